@@ -1,0 +1,10 @@
+#include "ProductInfo.h"
+
+#ifndef ZELTO_BUILD_VERSION
+#define ZELTO_BUILD_VERSION "1.0.0.1"
+#endif
+
+namespace ProductInfo {
+const char* name() { return "Verdaline"; }
+const char* fullVersionString() { return ZELTO_BUILD_VERSION " plugin" " (64bit)"; }
+} // namespace ProductInfo
