@@ -1,13 +1,34 @@
-#include <QApplication>
-#include <QMessageBox>
+#include "RPC/GlueMain.h"
+#include "kernel/Logger.h"
+#include "kernel/ZeltoApplication.h"
+#include "platform/Alert.h"
+
+#include <cstdio>
+
+namespace {
+
+void installMessage(int argc, char** argv)
+{
+    // Without a display nobody could dismiss the message box.
+    if (Platform::alertHasDisplay()) {
+        ZeltoApplication::showPluginInstallMessage(argc, argv);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", Zelto::Glue::InstallMessage);
+}
+
+void startLogging(const char* appLogPath)
+{
+    setLogFileName(appLogPath);
+    initLogger();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        QApplication app(argc, argv);
-        QMessageBox::information(nullptr, QString(),
-            QStringLiteral("Please drag this file into the Plugins folder of Photoshop or Photoshop Elements."));
-        return -1;
-    }
-    return 0;
+    Zelto::Glue::ProcessHooks hooks;
+    hooks.installMessage = &installMessage;
+    hooks.startLogging = &startLogging;
+    return Zelto::Glue::processMain(argc, argv, hooks);
 }

@@ -1,7 +1,13 @@
 #pragma once
 
-// The product's fixed texts: its name and its full version.
+// The product's fixed texts: its name, its maker and its full version.
 namespace ProductInfo {
 const char* name();
 const char* fullVersionString();
+// The maker's name; settings are stored under it and folders carry it.
+const char* organizationName();
+// The maker's web domain (organisation domain of the application).
+const char* organizationDomain();
+// The host of the maker's web site, for help pages and the site link.
+const char* webHost();
 } // namespace ProductInfo

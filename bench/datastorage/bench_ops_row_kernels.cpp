@@ -1,0 +1,115 @@
+// Row kernels of the mask operators on 8-bit 4096-element rows (one tile
+// handed over as one run): the vector kernel against its scalar loop.
+#include "datastorage/ops/RowKernels.h"
+#include "datastorage/SimdLevel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+using namespace Zelto::DataStorage;
+
+namespace {
+
+constexpr int kRow = 4096;
+
+struct Rows
+{
+    alignas(16) uint8_t a[kRow];
+    alignas(16) uint8_t b[kRow];
+    alignas(16) uint8_t r[kRow + 16];
+    Rows()
+    {
+        std::mt19937 rng(7);
+        for (int i = 0; i < kRow; ++i)
+        {
+            a[i] = uint8_t(rng());
+            b[i] = uint8_t(rng());
+        }
+    }
+};
+
+enum Kernel { Mul, InvMul, MaskOpacity, Union, UnionOpacity };
+
+// The scalar loops as the library builds them (the compiler may vectorise
+// them on its own at -O3), and the same loops kept element by element.
+template <Kernel K> inline void plainRow(const BlockSize& s, uint8_t* r, const uint8_t* a, const uint8_t* b)
+{
+    if constexpr (K == Mul)
+        Ops::mulRowsPlain<-1, -1, -1>(s, r, a, b);
+    else if constexpr (K == InvMul)
+        Ops::invMulRowsPlain<-1, -1, -1>(s, r, a, b);
+    else if constexpr (K == MaskOpacity)
+        Ops::maskOpacityRowsPlain<-1, -1>(s, r, b, 0.6f);
+    else if constexpr (K == Union)
+        Ops::unionRowsPlain<-1, -1, -1>(s, r, a, b);
+    else
+        Ops::unionOpacityRowsPlain<-1, -1, -1>(s, r, a, b, 0.6f);
+}
+
+template <Kernel K>
+__attribute__((noinline, optimize("no-tree-vectorize"))) void elementwiseRow(const BlockSize& s, uint8_t* r,
+                                                                             const uint8_t* a, const uint8_t* b)
+{
+    plainRow<K>(s, r, a, b);
+}
+
+template <Kernel K> inline void vectorRow(const BlockSize* s, uint8_t* r, const uint8_t* a, const uint8_t* b)
+{
+    if constexpr (K == Mul)
+        Ops::mulRowsSimd<-1, -1, -1>(s, r, a, b);
+    else if constexpr (K == InvMul)
+        Ops::invMulRowsSimd<-1, -1, -1>(s, r, a, b);
+    else if constexpr (K == MaskOpacity)
+        Ops::maskOpacityRowsSimd<-1, -1>(s, r, b, 0.6f);
+    else if constexpr (K == Union)
+        Ops::unionRowsSimd<-1, -1, -1>(s, r, a, b);
+    else
+        Ops::unionOpacityRowsSimd<-1, -1, -1>(s, r, a, b, 0.6f);
+}
+
+enum Path { Plain, Elementwise, Vector, VectorUnaligned };
+
+// Aligned rows are written with streaming stores (the engine's tiles are
+// aligned); the unaligned variant takes ordinary stores.
+template <Kernel K, Path P> void BM_Row(benchmark::State& state)
+{
+    if ((P == Vector || P == VectorUnaligned) && cpuSimdLevel() < 1)
+    {
+        state.SkipWithError("no vector kernels on this processor");
+        return;
+    }
+    static Rows rows;
+    const BlockSize s{kRow, 1};
+    uint8_t* const r = rows.r + (P == VectorUnaligned ? 1 : 0);
+    for (auto _ : state)
+    {
+        if constexpr (P == Plain)
+            plainRow<K>(s, r, rows.a, rows.b);
+        else if constexpr (P == Elementwise)
+            elementwiseRow<K>(s, r, rows.a, rows.b);
+        else
+            vectorRow<K>(&s, r, rows.a, rows.b);
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kRow);
+}
+
+#define OPS_BENCH_ROW(K, name)                                                                     \
+    BENCHMARK_TEMPLATE(BM_Row, K, Plain)->Name(name "/scalar_path");                               \
+    BENCHMARK_TEMPLATE(BM_Row, K, Elementwise)->Name(name "/scalar_path_not_autovectorised");      \
+    BENCHMARK_TEMPLATE(BM_Row, K, Vector)->Name(name "/vector");                                   \
+    BENCHMARK_TEMPLATE(BM_Row, K, VectorUnaligned)->Name(name "/vector_unaligned");
+
+OPS_BENCH_ROW(Mul, "mul_u8")
+OPS_BENCH_ROW(InvMul, "invert_mul_u8")
+OPS_BENCH_ROW(MaskOpacity, "mask_opacity_u8")
+OPS_BENCH_ROW(Union, "alpha_union_full_u8")
+OPS_BENCH_ROW(UnionOpacity, "alpha_union_opacity_u8")
+
+} // namespace
+
+BENCHMARK_MAIN();

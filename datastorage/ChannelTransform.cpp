@@ -1,0 +1,420 @@
+#include "datastorage/ChannelTransform.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include "datastorage/DsLog.h"
+#include "datastorage/MatrixDynamic.h"
+#include "datastorage/ProgressData.h"
+
+namespace Zelto {
+namespace DataStorage {
+
+namespace {
+constexpr double kEps = 1e-6;
+
+std::int32_t clampSteps(std::int64_t n)
+{
+    return n > INT_MAX ? INT_MAX : std::int32_t(n);
+}
+int satAdd(int a, int b)
+{
+    const std::int64_t v = std::int64_t(a) + b;
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v);
+}
+std::int64_t areaOf(const Rect& r)
+{
+    return r.isEmpty() ? 0 : std::int64_t(r.width()) * r.height();
+}
+} // namespace
+
+Matrix3x3 matrixFromTransform(const QTransform& t)
+{
+    return {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+}
+
+bool matrixIsAffine(const Matrix3x3& m)
+{
+    return std::fabs(m[2]) <= kEps && std::fabs(m[5]) <= kEps && std::fabs(m[8] - 1.0) <= kEps;
+}
+
+void matrixMap(const Matrix3x3& m, double x, double y, double& ox, double& oy)
+{
+    ox = x * m[0] + y * m[3] + m[6];
+    oy = x * m[1] + y * m[4] + m[7];
+    if (!matrixIsAffine(m)) {
+        const double w = x * m[2] + y * m[5] + m[8];
+        ox /= w;
+        oy /= w;
+    }
+}
+
+bool matrixInvert(const Matrix3x3& m, Matrix3x3& inv)
+{
+    const double c00 = m[4] * m[8] - m[5] * m[7];
+    const double c01 = m[5] * m[6] - m[3] * m[8];
+    const double c02 = m[3] * m[7] - m[4] * m[6];
+    const double det = m[0] * c00 + m[1] * c01 + m[2] * c02;
+    if (det == 0.0 || !std::isfinite(det))
+        return false;
+    const double d = 1.0 / det;
+    inv[0] = c00 * d;
+    inv[1] = (m[2] * m[7] - m[1] * m[8]) * d;
+    inv[2] = (m[1] * m[5] - m[2] * m[4]) * d;
+    inv[3] = c01 * d;
+    inv[4] = (m[0] * m[8] - m[2] * m[6]) * d;
+    inv[5] = (m[2] * m[3] - m[0] * m[5]) * d;
+    inv[6] = c02 * d;
+    inv[7] = (m[1] * m[6] - m[0] * m[7]) * d;
+    inv[8] = (m[0] * m[4] - m[1] * m[3]) * d;
+    return true;
+}
+
+void transformScaleFactors(const Matrix3x3& m, double& sx, double& sy)
+{
+    double x0, y0, x1, y1, x2, y2;
+    matrixMap(m, 0, 0, x0, y0);
+    matrixMap(m, 1, 0, x1, y1);
+    matrixMap(m, 0, 1, x2, y2);
+    sx = std::hypot(x1 - x0, y1 - y0);
+    sy = std::hypot(x2 - x0, y2 - y0);
+}
+
+bool isConvexQuad(const double x[4], const double y[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) & 3;
+        const double ex = x[j] - x[i], ey = y[j] - y[i];
+        const int a = (i + 2) & 3, b = (i + 3) & 3;
+        const double sa = ex * (y[a] - y[i]) - ey * (x[a] - x[i]);
+        const double sb = ex * (y[b] - y[i]) - ey * (x[b] - x[i]);
+        if ((sa > 0 && sb < 0) || (sa < 0 && sb > 0))
+            return false;
+    }
+    return true;
+}
+
+void mapRectBounds(const Matrix3x3& m, const Matrix3x3& inverse, const double rect[4],
+                   const double limit[4], double out[4])
+{
+    // The limit's corners in the rectangle's coordinates, clipped to the
+    // rectangle (one half-plane at a time), then mapped back through m.
+    std::vector<double> px(4), py(4);
+    matrixMap(inverse, limit[0], limit[1], px[0], py[0]);
+    matrixMap(inverse, limit[2], limit[1], px[1], py[1]);
+    matrixMap(inverse, limit[2], limit[3], px[2], py[2]);
+    matrixMap(inverse, limit[0], limit[3], px[3], py[3]);
+    for (int edge = 0; edge < 4 && px.size() >= 3; ++edge) {
+        auto inside = [&](double x, double y) {
+            switch (edge) {
+            case 0: return x >= rect[0];
+            case 1: return y >= rect[1];
+            case 2: return x <= rect[2];
+            default: return y <= rect[3];
+            }
+        };
+        auto cut = [&](double ax, double ay, double bx, double by, double& cx, double& cy) {
+            double t;
+            switch (edge) {
+            case 0: t = (rect[0] - ax) / (bx - ax); break;
+            case 1: t = (rect[1] - ay) / (by - ay); break;
+            case 2: t = (rect[2] - ax) / (bx - ax); break;
+            default: t = (rect[3] - ay) / (by - ay); break;
+            }
+            cx = ax + (bx - ax) * t;
+            cy = ay + (by - ay) * t;
+        };
+        std::vector<double> nx, ny;
+        const std::size_t n = px.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1) % n;
+            const bool ini = inside(px[i], py[i]), inj = inside(px[j], py[j]);
+            if (ini) {
+                nx.push_back(px[i]);
+                ny.push_back(py[i]);
+            }
+            if (ini != inj) {
+                double cx, cy;
+                cut(px[i], py[i], px[j], py[j], cx, cy);
+                nx.push_back(cx);
+                ny.push_back(cy);
+            }
+        }
+        px.swap(nx);
+        py.swap(ny);
+    }
+    if (px.size() < 3) {
+        out[0] = out[1] = out[2] = out[3] = 0;
+        return;
+    }
+    double l = DBL_MAX, t = DBL_MAX, r = -DBL_MAX, b = -DBL_MAX;
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        double x, y;
+        matrixMap(m, px[i], py[i], x, y);
+        l = std::min(l, x);
+        t = std::min(t, y);
+        r = std::max(r, x);
+        b = std::max(b, y);
+    }
+    if (r == l)
+        r += 1e-5;
+    if (b == t)
+        b += 1e-5;
+    out[0] = l;
+    out[1] = t;
+    out[2] = r;
+    out[3] = b;
+}
+
+Rect transformSourceRect(const Rect& d, const Rect& limit, const Matrix3x3& m,
+                         const Matrix3x3& inverse)
+{
+    double x[4], y[4];
+    matrixMap(m, d.left, d.top, x[0], y[0]);
+    matrixMap(m, d.right, d.top, x[1], y[1]);
+    matrixMap(m, d.right, d.bottom, x[2], y[2]);
+    matrixMap(m, d.left, d.bottom, x[3], y[3]);
+    double l, t, r, b;
+    if (matrixIsAffine(m) || isConvexQuad(x, y)) {
+        l = std::min(std::min(x[0], x[1]), std::min(x[2], x[3]));
+        t = std::min(std::min(y[0], y[1]), std::min(y[2], y[3]));
+        // Corners landing exactly on an element edge still need that element.
+        const double x2 = x[2] == x[0] ? x[2] + 1e-5 : x[2];
+        const double y2 = y[2] == y[0] ? y[2] + 1e-5 : y[2];
+        r = std::max(std::max(x[0], x2), std::max(x[1] + 1e-5, x[3] + 1e-5));
+        b = std::max(std::max(y[0], y2), std::max(y[1] + 1e-5, y[3] + 1e-5));
+    } else {
+        const double rr[4] = {double(d.left), double(d.top), double(d.right), double(d.bottom)};
+        const double ll[4] = {double(limit.left), double(limit.top), double(limit.right),
+                              double(limit.bottom)};
+        double o[4];
+        mapRectBounds(m, inverse, rr, ll, o);
+        l = o[0];
+        t = o[1];
+        r = o[2];
+        b = o[3];
+    }
+    auto toInt = [](double v) {
+        if (!(v > double(INT_MIN)))
+            return INT_MIN;
+        if (!(v < double(INT_MAX)))
+            return INT_MAX;
+        return int(v);
+    };
+    return Rect(toInt(std::floor(l)), toInt(std::floor(t)), toInt(std::ceil(r)), toInt(std::ceil(b)));
+}
+
+void boxSumRows(int bw, int bh, int w, int h, float* data, std::vector<float>& scratch)
+{
+    const int W = (w + bw - 1) / bw;
+    const int H = (h + bh - 1) / bh;
+    scratch.assign(std::size_t(W) * std::size_t(H), 0.0f);
+    for (int y = 0; y < h; ++y) {
+        float* acc = scratch.data() + std::size_t(y / bh) * W;
+        const float* row = data + std::size_t(y) * w;
+        for (int x = 0; x < w; ++x)
+            acc[x / bw] += row[x];
+    }
+    const int rw = w % bw;
+    const int rh = h % bh;
+    for (int j = 0; j < H; ++j) {
+        const int cy = (j == H - 1 && rh != 0) ? rh : bh;
+        for (int i = 0; i < W; ++i) {
+            const int cx = (i == W - 1 && rw != 0) ? rw : bw;
+            data[std::size_t(j) * W + i] = scratch[std::size_t(j) * W + i] / float(cx * cy);
+        }
+    }
+}
+
+namespace {
+
+float axisCoverage(float p, float f, float n)
+{
+    const float lo = p - f / 2.0f;
+    const float hi = p + f / 2.0f;
+    float out = 0.0f;
+    if (hi > n)
+        out = (hi - n) / f;
+    else if (lo < 0.0f)
+        out = -lo / f;
+    float cov = 1.0f - out;
+    if (cov < 0.0f)
+        cov = 0.0f;
+    if (cov > 1.0f)
+        cov = 1.0f;
+    return cov;
+}
+
+} // namespace
+
+bool transformChannelBox(const DataChannel& source, DataChannel& destination, const Rect& limit,
+                         const Rect& rect, const Matrix3x3& m, ProgressData* progress,
+                         float background)
+{
+    ProgressStage stage(progress);
+    if (source.type() != ElemF32 || destination.type() != ElemF32) {
+        if (lcDs().isCriticalEnabled())
+            qCCritical(lcDs, "( %d, %d, %d ) unsupported parameters type\n", int(source.type()),
+                       int(destination.type()), int(ElemF32));
+        return false;
+    }
+    const Rect d = rect.intersected(destination.rect());
+    if (rect.isEmpty() || d.isEmpty())
+        return true;
+    Matrix3x3 inverse;
+    if (!matrixInvert(m, inverse)) {
+        if (lcDs().isCriticalEnabled())
+            qCCritical(lcDs, "transformChannelBox: matrix not invertible\n");
+        return false;
+    }
+    const Rect srcRect = source.rect();
+    const Rect s = transformSourceRect(d, limit, m, inverse);
+    if (s.intersected(srcRect).isEmpty()) {
+        destination.fillRect(d, &background);
+        return true;
+    }
+    float uniformValue = 0.0f;
+    if (srcRect.contains(s) && source.isUniformRect(s, &uniformValue)) {
+        destination.fillRect(d, &uniformValue);
+        return true;
+    }
+    if (progress)
+        progress->setStepCount(clampSteps(areaOf(d)));
+    destination.fillRect(d, &background);
+
+    const bool perspective = std::fabs(m[2]) > kEps || std::fabs(m[5]) > kEps;
+    int bw = 1, bh = 1;
+    float footX = 1.0f, footY = 1.0f;
+    if (!perspective) {
+        double sx, sy;
+        transformScaleFactors(inverse, sx, sy);
+        const double fx = std::fabs(sx) <= kEps ? 1.0 : 1.0 / sx;
+        const double fy = std::fabs(sy) <= kEps ? 1.0 : 1.0 / sy;
+        bw = std::max(1, int(std::min(std::fabs(fx), 1e6)));
+        bh = std::max(1, int(std::min(std::fabs(fy), 1e6)));
+        footX = float(fx);
+        footY = float(fy);
+    }
+    const bool boxAveraging = bw > 1 || bh > 1;
+    const int srcW = source.width();
+    const int srcH = source.height();
+
+    MatrixDynamic<float> buffer;
+    std::vector<float> scratch;
+    DataChannel::TileReadWrite acc(&destination);
+
+    for (int tyBase = d.top & ~63; tyBase < d.bottom; tyBase += TileDim) {
+        for (int txBase = d.left & ~63; txBase < d.right; txBase += TileDim) {
+            const Rect tile(txBase, tyBase, txBase + TileDim, tyBase + TileDim);
+            const Rect dt = tile.intersected(d);
+            const std::int32_t dtArea = clampSteps(areaOf(dt));
+            const Rect st = transformSourceRect(dt, limit, m, inverse);
+            if (st.intersected(srcRect).isEmpty()) {
+                if (progress)
+                    progress->step(dtArea);
+                continue;
+            }
+            Rect sp(satAdd(st.left, -bw), satAdd(st.top, -bh), satAdd(st.right, bw), satAdd(st.bottom, bh));
+            if (boxAveraging && bw > 1) {
+                if (sp.left > 0 && sp.left % bw)
+                    sp.left -= sp.left % bw;
+                if (sp.right > 0 && sp.right % bw)
+                    sp.right += bw - sp.right % bw;
+            }
+            if (boxAveraging && bh > 1) {
+                if (sp.top > 0 && sp.top % bh)
+                    sp.top -= sp.top % bh;
+                if (sp.bottom > 0 && sp.bottom % bh)
+                    sp.bottom += bh - sp.bottom % bh;
+            }
+            const int tileNum = destination.tileNumberAt(txBase, tyBase);
+            if (srcRect.contains(sp) && source.isUniformRect(sp, &uniformValue)) {
+                if (dt == tile)
+                    destination.resetTile(tileNum, &uniformValue);
+                else
+                    destination.fillRect(dt, &uniformValue);
+                if (progress)
+                    progress->step(dtArea);
+                continue;
+            }
+            const Rect s2 = sp.intersected(srcRect);
+            const int sw = s2.width(), sh = s2.height();
+            buffer.resize(sw, sh);
+            getData(source, s2, buffer.data(), std::uint32_t(sw) * 4u);
+            int W = sw, H = sh;
+            if (boxAveraging) {
+                boxSumRows(bw, bh, sw, sh, buffer.data(), scratch);
+                W = (sw + bw - 1) / bw;
+                H = (sh + bh - 1) / bh;
+            }
+            const float* B = buffer.data();
+            acc.switchTo(tileNum);
+            float* out = acc.ptr<float>();
+            for (int y = dt.top; y < dt.bottom; ++y) {
+                for (int x = dt.left; x < dt.right; ++x) {
+                    double px, py;
+                    matrixMap(m, x + 0.5, y + 0.5, px, py);
+                    // Positions on or beyond the horizon map to nothing.
+                    if (!std::isfinite(px) || !std::isfinite(py))
+                        continue;
+                    if (px > srcW + bw || py > srcH + bh || px < -bw || py < -bh)
+                        continue;
+                    const double u = (px - 0.5 - s2.left) / bw;
+                    const double v = (py - 0.5 - s2.top) / bh;
+                    int iu = int(u);
+                    int iv = int(v);
+                    float fu = float(u) - float(iu);
+                    float fv = float(v) - float(iv);
+                    if (fu < 0.0f) {
+                        iu -= 1;
+                        fu += 1.0f;
+                    }
+                    if (fv < 0.0f) {
+                        iv -= 1;
+                        fv += 1.0f;
+                    }
+                    if (iu < -1 || iu > W || iv < -1 || iv > H)
+                        continue;
+                    float value;
+                    if (iu >= 0 && iu < W - 1 && iv >= 0 && iv < H - 1) {
+                        const float* r0 = B + std::size_t(iv) * W + iu;
+                        const float* r1 = r0 + W;
+                        value = (1.0f - fu) * (1.0f - fv) * r0[0] + fu * (1.0f - fv) * r0[1] +
+                                (1.0f - fu) * fv * r1[0] + fu * fv * r1[1];
+                    } else {
+                        const int x0 = std::min(std::max(iu, 0), W - 1);
+                        const int x1 = std::min(iu + 1, W - 1);
+                        const int y0 = std::min(std::max(iv, 0), H - 1);
+                        const int y1 = std::min(iv + 1, H - 1);
+                        const float sum = (1.0f - fu) * (1.0f - fv) * B[std::size_t(y0) * W + x0] +
+                                          fu * (1.0f - fv) * B[std::size_t(y0) * W + x1] +
+                                          (1.0f - fu) * fv * B[std::size_t(y1) * W + x0] +
+                                          fu * fv * B[std::size_t(y1) * W + x1];
+                        float fx = footX, fy = footY;
+                        if (perspective) {
+                            double ax, ay, bx, by;
+                            matrixMap(m, x + 1.5, y + 0.5, ax, ay);
+                            fx = float(std::min(1.0, std::hypot(ax - px, ay - py)));
+                            matrixMap(m, x + 0.5, y + 1.5, bx, by);
+                            fy = float(std::min(1.0, std::hypot(bx - px, by - py)));
+                        }
+                        const float coverage = axisCoverage(float(px), fx, float(srcW)) *
+                                               axisCoverage(float(py), fy, float(srcH));
+                        value = coverage * sum + (1.0f - coverage) * background;
+                    }
+                    out[(y & 63) * TileDim + (x & 63)] = value;
+                }
+            }
+            if (progress) {
+                if (progress->isCanceled())
+                    return false;
+                progress->step(dtArea);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace DataStorage
+} // namespace Zelto

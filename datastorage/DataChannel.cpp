@@ -1,0 +1,645 @@
+#include "datastorage/DataChannel.h"
+
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include <emmintrin.h>
+
+#include "datastorage/DataChannelLocks.h"
+#include "datastorage/DsLog.h"
+#include "datastorage/ElementConvert.h"
+
+namespace Zelto {
+namespace DataStorage {
+
+namespace {
+UniformTileRegistry& registry()
+{
+    return UniformTileRegistry::instance();
+}
+
+// Quick flatness sample at the end of a write: the first and the last
+// max(64 / size, 3) elements all equal element 0.
+bool sampleLooksFlat(const std::uint8_t* data, std::uint32_t es)
+{
+    const std::uint32_t k = std::max<std::uint32_t>(64 / es, 3);
+    const std::uint8_t* last = data + (std::size_t(TileElems) - k) * es;
+    for (std::uint32_t i = 0; i < k; ++i) {
+        if (std::memcmp(data + std::size_t(i) * es, data, es) != 0)
+            return false;
+        if (std::memcmp(last + std::size_t(i) * es, data, es) != 0)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction, copying, resizing
+
+DataChannel::DataChannel()
+{
+    init(0, 0, ElemU8);
+}
+
+DataChannel::DataChannel(QSize size, std::int32_t type)
+{
+    init(size.width(), size.height(), type);
+}
+
+DataChannel::DataChannel(int width, int height, std::int32_t type)
+{
+    init(width, height, type);
+}
+
+void DataChannel::init(int width, int height, std::int32_t type)
+{
+    const std::uint32_t es = elementSizeOf(type);
+    if (type == 0 || es == 0)
+        throw std::runtime_error("DataChannel with element size = 0");
+    // Negative sizes are treated as empty rather than wrapping into huge grids.
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    const std::uint64_t tx = (std::uint64_t(width) + 63) / 64;
+    const std::uint64_t ty = (std::uint64_t(height) + 63) / 64;
+    if (tx * ty > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+        throw std::runtime_error("DataChannel too large");
+    m_type = type;
+    m_elemSize = es;
+    m_width = width;
+    m_height = height;
+    m_tilesX = std::uint32_t(tx);
+    m_tilesY = std::uint32_t(ty);
+    const std::uint32_t n = m_tilesX * m_tilesY;
+    m_tiles.reset(n ? new TilePtr[n] : nullptr);
+    if (n) {
+        registry().getUniformTile(m_tiles[0], m_elemSize, nullptr);
+        for (std::uint32_t i = 1; i < n; ++i)
+            m_tiles[i] = m_tiles[0];
+    }
+}
+
+DataChannel::DataChannel(const DataChannel& other)
+    : RefCounted<MultiThreadedLocks>(), Tagged(), m_type(other.m_type),
+      m_elemSize(other.m_elemSize), m_width(other.m_width), m_height(other.m_height),
+      m_tilesX(other.m_tilesX), m_tilesY(other.m_tilesY)
+{
+    const std::uint32_t n = tileCount();
+    m_tiles.reset(n ? new TilePtr[n] : nullptr);
+    ChannelLock lock(&other);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        other.querySlot(i);
+        m_tiles[i] = other.m_tiles[i];
+    }
+}
+
+DataChannel::DataChannel(const DataChannel& other, std::int32_t type)
+    : RefCounted<MultiThreadedLocks>(), Tagged()
+{
+    init(other.m_width, other.m_height, type);
+    const std::uint32_t n = tileCount();
+    if (type == other.m_type) {
+        ChannelLock lock(&other);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            other.querySlot(i);
+            m_tiles[i] = other.m_tiles[i];
+        }
+        return;
+    }
+    // A pair the conversion refuses leaves the copy all zero (logged once).
+    if (!convertMemory(nullptr, nullptr, m_type, other.m_type, 0))
+        return;
+    std::uint8_t srcValue[MaxElemBytes];
+    std::uint8_t dstValue[MaxElemBytes];
+    for (std::uint32_t i = 0; i < n; ++i) {
+        TilePtr src;
+        if (other.tileValueOrPin(i, src, srcValue)) {
+            std::memset(dstValue, 0, sizeof dstValue);
+            convertMemory(dstValue, srcValue, m_type, other.m_type, 1);
+            resetTile(int(i), dstValue);
+            continue;
+        }
+        {
+            ChannelLock lock(this);
+            m_tiles[i].reset(new Tile(m_elemSize));
+        }
+        TileReadWrite w(this, int(i), 0);
+        convertMemory(w.data(), src->data(), m_type, other.m_type, TileElems);
+        src->unlock(0);
+    }
+}
+
+DataChannel::~DataChannel() = default;
+
+DataChannel& DataChannel::operator=(const DataChannel& other)
+{
+    if (this == &other)
+        return *this;
+    DataChannel tmp(other);
+    {
+        ChannelLockPair locks(this, &tmp);
+        swapContents(tmp);
+    }
+    return *this;
+}
+
+void DataChannel::swap(DataChannel& other)
+{
+    if (this == &other)
+        return;
+    ChannelLockPair locks(this, &other);
+    swapContents(other);
+}
+
+void swap(DataChannel& a, DataChannel& b)
+{
+    a.swap(b);
+}
+
+void DataChannel::swapContents(DataChannel& o) noexcept
+{
+    std::swap(m_type, o.m_type);
+    std::swap(m_elemSize, o.m_elemSize);
+    std::swap(m_width, o.m_width);
+    std::swap(m_height, o.m_height);
+    std::swap(m_tilesX, o.m_tilesX);
+    std::swap(m_tilesY, o.m_tilesY);
+    std::swap(m_tiles, o.m_tiles);
+}
+
+void DataChannel::resize(QSize newSize, bool keep)
+{
+    DataChannel tmp(newSize, m_type);
+    if (keep) {
+        ChannelLock lock(this);
+        const std::uint32_t cx = std::min(m_tilesX, tmp.m_tilesX);
+        const std::uint32_t cy = std::min(m_tilesY, tmp.m_tilesY);
+        for (std::uint32_t ty = 0; ty < cy; ++ty)
+            for (std::uint32_t tx = 0; tx < cx; ++tx) {
+                const std::uint32_t i = ty * m_tilesX + tx;
+                querySlot(i);
+                tmp.m_tiles[ty * tmp.m_tilesX + tx] = m_tiles[i];
+            }
+    }
+    ChannelLockPair locks(this, &tmp);
+    swapContents(tmp);
+}
+
+// ---------------------------------------------------------------------------
+// Slot locking and queries
+
+void DataChannel::lockSlots() const noexcept
+{
+    while (m_spinLock.exchange(1, std::memory_order_acquire) != 0) {
+        while (m_spinLock.load(std::memory_order_relaxed) != 0)
+            _mm_pause();
+    }
+}
+
+void DataChannel::unlockSlots() const noexcept
+{
+    m_spinLock.store(0, std::memory_order_release);
+}
+
+std::uint32_t DataChannel::querySlot(std::uint32_t tileNum) const
+{
+    const std::uint32_t r = m_tiles[tileNum]->checkUniform();
+    if (r == TileBecameUniform)
+        registry().shareUniform(m_tiles[tileNum], m_elemSize);
+    return r;
+}
+
+bool DataChannel::slotIsUniform(std::uint32_t tileNum) const
+{
+    querySlot(tileNum);
+    return m_tiles[tileNum]->checkUniform() != TileMixed;
+}
+
+bool DataChannel::tileValueOrPin(std::uint32_t tileNum, TilePtr& pinned, void* value) const
+{
+    ChannelLock lock(this);
+    const bool uniform = slotIsUniform(tileNum);
+    pinned = m_tiles[tileNum];
+    if (uniform)
+        pinned->value(value);
+    else
+        pinned->lock(0);
+    return uniform;
+}
+
+namespace {
+// Whether an accessor may move to tile n; logs the refusal of a number
+// outside the grid (-1 means no tile and is never logged).
+bool switchTarget(const DataChannel* c, int previous, int n, const char* accessor)
+{
+    if (n == -1)
+        return false;
+    if (c && n >= 0 && std::uint32_t(n) < c->tileCount())
+        return true;
+    if (lcDs().isDebugEnabled())
+        qCDebug(lcDs, "DataChannel::%s::switchTo() -- tNum_ = %d, tileNum = %d, size = %ld\n", accessor,
+                previous, n, long(c ? c->tileCount() : 0));
+    return false;
+}
+} // namespace
+
+Rect DataChannel::tileRect(int tileNum) const
+{
+    const int tx = tileNum % int(m_tilesX);
+    const int ty = tileNum / int(m_tilesX);
+    return Rect(tx * TileDim, ty * TileDim, std::min(m_width, tx * TileDim + TileDim),
+                std::min(m_height, ty * TileDim + TileDim));
+}
+
+// ---------------------------------------------------------------------------
+// Tile-level operations
+
+void DataChannel::resetTile(int tileNum, const void* element)
+{
+    if (!validTile(tileNum))
+        return;
+    TilePtr tmp;
+    registry().getUniformTile(tmp, m_elemSize, element);
+    ChannelLock lock(this);
+    m_tiles[tileNum] = tmp;
+}
+
+void DataChannel::tileValue(int tileNum, void* out) const
+{
+    if (!validTile(tileNum))
+        return;
+    ChannelLock lock(this);
+    querySlot(std::uint32_t(tileNum));
+    m_tiles[tileNum]->value(out);
+}
+
+bool DataChannel::isTileUniform(int tileNum) const
+{
+    if (!validTile(tileNum))
+        return false;
+    ChannelLock lock(this);
+    return slotIsUniform(std::uint32_t(tileNum));
+}
+
+void DataChannel::shareTile(int tileNum, const DataChannel& source, int sourceTileNum)
+{
+    if (!validTile(tileNum) || !source.validTile(sourceTileNum))
+        return;
+    if (source.m_elemSize != m_elemSize) {
+        if (lcDs().isCriticalEnabled())
+            qCCritical(lcDs, "shareTile() between element sizes %u and %u refused\n", m_elemSize,
+                       source.m_elemSize);
+        return;
+    }
+    ChannelLockPair locks(this, &source);
+    source.querySlot(std::uint32_t(sourceTileNum));
+    m_tiles[tileNum] = source.m_tiles[sourceTileNum];
+}
+
+const Tile* DataChannel::tileIdentity(int tileNum) const
+{
+    if (!validTile(tileNum))
+        return nullptr;
+    ChannelLock lock(this);
+    return m_tiles[tileNum].get();
+}
+
+bool DataChannel::isUniformRect(const Rect& rIn, void* out) const
+{
+    Rect r = rIn;
+    if (!r.isEmpty())
+        r = r.intersected(rect());
+    if (r.isEmpty()) {
+        // Nothing to compare: uniform, reported as the zero element.
+        if (out)
+            std::memset(out, 0, m_elemSize);
+        return true;
+    }
+    std::uint8_t ref[MaxElemBytes];
+    std::uint8_t val[MaxElemBytes];
+    bool haveRef = false;
+    const int es = int(m_elemSize);
+    const int tx0 = r.left / TileDim, tx1 = (r.right + TileDim - 1) / TileDim;
+    const int ty0 = r.top / TileDim, ty1 = (r.bottom + TileDim - 1) / TileDim;
+    for (int ty = ty0; ty < ty1; ++ty) {
+        for (int tx = tx0; tx < tx1; ++tx) {
+            const int n = ty * int(m_tilesX) + tx;
+            TilePtr t;
+            bool uniform;
+            {
+                ChannelLock lock(this);
+                uniform = slotIsUniform(std::uint32_t(n));
+                t = m_tiles[n];
+                if (uniform)
+                    t->value(val);
+            }
+            if (uniform) {
+                if (!haveRef) {
+                    std::memcpy(ref, val, m_elemSize);
+                    haveRef = true;
+                } else if (std::memcmp(ref, val, m_elemSize) != 0) {
+                    return false;
+                }
+                continue;
+            }
+            const Rect area = tileRect(n);
+            if (r.contains(area))
+                return false;
+            const Rect part = area.intersected(r);
+            t->lock(0);
+            const std::uint8_t* d = t->data();
+            if (!haveRef) {
+                std::memcpy(ref,
+                            d + (std::size_t(part.top & 63) * TileDim + std::size_t(part.left & 63)) * es,
+                            m_elemSize);
+                haveRef = true;
+            }
+            bool same = true;
+            for (int y = part.top; y < part.bottom && same; ++y) {
+                const std::uint8_t* row = d + std::size_t(y & 63) * TileDim * es;
+                for (int x = part.left; x < part.right; ++x)
+                    if (std::memcmp(row + std::size_t(x & 63) * es, ref, m_elemSize) != 0) {
+                        same = false;
+                        break;
+                    }
+            }
+            t->unlock(0);
+            if (!same)
+                return false;
+        }
+    }
+    if (out)
+        std::memcpy(out, ref, m_elemSize);
+    return true;
+}
+
+bool DataChannel::isUniform(void* out) const
+{
+    return isUniformRect(rect(), out);
+}
+
+// ---------------------------------------------------------------------------
+// Read accessor
+
+DataChannel::TileReadOnly::TileReadOnly(const DataChannel* channel, int tileNum)
+    : m_channel(channel)
+{
+    if (tileNum != -1)
+        switchTo(tileNum);
+}
+
+DataChannel::TileReadOnly::TileReadOnly(const TileReadOnly& o)
+    : m_channel(o.m_channel), m_tileNum(o.m_tileNum), m_data(o.m_data), m_tile(o.m_tile)
+{
+    if (m_tile)
+        m_tile->lock(0);
+}
+
+DataChannel::TileReadOnly& DataChannel::TileReadOnly::operator=(const TileReadOnly& o)
+{
+    if (this == &o)
+        return *this;
+    if (o.m_tile)
+        o.m_tile->lock(0);
+    close();
+    m_channel = o.m_channel;
+    m_tileNum = o.m_tileNum;
+    m_data = o.m_data;
+    m_tile = o.m_tile;
+    return *this;
+}
+
+DataChannel::TileReadOnly::~TileReadOnly()
+{
+    close();
+}
+
+void DataChannel::TileReadOnly::close()
+{
+    if (m_tile)
+        m_tile->unlock(0);
+    m_tile = nullptr;
+    m_data = nullptr;
+    m_tileNum = -1;
+}
+
+void DataChannel::TileReadOnly::open(int n)
+{
+    ChannelLock lock(m_channel);
+    m_channel->querySlot(std::uint32_t(n));
+    m_tile = m_channel->m_tiles[n].get();
+    m_tile->lock(0);
+    m_data = m_tile->data();
+    m_tileNum = n;
+}
+
+void DataChannel::TileReadOnly::switchTo(int n)
+{
+    if (n == m_tileNum && (n == -1 || m_tile))
+        return;
+    const int previous = m_tileNum;
+    close();
+    if (switchTarget(m_channel, previous, n, "TileReadOnly"))
+        open(n);
+}
+
+void DataChannel::TileReadOnly::switchToXY(int x, int y)
+{
+    switchTo(m_channel ? y * int(m_channel->m_tilesX) + x : -2);
+}
+
+void DataChannel::TileReadOnly::reset(const DataChannel* channel)
+{
+    close();
+    m_channel = channel;
+}
+
+void DataChannel::TileReadOnly::value(void* out) const
+{
+    if (m_tile)
+        m_tile->value(out);
+}
+
+// ---------------------------------------------------------------------------
+// Write accessor
+
+DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel) : m_channel(channel) {}
+
+DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel, int tileNum,
+                                          std::uint32_t fullUniformCheck)
+    : m_channel(channel), m_fullUniformCheck(fullUniformCheck)
+{
+    if (tileNum != -1)
+        switchTo(tileNum);
+}
+
+DataChannel::TileReadWrite::TileReadWrite(const TileReadWrite& o)
+    : m_channel(o.m_channel), m_tileNum(o.m_tileNum), m_data(o.m_data), m_tile(o.m_tile),
+      m_fullUniformCheck(o.m_fullUniformCheck)
+{
+    if (m_tile)
+        m_tile->lock(1);
+}
+
+DataChannel::TileReadWrite& DataChannel::TileReadWrite::operator=(const TileReadWrite& o)
+{
+    if (this == &o)
+        return *this;
+    if (o.m_tile)
+        o.m_tile->lock(1);
+    TileReadWrite old;
+    old.m_channel = m_channel;
+    old.m_tileNum = m_tileNum;
+    old.m_data = m_data;
+    old.m_tile = m_tile;
+    old.m_fullUniformCheck = m_fullUniformCheck;
+    m_channel = o.m_channel;
+    m_tileNum = o.m_tileNum;
+    m_data = o.m_data;
+    m_tile = o.m_tile;
+    m_fullUniformCheck = o.m_fullUniformCheck;
+    return *this; // old ends its write access here
+}
+
+DataChannel::TileReadWrite::~TileReadWrite()
+{
+    release();
+}
+
+void DataChannel::TileReadWrite::makeUnique()
+{
+    TilePtr& slot = m_channel->m_tiles[m_tileNum];
+    Tile* old = slot.get();
+    if (old->refs() >= 2) {
+        TilePtr keep(slot);
+        slot.reset(new Tile(m_channel->m_elemSize));
+        slot->lock(1);
+        std::memcpy(slot->data(), old->data(), std::size_t(TileElems) * m_channel->m_elemSize);
+        old->unlock(1);
+    }
+    slot->setState(TileMixed);
+    m_data = slot->data();
+}
+
+void DataChannel::TileReadWrite::open(int n)
+{
+    ChannelLock lock(m_channel);
+    m_tileNum = n;
+    m_channel->m_tiles[n]->lock(1);
+    makeUnique();
+    m_tile = m_channel->m_tiles[n].get();
+}
+
+void DataChannel::TileReadWrite::release()
+{
+    if (!m_tile) {
+        m_tileNum = -1;
+        m_data = nullptr;
+        return;
+    }
+    Tile* t = m_tile;
+    DataChannel* c = m_channel;
+    const int n = m_tileNum;
+    m_tile = nullptr;
+    m_data = nullptr;
+    m_tileNum = -1;
+    if (t->writers() > 1) {
+        t->unlock(1);
+        return;
+    }
+    const std::uint32_t es = c->m_elemSize;
+    const int tx = n % int(c->m_tilesX);
+    const int ty = n / int(c->m_tilesX);
+    const bool edge = (tx == int(c->m_tilesX) - 1 && (c->m_width & 63) != 0) ||
+                      (ty == int(c->m_tilesY) - 1 && (c->m_height & 63) != 0);
+    if (edge) {
+        if (!t->isUniformRect(es, c->tileRect(n))) {
+            t->unlock(1);
+            return;
+        }
+        std::uint8_t first[MaxElemBytes];
+        ChannelLock lock(c);
+        std::memcpy(first, t->data(), es);
+        t->unlock(1);
+        if (c->m_tiles[n].get() == t)
+            registry().getUniformTile(c->m_tiles[n], es, first);
+        return;
+    }
+    if (m_fullUniformCheck == 1) {
+        t->setState(TileUndecided);
+        if (t->computeUniform(es)) {
+            ChannelLock lock(c);
+            t->unlock(1);
+            if (c->m_tiles[n].get() == t)
+                registry().shareUniform(c->m_tiles[n], es);
+        } else {
+            t->unlock(1);
+        }
+        return;
+    }
+    if (sampleLooksFlat(t->data(), es))
+        t->setState(TileUndecided);
+    t->unlock(1);
+}
+
+void DataChannel::TileReadWrite::switchTo(int n)
+{
+    if (n == m_tileNum && (n == -1 || m_tile))
+        return;
+    const int previous = m_tileNum;
+    release();
+    if (switchTarget(m_channel, previous, n, "TileReadWrite"))
+        open(n);
+}
+
+void DataChannel::TileReadWrite::switchToXY(int x, int y)
+{
+    switchTo(m_channel ? y * int(m_channel->m_tilesX) + x : -2);
+}
+
+void DataChannel::TileReadWrite::reset(DataChannel* channel)
+{
+    release();
+    m_channel = channel;
+    m_fullUniformCheck = 0;
+}
+
+void DataChannel::TileReadWrite::value(void* out) const
+{
+    if (m_tile)
+        m_tile->value(out);
+}
+
+// ---------------------------------------------------------------------------
+// Tile cross
+
+DataChannel::TileCross::TileCross(const DataChannel* channel)
+    : centre(channel), up(channel), left(channel), right(channel), down(channel), position(0, 0)
+{
+}
+
+DataChannel::TileCross::~TileCross()
+{
+    down.switchTo(-1);
+    right.switchTo(-1);
+    left.switchTo(-1);
+    up.switchTo(-1);
+    centre.switchTo(-1);
+}
+
+void DataChannel::TileCross::switchToXY(int x, int y)
+{
+    const DataChannel* c = centre.channel();
+    const int tx = c ? int(c->tilesX()) : 0;
+    const int ty = c ? int(c->tilesY()) : 0;
+    centre.switchTo(x < tx && y < ty ? y * tx + x : -1);
+    position = QPoint(x, y);
+    up.switchTo(x < tx && y > 0 ? (y - 1) * tx + x : -1);
+    left.switchTo(x > 0 && y < ty ? y * tx + x - 1 : -1);
+    right.switchTo(x + 1 < tx && y < ty ? y * tx + x + 1 : -1);
+    down.switchTo(x < tx && y + 1 < ty ? (y + 1) * tx + x : -1);
+}
+
+} // namespace DataStorage
+} // namespace Zelto

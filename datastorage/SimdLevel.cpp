@@ -1,0 +1,57 @@
+#include "datastorage/SimdLevel.h"
+
+#include <algorithm>
+#include <atomic>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
+namespace Zelto {
+namespace DataStorage {
+
+namespace {
+std::atomic<std::int32_t> g_override{-1};
+
+std::int32_t queryProcessor()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (__get_cpuid_max(0, nullptr) == 0)
+        return 0;
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d))
+        return 0;
+    // FPU, CMOV, MMX, FXSR, SSE, SSE2 in EDX.
+    const unsigned edxNeeded = (1u << 0) | (1u << 15) | (1u << 23) | (1u << 24) | (1u << 25) |
+                               (1u << 26);
+    // The kernels also use the SSSE3 byte shuffle (ECX bit 9): without it a
+    // processor takes the plain paths instead of faulting.
+    const unsigned ecxNeeded = 1u << 9;
+    return ((d & edxNeeded) == edxNeeded && (c & ecxNeeded) == ecxNeeded) ? 1 : 0;
+#else
+    // No x86 vector kernels on other processor families.
+    return 0;
+#endif
+}
+} // namespace
+
+std::int32_t detectedSimdLevel()
+{
+    static const std::int32_t level = queryProcessor();
+    return level;
+}
+
+std::int32_t cpuSimdLevel()
+{
+    const std::int32_t detected = detectedSimdLevel();
+    const std::int32_t o = g_override.load(std::memory_order_relaxed);
+    return o < 0 ? detected : std::min(o, detected);
+}
+
+void setCpuSimdLevelOverride(std::int32_t level)
+{
+    g_override.store(level < 0 ? -1 : level, std::memory_order_relaxed);
+}
+
+} // namespace DataStorage
+} // namespace Zelto

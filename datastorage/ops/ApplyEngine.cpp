@@ -1,0 +1,362 @@
+#include "datastorage/ops/ApplyEngine.h"
+
+#include "datastorage/ElementConvert.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Zelto {
+namespace DataStorage {
+
+namespace Ops {
+
+void splitAtSourceTiles(const Rect& p, const Rect& bounds, const int* offsetX, const int* offsetY,
+                        int inputs, std::vector<Rect>& out)
+{
+    Rect piece = p;
+    for (int j = 0; j < inputs && !piece.isEmpty(); ++j)
+    {
+        // The input cell holding the piece's top-left corner, in result coordinates.
+        const int cx = ((piece.left + offsetX[j]) & ~(kTileSide - 1)) - offsetX[j];
+        const int cy = ((piece.top + offsetY[j]) & ~(kTileSide - 1)) - offsetY[j];
+        piece = piece.intersected(Rect(cx, cy, cx + kTileSide, cy + kTileSide)).intersected(bounds);
+    }
+    if (piece.isEmpty())
+        return;
+    out.push_back(piece);
+    // The piece holds p's top-left corner: what is left is the band to its
+    // right and the band below, split again in that order.
+    Rect rest[4];
+    const int n = rectSubtract(p, piece, rest);
+    for (int i = 0; i < n; ++i)
+        splitAtSourceTiles(rest[i], bounds, offsetX, offsetY, inputs, out);
+}
+
+} // namespace Ops
+
+namespace {
+
+constexpr int kMaxInputs = 5;
+
+[[noreturn]] void typeMismatch(int operand, int channelType, int operatorType)
+{
+    qFatal("Different type of argument%d ( DataChannel: %d, Function: %d )\n", operand, channelType,
+           operatorType);
+}
+
+int32_t classifyK(BaseDataProcessing* op, int k, const void* const* u)
+{
+    switch (k)
+    {
+    case 1: return op->classifyTile(u[0]);
+    case 2: return op->classifyTile(u[0], u[1]);
+    case 3: return op->classifyTile(u[0], u[1], u[2]);
+    case 4: return op->classifyTile(u[0], u[1], u[2], u[3]);
+    default: return op->classifyTile(u[0], u[1], u[2], u[3], u[4]);
+    }
+}
+
+void processK(BaseDataProcessing* op, int k, void* dst, const void* const* s, const BlockSize* size,
+              uint32_t tileIndex)
+{
+    switch (k)
+    {
+    case 1: op->processTile(dst, s[0], size, tileIndex); break;
+    case 2: op->processTile(dst, s[0], s[1], size, tileIndex); break;
+    case 3: op->processTile(dst, s[0], s[1], s[2], size, tileIndex); break;
+    case 4: op->processTile(dst, s[0], s[1], s[2], s[3], size, tileIndex); break;
+    default: op->processTile(dst, s[0], s[1], s[2], s[3], s[4], size, tileIndex); break;
+    }
+}
+
+// State of one apply: the operands, the work region and the input accessors
+// of the current tile visit.
+class Apply
+{
+public:
+    Apply(BaseDataProcessing* op, const DataTarget& target, const DataSource* const* src, int k,
+          ProgressData* progress)
+        : m_op(op), m_target(target), m_res(target.channel), m_src(src), m_k(k), m_progress(progress)
+    {
+    }
+
+    void run();
+
+private:
+    bool clipRegion();
+    void countSteps();
+    void visitTile(const Rect& rect, int tx, int ty);
+    void doPiece(const Rect& piece, uint32_t tileIndex);
+    void putValue(const Rect& piece, uint32_t tileIndex, bool full, const void* value);
+    uint8_t* resultAt(DataChannel::TileReadWrite& w, const Rect& piece) const
+    {
+        return static_cast<uint8_t*>(w.data()) +
+               size_t((piece.left & 63) + (piece.top & 63) * kTileSide) * m_res->elemSize();
+    }
+    void fillOutside();
+
+    BaseDataProcessing* m_op;
+    const DataTarget& m_target;
+    DataChannel* m_res;
+    const DataSource* const* m_src;
+    int m_k;
+    ProgressData* m_progress;
+
+    RectSet m_q;
+    Rect m_qBounds;
+    bool m_clipped = false;
+    bool m_aligned = true;
+    bool m_needs = false;
+    int m_ox[kMaxInputs] = {};
+    int m_oy[kMaxInputs] = {};
+    DataChannel::TileReadOnly m_acc[kMaxInputs];
+    bool m_uniform[kMaxInputs] = {};
+    std::vector<Rect> m_pieces;
+    alignas(16) uint8_t m_scratch[16] = {};
+};
+
+void Apply::run()
+{
+    if (m_progress && m_progress->isCanceled())
+        return;
+    if (m_op->argumentType(0) != m_res->type())
+        typeMismatch(0, m_res->type(), m_op->argumentType(0));
+    if (m_target.region.isEmpty())
+        return;
+    m_q = rectsCopy(m_target.region);
+    for (int j = 0; j < m_k; ++j)
+        if (m_op->argumentType(uint32_t(j + 1)) != m_src[j]->channel->type())
+            typeMismatch(j + 1, m_src[j]->channel->type(), m_op->argumentType(uint32_t(j + 1)));
+    if (!clipRegion())
+        return;
+
+    for (int j = 0; j < m_k; ++j)
+    {
+        m_ox[j] = -m_src[j]->dx;
+        m_oy[j] = -m_src[j]->dy;
+        m_aligned = m_aligned && (m_src[j]->dx % kTileSide) == 0 && (m_src[j]->dy % kTileSide) == 0;
+        m_acc[j].reset(m_src[j]->channel);
+    }
+    if (m_progress)
+        countSteps();
+    m_needs = m_op->needsClassify();
+    m_pieces.reserve(size_t((m_k + 1) * (m_k + 1)));
+
+    for (const Rect& rect : m_q.rects)
+        for (int ty = rect.top >> 6; ty < (rect.bottom + 63) >> 6; ++ty)
+            for (int tx = rect.left >> 6; tx < (rect.right + 63) >> 6; ++tx)
+            {
+                visitTile(rect, tx, ty);
+                if (m_progress)
+                {
+                    m_progress->step();
+                    if (m_progress->isCanceled())
+                        return;
+                }
+            }
+    fillOutside();
+}
+
+// Clips the work region to what the result and every input cover; false
+// when nothing is left.
+bool Apply::clipRegion()
+{
+    const Rect b = rectsBoundingRect(m_q);
+    Rect c(std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, m_res->width()),
+           std::min(b.bottom, m_res->height()));
+    for (int j = 0; j < m_k; ++j)
+    {
+        const DataSource& s = *m_src[j];
+        c = c.intersected(Rect(s.dx, s.dy, s.dx + s.channel->width(), s.dy + s.channel->height()));
+    }
+    if (c.isEmpty())
+        return false;
+    if (!(b == c))
+    {
+        m_clipped = true;
+        std::vector<Rect> kept;
+        for (const Rect& r : m_q.rects)
+        {
+            const Rect cut = r.intersected(c);
+            if (!cut.isEmpty())
+                kept.push_back(cut);
+        }
+        m_q.rects.swap(kept);
+        m_q.boundsDirty = true;
+    }
+    m_qBounds = rectsBoundingRect(m_q);
+    return !m_qBounds.isEmpty();
+}
+
+void Apply::countSteps()
+{
+    int64_t total = 0;
+    for (const Rect& r : m_q.rects)
+        total += int64_t((r.right + 63) / 64 - r.left / 64) * ((r.bottom + 63) / 64 - r.top / 64);
+    m_progress->setStepCount(int32_t(std::min<int64_t>(std::max<int64_t>(total, 1), INT32_MAX)));
+}
+
+void Apply::visitTile(const Rect& rect, int tx, int ty)
+{
+    const uint32_t tileIndex = uint32_t(ty) * m_res->tilesX() + uint32_t(tx);
+    for (int j = 0; j < m_k; ++j)
+    {
+        m_acc[j].switchTo(-1);
+        m_uniform[j] = false;
+    }
+    const Rect p = m_qBounds.intersected(
+        Rect(tx * kTileSide, ty * kTileSide, tx * kTileSide + kTileSide, ty * kTileSide + kTileSide));
+    m_pieces.clear();
+    if (m_aligned)
+        m_pieces.push_back(p);
+    else
+        Ops::splitAtSourceTiles(p, m_qBounds, m_ox, m_oy, m_k, m_pieces);
+    for (const Rect& piece : m_pieces)
+    {
+        const Rect cut = piece.intersected(rect);
+        if (!cut.isEmpty())
+            doPiece(cut, tileIndex);
+    }
+}
+
+void Apply::doPiece(const Rect& piece, uint32_t tileIndex)
+{
+    const void* ptr[kMaxInputs] = {};
+    const void* uni[kMaxInputs] = {};
+    int inTile[kMaxInputs] = {};
+    bool anyUniform = false;
+    for (int j = 0; j < m_k; ++j)
+    {
+        const DataChannel* ch = m_src[j]->channel;
+        const int ix = piece.left + m_ox[j], iy = piece.top + m_oy[j];
+        const int t = (iy >> 6) * int(ch->tilesX()) + (ix >> 6);
+        if (m_acc[j].tileNum() == t)
+            // An earlier piece of this visit may have written the result tile.
+            m_uniform[j] = m_uniform[j] && ch != m_res;
+        else
+        {
+            m_acc[j].switchTo(t);
+            m_uniform[j] = m_acc[j].isUniform();
+        }
+        inTile[j] = t;
+        ptr[j] = static_cast<const uint8_t*>(m_acc[j].data()) +
+                 size_t((ix & 63) + (iy & 63) * kTileSide) * ch->elemSize();
+        uni[j] = m_uniform[j] ? ptr[j] : nullptr;
+        anyUniform = anyUniform || m_uniform[j];
+    }
+    const int w = piece.width(), h = piece.height();
+    const bool full = w == kTileSide && h == kTileSide;
+    const int32_t code = (anyUniform || m_needs) ? classifyK(m_op, m_k, uni) : ClassifyProcess;
+
+    if (code == ClassifyLeave)
+        return;
+    if (code == ClassifyUniform)
+    {
+        const BlockSize one{1, 1};
+        processK(m_op, m_k, m_scratch, ptr, &one, tileIndex);
+        putValue(piece, tileIndex, full, m_scratch);
+        return;
+    }
+    if (code >= 1 && code <= m_k)
+    {
+        const int j = code - 1;
+        const DataChannel* ch = m_src[j]->channel;
+        if (ch == m_res && inTile[j] == int(tileIndex) && m_src[j]->dx == 0 && m_src[j]->dy == 0)
+            return; // the piece already is input k
+        if (m_uniform[j])
+        {
+            if (ch->type() == m_res->type())
+                std::memcpy(m_scratch, ptr[j], ch->elemSize());
+            else
+                convertMemory(m_scratch, ptr[j], m_res->type(), ch->type(), 1);
+            putValue(piece, tileIndex, full, m_scratch);
+        }
+        else if (full && ch->type() == m_res->type())
+            m_res->shareTile(int(tileIndex), *ch, inTile[j]);
+        else
+        {
+            DataChannel::TileReadWrite wr(m_res, int(tileIndex), 0);
+            const int re = int(m_res->elemSize()), ce = int(ch->elemSize());
+            convertMemoryStrided(resultAt(wr, piece), ptr[j], m_res->type(), ch->type(), w, h, re, ce,
+                                 re * kTileSide, ce * kTileSide);
+        }
+        return;
+    }
+    // A full-width piece travels as one contiguous run.
+    const BlockSize size = w == kTileSide ? BlockSize{kTileSide * h, 1} : BlockSize{w, h};
+    DataChannel::TileReadWrite wr(m_res, int(tileIndex), 0);
+    processK(m_op, m_k, resultAt(wr, piece), ptr, &size, tileIndex);
+}
+
+void Apply::putValue(const Rect& piece, uint32_t tileIndex, bool full, const void* value)
+{
+    if (full)
+    {
+        m_res->resetTile(int(tileIndex), value);
+        return;
+    }
+    DataChannel::TileReadWrite wr(m_res, int(tileIndex), 0);
+    const uint32_t e = m_res->elemSize();
+    fillRect(resultAt(wr, piece), value, e, piece.width(), piece.height(), size_t(e) * kTileSide);
+}
+
+void Apply::fillOutside()
+{
+    if (!m_clipped || !m_target.fillOutside)
+        return;
+    const uint8_t v8 = m_target.fillValue;
+    alignas(16) uint8_t value[16] = {};
+    if (m_res->type() == kTypeU8)
+        value[0] = v8;
+    else
+        convertMemory(value, &v8, m_res->type(), kTypeU8, 1);
+    RectSet rest = rectsCopy(m_target.region);
+    rectsSubtract(rest, m_q);
+    for (const Rect& r : rest.rects)
+        m_res->fillRect(r, value);
+}
+
+void applyN(BaseDataProcessing* op, const DataTarget& target, std::initializer_list<const DataSource*> sources,
+            ProgressData* progress)
+{
+    Apply(op, target, sources.begin(), int(sources.size()), progress).run();
+}
+
+} // namespace
+
+void applyDataProcessing2(BaseDataProcessing* op, const DataTarget& target, const DataSource& s1,
+                          ProgressData* progress)
+{
+    applyN(op, target, {&s1}, progress);
+}
+
+void applyDataProcessing3(BaseDataProcessing* op, const DataTarget& target, const DataSource& s1,
+                          const DataSource& s2, ProgressData* progress)
+{
+    applyN(op, target, {&s1, &s2}, progress);
+}
+
+void applyDataProcessing4(BaseDataProcessing* op, const DataTarget& target, const DataSource& s1,
+                          const DataSource& s2, const DataSource& s3, ProgressData* progress)
+{
+    applyN(op, target, {&s1, &s2, &s3}, progress);
+}
+
+void applyDataProcessing5(BaseDataProcessing* op, const DataTarget& target, const DataSource& s1,
+                          const DataSource& s2, const DataSource& s3, const DataSource& s4,
+                          ProgressData* progress)
+{
+    applyN(op, target, {&s1, &s2, &s3, &s4}, progress);
+}
+
+void applyDataProcessing6(BaseDataProcessing* op, const DataTarget& target, const DataSource& s1,
+                          const DataSource& s2, const DataSource& s3, const DataSource& s4,
+                          const DataSource& s5, ProgressData* progress)
+{
+    applyN(op, target, {&s1, &s2, &s3, &s4, &s5}, progress);
+}
+
+} // namespace DataStorage
+} // namespace Zelto

@@ -1,0 +1,83 @@
+// Multiply (r = a * b) and inverted multiply (r = a * (1 - b)) of two
+// coverage channels, every value read as a fraction of its type's full value.
+// Integer inputs are multiplied exactly in the precision of the finer one;
+// blocks whose width is a multiple of 16 go to the vector row kernels.
+#pragma once
+
+#include "datastorage/ops/BaseDataProcessing.h"
+#include "datastorage/ops/RowKernels.h"
+
+namespace Zelto {
+namespace DataStorage {
+
+template <int R, int A, int B>
+class DataProcessing_mul : public DataProcessingT<DataProcessing_mul<R, A, B>, R, A, B>
+{
+public:
+    // A uniform zero input makes the piece zero (a copy of that input).
+    int32_t classify(const ElemT<A>* ua, const ElemT<B>* ub) const
+    {
+        if (ua && Ops::isZero(*ua))
+            return 1;
+        if (ub && Ops::isZero(*ub))
+            return 2;
+        return ua && ub ? ClassifyUniform : ClassifyProcess;
+    }
+
+    static int processTileSimd(const BlockSize* s, void* r, const void* a, const void* b)
+    {
+        return Ops::mulRowsSimd<R, A, B>(s, r, a, b);
+    }
+
+    int process(ElemT<R>* dst, const ElemT<A>* a, const ElemT<B>* b, const BlockSize& s, uint32_t) const
+    {
+        if (Ops::useRowKernels(s))
+            return processTileSimd(&s, dst, a, b);
+        if (s.height < 1)
+            return s.height;
+        Ops::mulRowsPlain<R, A, B>(s, dst, a, b);
+        return 0;
+    }
+};
+
+template <int R, int A, int B>
+class DataProcessing_invert_mul : public DataProcessingT<DataProcessing_invert_mul<R, A, B>, R, A, B>
+{
+public:
+    // Uniform zero a: zero; uniform zero b: a unchanged; uniform full b: zero.
+    int32_t classify(const ElemT<A>* ua, const ElemT<B>* ub) const
+    {
+        if (ua && Ops::isZero(*ua))
+            return 1;
+        if (!ub)
+            return ClassifyProcess;
+        if (Ops::isZero(*ub))
+            return 1;
+        if (Ops::isFull<B>(*ub))
+            return ClassifyUniform;
+        return ua ? ClassifyUniform : ClassifyProcess;
+    }
+
+    static int processTileSimd(const BlockSize* s, void* r, const void* a, const void* b)
+    {
+        return Ops::invMulRowsSimd<R, A, B>(s, r, a, b);
+    }
+
+    int process(ElemT<R>* dst, const ElemT<A>* a, const ElemT<B>* b, const BlockSize& s, uint32_t) const
+    {
+        if (Ops::useRowKernels(s))
+            return processTileSimd(&s, dst, a, b);
+        if (s.height < 1)
+            return s.height;
+        Ops::invMulRowsPlain<R, A, B>(s, dst, a, b);
+        return 0;
+    }
+};
+
+BaseDataProcessing::ptr_t& createDataProcessing_mul(BaseDataProcessing::ptr_t& out, int32_t r, int32_t a,
+                                                   int32_t b);
+BaseDataProcessing::ptr_t& createDataProcessing_invert_mul(BaseDataProcessing::ptr_t& out, int32_t r,
+                                                          int32_t a, int32_t b);
+
+} // namespace DataStorage
+} // namespace Zelto

@@ -1,0 +1,462 @@
+// Vector row kernels, 16 elements per step with SSE2 and the SSSE3 byte
+// shuffle. Only the functions below are compiled for SSSE3 (the rest of the
+// build stays at the x86-64 baseline); callers reach them only when
+// cpuSimdLevel() reports SSE2 and SSSE3.
+#include "datastorage/ops/RowKernels.h"
+
+#include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#include <tmmintrin.h>
+
+#pragma GCC push_options
+#pragma GCC target("sse2,ssse3")
+
+namespace Zelto {
+namespace DataStorage {
+namespace Ops {
+namespace {
+
+// Sixteen elements of one type: one register of u8, two of u16, four of float.
+template <int T> struct Vec;
+template <> struct Vec<kTypeU8>
+{
+    __m128i v;
+};
+template <> struct Vec<kTypeU16>
+{
+    __m128i v[2];
+};
+template <> struct Vec<kTypeF32>
+{
+    __m128 v[4];
+};
+
+template <bool Al> inline __m128i loadI(const void* p)
+{
+    return Al ? _mm_load_si128(static_cast<const __m128i*>(p))
+              : _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
+template <bool Al> inline __m128 loadF(const float* p) { return Al ? _mm_load_ps(p) : _mm_loadu_ps(p); }
+template <bool Al> inline void storeI(void* p, __m128i v)
+{
+    if (Al)
+        _mm_stream_si128(static_cast<__m128i*>(p), v);
+    else
+        _mm_storeu_si128(static_cast<__m128i*>(p), v);
+}
+template <bool Al> inline void storeF(float* p, __m128 v)
+{
+    if (Al)
+        _mm_stream_ps(p, v);
+    else
+        _mm_storeu_ps(p, v);
+}
+
+template <int T, bool Al> inline Vec<T> load(const ElemT<T>* p)
+{
+    Vec<T> r;
+    if constexpr (T == kTypeU8)
+        r.v = loadI<Al>(p);
+    else if constexpr (T == kTypeU16)
+        for (int i = 0; i < 2; ++i)
+            r.v[i] = loadI<Al>(p + 8 * i);
+    else
+        for (int i = 0; i < 4; ++i)
+            r.v[i] = loadF<Al>(p + 4 * i);
+    return r;
+}
+
+template <int T, bool Al> inline void store(ElemT<T>* p, const Vec<T>& x)
+{
+    if constexpr (T == kTypeU8)
+        storeI<Al>(p, x.v);
+    else if constexpr (T == kTypeU16)
+        for (int i = 0; i < 2; ++i)
+            storeI<Al>(p + 8 * i, x.v[i]);
+    else
+        for (int i = 0; i < 4; ++i)
+            storeF<Al>(p + 4 * i, x.v[i]);
+}
+
+// ---- lane building blocks -----------------------------------------------
+
+// mul8 on eight 16-bit lanes holding products of two bytes:
+// ((p + 127) * 32897) >> 23.
+inline __m128i div255Lanes(__m128i p)
+{
+    p = _mm_adds_epu16(p, _mm_set1_epi16(127));
+    return _mm_srli_epi16(_mm_mulhi_epu16(p, _mm_set1_epi16(static_cast<short>(32897))), 7);
+}
+
+// P8: mul8 of 16 byte pairs, even and odd bytes in separate 16-bit lanes.
+inline __m128i prod8(__m128i a, __m128i b)
+{
+    const __m128i lowByte = _mm_set1_epi16(0x00FF);
+    const __m128i even = div255Lanes(_mm_mullo_epi16(_mm_and_si128(a, lowByte), _mm_and_si128(b, lowByte)));
+    const __m128i odd = div255Lanes(_mm_mullo_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8)));
+    return _mm_or_si128(even, _mm_slli_epi16(odd, 8));
+}
+
+// v / 65535 for v = product + 32767 in 32-bit lanes, by adds and shifts.
+inline __m128i div65535Lanes(__m128i prod)
+{
+    const __m128i v = _mm_add_epi32(prod, _mm_set1_epi32(32767));
+    const __m128i low = _mm_and_si128(v, _mm_set1_epi32(0xFFFF));
+    const __m128i carry = _mm_srli_epi32(_mm_add_epi32(low, _mm_srli_epi32(v, 15)), 16);
+    const __m128i t = _mm_add_epi32(_mm_add_epi32(_mm_srli_epi32(v, 16), v), carry);
+    return _mm_srli_epi32(t, 16);
+}
+
+// P16: mul16 of eight 16-bit lane pairs, even and odd lanes as 32-bit products.
+inline __m128i prod16(__m128i a, __m128i b)
+{
+    const __m128i lo = _mm_mullo_epi16(a, b);
+    const __m128i hi = _mm_mulhi_epu16(a, b);
+    const __m128i low16 = _mm_set1_epi32(0x0000FFFF);
+    const __m128i even = _mm_or_si128(_mm_and_si128(lo, low16), _mm_slli_epi32(hi, 16));
+    const __m128i odd = _mm_or_si128(_mm_srli_epi32(lo, 16), _mm_andnot_si128(low16, hi));
+    const __m128i qe = div65535Lanes(even);
+    const __m128i qo = div65535Lanes(odd);
+    return _mm_or_si128(_mm_and_si128(qe, low16), _mm_slli_epi32(qo, 16));
+}
+
+// Float to 32-bit integers, rounding to nearest with ties to even.
+inline __m128i roundScaled(__m128 v, float scale) { return _mm_cvtps_epi32(_mm_mul_ps(v, _mm_set1_ps(scale))); }
+
+// Low 16 bits of each 32-bit lane of a and b, in order, as eight 16-bit lanes.
+inline __m128i low16Of(__m128i a, __m128i b)
+{
+    const __m128i pick = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
+    return _mm_unpacklo_epi64(_mm_shuffle_epi8(a, pick), _mm_shuffle_epi8(b, pick));
+}
+
+// Integers below 2^23 in 32-bit lanes to float times k. The integer is
+// placed in the mantissa of 2^23 and 2^23 subtracted again, which is exact
+// and cheaper than the conversion instruction.
+inline __m128 toFloat(__m128i i32, float k)
+{
+    const __m128i magic = _mm_set1_epi32(0x4B000000);
+    const __m128 asFloat = _mm_sub_ps(_mm_castsi128_ps(_mm_or_si128(i32, magic)), _mm_castsi128_ps(magic));
+    return _mm_mul_ps(asFloat, _mm_set1_ps(k));
+}
+
+// Scale changes between the three element types (W, N, Q8, Q16, F8, F16).
+template <int To, int From> inline Vec<To> convert(const Vec<From>& x)
+{
+    Vec<To> r;
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (To == From)
+        r = x;
+    else if constexpr (To == kTypeU16 && From == kTypeU8)
+    {
+        const __m128i k257 = _mm_set1_epi16(257);
+        r.v[0] = _mm_mullo_epi16(_mm_unpacklo_epi8(x.v, zero), k257);
+        r.v[1] = _mm_mullo_epi16(_mm_unpackhi_epi8(x.v, zero), k257);
+    }
+    else if constexpr (To == kTypeU8 && From == kTypeU16)
+    {
+        __m128i t[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            t[i] = _mm_adds_epu16(x.v[i], _mm_set1_epi16(127));
+            t[i] = _mm_srli_epi16(_mm_mulhi_epu16(t[i], _mm_set1_epi16(static_cast<short>(65281))), 8);
+        }
+        r.v = _mm_packus_epi16(t[0], t[1]);
+    }
+    else if constexpr (To == kTypeF32 && From == kTypeU8)
+    {
+        // Bytes 4i .. 4i + 3 zero-extended to 32-bit lanes.
+        for (int i = 0; i < 4; ++i)
+        {
+            const char b = char(4 * i);
+            const __m128i pick = _mm_setr_epi8(b, -1, -1, -1, char(b + 1), -1, -1, -1, char(b + 2), -1, -1, -1,
+                                               char(b + 3), -1, -1, -1);
+            r.v[i] = toFloat(_mm_shuffle_epi8(x.v, pick), K8f);
+        }
+    }
+    else if constexpr (To == kTypeF32 && From == kTypeU16)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            r.v[2 * i] = toFloat(_mm_unpacklo_epi16(x.v[i], zero), K16f);
+            r.v[2 * i + 1] = toFloat(_mm_unpackhi_epi16(x.v[i], zero), K16f);
+        }
+    }
+    else if constexpr (To == kTypeU8 && From == kTypeF32)
+    {
+        // Signed saturation to 16 bits, then the low byte of each lane.
+        const __m128i lowByte = _mm_set1_epi16(0x00FF);
+        const __m128i s0 = _mm_packs_epi32(roundScaled(x.v[0], 255.0f), roundScaled(x.v[1], 255.0f));
+        const __m128i s1 = _mm_packs_epi32(roundScaled(x.v[2], 255.0f), roundScaled(x.v[3], 255.0f));
+        r.v = _mm_packus_epi16(_mm_and_si128(s0, lowByte), _mm_and_si128(s1, lowByte));
+    }
+    else // To == kTypeU16 && From == kTypeF32
+    {
+        for (int i = 0; i < 2; ++i)
+            r.v[i] = low16Of(roundScaled(x.v[2 * i], 65535.0f), roundScaled(x.v[2 * i + 1], 65535.0f));
+    }
+    return r;
+}
+
+// Products in a working precision: P8, P16, or the plain float product.
+inline Vec<kTypeU8> mul(const Vec<kTypeU8>& a, const Vec<kTypeU8>& b) { return {prod8(a.v, b.v)}; }
+inline Vec<kTypeU16> mul(const Vec<kTypeU16>& a, const Vec<kTypeU16>& b)
+{
+    return {{prod16(a.v[0], b.v[0]), prod16(a.v[1], b.v[1])}};
+}
+inline Vec<kTypeF32> mul(const Vec<kTypeF32>& a, const Vec<kTypeF32>& b)
+{
+    Vec<kTypeF32> r;
+    for (int i = 0; i < 4; ++i)
+        r.v[i] = _mm_mul_ps(a.v[i], b.v[i]);
+    return r;
+}
+
+// Complements: full - x, that is all bits flipped for the integer scales.
+inline Vec<kTypeU8> complement(const Vec<kTypeU8>& x) { return {_mm_xor_si128(x.v, _mm_set1_epi32(-1))}; }
+inline Vec<kTypeU16> complement(const Vec<kTypeU16>& x)
+{
+    const __m128i ones = _mm_set1_epi32(-1);
+    return {{_mm_xor_si128(x.v[0], ones), _mm_xor_si128(x.v[1], ones)}};
+}
+inline Vec<kTypeF32> complement(const Vec<kTypeF32>& x)
+{
+    Vec<kTypeF32> r;
+    for (int i = 0; i < 4; ++i)
+        r.v[i] = _mm_sub_ps(_mm_set1_ps(1.0f), x.v[i]);
+    return r;
+}
+
+// Float union: (a + m) - (a * m), each operation rounded.
+inline Vec<kTypeF32> unite(const Vec<kTypeF32>& a, const Vec<kTypeF32>& m)
+{
+    Vec<kTypeF32> r;
+    for (int i = 0; i < 4; ++i)
+        r.v[i] = _mm_sub_ps(_mm_add_ps(a.v[i], m.v[i]), _mm_mul_ps(a.v[i], m.v[i]));
+    return r;
+}
+
+// The opacity at the mask's scale, rounded to nearest (ties to even), in
+// every lane: u8 after saturation to 16 signed bits, u16 without.
+template <int M> inline Vec<M> broadcastOpacity(float o)
+{
+    Vec<M> r;
+    if constexpr (M == kTypeF32)
+        for (int i = 0; i < 4; ++i)
+            r.v[i] = _mm_set1_ps(o);
+    else
+    {
+        const float full = M == kTypeU8 ? 255.0f : 65535.0f;
+        int32_t q = _mm_cvtss_si32(_mm_mul_ss(_mm_set_ss(o), _mm_set_ss(full)));
+        if (M == kTypeU8)
+            q = q < -32768 ? -32768 : (q > 32767 ? 32767 : q);
+        const __m128i lanes = M == kTypeU8 ? _mm_set1_epi8(static_cast<char>(q & 0xFF))
+                                           : _mm_set1_epi16(static_cast<short>(q & 0xFFFF));
+        if constexpr (M == kTypeU8)
+            r.v = lanes;
+        else
+            r.v[0] = r.v[1] = lanes;
+    }
+    return r;
+}
+
+// ---- frame --------------------------------------------------------------
+
+template <int T> struct In
+{
+    const ElemT<T>* p;
+};
+template <int T> inline In<T> in(const void* p) { return {static_cast<const ElemT<T>*>(p)}; }
+
+inline bool aligned16(const void* p) { return (reinterpret_cast<uintptr_t>(p) & 15u) == 0; }
+
+template <int R, bool Al, class Fn, int... Ts>
+inline void runRows(const BlockSize* s, ElemT<R>* r, Fn fn, In<Ts>... src)
+{
+    for (int32_t y = 0; y < s->height; ++y)
+    {
+        for (int32_t x = 0; x < s->width; x += 16)
+            store<R, Al>(r + x, fn(load<Ts, Al>(src.p + x)...));
+        r += kTileSide;
+        ((src.p += kTileSide), ...);
+    }
+}
+
+// All loads of a step come before its store, so r may equal an input.
+// Aligned blocks are written with streaming stores, which are fenced here so
+// that the tile is complete before it can travel to another thread.
+template <int R, class Fn, int... Ts>
+inline void runKernel(const BlockSize* s, void* r, Fn fn, In<Ts>... src)
+{
+    if (aligned16(r) && (aligned16(src.p) && ...))
+    {
+        runRows<R, true>(s, static_cast<ElemT<R>*>(r), fn, src...);
+        _mm_sfence();
+    }
+    else
+        runRows<R, false>(s, static_cast<ElemT<R>*>(r), fn, src...);
+}
+
+template <int R, int A, int B>
+int mulRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b)
+{
+    if (s->height < 1)
+        return s->height;
+    constexpr int P = workPrecision<A, B>();
+    runKernel<R>(
+        s, r,
+        [](const Vec<A>& x, const Vec<B>& y) { return convert<R>(mul(convert<P>(x), convert<P>(y))); },
+        in<A>(a), in<B>(b));
+    return 0;
+}
+
+// A float b is quantised before its complement is taken.
+template <int R, int A, int B>
+int invMulRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b)
+{
+    if (s->height < 1)
+        return s->height;
+    constexpr int P = workPrecision<A, B>();
+    runKernel<R>(
+        s, r,
+        [](const Vec<A>& x, const Vec<B>& y) {
+            return convert<R>(mul(convert<P>(x), complement(convert<P>(y))));
+        },
+        in<A>(a), in<B>(b));
+    return 0;
+}
+
+template <int R, int M>
+void maskOpacityRowsSimdImpl(const BlockSize* s, void* r, const void* m, float o)
+{
+    const Vec<M> op = broadcastOpacity<M>(o);
+    runKernel<R>(s, r, [&op](const Vec<M>& x) { return convert<R>(mul(x, op)); }, in<M>(m));
+}
+
+template <int R, int A, int M>
+void unionRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* m)
+{
+    runKernel<R>(
+        s, r,
+        [](const Vec<A>& x, const Vec<M>& y) { return convert<R>(unite(convert<kTypeF32>(x), convert<kTypeF32>(y))); },
+        in<A>(a), in<M>(m));
+}
+
+template <int R, int A, int M>
+void unionOpacityRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* m, float o)
+{
+    const Vec<kTypeF32> op = broadcastOpacity<kTypeF32>(o);
+    runKernel<R>(
+        s, r,
+        [&op](const Vec<A>& x, const Vec<M>& y) {
+            return convert<R>(unite(convert<kTypeF32>(x), mul(convert<kTypeF32>(y), op)));
+        },
+        in<A>(a), in<M>(m));
+}
+
+} // namespace
+} // namespace Ops
+} // namespace DataStorage
+} // namespace Zelto
+
+#pragma GCC pop_options
+
+namespace Zelto {
+namespace DataStorage {
+namespace Ops {
+
+// The exported kernels stay outside the SSSE3 region; each forwards to its
+// vector body once per block.
+template <int R, int A, int B>
+int mulRowsSimd(const BlockSize* s, void* r, const void* a, const void* b)
+{
+    return mulRowsSimdImpl<R, A, B>(s, r, a, b);
+}
+template <int R, int A, int B>
+int invMulRowsSimd(const BlockSize* s, void* r, const void* a, const void* b)
+{
+    return invMulRowsSimdImpl<R, A, B>(s, r, a, b);
+}
+template <int R, int M>
+void maskOpacityRowsSimd(const BlockSize* s, void* r, const void* m, float o)
+{
+    maskOpacityRowsSimdImpl<R, M>(s, r, m, o);
+}
+template <int R, int A, int M>
+void unionRowsSimd(const BlockSize* s, void* r, const void* a, const void* m)
+{
+    unionRowsSimdImpl<R, A, M>(s, r, a, m);
+}
+template <int R, int A, int M>
+void unionOpacityRowsSimd(const BlockSize* s, void* r, const void* a, const void* m, float o)
+{
+    unionOpacityRowsSimdImpl<R, A, M>(s, r, a, m, o);
+}
+
+} // namespace Ops
+} // namespace DataStorage
+} // namespace Zelto
+
+#else // no vector kernels on this processor: the scalar loops stand in.
+
+namespace Zelto {
+namespace DataStorage {
+namespace Ops {
+
+template <int R, int A, int B>
+int mulRowsSimd(const BlockSize* s, void* r, const void* a, const void* b)
+{
+    mulRowsPlain<R, A, B>(*s, r, a, b);
+    return s->height < 1 ? s->height : 0;
+}
+template <int R, int A, int B>
+int invMulRowsSimd(const BlockSize* s, void* r, const void* a, const void* b)
+{
+    invMulRowsPlain<R, A, B>(*s, r, a, b);
+    return s->height < 1 ? s->height : 0;
+}
+template <int R, int M>
+void maskOpacityRowsSimd(const BlockSize* s, void* r, const void* m, float o)
+{
+    maskOpacityRowsPlain<R, M>(*s, r, m, o);
+}
+template <int R, int A, int M>
+void unionRowsSimd(const BlockSize* s, void* r, const void* a, const void* m)
+{
+    unionRowsPlain<R, A, M>(*s, r, a, m);
+}
+template <int R, int A, int M>
+void unionOpacityRowsSimd(const BlockSize* s, void* r, const void* a, const void* m, float o)
+{
+    unionOpacityRowsPlain<R, A, M>(*s, r, a, m, o);
+}
+
+} // namespace Ops
+} // namespace DataStorage
+} // namespace Zelto
+
+#endif
+
+namespace Zelto {
+namespace DataStorage {
+namespace Ops {
+
+#define ZELTO_OPS_INST3(R, A, B)                                                                   \
+    template int mulRowsSimd<R, A, B>(const BlockSize*, void*, const void*, const void*);          \
+    template int invMulRowsSimd<R, A, B>(const BlockSize*, void*, const void*, const void*);       \
+    template void unionRowsSimd<R, A, B>(const BlockSize*, void*, const void*, const void*);       \
+    template void unionOpacityRowsSimd<R, A, B>(const BlockSize*, void*, const void*, const void*, float);
+#define ZELTO_OPS_INST2(R, M)                                                                      \
+    template void maskOpacityRowsSimd<R, M>(const BlockSize*, void*, const void*, float);
+
+ZELTO_OPS_TYPE_TRIPLES(ZELTO_OPS_INST3)
+ZELTO_OPS_TYPE_PAIRS(ZELTO_OPS_INST2)
+
+#undef ZELTO_OPS_INST3
+#undef ZELTO_OPS_INST2
+
+} // namespace Ops
+} // namespace DataStorage
+} // namespace Zelto

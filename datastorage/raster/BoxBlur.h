@@ -1,0 +1,85 @@
+#pragma once
+// Gaussian kernels and the extended box filter: a Gaussian of standard
+// deviation sigma approximated by a few passes of one symmetric box whose two
+// outermost taps carry a reduced weight, so that the variances of the passes
+// add up to sigma^2 exactly. The passes run band by band (64 rows) over float
+// buffers with a running sum, so their cost per sample does not depend on
+// sigma.
+
+#include <cstdint>
+#include <vector>
+
+namespace Zelto {
+namespace DataStorage {
+
+// Normalised sampled Gaussian of odd length (at most maxLength taps when
+// maxLength is odd; an even cap gives the cap plus one). Element size()/2 is
+// the centre tap. A maxLength below 1 is treated as 1.
+void makeGaussianKernel(std::vector<float>& kernel, int maxLength, float sigma);
+
+struct ExtendedBoxBlur
+{
+    struct Axis
+    {
+        std::int32_t radius = 1;      // long box spans -radius..radius
+        std::int32_t passes = 1;      // passes the weights were computed for
+        float innerWeight = 1.0f;     // weight per sample of the short box
+        float outerWeight = 0.0f;     // weight per sample of the long box
+        float centreWeight = 1.0f;    // innerWeight + outerWeight
+        std::int32_t radiusTiles = 1; // tiles one pass reaches beyond a tile
+        std::int32_t reachTiles = 1;  // tiles all passes together reach
+        bool identity = true;         // |sigma| <= 1e-6: data stays as it is
+    };
+
+    ExtendedBoxBlur(int passes, float sigmaX, float sigmaY);
+    static Axis makeAxis(int passes, float sigma);
+
+    Axis x;
+    Axis y;
+};
+
+// CPUID leaf 1, EDX bit 25. Asked afresh on every call; an override set by
+// tests takes precedence.
+bool cpuHasSse();
+// Tests force the portable path with 0 (or the SSE path with 1, effective
+// only when the processor has SSE); -1 removes the override.
+void setCpuHasSseOverride(int value);
+
+// One pass of `axis` along the row index over rows 64*band ..
+// min(64*band + 64, length) - 1 of a buffer of `length` rows and `width`
+// columns (strides in floats). runningSum holds, per column, the filtered
+// value of the row just above the band and is advanced. With `transposed`
+// row i, column c goes to dst[c * dstStride + i].
+//
+// The SSE form needs 16-byte aligned buffers, strides that are multiples of
+// 4 and rows with room for the width rounded up to 4; when transposing it
+// may also compute and store up to three rows past `length` (dst rows up to
+// the width rounded up to 4, columns up to length rounded up to 4). The
+// portable form writes exactly the rows and columns named. Both give the
+// same value for every element both write.
+void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
+                            const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
+                            int srcStride, int dstStride, bool transposed);
+void boxBlurVerticalPassPortable(const float* src, float* dst, float* runningSum,
+                                 const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
+                                 int srcStride, int dstStride, bool transposed);
+// Picks the SSE form when cpuHasSse() says so.
+void boxBlurVerticalPass(const float* src, float* dst, float* runningSum,
+                         const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
+                         int srcStride, int dstStride, bool transposed);
+
+using BoxPassFn = void (*)(const float*, float*, float*, const ExtendedBoxBlur::Axis&, int, int,
+                           int, int, int, bool);
+BoxPassFn selectBoxBlurPass();
+
+// dst[c * dstStride + i] = src[i * srcStride + c] for the band's rows.
+void transposeTile(const float* src, float* dst, int band, int length, int width, int srcStride,
+                   int dstStride);
+
+// Bit i of dst (i < count) is set when bit i of src is set and no clear bit
+// of src lies within `radius` positions; positions outside 0..count-1 count
+// as set. dst must hold at least count bits.
+void bitRowErode(std::vector<bool>& dst, const std::vector<bool>& src, int count, int radius);
+
+} // namespace DataStorage
+} // namespace Zelto

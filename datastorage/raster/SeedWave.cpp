@@ -1,0 +1,307 @@
+#include "datastorage/raster/SeedWave.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <QtGlobal>
+
+namespace Zelto {
+namespace DataStorage {
+
+namespace {
+// Up, left, right, down: for elements and for tiles alike.
+const int kStepX[4] = {0, -1, 1, 0};
+const int kStepY[4] = {-1, 0, 0, 1};
+const std::size_t kReserve = 256;
+
+void reserveRoom(std::vector<QPoint>& list)
+{
+    if (list.capacity() - list.size() < kReserve)
+        list.reserve(list.size() + kReserve);
+}
+
+void extend(Rect& bounds, const Rect& r)
+{
+    bounds = bounds.isEmpty() ? r : bounds.united(r);
+}
+} // namespace
+
+class cSeedWavePrivate
+{
+public:
+    cSeedWavePrivate(cSeedWave* o, DataChannel* c)
+        : owner(o), marks(c), accessor(c), channelRect(c ? c->rect() : Rect()),
+          gridRect(0, 0, c ? int(c->tilesX()) : 0, c ? int(c->tilesY()) : 0)
+    {
+    }
+
+    void start(QPoint seed, std::int32_t limitIn);
+    void processTile(int n);
+    void markWholeTile(int n);
+    void waveInTile(int n);
+    void restoreRejected();
+
+    std::uint8_t& markAt(const QPoint& p) const
+    {
+        return tileBuffer[(p.y() & 63) * 64 + (p.x() & 63)];
+    }
+    bool tileUniformValue(int n, std::uint8_t& v) const
+    {
+        if (!marks->isTileUniform(n))
+            return false;
+        marks->tileValue(n, &v);
+        return true;
+    }
+    Rect tileRectOf(int n) const
+    {
+        const int tx = n % gridRect.right;
+        const int ty = n / gridRect.right;
+        return Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(channelRect);
+    }
+    // Tile number of the neighbour in direction dir, or -1 outside the grid.
+    int neighbourTile(int n, int dir) const
+    {
+        const int tx = n % gridRect.right + kStepX[dir];
+        const int ty = n / gridRect.right + kStepY[dir];
+        return gridRect.containsPoint(tx, ty) ? ty * gridRect.right + tx : -1;
+    }
+    // Examines p inside the current tile: true when it joined the region.
+    bool examine(const QPoint& p)
+    {
+        std::uint8_t& m = markAt(p);
+        if (m != unvisited)
+            return false;
+        if (owner->acceptPoint(p)) {
+            m = inside;
+            extend(owner->bounds, Rect(p.x(), p.y(), p.x() + 1, p.y() + 1));
+            return true;
+        }
+        m = rejected;
+        return false;
+    }
+
+    cSeedWave* owner;
+    DataChannel* marks;
+    DataChannel::TileReadWrite accessor;
+    std::uint8_t* tileBuffer = nullptr;
+    Rect channelRect;
+    Rect gridRect;
+    std::uint8_t unvisited = 0;
+    std::uint8_t inside = 1;
+    std::uint8_t rejected = 2;
+    std::vector<std::vector<QPoint>> pending;
+    std::int32_t limit = 0;
+    std::int32_t counter = -1;
+};
+
+void cSeedWavePrivate::start(QPoint seed, std::int32_t limitIn)
+{
+    const int tiles = gridRect.right > 0 && gridRect.bottom > 0 ? gridRect.right * gridRect.bottom : 0;
+    pending.assign(std::size_t(tiles), std::vector<QPoint>());
+    limit = std::max(limitIn, 0);
+    counter = limitIn < 1 ? -1 : 0;
+    if (!channelRect.containsPoint(seed.x(), seed.y())) {
+        pending.clear();
+        return;
+    }
+    const int seedTile = marks->tileNumberAt(seed.x(), seed.y());
+    reserveRoom(pending[std::size_t(seedTile)]);
+    pending[std::size_t(seedTile)].push_back(seed);
+    owner->bounds = Rect(seed.x(), seed.y(), seed.x() + 1, seed.y() + 1);
+    owner->beginWave(seed);
+
+    std::vector<int> current{seedTile};
+    std::vector<int> next;
+    processTile(seedTile);
+    while (!current.empty()) {
+        next.clear();
+        for (int t : current)
+            for (int dir = 0; dir < 4; ++dir) {
+                const int n = neighbourTile(t, dir);
+                if (n < 0 || pending[std::size_t(n)].empty())
+                    continue;
+                processTile(n);
+                next.push_back(n);
+            }
+        current.swap(next);
+    }
+    accessor.release();
+    tileBuffer = nullptr;
+    pending.clear();
+    pending.shrink_to_fit();
+    restoreRejected();
+}
+
+void cSeedWavePrivate::processTile(int n)
+{
+    if (owner->isTileSolid(n)) {
+        markWholeTile(n);
+        return;
+    }
+    accessor.switchTo(n);
+    tileBuffer = accessor.ptr<std::uint8_t>();
+    if (!tileBuffer)
+        return;
+    waveInTile(n);
+}
+
+void cSeedWavePrivate::markWholeTile(int n)
+{
+    std::vector<QPoint>().swap(pending[std::size_t(n)]);
+    // The slot is about to be replaced: drop write access to it first.
+    if (accessor.tileNum() == n) {
+        accessor.release();
+        tileBuffer = nullptr;
+    }
+    std::uint8_t v = 0;
+    if (tileUniformValue(n, v) && v != unvisited)
+        return;
+    if (!owner->acceptTile(n)) {
+        marks->resetTile(n, &rejected);
+        return;
+    }
+    marks->resetTile(n, &inside);
+    const Rect tr = tileRectOf(n);
+    extend(owner->bounds, tr);
+    for (int dir = 0; dir < 4; ++dir) {
+        const int m = neighbourTile(n, dir);
+        if (m < 0)
+            continue;
+        if (owner->isTileSolid(m) && tileUniformValue(m, v) && v != unvisited)
+            continue;
+        const Rect strip = tr.translated(kStepX[dir], kStepY[dir]).intersected(tileRectOf(m));
+        if (strip.isEmpty())
+            continue;
+        std::vector<QPoint>& list = pending[std::size_t(m)];
+        reserveRoom(list);
+        for (int y = strip.top; y < strip.bottom; ++y)
+            for (int x = strip.left; x < strip.right; ++x)
+                list.emplace_back(x, y);
+    }
+}
+
+void cSeedWavePrivate::waveInTile(int n)
+{
+    const Rect tr = tileRectOf(n);
+    const int l = tr.left, r = tr.right, t = tr.top, b = tr.bottom;
+    std::vector<QPoint> accepted;
+    accepted.reserve(kReserve);
+    owner->enterTile(n);
+    for (const QPoint& p : pending[std::size_t(n)])
+        if (examine(p))
+            accepted.push_back(p);
+    pending[std::size_t(n)].swap(accepted);
+    std::vector<QPoint> generation;
+    while (!pending[std::size_t(n)].empty()) {
+        if (!(counter < limit))
+            return;
+        generation.clear();
+        generation.swap(pending[std::size_t(n)]);
+        reserveRoom(pending[std::size_t(n)]);
+        for (const QPoint& p : generation) {
+            const bool interior = l < p.x() && p.x() < r - 1 && t < p.y() && p.y() < b - 1;
+            for (int dir = 0; dir < 4; ++dir) {
+                const QPoint q(p.x() + kStepX[dir], p.y() + kStepY[dir]);
+                if (interior) {
+                    if (!channelRect.containsPoint(q.x(), q.y()))
+                        qFatal("cSeedWave::startWaveInTile() : pt(%d,%d), ptd(%d,%d), pRc(%d,%d,%d,%d)\n",
+                               p.x(), p.y(), q.x(), q.y(), channelRect.left, channelRect.top,
+                               channelRect.right, channelRect.bottom);
+                    if (examine(q))
+                        pending[std::size_t(n)].push_back(q);
+                } else if (q.x() >= l && q.x() < r && q.y() >= t && q.y() < b) {
+                    if (examine(q))
+                        pending[std::size_t(n)].push_back(q);
+                } else if (channelRect.containsPoint(q.x(), q.y())) {
+                    const int m = neighbourTile(n, dir);
+                    if (m < 0 || std::size_t(m) >= pending.size())
+                        qFatal("cSeedWave::startWaveInTile() : tileNum = %d, other tile num %d, tileCount = %d\n",
+                               n, m, int(pending.size()));
+                    pending[std::size_t(m)].push_back(q);
+                }
+            }
+        }
+        if (limit > 0)
+            ++counter;
+    }
+}
+
+void cSeedWavePrivate::restoreRejected()
+{
+    Rect& bd = owner->bounds;
+    Rect w((bd.left & ~63) - 64, (bd.top & ~63) - 64, ((bd.right + 63) & ~63) + 64,
+           ((bd.bottom + 63) & ~63) + 64);
+    w = w.intersected(channelRect);
+    if (w.isEmpty())
+        return;
+    DataChannel::TileReadWrite writer(marks);
+    for (int ty = w.top >> 6; ty < (w.bottom + 63) >> 6; ++ty)
+        for (int tx = w.left >> 6; tx < (w.right + 63) >> 6; ++tx) {
+            const int n = ty * gridRect.right + tx;
+            std::uint8_t v = 0;
+            if (tileUniformValue(n, v)) {
+                if (v == rejected)
+                    marks->resetTile(n, &unvisited);
+                continue;
+            }
+            const Rect piece = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(w);
+            // Look before writing, so tiles without rejected marks stay shared.
+            bool found = false;
+            {
+                DataChannel::TileReadOnly reader(marks);
+                reader.switchTo(n);
+                const std::uint8_t* s = reader.ptr<std::uint8_t>();
+                for (int y = piece.top; y < piece.bottom && !found && s; ++y)
+                    found = std::find(s + (y & 63) * 64 + (piece.left & 63),
+                                      s + (y & 63) * 64 + (piece.left & 63) + piece.width(),
+                                      rejected) != s + (y & 63) * 64 + (piece.left & 63) + piece.width();
+            }
+            if (!found)
+                continue;
+            writer.switchTo(n);
+            std::uint8_t* s = writer.ptr<std::uint8_t>();
+            for (int y = piece.top; y < piece.bottom && s; ++y) {
+                std::uint8_t* row = s + (y & 63) * 64 + (piece.left & 63);
+                std::replace(row, row + piece.width(), rejected, unvisited);
+            }
+        }
+}
+
+// ---------------------------------------------------------------------------
+
+cSeedWave::cSeedWave(DataChannel* marks) : d(new cSeedWavePrivate(this, marks)) {}
+
+cSeedWave::~cSeedWave()
+{
+    delete d;
+}
+
+void cSeedWave::setMarks(std::uint8_t unvisited, std::uint8_t inside, std::uint8_t rejected)
+{
+    d->unvisited = unvisited;
+    d->inside = inside;
+    d->rejected = rejected;
+}
+
+void cSeedWave::startWave(QPoint seed, std::int32_t limit)
+{
+    if (!d->marks)
+        return;
+    d->start(seed, limit);
+}
+
+DataChannel* cSeedWave::channel() const
+{
+    return d->marks;
+}
+
+std::uint8_t* cSeedWave::tileMarks() const
+{
+    return d->tileBuffer;
+}
+
+void cSeedWave::beginWave(const QPoint&) {}
+
+} // namespace DataStorage
+} // namespace Zelto

@@ -1,0 +1,228 @@
+// Downscaling by block averages with integer factors: whole channels and
+// rectangles. Each destination tile is accumulated in sums and counts local
+// to the call and written once.
+//
+// Rounding the factors up leaves, for some size pairs, destination elements
+// whose block lies wholly beyond the source (10 columns into 6 with blocks of
+// 2). Those take the last kx (ky) source elements along that axis instead of
+// keeping stale values, so every destination element is written.
+
+#include "datastorage/region/RegionOps.h"
+#include "datastorage/region/ResampleFrame.h"
+
+#include <algorithm>
+
+namespace Zelto {
+namespace DataStorage {
+namespace RegionOps {
+
+namespace {
+
+template <class T>
+struct Average
+{
+    using Sum = std::uint64_t; // 64 bits: no block size can overflow the sum
+    static T of(Sum s, std::uint64_t n) { return T((s + n / 2) / n); }
+};
+template <>
+struct Average<float>
+{
+    using Sum = float;
+    static float of(float s, std::uint64_t n) { return s / float(n); }
+};
+template <>
+struct Average<double>
+{
+    using Sum = double;
+    static double of(double s, std::uint64_t n) { return s / double(n); }
+};
+
+// The block [start, start + k) along one axis limited to [lo, hi); a block
+// that misses the range takes the k elements at the nearer end.
+inline void blockRange(std::int64_t start, std::int64_t k, std::int64_t lo, std::int64_t hi, std::int64_t& a,
+                       std::int64_t& b)
+{
+    if (start + k <= lo)
+        start = lo;
+    else if (start >= hi)
+        start = std::max(lo, hi - k);
+    a = std::max(start, lo);
+    b = std::min(start + k, hi);
+}
+
+template <class T>
+struct TileAverager
+{
+    using Sum = typename Average<T>::Sum;
+
+    TileAverager(const DataChannel& s, DataChannel& d, std::int64_t bx, std::int64_t by, const Rect& c)
+        : src(s), dst(d), kx(bx), ky(by), clip(c)
+    {
+    }
+
+    const DataChannel& src;
+    DataChannel& dst;
+    std::int64_t kx, ky;
+    Rect clip; // source elements that may take part
+    // Per destination tile; 64 KB, kept in the caller's frame.
+    Sum sums[TileElems];
+    std::uint64_t counts[TileElems];
+
+    // Destination tile rectangle t whose element (t.left, t.top) has the
+    // block starting at source (ox, oy).
+    void run(int tx, int ty, const Rect& t, std::int64_t ox, std::int64_t oy)
+    {
+        const int w = t.width(), h = t.height();
+        std::fill(sums, sums + TileElems, Sum(0));
+        std::fill(counts, counts + TileElems, std::uint64_t(0));
+        const std::int64_t l = std::max<std::int64_t>(ox, clip.left);
+        const std::int64_t tp = std::max<std::int64_t>(oy, clip.top);
+        const std::int64_t r = std::min<std::int64_t>(ox + w * kx, clip.right);
+        const std::int64_t b = std::min<std::int64_t>(oy + h * ky, clip.bottom);
+        if (r > l && b > tp)
+            accumulate(ox, oy, int(l), int(tp), int(r), int(b));
+        bool anyEmpty = false;
+        for (int y = 0; y < h && !anyEmpty; ++y)
+            for (int x = 0; x < w; ++x)
+                if (counts[y * TileDim + x] == 0) {
+                    anyEmpty = true;
+                    break;
+                }
+        if (anyEmpty)
+            fillEmptyBlocks(w, h, ox, oy);
+        DataChannel::TileReadWrite out(&dst, ty * int(dst.tilesX()) + tx, 0);
+        if (!out.isValid())
+            return;
+        T* d = out.ptr<T>();
+        for (int y = 0; y < h; ++y) {
+            T* row = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            for (int x = 0; x < w; ++x) {
+                const int k = y * TileDim + x;
+                if (counts[k] > 0)
+                    row[x] = Average<T>::of(sums[k], counts[k]);
+            }
+        }
+    }
+
+    void accumulate(std::int64_t ox, std::int64_t oy, int l, int tp, int r, int b)
+    {
+        DataChannel::TileReadOnly in(&src, -1);
+        int colOf[TileDim];
+        for (int sty = tp >> 6; sty <= (b - 1) >> 6; ++sty)
+            for (int stx = l >> 6; stx <= (r - 1) >> 6; ++stx) {
+                const int x0 = std::max(l, stx * TileDim), x1 = std::min(r, stx * TileDim + TileDim);
+                const int y0 = std::max(tp, sty * TileDim), y1 = std::min(b, sty * TileDim + TileDim);
+                if (x1 <= x0 || y1 <= y0)
+                    continue;
+                in.switchTo(sty * int(src.tilesX()) + stx);
+                if (!in.isValid())
+                    continue;
+                for (int i = x0; i < x1; ++i)
+                    colOf[i - x0] = int((i - ox) / kx);
+                const T* s = in.ptr<T>();
+                for (int j = y0; j < y1; ++j) {
+                    const int base = int((j - oy) / ky) * TileDim;
+                    const T* row = s + std::size_t(j & 63) * TileDim + (x0 & 63);
+                    for (int i = 0; i < x1 - x0; ++i) {
+                        sums[base + colOf[i]] += Sum(row[i]);
+                        ++counts[base + colOf[i]];
+                    }
+                }
+                in.switchTo(-1);
+            }
+    }
+
+    // Elements whose block holds no source element take the block moved back
+    // inside the clip rectangle.
+    void fillEmptyBlocks(int w, int h, std::int64_t ox, std::int64_t oy)
+    {
+        if (clip.isEmpty())
+            return;
+        DataChannel::TileReadOnly in(&src, -1);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int k = y * TileDim + x;
+                if (counts[k] != 0)
+                    continue;
+                std::int64_t x0, x1, y0, y1;
+                blockRange(ox + x * kx, kx, clip.left, clip.right, x0, x1);
+                blockRange(oy + y * ky, ky, clip.top, clip.bottom, y0, y1);
+                // Tile by tile, as the accumulation visits elements.
+                for (std::int64_t sty = y0 >> 6; sty <= (y1 - 1) >> 6; ++sty)
+                    for (std::int64_t stx = x0 >> 6; stx <= (x1 - 1) >> 6; ++stx) {
+                        in.switchTo(int(sty) * int(src.tilesX()) + int(stx));
+                        if (!in.isValid())
+                            continue;
+                        const T* s = in.ptr<T>();
+                        for (std::int64_t j = std::max(y0, sty * TileDim); j < std::min(y1, sty * TileDim + TileDim); ++j)
+                            for (std::int64_t i = std::max(x0, stx * TileDim); i < std::min(x1, stx * TileDim + TileDim);
+                                 ++i) {
+                                sums[k] += Sum(s[std::size_t(j & 63) * TileDim + std::size_t(i & 63)]);
+                                ++counts[k];
+                            }
+                    }
+            }
+    }
+};
+
+template <class T>
+bool averageBlocksT(DataChannel& dst, const DataChannel& src, int kx, int ky, ProgressData* progress)
+{
+    const Rect whole = Frame::clipTo(dst.rect(), dst);
+    Frame::TileProgress prog(progress, Frame::area64(whole));
+    if (kx < 1 || ky < 1)
+        return Frame::walkTiles(whole, [&](int, int, const Rect& t) { return prog.tileDone(Frame::area64(t)); });
+    TileAverager<T> acc(src, dst, kx, ky, src.rect());
+    return Frame::walkTiles(whole, [&](int tx, int ty, const Rect& t) {
+        acc.run(tx, ty, t, std::int64_t(t.left) * kx, std::int64_t(t.top) * ky);
+        return prog.tileDone(Frame::area64(t));
+    });
+}
+
+template <class T>
+bool blockAverageRect(DataChannel& dst, const DataChannel& src, const Rect& dstRect, const Rect& srcRect, int kx,
+                      int ky, ProgressData* progress)
+{
+    const Rect cd = Frame::clipTo(dstRect, dst);
+    Frame::TileProgress prog(progress, Frame::area64(cd));
+    TileAverager<T> acc(src, dst, kx, ky, Frame::clipTo(srcRect, src));
+    return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+        acc.run(tx, ty, t, srcRect.left + (std::int64_t(t.left) - dstRect.left) * kx,
+                 srcRect.top + (std::int64_t(t.top) - dstRect.top) * ky);
+        return prog.tileDone(Frame::area64(t));
+    });
+}
+
+} // namespace
+
+bool averageBlocks(DataChannel& dst, const DataChannel& src, int kx, int ky, ProgressData* progress)
+{
+    if (dst.type() != src.type())
+        return false;
+    return Frame::dispatchType(src.type(), [&](auto zero) {
+        return averageBlocksT<decltype(zero)>(dst, src, kx, ky, progress);
+    });
+}
+
+bool resampleBlockAverage(DataChannel& dst, const DataChannel& src, const Rect& dstRect, const Rect& srcRect,
+                          ProgressData* progress)
+{
+    const std::int64_t sw = Frame::width64(srcRect), sh = Frame::height64(srcRect);
+    const std::int64_t dw = Frame::width64(dstRect), dh = Frame::height64(dstRect);
+    if (sw < dw || sh < dh)
+        return resampleNearest(dst, src, dstRect, srcRect, progress);
+    if (dw == 0 || dh == 0)
+        return true;
+    if (dst.type() != src.type())
+        return false;
+    const int kx = Frame::clampInt((sw + dw - 1) / dw), ky = Frame::clampInt((sh + dh - 1) / dh);
+    if (srcRect == src.rect() && dstRect == dst.rect())
+        return averageBlocks(dst, src, kx, ky, progress);
+    return Frame::dispatchType(src.type(), [&](auto zero) {
+        return blockAverageRect<decltype(zero)>(dst, src, dstRect, srcRect, kx, ky, progress);
+    });
+}
+
+} // namespace RegionOps
+} // namespace DataStorage
+} // namespace Zelto

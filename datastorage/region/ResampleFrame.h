@@ -1,0 +1,185 @@
+#pragma once
+// Pieces the rectangle resamplers share: clipping, the destination tile
+// walk, the progress protocol, the tile source rectangle and rounding.
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/Rect.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace Zelto {
+namespace DataStorage {
+namespace RegionOps {
+namespace Frame {
+
+inline std::int64_t width64(const Rect& r) { return std::int64_t(r.right) - r.left; }
+inline std::int64_t height64(const Rect& r) { return std::int64_t(r.bottom) - r.top; }
+
+// r limited to [0, w) x [0, h); empty for a channel without elements.
+inline Rect clipTo(const Rect& r, int w, int h)
+{
+    if (w < 1 || h < 1)
+        return Rect();
+    return Rect(std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, w), std::min(r.bottom, h));
+}
+inline Rect clipTo(const Rect& r, const DataChannel& c) { return clipTo(r, c.width(), c.height()); }
+
+inline std::int64_t area64(const Rect& r)
+{
+    return r.isEmpty() ? 0 : width64(r) * height64(r);
+}
+
+inline std::int32_t clampSteps(std::int64_t n)
+{
+    return n > INT32_MAX ? INT32_MAX : std::int32_t(n);
+}
+
+// Saturating conversion of an integer-valued 64-bit quantity.
+inline int clampInt(std::int64_t v)
+{
+    return v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : int(v));
+}
+
+// Float to int, truncating toward zero, saturating (NaN gives 0).
+inline int truncToInt(float v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483648.0f)
+        return INT_MAX;
+    if (v <= -2147483648.0f)
+        return INT_MIN;
+    return int(v);
+}
+inline int truncToInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return INT_MAX;
+    if (v <= -2147483648.0)
+        return INT_MIN;
+    return int(v);
+}
+
+// Half away from zero, single precision.
+inline int roundHalfAway(float v) { return truncToInt(v >= 0.0f ? v + 0.5f : v - 0.5f); }
+
+// One progress step of the given units (nothing without a progress object).
+inline void stepOnly(ProgressData* p, std::int64_t units)
+{
+    if (p)
+        p->step(clampSteps(units));
+}
+
+// After a unit of work: false when cancelled, else one step of the units.
+inline bool stepOrStop(ProgressData* p, std::int64_t units)
+{
+    if (p && p->isCanceled())
+        return false;
+    stepOnly(p, units);
+    return true;
+}
+
+// The progress protocol of the resamplers: a nested stage whose step count is
+// the clipped destination area; one step per element of each finished tile.
+class TileProgress
+{
+public:
+    TileProgress(ProgressData* p, std::int64_t units) : m_p(p)
+    {
+        if (m_p) {
+            m_p->pushStage();
+            m_p->setStepCount(clampSteps(units));
+        }
+    }
+    ~TileProgress()
+    {
+        if (m_p)
+            m_p->popStage();
+    }
+    TileProgress(const TileProgress&) = delete;
+    TileProgress& operator=(const TileProgress&) = delete;
+
+    // False when the work is to stop.
+    bool tileDone(std::int64_t units) { return stepOrStop(m_p, units); }
+    bool canceled() const { return m_p && m_p->isCanceled(); }
+
+private:
+    ProgressData* m_p;
+};
+
+// Calls fn(tx, ty, tileRect) for the non-empty tile rectangles of the clipped
+// destination rectangle, row by row; fn returns false to stop the walk.
+template <class Fn>
+bool walkTiles(const Rect& clipped, Fn&& fn)
+{
+    if (clipped.isEmpty())
+        return true;
+    const int tx0 = clipped.left / TileDim, tx1 = std::max(tx0 + 1, int((std::int64_t(clipped.right) + 63) / 64));
+    const int ty0 = clipped.top / TileDim, ty1 = std::max(ty0 + 1, int((std::int64_t(clipped.bottom) + 63) / 64));
+    for (int ty = ty0; ty < ty1; ++ty)
+        for (int tx = tx0; tx < tx1; ++tx) {
+            const Rect t = Rect(tx * TileDim, ty * TileDim, tx * TileDim + TileDim, ty * TileDim + TileDim)
+                               .intersected(clipped);
+            if (t.isEmpty())
+                continue;
+            if (!fn(tx, ty, t))
+                return false;
+        }
+    return true;
+}
+
+// The source rectangle that destination tile rectangle t needs (unclamped),
+// in 64-bit arithmetic so that large offsets times widths cannot overflow.
+inline Rect tileSourceRect(const Rect& t, const Rect& dstRect, const Rect& srcRect)
+{
+    const std::int64_t dw = width64(dstRect), dh = height64(dstRect);
+    const std::int64_t sw = width64(srcRect), sh = height64(srcRect);
+    const std::int64_t l = srcRect.left + (std::int64_t(t.left) - dstRect.left) * sw / dw;
+    const std::int64_t tp = srcRect.top + (std::int64_t(t.top) - dstRect.top) * sh / dh;
+    const std::int64_t r = srcRect.left + ((std::int64_t(t.right) - dstRect.left) * sw + dw - 1) / dw;
+    const std::int64_t b = srcRect.top + ((std::int64_t(t.bottom) - dstRect.top) * sh + dh - 1) / dh;
+    return Rect(clampInt(l), clampInt(tp), clampInt(r), clampInt(b));
+}
+
+inline bool insideChannel(const Rect& r, const DataChannel& c)
+{
+    return r.left >= 0 && r.top >= 0 && r.right <= c.width() && r.bottom <= c.height();
+}
+
+// Uniform shortcut of the resamplers: when the whole (unclamped) tile source
+// rectangle lies in the channel and holds one value, fill t with it.
+inline bool fillIfUniform(DataChannel& dst, const DataChannel& src, const Rect& tileSrc, const Rect& t)
+{
+    if (tileSrc.isEmpty() || !insideChannel(tileSrc, src))
+        return false;
+    std::uint8_t value[MaxElemBytes];
+    if (!src.isUniformRect(tileSrc, value))
+        return false;
+    dst.fillRect(t, value);
+    return true;
+}
+
+inline bool isStandard(std::int32_t type) { return type >= -4 && type <= -1; }
+
+// Calls fn(T()) with the C++ type of a standard element type.
+template <class Fn>
+bool dispatchType(std::int32_t type, Fn&& fn)
+{
+    switch (type) {
+    case -1: return fn(std::uint8_t());
+    case -2: return fn(std::uint16_t());
+    case -3: return fn(float());
+    case -4: return fn(double());
+    default: return false;
+    }
+}
+
+} // namespace Frame
+} // namespace RegionOps
+} // namespace DataStorage
+} // namespace Zelto

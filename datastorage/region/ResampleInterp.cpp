@@ -1,0 +1,317 @@
+// Bilinear and bicubic resampling of channel rectangles. Both fetch, per
+// destination tile, the source block the tile needs (widened by the reach of
+// the kernel and clamped to the channel) and interpolate from that block
+// with per-axis position tables built once per call.
+
+#include "datastorage/region/RegionOps.h"
+#include "datastorage/region/ResampleFrame.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Zelto {
+namespace DataStorage {
+namespace RegionOps {
+
+namespace {
+
+struct LinearTap
+{
+    float fraction;
+    std::int32_t index;
+    bool edge;
+};
+
+struct CubicTap
+{
+    float w[4];
+    std::int32_t index;
+    bool edge;
+};
+
+// Source position of destination index i; the clamp at 0 makes the first
+// destination elements of an enlargement sample the first source element.
+inline float tapPosition(std::int64_t i, float s)
+{
+    const float x = (float(i) + 0.5f) * s - 0.5f;
+    return x > 0.0f ? x : 0.0f;
+}
+
+inline float cubicOuter(float d) { return (((d - 5.0f) * -0.75f) * d - 6.0f) * d + 3.0f; }
+inline float cubicInner(float d) { return d * ((((1.25f * d) + 0.75f) - 3.0f) * d) + 1.0f; }
+
+// Tables for destination indices [first, last) relative to the rectangle.
+void buildTaps(std::vector<LinearTap>& taps, std::int64_t first, std::int64_t last, std::int64_t S, float s)
+{
+    taps.resize(std::size_t(last - first));
+    for (std::int64_t i = first; i < last; ++i) {
+        const float x = tapPosition(i, s);
+        LinearTap& t = taps[std::size_t(i - first)];
+        t.index = Frame::truncToInt(x);
+        t.fraction = x - float(t.index);
+        t.edge = t.index >= S - 1;
+    }
+}
+
+void buildTaps(std::vector<CubicTap>& taps, std::int64_t first, std::int64_t last, std::int64_t S, float s)
+{
+    taps.resize(std::size_t(last - first));
+    for (std::int64_t i = first; i < last; ++i) {
+        const float x = tapPosition(i, s);
+        CubicTap& c = taps[std::size_t(i - first)];
+        c.index = Frame::truncToInt(x);
+        const float t = x - float(c.index);
+        c.w[0] = cubicOuter(1.0f + t);
+        c.w[1] = cubicInner(t);
+        c.w[2] = cubicInner(1.0f - t);
+        c.w[3] = cubicOuter(2.0f - t);
+        c.edge = c.index <= 0 || c.index >= S - 2;
+    }
+}
+
+// Rounding and saturation of a result into the element type.
+template <class T>
+struct Store
+{
+    static T from(float v)
+    {
+        const int r = Frame::truncToInt(v < 0.0f ? v - 0.5f : v + 0.5f);
+        const int top = int(T(~T(0)));
+        return T(r < 0 ? 0 : (r > top ? top : r));
+    }
+};
+template <>
+struct Store<float>
+{
+    static float from(float v) { return v < 0.0f ? 0.0f : std::min(1.0f, v); }
+};
+template <>
+struct Store<double>
+{
+    static double from(float v) { return v < 0.0f ? 0.0 : double(std::min(1.0f, v)); }
+};
+
+template <class T>
+inline float bilinear(float g, float f, T p00, T p01, T p10, T p11)
+{
+    const float w00 = (1.0f - g) * (1.0f - f), w01 = (1.0f - g) * f;
+    const float w10 = g * (1.0f - f), w11 = g * f;
+    float v = w00 * float(p00) + w01 * float(p01);
+    v = v + w10 * float(p10);
+    v = v + w11 * float(p11);
+    return v;
+}
+template <>
+inline float bilinear<double>(float g, float f, double p00, double p01, double p10, double p11)
+{
+    const float w00 = (1.0f - g) * (1.0f - f), w01 = (1.0f - g) * f;
+    const float w10 = g * (1.0f - f), w11 = g * f;
+    double v = double(w00) * p00 + double(w01) * p01;
+    v = v + double(w10) * p10;
+    v = v + double(w11) * p11;
+    return float(v);
+}
+
+template <class T>
+inline float cubicTerm(float acc, T p, float wx, float wy)
+{
+    return (float(p) * wx) * wy + acc;
+}
+template <>
+inline float cubicTerm<double>(float acc, double p, float wx, float wy)
+{
+    return float((p * double(wx)) * double(wy) + double(acc));
+}
+
+inline int clampTo(std::int64_t v, int lo, int hi)
+{
+    return v < lo ? lo : (v > hi ? hi : int(v));
+}
+
+// What one call keeps from tile to tile.
+template <class T, class Tap>
+struct Context
+{
+    const DataChannel& src;
+    const Rect& dstRect;
+    const Rect& srcRect;
+    Rect cs; // clipped source rectangle
+    std::vector<Tap> cols, rows; // indexed from the clipped destination's origin
+    int colBase, rowBase;
+    std::vector<T> block;
+    Rect b; // block fetched for the current tile
+};
+
+// Fetches the tile's source block: ts widened by reach, clamped to the channel.
+template <class C>
+bool fetchBlock(C& c, const Rect& ts, int reach)
+{
+    c.b = Rect(Frame::clampInt(std::int64_t(ts.left) - reach), Frame::clampInt(std::int64_t(ts.top) - reach),
+               Frame::clampInt(std::int64_t(ts.right) + reach), Frame::clampInt(std::int64_t(ts.bottom) + reach));
+    c.b = Frame::clipTo(c.b, c.src);
+    if (c.b.isEmpty())
+        return false;
+    c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()));
+    return getData(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
+}
+
+template <class T>
+void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
+{
+    const int bw = c.b.width(), bh = c.b.height();
+    int c0[TileDim];
+    float fr[TileDim];
+    bool edgeTile = false;
+    for (int x = t.left; x < t.right; ++x) {
+        const LinearTap& tap = c.cols[std::size_t(x - c.colBase)];
+        const std::int64_t sx = std::int64_t(tap.index) + c.srcRect.left;
+        const int i = x - t.left;
+        c0[i] = Frame::clampInt(sx - c.b.left);
+        fr[i] = tap.fraction;
+        // A tap pair outside the block (a source rectangle reaching beyond the
+        // channel) takes the checked path as well.
+        edgeTile = edgeTile || tap.edge || c0[i] < 0 || c0[i] + 1 >= bw;
+    }
+    const int n = t.width();
+    for (int y = t.top; y < t.bottom; ++y) {
+        const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
+        const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
+        if (sy < c.cs.top || sy >= c.cs.bottom)
+            continue;
+        const int r0 = clampTo(sy - c.b.top, 0, bh - 1);
+        const int r1 = clampTo(sy - c.b.top + 1, 0, bh - 1);
+        const T* u = c.block.data() + std::size_t(r0) * std::size_t(bw);
+        const T* l = c.block.data() + std::size_t(r1) * std::size_t(bw);
+        const float g = r.fraction;
+        T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
+        if (!edgeTile) {
+            for (int i = 0; i < n; ++i) {
+                const int a = c0[i];
+                out[i] = Store<T>::from(bilinear<T>(g, fr[i], u[a], u[a + 1], l[a], l[a + 1]));
+            }
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            const std::int64_t sx = std::int64_t(c0[i]) + c.b.left;
+            if (sx + 1 < c.cs.left || sx >= c.cs.right)
+                continue;
+            const int a = clampTo(c0[i], 0, bw - 1), e = clampTo(std::int64_t(c0[i]) + 1, 0, bw - 1);
+            out[i] = Store<T>::from(bilinear<T>(g, fr[i], u[a], u[e], l[a], l[e]));
+        }
+    }
+}
+
+template <class T>
+void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
+{
+    const int bw = c.b.width(), bh = c.b.height();
+    const int sw = c.src.width(), sh = c.src.height();
+    const int n = t.width();
+    std::int64_t sxs[TileDim];
+    int direct[TileDim][4], clamped[TileDim][4];
+    bool directOk[TileDim];
+    for (int i = 0; i < n; ++i) {
+        const CubicTap& tap = c.cols[std::size_t(t.left + i - c.colBase)];
+        sxs[i] = std::int64_t(tap.index) + c.srcRect.left;
+        directOk[i] = !tap.edge;
+        for (int k = 0; k < 4; ++k) {
+            const std::int64_t col = sxs[i] - 1 + k;
+            direct[i][k] = Frame::clampInt(col - c.b.left);
+            directOk[i] = directOk[i] && direct[i][k] >= 0 && direct[i][k] < bw;
+            clamped[i][k] = clampTo(clampTo(col, 0, sw - 1) - std::int64_t(c.b.left), 0, bw - 1);
+        }
+    }
+    for (int y = t.top; y < t.bottom; ++y) {
+        const CubicTap& r = c.rows[std::size_t(y - c.rowBase)];
+        const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
+        if (sy < c.cs.top || sy >= c.cs.bottom)
+            continue;
+        const T* rowDirect[4];
+        const T* rowClamped[4];
+        bool rowOk = !r.edge;
+        for (int k = 0; k < 4; ++k) {
+            const std::int64_t row = sy - 1 + k;
+            const std::int64_t dr = row - c.b.top;
+            rowOk = rowOk && dr >= 0 && dr < bh;
+            rowDirect[k] = c.block.data() + std::size_t(clampTo(dr, 0, bh - 1)) * std::size_t(bw);
+            rowClamped[k] = c.block.data() +
+                            std::size_t(clampTo(clampTo(row, 0, sh - 1) - std::int64_t(c.b.top), 0, bh - 1)) *
+                                std::size_t(bw);
+        }
+        T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
+        for (int i = 0; i < n; ++i) {
+            if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
+                continue;
+            const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
+            const bool useDirect = rowOk && directOk[i];
+            const T* const* rp = useDirect ? rowDirect : rowClamped;
+            const int* cp = useDirect ? direct[i] : clamped[i];
+            float acc = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                for (int j = 0; j < 4; ++j)
+                    acc = cubicTerm<T>(acc, rp[k][cp[j]], col.w[j], r.w[k]);
+            out[i] = Store<T>::from(acc);
+        }
+    }
+}
+
+template <class T, class Tap>
+bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRect, const Rect& srcRect,
+                    ProgressData* progress, int reach,
+                    void (*tileFn)(Context<T, Tap>&, T*, const Rect&))
+{
+    const std::int64_t dw = Frame::width64(dstRect), dh = Frame::height64(dstRect);
+    // An inverted destination rectangle describes no area: nothing to do.
+    if (dw < 0 || dh < 0)
+        return true;
+    const Rect cd = Frame::clipTo(dstRect, dst);
+    Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect()};
+    Frame::TileProgress prog(progress, Frame::area64(cd));
+    if (cd.isEmpty())
+        return true;
+    const float scaleX = float(Frame::width64(srcRect)) / float(dw);
+    const float scaleY = float(Frame::height64(srcRect)) / float(dh);
+    buildTaps(c.cols, std::int64_t(cd.left) - dstRect.left, std::int64_t(cd.right) - dstRect.left,
+              Frame::width64(srcRect), scaleX);
+    buildTaps(c.rows, std::int64_t(cd.top) - dstRect.top, std::int64_t(cd.bottom) - dstRect.top,
+              Frame::height64(srcRect), scaleY);
+
+    return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+        const Rect ts = Frame::tileSourceRect(t, dstRect, srcRect);
+        const bool some = !ts.isEmpty() && !Frame::clipTo(ts, src).isEmpty();
+        if (some && !Frame::fillIfUniform(dst, src, ts, t) && fetchBlock(c, ts, reach)) {
+            DataChannel::TileReadWrite out(&dst, ty * int(dst.tilesX()) + tx, 0);
+            if (out.isValid())
+                tileFn(c, out.ptr<T>(), t);
+        }
+        return prog.tileDone(Frame::area64(t));
+    });
+}
+
+} // namespace
+
+bool resampleBilinear(DataChannel& dst, const DataChannel& src, const Rect& dstRect, const Rect& srcRect,
+                      ProgressData* progress)
+{
+    if (dst.type() != src.type())
+        return false;
+    return Frame::dispatchType(src.type(), [&](auto zero) {
+        using T = decltype(zero);
+        return resampleInterp<T, LinearTap>(dst, src, dstRect, srcRect, progress, 1, &bilinearTile<T>);
+    });
+}
+
+bool resampleBicubic(DataChannel& dst, const DataChannel& src, const Rect& dstRect, const Rect& srcRect,
+                     ProgressData* progress)
+{
+    if (dst.type() != src.type())
+        return false;
+    return Frame::dispatchType(src.type(), [&](auto zero) {
+        using T = decltype(zero);
+        return resampleInterp<T, CubicTap>(dst, src, dstRect, srcRect, progress, 2, &bicubicTile<T>);
+    });
+}
+
+} // namespace RegionOps
+} // namespace DataStorage
+} // namespace Zelto

@@ -1,0 +1,422 @@
+// The call-back suites, descriptor parameters and rectangle data, served by
+// the host emulator on a thread of the test process while the test plays
+// the slave, in both synchronisation modes.
+
+#include "RpcTestSupport.h"
+
+#include "RPC/BridgeLog.h"
+#include "RPC/GlueAPI.h"
+#include "RPC/RectData.h"
+#include "RPC/RpcSlaveBroker.h"
+
+#include <boost/property_tree/info_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+using namespace Zelto::Glue;
+using namespace Zelto::RPC;
+using namespace Zelto::HostEmu;
+using namespace RpcTest;
+
+namespace {
+
+void throwOnAssertion() { throw std::logic_error("assertion"); }
+
+class Loopback : public ::testing::TestWithParam<bool> {
+protected:
+    // Starts the emulator thread on a prepared host; the test then plays the slave.
+    void begin(HostDocument doc, uint32_t byteOrder = RpcByteOrderMark)
+    {
+        Options o = exchangeOptions(GetParam());
+        o.answerTimeoutMs = 10000;
+        o.byteOrder = byteOrder;
+        host_ = std::make_unique<HostEmulator>(o);
+        host_->document = std::move(doc);
+        host_->parametersText = parametersText_;
+        host_->overlongStrings = overlongStrings_;
+        ASSERT_TRUE(host_->create());
+        setBridgeLogFile((o.exchangePath + ".log").c_str());
+        RpcSlaveBroker::initBroker(o.exchangePath.c_str());
+        setFatalHandler(&throwOnAssertion);
+        master_ = std::thread([this] {
+            const Message end = host_->serveUntilReply();
+            if (end.signalled)
+                host_->send(M2S_Void, nullptr, 0);
+        });
+        useSelector(host_->selectorSetup());
+    }
+
+    void useSelector(const SelectorSetup& s) { initFilterRecord(host_->selectorRecord(s)); }
+
+    // Ends the exchange; afterwards the host's transcript may be read.
+    void finish()
+    {
+        if (master_.joinable()) {
+            RpcSlaveBroker::send_message(S2M_Return, nullptr, 0);
+            master_.join();
+        }
+        RpcSlaveBroker::doneBroker();
+    }
+
+    void TearDown() override
+    {
+        finish();
+        releaseParameters();
+        for (RectHolder& h : rectData)
+            h.setRect(LRect{}, -1, -1, 0);
+    }
+
+    int count(uint32_t code) const
+    {
+        int n = 0;
+        for (const Event& e : host_->transcript)
+            n += e.fromSlave && e.code == code;
+        return n;
+    }
+
+    std::unique_ptr<HostEmulator> host_;
+    std::thread master_;
+    std::string parametersText_;
+    bool overlongStrings_ = false;
+};
+
+HostDocument smallDoc() { return HostDocument::synthetic(64, 64, 3, false, 8); }
+
+template <class F> F slot(AnyProc* suite, int index) { return reinterpret_cast<F>(suite[index]); }
+
+} // namespace
+
+TEST_P(Loopback, LockingTwiceLoadsOnceAndTheLastUnlockStores)
+{
+    begin(smallDoc());
+    const Handle h = glueNewPIHandle(5);
+    char* first = glueLockPIHandle(h, 0);
+    char* second = glueLockPIHandle(h, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    std::memcpy(first, "HELLO", 5);
+    glueUnlockPIHandle(h);
+    EXPECT_TRUE(isHandleLocked(h));
+    glueUnlockPIHandle(h);
+    EXPECT_FALSE(isHandleLocked(h));
+
+    const Handle empty = glueNewPIHandle(0);
+    char* e = glueLockPIHandle(empty, 0);
+    EXPECT_NE(e, nullptr) << "an empty handle still gives a valid copy";
+    glueUnlockPIHandle(empty);
+
+    for (uint64_t special : {SPD_TextHandle, SPD_Written, SPD_ReadedList})
+        glueDisposePIHandle(fromValue(special));
+    glueDisposePIHandle(empty);
+    finish();
+    EXPECT_EQ(count(S2M_LoadHandleMemory), 2);
+    EXPECT_EQ(count(S2M_StoreHandleMemory), 2);
+    EXPECT_EQ(count(S2M_DisposeHandle), 1) << "special values are never sent";
+    EXPECT_EQ(host_->handles.at(handleValue(h)), std::vector<uint8_t>({'H', 'E', 'L', 'L', 'O'}));
+}
+
+TEST_P(Loopback, DocumentTitleThroughThePropertyProcedure)
+{
+    begin(smallDoc());
+    Handle title = nullptr;
+    EXPECT_EQ(glueGetProperty(fourCC('8', 'B', 'I', 'M'), fourCC('t', 'i', 't', 'l'), 0, nullptr, &title), 0);
+    const int32_t size = glueGetPIHandleSize(title);
+    ASSERT_EQ(size, 10);
+    const char* text = glueLockPIHandle(title, 0);
+    EXPECT_EQ(std::string(text, size_t(size)), "Untitled-1");
+    glueUnlockPIHandle(title);
+    glueDisposePIHandle(title);
+    EXPECT_EQ(glueGetProperty(fourCC('8', 'B', 'I', 'M'), fourCC('n', 'o', 'n', 'e'), 0, nullptr, nullptr), -1)
+        << "null outputs still ask the host";
+    finish();
+    EXPECT_EQ(count(S2M_GetProperty), 2);
+}
+
+TEST_P(Loopback, SuitesAreHandedOutByExactNameAndVersion)
+{
+    begin(smallDoc());
+    const void* suite = nullptr;
+    EXPECT_EQ(uint32_t(gSPBasic.AcquireSuite("Photoshop UIHooks Suite for Plug-ins", 2, &suite)), SuiteNotFound);
+    EXPECT_EQ(suite, nullptr);
+    EXPECT_EQ(gSPBasic.AcquireSuite("Photoshop UIHooks Suite for Plug-ins", 1, &suite), 0);
+    EXPECT_EQ(suite, static_cast<const void*>(gUIHooksSuite));
+    EXPECT_EQ(gSPBasic.ReleaseSuite(std::string(300, 'n').c_str(), 1), 0);
+    void* block = nullptr;
+    EXPECT_EQ(gSPBasic.AllocateBlock(16, &block), 0);
+    EXPECT_EQ(gSPBasic.ReallocateBlock(block, 32, &block), 0);
+    EXPECT_EQ(gSPBasic.FreeBlock(block), 0);
+    EXPECT_TRUE(gSPBasic.IsEqual("a", "a"));
+    finish();
+    EXPECT_EQ(count(S2M_AcquireOrReleaseSuite), 2) << "a suite not found sends nothing";
+    for (const Event& e : host_->transcript) {
+        if (e.fromSlave && e.code == S2M_AcquireOrReleaseSuite) {
+            EXPECT_EQ(e.size, 268u);
+        }
+    }
+}
+
+TEST_P(Loopback, ColorServicesForwardOrRefuse)
+{
+    begin(smallDoc());
+    EXPECT_EQ(glueColorServices(nullptr), -50);
+    ColorServicesInfo info{};
+    info.infoSize = sizeof info;
+    info.selector = 4;
+    EXPECT_EQ(glueColorServices(&info), -50);
+    info.selector = 1;
+    info.resultSpace = 2;
+    for (int i = 0; i < 4; ++i)
+        info.colorComponents[i] = int16_t(10 * (i + 1));
+    EXPECT_EQ(glueColorServices(&info), 0);
+    EXPECT_EQ(info.colorComponents[3], 40);
+    EXPECT_EQ(info.resultInGamut, 1);
+    finish();
+    EXPECT_EQ(count(S2M_ColorServices), 1);
+}
+
+TEST_P(Loopback, ActionDescriptorsRoundTripThroughTheHost)
+{
+    overlongStrings_ = true; // the host claims and sends more text than asked
+    begin(smallDoc());
+    using Make = int32_t (*)(uint64_t*);
+    using PutInteger = int32_t (*)(uint64_t, uint32_t, int32_t);
+    using GetInteger = int32_t (*)(uint64_t, uint32_t, int32_t*);
+    using PutString = int32_t (*)(uint64_t, uint32_t, const char*);
+    using GetString = int32_t (*)(uint64_t, uint32_t, char*, uint32_t);
+    using HasKey = int32_t (*)(uint64_t, uint32_t, Boolean*);
+    uint64_t d = 0;
+    ASSERT_EQ(slot<Make>(gActionDescriptorSuite, 0)(&d), 0);
+    EXPECT_NE(d, 0u);
+    const uint32_t key = fourCC('k', 'e', 'y', '1'), text = fourCC('t', 'e', 'x', 't');
+    EXPECT_EQ(slot<PutInteger>(gActionDescriptorSuite, 9)(d, key, -12345), 0);
+    int32_t v = 0;
+    EXPECT_EQ(slot<GetInteger>(gActionDescriptorSuite, 22)(d, key, &v), 0);
+    EXPECT_EQ(v, -12345);
+    Boolean has = 0;
+    slot<HasKey>(gActionDescriptorSuite, 4)(d, key, &has);
+    EXPECT_EQ(has, 1);
+    EXPECT_EQ(slot<PutString>(gActionDescriptorSuite, 12)(d, text, "hello world"), 0);
+    EXPECT_EQ(slot<PutString>(gActionDescriptorSuite, 12)(d, fourCC('e', 'm', 'p', 't'), ""), 0);
+    char buffer[16];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(slot<GetString>(gActionDescriptorSuite, 26)(d, text, buffer, 5), 0);
+    EXPECT_EQ(std::string(buffer, 5), "hello");
+    EXPECT_EQ(std::string(buffer + 5, 11), std::string(11, '#')) << "nothing past maxLength is written";
+
+    using ToType = int32_t (*)(const char*, uint32_t*);
+    uint32_t type = 0;
+    EXPECT_EQ(slot<ToType>(gActionControlSuite, 2)("abcd", &type), 0);
+    EXPECT_EQ(type, fourCC('a', 'b', 'c', 'd'));
+
+    using Suspend = int32_t (*)(uint64_t, int32_t (*)(void*), void*, uint64_t);
+    static int calls = 0;
+    int procData = 0;
+    EXPECT_EQ(slot<Suspend>(gActionControlSuite, 6)(
+                  0x77, [](void* p) { ++calls, *static_cast<int*>(p) = 9; return int32_t(0); }, &procData, 0),
+              0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(procData, 9);
+    finish();
+    int putStringStreams = 0;
+    for (size_t i = 0; i + 1 < host_->transcript.size(); ++i)
+        putStringStreams += host_->transcript[i].code == S2M_ActionDescriptorProcs_PutString &&
+                            host_->transcript[i + 1].code == M2S_ClearToSend;
+    EXPECT_EQ(putStringStreams, 1) << "an empty text travels without a stream";
+}
+
+TEST_P(Loopback, HostParametersAreReadFromInfoText)
+{
+    parametersText_ = "z\n{\n    v 5\n    n lng1\n    t long\n    f 0\n}\n"
+                      "z\n{\n    v 2.5\n    n dbl1\n    t doub\n    f 0\n}\n"
+                      "z\n{\n    v 256\n    n bol1\n    t bool\n    f 0\n}\n"
+                      "z\n{\n    v \"" + std::string(300, 'x') + "\"\n    n txt1\n    t TEXT\n    f 0\n}\n"
+                      "z\n{\n    v 120\n    n pin1\n    t long\n    f 2\n}\n";
+    begin(smallDoc());
+    const ReadDescriptorProcs& r = gReadDescriptorProcs;
+    PIReadDescriptor token = r.openReadDescriptorProc(fromValue(SPD_ReadedList), nullptr);
+    uint32_t key = 0, type = 0;
+    int32_t flags = 0;
+    ASSERT_TRUE(r.getKeyProc(token, &key, &type, &flags));
+    EXPECT_EQ(key, fourCC('l', 'n', 'g', '1'));
+    EXPECT_EQ(type, fourCC('l', 'o', 'n', 'g'));
+    int32_t i = 0;
+    r.getIntegerProc(token, &i);
+    EXPECT_EQ(i, 5);
+    ASSERT_TRUE(r.getKeyProc(token, nullptr, nullptr, nullptr));
+    double f = 0;
+    r.getFloatProc(token, &f);
+    EXPECT_EQ(f, 2.5);
+    ASSERT_TRUE(r.getKeyProc(token, nullptr, nullptr, nullptr));
+    Boolean b = 1;
+    r.getBooleanProc(token, &b);
+    EXPECT_EQ(b, 0) << "only the low byte of 256 counts";
+    ASSERT_TRUE(r.getKeyProc(token, nullptr, nullptr, nullptr));
+    uint8_t str[256];
+    r.getStringProc(token, str);
+    EXPECT_EQ(str[0], 255);
+    Handle textHandle = nullptr;
+    r.getTextProc(token, &textHandle);
+    EXPECT_EQ(textHandle, fromValue(SPD_TextHandle));
+    EXPECT_EQ(gHandleProcs.getSizeProc(textHandle), 300) << "the text handle is served here";
+    ASSERT_TRUE(r.getKeyProc(token, nullptr, nullptr, &flags));
+    EXPECT_EQ(flags, 2);
+    r.getPinnedIntegerProc(token, 0, 100, &i);
+    EXPECT_EQ(i, 100);
+    EXPECT_FALSE(r.getKeyProc(token, nullptr, nullptr, nullptr));
+    EXPECT_EQ(r.closeReadDescriptorProc(token), 0);
+    r.openReadDescriptorProc(fromValue(SPD_ReadedList), nullptr); // the parameters stay: no second request
+    finish();
+    EXPECT_EQ(count(S2M_GetParameters), 1);
+}
+
+TEST_P(Loopback, IncludeLinesInHostParametersAreNeverFollowed)
+{
+    parametersText_ = "#include \"/etc/hostname\"\nz\n{\n    v 1\n    n abcd\n    t long\n    f 0\n}\n";
+    begin(smallDoc());
+    const ReadDescriptorProcs& r = gReadDescriptorProcs;
+    PIReadDescriptor token = r.openReadDescriptorProc(fromValue(SPD_ReadedList), nullptr);
+    EXPECT_FALSE(r.getKeyProc(token, nullptr, nullptr, nullptr));
+    r.openReadDescriptorProc(fromValue(SPD_ReadedList), nullptr);
+    finish();
+    EXPECT_EQ(count(S2M_GetParameters), 2) << "refused text is asked for again";
+}
+
+TEST_P(Loopback, RecordedParametersTravelAsInfoText)
+{
+    begin(smallDoc());
+    const WriteDescriptorProcs& w = gWriteDescriptorProcs;
+    PIWriteDescriptor token = w.openWriteDescriptorProc();
+    w.putIntegerProc(token, fourCC('i', 'n', 't', '1'), -3);
+    const double third = 1.0 / 3.0;
+    w.putFloatProc(token, fourCC('d', 'b', 'l', '1'), &third);
+    w.putBooleanProc(token, fourCC('b', 'o', 'o', 'l'), 1);
+    w.putEnumeratedProc(token, fourCC('e', 'n', 'm', '1'), fourCC('T', 'y', 'p', 'e'), 7);
+    const uint8_t name[] = {4, 'S', 'n', 'o', 'w'};
+    w.putStringProc(token, 0x00000001, name);
+    PIDescriptorHandle out = nullptr;
+    w.closeWriteDescriptorProc(token, &out);
+    EXPECT_EQ(out, fromValue(SPD_Written));
+    ASSERT_TRUE(write_parameters_to_host());
+    w.openWriteDescriptorProc(); // nothing recorded
+    ASSERT_TRUE(write_parameters_to_host());
+    finish();
+
+    ASSERT_EQ(host_->streamSizes.size(), 2u);
+    EXPECT_EQ(host_->streamSizes[1], 1u) << "an empty text goes as one zero byte";
+    ASSERT_EQ(host_->recordedParameters.size(), 2u);
+    EXPECT_TRUE(host_->recordedParameters[1].empty());
+    namespace pt = boost::property_tree;
+    pt::ptree tree;
+    std::istringstream in(host_->recordedParameters[0]);
+    pt::read_info(in, tree);
+    ASSERT_EQ(tree.size(), 5u);
+    auto it = tree.begin();
+    EXPECT_EQ(it->second.get<std::string>("n"), "int1");
+    EXPECT_EQ(it->second.get<std::string>("t"), "long");
+    EXPECT_EQ(it->second.get<int>("v"), -3);
+    ++it;
+    EXPECT_EQ(it->second.get<double>("v"), third) << "17 significant digits keep the double";
+    ++it;
+    EXPECT_EQ(it->second.get<int>("v"), 1);
+    ++it;
+    EXPECT_EQ(it->second.get<std::string>("t"), "enum");
+    EXPECT_EQ(it->second.get<uint32_t>("e"), fourCC('T', 'y', 'p', 'e'));
+    ++it;
+    EXPECT_EQ(it->second.get<std::string>("n"), "0x00000001");
+    EXPECT_EQ(it->second.get<std::string>("v"), "Snow");
+}
+
+TEST_P(Loopback, AdvanceStateWithEmptyRectanglesSendsNothing)
+{
+    begin(smallDoc());
+    filterRecord->inData = filterRecord->outData = reinterpret_cast<void*>(1);
+    EXPECT_EQ(glueAdvanceState(), 0);
+    EXPECT_EQ(filterRecord->inData, nullptr);
+    EXPECT_EQ(filterRecord->outData, nullptr);
+    EXPECT_EQ(filterRecord->maskData, nullptr);
+    finish();
+    EXPECT_EQ(count(S2M_GetRectData) + count(S2M_SetRectData), 0);
+}
+
+TEST_P(Loopback, RequestedRectanglesWidenWithinOnePayload)
+{
+    struct Case {
+        int32_t size;
+        LRect widened;
+    };
+    for (const Case& c : {Case{1000, {0, 0, 1000, 1000}}, Case{4000, {0, 0, 4000, 320}}}) {
+        SCOPED_TRACE(c.size);
+        begin(HostDocument::synthetic(c.size, c.size, 3, false, 8));
+        filterRecord->inRect = Rect16{0, 0, 10, 100};
+        filterRecord->inLoPlane = 0, filterRecord->inHiPlane = 2;
+        ASSERT_EQ(glueAdvanceState(), 0);
+        EXPECT_EQ(rectData[RPC_InRect].rect_, c.widened);
+        const uint8_t* in = static_cast<const uint8_t*>(filterRecord->inData);
+        EXPECT_EQ(filterRecord->inColumnBytes, 3);
+        EXPECT_EQ(filterRecord->inRowBytes, c.widened.right * 3);
+        // Sample (x 5, y 3, plane 1) against the document.
+        EXPECT_EQ(in[3 * filterRecord->inRowBytes + 5 * 3 + 1], host_->document.data[(3 * size_t(c.size) + 5) * 3 + 1]);
+        filterRecord->inRect = Rect16{10, 0, 20, 100};
+        ASSERT_EQ(glueAdvanceState(), 0);
+        EXPECT_EQ(static_cast<const uint8_t*>(filterRecord->inData), in + 10 * filterRecord->inRowBytes);
+        finish();
+        EXPECT_EQ(count(S2M_GetRectData), 1) << "the second band is held already";
+        TearDown();
+    }
+}
+
+TEST_P(Loopback, OutputIsSentBackBeforeTheNextBand)
+{
+    begin(HostDocument::synthetic(4000, 4000, 3, false, 8));
+    FilterRecord& fr = *filterRecord;
+    fr.outLoPlane = 0, fr.outHiPlane = 2;
+    fr.outRect = Rect16{0, 0, 10, 100};
+    ASSERT_EQ(glueAdvanceState(), 0);
+    EXPECT_EQ(rectData[RPC_OutRect].rect_, (LRect{0, 0, 4000, 320}));
+    static_cast<uint8_t*>(fr.outData)[0] = 0xA5; // pixel (0, 0), plane 0
+    fr.outRect = Rect16{64, 0, 128, 4000};
+    ASSERT_EQ(glueAdvanceState(), 0); // inside the held rectangle: nothing moves
+    fr.outRect = Rect16{320, 0, 384, 4000};
+    ASSERT_EQ(glueAdvanceState(), 0);
+    EXPECT_TRUE(saveOutRectData(true));
+    finish();
+    EXPECT_EQ(count(S2M_SetRectData), 2);
+    EXPECT_EQ(count(S2M_GetRectData), 2);
+    EXPECT_EQ(host_->output.data[0], 0xA5);
+}
+
+TEST_P(Loopback, SwappedByteOrderSwapsWideSamplesOnly)
+{
+    HostDocument doc = HostDocument::synthetic(64, 64, 1, false, 16);
+    doc.selection.assign(64 * 64, 0x12);
+    begin(doc, 4321);
+    SelectorSetup s = host_->selectorSetup();
+    const int32_t r[4] = {0, 0, 8, 8};
+    std::memcpy(s.inRect, r, sizeof r);
+    std::memcpy(s.maskRect, r, sizeof r);
+    useSelector(s);
+    ASSERT_EQ(glueAdvanceState(), 0);
+    uint16_t got, want;
+    std::memcpy(&got, filterRecord->inData, 2);
+    std::memcpy(&want, host_->document.data.data(), 2);
+    EXPECT_EQ(got, uint16_t((want >> 8) | (want << 8)));
+    EXPECT_EQ(static_cast<const uint8_t*>(filterRecord->maskData)[0], 0x12);
+}
+
+TEST_P(Loopback, LargeDocumentsFetchWith32BitRectangles)
+{
+    begin(HostDocument::synthetic(30001, 2, 1, false, 8));
+    ASSERT_NE(filterRecord->bigDocumentData, nullptr);
+    filterRecord->bigDocumentData->inRect32 = VRect{0, 30000, 2, 30001};
+    filterRecord->inLoPlane = filterRecord->inHiPlane = 0;
+    ASSERT_EQ(glueAdvanceState(), 0);
+    EXPECT_EQ(static_cast<const uint8_t*>(filterRecord->inData)[0], host_->document.data[30000]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Loopback, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(modeName(i.param)); });

@@ -1,0 +1,145 @@
+#include "CmmTestUtil.h"
+
+#include <QMutex>
+#include <QtGlobal>
+
+#include <cmath>
+
+namespace CmmTest {
+
+namespace {
+QMutex g_mutex;
+QStringList g_messages;
+QtMessageHandler g_previous = nullptr;
+
+void handler(QtMsgType, const QMessageLogContext&, const QString& msg)
+{
+    QMutexLocker lock(&g_mutex);
+    g_messages << msg;
+}
+}  // namespace
+
+MessageCapture::MessageCapture()
+{
+    clear();
+    g_previous = qInstallMessageHandler(handler);
+}
+
+MessageCapture::~MessageCapture()
+{
+    qInstallMessageHandler(g_previous);
+}
+
+QStringList MessageCapture::messages() const
+{
+    QMutexLocker lock(&g_mutex);
+    return g_messages;
+}
+
+bool MessageCapture::contains(const QString& text) const
+{
+    for (const QString& m : messages())
+        if (m.contains(text))
+            return true;
+    return false;
+}
+
+void MessageCapture::clear()
+{
+    QMutexLocker lock(&g_mutex);
+    g_messages.clear();
+}
+
+Bytes& Bytes::u8(uint32_t v)
+{
+    data.append(char(v & 0xFF));
+    return *this;
+}
+Bytes& Bytes::u16(uint32_t v) { return u8(v >> 8).u8(v); }
+Bytes& Bytes::u32(uint32_t v) { return u16(v >> 16).u16(v); }
+Bytes& Bytes::s15(double v) { return u32(uint32_t(int32_t(std::lround(v * 65536.0)))); }
+Bytes& Bytes::tag(const char* c) { return u8(uint8_t(c[0])).u8(uint8_t(c[1])).u8(uint8_t(c[2])).u8(uint8_t(c[3])); }
+Bytes& Bytes::raw(const QByteArray& b)
+{
+    data.append(b);
+    return *this;
+}
+Bytes& Bytes::pad4()
+{
+    while (data.size() % 4)
+        u8(0);
+    return *this;
+}
+
+QByteArray makeProfile(const char* cls, const char* space, const char* pcs, uint32_t version,
+                       const std::vector<TagSpec>& tags)
+{
+    const uint32_t dirEnd = 128 + 4 + 12 * uint32_t(tags.size());
+    Bytes body;
+    std::vector<uint32_t> offsets;
+    for (const auto& t : tags) {
+        offsets.push_back(dirEnd + uint32_t(body.size()));
+        body.raw(t.data).pad4();
+    }
+    const uint32_t total = dirEnd + uint32_t(body.size());
+    Bytes h;
+    h.u32(total).tag("none").u32(version).tag(cls).tag(space).tag(pcs);
+    h.u16(2020).u16(1).u16(2).u16(3).u16(4).u16(5);
+    h.tag("acsp").tag("APPL").u32(0).tag("none").u32(0).u32(0).u32(0).u32(0);
+    h.s15(0.9642).s15(1.0).s15(0.8249).tag("none");
+    while (h.size() < 128)
+        h.u8(0);
+    h.u32(uint32_t(tags.size()));
+    for (size_t i = 0; i < tags.size(); ++i)
+        h.tag(tags[i].code).u32(offsets[i]).u32(uint32_t(tags[i].data.size()));
+    h.raw(body.data);
+    return h.data;
+}
+
+QByteArray xyzTag(double x, double y, double z)
+{
+    return Bytes().tag("XYZ ").u32(0).s15(x).s15(y).s15(z).data;
+}
+
+QByteArray curvTag(std::initializer_list<uint16_t> entries)
+{
+    Bytes b;
+    b.tag("curv").u32(0).u32(uint32_t(entries.size()));
+    for (uint16_t e : entries)
+        b.u16(e);
+    return b.data;
+}
+
+QByteArray textTag(const char* text)
+{
+    return Bytes().tag("text").u32(0).raw(QByteArray(text)).u8(0).data;
+}
+
+QByteArray descTag(const char* text)
+{
+    const QByteArray t(text);
+    return Bytes().tag("desc").u32(0).u32(uint32_t(t.size() + 1)).raw(t).u8(0).data;
+}
+
+Zelto::CMM::cProfile::ptr_t loadBytes(const QByteArray& bytes, bool* ok)
+{
+    Zelto::CMM::cProfile::ptr_t p(new Zelto::CMM::cProfile);
+    const bool r = p->loadMemory(bytes.constData(), bytes.size());
+    if (ok)
+        *ok = r;
+    return r ? p : Zelto::CMM::cProfile::ptr_t();
+}
+
+Zelto::CMM::cProfile::ptr_t loadSystemProfile(const QString& path)
+{
+    Zelto::CMM::cProfile::ptr_t p(new Zelto::CMM::cProfile);
+    return p->loadFile(path) ? p : Zelto::CMM::cProfile::ptr_t();
+}
+
+QString srgbPath() { return QStringLiteral("/usr/share/color/icc/sRGB.icc"); }
+QString adobeCompatPath() { return QStringLiteral("/usr/share/color/icc/compatibleWithAdobeRGB1998.icc"); }
+QString grayPath() { return QStringLiteral("/usr/share/color/icc/ghostscript/sgray.icc"); }
+QString labPath() { return QStringLiteral("/usr/share/color/icc/LCMSLABI.ICM"); }
+QString cmykPath() { return QStringLiteral(ZELTO_CMM_RESOURCE_DIR "/cmyk.icc"); }
+
+}  // namespace CmmTest

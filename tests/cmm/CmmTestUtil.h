@@ -1,0 +1,67 @@
+#pragma once
+// Shared helpers of the colour-engine tests: message capture, big-endian
+// builders for crafted profiles, and the system's real ICC profiles.
+
+#include "cmm/Profile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace CmmTest {
+
+// Collects the messages written while it lives.
+class MessageCapture
+{
+public:
+    MessageCapture();
+    ~MessageCapture();
+    QStringList messages() const;
+    bool contains(const QString& text) const;
+    void clear();
+};
+
+class Bytes
+{
+public:
+    QByteArray data;
+    Bytes& u8(uint32_t v);
+    Bytes& u16(uint32_t v);
+    Bytes& u32(uint32_t v);
+    Bytes& s15(double v);
+    Bytes& tag(const char* fourcc);
+    Bytes& raw(const QByteArray& b);
+    Bytes& pad4();
+    int size() const { return data.size(); }
+};
+
+struct TagSpec
+{
+    const char* code;
+    QByteArray data;
+};
+
+// A minimal profile header (class, space, pcs, version) with the tags laid
+// out one after the other, sizes and offsets filled in.
+QByteArray makeProfile(const char* cls, const char* space, const char* pcs, uint32_t version,
+                       const std::vector<TagSpec>& tags);
+QByteArray xyzTag(double x, double y, double z);
+QByteArray curvTag(std::initializer_list<uint16_t> entries);
+QByteArray textTag(const char* text);
+QByteArray descTag(const char* text);
+
+Zelto::CMM::cProfile::ptr_t loadBytes(const QByteArray& bytes, bool* ok = nullptr);
+Zelto::CMM::cProfile::ptr_t loadSystemProfile(const QString& path);
+
+// Real profiles shipped by distribution packages.
+QString srgbPath();          // matrix/TRC sRGB
+QString adobeCompatPath();   // Adobe RGB (1998) compatible
+QString grayPath();          // gray TRC profile
+QString labPath();           // Lab identity lookup-table profile
+QString cmykPath();          // the compiled-in CMYK profile's file
+
+}  // namespace CmmTest

@@ -1,0 +1,170 @@
+// Built-in profiles, white points and their names, the profile registry and
+// the choice of the host image's profile.
+
+#include "CmmTestUtil.h"
+#include "cmm/ProfileManager.h"
+#include "cmm/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace Zelto::CMM;
+using Zelto::DataStorage::cManagerCMM_Profile;
+
+namespace {
+
+TEST(WhitePoint, DaylightLocusBounds)
+{
+    CmmTest::MessageCapture log;
+    sCIExyY w{1, 2, 3};
+    EXPECT_FALSE(WhitePointFromTemp(w, 3999));
+    EXPECT_FALSE(WhitePointFromTemp(w, 25001));
+    EXPECT_EQ(w.x, 1.0f);
+    EXPECT_TRUE(log.contains("WhitePointFromTemp: invalid temperature"));
+    ASSERT_TRUE(WhitePointFromTemp(w, 6504));
+    EXPECT_NEAR(w.x, 0.31271f, 1e-5);
+    EXPECT_NEAR(w.y, 0.32912f, 1e-5);
+    ASSERT_TRUE(WhitePointFromTemp(w, 5000));
+    EXPECT_NEAR(w.x, 0.34574f, 1e-5);
+    EXPECT_NEAR(w.y, 0.35867f, 1e-5);
+    sCIExyY a, b;
+    ASSERT_TRUE(WhitePointFromTemp(a, 7000));
+    ASSERT_TRUE(WhitePointFromTemp(b, 7001));
+    EXPECT_GT(a.x, b.x);
+    EXPECT_TRUE(WhitePointFromTemp(w, 25000));
+}
+
+TEST(WhitePoint, Names)
+{
+    sCIExyY d65;
+    WhitePointFromTemp(d65, 6504);
+    struct Case { sCIExyY w; const char* name; };
+    const Case cases[] = {
+        {{0.3457f, 0.3585f, 1}, "D50"}, {d65, "D65 (daylight)"}, {{0.45f, 0.41f, 1}, "2839K"},
+        {{0.33f, 0.33f, 1}, "5612K"},   {{0.28f, 0.29f, 1}, "D101"}, {{0.6f, 0.38f, 1}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(illuminantName(c.w), QString::fromLatin1(c.name)) << c.name;
+}
+
+TEST(BuiltinProfiles, RegisteredDescriptionsAndClasses)
+{
+    auto* m = cManagerCMM_Profile::instance();
+    struct Case { const char* name; const char* desc; };
+    const Case cases[] = {{"*sRGB", "sRGB IEC61966-2.1"}, {"*XYZ", "XYZ identity"}, {"*Lab", "Lab D50 identity"},
+                          {"*LabD65", "Lab D65 (daylight) identity"}, {"*Gray22", "Gray D50 virtual profile"}};
+    for (const Case& c : cases) {
+        const cProfile::ptr_t p = m->findProfile(QString::fromLatin1(c.name));
+        ASSERT_TRUE(p) << c.name;
+        EXPECT_EQ(p->description(), QString::fromLatin1(c.desc));
+    }
+    const cProfile::ptr_t cmyk = m->findProfile(QStringLiteral("*CMYK"));
+    ASSERT_TRUE(cmyk);
+    EXPECT_EQ(cmyk->colorSpace, fourCC("CMYK"));
+    EXPECT_TRUE(cmyk->hasTag(fourCC("dmdd")));
+    const cProfile::ptr_t xyz = m->findProfile(QStringLiteral("*XYZ"));
+    EXPECT_EQ(xyz->deviceClass, fourCC("abst"));
+    EXPECT_TRUE(xyz->hasTag(fourCC("pre0")));
+    const uint16_t in[3] = {1, 2, 3};
+    uint16_t out[16] = {0};
+    xyz->tag<cLUT>(fourCC("A2B0"))->Eval(in, out);
+    EXPECT_EQ(out[1], 2);
+    const cProfile::ptr_t gray = m->findProfile(QStringLiteral("*Gray22"));
+    EXPECT_EQ(gray->tag<cToneCurve>(fourCC("kTRC"))->params[0], 2.0f);
+    const cProfile::ptr_t srgb = m->findProfile(QStringLiteral("*sRGB"));
+    const sCIEXYZ* r = srgb->tag<sCIEXYZ>(fourCC("rXYZ"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->X, 0.4361f, 2e-3);  // D50-adapted sRGB red
+    EXPECT_NEAR(srgb->mediaWhitePoint.X, 0.9505f, 2e-3);
+}
+
+TEST(BuiltinProfiles, SingularPrimariesGiveNoProfile)
+{
+    const sCIExyY w{0.3457f, 0.3585f, 1};
+    const sCIExyY same[3] = {{0.3f, 0.3f, 1}, {0.3f, 0.3f, 1}, {0.3f, 0.3f, 1}};
+    EXPECT_FALSE(cProfile::createRGB(&w, same, nullptr));
+}
+
+TEST(ProfileManager, Lookups)
+{
+    CmmTest::MessageCapture log;
+    auto* m = cManagerCMM_Profile::instance();
+    EXPECT_EQ(m->defaultProfile(1), QStringLiteral("*Gray22"));
+    EXPECT_EQ(m->defaultProfile(5), QStringLiteral("*sRGB"));
+    EXPECT_TRUE(m->defaultProfile(9).isEmpty());
+    EXPECT_FALSE(m->findProfile(QString()));
+    EXPECT_FALSE(m->findProfile(QStringLiteral("*Nope")));
+    EXPECT_TRUE(log.contains("Constant profile *Nope not found"));
+    EXPECT_FALSE(m->findProfile(QStringLiteral("*SCREEN1")));  // falls to *SCREEN0, absent
+    const cProfile::ptr_t a = m->findProfile(CmmTest::srgbPath());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(m->findProfile(CmmTest::srgbPath()), a);
+    EXPECT_FALSE(m->findProfile(QStringLiteral("/nonexistent.icc")));
+}
+
+// The host seam: a filter record with an optional embedded profile.
+struct Host
+{
+    static QByteArray profile;
+    static int16_t mode;
+    static int locks;
+    static void* lock(void* h, bool) { ++locks; return static_cast<QByteArray*>(h)->data(); }
+    static void unlock(void*) { --locks; }
+    static void* handle() { return profile.isEmpty() ? nullptr : &profile; }
+    static int32_t size() { return profile.size(); }
+    static int16_t imageMode() { return mode; }
+};
+QByteArray Host::profile;
+int16_t Host::mode = 3;
+int Host::locks = 0;
+
+struct HostProfileTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        setHostImageSource(HostImageSource{Host::lock, Host::unlock, Host::handle, Host::size, Host::imageMode});
+        resetHostImageProfile();
+    }
+    void TearDown() override { resetHostImageProfile(); }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(HostProfileTest, ChoiceByModeAndDescription)
+{
+    auto* m = cManagerCMM_Profile::instance();
+    struct Case { int16_t mode; QString embedded; QString expectName; bool expectEmbedded; };
+    const Case cases[] = {
+        {3, CmmTest::adobeCompatPath(), {}, true},         // foreign RGB kept
+        {3, CmmTest::srgbPath(), "*sRGB", false},           // any sRGB becomes the built-in
+        {3, {}, {}, false},                                 // RGB without profile: none
+        {1, {}, "*Gray22", false},
+        {4, CmmTest::srgbPath(), "*CMYK", false},           // wrong model
+        {2, CmmTest::srgbPath(), {}, true},                 // indexed: embedded as is
+        {2, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        resetHostImageProfile();
+        Host::mode = c.mode;
+        Host::profile = c.embedded.isEmpty() ? QByteArray() : fileBytes(c.embedded);
+        const cProfile::ptr_t p = hostImageProfile();
+        EXPECT_EQ(Host::locks, 0);
+        if (!c.expectName.isEmpty())
+            EXPECT_EQ(p, m->findProfile(c.expectName)) << c.mode;
+        else if (c.expectEmbedded)
+            ASSERT_TRUE(p) << c.mode;
+        else
+            EXPECT_FALSE(p) << c.mode;
+    }
+    // A corrupt embedded profile counts as none.
+    resetHostImageProfile();
+    Host::mode = 1;
+    Host::profile = QByteArray(300, 'x');
+    EXPECT_EQ(hostImageProfile(), m->findProfile(QStringLiteral("*Gray22")));
+}
+
+}  // namespace

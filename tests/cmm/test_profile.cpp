@@ -1,0 +1,433 @@
+// Reading ICC profiles: real profiles, crafted tags, and every kind of bad
+// input refused with the critical message and no read outside the data.
+
+#include "CmmTestUtil.h"
+#include "cmm/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace Zelto::CMM;
+using CmmTest::Bytes;
+using CmmTest::makeProfile;
+using CmmTest::MessageCapture;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ProfileReader, RealProfilesLoad)
+{
+    struct Case { QString path; uint32_t space, pcs; };
+    const Case cases[] = {
+        {CmmTest::srgbPath(), fourCC("RGB "), fourCC("XYZ ")},
+        {CmmTest::adobeCompatPath(), fourCC("RGB "), fourCC("XYZ ")},
+        {CmmTest::grayPath(), fourCC("GRAY"), fourCC("XYZ ")},
+        {CmmTest::labPath(), fourCC("Lab "), fourCC("Lab ")},
+        {CmmTest::cmykPath(), fourCC("CMYK"), fourCC("Lab ")},
+        {QStringLiteral(":/profile/cmyk.icc"), fourCC("CMYK"), fourCC("Lab ")},
+    };
+    for (const Case& c : cases) {
+        cProfile p;
+        ASSERT_TRUE(p.loadFile(c.path)) << qPrintable(c.path);
+        EXPECT_EQ(p.colorSpace, c.space);
+        EXPECT_EQ(p.pcs, c.pcs);
+        EXPECT_FALSE(p.description().isEmpty());
+    }
+    cProfile cmyk;
+    ASSERT_TRUE(cmyk.loadFile(CmmTest::cmykPath()));
+    const cLUT* a2b = cmyk.tag<cLUT>(fourCC("A2B0"));
+    ASSERT_NE(a2b, nullptr);
+    EXPECT_EQ(a2b->nInputs, 4);
+    EXPECT_EQ(a2b->nOutputs, 3);
+    EXPECT_TRUE(a2b->isValid());
+}
+
+TEST(ProfileReader, MissingFile)
+{
+    MessageCapture log;
+    cProfile p;
+    EXPECT_FALSE(p.loadFile(QStringLiteral("/nonexistent/x.icc")));
+    EXPECT_TRUE(log.contains("Failed to open file /nonexistent/x.icc"));
+}
+
+TEST(ProfileReader, HeaderRefusals)
+{
+    QByteArray good = makeProfile("mntr", "RGB ", "XYZ ", 0x02100000, {{"wtpt", CmmTest::xyzTag(0.9642, 1, 0.8249)}});
+    bool ok = false;
+    CmmTest::loadBytes(good, &ok);
+    EXPECT_TRUE(ok);
+
+    MessageCapture log;
+    QByteArray small = good;
+    small[3] = 127;
+    small[2] = 0;
+    CmmTest::loadBytes(small, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.contains("Invalid 'MemoryBlock' profile header"));
+
+    log.clear();
+    CmmTest::loadBytes(good.left(100), &ok);  // truncated header
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.contains("Corrupted profile header"));
+    EXPECT_TRUE(log.contains("Invalid 'MemoryBlock' profile header"));
+
+    log.clear();
+    QByteArray magic = good;
+    magic[36] = 'x';
+    CmmTest::loadBytes(magic, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.contains("Corrupted profile header"));
+}
+
+TEST(ProfileReader, DirectoryRefusals)
+{
+    MessageCapture log;
+    bool ok = true;
+    CmmTest::loadBytes(makeProfile("mntr", "RGB ", "XYZ ", 0x02100000, {}), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.contains("Corrupted 'MemoryBlock' profile structure"));
+
+    const QByteArray base =
+        makeProfile("mntr", "RGB ", "XYZ ", 0x02100000, {{"wtpt", CmmTest::xyzTag(0.9642, 1, 0.8249)}});
+    struct Case { const char* what; int at; uint32_t value; };
+    const Case cases[] = {
+        {"offset below 128", 136, 100},
+        {"size 0", 140, 0},
+        {"past the end", 136, 1000000},
+        {"size past the end", 140, 0x7FFFFFFF},
+        {"offset overflow", 136, 0xFFFFFFF0u},
+        {"absurd count", 128, 0x40000000},
+        {"negative count", 128, 0x80000000u},
+    };
+    for (const Case& c : cases) {
+        QByteArray b = base;
+        for (int k = 0; k < 4; ++k)
+            b[c.at + k] = char((c.value >> (24 - 8 * k)) & 0xFF);
+        log.clear();
+        CmmTest::loadBytes(b, &ok);
+        EXPECT_FALSE(ok) << c.what;
+        EXPECT_TRUE(log.contains("profile structure")) << c.what;
+    }
+}
+
+TEST(ProfileReader, TruncatedRealProfilesAreRefusedAtEveryLength)
+{
+    MessageCapture log;
+    for (const QString& path : {CmmTest::srgbPath(), CmmTest::grayPath(), CmmTest::adobeCompatPath()}) {
+        const QByteArray all = readFile(path);
+        ASSERT_FALSE(all.isEmpty());
+        for (int n = 0; n < all.size(); n += (n < 400 ? 1 : 7)) {
+            bool ok = true;
+            CmmTest::loadBytes(all.left(n), &ok);
+            EXPECT_FALSE(ok) << qPrintable(path) << " at " << n;
+        }
+    }
+}
+
+TEST(ProfileReader, IlluminantInPercentAndVersion4)
+{
+    Bytes b;
+    QByteArray p = makeProfile("mntr", "RGB ", "XYZ ", 0x04000000, {{"wtpt", CmmTest::xyzTag(96.42, 100.0, 82.49)}});
+    // Header illuminant in percent too.
+    const QByteArray pct = Bytes().s15(96.42).s15(100.0).s15(82.49).data;
+    p.replace(68, 12, pct);
+    cProfile::ptr_t prof = CmmTest::loadBytes(p);
+    ASSERT_TRUE(prof);
+    EXPECT_NEAR(prof->illuminant.X, 0.9642f, 1e-4);
+    EXPECT_NEAR(prof->tag<sCIEXYZ>(fourCC("wtpt"))->Y, 1.0f, 1e-4);
+    EXPECT_TRUE(prof->isVersion4());
+    // A v4 display profile whose white equals its illuminant keeps it.
+    EXPECT_NEAR(prof->mediaWhitePoint.X, 0.9642f, 1e-3);
+    QByteArray odd = makeProfile("mntr", "RGB ", "XYZ ", 0x03FFFFFF, {{"wtpt", CmmTest::xyzTag(2.5, 1.0, 2.5)}});
+    prof = CmmTest::loadBytes(odd);
+    ASSERT_TRUE(prof);
+    EXPECT_FALSE(prof->isVersion4());
+    EXPECT_NEAR(prof->mediaWhitePoint.X, 2.5f, 1e-4);
+    EXPECT_EQ(prof->mediaBlackPoint.Y, 0.0f);
+}
+
+TEST(ProfileReader, DuplicateTagsReplaceAndSharedDataIsRead)
+{
+    const QByteArray p = makeProfile("mntr", "RGB ", "XYZ ", 0x02100000,
+                                     {{"desc", CmmTest::descTag("first")}, {"desc", CmmTest::descTag("second")}});
+    cProfile::ptr_t prof = CmmTest::loadBytes(p);
+    ASSERT_TRUE(prof);
+    EXPECT_EQ(prof->description(), QStringLiteral("second"));
+    // Two codes sharing one block (real profiles share their TRC data).
+    QByteArray shared = makeProfile("mntr", "RGB ", "XYZ ", 0x02100000,
+                                    {{"rTRC", CmmTest::curvTag({0, 65535})}, {"gTRC", CmmTest::curvTag({0, 65535})}});
+    const QByteArray firstOffset = shared.mid(136, 4);
+    shared.replace(148, 4, firstOffset);
+    prof = CmmTest::loadBytes(shared);
+    ASSERT_TRUE(prof);
+    EXPECT_TRUE(prof->hasTag(fourCC("gTRC")));
+}
+
+// One tag in a minimal profile; returns whether it loaded.
+bool loadsWith(const char* code, const QByteArray& data, cProfile::ptr_t* out = nullptr, const char* pcs = "XYZ ",
+               uint32_t version = 0x02100000, const char* space = "RGB ")
+{
+    bool ok = false;
+    cProfile::ptr_t p = CmmTest::loadBytes(makeProfile("mntr", space, pcs, version, {{code, data}}), &ok);
+    if (out)
+        *out = p;
+    return ok;
+}
+
+TEST(TagTypes, Texts)
+{
+    MessageCapture log;
+    cProfile::ptr_t p;
+    EXPECT_TRUE(loadsWith("desc", Bytes().tag("desc").u32(0).u32(0).data, &p));
+    EXPECT_TRUE(p->description().isEmpty());
+    EXPECT_FALSE(loadsWith("desc", Bytes().tag("desc").u32(0).u32(1).data));
+    EXPECT_TRUE(log.contains("Invalid TextDescriptionType structure"));
+    EXPECT_FALSE(loadsWith("desc", Bytes().tag("desc").u32(0).u32(0xFFFFFFF0u).raw(QByteArray(64, 'a')).data));
+    EXPECT_TRUE(loadsWith("cprt", Bytes().tag("text").u32(0).data, &p));
+    EXPECT_TRUE(p->tag<QString>(fourCC("cprt"))->isEmpty());
+    log.clear();
+    EXPECT_FALSE(loadsWith("cprt", Bytes().tag("text").u8(0).u8(0).u8(0).data));
+    EXPECT_TRUE(log.contains("Invalid plane text structure"));
+    EXPECT_TRUE(loadsWith("cprt", CmmTest::textTag("hello"), &p));
+    EXPECT_EQ(*p->tag<QString>(fourCC("cprt")), QStringLiteral("hello"));
+}
+
+QByteArray mluc(std::vector<std::pair<const char*, QString>> records, uint32_t recordSize = 12)
+{
+    Bytes b;
+    b.tag("mluc").u32(0).u32(uint32_t(records.size())).u32(recordSize);
+    uint32_t offset = 16 + 12 * uint32_t(records.size());
+    QByteArray strings;
+    for (const auto& r : records) {
+        b.u8(uint8_t(r.first[0])).u8(uint8_t(r.first[1])).u8(uint8_t(r.first[3])).u8(uint8_t(r.first[4]));
+        b.u32(uint32_t(r.second.size() * 2)).u32(offset + uint32_t(strings.size()));
+        for (QChar c : r.second)
+            strings.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    return b.raw(strings).data;
+}
+
+TEST(TagTypes, MultiLocalizedRecordChoice)
+{
+    struct Case { std::vector<std::pair<const char*, QString>> recs; QString expected; };
+    const Case cases[] = {
+        {{{"de-DE", "Deutsch"}, {"en-GB", "British"}, {"fr-FR", "Francais"}}, "British"},
+        {{{"es-US", "Espanol"}, {"en-GB", "British"}}, "Espanol"},
+        {{{"en-US", "American"}, {"de-DE", "Deutsch"}, {"en-GB", "British"}}, "American"},
+    };
+    for (const Case& c : cases) {
+        cProfile::ptr_t p;
+        ASSERT_TRUE(loadsWith("desc", mluc(c.recs), &p));
+        EXPECT_EQ(p->description(), c.expected);
+    }
+    cProfile::ptr_t p;
+    MessageCapture log;
+    ASSERT_TRUE(loadsWith("desc", mluc({{"en-US", "x"}}, 16), &p));
+    EXPECT_TRUE(p->description().isEmpty());
+    EXPECT_TRUE(log.messages().isEmpty());
+    // A record count far beyond the data walks only what is there.
+    QByteArray many = mluc({{"en-US", "ok"}});
+    many[11] = char(0x7F);
+    ASSERT_TRUE(loadsWith("desc", many, &p));
+    // An unreachable string is an empty text.
+    QByteArray far = mluc({{"en-US", "ok"}});
+    far[27] = char(0x70);
+    ASSERT_TRUE(loadsWith("desc", far, &p));
+    EXPECT_TRUE(p->description().isEmpty());
+    // Long strings are cut to 10240 code units.
+    ASSERT_TRUE(loadsWith("desc", mluc({{"en-US", QString(15000, QLatin1Char('x'))}}), &p));
+    EXPECT_EQ(p->description().size(), 10240);
+}
+
+TEST(TagTypes, Curves)
+{
+    cProfile::ptr_t p;
+    MessageCapture log;
+    Bytes big;
+    big.tag("curv").u32(0).u32(65535);
+    for (int i = 0; i < 65535; ++i)
+        big.u16(uint32_t(i));
+    EXPECT_TRUE(loadsWith("kTRC", big.data, &p, "XYZ ", 0x02100000, "GRAY"));
+    EXPECT_EQ(p->tag<cToneCurve>(fourCC("kTRC"))->table.size(), 65535u);
+    EXPECT_FALSE(loadsWith("kTRC", Bytes().tag("curv").u32(0).u32(65536).data));
+    EXPECT_TRUE(log.contains("Too large curve table: 65536 items."));
+    ASSERT_TRUE(loadsWith("kTRC", Bytes().tag("curv").u32(0).u32(1).u16(563).data, &p));
+    const cToneCurve* g = p->tag<cToneCurve>(fourCC("kTRC"));
+    EXPECT_EQ(g->type, 1);
+    EXPECT_FLOAT_EQ(g->params[0], 2.19921875f);
+    EXPECT_EQ(g->table.size(), 4096u);
+    ASSERT_TRUE(loadsWith("kTRC", Bytes().tag("curv").u32(0).u32(0).data, &p));
+    EXPECT_EQ(p->tag<cToneCurve>(fourCC("kTRC"))->table, (std::vector<uint16_t>{0, 65535}));
+    // A count that the data does not hold is refused before any allocation.
+    EXPECT_FALSE(loadsWith("kTRC", Bytes().tag("curv").u32(0).u32(60000).u16(1).data));
+    Bytes para4;
+    para4.tag("para").u32(0).u16(4).u16(0);
+    for (double v : {2.4, 0.947867, 0.052133, 0.077399, 0.04045, 0.0, 0.0})
+        para4.s15(v);
+    ASSERT_TRUE(loadsWith("rTRC", para4.data, &p));
+    EXPECT_EQ(p->tag<cToneCurve>(fourCC("rTRC"))->type, 5);
+    log.clear();
+    EXPECT_FALSE(loadsWith("rTRC", Bytes().tag("para").u32(0).u16(5).u16(0).s15(1).data));
+    EXPECT_TRUE(log.contains("Unknown parametric curve type '5' found."));
+}
+
+TEST(TagTypes, FixedSizeTagsAndUnknownTypes)
+{
+    MessageCapture log;
+    cProfile::ptr_t p;
+    Bytes chad;
+    chad.tag("sf32").u32(0);
+    for (int i = 0; i < 9; ++i)
+        chad.s15(i % 4 == 0 ? 1.0 : 0.0);
+    EXPECT_TRUE(loadsWith("chad", chad.data, &p));
+    EXPECT_FALSE(loadsWith("chad", chad.raw(QByteArray(12, 0)).data));
+    EXPECT_TRUE(log.contains("Bad array size of 4 entries."));
+    log.clear();
+    EXPECT_FALSE(loadsWith("wtpt", Bytes().tag("curv").u32(0).u32(0).data));
+    EXPECT_TRUE(log.contains("Bad tag signature 63757276 found"));
+    log.clear();
+    EXPECT_FALSE(loadsWith("wtpt", Bytes().u32(0).u32(0).s15(1).s15(1).s15(1).data));
+    EXPECT_TRUE(log.contains("Bad icTagBase"));
+    log.clear();
+    EXPECT_FALSE(loadsWith("chrm", Bytes().tag("chrm").u32(0).u16(4).u16(0).data));
+    EXPECT_TRUE(log.contains("Bad channels count 4."));
+    ASSERT_TRUE(loadsWith("lumi", CmmTest::xyzTag(80, 80, 80), &p));
+    const sUnknownTag* raw = p->tag<sUnknownTag>(fourCC("lumi"));
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->size, 20u);
+    EXPECT_EQ(raw->bytes.left(4), QByteArray("XYZ "));
+    ASSERT_TRUE(loadsWith("calt", Bytes().tag("dtim").u32(0).u16(2021).u16(6).u16(7).u16(8).u16(9).u16(10).data, &p));
+    EXPECT_EQ(p->tag<QDateTime>(fourCC("calt"))->date().year(), 2021);
+}
+
+// lut16 tag: counts, grid points, identity matrix, n_in/n_out table entries.
+QByteArray lut16(uint32_t in, uint32_t out, uint32_t grid, uint32_t entries = 2, int samplesOverride = -1)
+{
+    Bytes b;
+    b.tag("mft2").u32(0).u8(in).u8(out).u8(grid).u8(0);
+    for (int i = 0; i < 9; ++i)
+        b.s15(i % 4 == 0 ? 1.0 : 0.0);
+    b.u16(entries).u16(entries);
+    for (uint32_t k = 0; k < in * entries; ++k)
+        b.u16(k % entries ? 65535 : 0);
+    uint64_t samples = out;
+    for (uint32_t k = 0; k < in; ++k)
+        samples *= grid;
+    if (samplesOverride >= 0)
+        samples = uint64_t(samplesOverride);
+    for (uint64_t k = 0; k < samples; ++k)
+        b.u16(uint32_t(k * 97));
+    for (uint32_t k = 0; k < out * entries; ++k)
+        b.u16(k % entries ? 65535 : 0);
+    return b.data;
+}
+
+TEST(TagTypes, LookupTableShapesAreRefusedNotMisread)
+{
+    MessageCapture log;
+    EXPECT_TRUE(loadsWith("A2B0", lut16(3, 3, 2)));
+    struct Case { const char* what; QByteArray data; };
+    const Case cases[] = {
+        {"no inputs", lut16(0, 3, 2)},
+        {"nine inputs", lut16(9, 3, 2, 2, 10)},
+        {"two inputs with a grid", lut16(2, 3, 2)},
+        {"seventeen outputs", lut16(3, 17, 2)},
+        {"one-point grid", lut16(3, 3, 1)},
+        {"samples beyond the data", lut16(8, 16, 255, 2, 10)},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        EXPECT_FALSE(loadsWith("A2B0", c.data)) << c.what;
+    }
+    EXPECT_TRUE(log.contains("Unsupported lookup table") || log.messages().isEmpty());
+}
+
+// lutAtoB tag with optional A curves of the given lengths and a grid header.
+QByteArray lutAtoB(std::vector<uint32_t> curveLengths, std::vector<uint8_t> gridPoints, uint8_t precision = 2)
+{
+    const uint32_t in = uint32_t(!gridPoints.empty() ? gridPoints.size() : curveLengths.empty() ? 3 : curveLengths.size());
+    Bytes b;
+    b.tag("mAB ").u32(0).u8(in).u8(3).u16(0);
+    const uint32_t header = 32;
+    Bytes curves;
+    for (uint32_t n : curveLengths) {
+        curves.tag("curv").u32(0).u32(n);
+        for (uint32_t i = 0; i < n; ++i)
+            curves.u16(i * 65535 / (n - 1));
+        curves.pad4();
+    }
+    Bytes grid;
+    if (!gridPoints.empty()) {
+        for (int k = 0; k < 16; ++k)
+            grid.u8(k < int(gridPoints.size()) ? gridPoints[size_t(k)] : 0);
+        grid.u8(precision).u8(0).u8(0).u8(0);
+        uint32_t n = 3;
+        for (uint8_t g : gridPoints)
+            n *= g;
+        for (uint32_t i = 0; i < n; ++i)
+            grid.u16(i * 131);
+        grid.pad4();
+    }
+    const uint32_t curvesAt = curveLengths.empty() ? 0 : header;
+    const uint32_t gridAt = gridPoints.empty() ? 0 : header + uint32_t(curves.size());
+    b.u32(0).u32(0).u32(0).u32(gridAt).u32(curvesAt);
+    b.raw(curves.data).raw(grid.data);
+    return b.data;
+}
+
+TEST(TagTypes, LutAtoB)
+{
+    MessageCapture log;
+    cProfile::ptr_t p;
+    ASSERT_TRUE(loadsWith("A2B0", lutAtoB({256, 1024, 16}, {3, 3, 3}), &p));
+    const cLUT* t = p->tag<cLUT>(fourCC("A2B0"));
+    ASSERT_NE(t, nullptr);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(t->inputCurves.curves[size_t(k)].table.size(), 1024u);
+    EXPECT_EQ(t->inputCurves.count, 1024);
+    EXPECT_FALSE(loadsWith("A2B0", lutAtoB({}, {3, 5, 3})));
+    EXPECT_TRUE(log.contains("per-input grid sizes"));
+    log.clear();
+    EXPECT_FALSE(loadsWith("A2B0", lutAtoB({}, {3, 3, 3}, 3)));
+    EXPECT_TRUE(log.contains("Unknow CLUT precission of 3"));
+    ASSERT_TRUE(loadsWith("A2B0", lutAtoB({}, {}), &p));  // no elements at all: a copying table
+    const uint16_t in[3] = {1, 2, 3};
+    uint16_t out[16] = {0};
+    p->tag<cLUT>(fourCC("A2B0"))->Eval(in, out);
+    EXPECT_EQ(out[2], 3);
+    // Version 4 Lab PCS flags.
+    ASSERT_TRUE(loadsWith("A2B0", lutAtoB({}, {2, 2, 2}), &p, "Lab ", 0x04200000));
+    EXPECT_TRUE(p->tag<cLUT>(fourCC("A2B0"))->flags & cLUT::OutputLabV4);
+    ASSERT_TRUE(loadsWith("A2B0", lutAtoB({}, {2, 2, 2}), &p, "Lab ", 0x02100000));
+    EXPECT_FALSE(p->tag<cLUT>(fourCC("A2B0"))->flags & cLUT::OutputLabV4);
+}
+
+TEST(TagTypes, Lut8IdentityTablesAreDropped)
+{
+    Bytes b;
+    b.tag("mft1").u32(0).u8(3).u8(3).u8(2).u8(0);
+    for (int i = 0; i < 9; ++i)
+        b.s15(i % 4 == 0 ? 1.0 : 0.0);
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 256; ++i)
+            b.u8(uint32_t(i));
+    for (int i = 0; i < 24; ++i)
+        b.u8(uint32_t(i * 10));
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 256; ++i)
+            b.u8(uint32_t(i == 10 && k == 1 ? 20 : i));
+    cProfile::ptr_t p;
+    ASSERT_TRUE(loadsWith("A2B0", b.data, &p));
+    const cLUT* t = p->tag<cLUT>(fourCC("A2B0"));
+    EXPECT_FALSE(t->flags & cLUT::InputCurves);
+    EXPECT_TRUE(t->flags & cLUT::OutputCurves);
+    EXPECT_EQ(t->samples[1], 10 * 257);
+}
+
+}  // namespace

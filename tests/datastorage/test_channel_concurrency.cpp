@@ -1,0 +1,142 @@
+// Concurrent readers and one writer on different tiles of one channel (and
+// on a copy sharing its tiles) from the worker pool must give what a serial
+// run gives. Also run under ThreadSanitizer (-DZELTO_TSAN=ON).
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "datastorage/DataChannel.h"
+#include "kernel/JobsPool.h"
+
+using namespace Zelto::DataStorage;
+
+namespace {
+
+constexpr int kSize = 512; // 8 x 8 tiles
+
+void initial(DataChannel& c)
+{
+    std::vector<std::uint8_t> img(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            img[y * kSize + x] = std::uint8_t((x * 7 + y * 13) ^ (x >> 3));
+    setData(c, c.rect(), img.data(), kSize);
+}
+
+// The writer's work on odd tiles: some become flat (and go to the registry),
+// some get a pattern, one is filled through fillRect.
+void writeOddTiles(DataChannel& c, int round)
+{
+    DataChannel::TileReadWrite w(&c);
+    for (int t = 1; t < int(c.tileCount()); t += 2) {
+        if (t % 5 == 0) {
+            const std::uint8_t v = std::uint8_t(round + t);
+            c.fillRect(c.tileRect(t), &v);
+            continue;
+        }
+        w.setFullUniformCheck(t % 3 == 0 ? 1 : 0);
+        w.switchTo(t);
+        std::uint8_t* d = w.ptr<std::uint8_t>();
+        if (t % 3 == 0)
+            std::memset(d, (t * 11 + round) & 0xFF, TileElems);
+        else
+            for (int i = 0; i < TileElems; ++i)
+                d[i] = std::uint8_t(d[i] + i + round);
+    }
+}
+
+std::uint64_t checksumTile(const DataChannel& c, int t)
+{
+    DataChannel::TileReadOnly r(&c, t);
+    const std::uint8_t* d = r.ptr<std::uint8_t>();
+    std::uint64_t h = 1469598103934665603ull;
+    for (int i = 0; i < TileElems; ++i)
+        h = (h ^ d[i]) * 1099511628211ull;
+    return h;
+}
+
+// Reads the even tiles of both channels a few times; the first pass is the
+// one compared, later passes must agree with it.
+std::vector<std::uint64_t> readTiles(const DataChannel& a, const DataChannel& shared, bool evenOnly)
+{
+    std::vector<std::uint64_t> sums;
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<std::uint64_t> now;
+        for (int t = 0; t < int(a.tileCount()); ++t) {
+            if (!evenOnly || t % 2 == 0)
+                now.push_back(checksumTile(a, t));
+            now.push_back(checksumTile(shared, t)); // the copy is never written
+            DataChannel::TileReadOnly r(&shared, t);
+            (void)r.isUniform();
+        }
+        if (pass == 0)
+            sums = now;
+        else if (now != sums)
+            return {};
+    }
+    return sums;
+}
+
+std::vector<std::uint8_t> pixels(const DataChannel& c)
+{
+    std::vector<std::uint8_t> v(std::size_t(c.width()) * std::size_t(c.height()));
+    getData(c, c.rect(), v.data(), std::uint32_t(c.width()));
+    return v;
+}
+
+} // namespace
+
+TEST(ChannelConcurrency, ReadersAndOneWriterMatchASerialRun)
+{
+    for (int round = 0; round < 4; ++round) {
+        // Serial reference.
+        DataChannel serial(kSize, kSize, ElemU8);
+        initial(serial);
+        DataChannel serialCopy(serial);
+        const auto serialReads = readTiles(serial, serialCopy, true);
+        writeOddTiles(serial, round);
+
+        // The same work with the reads and the write at the same time.
+        DataChannel c(kSize, kSize, ElemU8);
+        initial(c);
+        DataChannel copy(c); // shares every tile with c while c is written
+        std::vector<std::vector<std::uint64_t>> reads(7);
+        std::atomic<int> started{0};
+        JobsPool::parallelFor(
+            0, 8,
+            [&](std::uint32_t first, std::uint32_t last) {
+                for (std::uint32_t job = first; job < last; ++job) {
+                    started.fetch_add(1);
+                    if (job == 0)
+                        writeOddTiles(c, round);
+                    else
+                        reads[job - 1] = readTiles(c, copy, true);
+                }
+            },
+            1, 8);
+        ASSERT_EQ(started.load(), 8);
+        for (const auto& r : reads)
+            EXPECT_EQ(r, serialReads) << "round " << round;
+        EXPECT_EQ(pixels(c), pixels(serial)) << "round " << round;
+        EXPECT_EQ(pixels(copy), pixels(serialCopy)) << "copy disturbed in round " << round;
+    }
+}
+
+TEST(ChannelConcurrency, ParallelBulkCopiesMatchSerialAccessors)
+{
+    DataChannel c(1000, 700, ElemU16);
+    std::vector<std::uint16_t> img(1000 * 700);
+    for (std::size_t i = 0; i < img.size(); ++i)
+        img[i] = std::uint16_t(i * 2654435761u >> 16);
+    ASSERT_TRUE(setData(c, c.rect(), img.data(), 2000));
+    // Element by element through single-threaded accessors.
+    DataChannel::TileReadOnly r(&c);
+    for (int y = 0; y < 700; y += 37)
+        for (int x = 0; x < 1000; x += 41) {
+            r.switchTo(c.tileNumberAt(x, y));
+            ASSERT_EQ(r.ptr<std::uint16_t>()[(y & 63) * 64 + (x & 63)], img[std::size_t(y) * 1000 + x]);
+        }
+}

@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/raster/BlurInRect.h"
+
+using namespace Zelto::DataStorage;
+
+namespace {
+
+template <class T>
+constexpr std::int32_t typeOf()
+{
+    return std::is_same<T, std::uint8_t>::value    ? ElemU8
+           : std::is_same<T, std::uint16_t>::value ? ElemU16
+                                                   : ElemF32;
+}
+
+template <class T>
+std::vector<T> readAll(const DataChannel& c)
+{
+    std::vector<T> v(std::size_t(c.width()) * std::size_t(c.height()));
+    EXPECT_TRUE(getData(c, c.rect(), v.data(), std::uint32_t(c.width() * sizeof(T))));
+    return v;
+}
+
+template <class T>
+void writeAll(DataChannel& c, const std::vector<T>& v)
+{
+    ASSERT_TRUE(setData(c, c.rect(), v.data(), std::uint32_t(c.width() * sizeof(T))));
+}
+
+// Direct sums of the extended box kernel, three passes per axis, over the
+// clip area with its edge rows and columns repeated.
+std::vector<double> referenceBlur(const std::vector<double>& img, int width, const Rect& clip,
+                                  BlurSigma sigma)
+{
+    const int w = clip.width(), h = clip.height();
+    std::vector<double> a(std::size_t(w) * h), b(a.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            a[std::size_t(y) * w + x] = img[std::size_t(y + clip.top) * width + x + clip.left];
+    const ExtendedBoxBlur p(3, sigma.x, sigma.y);
+    auto pass = [&](const ExtendedBoxBlur::Axis& ax, bool vertical) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double s = 0;
+                for (int k = -ax.radius; k <= ax.radius; ++k) {
+                    const double wt = std::abs(k) == ax.radius ? ax.outerWeight : ax.centreWeight;
+                    const int yy = vertical ? std::min(std::max(y + k, 0), h - 1) : y;
+                    const int xx = vertical ? x : std::min(std::max(x + k, 0), w - 1);
+                    s += wt * a[std::size_t(yy) * w + xx];
+                }
+                b[std::size_t(y) * w + x] = s;
+            }
+        a.swap(b);
+    };
+    for (int i = 0; i < 3; ++i)
+        pass(p.y, true);
+    for (int i = 0; i < 3; ++i)
+        pass(p.x, false);
+    return a;
+}
+
+struct Fixture
+{
+    int width, height;
+    std::vector<double> values;
+};
+
+Fixture randomImage(int width, int height, double scale, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> d(0, 1);
+    Fixture f{width, height, std::vector<double>(std::size_t(width) * height)};
+    for (double& v : f.values)
+        v = scale == 1.0 ? double(float(d(rng))) : std::floor(d(rng) * (scale + 1));
+    return f;
+}
+
+template <class T>
+DataChannel makeChannel(const Fixture& f)
+{
+    DataChannel c(f.width, f.height, typeOf<T>());
+    std::vector<T> v(f.values.size());
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = T(f.values[i]);
+    writeAll(c, v);
+    return c;
+}
+
+// Compares dst with the reference inside W and with `before` elsewhere.
+template <class T>
+void expectBlurred(const DataChannel& dst, const std::vector<T>& before, const Fixture& f,
+                   const Rect& target, const Rect& clip, BlurSigma sigma, double tolerance)
+{
+    const std::vector<double> ref = referenceBlur(f.values, f.width, clip, sigma);
+    const std::vector<T> got = readAll<T>(dst);
+    const Rect w = target.intersected(clip);
+    for (int y = 0; y < dst.height(); ++y)
+        for (int x = 0; x < dst.width(); ++x) {
+            const std::size_t i = std::size_t(y) * dst.width() + x;
+            if (w.containsPoint(x, y)) {
+                const double r = ref[std::size_t(y - clip.top) * clip.width() + (x - clip.left)];
+                ASSERT_NEAR(double(got[i]), r, tolerance) << x << "," << y;
+            } else {
+                ASSERT_EQ(got[i], before[i]) << "written outside at " << x << "," << y;
+            }
+        }
+}
+
+struct RectCase
+{
+    const char* name;
+    Rect target;
+    Rect clip;
+    BlurSigma sigma;
+};
+
+class BlurRectTest : public ::testing::TestWithParam<RectCase>
+{
+};
+
+// A float image whose samples outside the clip are wild: reading any of them
+// would show in the result.
+TEST_P(BlurRectTest, FloatMatchesReferenceInsideClipOnly)
+{
+    const RectCase rc = GetParam();
+    Fixture f = randomImage(333, 271, 1.0, 7);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            if (!rc.clip.containsPoint(x, y))
+                f.values[std::size_t(y) * f.width + x] = 1000.0;
+    const DataChannel src = makeChannel<float>(f);
+    DataChannel dst(f.width, f.height, ElemF32);
+    std::vector<float> before(f.values.size(), -7.0f);
+    writeAll(dst, before);
+    blurChannelInRect(src, dst, rc.sigma, rc.target, rc.clip, nullptr, false);
+    Fixture inside = f;
+    expectBlurred<float>(dst, before, inside, rc.target, rc.clip, rc.sigma, 2e-4);
+}
+
+TEST_P(BlurRectTest, InPlaceEightBitWithinOneLevel)
+{
+    const RectCase rc = GetParam();
+    const Fixture f = randomImage(333, 271, 255.0, 9);
+    DataChannel c = makeChannel<std::uint8_t>(f);
+    const std::vector<std::uint8_t> before = readAll<std::uint8_t>(c);
+    blurChannelInRect(c, c, rc.sigma, rc.target, rc.clip, nullptr, true);
+    expectBlurred<std::uint8_t>(c, before, f, rc.target, rc.clip, rc.sigma, 0.52);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BlurRectTest,
+    ::testing::Values(RectCase{"whole", Rect(0, 0, 333, 271), Rect(0, 0, 333, 271), {3.0f, 5.0f}},
+                      RectCase{"targetInside", Rect(40, 70, 200, 150), Rect(0, 0, 333, 271), {2.0f, 2.0f}},
+                      RectCase{"partlyOutsideClip", Rect(30, 100, 330, 260), Rect(64, 64, 256, 200), {4.0f, 1.5f}},
+                      RectCase{"misalignedClip", Rect(0, 0, 333, 271), Rect(37, 21, 250, 190), {6.0f, 3.0f}},
+                      RectCase{"misalignedSmall", Rect(50, 30, 60, 35), Rect(45, 29, 70, 40), {2.0f, 2.0f}},
+                      RectCase{"horizontalOnly", Rect(0, 0, 333, 271), Rect(0, 0, 333, 271), {5.0f, 0.0f}},
+                      RectCase{"verticalOnly", Rect(10, 10, 300, 200), Rect(0, 0, 333, 271), {0.0f, 7.0f}},
+                      RectCase{"wideSigma", Rect(0, 0, 333, 271), Rect(0, 0, 333, 271), {40.0f, 70.0f}}),
+    [](const ::testing::TestParamInfo<RectCase>& info) { return std::string(info.param.name); });
+
+TEST(BlurInRect, SixteenBitMatchesReference)
+{
+    const Fixture f = randomImage(200, 150, 65535.0, 4);
+    const DataChannel src = makeChannel<std::uint16_t>(f);
+    DataChannel dst(200, 150, ElemU16);
+    const std::vector<std::uint16_t> before = readAll<std::uint16_t>(dst);
+    blurChannelInRect(src, dst, {3.0f, 3.0f}, dst.rect(), dst.rect(), nullptr, true);
+    expectBlurred<std::uint16_t>(dst, before, f, dst.rect(), dst.rect(), {3.0f, 3.0f}, 1.0);
+}
+
+// Uniform tile runs next to detailed tiles: the skipped bands and the
+// running sums carried across them give the same result as a full blur.
+TEST(BlurInRect, UniformRunsMatchReference)
+{
+    for (float sigma : {3.0f, 30.0f, 90.0f}) {
+        Fixture f = randomImage(192, 900, 1.0, 21);
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x) {
+                const int ty = y / 64;
+                if (ty >= 3 && ty <= 9)
+                    f.values[std::size_t(y) * f.width + x] = 0.25;
+                else if (ty >= 10)
+                    f.values[std::size_t(y) * f.width + x] = x < 64 ? 0.75 : 0.25;
+            }
+        const DataChannel src = makeChannel<float>(f);
+        DataChannel dst(f.width, f.height, ElemF32);
+        const std::vector<float> before = readAll<float>(dst);
+        blurChannelInRect(src, dst, {sigma * 0.5f, sigma}, dst.rect(), dst.rect(), nullptr, false);
+        expectBlurred<float>(dst, before, f, dst.rect(), dst.rect(), {sigma * 0.5f, sigma}, 2e-4);
+    }
+}
+
+TEST(BlurInRect, ConstantChannelStaysConstantAndUniform)
+{
+    DataChannel c(300, 260, ElemU8);
+    const std::uint8_t v = 77;
+    c.fillRect(c.rect(), &v);
+    blurChannelInRect(c, c, {12.0f, 12.0f}, c.rect(), c.rect(), nullptr, true);
+    for (std::uint8_t got : readAll<std::uint8_t>(c))
+        ASSERT_EQ(got, 77);
+    for (int t = 0; t < int(c.tileCount()); ++t) {
+        const Rect tr = c.tileRect(t);
+        if (tr.width() == 64 && tr.height() == 64) {
+            EXPECT_TRUE(c.isTileUniform(t)) << t;
+        }
+    }
+}
+
+TEST(BlurInRect, TwoUniformRegionsBlendSmoothlyAndFarTilesStayUniform)
+{
+    Fixture f{128, 1024, std::vector<double>(128 * 1024, 0.0)};
+    for (int y = 512; y < 1024; ++y)
+        for (int x = 0; x < 128; ++x)
+            f.values[std::size_t(y) * 128 + x] = 200.0;
+    const DataChannel src = makeChannel<std::uint8_t>(f);
+    DataChannel dst(128, 1024, ElemU8);
+    const std::vector<std::uint8_t> before = readAll<std::uint8_t>(dst);
+    blurChannelInRect(src, dst, {1.0f, 10.0f}, dst.rect(), dst.rect(), nullptr, true);
+    expectBlurred<std::uint8_t>(dst, before, f, dst.rect(), dst.rect(), {1.0f, 10.0f}, 0.52);
+    const std::vector<std::uint8_t> got = readAll<std::uint8_t>(dst);
+    for (int y = 1; y < 1024; ++y)
+        ASSERT_GE(got[std::size_t(y) * 128], got[std::size_t(y - 1) * 128]);
+    // A reach of 3 x radius 10 = 30 rows: tile rows 0..6 and 9..15 stay uniform.
+    for (int ty : {0, 3, 6, 9, 12, 15})
+        EXPECT_TRUE(dst.isTileUniform(ty * 2)) << ty;
+}
+
+TEST(BlurInRect, ZeroSigmaCopiesOrLeavesAlone)
+{
+    const Fixture f = randomImage(100, 90, 255.0, 2);
+    DataChannel src = makeChannel<std::uint8_t>(f);
+    const std::vector<std::uint8_t> orig = readAll<std::uint8_t>(src);
+    blurChannelInRect(src, src, {0.0f, 0.0f}, src.rect(), src.rect(), nullptr, true);
+    EXPECT_EQ(readAll<std::uint8_t>(src), orig);
+    DataChannel dst(100, 90, ElemU8);
+    blurChannelInRect(src, dst, {0.0f, -1.0f}, Rect(10, 10, 50, 40), Rect(0, 0, 1, 1), nullptr, true);
+    const std::vector<std::uint8_t> got = readAll<std::uint8_t>(dst);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(got[std::size_t(y) * 100 + x],
+                      Rect(10, 10, 50, 40).containsPoint(x, y) ? orig[std::size_t(y) * 100 + x] : 0);
+}
+
+TEST(BlurInRect, EmptyRectanglesAndForeignTypesTouchNothing)
+{
+    const Fixture f = randomImage(100, 90, 1.0, 2);
+    const DataChannel src = makeChannel<float>(f);
+    DataChannel dst(100, 90, ElemF32);
+    blurChannelInRect(src, dst, {2.0f, 2.0f}, Rect(10, 10, 50, 40), Rect(), nullptr, false);
+    blurChannelInRect(src, dst, {2.0f, 2.0f}, Rect(10, 10, 10, 40), dst.rect(), nullptr, false);
+    blurChannelInRect(src, dst, {2.0f, 2.0f}, Rect(200, 10, 250, 40), dst.rect(), nullptr, false);
+    DataChannel wrong(100, 90, ElemU8);
+    blurChannelInRect(src, wrong, {2.0f, 2.0f}, wrong.rect(), wrong.rect(), nullptr, false);
+    DataChannel dbl(100, 90, ElemF64);
+    blurChannelInRect(dbl, dbl, {2.0f, 2.0f}, dbl.rect(), dbl.rect(), nullptr, false);
+    for (float v : readAll<float>(dst))
+        ASSERT_EQ(v, 0.0f);
+    for (std::uint8_t v : readAll<std::uint8_t>(wrong))
+        ASSERT_EQ(v, 0);
+}
+
+TEST(BlurInRect, ClampLimitsFloatResults)
+{
+    Fixture f = randomImage(128, 128, 1.0, 5);
+    for (std::size_t i = 0; i < f.values.size(); ++i)
+        f.values[i] = (i / 64) % 2 ? 3.0 : -2.0;
+    const DataChannel src = makeChannel<float>(f);
+    DataChannel a(128, 128, ElemF32), b(128, 128, ElemF32);
+    blurChannelInRect(src, a, {1.0f, 1.0f}, a.rect(), a.rect(), nullptr, true);
+    blurChannelInRect(src, b, {1.0f, 1.0f}, b.rect(), b.rect(), nullptr, false);
+    const std::vector<float> ca = readAll<float>(a), cb = readAll<float>(b);
+    for (std::size_t i = 0; i < ca.size(); ++i)
+        ASSERT_EQ(ca[i], std::min(1.0f, std::max(0.0f, cb[i])));
+    EXPECT_GT(*std::max_element(cb.begin(), cb.end()), 1.0f);
+}
+
+TEST(BlurInRect, ThreadsAndSsePathsGiveIdenticalBits)
+{
+    const Fixture f = randomImage(700, 300, 1.0, 12);
+    const DataChannel src = makeChannel<float>(f);
+    std::vector<std::vector<float>> results;
+    for (int threads : {1, 0})
+        for (int sse : {0, -1}) {
+            setBlurThreadLimit(threads);
+            setCpuHasSseOverride(sse);
+            DataChannel dst(700, 300, ElemF32);
+            blurChannelInRect(src, dst, {4.0f, 9.0f}, dst.rect(), dst.rect(), nullptr, false);
+            results.push_back(readAll<float>(dst));
+        }
+    setBlurThreadLimit(0);
+    setCpuHasSseOverride(-1);
+    for (std::size_t i = 1; i < results.size(); ++i)
+        EXPECT_TRUE(results[i] == results[0]) << i;
+}
+
+// Cancels after a given number of progress steps.
+class CancelAfter : public ProgressData
+{
+public:
+    explicit CancelAfter(int n) : m_left(n) {}
+    void step(int32_t n) override
+    {
+        ProgressData::step(n);
+        if (--m_left <= 0)
+            setCanceled(true);
+    }
+    using ProgressData::step;
+
+private:
+    std::atomic<int> m_left;
+};
+
+TEST(BlurInRect, CancelInFirstAxisLeavesDestinationUntouched)
+{
+    setBlurThreadLimit(1);
+    const Fixture f = randomImage(256, 256, 255.0, 8);
+    const DataChannel src = makeChannel<std::uint8_t>(f);
+    for (int after : {0, 1, 5, 30}) {
+        DataChannel dst(256, 256, ElemU8);
+        CancelAfter progress(after);
+        if (after == 0)
+            progress.setCanceled(true);
+        blurChannelInRect(src, dst, {3.0f, 3.0f}, dst.rect(), dst.rect(), &progress, true);
+        for (std::uint8_t v : readAll<std::uint8_t>(dst))
+            ASSERT_EQ(v, 0) << after;
+        EXPECT_EQ(progress.stageDepth(), 0);
+    }
+    setBlurThreadLimit(0);
+}
+
+TEST(BlurInRect, CancelInSecondAxisKeepsWrittenRows)
+{
+    setBlurThreadLimit(1);
+    const Fixture f = randomImage(256, 256, 255.0, 8);
+    const DataChannel src = makeChannel<std::uint8_t>(f);
+    DataChannel full(256, 256, ElemU8);
+    blurChannelInRect(src, full, {3.0f, 3.0f}, full.rect(), full.rect(), nullptr, true);
+    // First axis: 4 x 4 tiles x 3 passes = 48 steps; stop early in the second.
+    DataChannel dst(256, 256, ElemU8);
+    CancelAfter progress(48 + 14);
+    blurChannelInRect(src, dst, {3.0f, 3.0f}, dst.rect(), dst.rect(), &progress, true);
+    const std::vector<std::uint8_t> got = readAll<std::uint8_t>(dst), want = readAll<std::uint8_t>(full);
+    // The second axis runs over the transposed channel: tile column 0 of it is
+    // destination tile row 0, written whole before the cancel.
+    for (int i = 0; i < 64 * 256; ++i)
+        ASSERT_EQ(got[std::size_t(i)], want[std::size_t(i)]);
+    for (int i = 64 * 256; i < 256 * 256; ++i)
+        ASSERT_EQ(got[std::size_t(i)], 0);
+    setBlurThreadLimit(0);
+}
+
+TEST(BlurInRect, ProgressEndsFull)
+{
+    for (int threads : {1, 0}) {
+        setBlurThreadLimit(threads);
+        const Fixture f = randomImage(500, 300, 1.0, 3);
+        const DataChannel src = makeChannel<float>(f);
+        DataChannel dst(500, 300, ElemF32);
+        ProgressData progress;
+        progress.pushStage();
+        blurChannelInRect(src, dst, {5.0f, 5.0f}, dst.rect(), dst.rect(), &progress, false);
+        EXPECT_NEAR(progress.value(), 1.0, 1e-9);
+        progress.popStage();
+    }
+    setBlurThreadLimit(0);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// Block-averaging downscale and whole-channel block averaging: hand-worked
+// blocks, partial and empty edge blocks (every element is written), 64-bit
+// sums, the dispatch to the nearest resampler, cancellation, and every
+// element type against a per-element model.
+
+#include "test_region_support.h"
+
+#include <algorithm>
+
+using namespace RegionTest;
+
+namespace {
+
+// The block of one destination element along an axis, moved back inside
+// [lo, hi) when it lies beyond it.
+void blockOf(std::int64_t start, std::int64_t k, std::int64_t lo, std::int64_t hi, std::int64_t& a, std::int64_t& b)
+{
+    if (start + k <= lo)
+        start = lo;
+    else if (start >= hi)
+        start = std::max(lo, hi - k);
+    a = std::max(start, lo);
+    b = std::min(start + k, hi);
+}
+
+template <class T>
+std::vector<T> averageModel(std::vector<T> dst, const DataChannel& dc, const DataChannel& src, const Rect& d,
+                            const Rect& s, int kx, int ky)
+{
+    const std::vector<T> sv = readAll<T>(src);
+    const Rect cs = s.intersected(src.rect());
+    const Rect cd = d.intersected(dc.rect());
+    if (cs.isEmpty())
+        return dst;
+    for (int y = cd.top; y < cd.bottom; ++y)
+        for (int x = cd.left; x < cd.right; ++x) {
+            std::int64_t x0, x1, y0, y1;
+            blockOf(s.left + std::int64_t(x - d.left) * kx, kx, cs.left, cs.right, x0, x1);
+            blockOf(s.top + std::int64_t(y - d.top) * ky, ky, cs.top, cs.bottom, y0, y1);
+            double fsum = 0;
+            float f32 = 0;
+            std::uint64_t isum = 0, n = 0;
+            // Row by row within a source tile, tiles in order: for the
+            // floating sums the visiting order matters.
+            for (std::int64_t ty = y0 >> 6; ty <= (y1 - 1) >> 6; ++ty)
+                for (std::int64_t tx = x0 >> 6; tx <= (x1 - 1) >> 6; ++tx)
+                    for (std::int64_t j = std::max(y0, ty * 64); j < std::min(y1, ty * 64 + 64); ++j)
+                        for (std::int64_t i = std::max(x0, tx * 64); i < std::min(x1, tx * 64 + 64); ++i) {
+                            const T v = sv[std::size_t(j) * src.width() + std::size_t(i)];
+                            fsum += double(v);
+                            f32 += float(v);
+                            isum += std::uint64_t(v);
+                            ++n;
+                        }
+            T out;
+            if constexpr (std::is_same<T, float>::value)
+                out = f32 / float(n);
+            else if constexpr (std::is_same<T, double>::value)
+                out = fsum / double(n);
+            else
+                out = T((isum + n / 2) / n);
+            dst[std::size_t(y) * dc.width() + x] = out;
+        }
+    return dst;
+}
+
+template <class T>
+class BlockTyped : public ::testing::Test
+{
+};
+using ElementTypes = ::testing::Types<std::uint8_t, std::uint16_t, float, double>;
+TYPED_TEST_SUITE(BlockTyped, ElementTypes);
+
+// Whole channels and rectangles (inside the channels, or partly beyond the
+// source), shrinking by ratios that leave partial and empty edge blocks.
+TYPED_TEST(BlockTyped, MatchesModel)
+{
+    using T = TypeParam;
+    std::mt19937 rng(31);
+    auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 40; ++round) {
+        const int sw = rnd(1, 260), sh = rnd(1, 200);
+        const int dw = rnd(1, sw), dh = rnd(1, sh);
+        auto src = randomChannel<T>(sw, sh, rng);
+        auto dst = randomChannel<T>(dw + (round % 3 ? 0 : 7), dh, rng);
+        Rect s = src->rect(), d(0, 0, dw, dh);
+        if (round % 2) {
+            const int l = rnd(-5, sw - 1), t = rnd(-5, sh - 1);
+            s = Rect(l, t, rnd(l + 1, sw + 10), rnd(t + 1, sh + 10));
+            d = Rect(rnd(0, 3), rnd(0, 3), 0, 0);
+            d.right = d.left + rnd(1, std::max(1, std::min(s.width(), dw)));
+            d.bottom = d.top + rnd(1, std::max(1, std::min(s.height(), dh)));
+        }
+        const int kx = (s.width() + d.width() - 1) / d.width(), ky = (s.height() + d.height() - 1) / d.height();
+        const auto expect = averageModel<T>(readAll<T>(*dst), *dst, *src, d, s, kx, ky);
+        ASSERT_TRUE(R::resampleBlockAverage(*dst, *src, d, s, nullptr));
+        ASSERT_TRUE(sameElements(readAll<T>(*dst), expect, dst->width()))
+            << sw << "x" << sh << " rect " << s.left << "," << s.top << "," << s.right << "," << s.bottom
+            << " into " << d.left << "," << d.top << "," << d.right << "," << d.bottom;
+    }
+}
+
+TEST(BlockAverage, HandWorkedBlocks)
+{
+    auto ramp = makeChannel<std::uint8_t>(4, 4, [](int x, int y) { return std::uint8_t(4 * y + x); });
+    auto dst = makeRef<DataChannel>(2, 2, ElemU8);
+    ASSERT_TRUE(R::averageBlocks(*dst, *ramp, 2, 2, nullptr));
+    EXPECT_EQ(readAll<std::uint8_t>(*dst), (std::vector<std::uint8_t>{3, 5, 11, 13}));
+
+    // The same 4 x 4 inside a larger channel, through the rectangle path.
+    auto big = makeChannel<std::uint8_t>(9, 9, [](int x, int y) {
+        return std::uint8_t(x >= 3 && x < 7 && y >= 2 && y < 6 ? 4 * (y - 2) + (x - 3) : 250);
+    });
+    auto out = makeChannel<std::uint8_t>(5, 5, [](int, int) { return std::uint8_t(9); });
+    ASSERT_TRUE(R::resampleBlockAverage(*out, *big, Rect(1, 1, 3, 3), Rect(3, 2, 7, 6), nullptr));
+    EXPECT_EQ(readRect<std::uint8_t>(*out, Rect(1, 1, 3, 3)), (std::vector<std::uint8_t>{3, 5, 11, 13}));
+    EXPECT_EQ(at<std::uint8_t>(*out, 0, 0), 9);
+
+    // 16-bit halves round up.
+    auto pair = makeChannel<std::uint16_t>(2, 1, [](int x, int) { return std::uint16_t(x + 1); });
+    auto p1 = makeRef<DataChannel>(1, 1, ElemU16);
+    ASSERT_TRUE(R::resampleBlockAverage(*p1, *pair, p1->rect(), pair->rect(), nullptr));
+    EXPECT_EQ(at<std::uint16_t>(*p1, 0, 0), 2);
+}
+
+TEST(BlockAverage, EdgeBlocksAreAlwaysWritten)
+{
+    auto row = [](int w) { return makeChannel<std::uint8_t>(w, 1, [](int x, int) { return std::uint8_t(10 * x); }); };
+    // 7 columns into 3: blocks of 3, the last one holds the seventh column only.
+    auto s7 = row(7);
+    auto d3 = makeRef<DataChannel>(3, 1, ElemU8);
+    ASSERT_TRUE(R::resampleBlockAverage(*d3, *s7, d3->rect(), s7->rect(), nullptr));
+    EXPECT_EQ(readAll<std::uint8_t>(*d3), (std::vector<std::uint8_t>{10, 40, 60}));
+
+    // 10 columns into 6: blocks of 2 cover five columns; the sixth takes the
+    // last block instead of keeping a stale value (whole channels and the
+    // rectangle path alike).
+    auto s10 = row(10);
+    auto d6 = makeChannel<std::uint8_t>(6, 1, [](int, int) { return std::uint8_t(255); });
+    ASSERT_TRUE(R::resampleBlockAverage(*d6, *s10, d6->rect(), s10->rect(), nullptr));
+    EXPECT_EQ(readAll<std::uint8_t>(*d6), (std::vector<std::uint8_t>{5, 25, 45, 65, 85, 85}));
+    auto d8 = makeChannel<std::uint8_t>(8, 1, [](int, int) { return std::uint8_t(255); });
+    ASSERT_TRUE(R::resampleBlockAverage(*d8, *s10, Rect(1, 0, 7, 1), s10->rect(), nullptr));
+    EXPECT_EQ(readAll<std::uint8_t>(*d8), (std::vector<std::uint8_t>{255, 5, 25, 45, 65, 85, 85, 255}));
+
+    // A source rectangle reaching beyond the channel: a partial block
+    // averages what it has, a block wholly beyond takes the last two columns.
+    auto d4 = makeChannel<std::uint8_t>(4, 1, [](int, int) { return std::uint8_t(255); });
+    ASSERT_TRUE(R::resampleBlockAverage(*d4, *row(5), d4->rect(), Rect(0, 0, 8, 1), nullptr));
+    EXPECT_EQ(readAll<std::uint8_t>(*d4), (std::vector<std::uint8_t>{5, 25, 40, 35}));
+}
+
+// A 300 x 300 block of 16-bit values near the top sums past 32 bits.
+TEST(BlockAverage, LargeBlocksSumIn64Bits)
+{
+    auto src = makeChannel<std::uint16_t>(300, 300, [](int x, int y) { return std::uint16_t(x == 0 && y == 0 ? 0 : 65535); });
+    auto whole = makeRef<DataChannel>(1, 1, ElemU16);
+    ASSERT_TRUE(R::resampleBlockAverage(*whole, *src, whole->rect(), src->rect(), nullptr));
+    EXPECT_EQ(at<std::uint16_t>(*whole, 0, 0), 65534);
+    auto part = makeRef<DataChannel>(2, 2, ElemU16);
+    ASSERT_TRUE(R::resampleBlockAverage(*part, *src, Rect(1, 1, 2, 2), src->rect(), nullptr));
+    EXPECT_EQ(at<std::uint16_t>(*part, 1, 1), 65534);
+}
+
+TEST(BlockAverage, EnlargementGoesToNearestAndCancelStops)
+{
+    auto src = makeChannel<std::uint8_t>(100, 50, [](int x, int y) { return std::uint8_t(x + 2 * y); });
+    auto a = makeRef<DataChannel>(50, 100, ElemU8);
+    auto b = makeRef<DataChannel>(50, 100, ElemU8);
+    ASSERT_TRUE(R::resampleBlockAverage(*a, *src, a->rect(), src->rect(), nullptr));
+    ASSERT_TRUE(R::resampleNearest(*b, *src, b->rect(), src->rect(), nullptr));
+    EXPECT_EQ(readAll<std::uint8_t>(*a), readAll<std::uint8_t>(*b));
+
+    auto big = makeChannel<std::uint8_t>(256, 256, [](int x, int y) { return std::uint8_t(x ^ y); });
+    auto out = makeChannel<std::uint8_t>(128, 128, [](int, int) { return std::uint8_t(7); });
+    ProgressData p;
+    p.setCanceled(true);
+    EXPECT_FALSE(R::averageBlocks(*out, *big, 2, 2, &p));
+    EXPECT_EQ(p.stageDepth(), 0);
+    EXPECT_NE(readRect<std::uint8_t>(*out, Rect(0, 0, 64, 64)), std::vector<std::uint8_t>(4096, 7));
+    EXPECT_EQ(at<std::uint8_t>(*out, 100, 100), 7);
+
+    // Factors below 1 read nothing and write nothing.
+    EXPECT_TRUE(R::averageBlocks(*out, *big, 0, 2, nullptr));
+    EXPECT_EQ(at<std::uint8_t>(*out, 100, 100), 7);
+}
+
+} // namespace

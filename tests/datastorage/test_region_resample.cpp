@@ -1,0 +1,359 @@
+// Nearest, bilinear and bicubic resampling: hand-worked fixtures, bad
+// rectangles, progress and cancellation, and every element type against a
+// straightforward per-element model on random images.
+
+#include "test_region_support.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace RegionTest;
+
+namespace {
+
+// Counts the units stepped inside the operation's stage.
+class CountingProgress : public ProgressData
+{
+public:
+    void step(int32_t n) override
+    {
+        units += n;
+        ProgressData::step(n);
+    }
+    std::int64_t units = 0;
+};
+
+using ResampleFn = bool (*)(DataChannel&, const DataChannel&, const Rect&, const Rect&, ProgressData*);
+
+int roundAway(float v) { return int(v >= 0.0f ? v + 0.5f : v - 0.5f); }
+int clampi(std::int64_t v, int lo, int hi) { return int(std::min<std::int64_t>(hi, std::max<std::int64_t>(lo, v))); }
+
+template <class T>
+T storeModel(float v)
+{
+    if constexpr (std::is_floating_point<T>::value) {
+        return T(v < 0.0f ? 0.0f : std::min(1.0f, v));
+    } else {
+        const int r = int(v < 0.0f ? v - 0.5f : v + 0.5f);
+        return T(clampi(r, 0, int(std::numeric_limits<T>::max())));
+    }
+}
+
+// A channel's content as a plain image.
+template <class T>
+struct Image
+{
+    int w, h;
+    std::vector<T> px;
+    T at(int x, int y) const { return px[std::size_t(y) * w + x]; }
+    T& at(int x, int y) { return px[std::size_t(y) * w + x]; }
+};
+
+template <class T>
+Image<T> imageOf(const DataChannel& c)
+{
+    return Image<T>{c.width(), c.height(), readAll<T>(c)};
+}
+
+// The model's frame: per destination tile, the source rectangle it needs and
+// the uniform shortcut, then fn(x, y) per element.
+template <class T, class Fn>
+void modelFrame(Image<T>& dst, const Image<T>& src, const Rect& d, const Rect& s, Fn fn)
+{
+    const Rect cd = Rect(0, 0, dst.w, dst.h).intersected(d);
+    if (cd.isEmpty())
+        return;
+    const std::int64_t dw = d.width(), dh = d.height(), sw = s.width(), sh = s.height();
+    for (int ty = cd.top / 64; ty * 64 < cd.bottom; ++ty)
+        for (int tx = cd.left / 64; tx * 64 < cd.right; ++tx) {
+            const Rect t = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(cd);
+            if (t.isEmpty())
+                continue;
+            const Rect ts(int(s.left + (t.left - d.left) * sw / dw), int(s.top + (t.top - d.top) * sh / dh),
+                          int(s.left + ((t.right - d.left) * sw + dw - 1) / dw),
+                          int(s.top + ((t.bottom - d.top) * sh + dh - 1) / dh));
+            if (ts.isEmpty() || ts.intersected(Rect(0, 0, src.w, src.h)).isEmpty())
+                continue;
+            if (ts.left >= 0 && ts.top >= 0 && ts.right <= src.w && ts.bottom <= src.h) {
+                bool uniform = true;
+                const T first = src.at(ts.left, ts.top);
+                for (int y = ts.top; y < ts.bottom && uniform; ++y)
+                    for (int x = ts.left; x < ts.right; ++x) {
+                        const T v = src.at(x, y);
+                        uniform = uniform && std::memcmp(&v, &first, sizeof(T)) == 0;
+                    }
+                if (uniform) {
+                    for (int y = t.top; y < t.bottom; ++y)
+                        for (int x = t.left; x < t.right; ++x)
+                            dst.at(x, y) = src.at(ts.left, ts.top);
+                    continue;
+                }
+            }
+            for (int y = t.top; y < t.bottom; ++y)
+                for (int x = t.left; x < t.right; ++x)
+                    fn(x, y);
+        }
+}
+
+template <class T>
+void nearestModel(Image<T>& dst, const Image<T>& src, const Rect& d, const Rect& s)
+{
+    const float sx = float(s.width()) / float(d.width()), sy = float(s.height()) / float(d.height());
+    const Rect cs = Rect(0, 0, src.w, src.h).intersected(s);
+    modelFrame(dst, src, d, s, [&](int x, int y) {
+        const int u = s.left + roundAway((float(x - d.left) + 0.5f) * sx - 0.5f);
+        const int v = s.top + roundAway((float(y - d.top) + 0.5f) * sy - 0.5f);
+        if (cs.containsPoint(u, v))
+            dst.at(x, y) = src.at(u, v);
+    });
+}
+
+float position(int i, float s) { return std::max(0.0f, (float(i) + 0.5f) * s - 0.5f); }
+
+template <class T>
+void bilinearModel(Image<T>& dst, const Image<T>& src, const Rect& d, const Rect& s)
+{
+    const float scx = float(s.width()) / float(d.width()), scy = float(s.height()) / float(d.height());
+    modelFrame(dst, src, d, s, [&](int x, int y) {
+        const float px = position(x - d.left, scx), py = position(y - d.top, scy);
+        const int ix = int(px), iy = int(py);
+        const float f = px - float(ix), g = py - float(iy);
+        const int c0 = clampi(s.left + ix, 0, src.w - 1), c1 = clampi(s.left + ix + 1, 0, src.w - 1);
+        const int r0 = clampi(s.top + iy, 0, src.h - 1), r1 = clampi(s.top + iy + 1, 0, src.h - 1);
+        const float w00 = (1 - g) * (1 - f), w01 = (1 - g) * f, w10 = g * (1 - f), w11 = g * f;
+        float v;
+        if (std::is_same<T, double>::value) {
+            double a = double(w00) * double(src.at(c0, r0)) + double(w01) * double(src.at(c1, r0));
+            a = a + double(w10) * double(src.at(c0, r1));
+            a = a + double(w11) * double(src.at(c1, r1));
+            v = float(a);
+        } else {
+            v = w00 * float(src.at(c0, r0)) + w01 * float(src.at(c1, r0));
+            v = v + w10 * float(src.at(c0, r1));
+            v = v + w11 * float(src.at(c1, r1));
+        }
+        dst.at(x, y) = storeModel<T>(v);
+    });
+}
+
+void cubicWeights(float t, float w[4])
+{
+    auto outer = [](float a) { return (((a - 5.0f) * -0.75f) * a - 6.0f) * a + 3.0f; };
+    auto inner = [](float a) { return a * ((((1.25f * a) + 0.75f) - 3.0f) * a) + 1.0f; };
+    w[0] = outer(1.0f + t);
+    w[1] = inner(t);
+    w[2] = inner(1.0f - t);
+    w[3] = outer(2.0f - t);
+}
+
+template <class T>
+void bicubicModel(Image<T>& dst, const Image<T>& src, const Rect& d, const Rect& s)
+{
+    const float scx = float(s.width()) / float(d.width()), scy = float(s.height()) / float(d.height());
+    modelFrame(dst, src, d, s, [&](int x, int y) {
+        const float px = position(x - d.left, scx), py = position(y - d.top, scy);
+        const int ix = int(px), iy = int(py);
+        float wx[4], wy[4];
+        cubicWeights(px - float(ix), wx);
+        cubicWeights(py - float(iy), wy);
+        float acc = 0.0f;
+        for (int k = 0; k < 4; ++k)
+            for (int j = 0; j < 4; ++j) {
+                const T p = src.at(clampi(s.left + ix - 1 + j, 0, src.w - 1), clampi(s.top + iy - 1 + k, 0, src.h - 1));
+                if (std::is_same<T, double>::value)
+                    acc = float((double(p) * double(wx[j])) * double(wy[k]) + double(acc));
+                else
+                    acc = (float(p) * wx[j]) * wy[k] + acc;
+            }
+        dst.at(x, y) = storeModel<T>(acc);
+    });
+}
+
+template <class T>
+using Model = void (*)(Image<T>&, const Image<T>&, const Rect&, const Rect&);
+
+// Random channels, rectangles inside them (any offset, shrinking or
+// enlarging), one call, bit-exact against the model.
+template <class T>
+void checkAgainstModel(ResampleFn fn, Model<T> model, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 40; ++round) {
+        const int sw = rnd(1, 150), sh = rnd(1, 150), dw = rnd(1, 150), dh = rnd(1, 150);
+        auto src = randomChannel<T>(sw, sh, rng);
+        auto dst = randomChannel<T>(dw, dh, rng);
+        const int sl = rnd(0, sw - 1), st = rnd(0, sh - 1), dl = rnd(0, dw - 1), dt = rnd(0, dh - 1);
+        const Rect s(sl, st, rnd(sl + 1, sw), rnd(st + 1, sh));
+        const Rect d(dl, dt, rnd(dl + 1, dw), rnd(dt + 1, dh));
+        Image<T> expect = imageOf<T>(*dst);
+        model(expect, imageOf<T>(*src), d, s);
+        ASSERT_TRUE(fn(*dst, *src, d, s, nullptr));
+        ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, dw))
+            << "source " << sw << "x" << sh << " rect " << s.left << "," << s.top << "," << s.right << ","
+            << s.bottom << " into " << dw << "x" << dh << " rect " << d.left << "," << d.top << "," << d.right
+            << "," << d.bottom;
+    }
+}
+
+template <class T>
+class ResampleTyped : public ::testing::Test
+{
+};
+using ElementTypes = ::testing::Types<std::uint8_t, std::uint16_t, float, double>;
+TYPED_TEST_SUITE(ResampleTyped, ElementTypes);
+
+TYPED_TEST(ResampleTyped, NearestMatchesModel)
+{
+    checkAgainstModel<TypeParam>(&R::resampleNearest, &nearestModel<TypeParam>, 11);
+}
+
+TYPED_TEST(ResampleTyped, BilinearMatchesModel)
+{
+    checkAgainstModel<TypeParam>(&R::resampleBilinear, &bilinearModel<TypeParam>, 12);
+}
+
+TYPED_TEST(ResampleTyped, BicubicMatchesModel)
+{
+    checkAgainstModel<TypeParam>(&R::resampleBicubic, &bicubicModel<TypeParam>, 13);
+}
+
+// Equal sizes copy every element and a constant channel stays constant,
+// for all three resamplers (the constant one also large enough to span
+// several tiles and take the uniform shortcut).
+TYPED_TEST(ResampleTyped, IdentityAndConstant)
+{
+    using T = TypeParam;
+    std::mt19937 rng(5);
+    const T constant = std::is_floating_point<T>::value ? T(0.375) : T(77);
+    for (ResampleFn fn : {&R::resampleNearest, &R::resampleBilinear, &R::resampleBicubic}) {
+        auto src = makeChannel<T>(150, 90, [&](int x, int y) {
+            // A source rectangle at (10, 20) of random values in 0..1; doubles
+            // come out rounded to single precision, so give them floats.
+            return (x >= 10 && y >= 20) ? T(float(randomValue<T>(rng))) : T(0);
+        });
+        auto dst = makeRef<DataChannel>(140, 70, typeOf<T>());
+        ASSERT_TRUE(fn(*dst, *src, Rect(0, 0, 140, 70), Rect(10, 20, 150, 90), nullptr));
+        EXPECT_TRUE(sameElements(readAll<T>(*dst), readRect<T>(*src, Rect(10, 20, 150, 90)), 140));
+
+        auto flat = makeChannel<T>(200, 130, [&](int, int) { return constant; });
+        for (const Rect& d : {Rect(0, 0, 61, 33), Rect(0, 0, 300, 290)}) {
+            auto out = makeRef<DataChannel>(d.width(), d.height(), typeOf<T>());
+            ASSERT_TRUE(fn(*out, *flat, d, flat->rect(), nullptr));
+            T v;
+            EXPECT_TRUE(out->isUniform(&v));
+            EXPECT_EQ(v, constant);
+        }
+    }
+}
+
+TEST(ResampleNearest, TellingMappings)
+{
+    struct Case
+    {
+        int from, to;
+        std::vector<std::uint8_t> expect;
+    } cases[] = {{8, 4, {1, 3, 5, 7}}, {9, 3, {1, 4, 7}}, {3, 6, {0, 0, 1, 1, 2, 2}}};
+    for (const Case& c : cases) {
+        auto src = makeChannel<std::uint8_t>(c.from, 1, [](int x, int) { return std::uint8_t(x); });
+        auto dst = makeRef<DataChannel>(c.to, 1, ElemU8);
+        ASSERT_TRUE(R::resampleNearest(*dst, *src, dst->rect(), src->rect(), nullptr));
+        EXPECT_EQ(readAll<std::uint8_t>(*dst), c.expect) << c.from << " into " << c.to;
+    }
+}
+
+TEST(ResampleNearest, SourceBeyondEdgeKeepsDestination)
+{
+    auto src = makeChannel<std::uint8_t>(20, 4, [](int x, int y) { return std::uint8_t(x + 10 * y); });
+    auto dst = makeChannel<std::uint8_t>(30, 4, [](int, int) { return std::uint8_t(200); });
+    // 10 columns of the source rectangle lie beyond the channel's right edge.
+    ASSERT_TRUE(R::resampleNearest(*dst, *src, Rect(0, 0, 30, 4), Rect(0, 0, 30, 4), nullptr));
+    for (int x = 0; x < 30; ++x)
+        EXPECT_EQ(at<std::uint8_t>(*dst, x, 2), x < 20 ? x + 20 : 200) << x;
+}
+
+TEST(ResampleNearest, ProgressCountsClippedAreaAndCancels)
+{
+    auto src = makeChannel<std::uint8_t>(200, 200, [](int x, int y) { return std::uint8_t(x ^ y); });
+    auto dst = makeRef<DataChannel>(150, 100, ElemU8);
+    CountingProgress p;
+    ASSERT_TRUE(R::resampleNearest(*dst, *src, Rect(-20, 0, 300, 300), src->rect(), &p));
+    EXPECT_EQ(p.units, 150 * 100);
+
+    // Cancelled before the call: the first tile is written, then false.
+    auto out = makeChannel<std::uint8_t>(128, 64, [](int, int) { return std::uint8_t(9); });
+    CountingProgress c;
+    c.setCanceled(true);
+    const int depth = c.stageDepth();
+    EXPECT_FALSE(R::resampleNearest(*out, *src, out->rect(), Rect(0, 0, 128, 64), &c));
+    EXPECT_EQ(c.stageDepth(), depth);
+    EXPECT_EQ(at<std::uint8_t>(*out, 5, 7), std::uint8_t(5 ^ 7));
+    EXPECT_EQ(at<std::uint8_t>(*out, 70, 7), 9);
+}
+
+// Rejected types, empty, inverted and huge rectangles: false or nothing
+// written, never a crash.
+TEST(ResampleFrame, BadArgumentsAreHarmless)
+{
+    auto raw = makeRef<DataChannel>(10, 10, 3);
+    auto rawDst = makeRef<DataChannel>(10, 10, 3);
+    auto src = makeChannel<std::uint8_t>(40, 40, [](int x, int y) { return std::uint8_t(x * 3 + y); });
+    for (ResampleFn fn : {&R::resampleNearest, &R::resampleBilinear, &R::resampleBicubic, &R::resampleBlockAverage}) {
+        CountingProgress p;
+        EXPECT_FALSE(fn(*rawDst, *raw, Rect(0, 0, 5, 5), Rect(0, 0, 10, 10), &p));
+        EXPECT_EQ(p.stageDepth(), 0);
+        auto dst = makeChannel<std::uint8_t>(40, 40, [](int, int) { return std::uint8_t(1); });
+        const Rect bad[][2] = {
+            {Rect(0, 0, 0, 10), Rect(0, 0, 40, 40)},     {Rect(10, 10, 0, 0), Rect(0, 0, 40, 40)},
+            {Rect(0, 0, -5, 20), Rect(0, 0, 40, 40)},    {Rect(0, 0, 40, 40), Rect(30, 30, 10, 10)},
+            {Rect(0, 0, 40, 40), Rect(0, 0, 0, 0)},      {Rect(50, 50, 90, 90), Rect(0, 0, 40, 40)},
+            {Rect(0, 0, 40, 40), Rect(100, 100, 140, 140)},
+        };
+        for (const auto& r : bad) {
+            EXPECT_NO_THROW(fn(*dst, *src, r[0], r[1], nullptr));
+            EXPECT_TRUE(dst->isUniform());
+        }
+        // Rectangles whose offset-times-width products leave 32 bits.
+        EXPECT_NO_THROW(fn(*dst, *src, Rect(-2000000000, 0, 2000000000, 40), Rect(0, 0, 40, 40), nullptr));
+        EXPECT_NO_THROW(fn(*dst, *src, Rect(0, 0, 40, 40), Rect(-2000000000, -5, 2000000000, 45), nullptr));
+    }
+}
+
+TEST(ResampleBilinear, TwoByTwoIntoFourByFour)
+{
+    auto src = makeChannel<std::uint8_t>(2, 2, [](int x, int y) { return std::uint8_t(100 * (x + y)); });
+    auto dst = makeRef<DataChannel>(4, 4, ElemU8);
+    ASSERT_TRUE(R::resampleBilinear(*dst, *src, dst->rect(), src->rect(), nullptr));
+    const std::vector<std::uint8_t> expect = {0,  25,  75,  100, 25,  50,  100, 125,
+                                              75, 100, 150, 175, 100, 125, 175, 200};
+    EXPECT_EQ(readAll<std::uint8_t>(*dst), expect);
+
+    // Inside a larger channel the last row and column mix in the pixels
+    // beyond the rectangle with weight 0.25.
+    auto big = makeChannel<std::uint8_t>(3, 3, [](int x, int y) { return std::uint8_t(x < 2 && y < 2 ? 100 * (x + y) : 240); });
+    ASSERT_TRUE(R::resampleBilinear(*dst, *big, dst->rect(), Rect(0, 0, 2, 2), nullptr));
+    EXPECT_EQ(at<std::uint8_t>(*dst, 3, 0), std::uint8_t(std::lround(0.75 * 100 + 0.25 * 240)));
+}
+
+TEST(ResampleBilinear, FloatsAboveOneAreClampedDoublesRounded)
+{
+    auto f = makeChannel<float>(3, 1, [](int x, int) { return x == 1 ? 1.5f : 0.25f; });
+    auto fo = makeRef<DataChannel>(3, 1, ElemF32);
+    ASSERT_TRUE(R::resampleBilinear(*fo, *f, fo->rect(), f->rect(), nullptr));
+    EXPECT_EQ(readAll<float>(*fo), (std::vector<float>{0.25f, 1.0f, 0.25f}));
+
+    auto d = makeChannel<double>(2, 1, [](int x, int) { return x ? 0.1 : 0.3; });
+    auto dout = makeRef<DataChannel>(2, 1, ElemF64);
+    ASSERT_TRUE(R::resampleBicubic(*dout, *d, dout->rect(), d->rect(), nullptr));
+    EXPECT_EQ(readAll<double>(*dout), (std::vector<double>{double(0.3f), double(0.1f)}));
+}
+
+TEST(ResampleBicubic, StepEdgeEnlargedTwice)
+{
+    auto src = makeChannel<std::uint8_t>(4, 1, [](int x, int) { return std::uint8_t(x < 2 ? 0 : 255); });
+    auto dst = makeRef<DataChannel>(8, 1, ElemU8);
+    ASSERT_TRUE(R::resampleBicubic(*dst, *src, dst->rect(), src->rect(), nullptr));
+    EXPECT_EQ(readAll<std::uint8_t>(*dst), (std::vector<std::uint8_t>{0, 0, 0, 58, 197, 255, 255, 255}));
+}
+
+} // namespace

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <pthread.h>
+
+#include "kernel/JobsPool.h"
+
+namespace {
+
+using Ranges = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// Runs parallelFor and returns the sub-ranges fn saw, sorted, plus the one
+// the caller ran first.
+struct Recorded
+{
+    Ranges all;
+    std::pair<uint32_t, uint32_t> onCaller{~0u, ~0u};
+};
+
+Recorded record(uint32_t begin, uint32_t end, uint32_t minChunk, uint32_t cap)
+{
+    Recorded r;
+    std::mutex m;
+    const auto caller = std::this_thread::get_id();
+    JobsPool::parallelFor(begin, end, [&](uint32_t a, uint32_t b) {
+        std::lock_guard<std::mutex> lock(m);
+        r.all.emplace_back(a, b);
+        // The caller runs its own chunk first, then may help with others.
+        if (std::this_thread::get_id() == caller && r.onCaller.first == ~0u)
+            r.onCaller = {a, b};
+    }, minChunk, cap);
+    std::sort(r.all.begin(), r.all.end());
+    return r;
+}
+
+} // namespace
+
+TEST(JobsPoolSplit, ChunkingTable)
+{
+    struct Case { uint32_t n, minChunk, cap, chunk, count; };
+    const Case cases[] = {
+        {100, 1, 3, 34, 3},
+        {10, 4, 8, 5, 2},
+        {5, 5, 8, 5, 1},
+        {7, 1, 4, 2, 4},
+        {9, 1, 8, 2, 5},
+        {1, 1, 8, 1, 1},
+        {0, 1, 8, 0, 1},
+        {16, 0, 4, 4, 4},          // minChunk 0 means 1
+        {0xFFFFFFFFu, 1, 16, 0x10000000u, 16},
+    };
+    for (const Case& c : cases) {
+        const JobsPool::Split s = JobsPool::split(c.n, c.minChunk, c.cap);
+        EXPECT_EQ(s.chunk, c.chunk) << "n=" << c.n << " min=" << c.minChunk << " cap=" << c.cap;
+        EXPECT_EQ(s.count, c.count) << "n=" << c.n << " min=" << c.minChunk << " cap=" << c.cap;
+    }
+}
+
+TEST(JobsPoolSplit, ThreadCap)
+{
+    EXPECT_EQ(JobsPool::capFor(40, JobsPool::limitForHardware(12)), 12u);
+    EXPECT_EQ(JobsPool::capFor(40, JobsPool::limitForHardware(32)), 16u);
+    EXPECT_EQ(JobsPool::capFor(0, 8), 8u);
+    EXPECT_EQ(JobsPool::capFor(3, 8), 3u);
+    EXPECT_EQ(JobsPool::limitForHardware(0), 1u);
+    EXPECT_EQ(JobsPool::capFor(0, 0), 1u);
+    EXPECT_GE(JobsPool::maxThreads, 1u);
+    EXPECT_LE(JobsPool::maxThreads, 16u);
+    EXPECT_EQ(JobsPool::maxThreads, JobsPool::limitForHardware(std::thread::hardware_concurrency()));
+}
+
+// Must run before anything else creates the pool in this process.
+TEST(JobsPoolParallelFor, SingleChunkRunsOnCallerWithoutPool)
+{
+    const bool before = JobsPool::instanceCreated();
+    Recorded r = record(5, 5, 1, 0);
+    ASSERT_EQ(r.all.size(), 1u);
+    EXPECT_EQ(r.all[0], std::make_pair(5u, 5u));
+    EXPECT_EQ(r.onCaller, std::make_pair(5u, 5u));
+
+    r = record(3, 4, 1, 40);
+    ASSERT_EQ(r.all.size(), 1u);
+    EXPECT_EQ(r.onCaller, std::make_pair(3u, 4u));
+
+    r = record(0, 5, 5, 8);
+    ASSERT_EQ(r.all.size(), 1u);
+    EXPECT_EQ(r.onCaller, std::make_pair(0u, 5u));
+    EXPECT_EQ(JobsPool::instanceCreated(), before);
+}
+
+TEST(JobsPoolParallelFor, CoversRangeAndLastChunkRunsOnCaller)
+{
+    if (JobsPool::maxThreads < 4)
+        GTEST_SKIP() << "needs 4 hardware threads";
+    Recorded r = record(10, 17, 1, 4);   // n = 7
+    const Ranges expected = {{10, 12}, {12, 14}, {14, 16}, {16, 17}};
+    EXPECT_EQ(r.all, expected);
+    EXPECT_EQ(r.onCaller, std::make_pair(16u, 17u));
+    EXPECT_TRUE(JobsPool::instanceCreated());
+}
+
+TEST(JobsPoolParallelFor, EveryIndexExactlyOnce)
+{
+    const uint32_t n = 100000;
+    std::vector<std::atomic<int>> hits(n);
+    for (int rep = 0; rep < 20; ++rep) {
+        JobsPool::parallelFor(0, n, [&](uint32_t a, uint32_t b) {
+            for (uint32_t i = a; i < b; ++i)
+                hits[i].fetch_add(1, std::memory_order_relaxed);
+        }, 7, 0);
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        ASSERT_EQ(hits[i].load(), 20) << i;
+}
+
+TEST(JobsPoolParallelFor, WorkersAreNamedAndLimited)
+{
+    std::mutex m;
+    std::set<std::string> names;
+    std::set<std::thread::id> ids;
+    const auto caller = std::this_thread::get_id();
+    for (int rep = 0; rep < 50; ++rep) {
+        JobsPool::parallelFor(0, 64, [&](uint32_t, uint32_t) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (std::this_thread::get_id() == caller)
+                return;
+            char name[32] = {};
+            pthread_getname_np(pthread_self(), name, sizeof name);
+            std::lock_guard<std::mutex> lock(m);
+            names.insert(name);
+            ids.insert(std::this_thread::get_id());
+        }, 1, 0);
+    }
+    EXPECT_LE(ids.size(), size_t(JobsPool::maxThreads));
+    EXPECT_EQ(JobsPool::instance().threadCount(), int(JobsPool::maxThreads));
+    for (const std::string& name : names) {
+        ASSERT_EQ(name.size(), 12u) << name;
+        EXPECT_EQ(name.substr(0, 10), "JobsPool #") << name;
+    }
+}
+
+TEST(JobsPoolParallelFor, QueuedChunkExceptionReachesCallerAfterAllChunks)
+{
+    if (JobsPool::maxThreads < 2)
+        GTEST_SKIP();
+    std::atomic<int> finished{0};
+    try {
+        JobsPool::parallelFor(0, 8, [&](uint32_t a, uint32_t) {
+            if (a == 0 || a == 1) {
+                throw std::runtime_error(a == 0 ? "first" : "second");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            finished.fetch_add(1);
+        }, 1, 8);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_TRUE(what == "first" || what == "second") << what;
+    }
+    EXPECT_EQ(finished.load(), int(std::min(8u, JobsPool::maxThreads)) - 2);
+}
+
+// The caller's own chunk throws while queued chunks are still running on
+// the caller's data: parallelFor must wait for them before unwinding.
+TEST(JobsPoolParallelFor, CallerChunkExceptionWaitsForQueuedChunks)
+{
+    if (JobsPool::maxThreads < 2)
+        GTEST_SKIP();
+    for (int rep = 0; rep < 5; ++rep) {
+        auto alive = std::make_unique<std::atomic<int>>(0);
+        std::atomic<int>* data = alive.get();
+        std::atomic<int> after{0};
+        const uint32_t cap = std::min(4u, JobsPool::maxThreads);
+        try {
+            JobsPool::parallelFor(0, cap, [&](uint32_t a, uint32_t) {
+                if (a == cap - 1)
+                    throw std::logic_error("caller");
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                data->fetch_add(1);
+                after.fetch_add(1);
+            }, 1, cap);
+            FAIL() << "no exception";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), "caller");
+            EXPECT_EQ(after.load(), int(cap) - 1);
+        }
+    }
+}
+
+TEST(JobsPoolParallelFor, NestedUseDoesNotDeadlock)
+{
+    std::atomic<uint64_t> sum{0};
+    JobsPool::parallelFor(0, 64, [&](uint32_t a, uint32_t b) {
+        for (uint32_t i = a; i < b; ++i) {
+            JobsPool::parallelFor(0, 100, [&](uint32_t x, uint32_t y) {
+                uint64_t s = 0;
+                for (uint32_t j = x; j < y; ++j)
+                    s += j;
+                sum.fetch_add(s);
+            }, 1, 0);
+        }
+    }, 1, 0);
+    EXPECT_EQ(sum.load(), 64u * 4950u);
+}
+
+TEST(JobsPoolParallelFor, ManyCallersAtOnce)
+{
+    std::vector<std::thread> callers;
+    std::atomic<uint64_t> total{0};
+    for (int t = 0; t < 6; ++t) {
+        callers.emplace_back([&] {
+            for (int rep = 0; rep < 200; ++rep) {
+                std::atomic<uint32_t> count{0};
+                JobsPool::parallelFor(0, 1000, [&](uint32_t a, uint32_t b) { count.fetch_add(b - a); }, 1, 0);
+                total.fetch_add(count.load());
+            }
+        });
+    }
+    for (std::thread& t : callers)
+        t.join();
+    EXPECT_EQ(total.load(), 6u * 200u * 1000u);
+}
+
+// A submitter that finds the ring full waits until a worker takes a job.
+TEST(JobsPoolDirect, FullRingMakesSubmitterWait)
+{
+    JobsPool pool(1);
+    std::atomic<bool> release{false};
+    std::atomic<uint64_t> ran{0};
+    // Block the only worker so the ring fills up.
+    const int blocker = pool.submitRange([&](uint64_t, uint64_t) {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }, 0, 1, 1);
+    const uint64_t jobs = JobsPool::kRingSize + 100;
+    std::atomic<bool> submitted{false};
+    std::thread submitter([&] {
+        const int g = pool.submitRange([&](uint64_t a, uint64_t b) { ran.fetch_add(b - a); }, 0, jobs, 1);
+        submitted.store(true);
+        pool.waitGroup(g);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(submitted.load());   // ring full, worker blocked
+    release.store(true);
+    submitter.join();
+    pool.waitGroup(blocker);
+    EXPECT_EQ(ran.load(), jobs);
+}
+
+TEST(JobsPoolDirect, ShutdownDropsQueuedJobsAndReleasesWorkers)
+{
+    std::atomic<int> ran{0};
+    std::atomic<bool> started{false};
+    std::atomic<bool> release{false};
+    std::thread releaser;
+    {
+        JobsPool pool(1);
+        pool.submitRange([&](uint64_t, uint64_t) {
+            started.store(true);
+            while (!release.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ran.fetch_add(1);
+        }, 0, 1, 1);
+        while (!started.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        pool.submitRange([&](uint64_t, uint64_t) { ran.fetch_add(100); }, 0, 10, 1);
+        releaser = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            release.store(true);
+        });
+        // The destructor stops the pool: the running job finishes, the ten
+        // queued ones never run.
+    }
+    releaser.join();
+    EXPECT_EQ(ran.load(), 1);
+}
+
+TEST(JobsPoolDirect, ConstructorThreadCount)
+{
+    JobsPool one(1);
+    EXPECT_EQ(one.threadCount(), 1);
+    JobsPool dflt(0);
+    EXPECT_EQ(dflt.threadCount(), int(JobsPool::maxThreads));
+    JobsPool many(1000);
+    EXPECT_EQ(many.threadCount(), int(JobsPool::maxThreads));
+}

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QRect>
+#include <QSettings>
+
+#include <memory>
+
+#include "QtPrinters.h"
+#include "TempHome.h"
+#include "kernel/Settings.h"
+#include "kernel/SettingsGroup.h"
+
+using namespace Zelto;
+
+namespace {
+
+class QSettingsStore : public TSettings<QSettings>
+{
+public:
+    explicit QSettingsStore(const QString& app)
+        : TSettings<QSettings>(&m_settings)
+        , m_settings(QSettings::UserScope, "ZELTO", app)
+    {
+        m_settings.clear();
+    }
+
+private:
+    QSettings m_settings;
+};
+
+} // namespace
+
+// Both stores behind the same interface, so every case runs on each.
+class StoreTest : public ::testing::TestWithParam<int>
+{
+protected:
+    std::unique_ptr<ISettings> make()
+    {
+        if (GetParam() == 0)
+            return std::make_unique<SettingsMap>();
+        return std::make_unique<QSettingsStore>(QStringLiteral("StoreTest"));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param ? "QSettings" : "Map"; });
+
+TEST_P(StoreTest, ValuesRoundTrip)
+{
+    auto store = make();
+    EXPECT_FALSE(store->hasKeys());
+    EXPECT_EQ(store->status(), QSettings::NoError);
+    EXPECT_TRUE(store->isWritable());
+    EXPECT_EQ(store->group(), QString());
+    const QList<QPair<QString, QVariant>> values = {
+        {"Filters/Rain/Presets/presetCount", 3},
+        {"Filters/Rain/name", QStringLiteral("Ränder")},
+        {"b", 2.5},
+        {"a", true},
+        {"Geometry/rect", QRect(1, 2, 30, 40)},
+        {"Colour", QColor(10, 20, 30)},
+        {"List", QStringList{"x", "y"}},
+    };
+    for (const auto& v : values)
+        store->setValue(v.first, v.second);
+    EXPECT_TRUE(store->isModified());
+    for (const auto& v : values) {
+        const QVariant back = store->value(v.first);
+        EXPECT_EQ(back.toString(), v.second.toString()) << v.first.toStdString();
+        if (v.second.type() == QVariant::Rect || v.second.type() == QVariant::Color) {
+            EXPECT_EQ(back, v.second) << v.first.toStdString();
+        }
+    }
+    EXPECT_EQ(store->value("missing", 42).toInt(), 42);
+    EXPECT_TRUE(store->hasKeys());
+    const QStringList keys = store->allKeys();
+    EXPECT_EQ(keys.size(), values.size());
+    EXPECT_LT(keys.indexOf("a"), keys.indexOf("b"));
+}
+
+TEST_P(StoreTest, RemoveTakesTheKeyAndItsSubKeysOnly)
+{
+    struct Case { const char* removed; QStringList left; };
+    const Case cases[] = {
+        {"Size", {"Siz", "Size-x", "SizeX", "Sizf"}},
+        {"Size/", {"Siz", "Size-x", "SizeX", "Sizf"}},
+        {"/Size", {"Siz", "Size-x", "SizeX", "Sizf"}},
+        {"Siz", {"Size", "Size-x", "Size/x", "Size/y/z", "SizeX", "Sizf"}},
+        {"Size/y", {"Siz", "Size", "Size-x", "Size/x", "SizeX", "Sizf"}},
+        {"Nothing", {"Siz", "Size", "Size-x", "Size/x", "Size/y/z", "SizeX", "Sizf"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        auto store = make();
+        for (const char* k : {"Siz", "Size", "Size/x", "Size/y/z", "Size-x", "SizeX", "Sizf"})
+            store->setValue(k, 1);
+        store->setModified(false);
+        store->remove(c.removed);
+        EXPECT_TRUE(store->isModified()) << c.removed;
+        QStringList left = store->allKeys();
+        left.sort();
+        QStringList expected = c.left;
+        expected.sort();
+        EXPECT_EQ(left, expected) << "remove(\"" << c.removed << "\")";
+    }
+}
+
+TEST_P(StoreTest, ContainsKeysAndGroups)
+{
+    auto store = make();
+    store->setValue("A/b", 1);
+    store->setValue("AB", 2);
+    store->setValue("C-d", 3);
+    store->setValue("C/d", 4);
+    EXPECT_TRUE(store->contains("A/b"));
+    EXPECT_TRUE(store->contains("AB"));
+    EXPECT_FALSE(store->contains("Ab"));
+    EXPECT_FALSE(store->contains("B"));
+    EXPECT_TRUE(store->contains("C/d"));
+    EXPECT_FALSE(store->contains("C-"));
+    if (GetParam() == 0) {
+        // Groups count as contained in the memory store.
+        EXPECT_TRUE(store->contains("A"));
+        EXPECT_TRUE(store->contains("A/"));
+        EXPECT_TRUE(store->contains("C"));
+    }
+}
+
+TEST(SettingsMap, ModifiedFlagAndInvalidValues)
+{
+    SettingsMap map;
+    EXPECT_FALSE(map.isModified());
+    map.setValue("k", QVariant());
+    EXPECT_TRUE(map.isModified());
+    EXPECT_TRUE(map.contains("k"));
+    EXPECT_FALSE(map.value("k", 5).isValid());   // a stored invalid value comes back as such
+    map.sync();
+    EXPECT_TRUE(map.isModified());
+    map.setModified(false);
+    map.remove("nothing");
+    EXPECT_TRUE(map.isModified());
+    map.setModified(false);
+    map.clear();
+    EXPECT_TRUE(map.isModified());
+    EXPECT_FALSE(map.hasKeys());
+}
+
+TEST(TSettings, SyncWritesTheFileUnderTheTemporaryHome)
+{
+    QSettings settings(QSettings::UserScope, "ZELTO", "SyncTest");
+    TSettings<QSettings> store(&settings);
+    store.setValue("LangNo", "de");
+    EXPECT_TRUE(store.isModified());
+    store.sync();
+    EXPECT_FALSE(store.isModified());
+    EXPECT_TRUE(settings.fileName().startsWith(TestSupport::TempHome::path())) << settings.fileName().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(settings.fileName()));
+    QSettings again(QSettings::UserScope, "ZELTO", "SyncTest");
+    EXPECT_EQ(again.value("LangNo").toString(), "de");
+}
+
+// ---------------------------------------------------------------- groups
+
+TEST(SettingsGroup, PathsPrefixesAndFullKeys)
+{
+    SettingsMap map;
+    SettingsGroupRO g(&map, "//Filters/Rain//");
+    EXPECT_EQ(g.path(), "Filters/Rain");
+    EXPECT_EQ(g.arrayPrefix(), "Filters/Rain/");
+    EXPECT_EQ(g.fullKey("/Presets/"), "Filters/Rain/Presets");
+    EXPECT_EQ(g.fullKey(""), "Filters/Rain/");
+
+    SettingsGroupRO root(&map, "");
+    EXPECT_EQ(root.arrayPrefix(), "");
+    EXPECT_EQ(root.fullKey("x/y"), "x/y");
+    SettingsGroupRO slashes(&map, "///");
+    EXPECT_EQ(slashes.path(), "");
+
+    SettingsGroupRO parent(&map, "Filters");
+    SettingsGroupRO sub(parent, "Rain");
+    EXPECT_EQ(sub.fullKey("k"), g.fullKey("k"));
+    EXPECT_EQ(SettingsGroupRO::normalizePrefix("/a/"), "a/");
+    EXPECT_EQ(SettingsGroupRO::normalizePrefix(""), "");
+}
+
+TEST(SettingsGroup, ListingKeysAndGroups)
+{
+    SettingsMap map;
+    for (const char* k : {"a/b", "a/c", "d", "/e"})
+        map.setValue(k, 1);
+    SettingsGroupRO root(&map, "");
+    EXPECT_EQ(root.childKeys(), QStringList{"d"});
+    EXPECT_EQ(root.childGroups(), QStringList{"a"});
+
+    SettingsMap m2;
+    m2.setValue("filters/x", 1);
+    m2.setValue("Filters/Rain/y", 2);
+    m2.setValue("Filtersx", 3);
+    SettingsGroupRO f(&m2, "Filters");
+    EXPECT_EQ(f.allKeys(), (QStringList{"Rain/y", "x"}));
+    EXPECT_EQ(f.childKeys(), QStringList{"x"});
+    EXPECT_EQ(f.childGroups(), QStringList{"Rain"});
+}
+
+TEST(SettingsGroup, ReadOnlyAndWritable)
+{
+    SettingsMap map;
+    map.setValue("P/k", 7);
+    SettingsGroupRO ro(&map, "P");
+    EXPECT_FALSE(ro.isWritable());
+    EXPECT_EQ(ro.value("k").toInt(), 7);
+    EXPECT_TRUE(ro.contains("k"));
+
+    SettingsGroupRW rw(&map, "P");
+    EXPECT_TRUE(rw.isWritable());
+    rw.setValue("/n/", 8);
+    EXPECT_EQ(map.value("P/n").toInt(), 8);
+    rw.remove("k");
+    EXPECT_FALSE(map.contains("P/k"));
+    // A read-only group handed out as its base stays read-only.
+    const SettingsGroupRO& asBase = rw;
+    EXPECT_TRUE(asBase.isWritable());
+    SettingsGroupRO view(rw, "");
+    EXPECT_FALSE(view.isWritable());
+}
+
+TEST(SettingsArray, CountedOnClose)
+{
+    SettingsMap map;
+    SettingsGroupRW parent(&map, "P");
+    map.setValue("P/Items/size", 9);
+    {
+        SettingsArrayRW arr(parent, "Items", -1);
+        EXPECT_FALSE(map.contains("P/Items/size"));
+        arr.setArrayIndex(0);
+        arr.setValue("k", "first");
+        arr.setArrayIndex(2);
+        arr.setValue("k", "third");
+        SettingsGroupRW inner(arr, "Sub");
+        inner.setValue("z", 1);
+        arr.setArrayIndex(1);   // going back does not lower the count
+    }
+    EXPECT_EQ(map.value("P/Items/1/k").toString(), "first");
+    EXPECT_EQ(map.value("P/Items/3/k").toString(), "third");
+    EXPECT_EQ(map.value("P/Items/3/Sub/z").toInt(), 1);
+    EXPECT_EQ(map.value("P/Items/size").toInt(), 3);
+    EXPECT_FALSE(map.contains("P/Items/2/k"));
+}
+
+TEST(SettingsArray, SizedAtConstruction)
+{
+    SettingsMap map;
+    SettingsGroupRW parent(&map, "P");
+    {
+        SettingsArrayRW arr(parent, "Items", 5);
+        EXPECT_EQ(map.value("P/Items/size").toInt(), 5);
+        arr.setArrayIndex(0);
+        arr.setValue("k", 1);
+        map.setModified(false);
+    }
+    EXPECT_FALSE(map.isModified());   // nothing written on destruction
+    EXPECT_EQ(map.value("P/Items/size").toInt(), 5);
+}
+
+TEST(SettingsArray, NoEntriesCountsZero)
+{
+    SettingsMap map;
+    { SettingsArrayRW arr(SettingsGroupRW(&map, "P"), "Items", -1); }
+    EXPECT_EQ(map.value("P/Items/size").toInt(), 0);
+    EXPECT_TRUE(map.contains("P/Items/size"));
+}
+
+// The array layout matches QSettings' own, so QSettings can read it back.
+TEST(SettingsArray, ReadableByQSettingsArrays)
+{
+    QSettings settings(QSettings::UserScope, "ZELTO", "ArrayTest");
+    settings.clear();
+    TSettings<QSettings> store(&settings);
+    {
+        SettingsArrayRW arr(SettingsGroupRW(&store, "/Filters/Rain/"), "Presets", -1);
+        for (int i = 0; i < 3; ++i) {
+            arr.setArrayIndex(i);
+            arr.setValue("name", QString("p%1").arg(i));
+        }
+    }
+    settings.beginGroup("Filters/Rain");
+    const int n = settings.beginReadArray("Presets");
+    ASSERT_EQ(n, 3);
+    for (int i = 0; i < n; ++i) {
+        settings.setArrayIndex(i);
+        EXPECT_EQ(settings.value("name").toString(), QString("p%1").arg(i));
+    }
+    settings.endArray();
+    settings.endGroup();
+}

@@ -1,0 +1,286 @@
+#include "tools/HostDocument.h"
+
+#include <QImage>
+
+#include <cstring>
+
+namespace Zelto::HostEmu {
+
+uint16_t toHost16(uint16_t v) { return uint16_t((uint32_t(v) * 32768u + 32767u) / 65535u); }
+uint16_t fromHost16(uint16_t v)
+{
+    const uint32_t c = v > 32768 ? 32768u : v;
+    return uint16_t((c * 65535u + 16384u) / 32768u);
+}
+
+int16_t HostDocument::imageMode() const
+{
+    if (colorPlanes == 1)
+        return depth == 16 ? 10 : 1;
+    return depth == 16 ? 11 : 3;
+}
+
+namespace {
+void putSample(HostDocument& d, size_t index, uint32_t v)
+{
+    if (d.depth == 16) {
+        const uint16_t s = uint16_t(v);
+        std::memcpy(&d.data[index * 2], &s, 2);
+    } else {
+        d.data[index] = uint8_t(v);
+    }
+}
+uint32_t getSample(const HostDocument& d, size_t index)
+{
+    if (d.depth == 16) {
+        uint16_t s;
+        std::memcpy(&s, &d.data[index * 2], 2);
+        return s;
+    }
+    return d.data[index];
+}
+
+bool grayImage(const QImage& img)
+{
+    return img.format() == QImage::Format_Grayscale8 || img.format() == QImage::Format_Grayscale16 ||
+           (img.format() == QImage::Format_Indexed8 && img.isGrayscale()) || img.format() == QImage::Format_Mono ||
+           img.format() == QImage::Format_MonoLSB;
+}
+
+bool sixteenBit(const QImage& img)
+{
+    switch (img.format()) {
+    case QImage::Format_Grayscale16:
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool loadGray(const QString& path, const HostDocument& doc, QImage& out, QString* error)
+{
+    QImage img(path);
+    if (img.isNull() || img.width() != doc.width || img.height() != doc.height) {
+        if (error)
+            *error = QStringLiteral("cannot read a %1 x %2 mask from %3").arg(doc.width).arg(doc.height).arg(path);
+        return false;
+    }
+    out = img.convertToFormat(QImage::Format_Grayscale8);
+    return true;
+}
+} // namespace
+
+bool HostDocument::load(const QString& path, HostDocument& doc, QString* error)
+{
+    QImage img(path);
+    if (img.isNull()) {
+        if (error)
+            *error = QStringLiteral("cannot read image %1").arg(path);
+        return false;
+    }
+    doc = HostDocument{};
+    doc.width = img.width();
+    doc.height = img.height();
+    doc.depth = sixteenBit(img) ? 16 : 8;
+    doc.colorPlanes = grayImage(img) ? 1 : 3;
+    doc.hasAlpha = img.hasAlphaChannel();
+    const int planes = doc.planes();
+    doc.data.assign(size_t(doc.width) * size_t(doc.height) * size_t(planes) * doc.sampleSize(), 0);
+    QImage conv;
+    if (doc.colorPlanes == 1 && !doc.hasAlpha)
+        conv = img.convertToFormat(doc.depth == 16 ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8);
+    else
+        conv = img.convertToFormat(doc.depth == 16 ? QImage::Format_RGBA64 : QImage::Format_RGBA8888);
+    for (int y = 0; y < doc.height; ++y) {
+        const uchar* line = conv.constScanLine(y);
+        for (int x = 0; x < doc.width; ++x) {
+            const size_t base = (size_t(y) * size_t(doc.width) + size_t(x)) * size_t(planes);
+            if (doc.colorPlanes == 1 && !doc.hasAlpha) {
+                if (doc.depth == 16) {
+                    uint16_t v;
+                    std::memcpy(&v, line + 2 * x, 2);
+                    putSample(doc, base, toHost16(v));
+                } else {
+                    putSample(doc, base, line[x]);
+                }
+                continue;
+            }
+            uint32_t rgba[4];
+            if (doc.depth == 16) {
+                uint16_t v[4];
+                std::memcpy(v, line + 8 * x, 8);
+                for (int c = 0; c < 4; ++c)
+                    rgba[c] = toHost16(v[c]);
+            } else {
+                for (int c = 0; c < 4; ++c)
+                    rgba[c] = line[4 * x + c];
+            }
+            size_t p = base;
+            if (doc.colorPlanes == 1) {
+                putSample(doc, p++, rgba[0]);
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    putSample(doc, p++, rgba[c]);
+            }
+            if (doc.hasAlpha)
+                putSample(doc, p, rgba[3]);
+        }
+    }
+    return true;
+}
+
+bool HostDocument::addLayerMask(const QString& path, QString* error)
+{
+    QImage mask;
+    if (hasLayerMask || !loadGray(path, *this, mask, error))
+        return false;
+    const int oldPlanes = planes();
+    hasLayerMask = true;
+    const int newPlanes = planes();
+    std::vector<uint8_t> old;
+    old.swap(data);
+    data.assign(size_t(width) * size_t(height) * size_t(newPlanes) * sampleSize(), 0);
+    const size_t s = sampleSize();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t px = size_t(y) * size_t(width) + size_t(x);
+            std::memcpy(&data[px * newPlanes * s], &old[px * oldPlanes * s], oldPlanes * s);
+            const uint8_t m = mask.constScanLine(y)[x];
+            putSample(*this, px * newPlanes + oldPlanes, depth == 16 ? (uint32_t(m) * 32768u + 127u) / 255u : m);
+        }
+    }
+    return true;
+}
+
+bool HostDocument::setSelection(const QString& path, QString* error)
+{
+    QImage mask;
+    if (!loadGray(path, *this, mask, error))
+        return false;
+    selection.assign(size_t(width) * size_t(height), 0);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&selection[size_t(y) * size_t(width)], mask.constScanLine(y), size_t(width));
+    return true;
+}
+
+HostDocument HostDocument::synthetic(int32_t width, int32_t height, int32_t colorPlanes, bool alpha, int32_t depth)
+{
+    HostDocument doc;
+    doc.width = width;
+    doc.height = height;
+    doc.colorPlanes = colorPlanes;
+    doc.hasAlpha = alpha;
+    doc.depth = depth;
+    const int planes = doc.planes();
+    doc.data.assign(size_t(width) * size_t(height) * size_t(planes) * doc.sampleSize(), 0);
+    const uint32_t full = depth == 16 ? 32768u : 255u;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            for (int p = 0; p < planes; ++p) {
+                const uint32_t v = (uint32_t(x) * 7u + uint32_t(y) * 13u + uint32_t(p) * 61u) % (full + 1);
+                putSample(doc, (size_t(y) * size_t(width) + size_t(x)) * size_t(planes) + size_t(p), v);
+            }
+    return doc;
+}
+
+bool HostDocument::save(const QString& path, QString* error) const
+{
+    const int planes = this->planes();
+    const bool gray = colorPlanes == 1 && !hasAlpha;
+    QImage img(width, height,
+               gray ? (depth == 16 ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8)
+                    : (depth == 16 ? QImage::Format_RGBA64 : QImage::Format_RGBA8888));
+    for (int y = 0; y < height; ++y) {
+        uchar* line = img.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const size_t base = (size_t(y) * size_t(width) + size_t(x)) * size_t(planes);
+            auto sample = [&](size_t p) {
+                const uint32_t v = getSample(*this, base + p);
+                return depth == 16 ? uint32_t(fromHost16(uint16_t(v))) : v;
+            };
+            if (gray) {
+                if (depth == 16) {
+                    const uint16_t v = uint16_t(sample(0));
+                    std::memcpy(line + 2 * x, &v, 2);
+                } else {
+                    line[x] = uint8_t(sample(0));
+                }
+                continue;
+            }
+            uint32_t rgba[4];
+            for (int c = 0; c < 3; ++c)
+                rgba[c] = sample(colorPlanes == 1 ? 0 : size_t(c));
+            rgba[3] = hasAlpha ? sample(size_t(colorPlanes)) : (depth == 16 ? 65535u : 255u);
+            for (int c = 0; c < 4; ++c) {
+                if (depth == 16) {
+                    const uint16_t v = uint16_t(rgba[c]);
+                    std::memcpy(line + 8 * x + 2 * c, &v, 2);
+                } else {
+                    line[4 * x + c] = uint8_t(rgba[c]);
+                }
+            }
+        }
+    }
+    if (!img.save(path)) {
+        if (error)
+            *error = QStringLiteral("cannot write image %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> HostDocument::readRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo,
+                                            int hi) const
+{
+    const int64_t w = std::max<int64_t>(0, int64_t(right) - left), h = std::max<int64_t>(0, int64_t(bottom) - top);
+    const int64_t n = std::max(0, hi - lo + 1);
+    const size_t s = sampleSize();
+    std::vector<uint8_t> out(size_t(w * h * n) * s, 0);
+    const int planes = this->planes();
+    size_t o = 0;
+    for (int64_t y = top; y < top + h; ++y)
+        for (int64_t x = left; x < left + w; ++x)
+            for (int p = lo; p <= hi; ++p, o += s) {
+                if (x < 0 || y < 0 || x >= width || y >= height || p < 0 || p >= planes)
+                    continue;
+                const size_t index = (size_t(y) * size_t(width) + size_t(x)) * size_t(planes) + size_t(p);
+                std::memcpy(&out[o], &data[index * s], s);
+            }
+    return out;
+}
+
+void HostDocument::writeRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi,
+                             const std::vector<uint8_t>& bytes)
+{
+    const int64_t w = std::max<int64_t>(0, int64_t(right) - left), h = std::max<int64_t>(0, int64_t(bottom) - top);
+    const size_t s = sampleSize();
+    const int planes = this->planes();
+    size_t o = 0;
+    for (int64_t y = top; y < top + h; ++y)
+        for (int64_t x = left; x < left + w; ++x)
+            for (int p = lo; p <= hi; ++p, o += s) {
+                if (o + s > bytes.size())
+                    return;
+                if (x < 0 || y < 0 || x >= width || y >= height || p < 0 || p >= planes)
+                    continue;
+                const size_t index = (size_t(y) * size_t(width) + size_t(x)) * size_t(planes) + size_t(p);
+                std::memcpy(&data[index * s], &bytes[o], s);
+            }
+}
+
+std::vector<uint8_t> HostDocument::readSelection(int32_t left, int32_t top, int32_t right, int32_t bottom) const
+{
+    const int64_t w = std::max<int64_t>(0, int64_t(right) - left), h = std::max<int64_t>(0, int64_t(bottom) - top);
+    std::vector<uint8_t> out(size_t(w * h), 255);
+    size_t o = 0;
+    for (int64_t y = top; y < top + h; ++y)
+        for (int64_t x = left; x < left + w; ++x, ++o)
+            if (!selection.empty() && x >= 0 && y >= 0 && x < width && y < height)
+                out[o] = selection[size_t(y) * size_t(width) + size_t(x)];
+    return out;
+}
+
+} // namespace Zelto::HostEmu

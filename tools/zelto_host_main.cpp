@@ -1,0 +1,170 @@
+// zelto-host: plays the host's plug-in module for the slave executable.
+//
+//   zelto-host --exe PATH [--image FILE] [--output FILE] [--selection FILE]
+//              [--layer-mask FILE] [--synthetic WxHxPLANESxDEPTH] [--counter]
+//              [--commands About,Parameters,Prepare,Start,Continue,Finish,Automation,Alien,Stop]
+//              [--title TEXT] [--log-dir DIR] [--record DIR]
+//              [--fault none|version|short|size|code|timeout|fatal|die]
+//
+// Prints the message transcript and ends with the slave's exit status.
+
+#include "RPC/RpcProtocol.h"
+#include "tools/HostEmulator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <unistd.h>
+
+using namespace Zelto::HostEmu;
+using namespace Zelto::RPC;
+
+namespace {
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: zelto-host --exe PATH [--image FILE] [--output FILE] [--selection FILE] [--layer-mask FILE]\n"
+                 "       [--synthetic WxHxPLANESxDEPTH] [--counter] [--commands LIST] [--title TEXT]\n"
+                 "       [--log-dir DIR] [--record DIR] [--fault none|version|short|size|code|timeout|fatal|die]\n");
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::map<std::string, std::string> opt;
+    bool counter = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--counter") {
+            counter = true;
+        } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
+            opt[a.substr(2)] = argv[++i];
+        } else {
+            return usage();
+        }
+    }
+    if (!opt.count("exe"))
+        return usage();
+    const std::string fault = opt.count("fault") ? opt["fault"] : "none";
+    const std::string logDir = opt.count("log-dir") ? opt["log-dir"] : QDir::tempPath().toStdString();
+
+    Options o;
+    o.exchangePath = QDir::tempPath().toStdString() + "/zelto-host-" + std::to_string(::getpid());
+    o.counterMode = counter;
+    o.standInHost = fault == "die";
+    if (fault == "version")
+        o.version = 4;
+    if (fault == "short")
+        o.fileLength = int64_t(Pad::HeaderSize) + o.capacity - 1;
+    HostEmulator host(o);
+
+    QString error;
+    if (opt.count("image")) {
+        if (!HostDocument::load(QString::fromStdString(opt["image"]), host.document, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 2;
+        }
+    } else {
+        int w = 256, h = 256, p = 3, d = 8;
+        if (opt.count("synthetic"))
+            std::sscanf(opt["synthetic"].c_str(), "%dx%dx%dx%d", &w, &h, &p, &d);
+        host.document = HostDocument::synthetic(w, h, p >= 3 ? 3 : 1, p == 2 || p == 4, d);
+    }
+    if (opt.count("layer-mask") && !host.document.addLayerMask(QString::fromStdString(opt["layer-mask"]), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    if (opt.count("selection") && !host.document.setSelection(QString::fromStdString(opt["selection"]), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    if (opt.count("title"))
+        host.title = opt["title"];
+    if (opt.count("record"))
+        host.recordDir = opt["record"];
+
+    std::string createError;
+    if (!host.create(&createError)) {
+        std::fprintf(stderr, "%s\n", createError.c_str());
+        return 2;
+    }
+    host.start(opt["exe"], {o.exchangePath, logDir + "/zelto-bridge.log", logDir + "/zelto-app.log"});
+
+    const Message inited = host.handshake(0);
+    const QStringList commands =
+        QString::fromStdString(opt.count("commands") ? opt["commands"] : "Parameters,Prepare,Start,Continue,Finish")
+            .split(',', Qt::SkipEmptyParts);
+    bool ended = !inited.signalled || inited.code != S2M_Inited;
+    for (const QString& c : commands) {
+        if (ended)
+            break;
+        SelectorSetup s = host.selectorSetup();
+        const int32_t whole[4] = {0, 0, host.document.height, host.document.width};
+        if (c == "Continue") {
+            std::memcpy(s.inRect, whole, sizeof whole);
+            std::memcpy(s.outRect, whole, sizeof whole);
+        }
+        Message r;
+        if (fault == "code" && c == commands.front()) {
+            r = host.command(11, nullptr, 0);
+        } else if (fault == "size" && c == commands.front()) {
+            Wire bad = host.selectorRecord(s);
+            bad.put<uint32_t>(0, 601);
+            r = host.command(M2S_Parameters, bad);
+        } else if (c == "About") {
+            r = host.command(M2S_About, host.aboutRecord(0, 0, 0x1234));
+        } else if (c == "Parameters" || c == "Prepare" || c == "Start" || c == "Continue" || c == "Finish") {
+            static const std::map<QString, uint32_t> codes = {{"Parameters", M2S_Parameters},
+                                                              {"Prepare", M2S_Prepare},
+                                                              {"Start", M2S_Start},
+                                                              {"Continue", M2S_Continue},
+                                                              {"Finish", M2S_Finish}};
+            r = host.command(codes.at(c), host.selectorRecord(s));
+        } else if (c == "Automation") {
+            r = host.command(M2S_Automation, host.automationRecord("host", "run", true));
+        } else if (c == "Alien") {
+            r = host.command(M2S_AlienCall, nullptr, 0);
+        } else if (c == "Stop") {
+            host.send(M2S_Stop, nullptr, 0);
+            break;
+        } else {
+            std::fprintf(stderr, "unknown command %s\n", qPrintable(c));
+            break;
+        }
+        if (!r.signalled || r.code == M2S_AlienCall) {
+            ended = true;
+            break;
+        }
+        if (c == "About" || c == "Finish") {
+            host.finish();
+            ended = true;
+        }
+        if (fault == "die") {
+            host.killHost();
+            ended = true;
+        } else if (fault == "fatal") {
+            host.setHostFatal(true);
+            ended = true;
+        } else if (fault == "timeout") {
+            ended = true;
+        }
+    }
+    if (!ended)
+        host.send(M2S_Stop, nullptr, 0);
+    const int status = host.waitExit(fault == "timeout" ? 130000 : 30000);
+    for (const Event& e : host.transcript)
+        std::printf("%s %u [%u] #%u\n", e.fromSlave ? "S>" : "M>", e.code, e.size, e.block);
+    if (opt.count("output") && !host.output.empty() &&
+        !host.output.save(QString::fromStdString(opt["output"]), &error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    std::printf("exit status %d\n", status);
+    return status < 0 ? 3 : status;
+}
