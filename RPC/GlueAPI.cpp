@@ -79,14 +79,21 @@ void glueHostProc(int16_t, intptr_t*) {}
 void glueProcessEvent(void*) { notImplementedReport("glueProcessEvent"); }
 OSErr glueDisplayPixels(const void*, const VRect*, int32_t, int32_t, void*) { notImplementedReport("glueDisplayPixels"); }
 
-OSErr glueGetProperty(uint32_t signature, uint32_t key, int32_t index, intptr_t* simpleProperty, Handle* complexProperty)
+// The request of both property procedures: class, key and index.
+static Wire propertyRequest(const char* name, uint32_t signature, uint32_t key, int32_t index)
 {
-    bridgeLog("> glueGetProperty signature: %s key: %s index: %d\n", code_to_quoted(signature).c_str(),
+    bridgeLog("> %s signature: %s key: %s index: %d\n", name, code_to_quoted(signature).c_str(),
               code_to_quoted(key).c_str(), index);
     Wire rq(40);
     rq.put<uint32_t>(8, signature);
     rq.put<uint32_t>(12, key);
     rq.put<int32_t>(16, index);
+    return rq;
+}
+
+OSErr glueGetProperty(uint32_t signature, uint32_t key, int32_t index, intptr_t* simpleProperty, Handle* complexProperty)
+{
+    const Wire rq = propertyRequest("glueGetProperty", signature, key, index);
     sendRecord(S2M_GetProperty, rq);
     RPC_ASSERT(message_code() == M2S_PropertyReply);
     const Wire r = reply(40);
@@ -99,12 +106,7 @@ OSErr glueGetProperty(uint32_t signature, uint32_t key, int32_t index, intptr_t*
 
 static OSErr glueSetProperty(uint32_t signature, uint32_t key, int32_t index, intptr_t simple, Handle complex)
 {
-    bridgeLog("> glueSetProperty signature: %s key: %s index: %d\n", code_to_quoted(signature).c_str(),
-              code_to_quoted(key).c_str(), index);
-    Wire rq(40);
-    rq.put<uint32_t>(8, signature);
-    rq.put<uint32_t>(12, key);
-    rq.put<int32_t>(16, index);
+    Wire rq = propertyRequest("glueSetProperty", signature, key, index);
     rq.put<int32_t>(20, int32_t(uint32_t(uint64_t(simple))));
     rq.put<uint64_t>(24, handleValue(complex));
     sendRecord(S2M_SetProperty, rq);

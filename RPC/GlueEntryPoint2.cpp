@@ -271,6 +271,9 @@ void slave_exception_handler()
     bridgeLog("[HostEmu] slave_exception_handler\n");
     disconnectFromMaster();
     RpcSlaveBroker::doneBroker();
+    // The machine's exit action must not signal the master a second time
+    // while the process ends.
+    (void)g_machine.release();
     std::exit(15);
 }
 

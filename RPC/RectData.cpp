@@ -260,22 +260,24 @@ bool fixPointers()
         int32_t column = 0, plane = 0;
         pointInto(h, maskR, 0, &fr.maskData, &fr.maskRowBytes, &column, &plane);
     }
-    if (inR.empty()) {
-        fr.inData = nullptr;
-        fr.inRowBytes = fr.inColumnBytes = fr.inPlaneBytes = 0;
-    } else {
+    // Input and output: data pointer and strides into their holders.
+    auto pointPlanes = [](RectHolder& h, const LRect& r, int32_t lo, void** data, int32_t* row, int32_t* column,
+                          int32_t* plane) {
+        if (r.empty()) {
+            *data = nullptr;
+            *row = *column = *plane = 0;
+        } else {
+            pointInto(h, r, lo, data, row, column, plane);
+        }
+    };
+    if (!inR.empty())
         RPC_ASSERT(rectData[ RPC_InRect ].haveData( inR, filterRecord->inLoPlane, filterRecord->inHiPlane ));
-        pointInto(rectData[RPC_InRect], inR, fr.inLoPlane, &fr.inData, &fr.inRowBytes, &fr.inColumnBytes,
-                  &fr.inPlaneBytes);
-    }
-    if (outR.empty()) {
-        fr.outData = nullptr;
-        fr.outRowBytes = fr.outColumnBytes = fr.outPlaneBytes = 0;
-    } else {
+    pointPlanes(rectData[RPC_InRect], inR, fr.inLoPlane, &fr.inData, &fr.inRowBytes, &fr.inColumnBytes,
+                &fr.inPlaneBytes);
+    if (!outR.empty())
         RPC_ASSERT(rectData[ RPC_OutRect ].haveData( outR, filterRecord->outLoPlane, filterRecord->outHiPlane ));
-        pointInto(rectData[RPC_OutRect], outR, fr.outLoPlane, &fr.outData, &fr.outRowBytes, &fr.outColumnBytes,
-                  &fr.outPlaneBytes);
-    }
+    pointPlanes(rectData[RPC_OutRect], outR, fr.outLoPlane, &fr.outData, &fr.outRowBytes, &fr.outColumnBytes,
+                &fr.outPlaneBytes);
     return true;
 }
 

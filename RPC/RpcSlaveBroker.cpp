@@ -44,6 +44,17 @@ void storeWord(size_t off, uint32_t v) { (void)__atomic_exchange_n(word(off), v,
 
 [[noreturn]] void fail(const std::string& text) { throw std::runtime_error(text); }
 
+// The header as the size checks see it: its capacity is bounded by what the
+// mapping really holds.
+struct PadView {
+    uint32_t get_max_data_size() const { return payload_capacity(); }
+};
+const PadView* pad()
+{
+    static const PadView view;
+    return &view;
+}
+
 [[noreturn]] void hostGone()
 {
     bridgeLog("### Slave: host is not running anymore\n");
@@ -70,16 +81,6 @@ bool takeFlag(int32_t* counter)
             return true;
     }
     return false;
-}
-
-bool waitSlice(int ms)
-{
-    if (broken_system())
-        return timed_flag_slave(ms);
-    if (!g_slave)
-        return false;
-    const auto until = boost::posix_time::microsec_clock::universal_time() + boost::posix_time::milliseconds(ms);
-    return g_slave->timed_wait(until);
 }
 
 void checkStreamSize(uint64_t size)
@@ -259,22 +260,22 @@ bool slave_wait(int ms)
     return g_slave->timed_wait(until);
 }
 
-bool RpcSlaveBroker::send_message(uint32_t id, const void* buff, uint32_t size, bool ignore_timeout)
+bool RpcSlaveBroker::send_message(uint32_t id, const void* buff, uint32_t buff_len, bool ignore_timeout)
 {
     if (message_code() == M2S_Stop)
         fail("send_message: M2S_Stop encountered");
     RPC_ASSERT(S2M_First < id && id < S2M_Last);
     storeWord(Pad::MessageCode, id);
-    if (size != 0) {
-        bridgeLog("RpcSlaveBroker::send_message( %d [%p size:%d] )\n", int(id), buff, int(size));
+    if (buff_len != 0) {
+        bridgeLog("RpcSlaveBroker::send_message( %d [%p size:%d] )\n", int(id), buff, int(buff_len));
         RPC_ASSERT(buff);
-        RPC_ASSERT(size <= RpcMsgPad::MaxDataSize);
-        RPC_ASSERT(size <= payload_capacity());
-        std::memcpy(g_file.address + Pad::HeaderSize, buff, size);
+        RPC_ASSERT(buff_len <= RpcMsgPad::MaxDataSize);
+        RPC_ASSERT(buff_len <= pad()->get_max_data_size());
+        std::memcpy(g_file.address + Pad::HeaderSize, buff, buff_len);
     } else {
         bridgeLog("RpcSlaveBroker::send_message( %d )\n", int(id));
     }
-    storeWord(Pad::PayloadSize, size);
+    storeWord(Pad::PayloadSize, buff_len);
 
     if (broken_system())
         post_flag_master();
@@ -285,7 +286,7 @@ bool RpcSlaveBroker::send_message(uint32_t id, const void* buff, uint32_t size, 
     if (!Zelto::Glue::hostIsAlive())
         hostGone();
     for (;;) {
-        if (waitSlice(WaitSliceMs))
+        if (slave_wait(WaitSliceMs))
             break;
         if (host_fatal() != 0)
             fail("Fatal error in host process\nCan't continue");
@@ -341,23 +342,25 @@ void loadRecord(Wire& record)
     record.putBytes(0, payload(), found);
 }
 
-bool receive_data_stream(uint64_t size, const std::function<void(const uint8_t*, size_t)>& sink)
+bool receive_data_stream(uint64_t total, const std::function<void(const uint8_t*, size_t)>& sink)
 {
-    if (size == 0)
+    if (total == 0)
         return false;
-    checkStreamSize(size);
-    bridgeLog("receiving data stream (size:%llu)\n", (unsigned long long)size);
+    checkStreamSize(total);
+    bridgeLog("receiving data stream (size:%llu)\n", (unsigned long long)total);
     uint32_t bnum = 0;
-    uint64_t remaining = size;
+    uint64_t remaining = total;
     for (;;) {
         const uint32_t block_size = message_size();
-        bridgeLog("data stream, block # %d, block size %d\n", int(block_number()), int(block_size));
+        const uint32_t block_number = Zelto::RPC::block_number();
+        const uint64_t size = remaining;
+        bridgeLog("data stream, block # %d, block size %d\n", int(block_number), int(block_size));
         RPC_ASSERT(message_code() == M2S_DataStream);
         RPC_ASSERT(block_size > 0);
         RPC_ASSERT(block_size <= RpcMsgPad::MaxDataSize);
-        RPC_ASSERT(block_size <= payload_capacity());
-        RPC_ASSERT(block_size <= remaining);
-        RPC_ASSERT(bnum == block_number());
+        RPC_ASSERT(block_size <= pad()->get_max_data_size());
+        RPC_ASSERT(block_size <= size);
+        RPC_ASSERT(bnum == block_number);
         sink(payload(), block_size);
         if (block_size == remaining)
             return true;

@@ -24,7 +24,7 @@ public:
     static void attachMemoryForTesting(uint8_t* memory, size_t length);
     // Sends one slave message and returns when the master's next message is
     // in the file. Failures throw or end the process.
-    static bool send_message(uint32_t id, const void* buff, uint32_t size, bool ignore_timeout = false);
+    static bool send_message(uint32_t id, const void* buff, uint32_t buff_len, bool ignore_timeout = false);
 };
 
 // Header words of the mapped file.

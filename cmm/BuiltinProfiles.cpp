@@ -119,7 +119,7 @@ QString illuminantName(const sCIExyY& w)
             const sRobertson& p = kRobertson[i - 1];
             const float mirek = p.mirek + (r.mirek - p.mirek) * dPrev / (dPrev - d);
             const float T = 1.0e6f / mirek;
-            if (T > 0 && std::isfinite(T))
+            if (T > 0 && T < 1e9f)
                 return QStringLiteral("%1K").arg(qint64(std::round(double(T))));
             return QString();
         }

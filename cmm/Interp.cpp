@@ -180,28 +180,12 @@ void interpTetrahedral(const sInterpParams& p, const uint16_t* in, uint16_t* out
 {
     const sCube c = cubeOf(p, in);
     const int64_t fx = c.fx, fy = c.fy, fz = c.fz;
-    // Offsets of the three corners after c000 along the chosen tetrahedron.
-    uint32_t o1, o2, o3;    // corners whose differences give c1, c2, c3
-    uint32_t s1, s2, s3;    // the corners subtracted
-    const uint32_t X = c.dx, Y = c.dy, Z = c.dz;
-    if (fx >= fy && fy >= fz) {
-        o1 = X; s1 = 0; o2 = X + Y; s2 = X; o3 = X + Y + Z; s3 = X + Y;
-    } else if (fx >= fz && fz >= fy) {
-        o1 = X; s1 = 0; o2 = X + Y + Z; s2 = X + Z; o3 = X + Z; s3 = X;
-    } else if (fz >= fx && fx >= fy) {
-        o1 = X + Z; s1 = Z; o2 = X + Y + Z; s2 = X + Z; o3 = Z; s3 = 0;
-    } else if (fy >= fx && fx >= fz) {
-        o1 = X + Y; s1 = Y; o2 = Y; s2 = 0; o3 = X + Y + Z; s3 = X + Y;
-    } else if (fy >= fz && fz >= fx) {
-        o1 = X + Y + Z; s1 = Y + Z; o2 = Y; s2 = 0; o3 = Y + Z; s3 = Y;
-    } else {
-        o1 = X + Y + Z; s1 = Y + Z; o2 = Y + Z; s2 = Z; o3 = Z; s3 = 0;
-    }
+    const Detail::sTetra t = Detail::tetrahedron(fx, fy, fz, c.dx, c.dy, c.dz);
     for (uint32_t o = 0; o < p.nOutputs; ++o) {
         const uint16_t* b = g + c.base + o;
         const int64_t c0 = b[0];
-        const int64_t R = (int64_t(b[o1]) - b[s1]) * fx + (int64_t(b[o2]) - b[s2]) * fy +
-                          (int64_t(b[o3]) - b[s3]) * fz;
+        const int64_t R = (int64_t(b[t.o1]) - b[t.s1]) * fx + (int64_t(b[t.o2]) - b[t.s2]) * fy +
+                          (int64_t(b[t.o3]) - b[t.s3]) * fz;
         out[o] = uint16_t(c0 + (R + 32767) / 65535);
     }
 }

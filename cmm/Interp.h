@@ -69,6 +69,26 @@ inline sCell position(uint32_t x, uint32_t d)
     const int64_t p = v + (v + 32767) / 65535;
     return sCell{uint32_t(p >> 16), uint32_t(p & 0xFFFF)};
 }
+// Corner offsets of the tetrahedron of interpTetrahedral: c1 = [0] - [1],
+// c2 = [2] - [3], c3 = [4] - [5], from the neighbour offsets X, Y, Z.
+struct sTetra
+{
+    uint32_t o1, s1, o2, s2, o3, s3;
+};
+inline sTetra tetrahedron(int64_t fx, int64_t fy, int64_t fz, uint32_t X, uint32_t Y, uint32_t Z)
+{
+    if (fx >= fy && fy >= fz)
+        return {X, 0, X + Y, X, X + Y + Z, X + Y};
+    if (fx >= fz && fz >= fy)
+        return {X, 0, X + Y + Z, X + Z, X + Z, X};
+    if (fz >= fx && fx >= fy)
+        return {X + Z, Z, X + Y + Z, X + Z, Z, 0};
+    if (fy >= fx && fx >= fz)
+        return {X + Y, Y, Y, 0, X + Y + Z, X + Y};
+    if (fy >= fz && fz >= fx)
+        return {X + Y + Z, Y + Z, Y, 0, Y + Z, Y};
+    return {X + Y + Z, Y + Z, Y + Z, Z, Z, 0};
+}
 inline uint16_t lerp16(uint32_t a, uint32_t b, uint32_t f)
 {
     const int64_t diff = int64_t(b) - int64_t(a);

@@ -118,8 +118,10 @@ void cMatrixShaper::setMatrix(const sMatrix3& m)
     if (identity)
         return;
     for (int i = 0; i < 9; ++i) {
+        // Colorants read from a profile may be anything; keep the 15.16 range.
         const float v = m.m[i] * 65536.0f;
-        matrix[i] = int32_t(v < 0 ? v - 0.5f : v + 0.5f);
+        const double r = double(v < 0 ? v - 0.5f : v + 0.5f);
+        matrix[i] = std::isfinite(r) ? int32_t(std::clamp(r, -2147483648.0, 2147483647.0)) : 0;
     }
     flags |= MS_Matrix;
 }

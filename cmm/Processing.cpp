@@ -2,9 +2,13 @@
 
 #include "cmm/CmmLog.h"
 #include "cmm/XForm.h"
+#include "datastorage/SimdLevel.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include <emmintrin.h>
 
 namespace Zelto {
 namespace CMM {
@@ -320,6 +324,151 @@ void cInternalProcessing::convert(const void* source, void* destination, int cou
     process(source, destination, count, xform);
 }
 
+// 8-bit pixels through a bare precalculated grid of three inputs: the cell,
+// fraction and neighbour offset of every 8-bit sample are tabulated once, so a
+// pixel costs the interpolation alone. Every word equals the general path's.
+struct sFast8BitGrid
+{
+    struct Step
+    {
+        uint32_t offset;
+        uint32_t delta;
+        uint32_t frac;
+        uint32_t unused;
+    };
+    Step axis[3][256];
+    const uint16_t* grid = nullptr;
+    // The grid again with a few words of slack at its end, so that one 64-bit
+    // load fetches a node's outputs (and, with three, a word that is unused).
+    std::vector<uint16_t> padded;
+    int outputs = 0;
+    bool reverseIn = false;
+    bool reverseOut = false;
+
+    static std::unique_ptr<sFast8BitGrid> make(const cXForm& xf, uint32_t in, uint32_t out);
+    template <int N>
+    void run(const uint8_t* src, uint8_t* dst, int count) const;
+    template <int N>
+    void runSSE2(const uint8_t* src, uint8_t* dst, int count) const;
+};
+
+std::unique_ptr<sFast8BitGrid> sFast8BitGrid::make(const cXForm& xf, uint32_t in, uint32_t out)
+{
+    const auto plain = [](uint32_t code, uint32_t colors) {
+        return Fmt::sampleSize(code) == Fmt::Sample8 && Fmt::colorChannels(code) == colors &&
+               Fmt::extraChannels(code) == 0 && !Fmt::rotate(code) && Fmt::colorSpace(code) != Fmt::SpaceLab;
+    };
+    const sInterpParams& p = xf.precalc.grid;
+    if (xf.entry() != &cXForm::transformPrecalcTetrahedral || p.nInputs != 3 || (p.nOutputs != 3 && p.nOutputs != 4) ||
+        !plain(in, 3) || !plain(out, p.nOutputs) || p.gridPoints < 2)
+        return nullptr;
+    auto f = std::make_unique<sFast8BitGrid>();
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t stride = p.stride[2 - k];
+        for (uint32_t v = 0; v < 256; ++v) {
+            const uint32_t w = v * 257;
+            const auto c = Detail::position(w, p.domain);
+            f->axis[k][v] = Step{c.cell * stride, w == 0xFFFF ? 0 : stride, c.frac, 0};
+        }
+    }
+    f->grid = xf.precalc.samples.data();
+    f->outputs = int(p.nOutputs);
+    f->padded.assign(xf.precalc.samples.begin(), xf.precalc.samples.end());
+    f->padded.resize(f->padded.size() + 4, 0);
+    f->reverseIn = Fmt::reverse(in);
+    f->reverseOut = Fmt::reverse(out);
+    return f;
+}
+
+namespace {
+// trunc(q / 65535) for |q| < 2^40, through an unsigned division: a negative
+// quotient rounds toward zero, i.e. up.
+inline int64_t truncDiv65535(int64_t q)
+{
+    constexpr uint64_t bias = uint64_t(1) << 24;  // multiples of 65535 added
+    const uint64_t up = q < 0 ? 65534u : 0u;
+    return int64_t((uint64_t(q + int64_t(bias * 65535u)) + up) / 65535u) - int64_t(bias);
+}
+}  // namespace
+
+template <int N>
+void sFast8BitGrid::run(const uint8_t* src, uint8_t* dst, int count) const
+{
+    const int i0 = reverseIn ? 2 : 0, i2 = reverseIn ? 0 : 2;
+    for (int i = 0; i < count; ++i, src += 3, dst += N) {
+        const Step& sx = axis[0][src[i0]];
+        const Step& sy = axis[1][src[1]];
+        const Step& sz = axis[2][src[i2]];
+        const uint32_t base = sx.offset + sy.offset + sz.offset;
+        const uint32_t X = sx.delta, Y = sy.delta, Z = sz.delta;
+        const int64_t fx = sx.frac, fy = sy.frac, fz = sz.frac;
+        const Detail::sTetra t = Detail::tetrahedron(fx, fy, fz, X, Y, Z);
+        const uint16_t* c = grid + base;
+        uint8_t px[N];
+        for (int o = 0; o < N; ++o, ++c) {
+            const int64_t R = (int64_t(c[t.o1]) - c[t.s1]) * fx + (int64_t(c[t.o2]) - c[t.s2]) * fy +
+                              (int64_t(c[t.o3]) - c[t.s3]) * fz;
+            const uint32_t w = uint16_t(c[0] + truncDiv65535(R + 32767));
+            px[o] = uint8_t((w + 127) / 257);
+        }
+        for (int o = 0; o < N; ++o)
+            dst[o] = px[reverseOut ? N - 1 - o : o];
+    }
+}
+
+// The same interpolation with the output channels side by side: integer
+// differences, products and sums in doubles (exact: below 2^36), quotients by
+// 65535 and 257 through reciprocals with a half-step margin, which the exact
+// quotients always clear.
+template <int N>
+void sFast8BitGrid::runSSE2(const uint8_t* src, uint8_t* dst, int count) const
+{
+    const int i0 = reverseIn ? 2 : 0, i2 = reverseIn ? 0 : 2;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128d signMask = _mm_set1_pd(-0.0);
+    const __m128d half65535 = _mm_set1_pd(0.5 / 65535.0), inv65535 = _mm_set1_pd(1.0 / 65535.0);
+    const __m128d bias = _mm_set1_pd(32767.0);
+    const __m128d half257 = _mm_set1_pd(0.5 / 257.0), inv257 = _mm_set1_pd(1.0 / 257.0);
+    const __m128i mask16 = _mm_set1_epi32(0xFFFF), round257 = _mm_set1_epi32(127);
+    const uint16_t* g = padded.data();
+    for (int i = 0; i < count; ++i, src += 3, dst += N) {
+        const Step& sx = axis[0][src[i0]];
+        const Step& sy = axis[1][src[1]];
+        const Step& sz = axis[2][src[i2]];
+        const uint16_t* c = g + (sx.offset + sy.offset + sz.offset);
+        const Detail::sTetra t = Detail::tetrahedron(sx.frac, sy.frac, sz.frac, sx.delta, sy.delta, sz.delta);
+        const auto node = [c, zero](uint32_t off) {
+            return _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + off)), zero);
+        };
+        const __m128i c0 = node(0);
+        const __m128i d1 = _mm_sub_epi32(node(t.o1), node(t.s1));
+        const __m128i d2 = _mm_sub_epi32(node(t.o2), node(t.s2));
+        const __m128i d3 = _mm_sub_epi32(node(t.o3), node(t.s3));
+        const __m128d fx = _mm_set1_pd(double(sx.frac)), fy = _mm_set1_pd(double(sy.frac)),
+                      fz = _mm_set1_pd(double(sz.frac));
+        const auto quotient = [&](__m128i a, __m128i b, __m128i e) {
+            const __m128d r = _mm_add_pd(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(a), fx), _mm_mul_pd(_mm_cvtepi32_pd(b), fy)),
+                                         _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(e), fz), bias));
+            const __m128d margin = _mm_or_pd(half65535, _mm_and_pd(r, signMask));
+            return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(r, inv65535), margin));
+        };
+        const __m128i tLo = quotient(d1, d2, d3);
+        const __m128i tHi = quotient(_mm_unpackhi_epi64(d1, d1), _mm_unpackhi_epi64(d2, d2), _mm_unpackhi_epi64(d3, d3));
+        const __m128i w = _mm_and_si128(_mm_add_epi32(c0, _mm_unpacklo_epi64(tLo, tHi)), mask16);
+        const __m128i x = _mm_add_epi32(w, round257);
+        const auto by257 = [&](__m128i v) {
+            return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(v), inv257), half257));
+        };
+        const __m128i q = _mm_unpacklo_epi64(by257(x), by257(_mm_unpackhi_epi64(x, x)));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, zero), zero);
+        uint8_t px[4];
+        const uint32_t packed = uint32_t(_mm_cvtsi128_si32(bytes));
+        std::memcpy(px, &packed, 4);
+        for (int o = 0; o < N; ++o)
+            dst[o] = px[reverseOut ? N - 1 - o : o];
+    }
+}
+
 }  // namespace CMM
 
 namespace DataStorage {
@@ -338,10 +487,30 @@ cDefCMMProcessing::cDefCMMProcessing(const RefPtr<CMM::cXForm>& xf)
     : tDynamicProcessor(xf ? xf->inputFormat : 0, xf ? xf->outputFormat : 0)
 {
     xformRef = xf;
+    if (xf && xf->isValid())
+        m_fast = CMM::sFast8BitGrid::make(*xf, xf->inputFormat, xf->outputFormat);
+}
+
+cDefCMMProcessing::~cDefCMMProcessing() = default;
+
+void cDefCMMProcessing::disableFastPath()
+{
+    m_fast.reset();
 }
 
 void cDefCMMProcessing::convert(const void* source, void* destination, int count) const
 {
+    if (m_fast && count > 0) {
+        const auto* src = static_cast<const uint8_t*>(source);
+        auto* dst = static_cast<uint8_t*>(destination);
+        // The vector kernel when the processor level allows it, else its plain twin.
+        const bool vector = DataStorage::cpuSimdLevel() > 0;
+        if (m_fast->outputs == 3)
+            vector ? m_fast->runSSE2<3>(src, dst, count) : m_fast->run<3>(src, dst, count);
+        else
+            vector ? m_fast->runSSE2<4>(src, dst, count) : m_fast->run<4>(src, dst, count);
+        return;
+    }
     process(source, destination, count, xformRef.get());
 }
 

@@ -8,11 +8,13 @@
 #include "datastorage/RefCounted.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Zelto {
 namespace CMM {
 
 class cXForm;
+struct sFast8BitGrid;
 
 class cProcessing : public RefCounted<MultiThreadedLocks>
 {
@@ -105,7 +107,15 @@ class cDefCMMProcessing : public CMM::cProcessing,
 {
 public:
     explicit cDefCMMProcessing(const RefPtr<CMM::cXForm>& xf);
+    ~cDefCMMProcessing() override;
     void convert(const void* source, void* destination, int count) const override;
+    // True when rows run through the table-driven 8-bit path.
+    bool usesFastPath() const { return m_fast != nullptr; }
+    // Forces the general row loop (the reference of the fast path).
+    void disableFastPath();
+
+private:
+    std::unique_ptr<CMM::sFast8BitGrid> m_fast;
 };
 
 }  // namespace DataStorage

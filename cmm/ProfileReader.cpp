@@ -500,7 +500,8 @@ bool readLut8or16(const sTagReadContext& c, cLUT& t, bool lut8)
             if (t.flags & cLUT::InputMatrix) {
                 for (int32_t& v : t.inputMatrix) {
                     const double x = double(float(v) / 65536.0f * 1.00390625f * 65536.0f);
-                    v = int32_t(x < 0 ? x - 0.5 : x + 0.5);
+                    // Entries near the ends of the 15.16 range stay inside it.
+                    v = int32_t(std::clamp(x < 0 ? x - 0.5 : x + 0.5, -2147483648.0, 2147483647.0));
                 }
             } else {
                 const int32_t d[9] = {65792, 0, 0, 0, 65792, 0, 0, 0, 65792};

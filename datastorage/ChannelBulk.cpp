@@ -5,7 +5,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#define ZELTO_STREAM_STORES 1
+#endif
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataChannelLocks.h"
@@ -65,14 +68,31 @@ inline void copyBytes(std::uint8_t* dst, const std::uint8_t* src, std::size_t n)
 // and tail go through memcpy. The caller fences before handing the data on.
 inline void streamBytes(std::uint8_t* dst, const std::uint8_t* src, std::size_t n)
 {
-    const std::size_t head = std::min(n, (16 - (reinterpret_cast<std::uintptr_t>(dst) & 15)) & 15);
+#ifndef ZELTO_STREAM_STORES
+    std::memcpy(dst, src, n);
+#else
+    // Only whole cache lines are streamed; partial lines at either end are
+    // written normally (a partly streamed line costs more than it saves).
+    const std::size_t head = std::min(n, (64 - (reinterpret_cast<std::uintptr_t>(dst) & 63)) & 63);
     std::memcpy(dst, src, head);
     std::size_t i = head;
-    for (; i + 16 <= n; i += 16)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+    for (; i + 64 <= n; i += 64)
+        for (std::size_t j = 0; j < 64; j += 16)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i + j),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + j)));
     std::memcpy(dst + i, src + i, n - i);
+#endif
 }
+
+inline void streamFence()
+{
+#ifdef ZELTO_STREAM_STORES
+    _mm_sfence();
+#endif
+}
+
+// Bytes of one row that a group of tiles covers when reading tiles.
+constexpr std::size_t kGroupBytes = 1024;
 
 // Copies above this size bypass the cache on the written side.
 constexpr std::size_t kStreamThreshold = std::size_t(8) << 20;
@@ -98,7 +118,7 @@ void bulkCopy(Channel* c, const Rect& r, std::uint8_t* buf, std::size_t stride, 
         [&](std::uint32_t first, std::uint32_t last) {
             std::vector<Accessor> tiles;
             tiles.reserve(std::min(cols, last - first));
-            std::vector<std::uint8_t> staging(stream && !toChannel ? std::size_t(cols) * TileDim * es : 0);
+            std::vector<std::uint8_t> staging(stream && !toChannel ? kGroupBytes + TileDim * es : 0);
             std::uint32_t k = first;
             while (k < last) {
                 const std::uint32_t row = k / cols;
@@ -109,38 +129,48 @@ void bulkCopy(Channel* c, const Rect& r, std::uint8_t* buf, std::size_t stride, 
                     openAccessor(tiles, c, fullUniformCheck);
                     tiles.back().switchToXY(int(tx0 + j % cols), ty);
                 }
-                const int xBegin = std::max(txFirst * TileDim, r.left);
-                const int y1 = std::min(r.bottom, ty * TileDim + TileDim);
-                for (int y = std::max(ty * TileDim, r.top); y < y1; ++y) {
-                    std::uint8_t* line = buf + std::size_t(y - r.top) * stride;
-                    // Streaming into the buffer: gather the row in a cache-resident
-                    // staging row first, so the buffer is written in one run.
-                    const bool gather = stream && !toChannel;
-                    std::uint8_t* out = gather ? staging.data() : nullptr;
-                    int x = xBegin;
-                    for (Accessor& a : tiles) {
-                        const int xEnd = std::min(r.right, (x & ~63) + TileDim);
-                        std::uint8_t* t = tileBytes(a) + (std::size_t(y & 63) * TileDim + (x & 63)) * es;
-                        std::uint8_t* b = line + std::size_t(x - r.left) * es;
-                        const std::size_t bytes = std::size_t(xEnd - x) * es;
-                        if (gather) {
-                            copyBytes(out, t, bytes);
-                            out += bytes;
-                        } else if (!toChannel) {
-                            copyBytes(b, t, bytes);
-                        } else if (stream) {
-                            streamBytes(t, b, bytes);
-                        } else {
-                            copyBytes(t, b, bytes);
+                // Reading the buffer, whole rows run across the tile row. Reading
+                // tiles, they go in groups of about kGroupBytes per row: few
+                // enough read streams for the prefetcher, long runs in the buffer.
+                const std::size_t group =
+                    toChannel ? tiles.size() : std::max<std::size_t>(1, kGroupBytes / (TileDim * es));
+                const bool gather = stream && !toChannel;
+                int groupX = std::max(txFirst * TileDim, r.left);
+                for (std::size_t g0 = 0; g0 < tiles.size(); g0 += group) {
+                    const std::size_t g1 = std::min(tiles.size(), g0 + group);
+                    const int y1 = std::min(r.bottom, ty * TileDim + TileDim);
+                    int x = groupX;
+                    for (int y = std::max(ty * TileDim, r.top); y < y1; ++y) {
+                        std::uint8_t* line = buf + std::size_t(y - r.top) * stride;
+                        // Streaming into the buffer: gather the run in a cache-resident
+                        // staging row first, so the buffer is written in one piece.
+                        std::uint8_t* out = gather ? staging.data() : nullptr;
+                        x = groupX;
+                        for (std::size_t i = g0; i < g1; ++i) {
+                            const int xEnd = std::min(r.right, (x & ~63) + TileDim);
+                            std::uint8_t* t = tileBytes(tiles[i]) + (std::size_t(y & 63) * TileDim + (x & 63)) * es;
+                            std::uint8_t* b = line + std::size_t(x - r.left) * es;
+                            const std::size_t bytes = std::size_t(xEnd - x) * es;
+                            if (gather) {
+                                copyBytes(out, t, bytes);
+                                out += bytes;
+                            } else if (!toChannel) {
+                                copyBytes(b, t, bytes);
+                            } else if (stream) {
+                                streamBytes(t, b, bytes);
+                            } else {
+                                copyBytes(t, b, bytes);
+                            }
+                            x = xEnd;
                         }
-                        x = xEnd;
+                        if (gather)
+                            streamBytes(line + std::size_t(groupX - r.left) * es, staging.data(),
+                                        std::size_t(out - staging.data()));
                     }
-                    if (gather)
-                        streamBytes(line + std::size_t(xBegin - r.left) * es, staging.data(),
-                                    std::size_t(out - staging.data()));
+                    groupX = x;
                 }
                 if (stream)
-                    _mm_sfence(); // order the streamed rows before the tiles are released
+                    streamFence(); // order the streamed rows before the tiles are released
                 tiles.clear();
                 k = segEnd;
             }

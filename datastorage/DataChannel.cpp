@@ -4,7 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include "datastorage/DataChannelLocks.h"
 #include "datastorage/DsLog.h"
@@ -192,8 +194,11 @@ void DataChannel::resize(QSize newSize, bool keep)
 void DataChannel::lockSlots() const noexcept
 {
     while (m_spinLock.exchange(1, std::memory_order_acquire) != 0) {
-        while (m_spinLock.load(std::memory_order_relaxed) != 0)
+        while (m_spinLock.load(std::memory_order_relaxed) != 0) {
+#if defined(__SSE2__)
             _mm_pause();
+#endif
+        }
     }
 }
 
@@ -255,54 +260,62 @@ Rect DataChannel::tileRect(int tileNum) const
 // ---------------------------------------------------------------------------
 // Tile-level operations
 
+// The tile-level operations test their numbers (and sizes) under the spin
+// lock, since a concurrent swap or resize may change the grid.
 void DataChannel::resetTile(int tileNum, const void* element)
 {
-    if (!validTile(tileNum))
-        return;
+    std::uint32_t es;
+    {
+        ChannelLock lock(this);
+        if (!validTile(tileNum))
+            return;
+        es = m_elemSize;
+    }
     TilePtr tmp;
-    registry().getUniformTile(tmp, m_elemSize, element);
+    registry().getUniformTile(tmp, es, element);
     ChannelLock lock(this);
-    m_tiles[tileNum] = tmp;
+    if (validTile(tileNum) && m_elemSize == es)
+        m_tiles[tileNum] = tmp;
 }
 
 void DataChannel::tileValue(int tileNum, void* out) const
 {
+    ChannelLock lock(this);
     if (!validTile(tileNum))
         return;
-    ChannelLock lock(this);
     querySlot(std::uint32_t(tileNum));
     m_tiles[tileNum]->value(out);
 }
 
 bool DataChannel::isTileUniform(int tileNum) const
 {
-    if (!validTile(tileNum))
-        return false;
     ChannelLock lock(this);
-    return slotIsUniform(std::uint32_t(tileNum));
+    return validTile(tileNum) && slotIsUniform(std::uint32_t(tileNum));
 }
 
 void DataChannel::shareTile(int tileNum, const DataChannel& source, int sourceTileNum)
 {
-    if (!validTile(tileNum) || !source.validTile(sourceTileNum))
-        return;
-    if (source.m_elemSize != m_elemSize) {
-        if (lcDs().isCriticalEnabled())
-            qCCritical(lcDs, "shareTile() between element sizes %u and %u refused\n", m_elemSize,
-                       source.m_elemSize);
-        return;
+    std::uint32_t mine, theirs;
+    {
+        ChannelLockPair locks(this, &source);
+        if (!validTile(tileNum) || !source.validTile(sourceTileNum))
+            return;
+        mine = m_elemSize;
+        theirs = source.m_elemSize;
+        if (mine == theirs) {
+            source.querySlot(std::uint32_t(sourceTileNum));
+            m_tiles[tileNum] = source.m_tiles[sourceTileNum];
+            return;
+        }
     }
-    ChannelLockPair locks(this, &source);
-    source.querySlot(std::uint32_t(sourceTileNum));
-    m_tiles[tileNum] = source.m_tiles[sourceTileNum];
+    if (lcDs().isCriticalEnabled())
+        qCCritical(lcDs, "shareTile() between element sizes %u and %u refused\n", mine, theirs);
 }
 
 const Tile* DataChannel::tileIdentity(int tileNum) const
 {
-    if (!validTile(tileNum))
-        return nullptr;
     ChannelLock lock(this);
-    return m_tiles[tileNum].get();
+    return validTile(tileNum) ? m_tiles[tileNum].get() : nullptr;
 }
 
 bool DataChannel::isUniformRect(const Rect& rIn, void* out) const

@@ -123,11 +123,6 @@ public:
   uint32_t offsetOf(uint32_t id) const { return offsets[index[id]]; }
   int32_t typeOf(uint32_t id) const { return pairs[index[id]].type; }
 
-  // Colour-engine format codes. Defined by the colour-engine layer, which is
-  // the only one that calls them (0 / the empty format when not expressible).
-  static uint32_t toCmmFormat(const PixelFormat& format);
-  static PixelFormat fromCmmFormat(uint32_t code);
-
   bool operator==(const PixelFormat& other) const;
   bool operator!=(const PixelFormat& other) const { return !(*this == other); }
 

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace Zelto {
 namespace DataStorage {
@@ -202,11 +204,16 @@ void fillPattern(void* buffer, const void* element, std::uint32_t elemSize, std:
         alignas(16) std::uint8_t pattern[16];
         for (std::uint32_t i = 0; i < 16; i += elemSize)
             std::memcpy(pattern + i, element, elemSize);
-        const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern));
         const std::size_t bytes = count * elemSize;
         std::size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern));
         for (; i + 16 <= bytes; i += 16)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+#else
+        for (; i + 16 <= bytes; i += 16)
+            std::memcpy(p + i, pattern, 16);
+#endif
         for (; i < bytes; i += elemSize)
             std::memcpy(p + i, element, elemSize);
         return;

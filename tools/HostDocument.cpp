@@ -190,9 +190,13 @@ bool HostDocument::save(const QString& path, QString* error) const
 {
     const int planes = this->planes();
     const bool gray = colorPlanes == 1 && !hasAlpha;
-    QImage img(width, height,
-               gray ? (depth == 16 ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8)
-                    : (depth == 16 ? QImage::Format_RGBA64 : QImage::Format_RGBA8888));
+    // Colour without alpha is saved without an alpha channel so that it
+    // loads back as the same layout.
+    const QImage::Format format = gray ? (depth == 16 ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8)
+                                  : hasAlpha ? (depth == 16 ? QImage::Format_RGBA64 : QImage::Format_RGBA8888)
+                                             : (depth == 16 ? QImage::Format_RGBX64 : QImage::Format_RGB888);
+    const int channels = format == QImage::Format_RGB888 ? 3 : 4;
+    QImage img(width, height, format);
     for (int y = 0; y < height; ++y) {
         uchar* line = img.scanLine(y);
         for (int x = 0; x < width; ++x) {
@@ -214,12 +218,12 @@ bool HostDocument::save(const QString& path, QString* error) const
             for (int c = 0; c < 3; ++c)
                 rgba[c] = sample(colorPlanes == 1 ? 0 : size_t(c));
             rgba[3] = hasAlpha ? sample(size_t(colorPlanes)) : (depth == 16 ? 65535u : 255u);
-            for (int c = 0; c < 4; ++c) {
+            for (int c = 0; c < channels; ++c) {
                 if (depth == 16) {
                     const uint16_t v = uint16_t(rgba[c]);
                     std::memcpy(line + 8 * x + 2 * c, &v, 2);
                 } else {
-                    line[4 * x + c] = uint8_t(rgba[c]);
+                    line[channels * x + c] = uint8_t(rgba[c]);
                 }
             }
         }

@@ -1,5 +1,7 @@
 #include "tools/HostEmulator.h"
 
+#include "RPC/RectData.h"
+
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/interprocess/sync/named_semaphore.hpp>
 
@@ -170,7 +172,9 @@ bool HostEmulator::start(const std::string& executable, const std::vector<std::s
 
 bool HostEmulator::childExited()
 {
-    if (exited_ || pid_ <= 0)
+    if (pid_ <= 0)
+        return false; // no slave process: it plays in this process
+    if (exited_)
         return true;
     int st = 0;
     if (::waitpid(pid_, &st, WNOHANG) == pid_) {
@@ -276,6 +280,8 @@ Message HostEmulator::command(uint32_t code, const Wire& record) { return comman
 
 Message HostEmulator::command(uint32_t code, const void* payload, uint32_t size)
 {
+    if (code >= M2S_Parameters && code <= M2S_Finish && payload && size >= 162)
+        std::memcpy(&imageMode_, static_cast<const uint8_t*>(payload) + 160, 2);
     send(code, payload, size);
     return serveUntilReply();
 }
@@ -326,7 +332,7 @@ void HostEmulator::sendStream(const std::vector<uint8_t>& bytes)
     size_t offset = 0;
     for (uint32_t block = 0;; ++block) {
         const size_t n = std::min(blockSize, bytes.size() - offset);
-        send(M2S_DataStream, bytes.data() + offset, uint32_t(n), block);
+        send(M2S_DataStream, bytes.data() + offset, uint32_t(n), misnumberBlocks ? block + 1 : block);
         offset += n;
         if (offset >= bytes.size())
             return; // the slave's next request answers the last block
@@ -444,6 +450,10 @@ void HostEmulator::serve(const Message& m)
         if (output.empty())
             output = document;
         const RectArgs a = rectArgs(rq);
+        if (imageMode_ >= 0 && Zelto::Glue::bytesPerChannel(imageMode_) == 0) {
+            sendStream({}); // a mode without samples
+            break;
+        }
         sendStream(a.kind == 2   ? document.readSelection(a.left, a.top, a.right, a.bottom)
                    : a.kind == 1 ? output.readRect(a.left, a.top, a.right, a.bottom, a.lo, a.hi)
                                  : document.readRect(a.left, a.top, a.right, a.bottom, a.lo, a.hi));

@@ -112,6 +112,7 @@ public:
     void setHostFatal(bool on); // the host can no longer serve
     bool answerCallbacks = true; // false: a call-back gets no answer
     bool overlongStrings = false; // GetString replies claim and send more than asked
+    bool misnumberBlocks = false; // data-stream blocks carry the wrong block number
 
     // The host side.
     HostDocument document;
@@ -148,6 +149,7 @@ private:
     int exitStatus_ = -1;
     bool exited_ = false;
     int32_t standIn_ = -1;
+    int16_t imageMode_ = -1; // of the last selector sent
     uint64_t nextHandle_ = 0x1000;
     std::map<uint64_t, std::map<uint32_t, std::vector<uint8_t>>> descriptors_;
 };

@@ -88,8 +88,8 @@ void convertRowBench(benchmark::State& state, std::int32_t dt, std::int32_t st, 
     }
     setCpuSimdLevelOverride(level);
     // 64-byte aligned storage; an offset of one element makes it unaligned.
-    std::unique_ptr<S[]> sbuf(new S[kRow + 16]);
-    std::unique_ptr<D[]> dbuf(new D[kRow + 16]);
+    std::unique_ptr<S[]> sbuf(new S[kRow + 128]);
+    std::unique_ptr<D[]> dbuf(new D[kRow + 128]);
     auto align = [](auto* p) {
         auto a = reinterpret_cast<std::uintptr_t>(p);
         return reinterpret_cast<decltype(p)>((a + 63) & ~std::uintptr_t(63));

@@ -19,7 +19,7 @@ struct Rows
 {
     alignas(16) uint8_t a[kRow];
     alignas(16) uint8_t b[kRow];
-    alignas(16) uint8_t r[kRow + 16];
+    alignas(16) uint8_t r[kRow];
     Rows()
     {
         std::mt19937 rng(7);
@@ -70,20 +70,18 @@ template <Kernel K> inline void vectorRow(const BlockSize* s, uint8_t* r, const 
         Ops::unionOpacityRowsSimd<-1, -1, -1>(s, r, a, b, 0.6f);
 }
 
-enum Path { Plain, Elementwise, Vector, VectorUnaligned };
+enum Path { Plain, Elementwise, Vector };
 
-// Aligned rows are written with streaming stores (the engine's tiles are
-// aligned); the unaligned variant takes ordinary stores.
 template <Kernel K, Path P> void BM_Row(benchmark::State& state)
 {
-    if ((P == Vector || P == VectorUnaligned) && cpuSimdLevel() < 1)
+    if (P == Vector && cpuSimdLevel() < 1)
     {
         state.SkipWithError("no vector kernels on this processor");
         return;
     }
     static Rows rows;
     const BlockSize s{kRow, 1};
-    uint8_t* const r = rows.r + (P == VectorUnaligned ? 1 : 0);
+    uint8_t* const r = rows.r;
     for (auto _ : state)
     {
         if constexpr (P == Plain)
@@ -101,8 +99,7 @@ template <Kernel K, Path P> void BM_Row(benchmark::State& state)
 #define OPS_BENCH_ROW(K, name)                                                                     \
     BENCHMARK_TEMPLATE(BM_Row, K, Plain)->Name(name "/scalar_path");                               \
     BENCHMARK_TEMPLATE(BM_Row, K, Elementwise)->Name(name "/scalar_path_not_autovectorised");      \
-    BENCHMARK_TEMPLATE(BM_Row, K, Vector)->Name(name "/vector");                                   \
-    BENCHMARK_TEMPLATE(BM_Row, K, VectorUnaligned)->Name(name "/vector_unaligned");
+    BENCHMARK_TEMPLATE(BM_Row, K, Vector)->Name(name "/vector");
 
 OPS_BENCH_ROW(Mul, "mul_u8")
 OPS_BENCH_ROW(InvMul, "invert_mul_u8")

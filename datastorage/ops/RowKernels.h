@@ -8,9 +8,8 @@
 //
 // The vector kernels round float quantisations to nearest with ties to even,
 // the scalar loops add 0.5 and truncate; the two differ only at exact halves.
-// With all pointers 16-byte aligned a vector kernel writes with non-temporal
-// stores and fences them before it returns, so the block is complete for any
-// thread that later receives the tile.
+// The vector kernels write with ordinary stores (see RowKernelsSse.cpp), so a
+// finished block needs no fence before its tile travels to another thread.
 #pragma once
 
 #include "datastorage/ops/OpElements.h"

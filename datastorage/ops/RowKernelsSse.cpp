@@ -33,61 +33,40 @@ template <> struct Vec<kTypeF32>
     __m128 v[4];
 };
 
-template <bool Al> inline __m128i loadI(const void* p)
-{
-    return Al ? _mm_load_si128(static_cast<const __m128i*>(p))
-              : _mm_loadu_si128(static_cast<const __m128i*>(p));
-}
-template <bool Al> inline __m128 loadF(const float* p) { return Al ? _mm_load_ps(p) : _mm_loadu_ps(p); }
-template <bool Al> inline void storeI(void* p, __m128i v)
-{
-    if (Al)
-        _mm_stream_si128(static_cast<__m128i*>(p), v);
-    else
-        _mm_storeu_si128(static_cast<__m128i*>(p), v);
-}
-template <bool Al> inline void storeF(float* p, __m128 v)
-{
-    if (Al)
-        _mm_stream_ps(p, v);
-    else
-        _mm_storeu_ps(p, v);
-}
-
-template <int T, bool Al> inline Vec<T> load(const ElemT<T>* p)
+template <int T> inline Vec<T> load(const ElemT<T>* p)
 {
     Vec<T> r;
     if constexpr (T == kTypeU8)
-        r.v = loadI<Al>(p);
+        r.v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     else if constexpr (T == kTypeU16)
         for (int i = 0; i < 2; ++i)
-            r.v[i] = loadI<Al>(p + 8 * i);
+            r.v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * i));
     else
         for (int i = 0; i < 4; ++i)
-            r.v[i] = loadF<Al>(p + 4 * i);
+            r.v[i] = _mm_loadu_ps(p + 4 * i);
     return r;
 }
 
-template <int T, bool Al> inline void store(ElemT<T>* p, const Vec<T>& x)
+template <int T> inline void store(ElemT<T>* p, const Vec<T>& x)
 {
     if constexpr (T == kTypeU8)
-        storeI<Al>(p, x.v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x.v);
     else if constexpr (T == kTypeU16)
         for (int i = 0; i < 2; ++i)
-            storeI<Al>(p + 8 * i, x.v[i]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 8 * i), x.v[i]);
     else
         for (int i = 0; i < 4; ++i)
-            storeF<Al>(p + 4 * i, x.v[i]);
+            _mm_storeu_ps(p + 4 * i, x.v[i]);
 }
 
 // ---- lane building blocks -----------------------------------------------
 
-// mul8 on eight 16-bit lanes holding products of two bytes:
-// ((p + 127) * 32897) >> 23.
+// mul8 on eight 16-bit lanes holding products p of two bytes:
+// ((p + 128) * 257) >> 16, which equals (p * 32897 + 4177919) >> 23 for
+// every such product and takes one instruction less.
 inline __m128i div255Lanes(__m128i p)
 {
-    p = _mm_adds_epu16(p, _mm_set1_epi16(127));
-    return _mm_srli_epi16(_mm_mulhi_epu16(p, _mm_set1_epi16(static_cast<short>(32897))), 7);
+    return _mm_mulhi_epu16(_mm_add_epi16(p, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // P8: mul8 of 16 byte pairs, even and odd bytes in separate 16-bit lanes.
@@ -132,15 +111,7 @@ inline __m128i low16Of(__m128i a, __m128i b)
     return _mm_unpacklo_epi64(_mm_shuffle_epi8(a, pick), _mm_shuffle_epi8(b, pick));
 }
 
-// Integers below 2^23 in 32-bit lanes to float times k. The integer is
-// placed in the mantissa of 2^23 and 2^23 subtracted again, which is exact
-// and cheaper than the conversion instruction.
-inline __m128 toFloat(__m128i i32, float k)
-{
-    const __m128i magic = _mm_set1_epi32(0x4B000000);
-    const __m128 asFloat = _mm_sub_ps(_mm_castsi128_ps(_mm_or_si128(i32, magic)), _mm_castsi128_ps(magic));
-    return _mm_mul_ps(asFloat, _mm_set1_ps(k));
-}
+inline __m128 toFloat(__m128i i32, float k) { return _mm_mul_ps(_mm_cvtepi32_ps(i32), _mm_set1_ps(k)); }
 
 // Scale changes between the three element types (W, N, Q8, Q16, F8, F16).
 template <int To, int From> inline Vec<To> convert(const Vec<From>& x)
@@ -270,33 +241,29 @@ template <int T> struct In
 };
 template <int T> inline In<T> in(const void* p) { return {static_cast<const ElemT<T>*>(p)}; }
 
-inline bool aligned16(const void* p) { return (reinterpret_cast<uintptr_t>(p) & 15u) == 0; }
+// How far ahead of the current step the inputs are prefetched: tiles are
+// separate 4 KiB blocks, so the hardware prefetcher starts cold on each one.
+constexpr int kPrefetchBytes = 512;
 
-template <int R, bool Al, class Fn, int... Ts>
-inline void runRows(const BlockSize* s, ElemT<R>* r, Fn fn, In<Ts>... src)
+// All loads of a step come before its store, so r may equal an input. The
+// results are written with ordinary stores: the write accessor reads the
+// tile's first and last bytes back as soon as the block is done, and blocks
+// are at most one tile, so streaming stores (and the fence they would need
+// before the tile could travel to another thread) only cost a trip to memory.
+template <int R, class Fn, int... Ts>
+inline void runKernel(const BlockSize* s, void* result, Fn fn, In<Ts>... src)
 {
+    auto* r = static_cast<ElemT<R>*>(result);
     for (int32_t y = 0; y < s->height; ++y)
     {
         for (int32_t x = 0; x < s->width; x += 16)
-            store<R, Al>(r + x, fn(load<Ts, Al>(src.p + x)...));
+        {
+            (_mm_prefetch(reinterpret_cast<const char*>(src.p + x) + kPrefetchBytes, _MM_HINT_T0), ...);
+            store<R>(r + x, fn(load<Ts>(src.p + x)...));
+        }
         r += kTileSide;
         ((src.p += kTileSide), ...);
     }
-}
-
-// All loads of a step come before its store, so r may equal an input.
-// Aligned blocks are written with streaming stores, which are fenced here so
-// that the tile is complete before it can travel to another thread.
-template <int R, class Fn, int... Ts>
-inline void runKernel(const BlockSize* s, void* r, Fn fn, In<Ts>... src)
-{
-    if (aligned16(r) && (aligned16(src.p) && ...))
-    {
-        runRows<R, true>(s, static_cast<ElemT<R>*>(r), fn, src...);
-        _mm_sfence();
-    }
-    else
-        runRows<R, false>(s, static_cast<ElemT<R>*>(r), fn, src...);
 }
 
 template <int R, int A, int B>

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <type_traits>
+
+#include <sys/mman.h>
 
 #include "datastorage/DsLog.h"
 #include "datastorage/ProgressData.h"
@@ -33,10 +38,18 @@ void AlignedFloats::resize(std::size_t n)
         return;
     if (n > std::numeric_limits<std::size_t>::max() / sizeof(float) - 16)
         throw std::bad_alloc();
-    void* p = nullptr;
-    if (posix_memalign(&p, 16, n * sizeof(float)) != 0 || !p)
+    // calloc hands large blocks out as fresh zero pages without a fill.
+    void* p = std::calloc(n, sizeof(float));
+    if (p && (reinterpret_cast<std::uintptr_t>(p) & 15u) != 0) {
+        std::free(p);
+        p = nullptr;
+        if (posix_memalign(&p, 16, n * sizeof(float)) != 0)
+            p = nullptr;
+        if (p)
+            std::fill_n(static_cast<float*>(p), n, 0.0f);
+    }
+    if (!p)
         throw std::bad_alloc();
-    std::fill_n(static_cast<float*>(p), n, 0.0f);
     m_data.reset(static_cast<float*>(p));
     m_size = n;
 }
@@ -48,7 +61,6 @@ void blurSetup(BlurState& state, BlurSize clipSize, const Rect& tileRect)
     state.bufferA.resize(n);
     state.bufferB.resize(n);
     state.runningSum.resize(n);
-    state.rowScratch.assign(64, 0.0f);
     const int bits = std::max(std::max(tileRect.width(), tileRect.height()), 0);
     state.uniform.assign(std::size_t(bits), false);
     state.reach.assign(std::size_t(bits), false);
@@ -154,10 +166,265 @@ struct PassSetup
     }
 };
 
+// The intermediate result between the two axis passes: float tiles owned by
+// one call. Each tile is written by one worker and read only after the first
+// pass has ended, so it needs no lock (a shared channel would take its spin
+// lock and copy a shared zero tile for every tile the workers write).
+class FloatTileStore
+{
+public:
+    FloatTileStore(int width, int height)
+        : m_rect(0, 0, std::max(width, 0), std::max(height, 0)),
+          m_tilesX((m_rect.right + 63) / 64), m_tilesY((m_rect.bottom + 63) / 64),
+          m_slots(std::size_t(m_tilesX) * std::size_t(m_tilesY))
+    {
+        // One reservation for all tiles, committed only where tiles are
+        // written. Large pages keep the page faults of many workers writing
+        // fresh memory at once from serialising the pass.
+        m_bytes = m_slots.size() * sizeof(float) * TileElems;
+        if (m_bytes) {
+            void* p = mmap(nullptr, m_bytes, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (p != MAP_FAILED) {
+                madvise(p, m_bytes, MADV_HUGEPAGE);
+                m_pool = static_cast<float*>(p);
+            }
+        }
+    }
+    ~FloatTileStore()
+    {
+        if (m_pool)
+            munmap(m_pool, m_bytes);
+    }
+    FloatTileStore(const FloatTileStore&) = delete;
+    FloatTileStore& operator=(const FloatTileStore&) = delete;
+
+    struct Slot
+    {
+        float* data = nullptr; // null while the tile is uniform
+        bool used = false;     // its reserved memory has been written
+        std::unique_ptr<float[]> own; // without the reservation
+        float value = 0.0f;
+    };
+    const Rect& rect() const { return m_rect; }
+    int tilesX() const { return m_tilesX; }
+    int tilesY() const { return m_tilesY; }
+    Slot& slot(int n) { return m_slots[std::size_t(n)]; }
+    const Slot& slot(int n) const { return m_slots[std::size_t(n)]; }
+    Rect tileRect(int n) const
+    {
+        const int tx = n % m_tilesX, ty = n / m_tilesX;
+        return Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(m_rect);
+    }
+    // Storage for tile n's samples, filled with its uniform value.
+    float* materialise(int n)
+    {
+        Slot& s = slot(n);
+        if (!s.data) {
+            // Fresh reserved memory reads as zeros already.
+            const bool zeroed = m_pool && !s.used && s.value == 0.0f && !std::signbit(s.value);
+            if (m_pool) {
+                s.data = m_pool + std::size_t(n) * TileElems;
+                s.used = true;
+            } else {
+                s.own.reset(new float[TileElems]);
+                s.data = s.own.get();
+            }
+            if (!zeroed)
+                std::fill_n(s.data, TileElems, s.value);
+        }
+        return s.data;
+    }
+    void makeUniform(int n, float v)
+    {
+        Slot& s = slot(n);
+        s.data = nullptr;
+        s.own.reset();
+        s.value = v;
+    }
+
+private:
+    Rect m_rect;
+    int m_tilesX;
+    int m_tilesY;
+    std::vector<Slot> m_slots;
+    float* m_pool = nullptr;
+    std::size_t m_bytes = 0;
+};
+
+// Tile access of an axis pass's input.
+template <class T>
+class ChannelReader
+{
+public:
+    using Element = T;
+    explicit ChannelReader(const DataChannel& c) : m_channel(c), m_acc(&c) {}
+    int tilesX() const { return int(m_channel.tilesX()); }
+    bool uniform(int n, float& v) const
+    {
+        if (!m_channel.isTileUniform(n))
+            return false;
+        T raw;
+        m_channel.tileValue(n, &raw);
+        v = elementToFloat(raw);
+        return true;
+    }
+    const T* open(int tx, int ty)
+    {
+        m_acc.switchToXY(tx, ty);
+        return m_acc.ptr<T>();
+    }
+
+private:
+    const DataChannel& m_channel;
+    DataChannel::TileReadOnly m_acc;
+};
+
+class StoreReader
+{
+public:
+    using Element = float;
+    explicit StoreReader(const FloatTileStore& s) : m_store(s) {}
+    int tilesX() const { return m_store.tilesX(); }
+    bool uniform(int n, float& v) const
+    {
+        const FloatTileStore::Slot& slot = m_store.slot(n);
+        if (slot.data)
+            return false;
+        v = slot.value;
+        return true;
+    }
+    const float* open(int tx, int ty)
+    {
+        const FloatTileStore::Slot& slot = m_store.slot(ty * m_store.tilesX() + tx);
+        if (!slot.data) {
+            // Uniform tiles are read through a filled scratch tile.
+            std::fill_n(m_scratch, TileElems, slot.value);
+            return m_scratch;
+        }
+        return slot.data;
+    }
+
+private:
+    const FloatTileStore& m_store;
+    float m_scratch[TileElems];
+};
+
+// Tile access of an axis pass's output.
+template <class T>
+class ChannelWriter
+{
+public:
+    using Element = T;
+    explicit ChannelWriter(DataChannel& c)
+        : m_channel(c), m_acc(&c), m_scratch(TileDim, TileDim, c.type()), m_scratchAcc(&m_scratch)
+    {
+        m_acc.setFullUniformCheck(1);
+        m_scratchAcc.setFullUniformCheck(1);
+    }
+    int tilesX() const { return int(m_channel.tilesX()); }
+    int tilesY() const { return int(m_channel.tilesY()); }
+    // w: the part of tile n (full square q) to set to v.
+    void fillUniform(int n, const Rect& q, const Rect& w, T v)
+    {
+        if (w == q)
+            m_channel.resetTile(n, &v);
+        else
+            m_channel.fillRect(w, &v);
+    }
+    // A shared tile written whole is built in a one-tile channel of this
+    // worker and then shared into the output, so the copy-on-write
+    // allocation happens under the worker's own lock rather than the output
+    // channel's. A tile the output holds alone is written in place.
+    T* open(int n, bool whole)
+    {
+        m_tile = n;
+        const Tile* current = whole ? m_channel.tileIdentity(n) : nullptr;
+        m_whole = current && current->refs() > 1;
+        DataChannel::TileReadWrite& acc = m_whole ? m_scratchAcc : m_acc;
+        acc.switchTo(m_whole ? 0 : n);
+        return acc.ptr<T>();
+    }
+    void close()
+    {
+        if (m_whole) {
+            m_scratchAcc.release();
+            m_channel.shareTile(m_tile, m_scratch, 0);
+        } else {
+            m_acc.release();
+        }
+    }
+
+private:
+    DataChannel& m_channel;
+    DataChannel::TileReadWrite m_acc;
+    DataChannel m_scratch;
+    DataChannel::TileReadWrite m_scratchAcc;
+    int m_tile = -1;
+    bool m_whole = false;
+};
+
+class StoreWriter
+{
+public:
+    using Element = float;
+    explicit StoreWriter(FloatTileStore& s) : m_store(s) {}
+    int tilesX() const { return m_store.tilesX(); }
+    int tilesY() const { return m_store.tilesY(); }
+    void fillUniform(int n, const Rect&, const Rect& w, float v)
+    {
+        if (w == m_store.tileRect(n)) {
+            m_store.makeUniform(n, v);
+            return;
+        }
+        float* d = open(n);
+        for (int y = w.top; y < w.bottom; ++y)
+            std::fill_n(d + (y & 63) * 64 + (w.left & 63), w.width(), v);
+        close();
+    }
+    float* open(int n, bool = false)
+    {
+        m_current = n;
+        return m_store.materialise(n);
+    }
+    // A written tile whose samples all hold one value becomes uniform again.
+    void close()
+    {
+        if (m_current < 0)
+            return;
+        FloatTileStore::Slot& slot = m_store.slot(m_current);
+        const int n = m_current;
+        const Rect r = m_store.tileRect(n);
+        m_current = -1;
+        if (!slot.data || r.isEmpty())
+            return;
+        // Bitwise comparison, as the channels test their tiles.
+        const float* d = slot.data;
+        std::uint32_t first;
+        std::memcpy(&first, d + (r.top & 63) * 64 + (r.left & 63), 4);
+        for (int y = r.top; y < r.bottom; ++y) {
+            const float* row = d + (y & 63) * 64 + (r.left & 63);
+            for (int x = 0; x < r.width(); ++x) {
+                std::uint32_t bits;
+                std::memcpy(&bits, row + x, 4);
+                if (bits != first)
+                    return;
+            }
+        }
+        float v;
+        std::memcpy(&v, &first, 4);
+        m_store.makeUniform(n, v);
+    }
+
+private:
+    FloatTileStore& m_store;
+    int m_current = -1;
+};
+
 // Reads tile column tc of the input into buffer A and classifies its tile
 // rows into uniform, reach and deep runs.
-template <class In>
-void readColumn(const DataChannel& in, BlurState& st, const PassSetup& ps, int tc)
+template <class Reader>
+void readColumn(Reader& in, BlurState& st, const PassSetup& ps, int tc)
 {
     const int count = ps.tiles.height();
     const int x0 = std::max(64 * tc, ps.clip.left);
@@ -166,11 +433,9 @@ void readColumn(const DataChannel& in, BlurState& st, const PassSetup& ps, int t
     float previous = 0.0f;
     bool any = false;
     for (int k = 0; k < count; ++k) {
-        const int tileNum = (ps.tiles.top + k) * int(in.tilesX()) + tc;
-        if (in.isTileUniform(tileNum)) {
-            In raw;
-            in.tileValue(tileNum, &raw);
-            const float v = elementToFloat(raw);
+        const int tileNum = (ps.tiles.top + k) * in.tilesX() + tc;
+        float v = 0.0f;
+        if (in.uniform(tileNum, v)) {
             if (previousAccepted && double(std::fabs(v - previous)) > double(1e-6f)) {
                 st.uniform[std::size_t(k)] = false;
                 previousAccepted = false;
@@ -194,7 +459,6 @@ void readColumn(const DataChannel& in, BlurState& st, const PassSetup& ps, int t
             st.reach[std::size_t(k)] = st.deep[std::size_t(k)] = false;
     }
     float* a = st.bufferA.data();
-    DataChannel::TileReadOnly acc(&in);
     for (int k = 0; k < count; ++k) {
         const int t = ps.tiles.top + k;
         const Rect r = Rect(64 * tc, 64 * t, 64 * tc + 64, 64 * t + 64).intersected(ps.clip);
@@ -202,10 +466,11 @@ void readColumn(const DataChannel& in, BlurState& st, const PassSetup& ps, int t
             continue;
         float* dst = a + std::ptrdiff_t(r.top - y0) * 64 + (r.left - x0);
         if (!st.uniform[std::size_t(k)]) {
-            acc.switchToXY(tc, t);
-            const In* tile = acc.ptr<In>();
+            const typename Reader::Element* tile = in.open(tc, t);
+            if (!tile)
+                continue;
             for (int y = r.top; y < r.bottom; ++y) {
-                const In* s = tile + (y & 63) * 64 + (r.left & 63);
+                const auto* s = tile + (y & 63) * 64 + (r.left & 63);
                 float* d = dst + std::ptrdiff_t(y - r.top) * 64;
                 for (int x = 0; x < r.width(); ++x)
                     d[x] = elementToFloat(s[x]);
@@ -220,47 +485,45 @@ void readColumn(const DataChannel& in, BlurState& st, const PassSetup& ps, int t
 
 // Writes tile column tc of the last pass's transposed result (buffer B) into
 // the output, computed bands as samples, reach bands as uniform values.
-template <class Out>
-void writeColumn(DataChannel& out, BlurState& st, const PassSetup& ps, int tc)
+template <class Writer>
+void writeColumn(Writer& out, BlurState& st, const PassSetup& ps, int tc)
 {
+    using Out = typename Writer::Element;
     const int count = ps.tiles.height();
     const int otr = tc - ps.offset.x() / 64; // output tile row
     const float* b = st.bufferB.data();
     for (int k = 0; k < count; ++k) {
         const int otc = ps.tiles.top + k - ps.offset.y() / 64;
-        if (otc < 0 || otr < 0 || otc >= int(out.tilesX()) || otr >= int(out.tilesY()))
+        if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
             continue;
         const Rect q(64 * otc, 64 * otr, 64 * otc + 64, 64 * otr + 64);
         const Rect w = q.intersected(ps.writeRect);
         if (w.isEmpty())
             continue;
-        const int tileNum = otr * int(out.tilesX()) + otc;
+        const int tileNum = otr * out.tilesX() + otc;
         if (st.reach[std::size_t(k)]) {
-            const Out v = floatToElement<Out>(
-                clampUniform<Out>(st.uniformValues[std::size_t(k)], ps.clamp), ps.clamp);
-            if (w == q)
-                out.resetTile(tileNum, &v);
-            else
-                out.fillRect(w, &v);
+            out.fillUniform(tileNum, q, w,
+                            floatToElement<Out>(
+                                clampUniform<Out>(st.uniformValues[std::size_t(k)], ps.clamp),
+                                ps.clamp));
             continue;
         }
-        DataChannel::TileReadWrite acc(&out);
-        acc.setFullUniformCheck(1);
-        acc.switchTo(tileNum);
-        Out* tile = acc.ptr<Out>();
+        Out* tile = out.open(tileNum, w == q);
+        if (!tile)
+            continue;
         for (int y = w.top; y < w.bottom; ++y) {
             const float* s = b + std::ptrdiff_t(y - q.top) * ps.stride + 64 * k + (w.left - q.left);
             Out* d = tile + (y & 63) * 64 + (w.left & 63);
             for (int x = 0; x < w.width(); ++x)
                 d[x] = floatToElement<Out>(s[x], ps.clamp);
         }
+        out.close();
     }
 }
 
 // All box passes of one tile column; false when cancelled.
-template <class In, class Out>
-bool processColumn(const DataChannel& in, DataChannel& out, BlurState& st, const PassSetup& ps,
-                   int tc)
+template <class Reader, class Writer>
+bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int tc)
 {
     const int x0 = std::max(64 * tc, ps.clip.left);
     const int x1 = std::min(64 * tc + 64, ps.clip.right);
@@ -270,7 +533,7 @@ bool processColumn(const DataChannel& in, DataChannel& out, BlurState& st, const
     const int length = y1 - y0;
     if (width <= 0 || length <= 0)
         return !ps.pollCancel();
-    readColumn<In>(in, st, ps, tc);
+    readColumn(in, st, ps, tc);
     const int bands = ps.tiles.height();
     const int passes = ps.axis.passes;
     for (int p = 0; p < passes; ++p) {
@@ -296,8 +559,88 @@ bool processColumn(const DataChannel& in, DataChannel& out, BlurState& st, const
                 ps.progress->step();
         }
     }
-    writeColumn<Out>(out, st, ps, tc);
+    writeColumn(out, st, ps, tc);
     return true;
+}
+
+// Work states shared out to the workers of a call and reused by both axis
+// passes, so their buffers are allocated once per worker.
+class BlurStatePool
+{
+public:
+    explicit BlurStatePool(BlurState& first) : m_template(first) { m_free.push_back(&first); }
+    BlurState* acquire()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_free.empty()) {
+                BlurState* s = m_free.back();
+                m_free.pop_back();
+                return s;
+            }
+        }
+        auto fresh = std::make_unique<BlurState>();
+        blurSetup(*fresh, m_template.clipSize, m_template.tileRect);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_owned.push_back(std::move(fresh));
+        return m_owned.back().get();
+    }
+    void release(BlurState* s)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_free.push_back(s);
+    }
+
+private:
+    BlurState& m_template;
+    std::mutex m_mutex;
+    std::vector<BlurState*> m_free;
+    std::vector<std::unique_ptr<BlurState>> m_owned;
+};
+
+// One axis pass: the tile columns spread over the worker pool, each worker
+// with a reader, a writer and a state of its own.
+template <class Reader, class Writer, class In, class Out>
+bool axisPass(const In& in, Out& out, const ExtendedBoxBlur::Axis& axis, BlurStatePool& states,
+              const Rect& inputRect, const Rect& writeRect, const Rect& clip, QPoint offset,
+              ProgressData* progress, bool clamp)
+{
+    ProgressStage stage(progress);
+    const Rect tiles = blurTileRect(inputRect);
+    std::atomic<bool> cancelled{false};
+    PassSetup ps{axis,     tiles,  writeRect,         clip, offset, progress, clamp,
+                 nullptr,  4 * ((clip.height() - 1) / 4) + 4, &cancelled};
+    if (ps.pollCancel())
+        return false;
+    if (progress) {
+        // Every band of every box pass counts, so the stage ends full.
+        const std::int64_t steps = std::int64_t(tiles.width()) * tiles.height() * axis.passes;
+        progress->setStepCount(std::int32_t(std::min<std::int64_t>(steps, INT32_MAX)));
+    }
+    ps.pass = selectBoxBlurPass();
+
+    // Workers take the next tile column as they become free, so a worker
+    // that the system holds back delays no fixed share of the columns.
+    const int columns = tiles.width();
+    std::atomic<int> next{0};
+    auto runWorkers = [&](std::uint32_t a, std::uint32_t b) {
+        BlurState* st = states.acquire();
+        auto reader = std::make_unique<Reader>(in);
+        Writer writer(out);
+        for (std::uint32_t w = a; w < b && !ps.pollCancel(); ++w)
+            for (int c = next.fetch_add(1); c < columns && !ps.pollCancel(); c = next.fetch_add(1))
+                if (!processColumn(*reader, writer, *st, ps, tiles.left + c))
+                    break;
+        states.release(st);
+    };
+    const int limit = blurThreadLimit();
+    const std::uint32_t cap = limit > 0 ? std::uint32_t(limit) : JobsPool::maxThreads;
+    const std::uint32_t workers = std::max(1u, std::min(cap, std::uint32_t(columns)));
+    if (workers == 1)
+        runWorkers(0, 1);
+    else
+        JobsPool::parallelFor(0, workers, runWorkers, 1, workers);
+    return !cancelled.load();
 }
 
 } // namespace
@@ -317,47 +660,19 @@ bool blurAxisPass(const DataChannel& in, DataChannel& out, const ExtendedBoxBlur
                   BlurState& state, const Rect& inputRect, const Rect& writeRect, const Rect& clip,
                   QPoint offset, ProgressData* progress, bool clamp)
 {
-    ProgressStage stage(progress);
-    const Rect tiles = blurTileRect(inputRect);
-    std::atomic<bool> cancelled{false};
-    PassSetup ps{axis,     tiles,  writeRect,         clip, offset, progress, clamp,
-                 nullptr,  4 * ((clip.height() - 1) / 4) + 4, &cancelled};
-    if (ps.pollCancel())
-        return false;
-    if (progress) {
-        // Every band of every box pass counts, so the stage ends full.
-        const std::int64_t steps = std::int64_t(tiles.width()) * tiles.height() * axis.passes;
-        progress->setStepCount(std::int32_t(std::min<std::int64_t>(steps, INT32_MAX)));
-    }
-    ps.pass = selectBoxBlurPass();
-
-    const std::uint32_t first = std::uint32_t(tiles.left);
-    const std::uint32_t end = std::uint32_t(tiles.right);
-    const int limit = blurThreadLimit();
-    auto runRange = [&](std::uint32_t a, std::uint32_t b) {
-        if (a == first) {
-            for (std::uint32_t tc = a; tc < b; ++tc)
-                if (!processColumn<In, Out>(in, out, state, ps, int(tc)))
-                    return;
-            return;
-        }
-        BlurState own;
-        blurSetup(own, state.clipSize, state.tileRect);
-        for (std::uint32_t tc = a; tc < b; ++tc)
-            if (!processColumn<In, Out>(in, out, own, ps, int(tc)))
-                return;
-    };
-    if (limit == 1 || end - first <= 1)
-        runRange(first, end);
-    else
-        JobsPool::parallelFor(first, end, runRange, 1, std::uint32_t(limit));
-    return !cancelled.load();
+    BlurStatePool states(state);
+    return axisPass<ChannelReader<In>, ChannelWriter<Out>>(in, out, axis, states, inputRect,
+                                                           writeRect, clip, offset, progress, clamp);
 }
 
 template <class T>
 void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma,
                        const Rect& target, const Rect& clipIn, ProgressData* progress, bool clamp)
 {
+    // A NaN sigma blurs nothing; a radius beyond any channel gains nothing
+    // and would overflow the rectangle arithmetic.
+    for (float* s : {&sigma.x, &sigma.y})
+        *s = *s == *s ? std::min(*s, 1.0e6f) : 0.0f;
     if (sigma.x <= 0.0f && sigma.y <= 0.0f) {
         if (&src != &dst)
             dst.copyRect(src, target, QPoint(target.left, target.top));
@@ -392,7 +707,7 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
     const Rect tiles = blurTileRect(r);
     const Rect area(std::max(64 * tiles.left, clip.left), std::max(64 * tiles.top, clip.top),
                     std::min(64 * tiles.right, clip.right), std::min(64 * tiles.bottom, clip.bottom));
-    DataChannel temp(area.height(), area.width(), ElemF32);
+    FloatTileStore temp(area.height(), area.width());
     BlurState state;
     blurSetup(state, BlurSize{clip.width(), clip.height()}, tiles);
 
@@ -403,16 +718,17 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
         progress->nextStep(0.5);
     }
     // The temporary channel's origin is the area's top-left corner.
-    if (!blurAxisPass<T, float>(src, temp, p.y, state, r, temp.rect(), clip,
-                                QPoint(area.left, area.top), progress, false))
+    BlurStatePool states(state);
+    if (!axisPass<ChannelReader<T>, StoreWriter>(src, temp, p.y, states, r, temp.rect(), clip,
+                                                 QPoint(area.left, area.top), progress, false))
         return;
     if (progress) {
         if (progress->isCanceled())
             return;
         progress->nextStep(0.5);
     }
-    blurAxisPass<float, T>(temp, dst, p.x, state, temp.rect(), w, temp.rect(),
-                           QPoint(-area.top, -area.left), progress, clamp);
+    axisPass<StoreReader, ChannelWriter<T>>(temp, dst, p.x, states, temp.rect(), w, temp.rect(),
+                                            QPoint(-area.top, -area.left), progress, clamp);
 }
 
 void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma,

@@ -2,8 +2,8 @@
 // Gaussian blur of one channel into another (or into itself) inside a clip
 // rectangle: three extended-box passes per axis, tile column by tile column
 // through float work buffers. The first axis pass blurs vertically and writes
-// transposed into a temporary float channel, the second does the same from
-// that channel into the destination, so both axes share one vertical pass.
+// transposed into temporary float tiles, the second does the same from those
+// into the destination, so both axes share one vertical pass.
 // Runs of uniform tiles that the blur cannot change are neither read sample
 // by sample nor computed, and come out as shared uniform tiles.
 
@@ -59,7 +59,6 @@ struct BlurState
     AlignedFloats bufferA;
     AlignedFloats bufferB;
     AlignedFloats runningSum;
-    std::vector<float> rowScratch; // one output row of up to 64 samples
     std::vector<bool> uniform;
     std::vector<bool> reach;
     std::vector<bool> deep;
@@ -79,8 +78,8 @@ Rect blurTileRect(const Rect& r);
 // lands at output (y - offset.y, x - offset.x); offsets are multiples of 64.
 // Only samples inside `clip` are read, only those inside writeRect written.
 // Returns false when cancelled. The tile columns are spread over the worker
-// pool; each worker runs with a state of its own (the given one serves the
-// first column range).
+// pool; each worker runs with a state of its own (the given one serves one
+// of them, the others are set up alike).
 template <class In, class Out>
 bool blurAxisPass(const DataChannel& in, DataChannel& out, const ExtendedBoxBlur::Axis& axis,
                   BlurState& state, const Rect& inputRect, const Rect& writeRect, const Rect& clip,

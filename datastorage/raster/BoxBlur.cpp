@@ -16,7 +16,9 @@ namespace DataStorage {
 void makeGaussianKernel(std::vector<float>& kernel, int maxLength, float sigma)
 {
     const float six = 6.0f * sigma;
-    const int n = int(six < 0.0f ? six - 0.5f : six + 0.5f);
+    const float rounded = six < 0.0f ? six - 0.5f : six + 0.5f;
+    // A NaN or huge sigma must not reach an out-of-range conversion.
+    const int n = rounded == rounded ? int(std::max(std::min(rounded, 1e9f), -1e9f)) : 0;
     int length = n >= 3 ? n + 1 : 3;
     length = std::min(length, std::max(maxLength, 1));
     length |= 1;
@@ -43,7 +45,8 @@ ExtendedBoxBlur::Axis ExtendedBoxBlur::makeAxis(int passes, float sigma)
     Axis a;
     const float p = float(passes);
     const float d = std::sqrt((sigma * 12.0f) * sigma / p + 1.0f);
-    const int t = int(d);
+    // NaN or huge sigmas are limited before the integer conversion.
+    const int t = d < 1e8f ? int(d) : 100000000;
     const int e = t + (t & 1);
     const int l1 = e - 1;
     const int l2 = e + 1;

@@ -1,5 +1,6 @@
 #include "datastorage/raster/Gradient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -12,6 +13,24 @@ namespace DataStorage {
 float smoothStep(float x)
 {
     return x * (x * (3.0f - 2.0f * x));
+}
+
+void gradientKeyFrame(const std::vector<GradientStop>& stops, std::uint8_t GradientStop::*key,
+                      int leftFrom, int rightFrom, int& left, int& right)
+{
+    const int n = int(stops.size());
+    left = 0;
+    for (int j = std::min(leftFrom, n - 1); j >= 1; --j)
+        if (stops[std::size_t(j)].*key) {
+            left = j;
+            break;
+        }
+    right = n - 1;
+    for (int j = std::max(rightFrom, 0); j <= n - 2; ++j)
+        if (stops[std::size_t(j)].*key) {
+            right = j;
+            break;
+        }
 }
 
 namespace {
@@ -142,31 +161,17 @@ void Gradient::updateDerivedStops()
     if (n < 3)
         return;
     const float k = float(smoothness) * 0.01f;
-    auto frame = [&](int i, std::uint8_t GradientStop::*key, int& left, int& right) {
-        left = 0;
-        for (int j = i - 1; j >= 1; --j)
-            if (stops[std::size_t(j)].*key) {
-                left = j;
-                break;
-            }
-        right = n - 1;
-        for (int j = i + 1; j <= n - 2; ++j)
-            if (stops[std::size_t(j)].*key) {
-                right = j;
-                break;
-            }
-    };
     for (int i = 1; i <= n - 2; ++i) {
         GradientStop& s = stops[std::size_t(i)];
         int l = 0, r = 0;
         if (!s.colorKey) {
-            frame(i, &GradientStop::colorKey, l, r);
+            gradientKeyFrame(stops, &GradientStop::colorKey, i - 1, i + 1, l, r);
             const float u = fractionBetween(s.position, stops[std::size_t(l)].position,
                                             stops[std::size_t(r)].position);
             s.color = interpolateColor(stops[std::size_t(l)].color, stops[std::size_t(r)].color, u);
         }
         if (!s.opacityKey) {
-            frame(i, &GradientStop::opacityKey, l, r);
+            gradientKeyFrame(stops, &GradientStop::opacityKey, i - 1, i + 1, l, r);
             const float u = fractionBetween(s.position, stops[std::size_t(l)].position,
                                             stops[std::size_t(r)].position);
             const float w = (3.0f - 2.0f * u) * u * u * k + u * (1.0f - k);

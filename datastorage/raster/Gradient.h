@@ -24,6 +24,13 @@ struct GradientStop
 // x (x (3 - 2x)) in single precision.
 float smoothStep(float x);
 
+// The key stops (by `key`: colorKey or opacityKey) that frame a place in the
+// list: left is the largest j in 1..leftFrom whose stop is a key (0 when
+// none), right the smallest j in rightFrom..count-2 that is one (count-1
+// when none).
+void gradientKeyFrame(const std::vector<GradientStop>& stops, std::uint8_t GradientStop::*key,
+                      int leftFrom, int rightFrom, int& left, int& right);
+
 class Gradient
 {
 public:

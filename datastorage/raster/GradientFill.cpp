@@ -289,20 +289,8 @@ void GradientFiller<M, P>::findSegment(double t)
     auto frame = [&](bool derived, std::uint8_t GradientStop::*key, int& left, int& right) {
         left = i;
         right = i + 1;
-        if (!derived)
-            return;
-        left = 0;
-        for (int j = i; j >= 1; --j)
-            if (m_stops[std::size_t(j)].*key) {
-                left = j;
-                break;
-            }
-        right = n - 1;
-        for (int j = i + 1; j <= n - 2; ++j)
-            if (m_stops[std::size_t(j)].*key) {
-                right = j;
-                break;
-            }
+        if (derived)
+            gradientKeyFrame(m_stops, key, i, i + 1, left, right);
     };
     frame(m_colorDerived, &GradientStop::colorKey, m_colorLeft, m_colorRight);
     frame(m_opacityDerived, &GradientStop::opacityKey, m_opacityLeft, m_opacityRight);

@@ -245,25 +245,25 @@ void cSeedWavePrivate::restoreRejected()
                     marks->resetTile(n, &unvisited);
                 continue;
             }
-            const Rect piece = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(w);
+            const Rect part = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(w);
             // Look before writing, so tiles without rejected marks stay shared.
             bool found = false;
             {
                 DataChannel::TileReadOnly reader(marks);
                 reader.switchTo(n);
                 const std::uint8_t* s = reader.ptr<std::uint8_t>();
-                for (int y = piece.top; y < piece.bottom && !found && s; ++y)
-                    found = std::find(s + (y & 63) * 64 + (piece.left & 63),
-                                      s + (y & 63) * 64 + (piece.left & 63) + piece.width(),
-                                      rejected) != s + (y & 63) * 64 + (piece.left & 63) + piece.width();
+                for (int y = part.top; y < part.bottom && !found && s; ++y)
+                    found = std::find(s + (y & 63) * 64 + (part.left & 63),
+                                      s + (y & 63) * 64 + (part.left & 63) + part.width(),
+                                      rejected) != s + (y & 63) * 64 + (part.left & 63) + part.width();
             }
             if (!found)
                 continue;
             writer.switchTo(n);
             std::uint8_t* s = writer.ptr<std::uint8_t>();
-            for (int y = piece.top; y < piece.bottom && s; ++y) {
-                std::uint8_t* row = s + (y & 63) * 64 + (piece.left & 63);
-                std::replace(row, row + piece.width(), rejected, unvisited);
+            for (int y = part.top; y < part.bottom && s; ++y) {
+                std::uint8_t* row = s + (y & 63) * 64 + (part.left & 63);
+                std::replace(row, row + part.width(), rejected, unvisited);
             }
         }
 }

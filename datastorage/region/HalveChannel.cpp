@@ -145,15 +145,17 @@ struct RowPairU8Simd<PickRule>
 #endif
 
 template <class T, template <class> class Rule>
-void rowPair(T* out, const T* r0, const T* r1, int n)
+void rowPair(T* out, const T* r0, const T* r1, int n, bool simd)
 {
 #if defined(__SSE2__)
     if constexpr (std::is_same<T, std::uint8_t>::value) {
-        if (n >= 16 && cpuSimdLevel() > 0) {
+        if (n >= 16 && simd) {
             RowPairU8Simd<Rule>::run(out, r0, r1, n);
             return;
         }
     }
+#else
+    (void)simd;
 #endif
     rowPairScalar<T, Rule>(out, r0, r1, n);
 }
@@ -165,7 +167,7 @@ inline std::size_t dstIndex(int x, int y)
 
 // The blocks of source tile part [x0, x1) x [y0, y1) (x0, y0 even).
 template <class T, template <class> class Rule>
-void halveTilePart(T* d, const T* s, int x0, int y0, int x1, int y1)
+void halveTilePart(T* d, const T* s, int x0, int y0, int x1, int y1, bool simd)
 {
     const int xe = x1 & ~1, ye = y1 & ~1;
     const int n = (xe - x0) / 2;
@@ -173,7 +175,7 @@ void halveTilePart(T* d, const T* s, int x0, int y0, int x1, int y1)
         const T* r0 = s + std::size_t(y & 63) * TileDim;
         const T* r1 = r0 + TileDim;
         if (n > 0)
-            rowPair<T, Rule>(d + dstIndex(x0, y), r0 + (x0 & 63), r1 + (x0 & 63), n);
+            rowPair<T, Rule>(d + dstIndex(x0, y), r0 + (x0 & 63), r1 + (x0 & 63), n, simd);
         if (x1 & 1) // right column: vertical pair
             d[dstIndex(x1 - 1, y)] = Rule<T>::pair(r0[(x1 - 1) & 63], r1[(x1 - 1) & 63]);
     }
@@ -207,6 +209,7 @@ bool halve(DataChannel& dst, const DataChannel& src, const Rect& srcRect, Progre
         ty1 = ty0 + 1;
     const std::int64_t tiles = (tx1 > tx0 && ty1 > ty0) ? std::int64_t(tx1 - tx0) * (ty1 - ty0) : 0;
     Frame::TileProgress prog(progress, tiles);
+    const bool simd = cpuSimdLevel() > 0;
     bool finished = true;
     {
         DataChannel::TileReadWrite out(&dst, -1, 0);
@@ -220,16 +223,16 @@ bool halve(DataChannel& dst, const DataChannel& src, const Rect& srcRect, Progre
                 if (x1 > x0 && y1 > y0 && out.isValid()) {
                     T* d = out.ptr<T>();
                     const int n = ty * int(src.tilesX()) + tx;
-                    if (src.isTileUniform(n)) {
+                    // Opening the read accessor settles the tile's uniformity.
+                    in.switchTo(n);
+                    if (in.isValid() && in.isUniform()) {
                         T v;
-                        src.tileValue(n, &v);
+                        in.value(&v);
                         fillDstBlock(d, x0, y0, x1, y1, v);
-                    } else {
-                        in.switchTo(n);
-                        if (in.isValid())
-                            halveTilePart<T, Rule>(d, in.ptr<T>(), x0, y0, x1, y1);
-                        in.switchTo(-1);
+                    } else if (in.isValid()) {
+                        halveTilePart<T, Rule>(d, in.ptr<T>(), x0, y0, x1, y1, simd);
                     }
+                    in.switchTo(-1);
                 }
                 if (!prog.tileDone(1)) {
                     finished = false;

@@ -100,8 +100,9 @@ bool invertTransform(const double m[9], double inverse[9]);
 // --- Summing downscale ----------------------------------------------------
 // Area averaging of a whole 8-bit channel to dst's size, destination tiles
 // spread over the worker pool. False (nothing written) for an enlargement
-// along either axis, channels that are not 8-bit or empty, and on
-// cancellation. The flag has no effect.
+// along either axis (the spreading only holds for reductions) and for
+// channels that are not 8-bit; false on cancellation. A destination without
+// elements is done at once. The flag has no effect.
 template <class T>
 bool rescaleSumming(const DataChannel& src, DataChannel& dst, ProgressData* progress, bool flag = false);
 template <>
@@ -109,6 +110,13 @@ bool rescaleSumming<unsigned char>(const DataChannel& src, DataChannel& dst, Pro
 
 // The same on the calling thread only (reference for tests and benchmarks).
 bool rescaleSummingSerial(const DataChannel& src, DataChannel& dst, ProgressData* progress);
+
+// The resamplers and transforms fetch large source blocks (64 tiles or more)
+// on the worker pool, smaller ones on the calling thread. Switched off, every
+// fetch stays on the calling thread, for callers that hold locks a pool job
+// might wait for, and for measurements.
+void setBlockFetchOnPool(bool on);
+bool blockFetchOnPool();
 
 } // namespace RegionOps
 } // namespace DataStorage

@@ -164,6 +164,11 @@ inline bool fillIfUniform(DataChannel& dst, const DataChannel& src, const Rect& 
     return true;
 }
 
+// Copies rectangle r (inside the channel) into buffer rows of the given
+// stride: through getData on the worker pool, or on the calling thread when
+// the pool is switched off (setBlockFetchOnPool).
+bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride);
+
 inline bool isStandard(std::int32_t type) { return type >= -4 && type <= -1; }
 
 // Calls fn(T()) with the C++ type of a standard element type.

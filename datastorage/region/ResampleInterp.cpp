@@ -7,11 +7,55 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <vector>
 
 namespace Zelto {
 namespace DataStorage {
 namespace RegionOps {
+
+namespace {
+std::atomic<bool> g_fetchOnPool{true};
+// Source tiles from which a block fetch is spread over the worker pool.
+const std::int64_t kPoolFetchTiles = 64;
+} // namespace
+
+void setBlockFetchOnPool(bool on) { g_fetchOnPool.store(on, std::memory_order_relaxed); }
+bool blockFetchOnPool() { return g_fetchOnPool.load(std::memory_order_relaxed); }
+
+namespace Frame {
+bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride)
+{
+    // Handing a block to the pool costs more than copying it for the few
+    // tiles one destination tile usually needs; only large blocks go there.
+    const std::int64_t tiles = r.isEmpty() ? 0
+                                           : (std::int64_t((r.right - 1) >> 6) - (r.left >> 6) + 1) *
+                                                 (std::int64_t((r.bottom - 1) >> 6) - (r.top >> 6) + 1);
+    if (blockFetchOnPool() && tiles >= kPoolFetchTiles)
+        return getData(c, r, buffer, stride);
+    if (r.isEmpty())
+        return true;
+    if (!insideChannel(r, c) || !buffer)
+        return false;
+    const std::size_t es = c.elemSize();
+    DataChannel::TileReadOnly in(&c, -1);
+    for (int ty = r.top >> 6; ty <= (r.bottom - 1) >> 6; ++ty)
+        for (int tx = r.left >> 6; tx <= (r.right - 1) >> 6; ++tx) {
+            in.switchToXY(tx, ty);
+            if (!in.isValid())
+                return false;
+            const int x0 = std::max(r.left, tx * TileDim), x1 = std::min(r.right, tx * TileDim + TileDim);
+            const int y1 = std::min(r.bottom, ty * TileDim + TileDim);
+            for (int y = std::max(r.top, ty * TileDim); y < y1; ++y)
+                std::memcpy(static_cast<std::uint8_t*>(buffer) + std::size_t(y - r.top) * stride +
+                                std::size_t(x0 - r.left) * es,
+                            in.ptr<std::uint8_t>() + (std::size_t(y & 63) * TileDim + std::size_t(x0 & 63)) * es,
+                            std::size_t(x1 - x0) * es);
+        }
+    return true;
+}
+} // namespace Frame
 
 namespace {
 
@@ -152,7 +196,7 @@ bool fetchBlock(C& c, const Rect& ts, int reach)
     if (c.b.isEmpty())
         return false;
     c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()));
-    return getData(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
+    return Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
 }
 
 template <class T>
@@ -243,13 +287,21 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
                 continue;
             const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
-            const bool useDirect = rowOk && directOk[i];
-            const T* const* rp = useDirect ? rowDirect : rowClamped;
-            const int* cp = useDirect ? direct[i] : clamped[i];
             float acc = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                for (int j = 0; j < 4; ++j)
-                    acc = cubicTerm<T>(acc, rp[k][cp[j]], col.w[j], r.w[k]);
+            if (rowOk && directOk[i]) {
+                // Direct taps are four neighbours in each row.
+                for (int k = 0; k < 4; ++k) {
+                    const T* p = rowDirect[k] + direct[i][0];
+                    acc = cubicTerm<T>(acc, p[0], col.w[0], r.w[k]);
+                    acc = cubicTerm<T>(acc, p[1], col.w[1], r.w[k]);
+                    acc = cubicTerm<T>(acc, p[2], col.w[2], r.w[k]);
+                    acc = cubicTerm<T>(acc, p[3], col.w[3], r.w[k]);
+                }
+            } else {
+                for (int k = 0; k < 4; ++k)
+                    for (int j = 0; j < 4; ++j)
+                        acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], r.w[k]);
+            }
             out[i] = Store<T>::from(acc);
         }
     }

@@ -78,7 +78,7 @@ struct Job
         if (e.isEmpty())
             return false;
         buffer.resize(std::size_t(e.width()) * std::size_t(e.height()));
-        return getData(src, e, buffer.data(), std::uint32_t(e.width()));
+        return Frame::fetchRect(src, e, buffer.data(), std::uint32_t(e.width()));
     }
 };
 

@@ -190,3 +190,58 @@ TEST(InfoText, DirectiveLinesAreRefused)
     EXPECT_TRUE(parseParameterText("z\n{\n    v 1\n}\nz\n{\n    v 2\n}\n", &count));
     EXPECT_EQ(count, 2u);
 }
+
+TEST(Alert, WithoutADisplayTheTextGoesToStandardError)
+{
+    const struct {
+        const char* platform;
+        const char* display;
+        bool shown;
+    } cases[] = {{"offscreen", ":0", false}, {"minimal", nullptr, false}, {nullptr, ":0", true},
+                 {nullptr, nullptr, false},  {"xcb", ":1", true}};
+    const std::string savedPlatform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    for (const auto& c : cases) {
+        c.platform ? ::setenv("QT_QPA_PLATFORM", c.platform, 1) : ::unsetenv("QT_QPA_PLATFORM");
+        c.display ? ::setenv("DISPLAY", c.display, 1) : ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        EXPECT_EQ(Platform::alertHasDisplay(), c.shown) << (c.platform ? c.platform : "-") << " " << (c.display ? c.display : "-");
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    testing::internal::CaptureStderr();
+    showRpcError("the text");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "RPC Error\nthe text\n");
+    savedPlatform.empty() ? ::unsetenv("QT_QPA_PLATFORM") : ::setenv("QT_QPA_PLATFORM", savedPlatform.c_str(), 1);
+}
+
+TEST_F(BridgeLogFile, UnservedProceduresReportAndThrowIntoThePlugin)
+{
+    static std::string text;
+    Platform::setAlertHook([](const std::string&, const std::string& x) { text = x; });
+    EXPECT_THROW(gBufferProcs.reserveProc(1), not_implemented);
+    EXPECT_NE(text.find("Not implemented: glueReserveSpaceProc"), std::string::npos);
+    EXPECT_THROW(gSPBasic.Undefined(), not_implemented);
+}
+
+TEST_F(BridgeLogFile, UnsupportedSuiteSlotsAreAssertions)
+{
+    const FatalHandler previous = setFatalHandler([] { throw std::logic_error("fatal"); });
+    using Slot = int32_t (*)();
+    EXPECT_THROW(reinterpret_cast<Slot>(gActionDescriptorSuite[2])(), std::logic_error);
+    EXPECT_NE(readFile(path_).find("ASSERTION FAILED: RPC/GlueSuites.cpp:"), std::string::npos);
+    EXPECT_NE(readFile(path_).find(", glueGetType: false\n"), std::string::npos);
+    EXPECT_EQ(reinterpret_cast<Slot>(gActionDescriptorSuite[50])(), -1) << "the further slots answer -1";
+    setFatalHandler(previous);
+}
+
+TEST(BufferProcs, LocalMemoryBlocks)
+{
+    BufferID id = nullptr;
+    ASSERT_EQ(gBufferProcs.allocateProc(100, &id), 0);
+    EXPECT_EQ(gBufferProcs.lockProc(id, 1), static_cast<void*>(id));
+    gBufferProcs.unlockProc(id);
+    gBufferProcs.freeProc(id);
+    EXPECT_EQ(gBufferProcs.allocateProc(-5, &id), -108);
+    EXPECT_EQ(gBufferProcs.spaceProc(), 268435456);
+    EXPECT_EQ(gBufferProcs.spaceProc64(), 268435456);
+    EXPECT_EQ(gBufferProcs.numBufferProcs, 5);
+}

@@ -41,11 +41,12 @@ Session prepareSession(Options o)
     return s;
 }
 
-void launch(Session& s, const std::string& rpcLog = "1")
+void launch(Session& s, const std::string& rpcLog = "1", const std::vector<std::string>& extraArgs = {})
 {
     const std::string path = s.host->options().exchangePath;
-    s.host->start(ZELTO_VERDALINE_PATH, {path, s.bridgeLog, s.appLog},
-                  {"ZELTO_RPC_LOG=" + rpcLog, "QT_QPA_PLATFORM=offscreen"});
+    std::vector<std::string> args{path, s.bridgeLog, s.appLog};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    s.host->start(ZELTO_VERDALINE_PATH, args, {"ZELTO_RPC_LOG=" + rpcLog, "QT_QPA_PLATFORM=offscreen"});
 }
 
 Session startSession(Options o, const std::string& rpcLog = "1")
@@ -143,7 +144,8 @@ TEST_P(EndToEnd, HandshakeAndSelectorRunWithRecordSizes)
 
 TEST_P(EndToEnd, BridgeLogSwitchedOffWritesNothing)
 {
-    Session s = startSession(options(), "off");
+    Session s = prepareSession(options());
+    launch(s, "off", {"a fourth argument is ignored"});
     ASSERT_EQ(s.host->handshake(0).code, uint32_t(S2M_Inited));
     s.host->send(M2S_Stop, nullptr, 0);
     EXPECT_EQ(s.host->waitExit(20000), 0);
@@ -292,7 +294,7 @@ TEST_P(EndToEnd, ReservedAndUnknownEntryPoints)
 // hang or a crash.
 TEST_P(EndToEnd, FaultsEndCleanlyWithTheirReport)
 {
-    enum class Fault { WrongVersion, ShortFile, BadSizeWord, OversizedPayload, UnknownCode, HostFatal, HostDies,
+    enum class Fault { WrongVersion, ShortFile, BadSizeWord, LargerSizeWord, OversizedPayload, SlaveCodeAnswer, BlockOutOfOrder, UnknownCode, HostFatal, HostDies,
                        OpenToOthers };
     struct Case {
         Fault fault;
@@ -303,7 +305,10 @@ TEST_P(EndToEnd, FaultsEndCleanlyWithTheirReport)
         {Fault::WrongVersion, 15, "std::exception std::runtime_error: Incompatible RpcDataVersion 4 [expected:5]"},
         {Fault::ShortFile, 15, "Exchange file too short"},
         {Fault::BadSizeWord, 15, "SimpleMsgBase::load failed -- invalid size"},
+        {Fault::LargerSizeWord, 15, "SimpleMsgBase::load failed -- small buffer"},
         {Fault::OversizedPayload, 15, "SimpleMsgBase::load failed -- payload larger than the exchange area"},
+        {Fault::SlaveCodeAnswer, 15, "std::exception std::runtime_error: RpcSlaveBroker: Synchronization error"},
+        {Fault::BlockOutOfOrder, 15, "ASSERTION FAILED: RPC/RpcSlaveBroker.cpp:"},
         {Fault::UnknownCode, 15, "std::exception std::runtime_error: Unexpected message id = 11"},
         {Fault::HostFatal, 15, "Fatal error in host process\nCan't continue"},
         {Fault::HostDies, 1, "Slave: host is not running anymore"},
@@ -322,26 +327,56 @@ TEST_P(EndToEnd, FaultsEndCleanlyWithTheirReport)
         if (c.fault == Fault::OpenToOthers)
             ::chmod(o.exchangePath.c_str(), 0606);
         launch(s);
+        size_t afterHandshake = 0;
+        int signalsSeen = 0;
         if (c.fault != Fault::WrongVersion && c.fault != Fault::ShortFile && c.fault != Fault::OpenToOthers) {
             ASSERT_EQ(host.handshake(0).code, uint32_t(S2M_Inited));
+            afterHandshake = host.transcript.size();
             Wire rq = host.selectorRecord(host.selectorSetup());
             switch (c.fault) {
             case Fault::BadSizeWord:
+                rq.put<uint32_t>(0, 599);
+                host.command(M2S_Parameters, rq);
+                break;
+            case Fault::LargerSizeWord:
                 rq.put<uint32_t>(0, 601);
                 host.command(M2S_Parameters, rq);
                 break;
-            case Fault::OversizedPayload:
-                host.send(M2S_Parameters, rq.data(), 0xFFFFFFF0u);
+            case Fault::OversizedPayload: {
+                // The size word claims more than the exchange area holds.
+                std::vector<uint8_t> area(o.capacity, 0);
+                std::memcpy(area.data(), rq.data(), rq.size());
+                host.send(M2S_Parameters, area.data(), 0xFFFFFFF0u);
                 break;
+            }
             case Fault::UnknownCode:
                 host.command(11, nullptr, 0);
                 break;
+            case Fault::BlockOutOfOrder: {
+                host.misnumberBlocks = true;
+                SelectorSetup setup = host.selectorSetup();
+                setup.inRect[2] = 8, setup.inRect[3] = 8;
+                host.command(M2S_Continue, host.selectorRecord(setup));
+                // The disconnect's signal (semaphore mode) ended that command.
+                signalsSeen = !GetParam() && host.transcript.back().fromSlave ? 1 : 0;
+                afterHandshake = host.transcript.size();
+                break;
+            }
+            case Fault::SlaveCodeAnswer:
+                // An answer that still carries a slave code: one yield retry, then
+                // the synchronisation error.
+                host.command(M2S_Parameters, rq);
+                afterHandshake = host.transcript.size();
+                host.send(S2M_ActionDescriptorProcs_GetString, nullptr, 0);
+                break;
             case Fault::HostFatal:
                 host.command(M2S_Parameters, rq);
+                afterHandshake = host.transcript.size();
                 host.setHostFatal(true); // and no answer
                 break;
             case Fault::HostDies:
                 host.command(M2S_Parameters, rq);
+                afterHandshake = host.transcript.size();
                 host.killHost(); // while the slave waits for the answer
                 break;
             default:
@@ -349,9 +384,27 @@ TEST_P(EndToEnd, FaultsEndCleanlyWithTheirReport)
             }
         }
         EXPECT_EQ(host.waitExit(20000), c.status);
-        EXPECT_NE(s.log().find(c.report), std::string::npos) << s.log().substr(0, 4000);
-        EXPECT_NE(s.log().find("[M] Product: \t"), std::string::npos) << "the error report carries the version block";
-        EXPECT_NE(s.err().find("RPC Error\n"), std::string::npos) << "without a display the alert goes to stderr";
+        const std::string log = s.log();
+        EXPECT_NE(log.find(c.report), std::string::npos) << log.substr(0, 4000);
+        if (c.fault == Fault::BlockOutOfOrder) {
+            EXPECT_NE(log.find(", receive_data_stream: bnum == block_number\n"), std::string::npos);
+        }
+        if (c.fault == Fault::SlaveCodeAnswer) {
+            const size_t yield = log.find("___ slave sync: yield ___\n");
+            EXPECT_NE(yield, std::string::npos);
+            EXPECT_EQ(log.find("___ slave sync: yield ___\n", yield + 1), std::string::npos) << "retried once";
+        }
+        // The disconnect signals the master once in semaphore mode, unless
+        // the file was refused before the semaphores were opened.
+        int signals = host.pendingMasterSignals() + signalsSeen;
+        for (size_t i = afterHandshake; i < host.transcript.size(); ++i)
+            signals += host.transcript[i].fromSlave;
+        const bool semaphoresOpened = c.fault != Fault::ShortFile && c.fault != Fault::OpenToOthers;
+        EXPECT_EQ(signals, !GetParam() && c.status == 15 && semaphoresOpened ? 1 : 0);
+        if (c.fault != Fault::BlockOutOfOrder) { // an assertion line is no error report
+            EXPECT_NE(s.log().find("[M] Product: \t"), std::string::npos) << "the report carries the version block";
+            EXPECT_NE(s.err().find("RPC Error\n"), std::string::npos) << "without a display the alert goes to stderr";
+        }
     }
 }
 

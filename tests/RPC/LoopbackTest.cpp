@@ -214,7 +214,8 @@ TEST_P(Loopback, ActionDescriptorsRoundTripThroughTheHost)
     EXPECT_EQ(type, fourCC('a', 'b', 'c', 'd'));
 
     using Suspend = int32_t (*)(uint64_t, int32_t (*)(void*), void*, uint64_t);
-    static int calls = 0;
+    static int calls;
+    calls = 0;
     int procData = 0;
     EXPECT_EQ(slot<Suspend>(gActionControlSuite, 6)(
                   0x77, [](void* p) { ++calls, *static_cast<int*>(p) = 9; return int32_t(0); }, &procData, 0),

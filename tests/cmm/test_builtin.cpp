@@ -2,7 +2,9 @@
 // the choice of the host image's profile.
 
 #include "CmmTestUtil.h"
+#include "cmm/EngineHooks.h"
 #include "cmm/ProfileManager.h"
+#include "datastorage/ColorExchangeEngine.h"
 #include "cmm/Profile.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,26 @@ TEST_F(HostProfileTest, ChoiceByModeAndDescription)
     Host::mode = 1;
     Host::profile = QByteArray(300, 'x');
     EXPECT_EQ(hostImageProfile(), m->findProfile(QStringLiteral("*Gray22")));
+}
+
+TEST(EngineHooks, StorageCoreReachesTheEngine)
+{
+    namespace DS = Zelto::DataStorage;
+    registerColorEngineHooks();
+    const DS::ProfileRef rgb = DS::defaultProfileOfModel(2), cmyk = DS::defaultProfileOfModel(3);
+    ASSERT_TRUE(rgb && cmyk);
+    EXPECT_EQ(DS::profileColorSpace(rgb), fourCC("RGB "));
+    EXPECT_EQ(DS::profileColorSpace(cmyk), fourCC("CMYK"));
+    const DS::PixelFormat rgb8(DS::kRGBMask, -1), cmyk8(DS::kCMYKMask, -1);
+    const DS::RowConverterRef conv =
+        DS::colorEngineHooks().buildConversion(rgb8, rgb, cmyk8, cmyk, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu);
+    ASSERT_TRUE(conv);
+    const uint8_t white[3] = {255, 255, 255};
+    uint8_t ink[4] = {9, 9, 9, 9};
+    conv->convert(white, ink, 1);
+    EXPECT_EQ(ink[0] + ink[1] + ink[2] + ink[3], 0);
+    const DS::PixelFormat indexed(DS::kIndexedMask, -1);
+    EXPECT_FALSE(DS::colorEngineHooks().buildConversion(indexed, rgb, cmyk8, cmyk, 0, 3, 0));
 }
 
 }  // namespace

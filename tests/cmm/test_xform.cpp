@@ -8,6 +8,7 @@
 #include "cmm/Processing.h"
 #include "cmm/ProfileManager.h"
 #include "cmm/XForm.h"
+#include "datastorage/SimdLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,55 @@ TEST(Transform, ConcurrentConversionsAgree)
         t.join();
     for (const auto& r : results)
         EXPECT_EQ(r, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The table-driven 8-bit path against the general row loop, pixel for pixel.
+TEST(Transform, FastEightBitPathMatchesTheGeneralLoop)
+{
+    // Pairs whose precalculated table is a bare grid (no prelinearisation).
+    const cProfile::ptr_t srgb = builtin("*sRGB"), cmyk = builtin("*CMYK");
+    const cProfile::ptr_t g22 = CmmTest::loadSystemProfile(CmmTest::adobeCompatPath());
+    struct Case { cProfile::ptr_t in, out; uint32_t inCode, outCode; int outChannels; };
+    const Case cases[] = {
+        {srgb, cmyk, RGB8, 0x80021, 4},
+        {CmmTest::loadSystemProfile(CmmTest::srgbPath()), g22, RGB8, RGB8, 3},
+        {CmmTest::loadSystemProfile(CmmTest::srgbPath()), g22, 0x60419 /*BGR*/, 0x60419, 3},
+        {srgb, cmyk, 0x60419, 0x80021 | (1u << 10), 4},
+    };
+    std::vector<uint8_t> src(3 * 70000);
+    uint32_t x = 99;
+    for (auto& v : src) {
+        x = x * 1664525u + 1013904223u;
+        v = uint8_t(x >> 24);
+    }
+    for (int i = 0; i < 256; ++i)  // the ends of every axis
+        for (int k = 0; k < 3; ++k)
+            src[size_t(3 * i + k)] = uint8_t(k == i % 3 ? 255 : i);
+    for (const Case& c : cases) {
+        cXForm::ptr_t xf(new cXForm(c.in.get(), c.inCode, c.out.get(), c.outCode, 0, 0));
+        ASSERT_TRUE(xf->isValid());
+        cDefCMMProcessing fast(xf), general(xf);
+        general.disableFastPath();
+        EXPECT_TRUE(fast.usesFastPath());
+        std::vector<uint8_t> vec(70000 * size_t(c.outChannels)), plain(vec.size()), ref(vec.size());
+        Zelto::DataStorage::setCpuSimdLevelOverride(1);
+        fast.convert(src.data(), vec.data(), 70000);
+        Zelto::DataStorage::setCpuSimdLevelOverride(0);
+        fast.convert(src.data(), plain.data(), 70000);
+        Zelto::DataStorage::setCpuSimdLevelOverride(-1);
+        general.convert(src.data(), ref.data(), 70000);
+        EXPECT_EQ(plain, ref) << std::hex << c.inCode << " -> " << c.outCode;
+        if (Zelto::DataStorage::detectedSimdLevel() > 0) {
+            EXPECT_EQ(vec, ref) << std::hex << c.inCode << " -> " << c.outCode;
+        }
+    }
+    // Formats with alpha keep the general loop.
+    cXForm::ptr_t alpha(new cXForm(srgb.get(), 0x60099, cmyk.get(), 0x80021, 0, 0));
+    EXPECT_FALSE(cDefCMMProcessing(alpha).usesFastPath());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Apply engines: piece cutting, classification codes and their shortcuts,
 // clipping and the fill outside, progress and cancellation, over every
 // operand count.
-#include "ops_channel_support.h"
+#include "test_ops_channels.h"
 
 #include "datastorage/ops/Multiply.h"
 
@@ -267,6 +267,26 @@ TEST(ApplyEngine, CopyOfTheResultItselfLeavesItAlone)
     EXPECT_TRUE(op->blocks.empty());
 }
 
+// Two rectangles in one tile: each visit computes only its own rectangle.
+TEST(ApplyEngine, SeveralRectanglesInOneTile)
+{
+    auto res = makeChannel(64, 64, kTypeU8), in = makeChannel(64, 64, kTypeU8);
+    writeAll(*in, [](int x, int y) { return double((x + 2 * y) % 250 + 1); });
+    DataTarget t;
+    t.channel = res.get();
+    rectsAdd(t.region, Rect(0, 0, 10, 10));
+    rectsAdd(t.region, Rect(20, 20, 30, 30));
+    auto op = probe<-1>();
+    applyDataProcessing2(op.get(), t, sourceOf(*in));
+    ASSERT_EQ(2u, op->blocks.size());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+        {
+            const bool inside = t.region.rects[0].containsPoint(x, y) || t.region.rects[1].containsPoint(x, y);
+            ASSERT_EQ(inside ? elemAt(*in, x, y) : 0.0, elemAt(*res, x, y)) << x << "," << y;
+        }
+}
+
 TEST(ApplyEngine, ClassifierRunsOnlyWhenAskedOrAnInputIsUniform)
 {
     auto res = makeChannel(128, 128, kTypeU8), in = makeChannel(128, 128, kTypeU8);
@@ -326,15 +346,23 @@ TEST(ApplyEngine, ProgressCountsTileVisits)
 {
     struct Case
     {
-        Rect region;
+        std::vector<Rect> region;
         int steps;
-    } cases[] = {{Rect(60, 60, 160, 160), 9}, {Rect(10, 10, 110, 110), 4}, {Rect(0, 0, 1, 1), 1}};
+    } cases[] = {{{Rect(60, 60, 160, 160)}, 9},
+                 {{Rect(10, 10, 110, 110)}, 4},
+                 {{Rect(0, 0, 1, 1)}, 1},
+                 {{Rect(0, 0, 10, 10), Rect(100, 100, 200, 140)}, 7},
+                 {{Rect(0, 0, 10, 10), Rect(20, 20, 30, 30)}, 2}};
     auto res = makeChannel(300, 300, kTypeU8), in = makeChannel(300, 300, kTypeU8);
     for (const Case& c : cases)
     {
         ProgressData progress;
         auto op = probe<-1>();
-        applyDataProcessing2(op.get(), targetOf(*res, c.region), sourceOf(*in), &progress);
+        DataTarget t;
+        t.channel = res.get();
+        for (const Rect& r : c.region)
+            rectsAdd(t.region, r);
+        applyDataProcessing2(op.get(), t, sourceOf(*in), &progress);
         EXPECT_EQ(c.steps, progress.stepCount.load());
         EXPECT_EQ(c.steps, progress.doneCount.load());
     }

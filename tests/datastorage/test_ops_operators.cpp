@@ -1,8 +1,8 @@
 // The mask operator families: factories and unsupported types, classifiers,
 // the choice between vector kernel and scalar loop, the one-shot sub-mode,
 // and each family's rule through the apply engines.
-#include "ops_channel_support.h"
-#include "ops_test_support.h"
+#include "test_ops_channels.h"
+#include "test_ops_support.h"
 
 #include "datastorage/SimdLevel.h"
 #include "datastorage/ops/AlphaBlend.h"
@@ -531,6 +531,36 @@ TEST(Dissolve, DensityFollowsSourceTimesOpacity)
         const double share = fullShare(dissolve(c.r, c.s, c.value, c.opacity, 3), full);
         // The last column holds 0 in every row.
         EXPECT_NEAR(c.share * 191 / 192, share, 0.03) << c.value << " " << c.opacity;
+    }
+}
+
+// Every 8-bit source value at three opacities: the full elements of a
+// block grow with the source (each element switches on at one level and
+// stays on) and their share follows source x opacity.
+TEST(Dissolve, SpeckleGrowsWithTheSourceLevel)
+{
+    for (float o : {1.0f, 0.5f, 0.3f})
+    {
+        Ptr op;
+        createDataProcessing_alpha_dissolve(op, -1, -1, 12345);
+        op->setOpacity(o);
+        const BlockSize s{64 * 64, 1};
+        std::vector<uint8_t> src(4096), prev(4096, 0), dst(4096);
+        for (int level = 0; level < 256; ++level)
+        {
+            std::fill(src.begin(), src.end(), uint8_t(level));
+            op->processTile(dst.data(), src.data(), &s, 17);
+            size_t on = 0;
+            for (size_t i = 0; i < dst.size(); ++i)
+            {
+                ASSERT_TRUE(dst[i] == 0 || dst[i] == 255);
+                ASSERT_FALSE(prev[i] == 255 && dst[i] == 0) << "level " << level << " element " << i;
+                on += dst[i] == 255;
+            }
+            const double q = std::floor(std::min(o, 1.0f) * 255.0f + 0.5f);
+            EXPECT_NEAR(std::round(level * q / 255.0) / 255.0, double(on) / 4096.0, 0.04) << level << " " << o;
+            prev = dst;
+        }
     }
 }
 

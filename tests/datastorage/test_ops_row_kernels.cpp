@@ -2,7 +2,7 @@
 // kernel) against its own model, over every type combination, in the block
 // shapes the engines hand over; plus the worked values where the two paths
 // are documented to differ.
-#include "ops_test_support.h"
+#include "test_ops_support.h"
 
 #include "datastorage/SimdLevel.h"
 
@@ -273,7 +273,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RowKernels,
                                            std::make_pair(Kind::MaskOpacity, 0.0f),
                                            std::make_pair(Kind::Union, 1.0f),
                                            std::make_pair(Kind::UnionOpacity, 0.37f),
-                                           std::make_pair(Kind::UnionOpacity, 1.0f)));
+                                           std::make_pair(Kind::UnionOpacity, 1.0f)),
+                         [](const ::testing::TestParamInfo<std::pair<Kind, float>>& info) {
+                             return std::string(kindName(info.param.first)) + "_o" +
+                                    std::to_string(int(info.param.second * 100));
+                         });
 
 // ---- worked values --------------------------------------------------------
 

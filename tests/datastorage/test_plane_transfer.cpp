@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <random>
 #include <vector>
 
@@ -253,8 +255,11 @@ TEST(PlaneTransfer, BadRectanglesAndSizesChangeNothing) {
   const PixelFormat g(kGrayId, 1, -1);
   std::vector<uint8_t> buf(16, 0x33);
   for (const Rect& r : bad) {
-    fillPlaneRect(p, r, &v, g);
+    SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
     copyPlane(p, rampPlane(10, 10), 0x2, r, QPoint(0, 0));
+    ASSERT_EQ(grayOf(p, p.rect()), before) << "copy";
+    if (r.intersected(p.rect()).isEmpty()) fillPlaneRect(p, r, &v, g);
+    ASSERT_EQ(grayOf(p, p.rect()), before) << "fill";
   }
   // Interleaved transfers of 4 x 4 pixels (16 bytes) outside or inverted.
   for (const Rect& r : {Rect(200, 200, 204, 204), Rect(-100, -100, -96, -96), Rect(50, 50, 46, 46)}) {
@@ -272,4 +277,28 @@ TEST(PlaneTransfer, BadRectanglesAndSizesChangeNothing) {
   PixelPlane copy;
   copyPlane(copy, negative, 0x1C, Rect(0, 0, 4, 4), QPoint(0, 0));
   EXPECT_EQ(buf[0], 0x33);
+}
+
+// Readers of one half of a plane on the worker pool while a writer fills the
+// other half: the readers see exactly the data of a serial run.
+TEST(PlaneTransfer, ConcurrentReadersAndOneWriterOnOtherTiles) {
+  PixelPlane p = rampPlane(512, 256);
+  const Rect left(0, 0, 256, 256), right(256, 0, 512, 256);
+  const std::vector<uint8_t> expected = grayOf(p, left);
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    std::vector<uint8_t> block(256 * 256);
+    for (int round = 0; round < 20; ++round) {
+      std::fill(block.begin(), block.end(), uint8_t(round));
+      tSetData(p, right, block.data(), 0, PixelFormat(kGrayId, 1, -1));
+    }
+    done = true;
+  });
+  int reads = 0;
+  while (!done || reads < 5) {
+    ASSERT_EQ(grayOf(p, left), expected);
+    ++reads;
+  }
+  writer.join();
+  EXPECT_EQ(grayOf(p, Rect(300, 10, 301, 11))[0], 19);
 }

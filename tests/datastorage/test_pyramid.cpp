@@ -278,3 +278,57 @@ TEST(DataPyramid, IndexedPyramidPicks) {
   p.level(1).getIndexedRGBA(Rect(0, 0, 2, 2), rgba, 0, pal.get());
   for (uint32_t c : rgba) EXPECT_TRUE(c == colors[1] || c == colors[2]);
 }
+
+TEST(DataPyramid, ProfileAndPaletteAnnouncements) {
+  DataPyramid p(0x2u, -1, QSize(64, 64));
+  p.touch();
+  Recorder rec(p);
+  const ProfileRef prof(new FakeProfile);
+  p.setProfile(prof);
+  p.setProfile(prof);  // same object: nothing
+  EXPECT_EQ(rec.kinds(), "F");
+
+  const uint32_t a[] = {1, 2, 3};
+  const uint32_t b[] = {1, 2, 4};
+  DataPalette::ptr_t pa(new DataPalette(a, 3)), same(new DataPalette(a, 3)), pb(new DataPalette(b, 3));
+  DataPyramid idx(pa, QSize(64, 64), ProfileRef());
+  idx.touch();
+  idx.channel(ChannelIndex);
+  Recorder ri(idx);
+  PixelPlane plane(PixelFormat(1u << ChannelIndex, -1), QSize(64, 64));
+  plane.setPalette(same);  // equal entries: treated as unchanged
+  idx.assignPlane(plane);
+  EXPECT_EQ(ri.kinds(), "");
+  EXPECT_EQ(idx.palette(), pa);
+  plane.setPalette(pb);
+  idx.assignPlane(plane);
+  EXPECT_EQ(ri.kinds(), "P");
+  EXPECT_EQ(idx.palette(), pb);
+}
+
+TEST(DataPyramid, AssignPlaneAndSourceChannel) {
+  DataPyramid p(0x1Cu, -1, QSize(130, 130));
+  p.touch();
+  p.channel(ChannelRed);
+  Recorder rec(p);
+  PixelPlane plane(0x1Cu, -1, QSize(130, 130));
+  const uint8_t v = 42;
+  const uint32_t g[] = {ChannelGreen};
+  fillPlaneRect(plane, Rect(100, 0, 101, 1), &v, PixelFormat(g, 1, -1));
+  p.assignPlane(plane);
+  ASSERT_EQ(rec.kinds(), "U");
+  EXPECT_EQ(rec.events[0].changedBounds, Rect(64, 0, 128, 64));
+  EXPECT_EQ(levelU8(p, 0, 100, 0, ChannelGreen), 42);
+
+  DataChannel blue(130, 130, -1);
+  blue.fillRect(Rect(0, 0, 130, 130), &v);
+  RectSet area(Rect(0, 0, 10, 10));
+  p.setSourceChannel(ChannelBlue, blue, area);
+  ASSERT_EQ(rec.kinds(), "UU");
+  EXPECT_EQ(rec.events[1].changedBounds, Rect(0, 0, 64, 64));
+  EXPECT_EQ(levelU8(p, 0, 129, 129, ChannelBlue), 42);  // the whole channel was replaced
+
+  p.assignPlane(PixelPlane(0x1Cu, -1, QSize(10, 10)));
+  EXPECT_EQ(rec.kinds(), "UUR");
+  EXPECT_EQ(p.size(), QSize(10, 10));
+}

@@ -321,10 +321,12 @@ private:
 
 TEST(BlurInRect, CancelInFirstAxisLeavesDestinationUntouched)
 {
-    setBlurThreadLimit(1);
     const Fixture f = randomImage(256, 256, 255.0, 8);
     const DataChannel src = makeChannel<std::uint8_t>(f);
-    for (int after : {0, 1, 5, 30}) {
+    for (int after : {0, 1, 5, 30, -1, -5, -30}) {
+        // Negative counts: the same on the worker pool.
+        setBlurThreadLimit(after < 0 ? 0 : 1);
+        after = std::abs(after);
         DataChannel dst(256, 256, ElemU8);
         CancelAfter progress(after);
         if (after == 0)
@@ -372,6 +374,49 @@ TEST(BlurInRect, ProgressEndsFull)
         progress.popStage();
     }
     setBlurThreadLimit(0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BlurInRect, OddSigmasStayDefined)
+{
+    const Fixture f = randomImage(130, 70, 255.0, 6);
+    const DataChannel src = makeChannel<std::uint8_t>(f);
+    DataChannel a(130, 70, ElemU8), b(130, 70, ElemU8);
+    blurChannelInRect(src, a, {std::nanf(""), 2.0f}, a.rect(), a.rect(), nullptr, true);
+    blurChannelInRect(src, b, {0.0f, 2.0f}, b.rect(), b.rect(), nullptr, true);
+    EXPECT_EQ(readAll<std::uint8_t>(a), readAll<std::uint8_t>(b));
+    // Far wider than any channel: finite samples inside the input's range
+    // (the running sums lose precision over such a radius, nothing more).
+    const Fixture g = randomImage(130, 70, 1.0, 6);
+    const DataChannel fsrc = makeChannel<float>(g);
+    DataChannel wide(130, 70, ElemF32);
+    blurChannelInRect(fsrc, wide, {1e30f, 1e30f}, wide.rect(), wide.rect(), nullptr, false);
+    for (float v : readAll<float>(wide))
+        ASSERT_TRUE(std::isfinite(v) && v > -0.1f && v < 1.1f) << v;
+}
+
+} // namespace
+
+namespace {
+
+// One axis pass between channels with the identity axis: a transposition.
+TEST(BlurAxisPass, IdentityAxisTransposesBetweenChannels)
+{
+    const Fixture f = randomImage(150, 100, 1.0, 14);
+    const DataChannel in = makeChannel<float>(f);
+    DataChannel out(100, 150, ElemF32);
+    const ExtendedBoxBlur p(3, 0.0f, 0.0f);
+    BlurState state;
+    blurSetup(state, BlurSize{150, 100}, blurTileRect(in.rect()));
+    ASSERT_TRUE((blurAxisPass<float, float>(in, out, p.x, state, in.rect(), out.rect(), in.rect(),
+                                            QPoint(0, 0), nullptr, false)));
+    const std::vector<float> got = readAll<float>(out);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 150; ++x)
+            ASSERT_NEAR(got[std::size_t(x) * 100 + y], f.values[std::size_t(y) * 150 + x], 1e-5);
 }
 
 } // namespace

@@ -286,6 +286,23 @@ TEST_P(GradientShapeTest, ParameterByHand)
     f.run();
     const double t = std::min(std::max(sc.t, 0.0), 1.0);
     EXPECT_NEAR(f.red(sc.x, sc.y), 255.0 * t, 0.5 + 1e-9) << sc.name;
+    // Through a mask of each element type that passes everywhere: the same.
+    const std::uint8_t u8 = 3;
+    const std::uint16_t u16 = 700;
+    const float f32 = 0.5f;
+    const double f64 = -2.0;
+    const std::pair<std::int32_t, const void*> masks[] = {
+        {ElemU8, &u8}, {ElemU16, &u16}, {ElemF32, &f32}, {ElemF64, &f64}};
+    for (const auto& m : masks) {
+        Fill g;
+        g.params = f.params;
+        DataChannel mask(100, 50, m.first);
+        mask.fillRect(mask.rect(), m.second);
+        g.run(&mask);
+        ASSERT_EQ(channelValues<std::uint8_t>(g.plane, ChannelRed),
+                  channelValues<std::uint8_t>(f.plane, ChannelRed))
+            << sc.name << " mask type " << m.first;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

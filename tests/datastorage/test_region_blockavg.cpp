@@ -100,6 +100,21 @@ TYPED_TEST(BlockTyped, MatchesModel)
     }
 }
 
+// A 2 x 2 block of known values, whole channel and rectangle path alike.
+TYPED_TEST(BlockTyped, TwoByTwoBlock)
+{
+    using T = TypeParam;
+    const bool fp = std::is_floating_point<T>::value;
+    auto src = makeChannel<T>(2, 2, [fp](int x, int y) { return fp ? T(0.25 * (1 + x + 2 * y)) : T(1 + x + 2 * y); });
+    const T expect = fp ? T(0.625) : T(3); // (1 + 2 + 3 + 4 + 2) / 4
+    auto whole = makeRef<DataChannel>(1, 1, typeOf<T>());
+    ASSERT_TRUE(R::resampleBlockAverage(*whole, *src, whole->rect(), src->rect(), nullptr));
+    EXPECT_EQ(at<T>(*whole, 0, 0), expect);
+    auto part = makeRef<DataChannel>(3, 3, typeOf<T>());
+    ASSERT_TRUE(R::resampleBlockAverage(*part, *src, Rect(2, 2, 3, 3), src->rect(), nullptr));
+    EXPECT_EQ(at<T>(*part, 2, 2), expect);
+}
+
 TEST(BlockAverage, HandWorkedBlocks)
 {
     auto ramp = makeChannel<std::uint8_t>(4, 4, [](int x, int y) { return std::uint8_t(4 * y + x); });

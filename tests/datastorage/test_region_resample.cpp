@@ -219,14 +219,14 @@ TYPED_TEST(ResampleTyped, BicubicMatchesModel)
 }
 
 // Equal sizes copy every element and a constant channel stays constant,
-// for all three resamplers (the constant one also large enough to span
+// for all four rectangle resamplers (the constant one also large enough to span
 // several tiles and take the uniform shortcut).
 TYPED_TEST(ResampleTyped, IdentityAndConstant)
 {
     using T = TypeParam;
     std::mt19937 rng(5);
     const T constant = std::is_floating_point<T>::value ? T(0.375) : T(77);
-    for (ResampleFn fn : {&R::resampleNearest, &R::resampleBilinear, &R::resampleBicubic}) {
+    for (ResampleFn fn : {&R::resampleNearest, &R::resampleBilinear, &R::resampleBicubic, &R::resampleBlockAverage}) {
         auto src = makeChannel<T>(150, 90, [&](int x, int y) {
             // A source rectangle at (10, 20) of random values in 0..1; doubles
             // come out rounded to single precision, so give them floats.
@@ -260,6 +260,17 @@ TEST(ResampleNearest, TellingMappings)
         ASSERT_TRUE(R::resampleNearest(*dst, *src, dst->rect(), src->rect(), nullptr));
         EXPECT_EQ(readAll<std::uint8_t>(*dst), c.expect) << c.from << " into " << c.to;
     }
+}
+
+// Offsets times widths beyond 32 bits: 70000 columns from 40000.
+TEST(ResampleNearest, WideRowsUse64BitPositions)
+{
+    auto src = makeChannel<std::uint8_t>(40000, 1, [](int x, int) { return std::uint8_t(x * 7 + (x >> 8)); });
+    auto dst = makeRef<DataChannel>(70000, 1, ElemU8);
+    Image<std::uint8_t> expect = imageOf<std::uint8_t>(*dst);
+    nearestModel(expect, imageOf<std::uint8_t>(*src), dst->rect(), src->rect());
+    ASSERT_TRUE(R::resampleNearest(*dst, *src, dst->rect(), src->rect(), nullptr));
+    EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*dst), expect.px, 70000));
 }
 
 TEST(ResampleNearest, SourceBeyondEdgeKeepsDestination)

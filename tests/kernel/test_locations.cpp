@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <stdexcept>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "QtPrinters.h"
 #include "TempHome.h"
@@ -151,4 +155,17 @@ TEST(Locations, EnsurePathCreatesParents)
     EXPECT_TRUE(QFileInfo(deep).isDir());
     ensurePath(deep);   // existing: nothing happens
     EXPECT_TRUE(QFileInfo(deep).isDir());
+}
+
+// Death-test suites run first, so the home folder is not computed yet when
+// the forked child asks for it.
+TEST(LocationsDeathTest, HomeFromThePasswordDatabaseWithoutHOME)
+{
+    ::testing::FLAGS_gtest_death_test_style = "fast";
+    EXPECT_EXIT({
+        unsetenv("HOME");
+        const passwd* pw = getpwuid(getuid());
+        const QString expected = pw && pw->pw_dir ? QString::fromLocal8Bit(pw->pw_dir) : QString();
+        std::exit(homePath() == expected && !expected.isEmpty() ? 0 : 1);
+    }, ::testing::ExitedWithCode(0), "");
 }

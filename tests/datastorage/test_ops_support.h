@@ -125,6 +125,37 @@ inline double unionModel(int R, int A, int M, double a, double m, bool withOpaci
 
 // ---- typed buffers --------------------------------------------------------
 
+inline double readElem(const uint8_t* p, int type)
+{
+    if (type == kTypeU8)
+        return *p;
+    if (type == kTypeU16)
+    {
+        uint16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+    float f;
+    std::memcpy(&f, p, 4);
+    return f;
+}
+
+inline void writeElem(uint8_t* p, int type, double v)
+{
+    if (type == kTypeU8)
+        *p = static_cast<uint8_t>(v);
+    else if (type == kTypeU16)
+    {
+        const uint16_t x = static_cast<uint16_t>(v);
+        std::memcpy(p, &x, 2);
+    }
+    else
+    {
+        const float f = static_cast<float>(v);
+        std::memcpy(p, &f, 4);
+    }
+}
+
 // A buffer of n elements of a run-time type, 16-byte aligned.
 struct Buf
 {
@@ -139,37 +170,8 @@ struct Buf
     }
     static size_t sizeOf(int t) { return t == kTypeU8 ? 1 : t == kTypeU16 ? 2 : 4; }
     void* ptr(size_t i = 0) { return raw.data() + offset + i * sizeOf(type); }
-    double get(size_t i) const
-    {
-        const uint8_t* p = raw.data() + offset + i * sizeOf(type);
-        if (type == kTypeU8)
-            return *p;
-        if (type == kTypeU16)
-        {
-            uint16_t v;
-            std::memcpy(&v, p, 2);
-            return v;
-        }
-        float f;
-        std::memcpy(&f, p, 4);
-        return f;
-    }
-    void set(size_t i, double v)
-    {
-        uint8_t* p = raw.data() + offset + i * sizeOf(type);
-        if (type == kTypeU8)
-            *p = static_cast<uint8_t>(v);
-        else if (type == kTypeU16)
-        {
-            const uint16_t x = static_cast<uint16_t>(v);
-            std::memcpy(p, &x, 2);
-        }
-        else
-        {
-            const float f = static_cast<float>(v);
-            std::memcpy(p, &f, 4);
-        }
-    }
+    double get(size_t i) const { return readElem(raw.data() + offset + i * sizeOf(type), type); }
+    void set(size_t i, double v) { writeElem(raw.data() + offset + i * sizeOf(type), type, v); }
 };
 
 // Same value, bit for bit for floats (so that -0.0 and +0.0 differ).

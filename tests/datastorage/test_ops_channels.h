@@ -4,6 +4,7 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/ops/ApplyEngine.h"
+#include "test_ops_support.h"
 
 #include <cstring>
 #include <functional>
@@ -15,37 +16,6 @@ using namespace Zelto::DataStorage;
 using ChannelPtr = DataChannel::ptr_t;
 
 inline ChannelPtr makeChannel(int w, int h, int type) { return ChannelPtr(new DataChannel(w, h, type)); }
-
-inline double readElem(const uint8_t* p, int type)
-{
-    if (type == kTypeU8)
-        return *p;
-    if (type == kTypeU16)
-    {
-        uint16_t v;
-        std::memcpy(&v, p, 2);
-        return v;
-    }
-    float f;
-    std::memcpy(&f, p, 4);
-    return f;
-}
-
-inline void writeElem(uint8_t* p, int type, double v)
-{
-    if (type == kTypeU8)
-        *p = static_cast<uint8_t>(v);
-    else if (type == kTypeU16)
-    {
-        const uint16_t x = static_cast<uint16_t>(v);
-        std::memcpy(p, &x, 2);
-    }
-    else
-    {
-        const float f = static_cast<float>(v);
-        std::memcpy(p, &f, 4);
-    }
-}
 
 // Every element of the channel, row-major.
 inline std::vector<double> readAll(const DataChannel& c)

@@ -1,0 +1,73 @@
+// Masked interpolation of two 8192 x 8192 8-bit channels under an 8-bit mask
+// through the four-operand apply engine, against memcpy bandwidth for the
+// same number of bytes, in one run.
+#include "datastorage/DataChannel.h"
+#include "datastorage/interp/MaskedInterpolation.h"
+#include "datastorage/ops/ApplyEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+using namespace Zelto::DataStorage;
+
+namespace {
+
+constexpr int kSide = 8192;
+constexpr int64_t kBytes = int64_t(kSide) * kSide;
+
+DataChannel::ptr_t randomChannel(unsigned seed)
+{
+    DataChannel::ptr_t c(new DataChannel(kSide, kSide, kTypeU8));
+    std::vector<uint8_t> band(size_t(kSide) * 64);
+    std::mt19937 rng(seed);
+    for (int y = 0; y < kSide; y += 64)
+    {
+        for (auto& v : band)
+            v = uint8_t(rng());
+        setData(*c, Rect(0, y, kSide, y + 64), band.data(), kSide);
+    }
+    return c;
+}
+
+void applyMasked(benchmark::State& state, float opacity)
+{
+    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2), t = randomChannel(3);
+    DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
+    BaseDataProcessing::ptr_t op;
+    createDataProcessing_ipol3(op, kTypeU8, kTypeU8, kTypeU8, kTypeU8);
+    op->setOpacity(opacity);
+    DataTarget target;
+    target.channel = r.get();
+    rectsAdd(target.region, r->rect());
+    const DataSource sa{a.get(), 0, 0}, sb{b.get(), 0, 0}, st{t.get(), 0, 0};
+    applyDataProcessing4(op.get(), target, sa, sb, st); // the result tiles exist from here on
+    for (auto _ : state)
+        applyDataProcessing4(op.get(), target, sa, sb, st);
+    // Three channels read, one written.
+    state.SetBytesProcessed(state.iterations() * 4 * kBytes);
+}
+
+void BM_MaskedInterpolationFullOpacity(benchmark::State& state) { applyMasked(state, 1.0f); }
+void BM_MaskedInterpolationHalfOpacity(benchmark::State& state) { applyMasked(state, 0.5f); }
+BENCHMARK(BM_MaskedInterpolationFullOpacity)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MaskedInterpolationHalfOpacity)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Memcpy(benchmark::State& state)
+{
+    static std::vector<uint8_t> src(size_t(kBytes), 1), dst(size_t(kBytes), 0);
+    for (auto _ : state)
+    {
+        std::memcpy(dst.data(), src.data(), size_t(kBytes));
+        benchmark::ClobberMemory();
+    }
+    // One buffer read, one written.
+    state.SetBytesProcessed(state.iterations() * 2 * kBytes);
+}
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

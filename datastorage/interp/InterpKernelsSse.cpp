@@ -1,0 +1,24 @@
+// Interpolation kernels of every type combination (see InterpRows.h). Only
+// this source is compiled for SSSE3; callers reach it after cpuSimdLevel().
+#include "datastorage/interp/InterpKernelList.h"
+#include "datastorage/interp/InterpRows.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#pragma GCC push_options
+#pragma GCC target("sse2,ssse3")
+#include "datastorage/interp/InterpSimd.h"
+
+namespace Zelto {
+namespace DataStorage {
+namespace Interp {
+
+ZELTO_INTERP_TRIPLES(ZELTO_INTERP_INSTANTIATE, -1)
+ZELTO_INTERP_TRIPLES(ZELTO_INTERP_INSTANTIATE, -2)
+ZELTO_INTERP_TRIPLES(ZELTO_INTERP_INSTANTIATE, -3)
+
+} // namespace Interp
+} // namespace DataStorage
+} // namespace Zelto
+
+#pragma GCC pop_options
+#endif

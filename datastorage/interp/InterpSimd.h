@@ -1,0 +1,389 @@
+// Vector building blocks of the interpolation kernels: sixteen elements of
+// one type per value, conversions between the three scales with the
+// kernels' rounding (nearest, ties to even, low bits kept), the rounded
+// lerp and product in each precision, and the row walk.
+//
+// Include only from a kernel source, after every other header and after
+// "#pragma GCC target("sse2,ssse3")": everything here is compiled for SSSE3
+// and stays private to that source (anonymous namespace), so no baseline
+// code can end up linked to an SSSE3 copy of an inline function.
+#pragma once
+
+#include <emmintrin.h>
+#include <tmmintrin.h>
+
+namespace Zelto {
+namespace DataStorage {
+namespace Interp {
+namespace {
+
+template <int T> struct Lanes;
+template <> struct Lanes<kTypeU8>
+{
+    __m128i v;
+};
+template <> struct Lanes<kTypeU16>
+{
+    __m128i v[2];
+};
+template <> struct Lanes<kTypeF32>
+{
+    __m128 v[4];
+};
+
+enum class Store { Plain, Aligned, Streaming };
+
+template <bool Al, int T> inline Lanes<T> load16(const ElemT<T>* p)
+{
+    Lanes<T> r;
+    if constexpr (T == kTypeF32)
+    {
+        for (int i = 0; i < 4; ++i)
+            r.v[i] = Al ? _mm_load_ps(p + 4 * i) : _mm_loadu_ps(p + 4 * i);
+    }
+    else if constexpr (T == kTypeU8)
+        r.v = Al ? _mm_load_si128(reinterpret_cast<const __m128i*>(p))
+                 : _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    else
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            const __m128i* q = reinterpret_cast<const __m128i*>(p + 8 * i);
+            r.v[i] = Al ? _mm_load_si128(q) : _mm_loadu_si128(q);
+        }
+    }
+    return r;
+}
+
+template <Store S> inline void putI(void* p, __m128i v)
+{
+    __m128i* q = static_cast<__m128i*>(p);
+    if constexpr (S == Store::Streaming)
+        _mm_stream_si128(q, v);
+    else if constexpr (S == Store::Aligned)
+        _mm_store_si128(q, v);
+    else
+        _mm_storeu_si128(q, v);
+}
+
+template <Store S, int T> inline void store16(ElemT<T>* p, const Lanes<T>& x)
+{
+    if constexpr (T == kTypeU8)
+        putI<S>(p, x.v);
+    else if constexpr (T == kTypeU16)
+    {
+        putI<S>(p, x.v[0]);
+        putI<S>(p + 8, x.v[1]);
+    }
+    else
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            if constexpr (S == Store::Streaming)
+                _mm_stream_ps(p + 4 * i, x.v[i]);
+            else if constexpr (S == Store::Aligned)
+                _mm_store_ps(p + 4 * i, x.v[i]);
+            else
+                _mm_storeu_ps(p + 4 * i, x.v[i]);
+        }
+    }
+}
+
+template <int T> inline Lanes<T> splat(ElemT<T> v)
+{
+    Lanes<T> r;
+    if constexpr (T == kTypeU8)
+        r.v = _mm_set1_epi8(static_cast<char>(v));
+    else if constexpr (T == kTypeU16)
+        r.v[0] = r.v[1] = _mm_set1_epi16(static_cast<short>(v));
+    else
+        r.v[0] = r.v[1] = r.v[2] = r.v[3] = _mm_set1_ps(v);
+    return r;
+}
+
+// Rounded (nearest, ties to even) 32-bit integers to bytes: saturated to the
+// signed 16-bit range, then the low byte of each.
+inline __m128i intsToBytes(const __m128i* i32)
+{
+    const __m128i lowByte = _mm_set1_epi16(0x00FF);
+    const __m128i s0 = _mm_packs_epi32(i32[0], i32[1]);
+    const __m128i s1 = _mm_packs_epi32(i32[2], i32[3]);
+    return _mm_packus_epi16(_mm_and_si128(s0, lowByte), _mm_and_si128(s1, lowByte));
+}
+
+// Low 16 bits of the 32-bit lanes of lo and hi, in order (SSE2 has no
+// unsigned pack from 32 to 16 bits).
+inline __m128i low16Pack(__m128i lo, __m128i hi)
+{
+    const __m128i pick = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
+    return _mm_unpacklo_epi64(_mm_shuffle_epi8(lo, pick), _mm_shuffle_epi8(hi, pick));
+}
+
+// Floats already on the result's scale to integers: nearest, ties to even.
+inline Lanes<kTypeU8> roundedToU8(const Lanes<kTypeF32>& f)
+{
+    const __m128i i[4] = {_mm_cvtps_epi32(f.v[0]), _mm_cvtps_epi32(f.v[1]), _mm_cvtps_epi32(f.v[2]),
+                          _mm_cvtps_epi32(f.v[3])};
+    return {intsToBytes(i)};
+}
+inline Lanes<kTypeU16> roundedToU16(const Lanes<kTypeF32>& f)
+{
+    return {{low16Pack(_mm_cvtps_epi32(f.v[0]), _mm_cvtps_epi32(f.v[1])),
+             low16Pack(_mm_cvtps_epi32(f.v[2]), _mm_cvtps_epi32(f.v[3]))}};
+}
+
+inline Lanes<kTypeF32> scaled(const Lanes<kTypeF32>& f, float scale)
+{
+    const __m128 k = _mm_set1_ps(scale);
+    return {{_mm_mul_ps(f.v[0], k), _mm_mul_ps(f.v[1], k), _mm_mul_ps(f.v[2], k), _mm_mul_ps(f.v[3], k)}};
+}
+
+// Scale changes with the kernels' rounding.
+template <int To, int From> inline Lanes<To> convert16(const Lanes<From>& x)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (To == From)
+        return x;
+    else if constexpr (To == kTypeU16 && From == kTypeU8)
+        // (v << 8) | v is v * 257.
+        return {{_mm_unpacklo_epi8(x.v, x.v), _mm_unpackhi_epi8(x.v, x.v)}};
+    else if constexpr (To == kTypeU8 && From == kTypeU16)
+    {
+        // (min(w + 127, 65535) * 65281) >> 24 is (w + 127) / 257.
+        __m128i n[2];
+        for (int k = 0; k < 2; ++k)
+            n[k] = _mm_srli_epi16(
+                _mm_mulhi_epu16(_mm_adds_epu16(x.v[k], _mm_set1_epi16(127)), _mm_set1_epi16(short(65281))), 8);
+        return {_mm_packus_epi16(n[0], n[1])};
+    }
+    else if constexpr (To == kTypeF32 && From == kTypeU8)
+    {
+        // Bytes 4k .. 4k + 3 zero-extended to 32-bit lanes by one shuffle each.
+        const __m128 k8 = _mm_set1_ps(Ops::K8f);
+        Lanes<kTypeF32> r;
+        for (int k = 0; k < 4; ++k)
+        {
+            const char b = char(4 * k);
+            const __m128i spread = _mm_setr_epi8(b, -1, -1, -1, char(b + 1), -1, -1, -1, char(b + 2), -1, -1, -1,
+                                                 char(b + 3), -1, -1, -1);
+            r.v[k] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_shuffle_epi8(x.v, spread)), k8);
+        }
+        return r;
+    }
+    else if constexpr (To == kTypeF32 && From == kTypeU16)
+    {
+        const __m128 k16 = _mm_set1_ps(Ops::K16f);
+        Lanes<kTypeF32> r;
+        for (int k = 0; k < 2; ++k)
+        {
+            r.v[2 * k] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(x.v[k], zero)), k16);
+            r.v[2 * k + 1] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(x.v[k], zero)), k16);
+        }
+        return r;
+    }
+    else if constexpr (To == kTypeU8)
+        return roundedToU8(scaled(x, 255.0f));
+    else
+        return roundedToU16(scaled(x, 65535.0f));
+}
+
+// floor((p + 127) / 255) of eight 16-bit sums p <= 65025.
+inline __m128i div255Lanes(__m128i p)
+{
+    return _mm_srli_epi16(_mm_mulhi_epu16(_mm_adds_epu16(p, _mm_set1_epi16(127)), _mm_set1_epi16(short(32897))),
+                          7);
+}
+
+// floor((p + 32767) / 65535) of four 32-bit sums, by shifts and adds.
+inline __m128i div65535Lanes(__m128i p)
+{
+    const __m128i x = _mm_add_epi32(p, _mm_set1_epi32(32767));
+    const __m128i carry =
+        _mm_srli_epi32(_mm_add_epi32(_mm_and_si128(x, _mm_set1_epi32(0xFFFF)), _mm_srli_epi32(x, 15)), 16);
+    return _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 16)), carry), 16);
+}
+
+// The 8-bit lanes are worked as even bytes (low halves of 16-bit lanes) and
+// odd bytes (high halves) side by side, without unpacking.
+template <class Fn> inline __m128i evenOdd(Fn&& fn, __m128i a, __m128i b, __m128i c, __m128i d)
+{
+    const __m128i lo = _mm_set1_epi16(0x00FF);
+    const __m128i even = fn(_mm_and_si128(a, lo), _mm_and_si128(b, lo), _mm_and_si128(c, lo), _mm_and_si128(d, lo));
+    const __m128i odd = fn(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8), _mm_srli_epi16(c, 8), _mm_srli_epi16(d, 8));
+    return _mm_or_si128(even, _mm_slli_epi16(odd, 8));
+}
+
+// 32-bit sums x*y + z*w of eight 16-bit lane pairs, then divided by 65535
+// and packed back to 16 bits in element order.
+inline __m128i sumDiv65535(__m128i x, __m128i y, __m128i z, __m128i w)
+{
+    const __m128i l1 = _mm_mullo_epi16(x, y), h1 = _mm_mulhi_epu16(x, y);
+    const __m128i l2 = _mm_mullo_epi16(z, w), h2 = _mm_mulhi_epu16(z, w);
+    const __m128i lo = _mm_add_epi32(_mm_unpacklo_epi16(l1, h1), _mm_unpacklo_epi16(l2, h2));
+    const __m128i hi = _mm_add_epi32(_mm_unpackhi_epi16(l1, h1), _mm_unpackhi_epi16(l2, h2));
+    return low16Pack(div65535Lanes(lo), div65535Lanes(hi));
+}
+
+// Rounded lerp ((full - t) a + t b) / full, or (1 - t) a + t b in floats.
+inline Lanes<kTypeU8> lerp16(const Lanes<kTypeU8>& a, const Lanes<kTypeU8>& b, const Lanes<kTypeU8>& t)
+{
+    const __m128i tc = _mm_subs_epu8(_mm_set1_epi8(-1), t.v);
+    return {evenOdd(
+        [](__m128i x, __m128i y, __m128i m, __m128i mc) {
+            return div255Lanes(_mm_adds_epu16(_mm_mullo_epi16(x, mc), _mm_mullo_epi16(y, m)));
+        },
+        a.v, b.v, t.v, tc)};
+}
+inline Lanes<kTypeU16> lerp16(const Lanes<kTypeU16>& a, const Lanes<kTypeU16>& b, const Lanes<kTypeU16>& t)
+{
+    const __m128i ones = _mm_set1_epi32(-1);
+    Lanes<kTypeU16> r;
+    for (int k = 0; k < 2; ++k)
+        r.v[k] = sumDiv65535(a.v[k], _mm_xor_si128(t.v[k], ones), b.v[k], t.v[k]);
+    return r;
+}
+inline Lanes<kTypeF32> lerp16(const Lanes<kTypeF32>& a, const Lanes<kTypeF32>& b, const Lanes<kTypeF32>& t)
+{
+    const __m128 one = _mm_set1_ps(1.0f);
+    Lanes<kTypeF32> r;
+    for (int k = 0; k < 4; ++k)
+    {
+        const __m128 u = _mm_sub_ps(one, t.v[k]);
+        r.v[k] = _mm_add_ps(_mm_mul_ps(u, a.v[k]), _mm_mul_ps(t.v[k], b.v[k]));
+    }
+    return r;
+}
+
+// Rounded product t * q in a precision.
+inline Lanes<kTypeU8> product16(const Lanes<kTypeU8>& t, const Lanes<kTypeU8>& q)
+{
+    const __m128i zero = _mm_setzero_si128();
+    return {evenOdd([](__m128i m, __m128i o, __m128i, __m128i) { return div255Lanes(_mm_mullo_epi16(m, o)); },
+                    t.v, q.v, zero, zero)};
+}
+inline Lanes<kTypeU16> product16(const Lanes<kTypeU16>& t, const Lanes<kTypeU16>& q)
+{
+    const __m128i zero = _mm_setzero_si128();
+    Lanes<kTypeU16> r;
+    for (int k = 0; k < 2; ++k)
+        r.v[k] = sumDiv65535(t.v[k], q.v[k], zero, zero);
+    return r;
+}
+inline Lanes<kTypeF32> product16(const Lanes<kTypeF32>& t, const Lanes<kTypeF32>& q)
+{
+    Lanes<kTypeF32> r;
+    for (int k = 0; k < 4; ++k)
+        r.v[k] = _mm_mul_ps(t.v[k], q.v[k]);
+    return r;
+}
+
+// Asks for the line a few steps ahead of a read.
+template <class E> inline void prefetchAhead(const E* p)
+{
+    _mm_prefetch(reinterpret_cast<const char*>(p) + 512, _MM_HINT_T0);
+}
+
+inline bool aligned16(const void* p) { return (reinterpret_cast<uintptr_t>(p) & 15u) == 0; }
+template <class... P> inline bool allAligned16(const P*... p) { return (aligned16(p) && ...); }
+
+// The row walk of every kernel: groups of 16 from column 0 while the column
+// is below the width, rows 64 elements of their own type apart.
+template <class Group, class... P> inline void walkRows(const BlockSize& s, Group&& group, P*... rows)
+{
+    for (int32_t y = 0; y < s.height; ++y)
+    {
+        for (int32_t x = 0; x < s.width; x += 16)
+            group(x, rows...);
+        ((rows += kTileSide), ...);
+    }
+}
+
+// Runs body<aligned>() on the path the pointers allow; the aligned path's
+// non-temporal stores are fenced before the tile can change hands.
+template <class Body> inline void onMemoryPath(bool aligned, Body&& body)
+{
+    if (aligned)
+    {
+        body(std::true_type());
+        _mm_sfence();
+    }
+    else
+        body(std::false_type());
+}
+
+} // namespace
+
+// ---- kernel bodies (instantiated per result type by the kernel sources) --
+
+template <int R, int A, int B, int T>
+int maskRowsSimd(const BlockSize* s, void* r, const void* a, const void* b, const void* t)
+{
+    if (s->height < 1)
+        return s->height;
+    constexpr int L = commonType<A, B>();
+    onMemoryPath(allAligned16(r, a, b, t), [&](auto al) {
+        constexpr bool Al = decltype(al)::value;
+        walkRows(
+            *s,
+            [](int32_t x, ElemT<R>* rr, const ElemT<A>* ra, const ElemT<B>* rb, const ElemT<T>* rt) {
+                prefetchAhead(ra + x), prefetchAhead(rb + x), prefetchAhead(rt + x);
+                const Lanes<L> v = lerp16(convert16<L, A>(load16<Al, A>(ra + x)),
+                                          convert16<L, B>(load16<Al, B>(rb + x)),
+                                          convert16<L, T>(load16<Al, T>(rt + x)));
+                store16<Al ? Store::Streaming : Store::Plain, R>(rr + x, convert16<R, L>(v));
+            },
+            static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b),
+            static_cast<const ElemT<T>*>(t));
+    });
+    return 0;
+}
+
+template <int R, int A, int B, int T>
+int maskOpacityRowsSimd(const BlockSize* s, ScalarArg<commonType<A, B, T>()> q, void* r, const void* a,
+                        const void* b, const void* t)
+{
+    if (s->height < 1)
+        return s->height;
+    constexpr int P = commonType<A, B, T>();
+    const Lanes<P> vq = splat<P>(static_cast<ElemT<P>>(q));
+    onMemoryPath(allAligned16(r, a, b, t), [&](auto al) {
+        constexpr bool Al = decltype(al)::value;
+        walkRows(
+            *s,
+            [&vq](int32_t x, ElemT<R>* rr, const ElemT<A>* ra, const ElemT<B>* rb, const ElemT<T>* rt) {
+                const Lanes<P> tp = product16(convert16<P, T>(load16<Al, T>(rt + x)), vq);
+                const Lanes<P> v = lerp16(convert16<P, A>(load16<Al, A>(ra + x)),
+                                          convert16<P, B>(load16<Al, B>(rb + x)), tp);
+                store16<Al ? Store::Streaming : Store::Plain, R>(rr + x, convert16<R, P>(v));
+            },
+            static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b),
+            static_cast<const ElemT<T>*>(t));
+    });
+    return 0;
+}
+
+template <int R, int A, int B, int P>
+int constantRowsSimd(const BlockSize* s, ScalarArg<P> tP, void* r, const void* a, const void* b)
+{
+    if (s->height < 1)
+        return s->height;
+    constexpr int L = commonType<A, B>();
+    // The mix value reaches the lerp type once per call.
+    const Lanes<L> vt = splat<L>(Ops::convertElem<L, P>(static_cast<ElemT<P>>(tP)));
+    onMemoryPath(allAligned16(r, a, b), [&](auto al) {
+        constexpr bool Al = decltype(al)::value;
+        walkRows(
+            *s,
+            [&vt](int32_t x, ElemT<R>* rr, const ElemT<A>* ra, const ElemT<B>* rb) {
+                const Lanes<L> v = lerp16(convert16<L, A>(load16<Al, A>(ra + x)),
+                                          convert16<L, B>(load16<Al, B>(rb + x)), vt);
+                store16<Al ? Store::Streaming : Store::Plain, R>(rr + x, convert16<R, L>(v));
+            },
+            static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b));
+    });
+    return 0;
+}
+
+} // namespace Interp
+} // namespace DataStorage
+} // namespace Zelto

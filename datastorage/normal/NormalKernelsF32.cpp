@@ -1,0 +1,23 @@
+// Normal-blend kernels with f32 results (see NormalRows.h). Only this
+// source's kernels are compiled for SSSE3; callers reach them after
+// cpuSimdLevel().
+#include "datastorage/normal/NormalKernelList.h"
+#include "datastorage/normal/NormalRows.h"
+
+#if ZELTO_NORMAL_KERNELS
+#pragma GCC push_options
+#pragma GCC target("sse2,ssse3")
+#include "datastorage/normal/NormalSimd.h"
+
+namespace Zelto {
+namespace DataStorage {
+namespace Normal {
+
+ZELTO_NORMAL_TRIPLES(ZELTO_NORMAL_INSTANTIATE, -3)
+
+} // namespace Normal
+} // namespace DataStorage
+} // namespace Zelto
+
+#pragma GCC pop_options
+#endif

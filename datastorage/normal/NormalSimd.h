@@ -1,0 +1,298 @@
+// Vector body of the normal over-composite kernels (see NormalRows.h).
+//
+// Include only from a kernel source, after every other header and after
+// "#pragma GCC target("sse2,ssse3")": the helpers are compiled for SSSE3 and
+// stay private to that source (anonymous namespace), so no baseline code can
+// end up linked to an SSSE3 copy of an inline function.
+//
+// A group of 16 elements is worked as four vectors of four floats, lane k
+// being element k. Integers load as value * (1/255 or 1/65535 in single
+// precision); results convert by rounding to nearest, ties to even, keeping
+// the low bits (u8 after a signed 16-bit saturation). Lanes whose coverage is
+// zero take the backdrop carried into the result type.
+#pragma once
+
+#include <emmintrin.h>
+#include <tmmintrin.h>
+
+#include <type_traits>
+
+namespace Zelto {
+namespace DataStorage {
+namespace Normal {
+namespace {
+
+// Sixteen stored elements of one type: one register of u8, two of u16, four
+// of float (kept as integer registers so one merge serves all three).
+template <int T> constexpr int regsOf() { return T == kTypeU8 ? 1 : T == kTypeU16 ? 2 : 4; }
+template <int T> struct Raw
+{
+    __m128i v[regsOf<T>()];
+};
+struct Quad
+{
+    __m128 v[4];
+};
+
+template <bool Al, int T> inline Raw<T> loadRaw(const ElemT<T>* p)
+{
+    Raw<T> r;
+    const __m128i* q = reinterpret_cast<const __m128i*>(p);
+    for (int i = 0; i < regsOf<T>(); ++i)
+        r.v[i] = Al ? _mm_load_si128(q + i) : _mm_loadu_si128(q + i);
+    return r;
+}
+
+template <int T> inline Quad toFloats(const Raw<T>& x)
+{
+    Quad f;
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (T == kTypeU8)
+    {
+        const __m128 k = _mm_set1_ps(Ops::K8f);
+        const __m128i w0 = _mm_unpacklo_epi8(x.v[0], zero), w1 = _mm_unpackhi_epi8(x.v[0], zero);
+        f.v[0] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(w0, zero)), k);
+        f.v[1] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(w0, zero)), k);
+        f.v[2] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(w1, zero)), k);
+        f.v[3] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(w1, zero)), k);
+    }
+    else if constexpr (T == kTypeU16)
+    {
+        const __m128 k = _mm_set1_ps(Ops::K16f);
+        for (int i = 0; i < 2; ++i)
+        {
+            f.v[2 * i] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(x.v[i], zero)), k);
+            f.v[2 * i + 1] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(x.v[i], zero)), k);
+        }
+    }
+    else
+    {
+        for (int i = 0; i < 4; ++i)
+            f.v[i] = _mm_castsi128_ps(x.v[i]);
+    }
+    return f;
+}
+
+template <bool Al, int T> inline Quad loadFloats(const ElemT<T>* p) { return toFloats<T>(loadRaw<Al, T>(p)); }
+
+// Low 16 bits of the 32-bit lanes of a and b, in element order.
+inline __m128i low16Of(__m128i a, __m128i b)
+{
+    const __m128i pick = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
+    return _mm_unpacklo_epi64(_mm_shuffle_epi8(a, pick), _mm_shuffle_epi8(b, pick));
+}
+
+// Values already at R's scale to stored elements.
+template <int R> inline Raw<R> toStored(const Quad& v)
+{
+    Raw<R> r;
+    if constexpr (R == kTypeF32)
+    {
+        for (int i = 0; i < 4; ++i)
+            r.v[i] = _mm_castps_si128(v.v[i]);
+    }
+    else
+    {
+        __m128i n[4];
+        for (int i = 0; i < 4; ++i)
+            n[i] = _mm_cvtps_epi32(v.v[i]);
+        if constexpr (R == kTypeU8)
+        {
+            const __m128i lowByte = _mm_set1_epi16(0x00FF);
+            const __m128i s0 = _mm_and_si128(_mm_packs_epi32(n[0], n[1]), lowByte);
+            const __m128i s1 = _mm_and_si128(_mm_packs_epi32(n[2], n[3]), lowByte);
+            r.v[0] = _mm_packus_epi16(s0, s1);
+        }
+        else
+        {
+            r.v[0] = low16Of(n[0], n[1]);
+            r.v[1] = low16Of(n[2], n[3]);
+        }
+    }
+    return r;
+}
+
+template <int R> constexpr float scaleOf() { return R == kTypeU8 ? 255.0f : R == kTypeU16 ? 65535.0f : 1.0f; }
+
+// The backdrop colour carried into the result type for zero-coverage lanes.
+template <int R, int X1> inline Raw<R> carry(const Raw<X1>& x, const Quad& xf)
+{
+    if constexpr (R == X1)
+        return x;
+    else if constexpr (R == kTypeF32)
+    {
+        Raw<R> r;
+        for (int i = 0; i < 4; ++i)
+            r.v[i] = _mm_castps_si128(xf.v[i]);
+        return r;
+    }
+    else if constexpr (X1 == kTypeF32)
+    {
+        const __m128 sc = _mm_set1_ps(scaleOf<R>());
+        Quad s;
+        for (int i = 0; i < 4; ++i)
+            s.v[i] = _mm_mul_ps(xf.v[i], sc);
+        return toStored<R>(s);
+    }
+    else if constexpr (R == kTypeU16)
+    {
+        // (v << 8) | v is v * 257.
+        return Raw<R>{{_mm_unpacklo_epi8(x.v[0], x.v[0]), _mm_unpackhi_epi8(x.v[0], x.v[0])}};
+    }
+    else
+    {
+        // (min(v + 127, 65535) * 65281) >> 24 is (v + 127) / 257.
+        __m128i n[2];
+        for (int i = 0; i < 2; ++i)
+            n[i] = _mm_srli_epi16(
+                _mm_mulhi_epu16(_mm_adds_epu16(x.v[i], _mm_set1_epi16(127)), _mm_set1_epi16(short(65281))), 8);
+        return Raw<R>{{_mm_packus_epi16(n[0], n[1])}};
+    }
+}
+
+enum class Put { Unaligned, Aligned, Streaming };
+
+template <Put P, int R> inline void storeRaw(ElemT<R>* p, const Raw<R>& x)
+{
+    __m128i* q = reinterpret_cast<__m128i*>(p);
+    for (int i = 0; i < regsOf<R>(); ++i)
+    {
+        if constexpr (P == Put::Streaming)
+            _mm_stream_si128(q + i, x.v[i]);
+        else if constexpr (P == Put::Aligned)
+            _mm_store_si128(q + i, x.v[i]);
+        else
+            _mm_storeu_si128(q + i, x.v[i]);
+    }
+}
+
+// One group of 16 elements at column i.
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
+inline void compositeGroup(ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1, const ElemT<X2>* x2,
+                           const ElemT<M>* m, __m128 alpha)
+{
+    const Quad a = loadFloats<Al, X1>(a1);
+    Quad s;
+    if constexpr (F == AlphaForm::Uniform)
+        s.v[0] = s.v[1] = s.v[2] = s.v[3] = alpha;
+    else
+    {
+        s = loadFloats<Al, M>(m);
+        if constexpr (F == AlphaForm::MaskOpacity)
+            for (int k = 0; k < 4; ++k)
+                s.v[k] = _mm_mul_ps(s.v[k], alpha);
+    }
+    const __m128 zero = _mm_setzero_ps();
+    __m128 c[4], z[4];
+    for (int k = 0; k < 4; ++k)
+    {
+        c[k] = _mm_sub_ps(_mm_add_ps(a.v[k], s.v[k]), _mm_mul_ps(a.v[k], s.v[k]));
+        z[k] = _mm_cmpeq_ps(c[k], zero);
+    }
+    const __m128i zw0 = _mm_packs_epi32(_mm_castps_si128(z[0]), _mm_castps_si128(z[1]));
+    const __m128i zw1 = _mm_packs_epi32(_mm_castps_si128(z[2]), _mm_castps_si128(z[3]));
+    const __m128i zb = _mm_packs_epi16(zw0, zw1);
+    const int zeroLanes = _mm_movemask_epi8(zb);
+
+    const Raw<X1> bx = loadRaw<Al, X1>(x1);
+    const Quad bf = toFloats<X1>(bx);
+    if (zeroLanes == 0xFFFF)
+    {
+        storeRaw<P, R>(r, carry<R, X1>(bx, bf));
+        return;
+    }
+    const Quad sx = loadFloats<Al, X2>(x2);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 sc = _mm_set1_ps(scaleOf<R>());
+    Quad v;
+    for (int k = 0; k < 4; ++k)
+    {
+        const __m128 n = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(a.v[k], bf.v[k]), _mm_sub_ps(one, s.v[k])),
+                                    _mm_mul_ps(sx.v[k], s.v[k]));
+        const __m128 lt = _mm_cmplt_ps(n, c[k]);
+        if (_mm_movemask_ps(lt) == 0)
+        {
+            v.v[k] = sc;
+            continue;
+        }
+        __m128 q = _mm_div_ps(n, c[k]);
+        if constexpr (R != kTypeF32)
+            q = _mm_mul_ps(q, sc);
+        v.v[k] = _mm_or_ps(_mm_and_ps(lt, q), _mm_andnot_ps(lt, sc));
+    }
+    Raw<R> out = toStored<R>(v);
+    if (zeroLanes != 0)
+    {
+        const Raw<R> keep = carry<R, X1>(bx, bf);
+        __m128i mask[regsOf<R>()];
+        if constexpr (R == kTypeU8)
+            mask[0] = zb;
+        else if constexpr (R == kTypeU16)
+        {
+            mask[0] = zw0;
+            mask[1] = zw1;
+        }
+        else
+            for (int k = 0; k < 4; ++k)
+                mask[k] = _mm_castps_si128(z[k]);
+        for (int i = 0; i < regsOf<R>(); ++i)
+            out.v[i] = _mm_or_si128(_mm_and_si128(mask[i], keep.v[i]), _mm_andnot_si128(mask[i], out.v[i]));
+    }
+    storeRaw<P, R>(r, out);
+}
+
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
+inline void compositeWalk(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
+                          const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
+{
+    const int64_t width = s.width;
+    for (int32_t y = 0; y < s.height; ++y)
+    {
+        for (int64_t i = 0; i < width; i += step)
+            compositeGroup<R, X1, X2, M, F, Al, P>(r + i, x1 + i, a1 + i, x2 + i, m + i, alpha);
+        r += kTileSide;
+        x1 += kTileSide;
+        a1 += kTileSide;
+        x2 += kTileSide;
+        m += kTileSide;
+    }
+}
+
+inline bool aligned16(const void* p) { return (reinterpret_cast<uintptr_t>(p) & 15u) == 0; }
+
+} // namespace
+
+template <int R, int X1, int X2, int M, AlphaForm F>
+void compositeRowsSimd(const BlockSize* s, int32_t step, void* r, const void* x1, const void* a1, const void* x2,
+                       const void* m, float alpha)
+{
+    if (s->height < 1)
+        return;
+    const __m128 va = _mm_set1_ps(alpha);
+    auto* rr = static_cast<ElemT<R>*>(r);
+    auto* bx = static_cast<const ElemT<X1>*>(x1);
+    auto* ba = static_cast<const ElemT<X1>*>(a1);
+    auto* sx = static_cast<const ElemT<X2>*>(x2);
+    auto* sm = static_cast<const ElemT<M>*>(m);
+    // The uniform form never reads the mask, so its address does not count.
+    const bool aligned = aligned16(r) && aligned16(x1) && aligned16(a1) && aligned16(x2) &&
+                         (F == AlphaForm::Uniform || aligned16(m));
+    if (!aligned)
+    {
+        compositeWalk<R, X1, X2, M, F, false, Put::Unaligned>(*s, step, rr, bx, ba, sx, sm, va);
+        return;
+    }
+    if constexpr (R == kTypeU16 && X1 != kTypeU16)
+    {
+        // Streaming stores are weakly ordered: fence them so the finished
+        // block is visible to whichever thread takes the tile next.
+        compositeWalk<R, X1, X2, M, F, true, Put::Streaming>(*s, step, rr, bx, ba, sx, sm, va);
+        _mm_sfence();
+    }
+    else
+        compositeWalk<R, X1, X2, M, F, true, Put::Aligned>(*s, step, rr, bx, ba, sx, sm, va);
+}
+
+} // namespace Normal
+} // namespace DataStorage
+} // namespace Zelto

@@ -1,0 +1,111 @@
+// Summing downscale: hand-worked reductions, the worker pool against the
+// calling thread, a plain area-average model, enlargement refused,
+// cancellation.
+
+#include "test_region_support.h"
+
+#include <cmath>
+
+using namespace RegionTest;
+
+namespace {
+
+bool summing(const DataChannel& s, DataChannel& d, ProgressData* p = nullptr)
+{
+    return R::rescaleSumming<unsigned char>(s, d, p, false);
+}
+
+TEST(RescaleSumming, HandWorkedReductions)
+{
+    auto src = makeChannel<std::uint8_t>(4, 4, [](int x, int y) { return std::uint8_t(4 * y + x + (x == 0 ? 1 : 0)); });
+    auto dst = makeRef<DataChannel>(2, 2, ElemU8);
+    ASSERT_TRUE(summing(*src, *dst));
+    // Block sums times 0.25, halves rounded up: (1+1+5+5) / 4 = 3, ...
+    EXPECT_EQ(readAll<std::uint8_t>(*dst), (std::vector<std::uint8_t>{3, 5, 11, 13}));
+
+    // Three into two: b spreads about half and half.
+    const int a = 30, b = 101, c = 250;
+    auto row = makeChannel<std::uint8_t>(3, 1, [&](int x, int) { return std::uint8_t(x == 0 ? a : x == 1 ? b : c); });
+    auto two = makeRef<DataChannel>(2, 1, ElemU8);
+    ASSERT_TRUE(summing(*row, *two));
+    const float s = 2.0f / 3.0f;
+    auto share = [s](int i) {
+        const float p = float(i) * s;
+        return std::min(1.0f, (float(int(p) + 1) - p) / s);
+    };
+    const float w = share(1), wc = share(2);
+    EXPECT_GT(w, 0.45f);
+    EXPECT_LT(w, 0.55f);
+    EXPECT_EQ(at<std::uint8_t>(*two, 0, 0), int((a + b * w) * s + 0.5f));
+    EXPECT_EQ(at<std::uint8_t>(*two, 1, 0), int(((1 - w) * b + c * wc) * s + 0.5f));
+}
+
+// The pool and the calling thread give the same bits; both stay within one
+// level of a plain area average computed in double precision.
+TEST(RescaleSumming, PoolMatchesSerialAndAreaAverage)
+{
+    std::mt19937 rng(41);
+    auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 8; ++round) {
+        const int sw = rnd(1, 400), sh = rnd(1, 300), dw = rnd(1, sw), dh = rnd(1, sh);
+        auto src = randomChannel<std::uint8_t>(sw, sh, rng);
+        auto a = makeRef<DataChannel>(dw, dh, ElemU8);
+        auto b = makeRef<DataChannel>(dw, dh, ElemU8);
+        ASSERT_TRUE(summing(*src, *a));
+        ASSERT_TRUE(R::rescaleSummingSerial(*src, *b, nullptr));
+        const auto av = readAll<std::uint8_t>(*a);
+        ASSERT_EQ(av, readAll<std::uint8_t>(*b));
+        const auto sv = readAll<std::uint8_t>(*src);
+        const double fx = double(sw) / dw, fy = double(sh) / dh;
+        for (int y = 0; y < dh; y += 7)
+            for (int x = 0; x < dw; x += 5) {
+                double sum = 0;
+                for (int j = int(y * fy); j < std::min(sh, int(std::ceil((y + 1) * fy))); ++j)
+                    for (int i = int(x * fx); i < std::min(sw, int(std::ceil((x + 1) * fx))); ++i) {
+                        const double ox = std::min<double>(i + 1, (x + 1) * fx) - std::max<double>(i, x * fx);
+                        const double oy = std::min<double>(j + 1, (y + 1) * fy) - std::max<double>(j, y * fy);
+                        sum += sv[std::size_t(j) * sw + i] * std::max(0.0, ox) * std::max(0.0, oy);
+                    }
+                EXPECT_NEAR(av[std::size_t(y) * dw + x], sum / (fx * fy), 1.01) << sw << "x" << sh << " into " << dw << "x" << dh;
+            }
+    }
+}
+
+TEST(RescaleSumming, UniformSameChannelEnlargementCancel)
+{
+    auto flat = makeChannel<std::uint8_t>(300, 200, [](int, int) { return std::uint8_t(77); });
+    auto d = makeRef<DataChannel>(100, 50, ElemU8);
+    ASSERT_TRUE(summing(*flat, *d));
+    std::uint8_t v = 0;
+    EXPECT_TRUE(d->isUniform(&v));
+    EXPECT_EQ(v, 77);
+
+    // One channel as source and destination: scale 1, a copy on this thread.
+    auto self = makeChannel<std::uint8_t>(130, 70, [](int x, int y) { return std::uint8_t(x * y); });
+    const auto before = readAll<std::uint8_t>(*self);
+    ASSERT_TRUE(summing(*self, *self));
+    EXPECT_EQ(readAll<std::uint8_t>(*self), before);
+
+    // An enlargement along either axis is refused and writes nothing.
+    auto small = makeChannel<std::uint8_t>(10, 10, [](int x, int) { return std::uint8_t(x); });
+    for (QSize size : {QSize(20, 5), QSize(5, 11)}) {
+        auto out = makeChannel<std::uint8_t>(size.width(), size.height(), [](int, int) { return std::uint8_t(3); });
+        EXPECT_FALSE(summing(*small, *out));
+        EXPECT_TRUE(out->isUniform());
+    }
+
+    // Cancelled before the call: each job writes at most one tile.
+    auto big = makeChannel<std::uint8_t>(1024, 1024, [](int x, int y) { return std::uint8_t(x + y); });
+    auto out = makeChannel<std::uint8_t>(512, 512, [](int, int) { return std::uint8_t(1); });
+    ProgressData p;
+    p.setCanceled(true);
+    EXPECT_FALSE(summing(*big, *out, &p));
+    EXPECT_EQ(p.stageDepth(), 0);
+    int written = 0;
+    for (int t = 0; t < 64; ++t)
+        written += out->isTileUniform(t) ? 0 : 1;
+    EXPECT_GE(written, 1);
+    EXPECT_LE(written, 16);
+}
+
+} // namespace
