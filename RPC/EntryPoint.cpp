@@ -11,11 +11,17 @@ FilterRecord* currentFilterRecord = nullptr;
 namespace {
 std::atomic<EntryPointProc> g_entry{nullptr};
 
-void zeroRects(FilterRecord* fr)
+void defaultAbout(FilterRecord*, int16_t* result)
 {
-    if (!fr)
-        return;
-    fr->inRect = fr->outRect = fr->maskRect = Rect16{0, 0, 0, 0};
+    qWarning("EP A\n");
+    *result = 0;
+}
+
+void defaultStart(FilterRecord* fr, int16_t* result)
+{
+    qWarning("EP S\n");
+    *result = ResultUserCancelled;
+    zeroRecordRects(fr);
 }
 } // namespace
 
@@ -27,15 +33,24 @@ EntryPointProc pluginEntryPoint()
     return e ? e : &defaultEntryPoint;
 }
 
-void defaultEntryPoint(int16_t selector, void* record, uint64_t*, int16_t* result)
+void zeroRecordRects(FilterRecord* fr)
+{
+    if (!fr)
+        return;
+    fr->inRect = fr->outRect = fr->maskRect = Rect16{0, 0, 0, 0};
+    if (BigDocumentStruct* big = fr->bigDocumentData)
+        big->inRect32 = big->outRect32 = big->maskRect32 = VRect{0, 0, 0, 0};
+}
+
+void dispatchSelector(int16_t selector, void* record, int16_t* result, SelectorHandler about, SelectorHandler start)
 {
     FilterRecord* fr = selector == SelectorAbout ? nullptr : static_cast<FilterRecord*>(record);
     currentFilterRecord = fr;
     qWarning("EP 1\n");
-    switch (static_cast<uint32_t>(selector)) {
+    // Compared unsigned, so negative selectors are out of range too.
+    switch (static_cast<uint32_t>(static_cast<int32_t>(selector))) {
     case SelectorAbout:
-        qWarning("EP A\n");
-        *result = 0;
+        about(fr, result);
         break;
     case SelectorParameters:
         qWarning("EP PM\n");
@@ -46,13 +61,11 @@ void defaultEntryPoint(int16_t selector, void* record, uint64_t*, int16_t* resul
         *result = 0;
         break;
     case SelectorStart:
-        qWarning("EP S\n");
-        *result = ResultUserCancelled;
-        zeroRects(fr);
+        start(fr, result);
         break;
     case SelectorContinue:
         qWarning("EP C\n");
-        zeroRects(fr);
+        zeroRecordRects(fr);
         break;
     case SelectorFinish:
         qWarning("EP F\n");
@@ -64,6 +77,11 @@ void defaultEntryPoint(int16_t selector, void* record, uint64_t*, int16_t* resul
     }
     currentFilterRecord = nullptr;
     qWarning("EP+\n");
+}
+
+void defaultEntryPoint(int16_t selector, void* record, uint64_t*, int16_t* result)
+{
+    dispatchSelector(selector, record, result, &defaultAbout, &defaultStart);
 }
 
 int32_t automationEntry(const char*, const char*, void*) { return 0; }

@@ -36,6 +36,16 @@ extern FilterRecord* currentFilterRecord;
 // with the three rectangles zeroed.
 void defaultEntryPoint(int16_t selector, void* record, uint64_t* data, int16_t* result);
 
+// Zeroes the record's three rectangles, and a big document's 32-bit ones,
+// so the host sees that no more rectangles are wanted.
+void zeroRecordRects(FilterRecord* record);
+
+// One entry-point call: sets currentFilterRecord (null for About) and clears
+// it again, with the traces around it; About and Start go to the handlers,
+// every other selector is answered here.
+using SelectorHandler = void (*)(FilterRecord* record, int16_t* result);
+void dispatchSelector(int16_t selector, void* record, int16_t* result, SelectorHandler about, SelectorHandler start);
+
 // The automation entry: does nothing and returns 0.
 struct AutomationMessage;
 int32_t automationEntry(const char* caller, const char* selector, void* message);

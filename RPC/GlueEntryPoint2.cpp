@@ -199,6 +199,7 @@ void glueProcessSelector(int16_t selector)
     Wire rq(RecordSize::Selector);
     loadRecord(rq);
     initFilterRecord(rq);
+    dropHeldInput();
     if (selector == SelectorContinue) {
         bridgeLog("... sync (load) data\n");
         fixPointers();

@@ -220,9 +220,10 @@ bool saveOutRectData(bool force)
     if (h.rect_.empty())
         return true;
     if (!force) {
+        // The held output stays while the next rectangle and planes lie in
+        // it; a new plane over the same rectangle must send it first.
         const LRect out = currentRect(RPC_OutRect);
-        if (out.empty() || out == h.rect_ ||
-            (h.rect_.contains(out) && filterRecord->outLoPlane >= h.loPlane_ && filterRecord->outHiPlane <= h.hiPlane_))
+        if (out.empty() || h.haveData(out, filterRecord->outLoPlane, filterRecord->outHiPlane))
             return true;
     }
     if (!h.buf_.empty()) {
@@ -241,6 +242,12 @@ bool saveOutRectData(bool force)
     // Nothing held (a mode without pixel data) sends nothing.
     h.setRect(LRect{}, 0, 0, 0);
     return true;
+}
+
+void dropHeldInput()
+{
+    rectData[RPC_InRect].setRect(LRect{}, -1, -1, 0);
+    rectData[RPC_MaskRect].setRect(LRect{}, -1, -1, 0);
 }
 
 bool fixPointers()

@@ -55,6 +55,9 @@ OSErr glueAdvanceState();
 bool fixPointers();
 bool loadRectData(RectKind kind, const LRect& r, int32_t loPlane, int32_t hiPlane);
 bool saveOutRectData(bool force);
+// Forgets the held input and mask: each command reads the host's current
+// pixels, which may have changed since an earlier command of the process.
+void dropHeldInput();
 // Widens a requested rectangle to 64-pixel boundaries within one payload.
 LRect checkLoadRectData(const LRect& r, int32_t loPlane, int32_t hiPlane);
 void fixBuffer(RectHolder& holder);

@@ -9,6 +9,7 @@ PACKAGES=(
   libboost-dev libboost-date-time-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt5-image-formats-plugins
+  liblcms2-dev icc-profiles-free libgs-common
   xvfb xauth libgl1-mesa-dri libglu1-mesa-dev
 )
 

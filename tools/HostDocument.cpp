@@ -15,15 +15,45 @@ uint16_t fromHost16(uint16_t v)
 
 int16_t HostDocument::imageMode() const
 {
+    if (mode != 0)
+        return mode;
     if (colorPlanes == 1)
-        return depth == 16 ? 10 : 1;
-    return depth == 16 ? 11 : 3;
+        return depth == 32 ? 17 : depth == 16 ? 10 : 1;
+    return depth == 32 ? 16 : depth == 16 ? 11 : 3;
+}
+
+bool HostDocument::forMode(int16_t mode, int32_t width, int32_t height, bool alpha, bool layerMask, HostDocument& doc)
+{
+    struct Layout {
+        int16_t mode;
+        int32_t planes, depth;
+    };
+    static const Layout layouts[] = {{1, 1, 8},   {3, 3, 8},   {4, 4, 8},   {9, 3, 8},   {10, 1, 16},
+                                     {11, 3, 16}, {12, 3, 16}, {13, 4, 16}, {16, 3, 32}, {17, 1, 32}};
+    for (const Layout& l : layouts) {
+        if (l.mode != mode)
+            continue;
+        doc = HostDocument{};
+        doc.width = width;
+        doc.height = height;
+        doc.colorPlanes = l.planes;
+        doc.mode = mode;
+        doc.depth = l.depth;
+        doc.hasAlpha = alpha;
+        doc.hasLayerMask = layerMask;
+        doc.data.assign(size_t(width) * size_t(height) * size_t(doc.planes()) * doc.sampleSize(), 0);
+        return true;
+    }
+    return false;
 }
 
 namespace {
+// A float document's sample travels as its bits.
 void putSample(HostDocument& d, size_t index, uint32_t v)
 {
-    if (d.depth == 16) {
+    if (d.depth == 32) {
+        std::memcpy(&d.data[index * 4], &v, 4);
+    } else if (d.depth == 16) {
         const uint16_t s = uint16_t(v);
         std::memcpy(&d.data[index * 2], &s, 2);
     } else {
@@ -180,7 +210,11 @@ HostDocument HostDocument::synthetic(int32_t width, int32_t height, int32_t colo
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
             for (int p = 0; p < planes; ++p) {
-                const uint32_t v = (uint32_t(x) * 7u + uint32_t(y) * 13u + uint32_t(p) * 61u) % (full + 1);
+                uint32_t v = (uint32_t(x) * 7u + uint32_t(y) * 13u + uint32_t(p) * 61u) % (full + 1);
+                if (depth == 32) {
+                    const float f = float(v) / 255.0f;
+                    std::memcpy(&v, &f, 4);
+                }
                 putSample(doc, (size_t(y) * size_t(width) + size_t(x)) * size_t(planes) + size_t(p), v);
             }
     return doc;
@@ -188,6 +222,11 @@ HostDocument HostDocument::synthetic(int32_t width, int32_t height, int32_t colo
 
 bool HostDocument::save(const QString& path, QString* error) const
 {
+    if (mode != 0 || depth == 32) {
+        if (error)
+            *error = QStringLiteral("only gray and RGB documents of 8 or 16 bits can be saved");
+        return false;
+    }
     const int planes = this->planes();
     const bool gray = colorPlanes == 1 && !hasAlpha;
     // Colour without alpha is saved without an alpha channel so that it

@@ -1,8 +1,8 @@
 #pragma once
 
 // The host's document as the emulator holds it: interleaved samples in the
-// host's ranges (8-bit 0..255, 16-bit 0..32768), loaded from and saved to
-// PNG or TIFF through Qt.
+// host's ranges (8-bit 0..255, 16-bit 0..32768, float 0..1), loaded from
+// and saved to PNG or TIFF through Qt (gray and RGB at 8 and 16 bits).
 
 #include <QString>
 
@@ -14,17 +14,22 @@ namespace Zelto::HostEmu {
 struct HostDocument {
     int32_t width = 0;
     int32_t height = 0;
-    int32_t colorPlanes = 1; // 1 gray, 3 RGB
+    int32_t colorPlanes = 1; // 1 gray, 3 RGB or Lab, 4 CMYK
+    int16_t mode = 0; // the host image mode; 0: gray or RGB by colorPlanes and depth
     bool hasAlpha = false;
     bool hasLayerMask = false;
-    int32_t depth = 8; // 8 or 16
+    int32_t depth = 8; // 8, 16 or 32 (float)
     std::vector<uint8_t> data; // planes() samples per pixel, row by row
     std::vector<uint8_t> selection; // one byte per pixel; empty: none
 
     int32_t planes() const { return colorPlanes + (hasAlpha ? 1 : 0) + (hasLayerMask ? 1 : 0); }
-    uint32_t sampleSize() const { return depth == 16 ? 2 : 1; }
-    // Host image mode: 1 gray, 3 RGB, 10 gray 16-bit, 11 RGB 16-bit.
+    uint32_t sampleSize() const { return depth == 32 ? 4 : depth == 16 ? 2 : 1; }
+    // Host image mode: `mode` when set, else 1 gray, 3 RGB, 10 gray 16-bit,
+    // 11 RGB 16-bit, 17 gray float, 16 RGB float.
     int16_t imageMode() const;
+    // An empty document of a host mode (colour planes and depth from it);
+    // false for a mode without pixel data.
+    static bool forMode(int16_t mode, int32_t width, int32_t height, bool alpha, bool layerMask, HostDocument& doc);
     bool empty() const { return width <= 0 || height <= 0; }
 
     // Loads an image (8 or 16 bits, gray or colour, with or without alpha).

@@ -59,6 +59,9 @@ int main(int argc, char** argv)
     Options o;
     o.exchangePath = QDir::tempPath().toStdString() + "/zelto-host-" + std::to_string(::getpid());
     o.counterMode = counter;
+    // Start waits for the person at the window: no time limit on an answer
+    // (a slave that ends is noticed at once all the same).
+    o.answerTimeoutMs = 24 * 3600 * 1000;
     o.standInHost = fault == "die";
     if (fault == "version")
         o.version = 4;

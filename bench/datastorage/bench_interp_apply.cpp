@@ -55,6 +55,23 @@ void BM_MaskedInterpolationHalfOpacity(benchmark::State& state) { applyMasked(st
 BENCHMARK(BM_MaskedInterpolationFullOpacity)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MaskedInterpolationHalfOpacity)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The mask kernel alone over the same bytes in plain buffers, one 4096-element
+// tile run at a time: what the engine's tile walk adds shows against it.
+void BM_MaskKernelOverBuffers(benchmark::State& state)
+{
+    static std::vector<uint8_t> a(size_t(kBytes), 1), b(size_t(kBytes), 2), t(size_t(kBytes), 3),
+        r(size_t(kBytes), 0);
+    const BlockSize tile{64 * 64, 1};
+    for (auto _ : state)
+    {
+        for (int64_t i = 0; i < kBytes; i += 64 * 64)
+            Interp::maskRowsSimd<-1, -1, -1, -1>(&tile, &r[size_t(i)], &a[size_t(i)], &b[size_t(i)], &t[size_t(i)]);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * 4 * kBytes);
+}
+BENCHMARK(BM_MaskKernelOverBuffers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Memcpy(benchmark::State& state)
 {
     static std::vector<uint8_t> src(size_t(kBytes), 1), dst(size_t(kBytes), 0);

@@ -1,5 +1,8 @@
 // Interpolation and uniform-alpha row kernels against their plain loops on
-// one 8-bit tile passed as a single 4096-element row.
+// one 8-bit tile passed as a single 4096-element row. The kernels run twice:
+// on 16-byte aligned buffers (aligned loads, non-temporal stores that bypass
+// the cache, meant for tiles streaming through memory) and on buffers one
+// byte off (ordinary stores, as the loops use).
 #include "datastorage/interp/InterpRows.h"
 #include "datastorage/interp/UniformAlpha.h"
 
@@ -15,7 +18,7 @@ constexpr int kElems = 64 * 64;
 
 struct Rows
 {
-    alignas(16) uint8_t a[kElems], b[kElems], t[kElems], r[kElems];
+    alignas(16) uint8_t a[kElems + 16], b[kElems + 16], t[kElems + 16], r[kElems + 16];
     Rows()
     {
         std::mt19937 rng(1);
@@ -44,9 +47,11 @@ template <class Fn> void run(benchmark::State& state, Fn&& fn)
     state.SetItemsProcessed(state.iterations() * kElems);
 }
 
+// off: element offset of every buffer (0 aligned, 1 misaligned).
 void BM_MaskKernel(benchmark::State& s)
 {
-    run(s, [](Rows& d) { Interp::maskRowsSimd<-1, -1, -1, -1>(&kRow, d.r, d.a, d.b, d.t); });
+    const int o = int(s.range(0));
+    run(s, [o](Rows& d) { Interp::maskRowsSimd<-1, -1, -1, -1>(&kRow, d.r + o, d.a + o, d.b + o, d.t + o); });
 }
 void BM_MaskLoop(benchmark::State& s)
 {
@@ -54,7 +59,10 @@ void BM_MaskLoop(benchmark::State& s)
 }
 void BM_MaskOpacityKernel(benchmark::State& s)
 {
-    run(s, [](Rows& d) { Interp::maskOpacityRowsSimd<-1, -1, -1, -1>(&kRow, 128u, d.r, d.a, d.b, d.t); });
+    const int o = int(s.range(0));
+    run(s, [o](Rows& d) {
+        Interp::maskOpacityRowsSimd<-1, -1, -1, -1>(&kRow, 128u, d.r + o, d.a + o, d.b + o, d.t + o);
+    });
 }
 void BM_MaskOpacityLoop(benchmark::State& s)
 {
@@ -62,7 +70,8 @@ void BM_MaskOpacityLoop(benchmark::State& s)
 }
 void BM_ConstantKernel(benchmark::State& s)
 {
-    run(s, [](Rows& d) { Interp::constantRowsSimd<-1, -1, -1, -1>(&kRow, 77u, d.r, d.a, d.b); });
+    const int o = int(s.range(0));
+    run(s, [o](Rows& d) { Interp::constantRowsSimd<-1, -1, -1, -1>(&kRow, 77u, d.r + o, d.a + o, d.b + o); });
 }
 void BM_ConstantLoop(benchmark::State& s)
 {
@@ -70,20 +79,23 @@ void BM_ConstantLoop(benchmark::State& s)
 }
 void BM_UniformAlphaKernel(benchmark::State& s)
 {
-    run(s, [](Rows& d) { Interp::uniformAlphaRowsSimdEntry<-1, -1, -1>(&kRow, d.r, d.a, d.t, d.b, d.t, 0.4f); });
+    const int o = int(s.range(0));
+    run(s, [o](Rows& d) {
+        Interp::uniformAlphaRowsSimdEntry<-1, -1, -1>(&kRow, d.r + o, d.a + o, d.t + o, d.b + o, d.t + o, 0.4f);
+    });
 }
 void BM_UniformAlphaLoop(benchmark::State& s)
 {
     run(s, [](Rows& d) { Interp::uniformAlphaRowsPlain<-1, -1, -1>(kRow, 0.4f, d.r, d.a, d.t, d.b); });
 }
 
-BENCHMARK(BM_MaskKernel);
+BENCHMARK(BM_MaskKernel)->Arg(0)->Arg(1);
 BENCHMARK(BM_MaskLoop);
-BENCHMARK(BM_MaskOpacityKernel);
+BENCHMARK(BM_MaskOpacityKernel)->Arg(0)->Arg(1);
 BENCHMARK(BM_MaskOpacityLoop);
-BENCHMARK(BM_ConstantKernel);
+BENCHMARK(BM_ConstantKernel)->Arg(0)->Arg(1);
 BENCHMARK(BM_ConstantLoop);
-BENCHMARK(BM_UniformAlphaKernel);
+BENCHMARK(BM_UniformAlphaKernel)->Arg(0)->Arg(1);
 BENCHMARK(BM_UniformAlphaLoop);
 
 } // namespace

@@ -138,10 +138,31 @@ inline Lanes<kTypeF32> scaled(const Lanes<kTypeF32>& f, float scale)
     return {{_mm_mul_ps(f.v[0], k), _mm_mul_ps(f.v[1], k), _mm_mul_ps(f.v[2], k), _mm_mul_ps(f.v[3], k)}};
 }
 
+// Lanes 4k .. 4k + 3 as floats (integers times the nearest float to 1/255 or
+// 1/65535).
+template <int X> inline __m128 quarterToFloat(const Lanes<X>& x, int k)
+{
+    if constexpr (X == kTypeF32)
+        return x.v[k];
+    else if constexpr (X == kTypeU16)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i w = (k & 1) ? _mm_unpackhi_epi16(x.v[k >> 1], zero) : _mm_unpacklo_epi16(x.v[k >> 1], zero);
+        return _mm_mul_ps(_mm_cvtepi32_ps(w), _mm_set1_ps(Ops::K16f));
+    }
+    else
+    {
+        // Bytes 4k .. 4k + 3 zero-extended to 32-bit lanes by one shuffle.
+        const char b = char(4 * k);
+        const __m128i spread =
+            _mm_setr_epi8(b, -1, -1, -1, char(b + 1), -1, -1, -1, char(b + 2), -1, -1, -1, char(b + 3), -1, -1, -1);
+        return _mm_mul_ps(_mm_cvtepi32_ps(_mm_shuffle_epi8(x.v, spread)), _mm_set1_ps(Ops::K8f));
+    }
+}
+
 // Scale changes with the kernels' rounding.
 template <int To, int From> inline Lanes<To> convert16(const Lanes<From>& x)
 {
-    const __m128i zero = _mm_setzero_si128();
     if constexpr (To == From)
         return x;
     else if constexpr (To == kTypeU16 && From == kTypeU8)
@@ -156,29 +177,11 @@ template <int To, int From> inline Lanes<To> convert16(const Lanes<From>& x)
                 _mm_mulhi_epu16(_mm_adds_epu16(x.v[k], _mm_set1_epi16(127)), _mm_set1_epi16(short(65281))), 8);
         return {_mm_packus_epi16(n[0], n[1])};
     }
-    else if constexpr (To == kTypeF32 && From == kTypeU8)
+    else if constexpr (To == kTypeF32)
     {
-        // Bytes 4k .. 4k + 3 zero-extended to 32-bit lanes by one shuffle each.
-        const __m128 k8 = _mm_set1_ps(Ops::K8f);
         Lanes<kTypeF32> r;
         for (int k = 0; k < 4; ++k)
-        {
-            const char b = char(4 * k);
-            const __m128i spread = _mm_setr_epi8(b, -1, -1, -1, char(b + 1), -1, -1, -1, char(b + 2), -1, -1, -1,
-                                                 char(b + 3), -1, -1, -1);
-            r.v[k] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_shuffle_epi8(x.v, spread)), k8);
-        }
-        return r;
-    }
-    else if constexpr (To == kTypeF32 && From == kTypeU16)
-    {
-        const __m128 k16 = _mm_set1_ps(Ops::K16f);
-        Lanes<kTypeF32> r;
-        for (int k = 0; k < 2; ++k)
-        {
-            r.v[2 * k] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(x.v[k], zero)), k16);
-            r.v[2 * k + 1] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(x.v[k], zero)), k16);
-        }
+            r.v[k] = quarterToFloat<From>(x, k);
         return r;
     }
     else if constexpr (To == kTypeU8)
@@ -277,12 +280,6 @@ inline Lanes<kTypeF32> product16(const Lanes<kTypeF32>& t, const Lanes<kTypeF32>
     return r;
 }
 
-// Asks for the line a few steps ahead of a read.
-template <class E> inline void prefetchAhead(const E* p)
-{
-    _mm_prefetch(reinterpret_cast<const char*>(p) + 512, _MM_HINT_T0);
-}
-
 inline bool aligned16(const void* p) { return (reinterpret_cast<uintptr_t>(p) & 15u) == 0; }
 template <class... P> inline bool allAligned16(const P*... p) { return (aligned16(p) && ...); }
 
@@ -290,12 +287,19 @@ template <class... P> inline bool allAligned16(const P*... p) { return (aligned1
 // is below the width, rows 64 elements of their own type apart.
 template <class Group, class... P> inline void walkRows(const BlockSize& s, Group&& group, P*... rows)
 {
-    for (int32_t y = 0; y < s.height; ++y)
+    const int32_t width = s.width, height = s.height;
+    for (int32_t y = 0; y < height; ++y)
     {
-        for (int32_t x = 0; x < s.width; x += 16)
+        for (int32_t x = 0; x < width; x += 16)
             group(x, rows...);
         ((rows += kTileSide), ...);
     }
+}
+
+// Result store: non-temporal on the aligned path (fenced by onMemoryPath).
+template <bool Al, int R> inline void storeResult(ElemT<R>* p, const Lanes<R>& v)
+{
+    store16<Al ? Store::Streaming : Store::Plain, R>(p, v);
 }
 
 // Runs body<aligned>() on the path the pointers allow; the aligned path's
@@ -326,11 +330,10 @@ int maskRowsSimd(const BlockSize* s, void* r, const void* a, const void* b, cons
         walkRows(
             *s,
             [](int32_t x, ElemT<R>* rr, const ElemT<A>* ra, const ElemT<B>* rb, const ElemT<T>* rt) {
-                prefetchAhead(ra + x), prefetchAhead(rb + x), prefetchAhead(rt + x);
                 const Lanes<L> v = lerp16(convert16<L, A>(load16<Al, A>(ra + x)),
                                           convert16<L, B>(load16<Al, B>(rb + x)),
                                           convert16<L, T>(load16<Al, T>(rt + x)));
-                store16<Al ? Store::Streaming : Store::Plain, R>(rr + x, convert16<R, L>(v));
+                storeResult<Al, R>(rr + x, convert16<R, L>(v));
             },
             static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b),
             static_cast<const ElemT<T>*>(t));
@@ -354,7 +357,7 @@ int maskOpacityRowsSimd(const BlockSize* s, ScalarArg<commonType<A, B, T>()> q, 
                 const Lanes<P> tp = product16(convert16<P, T>(load16<Al, T>(rt + x)), vq);
                 const Lanes<P> v = lerp16(convert16<P, A>(load16<Al, A>(ra + x)),
                                           convert16<P, B>(load16<Al, B>(rb + x)), tp);
-                store16<Al ? Store::Streaming : Store::Plain, R>(rr + x, convert16<R, P>(v));
+                storeResult<Al, R>(rr + x, convert16<R, P>(v));
             },
             static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b),
             static_cast<const ElemT<T>*>(t));
@@ -377,7 +380,7 @@ int constantRowsSimd(const BlockSize* s, ScalarArg<P> tP, void* r, const void* a
             [&vt](int32_t x, ElemT<R>* rr, const ElemT<A>* ra, const ElemT<B>* rb) {
                 const Lanes<L> v = lerp16(convert16<L, A>(load16<Al, A>(ra + x)),
                                           convert16<L, B>(load16<Al, B>(rb + x)), vt);
-                store16<Al ? Store::Streaming : Store::Plain, R>(rr + x, convert16<R, L>(v));
+                storeResult<Al, R>(rr + x, convert16<R, L>(v));
             },
             static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b));
     });

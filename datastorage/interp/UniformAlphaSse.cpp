@@ -14,17 +14,17 @@ namespace Interp {
 
 namespace {
 
-// Lane masks of the four float quarters in the element layout of R.
-template <int R> inline Lanes<R> laneMask(const __m128* m)
+// Lanes with ao == 0 in the element layout of R; lo and hi hold them packed
+// to 16-bit lanes.
+template <int R> inline Lanes<R> laneMask(const __m128* ao, __m128 zero, __m128i lo, __m128i hi)
 {
-    const __m128i lo = _mm_packs_epi32(_mm_castps_si128(m[0]), _mm_castps_si128(m[1]));
-    const __m128i hi = _mm_packs_epi32(_mm_castps_si128(m[2]), _mm_castps_si128(m[3]));
     if constexpr (R == kTypeU8)
         return {_mm_packs_epi16(lo, hi)};
     else if constexpr (R == kTypeU16)
         return {{lo, hi}};
     else
-        return {{m[0], m[1], m[2], m[3]}};
+        return {{_mm_cmpeq_ps(ao[0], zero), _mm_cmpeq_ps(ao[1], zero), _mm_cmpeq_ps(ao[2], zero),
+                 _mm_cmpeq_ps(ao[3], zero)}};
 }
 
 inline __m128i pick(__m128i m, __m128i yes, __m128i no) { return _mm_or_si128(_mm_and_si128(m, yes), _mm_andnot_si128(m, no)); }
@@ -55,27 +55,31 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
     {
         for (int32_t i = 0; i < s->width; i += step)
         {
-            const Lanes<kTypeF32> a = convert16<kTypeF32, X1>(load16<Al, X1>(a1 + i));
-            __m128 ao[4], isZero[4];
-            int zeroBits = 0;
+            const Lanes<X1> alpha = load16<Al, X1>(a1 + i);
+            __m128 ao[4];
             for (int k = 0; k < 4; ++k)
             {
-                ao[k] = _mm_sub_ps(_mm_add_ps(vas, a.v[k]), _mm_mul_ps(vas, a.v[k]));
-                isZero[k] = _mm_cmpeq_ps(ao[k], zero);
-                zeroBits |= _mm_movemask_ps(isZero[k]) << (4 * k);
+                const __m128 af = quarterToFloat<X1>(alpha, k);
+                ao[k] = _mm_sub_ps(_mm_add_ps(vas, af), _mm_mul_ps(vas, af));
             }
+            // One bit per lane: the four quarters' ao == 0 packed down to bytes.
+            const __m128i zlo = _mm_packs_epi32(_mm_castps_si128(_mm_cmpeq_ps(ao[0], zero)),
+                                                _mm_castps_si128(_mm_cmpeq_ps(ao[1], zero)));
+            const __m128i zhi = _mm_packs_epi32(_mm_castps_si128(_mm_cmpeq_ps(ao[2], zero)),
+                                                _mm_castps_si128(_mm_cmpeq_ps(ao[3], zero)));
+            const int zeroBits = _mm_movemask_epi8(_mm_packs_epi16(zlo, zhi));
             const Lanes<X1> c1 = load16<Al, X1>(x1 + i);
             if (zeroBits == 0xFFFF)
             {
                 store16<St, R>(r + i, convert16<R, X1>(c1));
                 continue;
             }
-            const Lanes<kTypeF32> f1 = convert16<kTypeF32, X1>(c1);
-            const Lanes<kTypeF32> f2 = convert16<kTypeF32, X2>(load16<Al, X2>(x2 + i));
+            const Lanes<X2> c2 = load16<Al, X2>(x2 + i);
             Lanes<kTypeF32> q;
             for (int k = 0; k < 4; ++k)
             {
-                const __m128 num = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(a.v[k], f1.v[k]), vom), _mm_mul_ps(f2.v[k], vas));
+                const __m128 backdrop = _mm_mul_ps(quarterToFloat<X1>(alpha, k), quarterToFloat<X1>(c1, k));
+                const __m128 num = _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarterToFloat<X2>(c2, k), vas));
                 // Lanes whose numerator reaches ao (or is unordered) take the full value.
                 const __m128 below = _mm_cmplt_ps(num, ao[k]);
                 __m128 v = _mm_div_ps(num, ao[k]);
@@ -91,7 +95,7 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
             else
                 out = roundedToU16(q);
             if (zeroBits)
-                out = select<R>(laneMask<R>(isZero), convert16<R, X1>(c1), out);
+                out = select<R>(laneMask<R>(ao, zero, zlo, zhi), convert16<R, X1>(c1), out);
             store16<St, R>(r + i, out);
         }
         r += kTileSide;

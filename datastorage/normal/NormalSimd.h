@@ -43,38 +43,6 @@ template <bool Al, int T> inline Raw<T> loadRaw(const ElemT<T>* p)
     return r;
 }
 
-template <int T> inline Quad toFloats(const Raw<T>& x)
-{
-    Quad f;
-    const __m128i zero = _mm_setzero_si128();
-    if constexpr (T == kTypeU8)
-    {
-        const __m128 k = _mm_set1_ps(Ops::K8f);
-        const __m128i w0 = _mm_unpacklo_epi8(x.v[0], zero), w1 = _mm_unpackhi_epi8(x.v[0], zero);
-        f.v[0] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(w0, zero)), k);
-        f.v[1] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(w0, zero)), k);
-        f.v[2] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(w1, zero)), k);
-        f.v[3] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(w1, zero)), k);
-    }
-    else if constexpr (T == kTypeU16)
-    {
-        const __m128 k = _mm_set1_ps(Ops::K16f);
-        for (int i = 0; i < 2; ++i)
-        {
-            f.v[2 * i] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(x.v[i], zero)), k);
-            f.v[2 * i + 1] = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(x.v[i], zero)), k);
-        }
-    }
-    else
-    {
-        for (int i = 0; i < 4; ++i)
-            f.v[i] = _mm_castsi128_ps(x.v[i]);
-    }
-    return f;
-}
-
-template <bool Al, int T> inline Quad loadFloats(const ElemT<T>* p) { return toFloats<T>(loadRaw<Al, T>(p)); }
-
 // Low 16 bits of the 32-bit lanes of a and b, in element order.
 inline __m128i low16Of(__m128i a, __m128i b)
 {
@@ -166,96 +134,155 @@ template <Put P, int R> inline void storeRaw(ElemT<R>* p, const Raw<R>& x)
     }
 }
 
-// One group of 16 elements at column i.
-template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
-inline void compositeGroup(ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1, const ElemT<X2>* x2,
-                           const ElemT<M>* m, __m128 alpha)
+// Vector k (elements 4k..4k+3) of a loaded group as floats.
+template <int T> inline __m128 laneOf(const Raw<T>& x, int k)
 {
-    const Quad a = loadFloats<Al, X1>(a1);
-    Quad s;
-    if constexpr (F == AlphaForm::Uniform)
-        s.v[0] = s.v[1] = s.v[2] = s.v[3] = alpha;
+    if constexpr (T == kTypeU8)
+    {
+        // pshufb widens bytes 4k..4k+3 to 32 bits in one step.
+        const __m128i pick = _mm_setr_epi8(char(4 * k), -1, -1, -1, char(4 * k + 1), -1, -1, -1, char(4 * k + 2), -1,
+                                           -1, -1, char(4 * k + 3), -1, -1, -1);
+        return _mm_mul_ps(_mm_cvtepi32_ps(_mm_shuffle_epi8(x.v[0], pick)), _mm_set1_ps(Ops::K8f));
+    }
+    else if constexpr (T == kTypeU16)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i w = (k & 1) ? _mm_unpackhi_epi16(x.v[k >> 1], zero) : _mm_unpacklo_epi16(x.v[k >> 1], zero);
+        return _mm_mul_ps(_mm_cvtepi32_ps(w), _mm_set1_ps(Ops::K16f));
+    }
+    else
+        return _mm_castsi128_ps(x.v[k]);
+}
+
+template <int T> inline Quad quadOf(const Raw<T>& x)
+{
+    return Quad{{laneOf<T>(x, 0), laneOf<T>(x, 1), laneOf<T>(x, 2), laneOf<T>(x, 3)}};
+}
+
+// Merge masks of a result group from the 16 zero-coverage bits.
+template <int R> inline Raw<R> masksOf(int zeroLanes)
+{
+    const __m128i z = _mm_set1_epi16(short(zeroLanes));
+    const __m128i b0 = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+    const __m128i b1 = _mm_setr_epi16(256, 512, 1024, 2048, 4096, 8192, 16384, short(32768));
+    const __m128i w0 = _mm_cmpeq_epi16(_mm_and_si128(z, b0), b0);
+    const __m128i w1 = _mm_cmpeq_epi16(_mm_and_si128(z, b1), b1);
+    Raw<R> m;
+    if constexpr (R == kTypeU8)
+        m.v[0] = _mm_packs_epi16(w0, w1);
+    else if constexpr (R == kTypeU16)
+    {
+        m.v[0] = w0;
+        m.v[1] = w1;
+    }
     else
     {
-        s = loadFloats<Al, M>(m);
-        if constexpr (F == AlphaForm::MaskOpacity)
-            for (int k = 0; k < 4; ++k)
-                s.v[k] = _mm_mul_ps(s.v[k], alpha);
+        m.v[0] = _mm_unpacklo_epi16(w0, w0);
+        m.v[1] = _mm_unpackhi_epi16(w0, w0);
+        m.v[2] = _mm_unpacklo_epi16(w1, w1);
+        m.v[3] = _mm_unpackhi_epi16(w1, w1);
     }
+    return m;
+}
+
+// One group of 16 elements. limitByMin: the caller knows that no coverage
+// is negative, so "the full value where the numerator is not below the
+// coverage" equals min(n / c, 1) (n >= c > 0 gives a quotient of at least 1,
+// n < c one of at most 1, and NaN takes 1 either way).
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, bool limitByMin>
+__attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
+                                                          const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
+{
+    const Raw<X1> ar = loadRaw<Al, X1>(a1);
+    Raw<M> mr;
+    if constexpr (F != AlphaForm::Uniform)
+        mr = loadRaw<Al, M>(m);
+    auto alphaOf = [&](int k) {
+        if constexpr (F == AlphaForm::Uniform)
+            return alpha;
+        else if constexpr (F == AlphaForm::MaskOpacity)
+            return _mm_mul_ps(laneOf<M>(mr, k), alpha);
+        else
+            return laneOf<M>(mr, k);
+    };
     const __m128 zero = _mm_setzero_ps();
     __m128 c[4], z[4];
     for (int k = 0; k < 4; ++k)
     {
-        c[k] = _mm_sub_ps(_mm_add_ps(a.v[k], s.v[k]), _mm_mul_ps(a.v[k], s.v[k]));
+        const __m128 a = laneOf<X1>(ar, k), s = alphaOf(k);
+        c[k] = _mm_sub_ps(_mm_add_ps(a, s), _mm_mul_ps(a, s));
         z[k] = _mm_cmpeq_ps(c[k], zero);
     }
-    const __m128i zw0 = _mm_packs_epi32(_mm_castps_si128(z[0]), _mm_castps_si128(z[1]));
-    const __m128i zw1 = _mm_packs_epi32(_mm_castps_si128(z[2]), _mm_castps_si128(z[3]));
-    const __m128i zb = _mm_packs_epi16(zw0, zw1);
-    const int zeroLanes = _mm_movemask_epi8(zb);
-
+    // Lane masks narrowed with signed saturation to one byte per element.
+    const int zeroLanes = _mm_movemask_epi8(
+        _mm_packs_epi16(_mm_packs_epi32(_mm_castps_si128(z[0]), _mm_castps_si128(z[1])),
+                        _mm_packs_epi32(_mm_castps_si128(z[2]), _mm_castps_si128(z[3]))));
     const Raw<X1> bx = loadRaw<Al, X1>(x1);
-    const Quad bf = toFloats<X1>(bx);
     if (zeroLanes == 0xFFFF)
     {
-        storeRaw<P, R>(r, carry<R, X1>(bx, bf));
+        storeRaw<P, R>(r, carry<R, X1>(bx, quadOf<X1>(bx)));
         return;
     }
-    const Quad sx = loadFloats<Al, X2>(x2);
+    const Raw<X2> sx = loadRaw<Al, X2>(x2);
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 sc = _mm_set1_ps(scaleOf<R>());
     Quad v;
     for (int k = 0; k < 4; ++k)
     {
-        const __m128 n = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(a.v[k], bf.v[k]), _mm_sub_ps(one, s.v[k])),
-                                    _mm_mul_ps(sx.v[k], s.v[k]));
-        const __m128 lt = _mm_cmplt_ps(n, c[k]);
-        if (_mm_movemask_ps(lt) == 0)
+        const __m128 a = laneOf<X1>(ar, k), s = alphaOf(k);
+        const __m128 n = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(a, laneOf<X1>(bx, k)), _mm_sub_ps(one, s)),
+                                    _mm_mul_ps(laneOf<X2>(sx, k), s));
+        __m128 q;
+        if constexpr (limitByMin)
+            q = _mm_min_ps(_mm_div_ps(n, c[k]), one);
+        else
         {
-            v.v[k] = sc;
-            continue;
+            const __m128 lt = _mm_cmplt_ps(n, c[k]);
+            if (_mm_movemask_ps(lt) == 0)
+            {
+                v.v[k] = sc;
+                continue;
+            }
+            q = _mm_or_ps(_mm_and_ps(lt, _mm_div_ps(n, c[k])), _mm_andnot_ps(lt, one));
         }
-        __m128 q = _mm_div_ps(n, c[k]);
-        if constexpr (R != kTypeF32)
-            q = _mm_mul_ps(q, sc);
-        v.v[k] = _mm_or_ps(_mm_and_ps(lt, q), _mm_andnot_ps(lt, sc));
+        v.v[k] = R == kTypeF32 ? q : _mm_mul_ps(q, sc);
     }
     Raw<R> out = toStored<R>(v);
     if (zeroLanes != 0)
     {
-        const Raw<R> keep = carry<R, X1>(bx, bf);
-        __m128i mask[regsOf<R>()];
-        if constexpr (R == kTypeU8)
-            mask[0] = zb;
-        else if constexpr (R == kTypeU16)
-        {
-            mask[0] = zw0;
-            mask[1] = zw1;
-        }
-        else
-            for (int k = 0; k < 4; ++k)
-                mask[k] = _mm_castps_si128(z[k]);
+        const Raw<R> keep = carry<R, X1>(bx, quadOf<X1>(bx));
+        const Raw<R> mask = masksOf<R>(zeroLanes);
         for (int i = 0; i < regsOf<R>(); ++i)
-            out.v[i] = _mm_or_si128(_mm_and_si128(mask[i], keep.v[i]), _mm_andnot_si128(mask[i], out.v[i]));
+            out.v[i] = _mm_or_si128(_mm_and_si128(mask.v[i], keep.v[i]), _mm_andnot_si128(mask.v[i], out.v[i]));
     }
     storeRaw<P, R>(r, out);
 }
 
-template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
-inline void compositeWalk(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, bool limitByMin>
+inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
 {
     const int64_t width = s.width;
     for (int32_t y = 0; y < s.height; ++y)
     {
         for (int64_t i = 0; i < width; i += step)
-            compositeGroup<R, X1, X2, M, F, Al, P>(r + i, x1 + i, a1 + i, x2 + i, m + i, alpha);
+            compositeGroup<R, X1, X2, M, F, Al, P, limitByMin>(r + i, x1 + i, a1 + i, x2 + i, m + i, alpha);
         r += kTileSide;
         x1 += kTileSide;
         a1 += kTileSide;
         x2 += kTileSide;
         m += kTileSide;
     }
+}
+
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
+inline void compositeWalk(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
+                          const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha, bool limitByMin)
+{
+    if (limitByMin)
+        compositeRows<R, X1, X2, M, F, Al, P, true>(s, step, r, x1, a1, x2, m, alpha);
+    else
+        compositeRows<R, X1, X2, M, F, Al, P, false>(s, step, r, x1, a1, x2, m, alpha);
 }
 
 inline bool aligned16(const void* p) { return (reinterpret_cast<uintptr_t>(p) & 15u) == 0; }
@@ -269,6 +296,10 @@ void compositeRowsSimd(const BlockSize* s, int32_t step, void* r, const void* x1
     if (s->height < 1)
         return;
     const __m128 va = _mm_set1_ps(alpha);
+    // Coverage cannot be negative with a backdrop alpha in 0..1 and a source
+    // alpha that is not negative (integer masks, no negative factor).
+    const bool maskInRange = F == AlphaForm::Uniform || M != kTypeF32;
+    const bool limitByMin = X1 != kTypeF32 && maskInRange && (F == AlphaForm::Mask || !(alpha < 0.0f));
     auto* rr = static_cast<ElemT<R>*>(r);
     auto* bx = static_cast<const ElemT<X1>*>(x1);
     auto* ba = static_cast<const ElemT<X1>*>(a1);
@@ -279,18 +310,18 @@ void compositeRowsSimd(const BlockSize* s, int32_t step, void* r, const void* x1
                          (F == AlphaForm::Uniform || aligned16(m));
     if (!aligned)
     {
-        compositeWalk<R, X1, X2, M, F, false, Put::Unaligned>(*s, step, rr, bx, ba, sx, sm, va);
+        compositeWalk<R, X1, X2, M, F, false, Put::Unaligned>(*s, step, rr, bx, ba, sx, sm, va, limitByMin);
         return;
     }
     if constexpr (R == kTypeU16 && X1 != kTypeU16)
     {
         // Streaming stores are weakly ordered: fence them so the finished
         // block is visible to whichever thread takes the tile next.
-        compositeWalk<R, X1, X2, M, F, true, Put::Streaming>(*s, step, rr, bx, ba, sx, sm, va);
+        compositeWalk<R, X1, X2, M, F, true, Put::Streaming>(*s, step, rr, bx, ba, sx, sm, va, limitByMin);
         _mm_sfence();
     }
     else
-        compositeWalk<R, X1, X2, M, F, true, Put::Aligned>(*s, step, rr, bx, ba, sx, sm, va);
+        compositeWalk<R, X1, X2, M, F, true, Put::Aligned>(*s, step, rr, bx, ba, sx, sm, va, limitByMin);
 }
 
 } // namespace Normal

@@ -46,7 +46,12 @@ void launch(Session& s, const std::string& rpcLog = "1", const std::vector<std::
     const std::string path = s.host->options().exchangePath;
     std::vector<std::string> args{path, s.bridgeLog, s.appLog};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    s.host->start(ZELTO_VERDALINE_PATH, args, {"ZELTO_RPC_LOG=" + rpcLog, "QT_QPA_PLATFORM=offscreen"});
+    // Start's window and the about box close at once; settings stay in a
+    // private home.
+    const std::string home = tempDir() + "/home";
+    s.host->start(ZELTO_VERDALINE_PATH, args,
+                  {"ZELTO_RPC_LOG=" + rpcLog, "QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=cancel", "HOME=" + home,
+                   "XDG_CONFIG_HOME=" + home + "/.config"});
 }
 
 Session startSession(Options o, const std::string& rpcLog = "1")
@@ -106,8 +111,9 @@ TEST_P(EndToEnd, HandshakeAndSelectorRunWithRecordSizes)
         int16_t inResult;
         int16_t expectResult;
     };
-    // Parameters and Prepare answer 0; Start without a window is the user's
-    // cancel; Continue and Finish leave the result as it came.
+    // Parameters and Prepare answer 0; Start whose window is closed without
+    // applying is the user's cancel; Continue and Finish leave the result as
+    // it came.
     const Step steps[] = {{M2S_Parameters, 7, 0}, {M2S_Prepare, 7, 0}, {M2S_Start, 7, -128},
                           {M2S_Continue, 5, 5},   {M2S_Finish, 9, 9}};
     uint64_t data = 0xABCDEF0123ull;

@@ -118,6 +118,37 @@ TEST(UniformAlpha, EveryCombinationMatchesItsModelOnBothPaths)
     }
 }
 
+// Every (x1, a1) byte pair for a spread of source alphas and colours: the
+// kernel against its model, the loop against its own.
+TEST(UniformAlpha, Exhaustive8BitBackdrops)
+{
+    alignas(16) uint8_t x1[4096], a1[4096], x2[4096], rk[4096], rp[4096];
+    const BlockSize row{4096, 1};
+    for (int n : {0, 1, 51, 128, 170, 222, 254, 255})
+        for (int c2 : {0, 38, 119, 160, 255})
+        {
+            const float as = float(n) * C8;
+            for (int part = 0; part < 16; ++part)
+            {
+                for (int i = 0; i < 4096; ++i)
+                    x1[i] = uint8_t(i & 255), a1[i] = uint8_t(part * 16 + (i >> 8)), x2[i] = uint8_t(c2);
+                if (haveKernels())
+                    Interp::uniformAlphaRowsSimdEntry<-1, -1, -1>(&row, rk, x1, a1, x2, x2, as);
+                Interp::uniformAlphaRowsPlain<-1, -1, -1>(row, as, rp, x1, a1, x2);
+                for (int i = 0; i < 4096; ++i)
+                {
+                    if (haveKernels())
+                    {
+                        ASSERT_EQ(rk[i], composite(U8, u8(x1[i]), u8(a1[i]), u8(c2), as, true).i)
+                            << n << " " << int(x1[i]) << " " << int(a1[i]) << " " << c2;
+                    }
+                    ASSERT_EQ(rp[i], composite(U8, u8(x1[i]), u8(a1[i]), u8(c2), as, false).i)
+                        << n << " " << int(x1[i]) << " " << int(a1[i]) << " " << c2;
+                }
+            }
+        }
+}
+
 // The same sixteen lanes from one call of each path.
 template <int R, int X1, int X2>
 std::pair<S, S> bothPaths(ElemT<X1> x1, ElemT<X1> a1, ElemT<X2> x2, float as)

@@ -5,7 +5,6 @@
 // documented figures.
 #include "datastorage/DataChannel.h"
 #include "datastorage/SimdLevel.h"
-#include "datastorage/interp/InterpKernelList.h"
 #include "datastorage/interp/MaskedInterpolation.h"
 #include "datastorage/ops/ApplyEngine.h"
 
@@ -181,21 +180,9 @@ template <int R, int A, int B, int T> void checkMember()
             checkThroughEngine<R, A, B, T>(o, simdOff, rng);
 }
 
-#define ZELTO_IPOL3_MEMBER(R, A, B, T)                                                             \
-    {std::to_string(R) + "," + std::to_string(A) + "," + std::to_string(B) + "," + std::to_string(T), \
-     &checkMember<R, A, B, T>},
-
 TEST(MaskedInterpolation, EveryMemberMatchesTheModelThroughTheEngine)
 {
-    const std::vector<std::pair<std::string, std::function<void()>>> members = {
-        ZELTO_INTERP_TRIPLES(ZELTO_IPOL3_MEMBER, -1) ZELTO_INTERP_TRIPLES(ZELTO_IPOL3_MEMBER, -2)
-            ZELTO_INTERP_TRIPLES(ZELTO_IPOL3_MEMBER, -3)};
-    ASSERT_EQ(members.size(), 81u);
-    for (const auto& m : members)
-    {
-        SCOPED_TRACE(m.first);
-        m.second();
-    }
+    runEachMember(ZELTO_INTERP_ALL_MEMBER_CHECKS);
 }
 
 // Offsets between the channels and a region that cuts tiles: the pieces

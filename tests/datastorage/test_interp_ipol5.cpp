@@ -3,7 +3,6 @@
 // classifier codes, zero-alpha colours kept out of the result, and an
 // in-place application through the six-operand engine.
 #include "datastorage/DataChannel.h"
-#include "datastorage/interp/InterpKernelList.h"
 #include "datastorage/interp/PremulInterpolation.h"
 #include "datastorage/ops/ApplyEngine.h"
 
@@ -103,21 +102,9 @@ template <int R, int P1, int P2, int T> void checkMember()
     }
 }
 
-#define ZELTO_IPOL5_MEMBER(R, P1, P2, T)                                                           \
-    {std::to_string(R) + "," + std::to_string(P1) + "," + std::to_string(P2) + "," + std::to_string(T), \
-     &checkMember<R, P1, P2, T>},
-
 TEST(PremulInterpolation, EveryMemberMatchesTheModel)
 {
-    const std::vector<std::pair<std::string, std::function<void()>>> members = {
-        ZELTO_INTERP_TRIPLES(ZELTO_IPOL5_MEMBER, -1) ZELTO_INTERP_TRIPLES(ZELTO_IPOL5_MEMBER, -2)
-            ZELTO_INTERP_TRIPLES(ZELTO_IPOL5_MEMBER, -3)};
-    ASSERT_EQ(members.size(), 81u);
-    for (const auto& m : members)
-    {
-        SCOPED_TRACE(m.first);
-        m.second();
-    }
+    runEachMember(ZELTO_INTERP_ALL_MEMBER_CHECKS);
 }
 
 // Worked examples, all 8-bit unless the row says otherwise.

@@ -4,7 +4,6 @@
 // blocks, full-width runs and ragged widths; exhaustive 8-bit checks and the
 // places where the two paths are meant to differ.
 #include "datastorage/SimdLevel.h"
-#include "datastorage/interp/InterpKernelList.h"
 #include "datastorage/interp/InterpRows.h"
 
 #include "datastorage/test_interp_model.h"
@@ -123,7 +122,7 @@ void checkBlock(Form form, const Block& blk, bool kernel, std::mt19937& rng)
         }
 }
 
-template <int R, int A, int B, int T> void checkCombination()
+template <int R, int A, int B, int T> void checkMember()
 {
     std::mt19937 rng(uint32_t(1000 + R * 100 + A * 10 + T * 3 + B));
     for (Form f : {Form::Mask, Form::MaskOpacity, Form::Constant})
@@ -139,32 +138,9 @@ template <int R, int A, int B, int T> void checkCombination()
     }
 }
 
-struct Combination
-{
-    std::string name;
-    std::function<void()> run;
-};
-
-#define ZELTO_INTERP_TEST_ENTRY(R, A, B, T)                                                        \
-    {std::to_string(R) + "," + std::to_string(A) + "," + std::to_string(B) + "," + std::to_string(T), \
-     &checkCombination<R, A, B, T>},
-
-const std::vector<Combination>& combinations()
-{
-    static const std::vector<Combination> all = {ZELTO_INTERP_TRIPLES(ZELTO_INTERP_TEST_ENTRY, -1)
-                                                     ZELTO_INTERP_TRIPLES(ZELTO_INTERP_TEST_ENTRY, -2)
-                                                         ZELTO_INTERP_TRIPLES(ZELTO_INTERP_TEST_ENTRY, -3)};
-    return all;
-}
-
 TEST(InterpRows, EveryCombinationMatchesItsModelOnBothPaths)
 {
-    ASSERT_EQ(combinations().size(), 81u);
-    for (const Combination& c : combinations())
-    {
-        SCOPED_TRACE(c.name);
-        c.run();
-    }
+    runEachMember(ZELTO_INTERP_ALL_MEMBER_CHECKS);
 }
 
 // ---- exhaustive 8-bit -----------------------------------------------------
@@ -206,14 +182,16 @@ TEST(InterpRows, Exhaustive8BitKernelsEqualLoops)
         Interp::maskOpacityRowsPlain<-1, -1, -1, -1>(full, uint8_t(q), rp, a, b, t);
         ASSERT_EQ(0, std::memcmp(rk, rp, sizeof rk)) << "q=" << q;
     }
+    // Every (a, b) pair under every constant mix value.
     for (int tp = 0; tp < 256; ++tp)
-    {
-        for (int i = 0; i < 4096; ++i)
-            a[i] = uint8_t(i & 255), b[i] = uint8_t(i >> 4);
-        Interp::constantRowsSimd<-1, -1, -1, -1>(&full, uint32_t(tp), rk, a, b);
-        Interp::constantRowsPlain<-1, -1, -1, -1>(full, uint8_t(tp), rp, a, b);
-        ASSERT_EQ(0, std::memcmp(rk, rp, sizeof rk)) << "tP=" << tp;
-    }
+        for (int part = 0; part < 16; ++part)
+        {
+            for (int i = 0; i < 4096; ++i)
+                a[i] = uint8_t(i & 255), b[i] = uint8_t(part * 16 + (i >> 8));
+            Interp::constantRowsSimd<-1, -1, -1, -1>(&full, uint32_t(tp), rk, a, b);
+            Interp::constantRowsPlain<-1, -1, -1, -1>(full, uint8_t(tp), rp, a, b);
+            ASSERT_EQ(0, std::memcmp(rk, rp, sizeof rk)) << "tP=" << tp;
+        }
 }
 
 // 16-bit lerp with all 65536 mix values over fixed operand spreads: exact

@@ -5,6 +5,10 @@
 // buffers with a guard for writes outside a block.
 #pragma once
 
+#include "datastorage/interp/InterpKernelList.h"
+
+#include <gtest/gtest.h>
+
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -226,4 +230,22 @@ inline S randomSample(int type, std::mt19937& rng, bool wild)
     return f32(float(rng() & 0xFFFFFF) / float(0xFFFFFF));
 }
 
+// Every type combination of a test's checkMember<R, A, B, T>, run one after
+// the other under a trace that names it.
+using MemberCheck = std::pair<const char*, void (*)()>;
+inline void runEachMember(const std::vector<MemberCheck>& members)
+{
+    ASSERT_EQ(members.size(), 81u);
+    for (const MemberCheck& m : members)
+    {
+        SCOPED_TRACE(m.first);
+        m.second();
+    }
+}
+
 } // namespace InterpModel
+
+#define ZELTO_INTERP_MEMBER_CHECK(R, A, B, T) {"<" #R "," #A "," #B "," #T ">", &checkMember<R, A, B, T>},
+#define ZELTO_INTERP_ALL_MEMBER_CHECKS                                                             \
+    {ZELTO_INTERP_TRIPLES(ZELTO_INTERP_MEMBER_CHECK, -1) ZELTO_INTERP_TRIPLES(ZELTO_INTERP_MEMBER_CHECK, -2) \
+         ZELTO_INTERP_TRIPLES(ZELTO_INTERP_MEMBER_CHECK, -3)}

@@ -559,17 +559,20 @@ struct LawCheck
             const bool fromSource = law == FullSource;
             const int from = fromSource ? X2 : X1;
             const double v = fromSource ? s[i] : b[i];
-            TBuf one(from, 1);
-            one.setValue(0, v);
-            const Bits want = convertLoop(R, from, one.get(0));
-            TBuf got(R, 1);
-            got.setValue(0, out[i]);
-            if (got.get(0) != want)
+            // Exact where the types agree; otherwise within one step of the
+            // result type (the copy, the loop and the kernels round the
+            // conversion differently), a few units in the last place for floats.
+            const double exact = R == from ? v : R == kTypeF32 ? v * (from == kTypeU8 ? 1.0 / 255 : 1.0 / 65535)
+                               : from == kTypeF32                ? v * fullOf(R)
+                               : R == kTypeU16                   ? v * 257
+                                                                 : v / 257;
+            const double tol = R == from && R != kTypeF32 ? 0.0 : R == kTypeF32 ? 1e-6 : 1.0;
+            if (!(std::fabs(out[i] - exact) <= tol))
             {
                 ++bad;
                 ADD_FAILURE() << "law " << law << (uniformMask ? " uniform" : " varying") << " member <" << R << ","
-                              << X1 << "," << X2 << "," << M << "> element " << i << ": got " << got.get(0)
-                              << " want " << want;
+                              << X1 << "," << X2 << "," << M << "> element " << i << ": got " << out[i]
+                              << " want " << exact;
             }
         }
     }

@@ -127,6 +127,9 @@ const FormCase kForms[] = {
     {AlphaForm::Mask, 1.0f},          {AlphaForm::MaskOpacity, 0.5f},  {AlphaForm::MaskOpacity, 0.0019608f},
     {AlphaForm::MaskOpacity, 0.997f}, {AlphaForm::Uniform, 0.25f},     {AlphaForm::Uniform, 128 * (1.0f / 255.0f)},
     {AlphaForm::Uniform, 0.0f},
+    // Outside what the operator passes: the kernels apply their steps anyway.
+    {AlphaForm::MaskOpacity, -0.4f},  {AlphaForm::MaskOpacity, 1.7f},  {AlphaForm::MaskOpacity, NAN},
+    {AlphaForm::Uniform, -0.3f},      {AlphaForm::Uniform, 1.25f},     {AlphaForm::Uniform, INFINITY},
 };
 
 TEST(NormalKernels, EveryMemberMatchesTheKernelRuleOnAWholeTileRun)
@@ -210,6 +213,10 @@ const Literal kLiterals[] = {
     {"u16 26214", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.2, 1, 0.6, 0.5, 26214},
     {"tie 178.5 to 178", -1, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.3, 0, 0.7, 0.25, 178},
     {"zero coverage 76.5 to 76", -1, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.3, 0, 0.7, 0, 76},
+    {"zero coverage 254.5 to 254", -1, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.99803919, 0, 0.7, 0, 254},
+    {"zero coverage 0.5 to 128", -1, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.5, 0, 0.7, 0, 128},
+    {"zero coverage 0.5 to 32768", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.5, 0, 0.7, 0, 32768},
+    {"zero coverage -0.25 wraps", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, -0.25, 0, 0.7, 0, 49152},
     {"-0.0 coverage takes backdrop", -3, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.3, -0.0, 0.9, -0.0, 0.3f},
     {"negative coverage quotient 2", -3, -3, -3, -3, AlphaForm::Mask, 1.0f, 2, -1, 0, 0, 2.0},
     {"u16 wraps 131070", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 2, -1, 0, 0, 65534},
@@ -248,6 +255,27 @@ TEST(NormalKernels, LiteralCases)
     NEED_KERNELS();
     for (const Literal& c : kLiterals)
         forAllMembers(LiteralRun{c});
+}
+
+TEST(NormalKernels, EverySixteenBitBackdropCarriesIntoEightBits)
+{
+    NEED_KERNELS();
+    // Zero coverage everywhere: every u16 value goes through the carry.
+    TBuf r(kTypeU8, 65536), x1(kTypeU16, 65536), zero(kTypeU8, 65536), x2(kTypeU8, 65536);
+    for (size_t i = 0; i < 65536; ++i)
+    {
+        x1.set(i, Bits(i));
+        zero.set(i, 0);
+        x2.set(i, 77);
+    }
+    std::vector<uint16_t> a1(65536, 0);
+    const BlockSize s{4096, 1};
+    for (size_t run = 0; run < 16; ++run)
+        DataProcessing_blend<-1, -2, -2, -1, -1>::processTileSimdFullOpacityEntry(
+            &s, r.ptr(run * 4096), x1.ptr(run * 4096), a1.data() + run * 4096, x2.ptr(run * 4096),
+            zero.ptr(run * 4096));
+    for (size_t v = 0; v < 65536; ++v)
+        ASSERT_EQ(r.get(v), (v + 127) / 257) << v;
 }
 
 TEST(NormalKernels, NanOpacityGivesTheFullValueEverywhere)

@@ -20,6 +20,10 @@ CliRun runHost(const QStringList& args)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ZELTO_RPC_LOG", "0");
+    env.insert("ZELTO_UI_AUTOPILOT", "apply"); // Start's window applies at once
+    static QTemporaryDir home;
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
     p.setProcessEnvironment(env);
     p.start(ZELTO_HOST_PATH, QStringList{"--exe", ZELTO_VERDALINE_PATH} + args);
     p.waitForFinished(120000);

@@ -1,0 +1,3 @@
+#include "RPC/RpcLog.h"
+
+Q_LOGGING_CATEGORY(lcAdobePlugin, "lib.adobeplugin")

@@ -1,0 +1,174 @@
+// Start through the real executable and the host emulator: the window opens
+// on the host image, applies at once (unattended switch) and writes it
+// back. Every supported image mode, with and without alpha, layer mask and
+// selection, a 65 x 65 image, full-range 16-bit images and a big document,
+// all served one after the other by one process per mode.
+
+#include "RpcTestSupport.h"
+
+#include "RPC/RpcProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace Zelto::HostEmu;
+using namespace Zelto::RPC;
+using namespace RpcTest;
+
+namespace {
+
+struct Variant {
+    int width, height;
+    bool alpha, layerMask, selection;
+    bool fullRange; // 16-bit: every sample value once per plane
+};
+
+bool isCmyk(int16_t mode) { return mode == 4 || mode == 13; }
+
+// Deterministic samples: all byte values for 8 bits, all 65536 values for
+// full-range 16 bits, and for float ordinary values plus the special ones.
+HostDocument makeDocument(int16_t mode, const Variant& v)
+{
+    HostDocument d;
+    EXPECT_TRUE(HostDocument::forMode(mode, v.width, v.height, v.alpha, v.layerMask, d));
+    const int planes = d.planes();
+    const size_t pixels = size_t(v.width) * size_t(v.height);
+    uint32_t seed = 12345u + uint32_t(mode);
+    const float specials[] = {0.0f, -0.0f, 1.0f, 0.5f, 2.0f, -0.5f, std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::denorm_min(), 0.99999f, 1e-7f};
+    for (size_t px = 0; px < pixels; ++px)
+        for (int p = 0; p < planes; ++p) {
+            const size_t i = px * size_t(planes) + size_t(p);
+            if (d.depth == 8) {
+                d.data[i] = uint8_t(px * 7 + size_t(p) * 61 + px / 256);
+            } else if (d.depth == 16) {
+                const uint16_t s = v.fullRange ? uint16_t(px + size_t(p) * 4099) : uint16_t(px * 977 + size_t(p) * 31);
+                std::memcpy(&d.data[i * 2], &s, 2);
+            } else {
+                seed = seed * 1103515245u + 12345u;
+                float f = (seed >> 8) % 7 == 0 ? specials[(seed >> 4) % 10] : float(seed >> 9) / float(1u << 23);
+                std::memcpy(&d.data[i * 4], &f, 4);
+            }
+        }
+    if (v.selection) {
+        d.selection.assign(pixels, 0);
+        for (size_t px = 0; px < pixels; px += 3)
+            d.selection[px] = uint8_t(px);
+    }
+    return d;
+}
+
+// One 16-bit sample through the window and back, by the bridge's formulas:
+// the host's 0..32768 into 0..65535 and back, CMYK inverted on both ways.
+uint16_t roundTrip16(uint16_t x, bool inverted)
+{
+    const uint32_t c = std::min<uint32_t>(x, 32768u);
+    uint32_t y = c * 65535u / 32768u;
+    if (inverted)
+        y = 65535u - y;
+    uint32_t h = y * 32768u / 65535u;
+    if (inverted)
+        h = 32768u - h;
+    return uint16_t(h);
+}
+
+// The output the host must hold after Start: colour and alpha planes as the
+// window wrote them, every other plane as the host's output was before.
+std::vector<uint8_t> expectedOutput(int16_t mode, const HostDocument& in, const HostDocument& before)
+{
+    std::vector<uint8_t> out = before.data;
+    const int planes = in.planes();
+    const int written = in.colorPlanes + (in.hasAlpha ? 1 : 0);
+    const size_t s = in.sampleSize();
+    const size_t pixels = size_t(in.width) * size_t(in.height);
+    for (size_t px = 0; px < pixels; ++px)
+        for (int p = 0; p < written; ++p) {
+            const size_t i = (px * size_t(planes) + size_t(p)) * s;
+            if (s == 2) {
+                uint16_t x;
+                std::memcpy(&x, &in.data[i], 2);
+                x = roundTrip16(x, isCmyk(mode) && p < in.colorPlanes);
+                std::memcpy(&out[i], &x, 2);
+            } else {
+                std::memcpy(&out[i], &in.data[i], s);
+            }
+        }
+    return out;
+}
+
+class StartEndToEnd : public ::testing::TestWithParam<int16_t> {};
+
+} // namespace
+
+TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
+{
+    const int16_t mode = GetParam();
+    Options o = exchangeOptions(false);
+    o.stderrPath = o.exchangePath + ".stderr";
+    HostEmulator host(o);
+    ASSERT_TRUE(host.create());
+    const std::string home = tempDir() + "/home";
+    host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, o.exchangePath + ".bridge.log", o.exchangePath + ".app.log"},
+               {"QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=apply", "ZELTO_RPC_LOG=0", "HOME=" + home,
+                "XDG_CONFIG_HOME=" + home + "/.config"});
+    ASSERT_EQ(host.handshake(0).code, uint32_t(S2M_Inited));
+
+    std::vector<Variant> variants;
+    for (bool alpha : {false, true})
+        for (bool layerMask : {false, true})
+            variants.push_back({65, 65, alpha, layerMask, false, false});
+    if (mode == 3) {
+        variants.push_back({65, 65, true, false, true, false});
+        // One tile per plane: each plane's output rectangle equals the one
+        // held for the plane before, which must still be sent first.
+        variants.push_back({64, 64, true, false, false, false});
+        variants.push_back({1, 1, false, false, false, false});
+    }
+    if (mode == 10 || mode == 13)
+        variants.push_back({256, 256, true, false, false, true});
+    if (mode == 1 || mode == 16)
+        variants.push_back({30001, 2, mode == 16, false, false, false}); // a big document
+
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(::testing::Message() << "mode " << mode << " " << v.width << "x" << v.height << " alpha "
+                                          << v.alpha << " layer mask " << v.layerMask << " selection " << v.selection);
+        host.document = makeDocument(mode, v);
+        HostDocument before = host.document;
+        for (uint8_t& b : before.data)
+            b ^= 0xA5; // what the output held before: every written sample must change it
+        host.output = before;
+        host.title = "Doc " + std::to_string(mode);
+        const Message r = host.command(M2S_Start, host.selectorRecord(host.selectorSetup()));
+        ASSERT_TRUE(r.signalled);
+        ASSERT_EQ(r.code, uint32_t(S2M_Return));
+        const Wire w = r.record(RecordSize::SelectorReturn);
+        EXPECT_EQ(w.get<int16_t>(16), 0) << "applied and written back";
+        for (size_t off : {32, 36, 40, 44, 52, 56, 60, 64, 76, 80, 84, 88})
+            EXPECT_EQ(w.get<int32_t>(off), 0) << "rectangles go back empty, offset " << off;
+        EXPECT_TRUE(host.handles.empty()) << "the title's handle was disposed";
+        const std::vector<uint8_t> expected = expectedOutput(mode, host.document, before);
+        ASSERT_EQ(host.output.data.size(), expected.size());
+        size_t mismatches = 0, first = 0;
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (host.output.data[i] != expected[i] && mismatches++ == 0)
+                first = i;
+        EXPECT_EQ(mismatches, 0u) << "first at byte " << first << ": " << int(host.output.data[first]) << " instead of "
+                                  << int(expected[first]) << " (input " << int(host.document.data[first]) << ")";
+    }
+
+    if (mode == 1) {
+        // A mode without pixel data: the window cannot load, Start is the user's cancel.
+        host.document.mode = 2;
+        const Message r = host.command(M2S_Start, host.selectorRecord(host.selectorSetup()));
+        ASSERT_EQ(r.code, uint32_t(S2M_Return));
+        EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), -128);
+    }
+    host.send(M2S_Stop, nullptr, 0);
+    EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10, 11, 12, 13, 16, 17),
+                         [](const ::testing::TestParamInfo<int16_t>& i) { return "Mode" + std::to_string(i.param); });
