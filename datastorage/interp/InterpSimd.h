@@ -333,7 +333,8 @@ int maskRowsSimd(const BlockSize* s, void* r, const void* a, const void* b, cons
                 const Lanes<L> v = lerp16(convert16<L, A>(load16<Al, A>(ra + x)),
                                           convert16<L, B>(load16<Al, B>(rb + x)),
                                           convert16<L, T>(load16<Al, T>(rt + x)));
-                storeResult<Al, R>(rr + x, convert16<R, L>(v));
+                const Lanes<R> out = convert16<R, L>(v);
+                storeResult<Al, R>(rr + x, out);
             },
             static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b),
             static_cast<const ElemT<T>*>(t));
@@ -357,7 +358,8 @@ int maskOpacityRowsSimd(const BlockSize* s, ScalarArg<commonType<A, B, T>()> q, 
                 const Lanes<P> tp = product16(convert16<P, T>(load16<Al, T>(rt + x)), vq);
                 const Lanes<P> v = lerp16(convert16<P, A>(load16<Al, A>(ra + x)),
                                           convert16<P, B>(load16<Al, B>(rb + x)), tp);
-                storeResult<Al, R>(rr + x, convert16<R, P>(v));
+                const Lanes<R> out = convert16<R, P>(v);
+                storeResult<Al, R>(rr + x, out);
             },
             static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b),
             static_cast<const ElemT<T>*>(t));
@@ -380,7 +382,8 @@ int constantRowsSimd(const BlockSize* s, ScalarArg<P> tP, void* r, const void* a
             [&vt](int32_t x, ElemT<R>* rr, const ElemT<A>* ra, const ElemT<B>* rb) {
                 const Lanes<L> v = lerp16(convert16<L, A>(load16<Al, A>(ra + x)),
                                           convert16<L, B>(load16<Al, B>(rb + x)), vt);
-                storeResult<Al, R>(rr + x, convert16<R, L>(v));
+                const Lanes<R> out = convert16<R, L>(v);
+                storeResult<Al, R>(rr + x, out);
             },
             static_cast<ElemT<R>*>(r), static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b));
     });
