@@ -1,4 +1,8 @@
+#include "RPC/EntryPoint.h"
 #include "RPC/GlueMain.h"
+#include "RPC/HostBridge.h"
+#include "cmm/EngineHooks.h"
+#include "cmm/Profile.h"
 #include "RPC/PluginEntry.h"
 #include "kernel/Logger.h"
 #include "kernel/ZeltoApplication.h"
@@ -37,11 +41,37 @@ void registerPlugin()
     Zelto::Glue::setPluginEntryPoint(&Zelto::Glue::slave_ENTRYPOINT);
 }
 
+// Colour values and planes convert through the colour engine; the host
+// image's embedded profile comes from the current filter record.
+void registerColorEngine()
+{
+    Zelto::CMM::registerColorEngineHooks();
+    Zelto::CMM::HostImageSource source;
+    source.lockHandle = [](void* handle, bool moveHigh) -> void* {
+        return Zelto::HostBridge::lockHandle(static_cast<Zelto::Glue::Handle>(handle), moveHigh);
+    };
+    source.unlockHandle = [](void* handle) { Zelto::HostBridge::unlockHandle(static_cast<Zelto::Glue::Handle>(handle)); };
+    source.profileHandle = []() -> void* {
+        const auto* record = Zelto::Glue::currentFilterRecord;
+        return record ? static_cast<void*>(record->iCCprofileData) : nullptr;
+    };
+    source.profileSize = []() -> int32_t {
+        const auto* record = Zelto::Glue::currentFilterRecord;
+        return record ? record->iCCprofileSize : 0;
+    };
+    source.imageMode = []() -> int16_t {
+        const auto* record = Zelto::Glue::currentFilterRecord;
+        return record ? record->imageMode : int16_t(-1);
+    };
+    Zelto::CMM::setHostImageSource(source);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     registerPlugin();
+    registerColorEngine();
     Zelto::Glue::ProcessHooks hooks;
     hooks.installMessage = &installMessage;
     hooks.startLogging = &startLogging;

@@ -2,9 +2,12 @@
 
 #include "cmm/ColorFormat.h"
 #include "cmm/Processing.h"
+#include "cmm/ProcessingFactory.h"
 #include "cmm/ProfileManager.h"
 #include "cmm/XForm.h"
 #include "datastorage/ColorExchangeEngine.h"
+
+#include <utility>
 
 namespace Zelto {
 namespace CMM {
@@ -19,7 +22,7 @@ using DataStorage::RowConverterRef;
 class cRowConverter : public RowConverter
 {
 public:
-    explicit cRowConverter(const cXForm::ptr_t& xf) : m_conv(new DataStorage::cDefCMMProcessing(xf)) {}
+    explicit cRowConverter(cProcessing::ptr_t conv) : m_conv(std::move(conv)) {}
     void convert(const void* source, void* destination, int32_t count) const override
     {
         m_conv->convert(source, destination, count);
@@ -37,30 +40,34 @@ uint32_t profileColorSpace(const RefCountedMT* profile)
 
 ProfileRef defaultProfile(int model)
 {
-    auto* m = DataStorage::cManagerCMM_Profile::instance();
-    return ProfileRef(m->findProfile(m->defaultProfile(model)).get());
+    return ProfileRef(FindBuiltinProfile(DataStorage::cManagerCMM_Profile::instance(), model).get());
+}
+
+cProfile::ptr_t engineProfile(const ProfileRef& p)
+{
+    return cProfile::ptr_t(const_cast<cProfile*>(dynamic_cast<const cProfile*>(p.get())));
 }
 
 RowConverterRef buildConversion(const PixelFormat& sourceFormat, const ProfileRef& sourceProfile,
                                 const PixelFormat& destinationFormat, const ProfileRef& destinationProfile,
                                 uint32_t intent, uint32_t proofIntent, uint32_t flags)
 {
-    const auto* in = dynamic_cast<const cProfile*>(sourceProfile.get());
-    const auto* out = dynamic_cast<const cProfile*>(destinationProfile.get());
+    const cProfile::ptr_t in = engineProfile(sourceProfile), out = engineProfile(destinationProfile);
     const uint32_t inCode = toCmmFormat(sourceFormat), outCode = toCmmFormat(destinationFormat);
-    if (!in || !out || !inCode || !outCode)
+    auto* cache = DataStorage::cManagerCMM_XForm::instance();
+    if (!in || !out || !inCode || !outCode || !cache)
         return RowConverterRef();
-    // All bits set ask for the engine's defaults: perceptual, no flags.
+    // All bits set ask for the cache's defaults; so does an intent the engine
+    // does not know, which would otherwise end the process.
     if (intent > 3)
-        intent = 0;
+        intent = 0xFFFFFFFFu;
     if (proofIntent > 3)
-        proofIntent = 3;
-    if (flags == 0xFFFFFFFFu)
-        flags = 0;
-    cXForm::ptr_t xf(new cXForm(in, inCode, out, outCode, intent, flags, nullptr, proofIntent));
-    if (!xf->isValid())
+        proofIntent = 0xFFFFFFFFu;
+    const cXForm::ptr_t xf = cache->findXForm(in, inCode, out, outCode, cProfile::ptr_t(), intent, proofIntent, flags);
+    if (!xf)
         return RowConverterRef();
-    return RowConverterRef(new cRowConverter(xf));
+    cProcessing::ptr_t conv = DataStorage::createCmmProcessing(xf);
+    return conv ? RowConverterRef(new cRowConverter(std::move(conv))) : RowConverterRef();
 }
 
 }  // namespace

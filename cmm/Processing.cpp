@@ -1,6 +1,7 @@
 #include "cmm/Processing.h"
 
 #include "cmm/CmmLog.h"
+#include "cmm/SampleConvert.h"
 #include "cmm/XForm.h"
 #include "datastorage/SimdLevel.h"
 
@@ -15,67 +16,12 @@ namespace CMM {
 
 namespace {
 
-enum class Sample { F32, U8, U16 };
-enum class Lab { None, Storage, Engine };
-enum class Order { Plain, Reversed, Rotated, RevExceptLast, OnePlain, OneReversed };
+using namespace Samples;
 
-template <Sample S>
-struct SampleType;
-template <>
-struct SampleType<Sample::F32> { using type = float; };
-template <>
-struct SampleType<Sample::U8> { using type = uint8_t; };
-template <>
-struct SampleType<Sample::U16> { using type = uint16_t; };
-
-inline uint16_t nearestLimited(float v, float scale, uint16_t hi)
-{
-    const float x = v * scale;
-    if (!(x > 0))
-        return 0;
-    const float r = x + 0.5f;
-    return r >= float(hi) ? hi : uint16_t(int32_t(r));
-}
-
-// Sample -> working word, by the role of the word (Lab colour word or not).
-template <Sample S, Lab L>
-inline uint16_t toWord(typename SampleType<S>::type s, int role)
-{
-    const bool lab = L != Lab::None && role < 3;
-    if constexpr (S == Sample::U8)
-        return lab ? uint16_t(s * 256) : uint16_t(s * 257);
-    else if constexpr (S == Sample::U16)
-        return lab ? uint16_t((uint32_t(s) * 256 + 128) / 257) : s;
-    else {
-        if (!lab)
-            return nearestLimited(s, 65535.0f, 65535);
-        if constexpr (L == Lab::Engine) {
-            if (role == 0)
-                return s < 0 ? 0 : nearestLimited(std::min(s, 100.0f), 652.8f, 65535);
-            return s < -128.0f ? 0 : nearestLimited(std::min(s, 127.99610f) + 128.0f, 256.0f, 65535);
-        }
-        return nearestLimited(s, 65280.0f, 0xFF00);
-    }
-}
-
-template <Sample S, Lab L>
-inline typename SampleType<S>::type fromWord(uint16_t w, int role)
-{
-    const bool lab = L != Lab::None && role < 3;
-    if constexpr (S == Sample::U8)
-        return lab ? uint8_t((std::min<uint32_t>(w, 0xFF00) + 127) >> 8) : uint8_t((uint32_t(w) + 127) / 257);
-    else if constexpr (S == Sample::U16)
-        return lab ? uint16_t((std::min<uint32_t>(w, 0xFF00) * 257 + 128) >> 8) : w;
-    else {
-        if (!lab)
-            return float(w) * 1.5259022e-5f;
-        if constexpr (L == Lab::Engine)
-            return role == 0 ? float(w) * 0.0015318628f : float(w) * 0.00390625f - 128.0f;
-        return w > 0xFF00 ? 1.0f : float(w) * 1.5318628e-5f;
-    }
-}
-
-template <Sample S, Lab L, Order O>
+// One pixel of n samples into the working words. A one-colour-channel pixel
+// (One) spreads its gray over words 0..2 and starts its extras at word 3,
+// whatever the order of its samples in memory.
+template <Sample S, Lab L, Order O, bool One>
 const uint8_t* unpack(const uint8_t* src, uint16_t* w, int n)
 {
     using T = typename SampleType<S>::type;
@@ -83,39 +29,19 @@ const uint8_t* unpack(const uint8_t* src, uint16_t* w, int n)
     if (n < 1 || n > 16)
         return src;
     std::memcpy(s, src, sizeof(T) * size_t(n));
-    switch (O) {
-    case Order::Plain:
+    if (One) {
+        w[0] = w[1] = w[2] = toWord<S, L>(s[memoryIndex(O, 0, n)], 3);
+        for (int k = 1; k < n; ++k)
+            w[2 + k] = toWord<S, L>(s[memoryIndex(O, k, n)], 2 + k);
+    } else {
         for (int i = 0; i < n; ++i)
-            w[i] = toWord<S, L>(s[i], i);
-        break;
-    case Order::Reversed:
-        for (int i = 0; i < n; ++i)
-            w[i] = toWord<S, L>(s[n - 1 - i], i);
-        break;
-    case Order::Rotated:
-        for (int i = 0; i < n - 1; ++i)
-            w[i] = toWord<S, L>(s[i + 1], i);
-        w[n - 1] = toWord<S, L>(s[0], n - 1);
-        break;
-    case Order::RevExceptLast:
-        for (int i = 0; i < n - 1; ++i)
-            w[i] = toWord<S, L>(s[n - 2 - i], i);
-        w[n - 1] = toWord<S, L>(s[n - 1], n - 1);
-        break;
-    case Order::OnePlain:
-        w[0] = w[1] = w[2] = toWord<S, L>(s[0], 3);
-        for (int k = 0; k < n - 1; ++k)
-            w[3 + k] = toWord<S, L>(s[1 + k], 3 + k);
-        break;
-    case Order::OneReversed:
-        w[0] = w[1] = w[2] = toWord<S, L>(s[n - 1], 3);
-        for (int k = 0; k < n - 1; ++k)
-            w[3 + k] = toWord<S, L>(s[n - 2 - k], 3 + k);
-        break;
+            w[i] = toWord<S, L>(s[memoryIndex(O, i, n)], i);
     }
     return src + sizeof(T) * size_t(n);
 }
 
+// The working words of one pixel (colours from word 0, extras right after
+// them) into n samples in order O.
 template <Sample S, Lab L, Order O>
 uint8_t* pack(const uint16_t* w, uint8_t* dst, int n)
 {
@@ -123,50 +49,20 @@ uint8_t* pack(const uint16_t* w, uint8_t* dst, int n)
     T s[16];
     if (n < 1 || n > 16)
         return dst;
-    switch (O) {
-    case Order::Plain:
-        for (int i = 0; i < n; ++i)
-            s[i] = fromWord<S, L>(w[i], i);
-        break;
-    case Order::Reversed:
-        for (int i = 0; i < n; ++i)
-            s[n - 1 - i] = fromWord<S, L>(w[i], i);
-        break;
-    case Order::Rotated:
-        s[0] = fromWord<S, L>(w[n - 1], n - 1);
-        for (int i = 1; i < n; ++i)
-            s[i] = fromWord<S, L>(w[i - 1], i - 1);
-        break;
-    case Order::RevExceptLast:
-        for (int i = 0; i < n - 1; ++i)
-            s[n - 2 - i] = fromWord<S, L>(w[i], i);
-        s[n - 1] = fromWord<S, L>(w[n - 1], n - 1);
-        break;
-    case Order::OnePlain:
-        s[0] = fromWord<S, L>(w[0], 3);
-        for (int k = 1; k < n; ++k)
-            s[k] = fromWord<S, L>(w[2 + k], 3);
-        break;
-    case Order::OneReversed:
-        s[n - 1] = fromWord<S, L>(w[0], 3);
-        for (int k = 1; k < n; ++k)
-            s[n - 1 - k] = fromWord<S, L>(w[2 + k], 3);
-        break;
-    }
+    for (int i = 0; i < n; ++i)
+        s[memoryIndex(O, i, n)] = fromWord<S, L>(w[i], i);
     std::memcpy(dst, s, sizeof(T) * size_t(n));
     return dst + sizeof(T) * size_t(n);
 }
 
-template <Sample S, Lab L>
+template <Sample S, Lab L, bool One>
 InputFormatter inputOf(Order o)
 {
     switch (o) {
-    case Order::Plain: return unpack<S, L, Order::Plain>;
-    case Order::Reversed: return unpack<S, L, Order::Reversed>;
-    case Order::Rotated: return unpack<S, L, Order::Rotated>;
-    case Order::RevExceptLast: return unpack<S, L, Order::RevExceptLast>;
-    case Order::OnePlain: return unpack<S, L, Order::OnePlain>;
-    case Order::OneReversed: return unpack<S, L, Order::OneReversed>;
+    case Order::Plain: return unpack<S, L, Order::Plain, One>;
+    case Order::Reversed: return unpack<S, L, Order::Reversed, One>;
+    case Order::Rotated: return unpack<S, L, Order::Rotated, One>;
+    case Order::RevExceptLast: return unpack<S, L, Order::RevExceptLast, One>;
     }
     return nullptr;
 }
@@ -179,25 +75,8 @@ OutputFormatter outputOf(Order o)
     case Order::Reversed: return pack<S, L, Order::Reversed>;
     case Order::Rotated: return pack<S, L, Order::Rotated>;
     case Order::RevExceptLast: return pack<S, L, Order::RevExceptLast>;
-    case Order::OnePlain: return pack<S, L, Order::OnePlain>;
-    case Order::OneReversed: return pack<S, L, Order::OneReversed>;
     }
     return nullptr;
-}
-
-Order orderOf(uint32_t code, bool oneChannelKeys)
-{
-    const bool rev = Fmt::reverse(code), rot = Fmt::rotate(code);
-    if (oneChannelKeys && Fmt::colorChannels(code) == 1) {
-        if (!rot)
-            return rev ? Order::OneReversed : Order::OnePlain;
-        // Alpha first, gray last: undo the rotation (and reversal) with the
-        // one-channel layout, so gray lands in words 0..2 and alpha in word 3.
-        return rev ? Order::OnePlain : Order::OneReversed;
-    }
-    if (rev && rot)
-        return Order::RevExceptLast;
-    return rev ? Order::Reversed : rot ? Order::Rotated : Order::Plain;
 }
 
 Lab labOf(uint32_t code, FormatterFamily family)
@@ -209,8 +88,8 @@ Lab labOf(uint32_t code, FormatterFamily family)
     return Fmt::sampleSize(code) == Fmt::SampleFloat ? Lab::Engine : Lab::None;
 }
 
-template <class F, F (*Pick)(Sample, Lab, Order)>
-F pickFormatter(uint32_t code, FormatterFamily family, bool oneChannelKeys)
+template <class F, F (*Pick)(Sample, Lab, Order, bool)>
+F pickFormatter(uint32_t code, FormatterFamily family, bool one)
 {
     Sample s;
     switch (Fmt::sampleSize(code)) {
@@ -221,21 +100,22 @@ F pickFormatter(uint32_t code, FormatterFamily family, bool oneChannelKeys)
         ZCMM_CRITICAL("Unsupported bytes size: %u\n", Fmt::sampleSize(code));
         return nullptr;
     }
-    return Pick(s, labOf(code, family), orderOf(code, oneChannelKeys));
+    return Pick(s, labOf(code, family), orderOf(Fmt::reverse(code), Fmt::rotate(code)), one);
 }
 
 template <class F, template <Sample, Lab> class Table>
-F dispatch(Sample s, Lab l, Order o)
+F dispatch(Sample s, Lab l, Order o, bool one)
 {
     switch (s) {
     case Sample::F32:
-        return l == Lab::None ? Table<Sample::F32, Lab::None>::get(o)
-                              : l == Lab::Storage ? Table<Sample::F32, Lab::Storage>::get(o)
-                                                  : Table<Sample::F32, Lab::Engine>::get(o);
+        return l == Lab::None ? Table<Sample::F32, Lab::None>::get(o, one)
+                              : l == Lab::Storage ? Table<Sample::F32, Lab::Storage>::get(o, one)
+                                                  : Table<Sample::F32, Lab::Engine>::get(o, one);
     case Sample::U8:
-        return l == Lab::None ? Table<Sample::U8, Lab::None>::get(o) : Table<Sample::U8, Lab::Storage>::get(o);
+        return l == Lab::None ? Table<Sample::U8, Lab::None>::get(o, one) : Table<Sample::U8, Lab::Storage>::get(o, one);
     case Sample::U16:
-        return l == Lab::None ? Table<Sample::U16, Lab::None>::get(o) : Table<Sample::U16, Lab::Storage>::get(o);
+        return l == Lab::None ? Table<Sample::U16, Lab::None>::get(o, one)
+                              : Table<Sample::U16, Lab::Storage>::get(o, one);
     }
     return nullptr;
 }
@@ -243,28 +123,29 @@ F dispatch(Sample s, Lab l, Order o)
 template <Sample S, Lab L>
 struct InTable
 {
-    static InputFormatter get(Order o) { return inputOf<S, L>(o); }
+    static InputFormatter get(Order o, bool one) { return one ? inputOf<S, L, true>(o) : inputOf<S, L, false>(o); }
 };
 template <Sample S, Lab L>
 struct OutTable
 {
-    static OutputFormatter get(Order o) { return outputOf<S, L>(o); }
+    static OutputFormatter get(Order o, bool) { return outputOf<S, L>(o); }
 };
 
-InputFormatter pickIn(Sample s, Lab l, Order o) { return dispatch<InputFormatter, InTable>(s, l, o); }
-OutputFormatter pickOut(Sample s, Lab l, Order o) { return dispatch<OutputFormatter, OutTable>(s, l, o); }
+InputFormatter pickIn(Sample s, Lab l, Order o, bool one) { return dispatch<InputFormatter, InTable>(s, l, o, one); }
+OutputFormatter pickOut(Sample s, Lab l, Order o, bool one) { return dispatch<OutputFormatter, OutTable>(s, l, o, one); }
 
 }  // namespace
 
 InputFormatter selectInputFormatter(uint32_t code, FormatterFamily family)
 {
-    return pickFormatter<InputFormatter, pickIn>(code, family, true);
+    return pickFormatter<InputFormatter, pickIn>(code, family, Fmt::colorChannels(code) == 1);
 }
 
 OutputFormatter selectOutputFormatter(uint32_t code, FormatterFamily family)
 {
-    // Only the engine's own converter packs one-channel pixels specially.
-    return pickFormatter<OutputFormatter, pickOut>(code, family, family == FormatterFamily::Engine);
+    // Output words always hold the extras right after the colours, so one
+    // layout serves every colour count.
+    return pickFormatter<OutputFormatter, pickOut>(code, family, false);
 }
 
 cProcessing::cProcessing() = default;
@@ -301,8 +182,15 @@ void tDynamicProcessor<InputConv, OutputConv>::process(const void* source, void*
     const auto* src = static_cast<const uint8_t*>(source);
     auto* dst = static_cast<uint8_t*>(destination);
     const int nIn = cIn + eIn, nOut = cOut + eOut;
+    // Two colour channels leave their extras at word 2; the loop takes them
+    // from word 3 like every other count below three.
+    const bool shiftExtras = cIn == 2 && eIn > 0;
     for (int i = 0; i < count; ++i) {
         src = in.formatter(src, wIn, nIn);
+        if (shiftExtras) {
+            std::memmove(wIn + 3, wIn + 2, sizeof(uint16_t) * size_t(eIn));
+            wIn[2] = 0;
+        }
         (xf->*entry)(wIn, wOut);
         for (int k = 0; k < eOut; ++k)
             wOut[cOut + k] = wIn[b + k];
@@ -418,7 +306,7 @@ void sFast8BitGrid::run(const uint8_t* src, uint8_t* dst, int count) const
 
 // The same interpolation with the output channels side by side: integer
 // differences, products and sums in doubles (exact: below 2^36), quotients by
-// 65535 and 257 through reciprocals with a half-step margin, which the exact
+// 65535 through a reciprocal with a half-step margin, which the exact
 // quotients always clear.
 template <int N>
 void sFast8BitGrid::runSSE2(const uint8_t* src, uint8_t* dst, int count) const
@@ -428,8 +316,7 @@ void sFast8BitGrid::runSSE2(const uint8_t* src, uint8_t* dst, int count) const
     const __m128d signMask = _mm_set1_pd(-0.0);
     const __m128d half65535 = _mm_set1_pd(0.5 / 65535.0), inv65535 = _mm_set1_pd(1.0 / 65535.0);
     const __m128d bias = _mm_set1_pd(32767.0);
-    const __m128d half257 = _mm_set1_pd(0.5 / 257.0), inv257 = _mm_set1_pd(1.0 / 257.0);
-    const __m128i mask16 = _mm_set1_epi32(0xFFFF), round257 = _mm_set1_epi32(127);
+    const __m128i mask16 = _mm_set1_epi32(0xFFFF);
     const uint16_t* g = padded.data();
     for (int i = 0; i < count; ++i, src += 3, dst += N) {
         const Step& sx = axis[0][src[i0]];
@@ -455,15 +342,11 @@ void sFast8BitGrid::runSSE2(const uint8_t* src, uint8_t* dst, int count) const
         const __m128i tLo = quotient(d1, d2, d3);
         const __m128i tHi = quotient(_mm_unpackhi_epi64(d1, d1), _mm_unpackhi_epi64(d2, d2), _mm_unpackhi_epi64(d3, d3));
         const __m128i w = _mm_and_si128(_mm_add_epi32(c0, _mm_unpacklo_epi64(tLo, tHi)), mask16);
-        const __m128i x = _mm_add_epi32(w, round257);
-        const auto by257 = [&](__m128i v) {
-            return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(v), inv257), half257));
-        };
-        const __m128i q = _mm_unpacklo_epi64(by257(x), by257(_mm_unpackhi_epi64(x, x)));
-        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, zero), zero);
+        alignas(16) uint32_t words[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(words), w);
         uint8_t px[4];
-        const uint32_t packed = uint32_t(_mm_cvtsi128_si32(bytes));
-        std::memcpy(px, &packed, 4);
+        for (int o = 0; o < N; ++o)
+            px[o] = uint8_t((words[o] + 127) / 257);
         for (int o = 0; o < N; ++o)
             dst[o] = px[reverseOut ? N - 1 - o : o];
     }

@@ -61,7 +61,7 @@ struct RectT
 
 namespace DataStorage {
 
-using Rect = Detail::RectT<int>;
+using Rect = ::Zelto::Detail::RectT<int>;
 
 // A set of pairwise disjoint, non-empty rectangles with a cached bounding
 // rectangle. Plain value; belongs to one thread at a time.

@@ -1,5 +1,8 @@
 #include "CmmTestUtil.h"
 
+#include "cmm/ColorMath.h"
+#include "cmm/ToneCurve.h"
+
 #include <QMutex>
 #include <QtGlobal>
 
@@ -141,5 +144,17 @@ QString adobeCompatPath() { return QStringLiteral("/usr/share/color/icc/compatib
 QString grayPath() { return QStringLiteral("/usr/share/color/icc/ghostscript/sgray.icc"); }
 QString labPath() { return QStringLiteral("/usr/share/color/icc/LCMSLABI.ICM"); }
 QString cmykPath() { return QStringLiteral(ZELTO_CMM_RESOURCE_DIR "/cmyk.icc"); }
+
+Zelto::CMM::cProfile::ptr_t gammaRGB(float gamma, unsigned entries)
+{
+    using namespace Zelto::CMM;
+    const sCIExyY primaries[3] = {{0.64f, 0.33f, 1.0f}, {0.30f, 0.60f, 1.0f}, {0.15f, 0.06f, 1.0f}};
+    const sCIExyY white = XYZ2xyY(kD50);
+    const float g[1] = {gamma};
+    cToneCurve c[3];
+    buildParametricCurve(c[0], entries, 1, g);
+    c[1] = c[2] = c[0];
+    return cProfile::createRGB(&white, primaries, c);
+}
 
 }  // namespace CmmTest

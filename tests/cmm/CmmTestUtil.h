@@ -64,4 +64,7 @@ QString grayPath();          // gray TRC profile
 QString labPath();           // Lab identity lookup-table profile
 QString cmykPath();          // the compiled-in CMYK profile's file
 
+// An RGB profile with the given gamma on every channel (D50 white).
+Zelto::CMM::cProfile::ptr_t gammaRGB(float gamma, unsigned entries = 1024);
+
 }  // namespace CmmTest

@@ -27,17 +27,6 @@ cProfile::ptr_t builtin(const char* name)
     return cManagerCMM_Profile::instance()->findProfile(QString::fromLatin1(name));
 }
 
-cProfile::ptr_t gammaRGB(float gamma)
-{
-    const sCIExyY primaries[3] = {{0.64f, 0.33f, 1.0f}, {0.30f, 0.60f, 1.0f}, {0.15f, 0.06f, 1.0f}};
-    const sCIExyY white = XYZ2xyY(kD50);
-    const float g[1] = {gamma};
-    cToneCurve c[3];
-    buildParametricCurve(c[0], 1024, 1, g);
-    c[1] = c[2] = c[0];
-    return cProfile::createRGB(&white, primaries, c);
-}
-
 std::vector<uint16_t> convert16(const cXForm& xf, std::vector<uint16_t> in)
 {
     cInternalProcessing conv(&xf);
@@ -103,7 +92,7 @@ TEST(MatrixShaper, FromProfiles)
     out.eval(xyz, back);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(back[i], mid[i], 64);
-    cProfile::ptr_t noBlue = gammaRGB(2.2f);
+    cProfile::ptr_t noBlue = CmmTest::gammaRGB(2.2f);
     noBlue->tags.erase(fourCC("bXYZ"));
     cMatrixShaper::FromInputProfile(*noBlue, in);
     EXPECT_EQ(in.evaluator, nullptr);
@@ -126,7 +115,7 @@ TEST(Transform, RefusalsAreInvalidWithTheirMessage)
 {
     CmmTest::MessageCapture log;
     EXPECT_FALSE(cXForm().isValid());
-    cProfile::ptr_t named = gammaRGB(2.2f);
+    cProfile::ptr_t named = CmmTest::gammaRGB(2.2f);
     named->deviceClass = fourCC("nmcl");
     const cProfile::ptr_t srgb = builtin("*sRGB");
     EXPECT_FALSE(cXForm(named.get(), RGB16, srgb.get(), RGB16, 0, 0).isValid());
@@ -135,13 +124,13 @@ TEST(Transform, RefusalsAreInvalidWithTheirMessage)
     EXPECT_TRUE(log.contains("Input profile is operating on wrong colorspace"));
     EXPECT_FALSE(cXForm(srgb.get(), RGB16, srgb.get(), LAB16, 0, 0).isValid());
     EXPECT_TRUE(log.contains("Output profile is operating on wrong colorspace"));
-    cProfile::ptr_t broken = gammaRGB(2.2f);
+    cProfile::ptr_t broken = CmmTest::gammaRGB(2.2f);
     broken->tags.erase(fourCC("rTRC"));
     EXPECT_FALSE(cXForm(broken.get(), RGB16, srgb.get(), RGB16, 0, 0).isValid());
     EXPECT_TRUE(log.contains("Unable to smelt shaper-matrix, required tags missing"));
     EXPECT_FALSE(cXForm(broken.get(), RGB16, builtin("*CMYK").get(), CMYK16, 0, 0).isValid());
     EXPECT_TRUE(log.contains("Profile is unsuitable for input"));
-    cProfile::ptr_t oddPcs = gammaRGB(2.2f);
+    cProfile::ptr_t oddPcs = CmmTest::gammaRGB(2.2f);
     oddPcs->pcs = fourCC("RGB ");
     log.clear();
     EXPECT_TRUE(cXForm(oddPcs.get(), RGB16, srgb.get(), RGB16, 0, 4).isValid());
@@ -150,7 +139,7 @@ TEST(Transform, RefusalsAreInvalidWithTheirMessage)
 
 TEST(Transform, EntryChoiceAndGrids)
 {
-    const cProfile::ptr_t a = gammaRGB(2.2f), b = builtin("*sRGB");
+    const cProfile::ptr_t a = CmmTest::gammaRGB(2.2f), b = builtin("*sRGB");
     EXPECT_EQ(cXForm(a.get(), RGB16, b.get(), RGB16, 0, 64).entry(), &cXForm::transformShaperMatrix);
     EXPECT_EQ(cXForm(a.get(), RGB16, b.get(), RGB16, 0, 64 | 4).entry(), &cXForm::transformPipeline);
     const cXForm pre(a.get(), RGB16, b.get(), RGB16, 0, 0);
@@ -177,7 +166,7 @@ TEST(Transform, WhiteFixAndPrelinearisation)
     const cXForm toInk(srgb.get(), RGB16, cmyk.get(), CMYK16, 0, 0);
     ASSERT_TRUE(toInk.isValid());
     EXPECT_EQ(convert16(toInk, {65535, 65535, 65535}), (std::vector<uint16_t>{0, 0, 0, 0}));
-    const cProfile::ptr_t g22 = gammaRGB(2.2f), g10 = gammaRGB(1.0f), other = gammaRGB(1.0f);
+    const cProfile::ptr_t g22 = CmmTest::gammaRGB(2.2f), g10 = CmmTest::gammaRGB(1.0f), other = CmmTest::gammaRGB(1.0f);
     // Curve words enter the matrix as 15.16 values, so white leaves a stage
     // with input curves one unit short unless output curves bring it back;
     // the neutral response must end at 65535 for curves to be installed.
@@ -284,7 +273,7 @@ TEST(Transform, BlackPreservation)
 TEST(BlackPoint, Methods)
 {
     const cProfile::ptr_t lab = makeD50LabProfile();
-    cProfile::ptr_t v4 = gammaRGB(2.2f);
+    cProfile::ptr_t v4 = CmmTest::gammaRGB(2.2f);
     v4->version = 0x04200000;
     v4->tags.erase(fourCC("rTRC"));  // not a matrix/TRC profile
     v4->setLUT(fourCC("A2B0"), cLUT(2, 3, 3, 0));

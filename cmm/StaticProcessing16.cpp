@@ -1,0 +1,15 @@
+// Compile-time converters whose source has 16-bit samples.
+#include "cmm/StaticProcessing.h"
+
+namespace Zelto {
+namespace DataStorage {
+namespace Detail {
+
+CMM::cProcessing* newStaticFrom16(uint32_t s, uint32_t d, const RefPtr<CMM::cXForm>& xf)
+{
+    return newStaticProcessing(s, d, xf, Codes16{}, CodesInt{});
+}
+
+}  // namespace Detail
+}  // namespace DataStorage
+}  // namespace Zelto
