@@ -1,5 +1,7 @@
 // Row kernels of the mask operators on 8-bit 4096-element rows (one tile
-// handed over as one run): the vector kernel against its scalar loop.
+// handed over as one run): the vector kernel against its scalar loop. The
+// vector kernel streams its results when every row starts on a 16-byte
+// boundary and stores them normally otherwise; both forms are measured.
 #include "datastorage/ops/RowKernels.h"
 #include "datastorage/SimdLevel.h"
 
@@ -17,13 +19,13 @@ constexpr int kRow = 4096;
 
 struct Rows
 {
-    alignas(16) uint8_t a[kRow];
-    alignas(16) uint8_t b[kRow];
-    alignas(16) uint8_t r[kRow];
+    alignas(16) uint8_t a[kRow + 16];
+    alignas(16) uint8_t b[kRow + 16];
+    alignas(16) uint8_t r[kRow + 16];
     Rows()
     {
         std::mt19937 rng(7);
-        for (int i = 0; i < kRow; ++i)
+        for (int i = 0; i < kRow + 16; ++i)
         {
             a[i] = uint8_t(rng());
             b[i] = uint8_t(rng());
@@ -70,18 +72,19 @@ template <Kernel K> inline void vectorRow(const BlockSize* s, uint8_t* r, const 
         Ops::unionOpacityRowsSimd<-1, -1, -1>(s, r, a, b, 0.6f);
 }
 
-enum Path { Plain, Elementwise, Vector };
+enum Path { Plain, Elementwise, Vector, VectorMisaligned };
 
 template <Kernel K, Path P> void BM_Row(benchmark::State& state)
 {
-    if (P == Vector && cpuSimdLevel() < 1)
+    if ((P == Vector || P == VectorMisaligned) && cpuSimdLevel() < 1)
     {
         state.SkipWithError("no vector kernels on this processor");
         return;
     }
     static Rows rows;
     const BlockSize s{kRow, 1};
-    uint8_t* const r = rows.r;
+    const int off = P == VectorMisaligned ? 1 : 0;
+    uint8_t* const r = rows.r + off;
     for (auto _ : state)
     {
         if constexpr (P == Plain)
@@ -89,7 +92,7 @@ template <Kernel K, Path P> void BM_Row(benchmark::State& state)
         else if constexpr (P == Elementwise)
             elementwiseRow<K>(s, r, rows.a, rows.b);
         else
-            vectorRow<K>(&s, r, rows.a, rows.b);
+            vectorRow<K>(&s, r, rows.a + off, rows.b + off);
         benchmark::DoNotOptimize(r);
         benchmark::ClobberMemory();
     }
@@ -99,7 +102,8 @@ template <Kernel K, Path P> void BM_Row(benchmark::State& state)
 #define OPS_BENCH_ROW(K, name)                                                                     \
     BENCHMARK_TEMPLATE(BM_Row, K, Plain)->Name(name "/scalar_path");                               \
     BENCHMARK_TEMPLATE(BM_Row, K, Elementwise)->Name(name "/scalar_path_not_autovectorised");      \
-    BENCHMARK_TEMPLATE(BM_Row, K, Vector)->Name(name "/vector");
+    BENCHMARK_TEMPLATE(BM_Row, K, Vector)->Name(name "/vector");                                   \
+    BENCHMARK_TEMPLATE(BM_Row, K, VectorMisaligned)->Name(name "/vector_misaligned");
 
 OPS_BENCH_ROW(Mul, "mul_u8")
 OPS_BENCH_ROW(InvMul, "invert_mul_u8")

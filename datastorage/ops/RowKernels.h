@@ -8,8 +8,10 @@
 //
 // The vector kernels round float quantisations to nearest with ties to even,
 // the scalar loops add 0.5 and truncate; the two differ only at exact halves.
-// The vector kernels write with ordinary stores (see RowKernelsSse.cpp), so a
-// finished block needs no fence before its tile travels to another thread.
+// When the result and every input start on a 16-byte boundary the vector
+// kernels load aligned and write with streaming stores, then fence, so a
+// returned block is complete for any thread; otherwise they load unaligned and
+// store normally. Both give the same values.
 #pragma once
 
 #include "datastorage/ops/OpElements.h"

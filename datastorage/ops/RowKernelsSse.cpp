@@ -33,30 +33,54 @@ template <> struct Vec<kTypeF32>
     __m128 v[4];
 };
 
-template <int T> inline Vec<T> load(const ElemT<T>* p)
+// Loads and stores of sixteen elements. The aligned forms stream the results
+// past the cache, so a result line is written without being read in first.
+template <bool Aligned> inline __m128i loadI(const void* p)
+{
+    const auto* q = static_cast<const __m128i*>(p);
+    return Aligned ? _mm_load_si128(q) : _mm_loadu_si128(q);
+}
+template <bool Aligned> inline __m128 loadF(const float* p) { return Aligned ? _mm_load_ps(p) : _mm_loadu_ps(p); }
+template <bool Aligned> inline void storeI(void* p, __m128i v)
+{
+    auto* q = static_cast<__m128i*>(p);
+    if (Aligned)
+        _mm_stream_si128(q, v);
+    else
+        _mm_storeu_si128(q, v);
+}
+template <bool Aligned> inline void storeF(float* p, __m128 v)
+{
+    if (Aligned)
+        _mm_stream_ps(p, v);
+    else
+        _mm_storeu_ps(p, v);
+}
+
+template <int T, bool Aligned> inline Vec<T> load(const ElemT<T>* p)
 {
     Vec<T> r;
     if constexpr (T == kTypeU8)
-        r.v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        r.v = loadI<Aligned>(p);
     else if constexpr (T == kTypeU16)
         for (int i = 0; i < 2; ++i)
-            r.v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * i));
+            r.v[i] = loadI<Aligned>(p + 8 * i);
     else
         for (int i = 0; i < 4; ++i)
-            r.v[i] = _mm_loadu_ps(p + 4 * i);
+            r.v[i] = loadF<Aligned>(p + 4 * i);
     return r;
 }
 
-template <int T> inline void store(ElemT<T>* p, const Vec<T>& x)
+template <int T, bool Aligned> inline void store(ElemT<T>* p, const Vec<T>& x)
 {
     if constexpr (T == kTypeU8)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x.v);
+        storeI<Aligned>(p, x.v);
     else if constexpr (T == kTypeU16)
         for (int i = 0; i < 2; ++i)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 8 * i), x.v[i]);
+            storeI<Aligned>(p + 8 * i, x.v[i]);
     else
         for (int i = 0; i < 4; ++i)
-            _mm_storeu_ps(p + 4 * i, x.v[i]);
+            storeF<Aligned>(p + 4 * i, x.v[i]);
 }
 
 // ---- lane building blocks -----------------------------------------------
@@ -245,25 +269,38 @@ template <int T> inline In<T> in(const void* p) { return {static_cast<const Elem
 // separate 4 KiB blocks, so the hardware prefetcher starts cold on each one.
 constexpr int kPrefetchBytes = 512;
 
-// All loads of a step come before its store, so r may equal an input. The
-// results are written with ordinary stores: the write accessor reads the
-// tile's first and last bytes back as soon as the block is done, and blocks
-// are at most one tile, so streaming stores (and the fence they would need
-// before the tile could travel to another thread) only cost a trip to memory.
-template <int R, class Fn, int... Ts>
-inline void runKernel(const BlockSize* s, void* result, Fn fn, In<Ts>... src)
+// All loads of a step come before its store, so r may equal an input.
+template <bool Aligned, int R, class Fn, int... Ts>
+inline void runRows(const BlockSize* s, ElemT<R>* r, Fn& fn, In<Ts>... src)
 {
-    auto* r = static_cast<ElemT<R>*>(result);
     for (int32_t y = 0; y < s->height; ++y)
     {
         for (int32_t x = 0; x < s->width; x += 16)
         {
             (_mm_prefetch(reinterpret_cast<const char*>(src.p + x) + kPrefetchBytes, _MM_HINT_T0), ...);
-            store<R>(r + x, fn(load<Ts>(src.p + x)...));
+            store<R, Aligned>(r + x, fn(load<Ts, Aligned>(src.p + x)...));
         }
         r += kTileSide;
         ((src.p += kTileSide), ...);
     }
+}
+
+// Rows are 64 elements apart, a multiple of 16 bytes for every type, so the
+// alignment of the first elements holds for every step. Streaming stores are
+// weakly ordered: the fence makes the block complete before the caller can
+// hand its tile to another thread.
+template <int R, class Fn, int... Ts>
+inline void runKernel(const BlockSize* s, void* result, Fn fn, In<Ts>... src)
+{
+    auto* r = static_cast<ElemT<R>*>(result);
+    const uintptr_t bits = (reinterpret_cast<uintptr_t>(r) | ... | reinterpret_cast<uintptr_t>(src.p));
+    if ((bits & 15) == 0)
+    {
+        runRows<true, R>(s, r, fn, src...);
+        _mm_sfence();
+    }
+    else
+        runRows<false, R>(s, r, fn, src...);
 }
 
 template <int R, int A, int B>

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -262,6 +263,72 @@ TEST_P(RowKernels, InPlaceEqualsSeparateBuffers)
             runKernel(c, Path::Vector, one, in.a.ptr(t * 4096), in.a.ptr(t * 4096), in.b.ptr(t * 4096));
         }
         ASSERT_EQ(0, std::memcmp(sep.ptr(), in.a.ptr(), kPairs * Buf::sizeOf(c.r))) << describe(c);
+    }
+}
+
+// The vector kernels take one path when every buffer starts on a 16-byte
+// boundary and another when any one does not; the same data must give the
+// same values, matching the model, and write only the block, on either path.
+struct Layout
+{
+    const char* name;
+    size_t r, a, b; // element offsets from a 16-byte boundary
+};
+
+// A copy of src's n values starting `shift` elements further into a new buffer.
+Buf shiftedCopy(Buf& src, size_t n, size_t shift)
+{
+    Buf out(src.type, n + shift);
+    for (size_t i = 0; i < n; ++i)
+        out.set(i + shift, src.get(i));
+    return out;
+}
+
+TEST_P(RowKernels, AlignedAndMisalignedBuffersGiveIdenticalResults)
+{
+    const Layout layouts[] = {
+        {"all aligned", 0, 0, 0}, {"result off", 1, 0, 0}, {"a off", 0, 1, 0},
+        {"b off", 0, 0, 1},       {"all off", 1, 1, 1},
+    };
+    const BlockSize shapes[] = {{4096, 1}, {32, 8}};
+    constexpr size_t n = 4096;
+    for (const Combo& c : allCombos(GetParam().first, GetParam().second))
+    {
+        Inputs in(c, n);
+        for (const BlockSize& s : shapes)
+        {
+            std::vector<double> first;
+            for (const Layout& l : layouts)
+            {
+                Buf a = shiftedCopy(in.a, n, l.a), b = shiftedCopy(in.b, n, l.b), r(c.r, n + l.r);
+                for (size_t i = 0; i < n; ++i)
+                    r.set(i + l.r, kSentinel);
+                runKernel(c, Path::Vector, s, r.ptr(l.r), a.ptr(l.a), b.ptr(l.b));
+                std::vector<double> got(n);
+                int bad = 0;
+                for (size_t i = 0; i < n; ++i)
+                {
+                    got[i] = r.get(i + l.r);
+                    const bool inside = s.height == 1 ? int(i) < s.width
+                                                      : int(i % 64) < s.width && int(i / 64) < s.height;
+                    const double want = inside ? model(c, in.a.get(i), in.b.get(i), Path::Vector) : kSentinel;
+                    if (bad < 5 && !sameValue(c.r, got[i], want))
+                    {
+                        ++bad;
+                        ADD_FAILURE() << describe(c) << " " << l.name << " " << s.width << "x" << s.height
+                                      << " element " << i << " got " << got[i] << " want " << want;
+                    }
+                }
+                if (!first.empty())
+                {
+                    EXPECT_TRUE(std::equal(got.begin(), got.end(), first.begin(),
+                                           [&](double x, double y) { return sameValue(c.r, x, y); }))
+                        << describe(c) << " " << l.name << " differs from the aligned buffers";
+                }
+                if (first.empty())
+                    first = got;
+            }
+        }
     }
 }
 
