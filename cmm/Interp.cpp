@@ -1,6 +1,7 @@
 #include "cmm/Interp.h"
 
 #include "cmm/CmmLog.h"
+#include "cmm/InterpInline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,14 +46,7 @@ void mulMatrix1516(int32_t out[3], const int32_t m[9], const int32_t v[3])
 
 uint16_t evalTable16(const sTable1D& t, uint16_t x, const uint16_t* table)
 {
-    if (t.count == 0)
-        return x;
-    if (x == 0xFFFF || t.domain == 0)
-        return table[t.domain];
-    const auto c = position(x, t.domain);
-    if (c.frac == 0)
-        return table[c.cell];
-    return lerp16(table[c.cell], table[c.cell + 1], c.frac);
+    return Detail::table16(t, x, table);
 }
 
 void evalTable16Wide(uint32_t& out, const sTable1D& t, uint16_t x, const uint16_t* table)

@@ -1,6 +1,7 @@
 #include "cmm/LUT.h"
 
 #include "cmm/CmmLog.h"
+#include "cmm/InterpInline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,21 @@ void evalCurvesGrid(const cLUT& t, const uint16_t* in, uint16_t* out)
     std::copy(in, in + t.nInputs, w);
     applyCurves(t.inputCurves, w, t.nInputs);
     t.gridRoutine(t.grid, w, out, t.samples.data());
+}
+
+// The (3, N) members of curves + grid, unrolled; with the tetrahedral kernel
+// the grid is evaluated inline.
+template <int N>
+void evalCurvesGrid3(const cLUT& t, const uint16_t* in, uint16_t* out)
+{
+    const sTable1D p = t.inputCurves.params();
+    const auto& c = t.inputCurves.curves;
+    const uint16_t w[16] = {Detail::table16(p, in[0], c[0].table.data()), Detail::table16(p, in[1], c[1].table.data()),
+                            Detail::table16(p, in[2], c[2].table.data())};
+    if (t.gridRoutine == interpTetrahedral && t.grid.nOutputs == N)
+        Detail::tetrahedral<N>(t.grid, w, out, t.samples.data());
+    else
+        t.gridRoutine(t.grid, w, out, t.samples.data());
 }
 
 void evalGrid(const cLUT& t, const uint16_t* in, uint16_t* out)
@@ -242,6 +258,10 @@ void cLUT::SelectEvaluator()
     const uint32_t stages = flags & ~uint32_t(OutputLabV4 | InputLabV4);
     if (stages == 0)
         evaluator = evalCopy;
+    else if (flags == (InputCurves | Grid) && nInputs == 3 && nOutputs == 3)
+        evaluator = evalCurvesGrid3<3>;
+    else if (flags == (InputCurves | Grid) && nInputs == 3 && nOutputs == 4)
+        evaluator = evalCurvesGrid3<4>;
     else if (flags == (InputCurves | Grid))
         evaluator = evalCurvesGrid;
     else if (flags == Grid)

@@ -2,6 +2,7 @@
 
 #include "cmm/CmmLog.h"
 #include "cmm/ColorFormat.h"
+#include "cmm/InterpInline.h"
 #include "cmm/Processing.h"
 
 #include <algorithm>
@@ -132,6 +133,7 @@ void cXForm::swap(cXForm& o)
     std::swap(proofPcs, o.proofPcs);
     std::swap(outputPcs, o.outputPcs);
     std::swap(adaptation, o.adaptation);
+    precalcAxes.swap(o.precalcAxes);
 }
 
 // --- Per-pixel entries --------------------------------------------------------
@@ -190,7 +192,36 @@ void cXForm::transformPrecalcTrilinear(const uint16_t* in, uint16_t* out) const
 
 void cXForm::transformPrecalcTetrahedral(const uint16_t* in, uint16_t* out) const
 {
-    interpTetrahedral(precalc.grid, in, out, precalc.samples.data());
+    // The common output counts through the unrolled twin of the kernel.
+    switch (precalc.grid.nOutputs) {
+    case 3: Detail::tetrahedral<3>(precalc.grid, in, out, precalc.samples.data()); break;
+    case 4: Detail::tetrahedral<4>(precalc.grid, in, out, precalc.samples.data()); break;
+    default: interpTetrahedral(precalc.grid, in, out, precalc.samples.data()); break;
+    }
+}
+
+struct sPrecalcAxes
+{
+    Detail::sAxisStep axis[3][256];
+};
+
+void cXForm::transformPrecalcCurvesTetrahedral(const uint16_t* in, uint16_t* out) const
+{
+    // A word whose two bytes are equal is an 8-bit sample (v * 257): its
+    // position on the grid is tabulated.
+    const auto eightBit = [](uint16_t w) { return (w & 0xFF) == (w >> 8); };
+    if (!eightBit(in[0]) || !eightBit(in[1]) || !eightBit(in[2])) {
+        precalc.Eval(in, out);
+        return;
+    }
+    const Detail::sAxisStep& x = precalcAxes->axis[0][in[0] & 0xFF];
+    const Detail::sAxisStep& y = precalcAxes->axis[1][in[1] & 0xFF];
+    const Detail::sAxisStep& z = precalcAxes->axis[2][in[2] & 0xFF];
+    const uint16_t* c = precalc.samples.data() + (x.offset + y.offset + z.offset);
+    if (precalc.grid.nOutputs == 3)
+        Detail::tetrahedralAt<3>(c, x, y, z, out);
+    else
+        Detail::tetrahedralAt<4>(c, x, y, z, out);
 }
 
 void cXForm::transformGamutCheck(const uint16_t* in, uint16_t* out) const
@@ -486,10 +517,37 @@ void cXForm::whiteFix(const cProfile* proof)
     precalc.SetNode(inWhite, outWhite, nOut, nIn);
 }
 
+namespace {
+
+// Where each 8-bit sample falls on the grid of a table of input curves and a
+// tetrahedral grid of three inputs and three or four outputs; null for any
+// other table.
+std::shared_ptr<const sPrecalcAxes> eightBitAxes(const cLUT& t)
+{
+    const sInterpParams& g = t.grid;
+    if (t.flags != (cLUT::InputCurves | cLUT::Grid) || t.gridRoutine != interpTetrahedral || t.nInputs != 3 ||
+        g.nInputs != 3 || (g.nOutputs != 3 && g.nOutputs != 4) || t.nOutputs != int32_t(g.nOutputs))
+        return nullptr;
+    auto axes = std::make_shared<sPrecalcAxes>();
+    const sTable1D curve = t.inputCurves.params();
+    for (int k = 0; k < 3; ++k) {
+        const uint16_t* table = t.inputCurves.curves[size_t(k)].table.data();
+        for (uint32_t v = 0; v < 256; ++v)
+            axes->axis[k][v] = Detail::axisStep(Detail::table16(curve, uint16_t(v * 257), table), g.domain,
+                                                g.stride[2 - k]);
+    }
+    return axes;
+}
+
+}  // namespace
+
 void cXForm::selectPrecalcEntry()
 {
+    precalcAxes.reset();
     if ((flags & GamutCheck) && precalcGamut.isValid())
         entryFn = &cXForm::transformGamutCheck;
+    else if ((precalcAxes = eightBitAxes(precalc)) != nullptr)
+        entryFn = &cXForm::transformPrecalcCurvesTetrahedral;
     else if (precalc.flags == cLUT::Grid && precalc.gridRoutine == interpTrilinear)
         entryFn = &cXForm::transformPrecalcTrilinear;
     else if (precalc.flags == cLUT::Grid && precalc.gridRoutine == interpTetrahedral)

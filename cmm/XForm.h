@@ -11,11 +11,13 @@
 #include <QMetaType>
 
 #include <cstdint>
+#include <memory>
 
 namespace Zelto {
 namespace CMM {
 
 class cProcessing;
+struct sPrecalcAxes;
 
 class cXForm : public RefCounted<MultiThreadedLocks>
 {
@@ -63,6 +65,9 @@ public:
     int32_t proofPcs = -1;
     int32_t outputPcs = -1;
     float adaptation = 0.0f;
+    // Where each 8-bit sample falls on the precalculated grid after the
+    // table's input curves; set only with transformPrecalcCurvesTetrahedral.
+    std::shared_ptr<const sPrecalcAxes> precalcAxes;
 
     cXForm();
     cXForm(const cProfile* input, uint32_t inputCode, const cProfile* output, uint32_t outputCode,
@@ -81,6 +86,8 @@ public:
     void transformPrecalc(const uint16_t* in, uint16_t* out) const;
     void transformPrecalcTrilinear(const uint16_t* in, uint16_t* out) const;
     void transformPrecalcTetrahedral(const uint16_t* in, uint16_t* out) const;
+    // Curves and a tetrahedral grid of three inputs and three or four outputs.
+    void transformPrecalcCurvesTetrahedral(const uint16_t* in, uint16_t* out) const;
     void transformGamutCheck(const uint16_t* in, uint16_t* out) const;
     // Stage entries.
     void inputFromTable(const uint16_t* in, uint16_t* out) const;

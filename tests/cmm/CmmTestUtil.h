@@ -14,6 +14,18 @@
 
 namespace CmmTest {
 
+// Calls f with every three-word colour whose words are all taken from values.
+template <class F>
+void forEachTriple(const std::vector<uint16_t>& values, F f)
+{
+    for (uint16_t x : values)
+        for (uint16_t y : values)
+            for (uint16_t z : values) {
+                const uint16_t in[3] = {x, y, z};
+                f(in);
+            }
+}
+
 // Collects the messages written while it lives.
 class MessageCapture
 {

@@ -4,9 +4,11 @@
 #include "CmmTestUtil.h"
 #include "cmm/ColorMath.h"
 #include "cmm/Interp.h"
+#include "cmm/InterpInline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -141,6 +143,53 @@ TEST_F(GridFixture, TrilinearAndTetrahedralAgreeOnNodes)
                 EXPECT_EQ(a, b);
                 EXPECT_EQ(a, 1000 + 4000 * (x != 0) + 2000 * (y != 0) + 1000 * (z != 0));
             }
+}
+
+// The unrolled tetrahedral kernel of the precalculated paths against the
+// kernel itself: grids with extreme steps between neighbours, inputs on every
+// node and either side of it, equal fractions, and random words.
+template <int N>
+void expectUnrolledTetrahedralMatches(uint32_t points)
+{
+    sInterpParams p;
+    p.set(points, 3, N, 1);
+    std::vector<uint16_t> g(static_cast<size_t>(N) * points * points * points);
+    uint32_t seed = points * 7919u + N;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (size_t i = 0; i < g.size(); ++i)  // a quarter of the nodes at the ends of the range
+        g[i] = (next() & 3) == 0 ? ((next() & 1) ? 65535 : 0) : uint16_t(next());
+    std::vector<uint16_t> words = {0, 1, 65534, 65535};
+    for (uint32_t k = 0; k < points; ++k) {
+        const uint32_t node = (k * 65535u + p.domain / 2) / p.domain;
+        for (int d = -2; d <= 2; ++d)
+            words.push_back(uint16_t(std::min<int64_t>(std::max<int64_t>(int64_t(node) + d, 0), 65535)));
+    }
+    int mismatches = 0;
+    const auto check = [&](const uint16_t in[3]) {
+        uint16_t a[N] = {0}, b[N] = {0};
+        interpTetrahedral(p, in, a, g.data());
+        Detail::tetrahedral<N>(p, in, b, g.data());
+        if (!std::equal(a, a + N, b) && mismatches++ == 0)
+            ADD_FAILURE() << points << " points, first mismatch at " << in[0] << " " << in[1] << " " << in[2];
+    };
+    CmmTest::forEachTriple(words, check);
+    for (int i = 0; i < 200000; ++i) {
+        const uint16_t v = uint16_t(next());
+        const uint16_t in[3] = {uint16_t(next()), (i & 1) ? v : uint16_t(next()), (i & 2) ? v : uint16_t(next())};
+        check(in);
+    }
+    EXPECT_EQ(mismatches, 0) << points << " points, " << N << " outputs";
+}
+
+TEST(GridRoutines, UnrolledTetrahedralMatchesTheKernel)
+{
+    for (uint32_t points : {2u, 3u, 17u, 33u}) {
+        expectUnrolledTetrahedralMatches<3>(points);
+        expectUnrolledTetrahedralMatches<4>(points);
+    }
 }
 
 TEST(GridRoutines, FourToEightInputsMatchCornersAndNeverReadPastTheGrid)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace Zelto::CMM;
@@ -365,6 +366,76 @@ TEST(Transform, FastEightBitPathMatchesTheGeneralLoop)
     // Formats with alpha keep the general loop.
     cXForm::ptr_t alpha(new cXForm(srgb.get(), 0x60099, cmyk.get(), 0x80021, 0, 0));
     EXPECT_FALSE(cDefCMMProcessing(alpha).usesFastPath());
+}
+
+}  // namespace
+
+namespace {
+
+// A device link whose A2B0 has input curves of its own and a random grid of
+// three inputs and the given outputs.
+cProfile::ptr_t curvedLink(uint32_t outputs)
+{
+    cProfile::ptr_t p(new cProfile);
+    p->deviceClass = fourCC("link");
+    p->colorSpace = fourCC("RGB ");
+    p->pcs = outputs == 4 ? fourCC("CMYK") : fourCC("RGB ");
+    cLUT t(9, 3, outputs, 0);
+    uint32_t x = outputs;
+    for (auto& v : t.samples) {
+        x = x * 1664525u + 1013904223u;
+        v = uint16_t(x >> 16);
+    }
+    cToneCurve c[3];
+    const float g[3][1] = {{0.45f}, {1.0f}, {2.6f}};
+    for (int k = 0; k < 3; ++k)
+        buildParametricCurve(c[k], 300, 1, g[k]);
+    t.SetCurves(1, c, 3);
+    p->setLUT(fourCC("A2B0"), t);
+    return p;
+}
+
+// Input curves and a tetrahedral grid: the entry that tabulates 8-bit
+// samples against the table's general evaluation, on every 8-bit colour and
+// on random and extreme 16-bit words.
+TEST(Transform, CurvesTetrahedralEntryMatchesTheTable)
+{
+    const cProfile::ptr_t g18 = CmmTest::gammaRGB(1.8f, 256), srgb = builtin("*sRGB");
+    const cProfile::ptr_t link3 = curvedLink(3), link4 = curvedLink(4);
+    const cXForm gamma(g18.get(), RGB8, srgb.get(), RGB8, 0, 0);
+    const cXForm toThree(link3.get(), RGB16, nullptr, RGB16, 0, 0);
+    const cXForm toFour(link4.get(), RGB16, nullptr, CMYK16, 0, 0);
+    for (const cXForm* xf : {&gamma, &toThree, &toFour}) {
+        ASSERT_TRUE(xf->isValid());
+        ASSERT_EQ(xf->precalc.flags, uint32_t(cLUT::InputCurves | cLUT::Grid));
+        ASSERT_EQ(xf->entry(), &cXForm::transformPrecalcCurvesTetrahedral);
+        const int n = xf->precalc.nOutputs;
+        int mismatches = 0;
+        const auto expectSame = [xf, n, &mismatches](const uint16_t in[3]) {
+            uint16_t fast[16] = {0}, ref[16] = {0};
+            xf->eval(in, fast);
+            cLUT::evalGeneral(xf->precalc, in, ref);
+            if (!std::equal(fast, fast + n, ref) && mismatches++ == 0)
+                ADD_FAILURE() << n << " outputs, first mismatch at " << in[0] << " " << in[1] << " " << in[2];
+        };
+        std::vector<uint16_t> eightBit(256);
+        for (uint32_t v = 0; v < 256; ++v)
+            eightBit[v] = uint16_t(v * 257);
+        CmmTest::forEachTriple(eightBit, expectSame);
+        CmmTest::forEachTriple({0, 1, 0x00FF, 0x0100, 0x7FFF, 0x8000, 0xFEFF, 0xFF00, 0xFFFE, 0xFFFF}, expectSame);
+        uint32_t x = 5;
+        for (int i = 0; i < 300000; ++i) {
+            uint16_t in[3];
+            for (auto& w : in) {
+                x = x * 1664525u + 1013904223u;
+                w = uint16_t(x >> 16);
+            }
+            if (i & 1)
+                in[i % 3] = uint16_t((in[i % 3] >> 8) * 257);  // a mix of 8-bit and 16-bit words
+            expectSame(in);
+        }
+        EXPECT_EQ(mismatches, 0) << n << " outputs";
+    }
 }
 
 }  // namespace
