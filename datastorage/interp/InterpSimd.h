@@ -9,85 +9,14 @@
 // code can end up linked to an SSSE3 copy of an inline function.
 #pragma once
 
-#include <emmintrin.h>
-#include <tmmintrin.h>
+#include "datastorage/ops/SimdLanes.h"
 
 namespace Zelto {
 namespace DataStorage {
 namespace Interp {
 namespace {
 
-template <int T> struct Lanes;
-template <> struct Lanes<kTypeU8>
-{
-    __m128i v;
-};
-template <> struct Lanes<kTypeU16>
-{
-    __m128i v[2];
-};
-template <> struct Lanes<kTypeF32>
-{
-    __m128 v[4];
-};
-
-enum class Store { Plain, Aligned, Streaming };
-
-template <bool Al, int T> inline Lanes<T> load16(const ElemT<T>* p)
-{
-    Lanes<T> r;
-    if constexpr (T == kTypeF32)
-    {
-        for (int i = 0; i < 4; ++i)
-            r.v[i] = Al ? _mm_load_ps(p + 4 * i) : _mm_loadu_ps(p + 4 * i);
-    }
-    else if constexpr (T == kTypeU8)
-        r.v = Al ? _mm_load_si128(reinterpret_cast<const __m128i*>(p))
-                 : _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    else
-    {
-        for (int i = 0; i < 2; ++i)
-        {
-            const __m128i* q = reinterpret_cast<const __m128i*>(p + 8 * i);
-            r.v[i] = Al ? _mm_load_si128(q) : _mm_loadu_si128(q);
-        }
-    }
-    return r;
-}
-
-template <Store S> inline void putI(void* p, __m128i v)
-{
-    __m128i* q = static_cast<__m128i*>(p);
-    if constexpr (S == Store::Streaming)
-        _mm_stream_si128(q, v);
-    else if constexpr (S == Store::Aligned)
-        _mm_store_si128(q, v);
-    else
-        _mm_storeu_si128(q, v);
-}
-
-template <Store S, int T> inline void store16(ElemT<T>* p, const Lanes<T>& x)
-{
-    if constexpr (T == kTypeU8)
-        putI<S>(p, x.v);
-    else if constexpr (T == kTypeU16)
-    {
-        putI<S>(p, x.v[0]);
-        putI<S>(p + 8, x.v[1]);
-    }
-    else
-    {
-        for (int i = 0; i < 4; ++i)
-        {
-            if constexpr (S == Store::Streaming)
-                _mm_stream_ps(p + 4 * i, x.v[i]);
-            else if constexpr (S == Store::Aligned)
-                _mm_store_ps(p + 4 * i, x.v[i]);
-            else
-                _mm_storeu_ps(p + 4 * i, x.v[i]);
-        }
-    }
-}
+using namespace SimdLanes;
 
 template <int T> inline Lanes<T> splat(ElemT<T> v)
 {

@@ -7,81 +7,18 @@
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <emmintrin.h>
-#include <tmmintrin.h>
-
 #pragma GCC push_options
 #pragma GCC target("sse2,ssse3")
+#include "datastorage/ops/SimdLanes.h"
 
 namespace Zelto {
 namespace DataStorage {
 namespace Ops {
 namespace {
 
-// Sixteen elements of one type: one register of u8, two of u16, four of float.
-template <int T> struct Vec;
-template <> struct Vec<kTypeU8>
-{
-    __m128i v;
-};
-template <> struct Vec<kTypeU16>
-{
-    __m128i v[2];
-};
-template <> struct Vec<kTypeF32>
-{
-    __m128 v[4];
-};
-
-// Loads and stores of sixteen elements. The aligned forms stream the results
-// past the cache, so a result line is written without being read in first.
-template <bool Aligned> inline __m128i loadI(const void* p)
-{
-    const auto* q = static_cast<const __m128i*>(p);
-    return Aligned ? _mm_load_si128(q) : _mm_loadu_si128(q);
-}
-template <bool Aligned> inline __m128 loadF(const float* p) { return Aligned ? _mm_load_ps(p) : _mm_loadu_ps(p); }
-template <bool Aligned> inline void storeI(void* p, __m128i v)
-{
-    auto* q = static_cast<__m128i*>(p);
-    if (Aligned)
-        _mm_stream_si128(q, v);
-    else
-        _mm_storeu_si128(q, v);
-}
-template <bool Aligned> inline void storeF(float* p, __m128 v)
-{
-    if (Aligned)
-        _mm_stream_ps(p, v);
-    else
-        _mm_storeu_ps(p, v);
-}
-
-template <int T, bool Aligned> inline Vec<T> load(const ElemT<T>* p)
-{
-    Vec<T> r;
-    if constexpr (T == kTypeU8)
-        r.v = loadI<Aligned>(p);
-    else if constexpr (T == kTypeU16)
-        for (int i = 0; i < 2; ++i)
-            r.v[i] = loadI<Aligned>(p + 8 * i);
-    else
-        for (int i = 0; i < 4; ++i)
-            r.v[i] = loadF<Aligned>(p + 4 * i);
-    return r;
-}
-
-template <int T, bool Aligned> inline void store(ElemT<T>* p, const Vec<T>& x)
-{
-    if constexpr (T == kTypeU8)
-        storeI<Aligned>(p, x.v);
-    else if constexpr (T == kTypeU16)
-        for (int i = 0; i < 2; ++i)
-            storeI<Aligned>(p + 8 * i, x.v[i]);
-    else
-        for (int i = 0; i < 4; ++i)
-            storeF<Aligned>(p + 4 * i, x.v[i]);
-}
+// Sixteen elements of one type, loaded and stored; aligned blocks stream
+// their results past the cache.
+using namespace SimdLanes;
 
 // ---- lane building blocks -----------------------------------------------
 
@@ -138,9 +75,9 @@ inline __m128i low16Of(__m128i a, __m128i b)
 inline __m128 toFloat(__m128i i32, float k) { return _mm_mul_ps(_mm_cvtepi32_ps(i32), _mm_set1_ps(k)); }
 
 // Scale changes between the three element types (W, N, Q8, Q16, F8, F16).
-template <int To, int From> inline Vec<To> convert(const Vec<From>& x)
+template <int To, int From> inline Lanes<To> convert(const Lanes<From>& x)
 {
-    Vec<To> r;
+    Lanes<To> r;
     const __m128i zero = _mm_setzero_si128();
     if constexpr (To == From)
         r = x;
@@ -196,38 +133,38 @@ template <int To, int From> inline Vec<To> convert(const Vec<From>& x)
 }
 
 // Products in a working precision: P8, P16, or the plain float product.
-inline Vec<kTypeU8> mul(const Vec<kTypeU8>& a, const Vec<kTypeU8>& b) { return {prod8(a.v, b.v)}; }
-inline Vec<kTypeU16> mul(const Vec<kTypeU16>& a, const Vec<kTypeU16>& b)
+inline Lanes<kTypeU8> mul(const Lanes<kTypeU8>& a, const Lanes<kTypeU8>& b) { return {prod8(a.v, b.v)}; }
+inline Lanes<kTypeU16> mul(const Lanes<kTypeU16>& a, const Lanes<kTypeU16>& b)
 {
     return {{prod16(a.v[0], b.v[0]), prod16(a.v[1], b.v[1])}};
 }
-inline Vec<kTypeF32> mul(const Vec<kTypeF32>& a, const Vec<kTypeF32>& b)
+inline Lanes<kTypeF32> mul(const Lanes<kTypeF32>& a, const Lanes<kTypeF32>& b)
 {
-    Vec<kTypeF32> r;
+    Lanes<kTypeF32> r;
     for (int i = 0; i < 4; ++i)
         r.v[i] = _mm_mul_ps(a.v[i], b.v[i]);
     return r;
 }
 
 // Complements: full - x, that is all bits flipped for the integer scales.
-inline Vec<kTypeU8> complement(const Vec<kTypeU8>& x) { return {_mm_xor_si128(x.v, _mm_set1_epi32(-1))}; }
-inline Vec<kTypeU16> complement(const Vec<kTypeU16>& x)
+inline Lanes<kTypeU8> complement(const Lanes<kTypeU8>& x) { return {_mm_xor_si128(x.v, _mm_set1_epi32(-1))}; }
+inline Lanes<kTypeU16> complement(const Lanes<kTypeU16>& x)
 {
     const __m128i ones = _mm_set1_epi32(-1);
     return {{_mm_xor_si128(x.v[0], ones), _mm_xor_si128(x.v[1], ones)}};
 }
-inline Vec<kTypeF32> complement(const Vec<kTypeF32>& x)
+inline Lanes<kTypeF32> complement(const Lanes<kTypeF32>& x)
 {
-    Vec<kTypeF32> r;
+    Lanes<kTypeF32> r;
     for (int i = 0; i < 4; ++i)
         r.v[i] = _mm_sub_ps(_mm_set1_ps(1.0f), x.v[i]);
     return r;
 }
 
 // Float union: (a + m) - (a * m), each operation rounded.
-inline Vec<kTypeF32> unite(const Vec<kTypeF32>& a, const Vec<kTypeF32>& m)
+inline Lanes<kTypeF32> unite(const Lanes<kTypeF32>& a, const Lanes<kTypeF32>& m)
 {
-    Vec<kTypeF32> r;
+    Lanes<kTypeF32> r;
     for (int i = 0; i < 4; ++i)
         r.v[i] = _mm_sub_ps(_mm_add_ps(a.v[i], m.v[i]), _mm_mul_ps(a.v[i], m.v[i]));
     return r;
@@ -235,9 +172,9 @@ inline Vec<kTypeF32> unite(const Vec<kTypeF32>& a, const Vec<kTypeF32>& m)
 
 // The opacity at the mask's scale, rounded to nearest (ties to even), in
 // every lane: u8 after saturation to 16 signed bits, u16 without.
-template <int M> inline Vec<M> broadcastOpacity(float o)
+template <int M> inline Lanes<M> broadcastOpacity(float o)
 {
-    Vec<M> r;
+    Lanes<M> r;
     if constexpr (M == kTypeF32)
         for (int i = 0; i < 4; ++i)
             r.v[i] = _mm_set1_ps(o);
@@ -278,7 +215,7 @@ inline void runRows(const BlockSize* s, ElemT<R>* r, Fn& fn, In<Ts>... src)
         for (int32_t x = 0; x < s->width; x += 16)
         {
             (_mm_prefetch(reinterpret_cast<const char*>(src.p + x) + kPrefetchBytes, _MM_HINT_T0), ...);
-            store<R, Aligned>(r + x, fn(load<Ts, Aligned>(src.p + x)...));
+            store16<Aligned ? Store::Streaming : Store::Plain, R>(r + x, fn(load16<Aligned, Ts>(src.p + x)...));
         }
         r += kTileSide;
         ((src.p += kTileSide), ...);
@@ -311,7 +248,7 @@ int mulRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b)
     constexpr int P = workPrecision<A, B>();
     runKernel<R>(
         s, r,
-        [](const Vec<A>& x, const Vec<B>& y) { return convert<R>(mul(convert<P>(x), convert<P>(y))); },
+        [](const Lanes<A>& x, const Lanes<B>& y) { return convert<R>(mul(convert<P>(x), convert<P>(y))); },
         in<A>(a), in<B>(b));
     return 0;
 }
@@ -325,7 +262,7 @@ int invMulRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b
     constexpr int P = workPrecision<A, B>();
     runKernel<R>(
         s, r,
-        [](const Vec<A>& x, const Vec<B>& y) {
+        [](const Lanes<A>& x, const Lanes<B>& y) {
             return convert<R>(mul(convert<P>(x), complement(convert<P>(y))));
         },
         in<A>(a), in<B>(b));
@@ -335,8 +272,8 @@ int invMulRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b
 template <int R, int M>
 void maskOpacityRowsSimdImpl(const BlockSize* s, void* r, const void* m, float o)
 {
-    const Vec<M> op = broadcastOpacity<M>(o);
-    runKernel<R>(s, r, [&op](const Vec<M>& x) { return convert<R>(mul(x, op)); }, in<M>(m));
+    const Lanes<M> op = broadcastOpacity<M>(o);
+    runKernel<R>(s, r, [&op](const Lanes<M>& x) { return convert<R>(mul(x, op)); }, in<M>(m));
 }
 
 template <int R, int A, int M>
@@ -344,17 +281,17 @@ void unionRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* m
 {
     runKernel<R>(
         s, r,
-        [](const Vec<A>& x, const Vec<M>& y) { return convert<R>(unite(convert<kTypeF32>(x), convert<kTypeF32>(y))); },
+        [](const Lanes<A>& x, const Lanes<M>& y) { return convert<R>(unite(convert<kTypeF32>(x), convert<kTypeF32>(y))); },
         in<A>(a), in<M>(m));
 }
 
 template <int R, int A, int M>
 void unionOpacityRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* m, float o)
 {
-    const Vec<kTypeF32> op = broadcastOpacity<kTypeF32>(o);
+    const Lanes<kTypeF32> op = broadcastOpacity<kTypeF32>(o);
     runKernel<R>(
         s, r,
-        [&op](const Vec<A>& x, const Vec<M>& y) {
+        [&op](const Lanes<A>& x, const Lanes<M>& y) {
             return convert<R>(unite(convert<kTypeF32>(x), mul(convert<kTypeF32>(y), op)));
         },
         in<A>(a), in<M>(m));
