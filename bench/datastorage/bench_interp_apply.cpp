@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/datastorage/BenchReference.h"
+
 #include <cstring>
 #include <random>
 #include <vector>
@@ -72,17 +74,7 @@ void BM_MaskKernelOverBuffers(benchmark::State& state)
 }
 BENCHMARK(BM_MaskKernelOverBuffers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Memcpy(benchmark::State& state)
-{
-    static std::vector<uint8_t> src(size_t(kBytes), 1), dst(size_t(kBytes), 0);
-    for (auto _ : state)
-    {
-        std::memcpy(dst.data(), src.data(), size_t(kBytes));
-        benchmark::ClobberMemory();
-    }
-    // One buffer read, one written.
-    state.SetBytesProcessed(state.iterations() * 2 * kBytes);
-}
+void BM_Memcpy(benchmark::State& state) { runMemcpyReference(state, kBytes); }
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
