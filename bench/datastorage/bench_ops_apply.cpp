@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/datastorage/BenchReference.h"
+#include "bench/datastorage/BenchSupport.h"
 
 #include <cstring>
 #include <random>
@@ -19,19 +19,7 @@ namespace {
 constexpr int kSide = 8192;
 constexpr int64_t kBytes = int64_t(kSide) * kSide;
 
-DataChannel::ptr_t randomChannel(unsigned seed)
-{
-    DataChannel::ptr_t c(new DataChannel(kSide, kSide, kTypeU8));
-    std::vector<uint8_t> row(size_t(kSide) * 64);
-    std::mt19937 rng(seed);
-    for (int y = 0; y < kSide; y += 64)
-    {
-        for (auto& v : row)
-            v = uint8_t(rng());
-        setData(*c, Rect(0, y, kSide, y + 64), row.data(), kSide);
-    }
-    return c;
-}
+DataChannel::ptr_t randomChannel(unsigned seed) { return randomChannel8(kSide, seed); }
 
 void BM_ApplyMultiply(benchmark::State& state)
 {
