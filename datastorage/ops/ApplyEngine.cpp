@@ -39,6 +39,8 @@ void splitAtSourceTiles(const Rect& p, const Rect& bounds, const int* offsetX, c
 namespace {
 
 constexpr int kMaxInputs = 5;
+// Whole tiles computed back to back before their write accesses end.
+constexpr int kBatch = 8;
 
 [[noreturn]] void typeMismatch(int operand, int channelType, int operatorType)
 {
@@ -96,6 +98,10 @@ private:
                size_t((piece.left & 63) + (piece.top & 63) * kTileSide) * m_res->elemSize();
     }
     void fillOutside();
+    struct Operands;
+    void finish(int32_t code, const Rect& piece, uint32_t tileIndex, const Operands& in, const void* uniformValue);
+    void queue(const Rect& piece, uint32_t tileIndex, const Operands& in, int kind);
+    void runBatch();
 
     BaseDataProcessing* m_op;
     const DataTarget& m_target;
@@ -111,10 +117,48 @@ private:
     bool m_needs = false;
     int m_ox[kMaxInputs] = {};
     int m_oy[kMaxInputs] = {};
-    DataChannel::TileReadOnly m_acc[kMaxInputs];
+    // The input accessors of the current visit: a set of its own for every
+    // queued tile, so the tiles a queued job reads stay pinned until it has
+    // run, and one more for the visit at hand.
+    DataChannel::TileReadOnly m_accSets[kBatch + 1][kMaxInputs];
+    int m_set = 0;
+    DataChannel::TileReadOnly* m_acc = m_accSets[0];
     bool m_uniform[kMaxInputs] = {};
     std::vector<Rect> m_pieces;
     alignas(16) uint8_t m_scratch[16] = {};
+
+    // The inputs of one piece: element pointers at its origin, uniform
+    // pointers for the classifier, tile numbers and uniform flags.
+    struct Operands
+    {
+        const void* ptr[kMaxInputs] = {};
+        const void* uni[kMaxInputs] = {};
+        int inTile[kMaxInputs] = {};
+        bool uniform[kMaxInputs] = {};
+    };
+    struct Job
+    {
+        enum Kind { Compute, ClassifyInBatch };
+        DataChannel::TileReadWrite out;
+        Rect piece;
+        uint32_t tileIndex = 0;
+        Operands in;
+        int kind = Compute;
+        int32_t code = ClassifyProcess;
+        int set = 0;
+        alignas(16) uint8_t value[16] = {};
+    };
+    // A kernel's streaming stores reach memory well after it returns, and
+    // the first locked instruction after it (every tile access takes one)
+    // waits for them. Whole tiles that only need computing are therefore
+    // queued with their accesses open and run back to back, so each tile's
+    // stores drain while the next one is computed; the accesses end after
+    // the batch. Only when no input reads the result channel (m_defer).
+    // A queued tile whose classifier then asks for a shortcut takes it after
+    // its access ended.
+    bool m_defer = true;
+    Job m_jobs[kBatch];
+    int m_jobCount = 0;
 };
 
 void Apply::run()
@@ -137,7 +181,9 @@ void Apply::run()
         m_ox[j] = -m_src[j]->dx;
         m_oy[j] = -m_src[j]->dy;
         m_aligned = m_aligned && (m_src[j]->dx % kTileSide) == 0 && (m_src[j]->dy % kTileSide) == 0;
-        m_acc[j].reset(m_src[j]->channel);
+        for (auto& set : m_accSets)
+            set[j].reset(m_src[j]->channel);
+        m_defer = m_defer && m_src[j]->channel != m_res;
     }
     if (m_progress)
         countSteps();
@@ -153,9 +199,13 @@ void Apply::run()
                 {
                     m_progress->step();
                     if (m_progress->isCanceled())
+                    {
+                        runBatch();
                         return;
+                    }
                 }
             }
+    runBatch();
     fillOutside();
 }
 
@@ -201,6 +251,16 @@ void Apply::countSteps()
 void Apply::visitTile(const Rect& rect, int tx, int ty)
 {
     const uint32_t tileIndex = uint32_t(ty) * m_res->tilesX() + uint32_t(tx);
+    // A set that no queued job holds.
+    for (m_set = 0; m_set <= kBatch; ++m_set)
+    {
+        bool held = false;
+        for (int i = 0; i < m_jobCount; ++i)
+            held = held || m_jobs[i].set == m_set;
+        if (!held)
+            break;
+    }
+    m_acc = m_accSets[m_set];
     for (int j = 0; j < m_k; ++j)
     {
         m_acc[j].switchTo(-1);
@@ -223,9 +283,7 @@ void Apply::visitTile(const Rect& rect, int tx, int ty)
 
 void Apply::doPiece(const Rect& piece, uint32_t tileIndex)
 {
-    const void* ptr[kMaxInputs] = {};
-    const void* uni[kMaxInputs] = {};
-    int inTile[kMaxInputs] = {};
+    Operands in;
     bool anyUniform = false;
     for (int j = 0; j < m_k; ++j)
     {
@@ -240,46 +298,72 @@ void Apply::doPiece(const Rect& piece, uint32_t tileIndex)
             m_acc[j].switchTo(t);
             m_uniform[j] = m_acc[j].isUniform();
         }
-        inTile[j] = t;
-        ptr[j] = static_cast<const uint8_t*>(m_acc[j].data()) +
-                 size_t((ix & 63) + (iy & 63) * kTileSide) * ch->elemSize();
-        uni[j] = m_uniform[j] ? ptr[j] : nullptr;
+        in.inTile[j] = t;
+        in.uniform[j] = m_uniform[j];
+        in.ptr[j] = static_cast<const uint8_t*>(m_acc[j].data()) +
+                    size_t((ix & 63) + (iy & 63) * kTileSide) * ch->elemSize();
+        in.uni[j] = m_uniform[j] ? in.ptr[j] : nullptr;
         anyUniform = anyUniform || m_uniform[j];
     }
+    const bool full = piece.width() == kTileSide && piece.height() == kTileSide;
+    const bool queueable = m_defer && full;
+    if (queueable && !anyUniform)
+    {
+        // Without a uniform input the tile is nearly always computed; the
+        // classifier, if the operator asks for it, runs when the batch does.
+        queue(piece, tileIndex, in, m_needs ? Job::ClassifyInBatch : Job::Compute);
+        return;
+    }
+    runBatch(); // the result channel is touched below, and the classifier runs
+    const int32_t code = (anyUniform || m_needs) ? classifyK(m_op, m_k, in.uni) : ClassifyProcess;
+    if (queueable && code == ClassifyProcess)
+        // First in its batch: no other classification comes before it runs.
+        queue(piece, tileIndex, in, Job::Compute);
+    else
+        finish(code, piece, tileIndex, in, nullptr);
+}
+
+// What a classification code asks for. uniformValue is the piece's value
+// when the batch computed it already (code -1).
+void Apply::finish(int32_t code, const Rect& piece, uint32_t tileIndex, const Operands& in,
+                   const void* uniformValue)
+{
     const int w = piece.width(), h = piece.height();
     const bool full = w == kTileSide && h == kTileSide;
-    const int32_t code = (anyUniform || m_needs) ? classifyK(m_op, m_k, uni) : ClassifyProcess;
-
     if (code == ClassifyLeave)
         return;
     if (code == ClassifyUniform)
     {
-        const BlockSize one{1, 1};
-        processK(m_op, m_k, m_scratch, ptr, &one, tileIndex);
-        putValue(piece, tileIndex, full, m_scratch);
+        if (!uniformValue)
+        {
+            const BlockSize one{1, 1};
+            processK(m_op, m_k, m_scratch, in.ptr, &one, tileIndex);
+            uniformValue = m_scratch;
+        }
+        putValue(piece, tileIndex, full, uniformValue);
         return;
     }
     if (code >= 1 && code <= m_k)
     {
         const int j = code - 1;
         const DataChannel* ch = m_src[j]->channel;
-        if (ch == m_res && inTile[j] == int(tileIndex) && m_src[j]->dx == 0 && m_src[j]->dy == 0)
+        if (ch == m_res && in.inTile[j] == int(tileIndex) && m_src[j]->dx == 0 && m_src[j]->dy == 0)
             return; // the piece already is input k
-        if (m_uniform[j])
+        if (in.uniform[j])
         {
             if (ch->type() == m_res->type())
-                std::memcpy(m_scratch, ptr[j], ch->elemSize());
+                std::memcpy(m_scratch, in.ptr[j], ch->elemSize());
             else
-                convertMemory(m_scratch, ptr[j], m_res->type(), ch->type(), 1);
+                convertMemory(m_scratch, in.ptr[j], m_res->type(), ch->type(), 1);
             putValue(piece, tileIndex, full, m_scratch);
         }
         else if (full && ch->type() == m_res->type())
-            m_res->shareTile(int(tileIndex), *ch, inTile[j]);
+            m_res->shareTile(int(tileIndex), *ch, in.inTile[j]);
         else
         {
             DataChannel::TileReadWrite wr(m_res, int(tileIndex), 0);
             const int re = int(m_res->elemSize()), ce = int(ch->elemSize());
-            convertMemoryStrided(resultAt(wr, piece), ptr[j], m_res->type(), ch->type(), w, h, re, ce,
+            convertMemoryStrided(resultAt(wr, piece), in.ptr[j], m_res->type(), ch->type(), w, h, re, ce,
                                  re * kTileSide, ce * kTileSide);
         }
         return;
@@ -287,7 +371,56 @@ void Apply::doPiece(const Rect& piece, uint32_t tileIndex)
     // A full-width piece travels as one contiguous run.
     const BlockSize size = w == kTileSide ? BlockSize{kTileSide * h, 1} : BlockSize{w, h};
     DataChannel::TileReadWrite wr(m_res, int(tileIndex), 0);
-    processK(m_op, m_k, resultAt(wr, piece), ptr, &size, tileIndex);
+    processK(m_op, m_k, resultAt(wr, piece), in.ptr, &size, tileIndex);
+}
+
+void Apply::queue(const Rect& piece, uint32_t tileIndex, const Operands& in, int kind)
+{
+    Job& job = m_jobs[m_jobCount++];
+    DataChannel::TileReadWrite wr(m_res, int(tileIndex), 0);
+    job.out.swap(wr);
+    job.piece = piece;
+    job.tileIndex = tileIndex;
+    job.in = in;
+    job.kind = kind;
+    job.set = m_set;
+    if (m_jobCount == kBatch)
+        runBatch();
+}
+
+void Apply::runBatch()
+{
+    if (m_jobCount == 0)
+        return;
+    const BlockSize run{kTileSide * kTileSide, 1};
+    const BlockSize one{1, 1};
+    for (int i = 0; i < m_jobCount; ++i)
+    {
+        Job& job = m_jobs[i];
+        job.code = job.kind == Job::ClassifyInBatch ? classifyK(m_op, m_k, job.in.uni) : ClassifyProcess;
+        if (job.code == ClassifyProcess)
+            processK(m_op, m_k, job.out.data(), job.in.ptr, &run, job.tileIndex);
+        else if (job.code == ClassifyUniform)
+            processK(m_op, m_k, job.value, job.in.ptr, &one, job.tileIndex);
+    }
+    // Only now a locked instruction waits for the stores of the last tile.
+    // Ending an access samples the tile's first and last line, which the
+    // kernels' streaming stores left in memory only: fetch them all at once.
+    const size_t lastLine = size_t(kTileSide) * kTileSide * m_res->elemSize() - 64;
+    for (int i = 0; i < m_jobCount; ++i)
+    {
+        const uint8_t* data = static_cast<const uint8_t*>(m_jobs[i].out.data());
+        __builtin_prefetch(data);
+        __builtin_prefetch(data + lastLine);
+    }
+    for (int i = 0; i < m_jobCount; ++i)
+    {
+        Job& job = m_jobs[i];
+        job.out.release();
+        if (job.code != ClassifyProcess)
+            finish(job.code, job.piece, job.tileIndex, job.in, job.value);
+    }
+    m_jobCount = 0;
 }
 
 void Apply::putValue(const Rect& piece, uint32_t tileIndex, bool full, const void* value)
