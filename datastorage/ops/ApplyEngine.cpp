@@ -314,13 +314,29 @@ void Apply::doPiece(const Rect& piece, uint32_t tileIndex)
         queue(piece, tileIndex, in, m_needs ? Job::ClassifyInBatch : Job::Compute);
         return;
     }
-    runBatch(); // the result channel is touched below, and the classifier runs
-    const int32_t code = (anyUniform || m_needs) ? classifyK(m_op, m_k, in.uni) : ClassifyProcess;
+    const bool classified = anyUniform || m_needs;
+    // A queued tile that is not classified again runs under the mode that
+    // the last tile left: no classification may come before it.
+    bool unclassifiedQueued = false;
+    for (int i = 0; i < m_jobCount; ++i)
+        unclassifiedQueued = unclassifiedQueued || m_jobs[i].kind == Job::Compute;
+    if (classified && unclassifiedQueued)
+        runBatch();
+    int32_t code = classified ? classifyK(m_op, m_k, in.uni) : ClassifyProcess;
     if (queueable && code == ClassifyProcess)
-        // First in its batch: no other classification comes before it runs.
-        queue(piece, tileIndex, in, Job::Compute);
-    else
-        finish(code, piece, tileIndex, in, nullptr);
+    {
+        // Classified again right before it runs: a classifier decides from
+        // its arguments alone, and its mode lasts for one tile.
+        queue(piece, tileIndex, in, classified ? Job::ClassifyInBatch : Job::Compute);
+        return;
+    }
+    if (m_jobCount > 0)
+    {
+        runBatch(); // the result channel is touched below
+        if (classified)
+            code = classifyK(m_op, m_k, in.uni);
+    }
+    finish(code, piece, tileIndex, in, nullptr);
 }
 
 // What a classification code asks for. uniformValue is the piece's value

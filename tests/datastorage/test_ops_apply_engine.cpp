@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 
@@ -407,93 +409,104 @@ TEST(ApplyEngine, CancellationStopsBetweenTiles)
     EXPECT_TRUE(again->blocks.empty());
 }
 
-// An operator whose classifier leaves a one-shot mode for the next tile and
-// answers from a script of codes, one per call.
+// An operator whose classifier leaves a one-shot mode for its tile and
+// answers by a rule of its arguments, as every classifier does.
 class ModalOp : public DataProcessingT<ModalOp, kTypeU8, kTypeU8, kTypeU8>
 {
 public:
-    std::vector<int32_t> script;
-    size_t calls = 0;
+    std::function<int32_t(const uint8_t* ua)> rule;
+    std::vector<bool> uniformA;
     int mode = -2; // -2: no classification pending
+    bool needs = true;
     std::vector<std::string> faults;
 
-    bool needsClassify() const override { return true; }
-    int32_t classify(const uint8_t* ua, const uint8_t* ub)
+    bool needsClassify() const override { return needs; }
+    // Like the library's classifiers, it leaves a mode only for a tile that
+    // it sends to process.
+    int32_t classify(const uint8_t* ua, const uint8_t*)
     {
-        mode = ua ? *ua : -1;
-        (void)ub;
-        const int32_t code = calls < script.size() ? script[calls] : ClassifyProcess;
-        ++calls;
+        const int32_t code = rule(ua);
+        if (code == ClassifyProcess || code == ClassifyUniform)
+            mode = ua ? *ua : -1;
         return code;
     }
     int process(uint8_t* dst, const uint8_t* a, const uint8_t* b, const BlockSize& s, uint32_t tile)
     {
         // The mode must be the one its own tile's classification left.
-        const int want = aUniform(tile) ? a[0] : -1;
-        if (mode != want)
+        const bool uniform = tile < uniformA.size() && uniformA[tile];
+        if (mode != (uniform ? a[0] : needs ? -1 : -2))
             faults.push_back("tile " + std::to_string(tile) + " ran with mode " + std::to_string(mode));
         mode = -2;
         Ops::forEachElement(s, dst, [](uint8_t x, uint8_t y) { return uint8_t(x + y); }, a, b);
         return 0;
     }
-    std::vector<bool> uniformA;
-    bool aUniform(uint32_t tile) const { return tile < uniformA.size() && uniformA[tile]; }
 };
 
 // Whole tiles are computed in batches; every tile still runs under the mode
-// of its own classification, and every code of the script takes effect on
-// its own tile, also when it falls in the middle of a batch.
+// of its own classification, and every code takes effect on its own tile,
+// also when a tile in the middle of a batch asks for a shortcut.
 TEST(ApplyEngine, BatchedTilesKeepTheirOwnClassification)
 {
     constexpr int kTilesX = 8, kTilesY = 4, kTiles = kTilesX * kTilesY;
-    auto a = makeChannel(64 * kTilesX, 64 * kTilesY, kTypeU8), b = makeChannel(64 * kTilesX, 64 * kTilesY, kTypeU8);
-    auto r = makeChannel(64 * kTilesX, 64 * kTilesY, kTypeU8);
-    writeAll(*a, noise(5, 200));
-    writeAll(*b, noise(6, 50));
-    const uint8_t seven = 7;
-    r->fillRect(r->rect(), &seven);
-    auto op = Zelto::RefPtr<ModalOp>(new ModalOp);
-    op->uniformA.assign(kTiles, false);
-    for (int t : {3, 4, 11, 20, 21, 22})
+    // Codes by the uniform value of input a (10 + tile); other tiles of a
+    // are noise and take the rule's answer for a null argument.
+    const std::map<int, int32_t> byValue = {{13, 1}, {14, 2}, {21, ClassifyUniform}, {22, ClassifyLeave},
+                                            {30, ClassifyProcess}, {31, ClassifyProcess}};
+    struct Case
     {
-        const uint8_t v = uint8_t(10 + t);
-        a->fillRect(a->tileRect(t), &v);
-        op->uniformA[size_t(t)] = true;
-    }
-    // Visit order is tile order; one classification per tile.
-    std::vector<int32_t> codes(kTiles, ClassifyProcess);
-    codes[2] = 1;               // copy a
-    codes[5] = 2;               // copy b
-    codes[6] = ClassifyUniform; // the value at the piece origin
-    codes[9] = ClassifyLeave;
-    codes[13] = ClassifyUniform;
-    codes[17] = 1;
-    codes[30] = ClassifyLeave;
-    op->script = codes;
-    applyDataProcessing3(op.get(), targetOf(*r, r->rect()), sourceOf(*a), sourceOf(*b));
+        const char* name;
+        int32_t codeForNoise;
+        bool needs;
+    } cases[] = {{"noise computed", ClassifyProcess, true}, {"noise not classified", ClassifyProcess, false},
+                 {"noise copies a", 1, true},               {"noise copies b", 2, true},
+                 {"noise uniform", ClassifyUniform, true},  {"noise left", ClassifyLeave, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto a = makeChannel(64 * kTilesX, 64 * kTilesY, kTypeU8), b = makeChannel(64 * kTilesX, 64 * kTilesY, kTypeU8);
+        auto r = makeChannel(64 * kTilesX, 64 * kTilesY, kTypeU8);
+        writeAll(*a, noise(5, 200));
+        writeAll(*b, noise(6, 50));
+        const uint8_t seven = 7;
+        r->fillRect(r->rect(), &seven);
+        auto op = Zelto::RefPtr<ModalOp>(new ModalOp);
+        op->needs = c.needs;
+        op->uniformA.assign(kTiles, false);
+        for (const auto& [value, code] : byValue)
+        {
+            (void)code;
+            const uint8_t v = uint8_t(value);
+            a->fillRect(a->tileRect(value - 10), &v);
+            op->uniformA[size_t(value - 10)] = true;
+        }
+        std::vector<int32_t> codes(kTiles, c.codeForNoise);
+        for (const auto& [value, code] : byValue)
+            codes[size_t(value - 10)] = code;
+        op->rule = [&](const uint8_t* ua) { return ua ? byValue.at(*ua) : c.codeForNoise; };
+        applyDataProcessing3(op.get(), targetOf(*r, r->rect()), sourceOf(*a), sourceOf(*b));
 
-    EXPECT_EQ(size_t(kTiles), op->calls);
-    for (const auto& f : op->faults)
-        ADD_FAILURE() << f;
-    for (int t = 0; t < kTiles; ++t)
-    {
-        const Rect tile = r->tileRect(t);
-        const auto sum = [&](int x, int y) { return double(uint8_t(elemAt(*a, x, y) + elemAt(*b, x, y))); };
-        for (int y = tile.top; y < tile.bottom; y += 5)
-            for (int x = tile.left; x < tile.right; x += 3)
-            {
-                double want = sum(x, y);
-                switch (codes[size_t(t)])
+        for (const auto& f : op->faults)
+            ADD_FAILURE() << f;
+        for (int t = 0; t < kTiles; ++t)
+        {
+            const Rect tile = r->tileRect(t);
+            const auto sum = [&](int x, int y) { return double(uint8_t(elemAt(*a, x, y) + elemAt(*b, x, y))); };
+            for (int y = tile.top; y < tile.bottom; y += 5)
+                for (int x = tile.left; x < tile.right; x += 3)
                 {
-                case 1: want = elemAt(*a, x, y); break;
-                case 2: want = elemAt(*b, x, y); break;
-                case ClassifyUniform: want = sum(tile.left, tile.top); break;
-                case ClassifyLeave: want = 7; break;
-                default: break;
+                    double want = sum(x, y);
+                    switch (codes[size_t(t)])
+                    {
+                    case 1: want = elemAt(*a, x, y); break;
+                    case 2: want = elemAt(*b, x, y); break;
+                    case ClassifyUniform: want = sum(tile.left, tile.top); break;
+                    case ClassifyLeave: want = 7; break;
+                    default: break;
+                    }
+                    ASSERT_EQ(want, elemAt(*r, x, y)) << "tile " << t << " code " << codes[size_t(t)] << " at " << x
+                                                      << "," << y;
                 }
-                ASSERT_EQ(want, elemAt(*r, x, y)) << "tile " << t << " code " << codes[size_t(t)] << " at " << x << ","
-                                                  << y;
-            }
+        }
     }
 }
 
