@@ -261,22 +261,6 @@ void Apply::visitTile(const Rect& rect, int tx, int ty)
             break;
     }
     m_acc = m_accSets[m_set];
-    // Opening a tile waits for its bookkeeping to arrive from memory, and
-    // every locked instruction waits for the loads before it: fetch the
-    // next tiles' bookkeeping along the row all at once, before this
-    // visit's first lock.
-    if (m_aligned)
-    {
-        for (int j = 0; j < m_k; ++j)
-        {
-            const DataChannel* ch = m_src[j]->channel;
-            const int ix = (tx + 1) * kTileSide + m_ox[j], iy = ty * kTileSide + m_oy[j];
-            if (ix >= 0 && iy >= 0 && (ix >> 6) < int(ch->tilesX()))
-                ch->prefetchSlot((iy >> 6) * int(ch->tilesX()) + (ix >> 6));
-        }
-        if (tx + 1 < int(m_res->tilesX()))
-            m_res->prefetchSlot(int(tileIndex) + 1);
-    }
     for (int j = 0; j < m_k; ++j)
     {
         m_acc[j].switchTo(-1);
