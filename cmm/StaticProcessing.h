@@ -5,6 +5,7 @@
 // as cProcessing.
 
 #include "cmm/ColorFormat.h"
+#include "cmm/PrecalcBatch.h"
 #include "cmm/Processing.h"
 #include "cmm/SampleConvert.h"
 #include "cmm/XForm.h"
@@ -79,25 +80,87 @@ namespace CMM {
 template <class In, class Out>
 class tStaticProcessor : public In, public Out
 {
+    static constexpr int b = In::extraBase, eIn = In::extras, cOut = Out::colors, eOut = Out::extras;
+    static_assert(b + (eIn > eOut ? eIn : eOut) <= 16 && cOut + eOut <= 16, "pixel outside the working words");
+
 public:
     static void process(const void* source, void* destination, int count, const cXForm* xf)
     {
         if (count <= 0)
             return;
-        constexpr int b = In::extraBase, eIn = In::extras, cOut = Out::colors, eOut = Out::extras;
-        static_assert(b + (eIn > eOut ? eIn : eOut) <= 16 && cOut + eOut <= 16, "pixel outside the working words");
+        const auto* src = static_cast<const uint8_t*>(source);
+        auto* dst = static_cast<uint8_t*>(destination);
+        // The engine's own tetrahedral entries run a batch of pixels at a
+        // time; any other entry is called through its member pointer.
+        const Detail::sBatchEntry batch = Detail::batchEntryOf(*xf);
+        if (batch.kind != Detail::BatchKind::None && batch.outputs == cOut) {
+            processBatches(src, dst, count, *xf, batch);
+            return;
+        }
         uint16_t wIn[16] = {0}, wOut[16] = {0};
         for (int k = b + eIn; k < b + eOut; ++k)
             wIn[k] = 0xFFFF;
         const auto entry = xf->entry();
-        const auto* src = static_cast<const uint8_t*>(source);
-        auto* dst = static_cast<uint8_t*>(destination);
         for (int i = 0; i < count; ++i, src += In::pixelBytes, dst += Out::pixelBytes) {
             In::unpack(src, wIn);
             (xf->*entry)(wIn, wOut);
             for (int k = 0; k < eOut; ++k)
                 wOut[cOut + k] = wIn[b + k];
             Out::pack(wOut, dst);
+        }
+    }
+
+private:
+    // 8-bit samples that stand for x * 257 on the input side, and 8-bit
+    // pixels packed by (w + 127) / 257 in natural order on the output side,
+    // go straight between the rows and a batch when no extra channel has to
+    // travel from one side to the other.
+    static constexpr bool bytesIn = In::sample == Samples::Sample::U8 && In::lab == Samples::Lab::None && eOut == 0;
+    static constexpr bool bytesOut = Out::sample == Samples::Sample::U8 && Out::lab == Samples::Lab::None &&
+                                     Out::order == Samples::Order::Plain && eOut == 0;
+
+    // The row loop above, its pixels taken kBatchPixels at a time; each pixel
+    // is still evaluated on its own.
+    static void processBatches(const uint8_t* src, uint8_t* dst, int count, const cXForm& xf,
+                               const Detail::sBatchEntry& batch)
+    {
+        constexpr int n = Detail::kBatchPixels;
+        uint16_t wIn[n][16] = {}, wOut[n][16] = {};
+        for (int j = 0; j < n; ++j)
+            for (int k = b + eIn; k < b + eOut; ++k)
+                wIn[j][k] = 0xFFFF;
+        Detail::sBatchRows rows;
+        rows.in = wIn;
+        rows.out = wOut;
+        if (bytesIn) {
+            rows.inStride = In::pixelBytes;
+            for (int k = 0; k < 3; ++k)
+                rows.pos[k] = Samples::memoryIndex(In::order, In::colors == 1 ? 0 : k, In::samples);
+        }
+        if (bytesIn && bytesOut) {
+            rows.bytes = src;
+            rows.pixels8 = dst;
+            Detail::evalBatch(xf, batch, rows, count);
+            return;
+        }
+        for (int left = count, m = 0; left > 0; left -= m, src += m * In::pixelBytes, dst += m * Out::pixelBytes) {
+            m = left < n ? left : n;
+            if (bytesIn)
+                rows.bytes = src;
+            else
+                for (int j = 0; j < m; ++j)
+                    In::unpack(src + j * In::pixelBytes, wIn[j]);
+            if (bytesOut) {
+                rows.pixels8 = dst;
+                Detail::evalBatch(xf, batch, rows, m);
+                continue;
+            }
+            Detail::evalBatch(xf, batch, rows, m);
+            for (int j = 0; j < m; ++j) {
+                for (int k = 0; k < eOut; ++k)
+                    wOut[j][cOut + k] = wIn[j][b + k];
+                Out::pack(wOut[j], dst + j * Out::pixelBytes);
+            }
         }
     }
 };

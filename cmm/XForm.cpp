@@ -4,6 +4,7 @@
 #include "cmm/ColorFormat.h"
 #include "cmm/InterpInline.h"
 #include "cmm/Processing.h"
+#include "cmm/XFormInline.h"
 
 #include <algorithm>
 #include <cstring>
@@ -192,36 +193,12 @@ void cXForm::transformPrecalcTrilinear(const uint16_t* in, uint16_t* out) const
 
 void cXForm::transformPrecalcTetrahedral(const uint16_t* in, uint16_t* out) const
 {
-    // The common output counts through the unrolled twin of the kernel.
-    switch (precalc.grid.nOutputs) {
-    case 3: Detail::tetrahedral<3>(precalc.grid, in, out, precalc.samples.data()); break;
-    case 4: Detail::tetrahedral<4>(precalc.grid, in, out, precalc.samples.data()); break;
-    default: interpTetrahedral(precalc.grid, in, out, precalc.samples.data()); break;
-    }
+    Detail::precalcTetrahedral(*this, in, out);
 }
-
-struct sPrecalcAxes
-{
-    Detail::sAxisStep axis[3][256];
-};
 
 void cXForm::transformPrecalcCurvesTetrahedral(const uint16_t* in, uint16_t* out) const
 {
-    // A word whose two bytes are equal is an 8-bit sample (v * 257): its
-    // position on the grid is tabulated.
-    const auto eightBit = [](uint16_t w) { return (w & 0xFF) == (w >> 8); };
-    if (!eightBit(in[0]) || !eightBit(in[1]) || !eightBit(in[2])) {
-        precalc.Eval(in, out);
-        return;
-    }
-    const Detail::sAxisStep& x = precalcAxes->axis[0][in[0] & 0xFF];
-    const Detail::sAxisStep& y = precalcAxes->axis[1][in[1] & 0xFF];
-    const Detail::sAxisStep& z = precalcAxes->axis[2][in[2] & 0xFF];
-    const uint16_t* c = precalc.samples.data() + (x.offset + y.offset + z.offset);
-    if (precalc.grid.nOutputs == 3)
-        Detail::tetrahedralAt<3>(c, x, y, z, out);
-    else
-        Detail::tetrahedralAt<4>(c, x, y, z, out);
+    Detail::precalcCurvesTetrahedral(*this, in, out);
 }
 
 void cXForm::transformGamutCheck(const uint16_t* in, uint16_t* out) const
@@ -536,6 +513,15 @@ std::shared_ptr<const sPrecalcAxes> eightBitAxes(const cLUT& t)
             axes->axis[k][v] = Detail::axisStep(Detail::table16(curve, uint16_t(v * 257), table), g.domain,
                                                 g.stride[2 - k]);
     }
+    axes->narrow = Detail::narrowSteps(g);
+    for (int k = 0; axes->narrow && k < 3; ++k)
+        for (uint32_t v = 0; v < 256; ++v) {
+            const Detail::sAxisStep& a = axes->axis[k][v];
+            uint16_t words[8] = {uint16_t(a.offset), uint16_t(a.offset >> 16), 0, 0, 0, 0, 0, 0};
+            words[2 + k] = uint16_t(a.frac);
+            words[5 + k] = uint16_t(a.step);
+            std::memcpy(axes->record[k][v], words, sizeof(words));
+        }
     return axes;
 }
 

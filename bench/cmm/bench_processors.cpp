@@ -1,6 +1,7 @@
 // Row converters and plane conversion: a compile-time converter beside the
-// run-time converter on one 8-bit RGB to RGB transform, and an 8192 x 8192
-// 8-bit RGB plane converted to CMYK on 1..N threads of the worker pool.
+// run-time converter on one 8-bit RGB to RGB transform (also interleaved in
+// one benchmark for their ratio), and an 8192 x 8192 8-bit RGB plane
+// converted to CMYK on 1..N threads of the worker pool.
 
 #include "datastorage/PixelPlane.h"
 #include "datastorage/PlaneTransfer.h"
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 using namespace Zelto;
@@ -93,6 +95,34 @@ BENCHMARK(BM_RgbToRgb)
     ->ArgNames({"kind", "flags"})
     ->ArgsProduct({{CompileTime, RunTimeGeneral, RunTimeDefault}, {0, 64, -1}})
     ->Unit(benchmark::kMillisecond);
+
+// Both converters on the real transform, interleaved within each iteration,
+// so that the ratio of their times holds even while the machine's load
+// drifts. Counters: each converter's pixels per second and the ratio.
+void BM_RgbToRgbRatio(benchmark::State& state)
+{
+    const cXForm::ptr_t xf = rgbToRgb(0);
+    const cProcessing::ptr_t compileTime(new DataStorage::tDefCMMProcessing<393241, 393241>(xf));
+    const cProcessing::ptr_t runTime(new DataStorage::cDefCMMProcessing(xf));
+    std::vector<uint8_t> dst(size_t(kRowPixels) * 3);
+    double ct = 0, rt = 0;
+    const auto timed = [&](const cProcessing& conv) {
+        const auto start = std::chrono::steady_clock::now();
+        conv.convert(rgbRow().data(), dst.data(), kRowPixels);
+        benchmark::DoNotOptimize(dst.data());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        ct += timed(*compileTime);
+        rt += timed(*runTime);
+    }
+    const double pixels = double(state.iterations()) * kRowPixels;
+    state.counters["compile_time_px_s"] = pixels / ct;
+    state.counters["run_time_px_s"] = pixels / rt;
+    state.counters["ratio"] = rt / ct;
+    state.SetLabel("8-bit RGB gamma 1.8 to sRGB, compile-time against run-time");
+}
+BENCHMARK(BM_RgbToRgbRatio)->Unit(benchmark::kMillisecond);
 
 // The 8192 x 8192 plane, cut into bands of tile rows over the worker pool.
 void BM_PlaneRgbToCmyk(benchmark::State& state)

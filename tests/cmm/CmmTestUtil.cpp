@@ -1,12 +1,16 @@
 #include "CmmTestUtil.h"
 
+#include "cmm/ColorFormat.h"
 #include "cmm/ColorMath.h"
+#include "cmm/LUT.h"
 #include "cmm/ToneCurve.h"
 
 #include <QMutex>
 #include <QtGlobal>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace CmmTest {
 
@@ -155,6 +159,56 @@ Zelto::CMM::cProfile::ptr_t gammaRGB(float gamma, unsigned entries)
     buildParametricCurve(c[0], entries, 1, g);
     c[1] = c[2] = c[0];
     return cProfile::createRGB(&white, primaries, c);
+}
+
+Zelto::CMM::cProfile::ptr_t randomLink(uint32_t outputs, uint32_t gridPoints, bool curves)
+{
+    using namespace Zelto::CMM;
+    cProfile::ptr_t p(new cProfile);
+    p->deviceClass = fourCC("link");
+    p->colorSpace = fourCC("RGB ");
+    p->pcs = outputs == 4 ? fourCC("CMYK") : fourCC("RGB ");
+    cLUT t(gridPoints, 3, outputs, 0);
+    uint32_t x = outputs;
+    for (auto& v : t.samples) {
+        x = x * 1664525u + 1013904223u;
+        v = uint16_t(x >> 16);
+    }
+    if (curves) {
+        cToneCurve c[3];
+        const float g[3][1] = {{0.45f}, {1.0f}, {2.6f}};
+        for (int k = 0; k < 3; ++k)
+            buildParametricCurve(c[k], 300, 1, g[k]);
+        t.SetCurves(1, c, 3);
+    }
+    p->setLUT(fourCC("A2B0"), t);
+    return p;
+}
+
+size_t pixelBytes(uint32_t code)
+{
+    using namespace Zelto::CMM;
+    const size_t sample = Fmt::sampleSize(code) ? Fmt::sampleSize(code) : 4;
+    return sample * (Fmt::colorChannels(code) + Fmt::extraChannels(code));
+}
+
+std::vector<uint8_t> randomRow(uint32_t code, int pixels, std::mt19937& rng)
+{
+    using namespace Zelto::CMM;
+    std::vector<uint8_t> row(pixelBytes(code) * size_t(pixels));
+    if (Fmt::sampleSize(code) != Fmt::SampleFloat) {
+        for (auto& b : row)
+            b = uint8_t(rng());
+        return row;
+    }
+    std::uniform_real_distribution<float> dist(-0.25f, 1.25f);
+    for (size_t i = 0; i < row.size(); i += 4) {
+        const uint32_t pick = rng() % 16;
+        const float v = pick == 0 ? std::numeric_limits<float>::quiet_NaN() : pick < 4 ? float(pick - 1) * 0.5f
+                                                                                       : dist(rng);
+        std::memcpy(&row[i], &v, 4);
+    }
+    return row;
 }
 
 }  // namespace CmmTest

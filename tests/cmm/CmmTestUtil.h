@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 namespace CmmTest {
@@ -78,5 +79,16 @@ QString cmykPath();          // the compiled-in CMYK profile's file
 
 // An RGB profile with the given gamma on every channel (D50 white).
 Zelto::CMM::cProfile::ptr_t gammaRGB(float gamma, unsigned entries = 1024);
+
+// A device link from RGB whose A2B0 has a random grid of three inputs, the
+// given outputs (3: RGB, 4: CMYK) and grid points, with input curves of
+// gamma 0.45, 1.0 and 2.6 when curves is set.
+Zelto::CMM::cProfile::ptr_t randomLink(uint32_t outputs, uint32_t gridPoints = 9, bool curves = true);
+
+// Bytes of one pixel of a colour format code.
+size_t pixelBytes(uint32_t code);
+// A random row of the code's samples; float rows include values outside
+// 0..1 and NaN.
+std::vector<uint8_t> randomRow(uint32_t code, int pixels, std::mt19937& rng);
 
 }  // namespace CmmTest

@@ -22,6 +22,9 @@ using Zelto::DataStorage::createCmmProcessing;
 using Zelto::DataStorage::tDefCMMProcessing;
 using Zelto::RefPtr;
 
+using CmmTest::pixelBytes;
+using CmmTest::randomRow;
+
 namespace {
 
 // A transform whose per-pixel entry mixes its first five input words into
@@ -52,32 +55,6 @@ struct MixXForm : cXForm
 RefPtr<MixXForm> mixing(uint32_t in, uint32_t out, bool copy = false)
 {
     return RefPtr<MixXForm>(new MixXForm(in, out, copy));
-}
-
-size_t pixelBytes(uint32_t code)
-{
-    const size_t sample = Fmt::sampleSize(code) ? Fmt::sampleSize(code) : 4;
-    return sample * (Fmt::colorChannels(code) + Fmt::extraChannels(code));
-}
-
-// A random row of the code's samples; float rows include values outside
-// 0..1 and NaN.
-std::vector<uint8_t> randomRow(uint32_t code, int pixels, std::mt19937& rng)
-{
-    std::vector<uint8_t> row(pixelBytes(code) * size_t(pixels));
-    if (Fmt::sampleSize(code) != Fmt::SampleFloat) {
-        for (auto& b : row)
-            b = uint8_t(rng());
-        return row;
-    }
-    std::uniform_real_distribution<float> dist(-0.25f, 1.25f);
-    for (size_t i = 0; i < row.size(); i += 4) {
-        const uint32_t pick = rng() % 16;
-        const float v = pick == 0 ? std::numeric_limits<float>::quiet_NaN() : pick < 4 ? float(pick - 1) * 0.5f
-                                                                                       : dist(rng);
-        std::memcpy(&row[i], &v, 4);
-    }
-    return row;
 }
 
 // Converts one random row with both converters and compares the bytes.

@@ -372,36 +372,13 @@ TEST(Transform, FastEightBitPathMatchesTheGeneralLoop)
 
 namespace {
 
-// A device link whose A2B0 has input curves of its own and a random grid of
-// three inputs and the given outputs.
-cProfile::ptr_t curvedLink(uint32_t outputs)
-{
-    cProfile::ptr_t p(new cProfile);
-    p->deviceClass = fourCC("link");
-    p->colorSpace = fourCC("RGB ");
-    p->pcs = outputs == 4 ? fourCC("CMYK") : fourCC("RGB ");
-    cLUT t(9, 3, outputs, 0);
-    uint32_t x = outputs;
-    for (auto& v : t.samples) {
-        x = x * 1664525u + 1013904223u;
-        v = uint16_t(x >> 16);
-    }
-    cToneCurve c[3];
-    const float g[3][1] = {{0.45f}, {1.0f}, {2.6f}};
-    for (int k = 0; k < 3; ++k)
-        buildParametricCurve(c[k], 300, 1, g[k]);
-    t.SetCurves(1, c, 3);
-    p->setLUT(fourCC("A2B0"), t);
-    return p;
-}
-
 // Input curves and a tetrahedral grid: the entry that tabulates 8-bit
 // samples against the table's general evaluation, on every 8-bit colour and
 // on random and extreme 16-bit words.
 TEST(Transform, CurvesTetrahedralEntryMatchesTheTable)
 {
     const cProfile::ptr_t g18 = CmmTest::gammaRGB(1.8f, 256), srgb = builtin("*sRGB");
-    const cProfile::ptr_t link3 = curvedLink(3), link4 = curvedLink(4);
+    const cProfile::ptr_t link3 = CmmTest::randomLink(3), link4 = CmmTest::randomLink(4);
     const cXForm gamma(g18.get(), RGB8, srgb.get(), RGB8, 0, 0);
     const cXForm toThree(link3.get(), RGB16, nullptr, RGB16, 0, 0);
     const cXForm toFour(link4.get(), RGB16, nullptr, CMYK16, 0, 0);
