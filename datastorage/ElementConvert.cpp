@@ -10,12 +10,8 @@
 #endif
 
 #include "datastorage/DsLog.h"
+#include "datastorage/PlainLoop.h"
 #include "datastorage/SimdLevel.h"
-
-// The plain loops are the reference for processors without the vector
-// kernels; they are kept scalar so that they give the scalar formula element
-// by element and stay a fair baseline for the kernels.
-#define ZELTO_PLAIN_LOOP __attribute__((optimize("no-tree-vectorize")))
 
 namespace Zelto {
 namespace DataStorage {

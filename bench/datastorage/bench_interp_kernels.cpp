@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 using namespace Zelto::DataStorage;
@@ -89,6 +90,62 @@ void BM_UniformAlphaLoop(benchmark::State& s)
     run(s, [](Rows& d) { Interp::uniformAlphaRowsPlain<-1, -1, -1>(kRow, 0.4f, d.r, d.a, d.t, d.b); });
 }
 
+// Kernel (aligned) and loop taking turns within every iteration, so that
+// both see the same machine load and clock.
+template <class Kernel, class Loop> void speedup(benchmark::State& state, Kernel&& kernel, Loop&& loop)
+{
+    Rows& d = rows();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration tk{}, tl{};
+    for (auto _ : state)
+    {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < 8; ++i)
+        {
+            kernel(d);
+            benchmark::ClobberMemory();
+        }
+        const auto t1 = Clock::now();
+        for (int i = 0; i < 8; ++i)
+        {
+            loop(d);
+            benchmark::ClobberMemory();
+        }
+        const auto t2 = Clock::now();
+        tk += t1 - t0;
+        tl += t2 - t1;
+    }
+    const double k = std::chrono::duration<double>(tk).count(), l = std::chrono::duration<double>(tl).count();
+    state.counters["kernel_ns"] = k * 1e9 / (8.0 * double(state.iterations()));
+    state.counters["loop_ns"] = l * 1e9 / (8.0 * double(state.iterations()));
+    state.counters["speedup"] = l / k;
+}
+void BM_MaskSpeedup(benchmark::State& s)
+{
+    speedup(
+        s, [](Rows& d) { Interp::maskRowsSimd<-1, -1, -1, -1>(&kRow, d.r, d.a, d.b, d.t); },
+        [](Rows& d) { Interp::maskRowsPlain<-1, -1, -1, -1>(kRow, d.r, d.a, d.b, d.t); });
+}
+void BM_MaskOpacitySpeedup(benchmark::State& s)
+{
+    speedup(
+        s, [](Rows& d) { Interp::maskOpacityRowsSimd<-1, -1, -1, -1>(&kRow, 128u, d.r, d.a, d.b, d.t); },
+        [](Rows& d) { Interp::maskOpacityRowsPlain<-1, -1, -1, -1>(kRow, 128, d.r, d.a, d.b, d.t); });
+}
+void BM_ConstantSpeedup(benchmark::State& s)
+{
+    speedup(
+        s, [](Rows& d) { Interp::constantRowsSimd<-1, -1, -1, -1>(&kRow, 77u, d.r, d.a, d.b); },
+        [](Rows& d) { Interp::constantRowsPlain<-1, -1, -1, -1>(kRow, 77, d.r, d.a, d.b); });
+}
+void BM_UniformAlphaSpeedup(benchmark::State& s)
+{
+    speedup(
+        s,
+        [](Rows& d) { Interp::uniformAlphaRowsSimdEntry<-1, -1, -1>(&kRow, d.r, d.a, d.t, d.b, d.t, 0.4f); },
+        [](Rows& d) { Interp::uniformAlphaRowsPlain<-1, -1, -1>(kRow, 0.4f, d.r, d.a, d.t, d.b); });
+}
+
 BENCHMARK(BM_MaskKernel)->Arg(0)->Arg(1);
 BENCHMARK(BM_MaskLoop);
 BENCHMARK(BM_MaskOpacityKernel)->Arg(0)->Arg(1);
@@ -97,6 +154,10 @@ BENCHMARK(BM_ConstantKernel)->Arg(0)->Arg(1);
 BENCHMARK(BM_ConstantLoop);
 BENCHMARK(BM_UniformAlphaKernel)->Arg(0)->Arg(1);
 BENCHMARK(BM_UniformAlphaLoop);
+BENCHMARK(BM_MaskSpeedup);
+BENCHMARK(BM_MaskOpacitySpeedup);
+BENCHMARK(BM_ConstantSpeedup);
+BENCHMARK(BM_UniformAlphaSpeedup);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -35,8 +36,7 @@ struct Rows
 
 enum Kernel { Mul, InvMul, MaskOpacity, Union, UnionOpacity };
 
-// The scalar loops as the library builds them (the compiler may vectorise
-// them on its own at -O3), and the same loops kept element by element.
+// The product's scalar path: the plain loops, kept element by element.
 template <Kernel K> inline void plainRow(const BlockSize& s, uint8_t* r, const uint8_t* a, const uint8_t* b)
 {
     if constexpr (K == Mul)
@@ -49,13 +49,6 @@ template <Kernel K> inline void plainRow(const BlockSize& s, uint8_t* r, const u
         Ops::unionRowsPlain<-1, -1, -1>(s, r, a, b);
     else
         Ops::unionOpacityRowsPlain<-1, -1, -1>(s, r, a, b, 0.6f);
-}
-
-template <Kernel K>
-__attribute__((noinline, optimize("no-tree-vectorize"))) void elementwiseRow(const BlockSize& s, uint8_t* r,
-                                                                             const uint8_t* a, const uint8_t* b)
-{
-    plainRow<K>(s, r, a, b);
 }
 
 template <Kernel K> inline void vectorRow(const BlockSize* s, uint8_t* r, const uint8_t* a, const uint8_t* b)
@@ -72,7 +65,7 @@ template <Kernel K> inline void vectorRow(const BlockSize* s, uint8_t* r, const 
         Ops::unionOpacityRowsSimd<-1, -1, -1>(s, r, a, b, 0.6f);
 }
 
-enum Path { Plain, Elementwise, Vector, VectorMisaligned };
+enum Path { Plain, Vector, VectorMisaligned };
 
 template <Kernel K, Path P> void BM_Row(benchmark::State& state)
 {
@@ -89,8 +82,6 @@ template <Kernel K, Path P> void BM_Row(benchmark::State& state)
     {
         if constexpr (P == Plain)
             plainRow<K>(s, r, rows.a, rows.b);
-        else if constexpr (P == Elementwise)
-            elementwiseRow<K>(s, r, rows.a, rows.b);
         else
             vectorRow<K>(&s, r, rows.a + off, rows.b + off);
         benchmark::DoNotOptimize(r);
@@ -99,11 +90,50 @@ template <Kernel K, Path P> void BM_Row(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRow);
 }
 
+// The aligned kernel and the scalar path taking turns within every
+// iteration, so that both see the same machine load and clock: the ratio
+// holds up on a busy machine where the separate lines drift apart.
+template <Kernel K> void BM_Speedup(benchmark::State& state)
+{
+    if (cpuSimdLevel() < 1)
+    {
+        state.SkipWithError("no vector kernels on this processor");
+        return;
+    }
+    static Rows rows;
+    const BlockSize s{kRow, 1};
+    using Clock = std::chrono::steady_clock;
+    Clock::duration kernel{}, scalar{};
+    for (auto _ : state)
+    {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < 8; ++i)
+        {
+            vectorRow<K>(&s, rows.r, rows.a, rows.b);
+            benchmark::ClobberMemory();
+        }
+        const auto t1 = Clock::now();
+        for (int i = 0; i < 8; ++i)
+        {
+            plainRow<K>(s, rows.r, rows.a, rows.b);
+            benchmark::ClobberMemory();
+        }
+        const auto t2 = Clock::now();
+        kernel += t1 - t0;
+        scalar += t2 - t1;
+    }
+    const double k = std::chrono::duration<double>(kernel).count();
+    const double l = std::chrono::duration<double>(scalar).count();
+    state.counters["kernel_ns"] = k * 1e9 / (8.0 * double(state.iterations()));
+    state.counters["scalar_ns"] = l * 1e9 / (8.0 * double(state.iterations()));
+    state.counters["speedup"] = l / k;
+}
+
 #define OPS_BENCH_ROW(K, name)                                                                     \
     BENCHMARK_TEMPLATE(BM_Row, K, Plain)->Name(name "/scalar_path");                               \
-    BENCHMARK_TEMPLATE(BM_Row, K, Elementwise)->Name(name "/scalar_path_not_autovectorised");      \
     BENCHMARK_TEMPLATE(BM_Row, K, Vector)->Name(name "/vector");                                   \
-    BENCHMARK_TEMPLATE(BM_Row, K, VectorMisaligned)->Name(name "/vector_misaligned");
+    BENCHMARK_TEMPLATE(BM_Row, K, VectorMisaligned)->Name(name "/vector_misaligned");              \
+    BENCHMARK_TEMPLATE(BM_Speedup, K)->Name(name "/speedup_interleaved");
 
 OPS_BENCH_ROW(Mul, "mul_u8")
 OPS_BENCH_ROW(InvMul, "invert_mul_u8")

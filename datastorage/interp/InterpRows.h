@@ -73,7 +73,7 @@ inline void maskRowsPlain(const BlockSize& s, ElemT<R>* r, const ElemT<A>* a, co
                           const ElemT<T>* t)
 {
     constexpr int L = commonType<A, B>();
-    Ops::forEachElement(
+    Ops::forEachElementPlain(
         s, r,
         [](ElemT<A> x, ElemT<B> y, ElemT<T> m) {
             return Ops::convertElem<R, L>(lerpIn<L>(Ops::convertElem<L, A>(x), Ops::convertElem<L, B>(y),
@@ -88,7 +88,7 @@ inline void maskOpacityRowsPlain(const BlockSize& s, ElemT<commonType<A, B, T>()
                                  const ElemT<A>* a, const ElemT<B>* b, const ElemT<T>* t)
 {
     constexpr int P = commonType<A, B, T>();
-    Ops::forEachElement(
+    Ops::forEachElementPlain(
         s, r,
         [q](ElemT<A> x, ElemT<B> y, ElemT<T> m) {
             const ElemT<P> tp = Ops::productIn<P>(Ops::convertElem<P, T>(m), q);
@@ -105,7 +105,7 @@ inline void constantRowsPlain(const BlockSize& s, ElemT<P> tP, ElemT<R>* r, cons
 {
     constexpr int L = commonType<A, B>();
     const ElemT<L> t = Ops::convertElem<L, P>(tP);
-    Ops::forEachElement(
+    Ops::forEachElementPlain(
         s, r,
         [t](ElemT<A> x, ElemT<B> y) {
             return Ops::convertElem<R, L>(lerpIn<L>(Ops::convertElem<L, A>(x), Ops::convertElem<L, B>(y), t));

@@ -55,6 +55,14 @@ inline Lanes<kTypeU8> roundedToU8(const Lanes<kTypeF32>& f)
                           _mm_cvtps_epi32(f.v[3])};
     return {intsToBytes(i)};
 }
+// The same for values known to round into 0..255, where the pack alone
+// gives the low byte.
+inline Lanes<kTypeU8> roundedByteRangeToU8(const Lanes<kTypeF32>& f)
+{
+    const __m128i s0 = _mm_packs_epi32(_mm_cvtps_epi32(f.v[0]), _mm_cvtps_epi32(f.v[1]));
+    const __m128i s1 = _mm_packs_epi32(_mm_cvtps_epi32(f.v[2]), _mm_cvtps_epi32(f.v[3]));
+    return {_mm_packus_epi16(s0, s1)};
+}
 inline Lanes<kTypeU16> roundedToU16(const Lanes<kTypeF32>& f)
 {
     return {{low16Pack(_mm_cvtps_epi32(f.v[0]), _mm_cvtps_epi32(f.v[1])),

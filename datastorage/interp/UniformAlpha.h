@@ -36,7 +36,7 @@ inline void uniformAlphaRowsPlain(const BlockSize& s, float as, ElemT<R>* r, con
                                   const ElemT<X1>* a1, const ElemT<X2>* x2)
 {
     const float om = 1.0f - as;
-    Ops::forEachElement(
+    Ops::forEachElementPlain(
         s, r,
         [as, om](ElemT<X1> c1, ElemT<X1> alpha1, ElemT<X2> c2) {
             const float a1f = Ops::convertElem<kTypeF32, X1>(alpha1);

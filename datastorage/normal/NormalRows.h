@@ -51,7 +51,7 @@ template <int R, int X1, int X2, int M, class AlphaOf>
 inline void compositeRowsPlain(const BlockSize& s, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                                const ElemT<X2>* x2, const ElemT<M>* m, AlphaOf alphaOf)
 {
-    Ops::forEachElement(
+    Ops::forEachElementPlain(
         s, r,
         [&alphaOf](ElemT<X1> bx, ElemT<X1> ba, ElemT<X2> sx, ElemT<M> sm) -> ElemT<R> {
             const float as = alphaOf(sm);

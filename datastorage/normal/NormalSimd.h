@@ -50,8 +50,9 @@ inline __m128i low16Of(__m128i a, __m128i b)
     return _mm_unpacklo_epi64(_mm_shuffle_epi8(a, pick), _mm_shuffle_epi8(b, pick));
 }
 
-// Values already at R's scale to stored elements.
-template <int R> inline Raw<R> toStored(const Quad& v)
+// Values already at R's scale to stored elements. inByteRange: every value
+// rounds into 0..255, so the packs alone give the low bytes of 8-bit results.
+template <int R, bool inByteRange = false> inline Raw<R> toStored(const Quad& v)
 {
     Raw<R> r;
     if constexpr (R == kTypeF32)
@@ -64,7 +65,9 @@ template <int R> inline Raw<R> toStored(const Quad& v)
         __m128i n[4];
         for (int i = 0; i < 4; ++i)
             n[i] = _mm_cvtps_epi32(v.v[i]);
-        if constexpr (R == kTypeU8)
+        if constexpr (R == kTypeU8 && inByteRange)
+            r.v[0] = _mm_packus_epi16(_mm_packs_epi32(n[0], n[1]), _mm_packs_epi32(n[2], n[3]));
+        else if constexpr (R == kTypeU8)
         {
             const __m128i lowByte = _mm_set1_epi16(0x00FF);
             const __m128i s0 = _mm_and_si128(_mm_packs_epi32(n[0], n[1]), lowByte);
@@ -159,6 +162,30 @@ template <int T> inline Quad quadOf(const Raw<T>& x)
     return Quad{{laneOf<T>(x, 0), laneOf<T>(x, 1), laneOf<T>(x, 2), laneOf<T>(x, 3)}};
 }
 
+// 0xFF in byte k where element k of an integer group is 0.
+template <int T> inline __m128i zeroBytes(const Raw<T>& x)
+{
+    static_assert(T != kTypeF32, "integer elements only");
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (T == kTypeU8)
+        return _mm_cmpeq_epi8(x.v[0], zero);
+    else
+        return _mm_packs_epi16(_mm_cmpeq_epi16(x.v[0], zero), _mm_cmpeq_epi16(x.v[1], zero));
+}
+
+// What a call knows about its lanes before it starts.
+// General: nothing; the full value goes where the numerator is not below
+// the coverage, by comparison.
+// Limit: no coverage is negative, so that rule is min(n / c, 1) (n >= c > 0
+// gives a quotient of at least 1, n < c one of at most 1, NaN takes 1).
+// Unit: an integer backdrop alpha and, in every lane, a source alpha that is
+// 0 or lies in [2^-64, 1] and is 0 exactly where the integer mask element
+// is (the uniform form: as in that range). Then the coverage
+// (a + s) - a s is 0 exactly where both alphas are (otherwise the rounded sum
+// lies above the rounded product), and with integer colours the numerator and
+// the quotient stay in 0..1.
+enum class Range { General, Limit, Unit };
+
 // Merge masks of a result group from the 16 zero-coverage bits.
 template <int R> inline Raw<R> masksOf(int zeroLanes)
 {
@@ -185,11 +212,8 @@ template <int R> inline Raw<R> masksOf(int zeroLanes)
     return m;
 }
 
-// One group of 16 elements. limitByMin: the caller knows that no coverage
-// is negative, so "the full value where the numerator is not below the
-// coverage" equals min(n / c, 1) (n >= c > 0 gives a quotient of at least 1,
-// n < c one of at most 1, and NaN takes 1 either way).
-template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, bool limitByMin>
+// One group of 16 elements, under what the call knows (G).
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, Range G>
 __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                                                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
 {
@@ -205,18 +229,25 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
         else
             return laneOf<M>(mr, k);
     };
-    const __m128 zero = _mm_setzero_ps();
-    __m128 c[4], z[4];
+    __m128 c[4];
     for (int k = 0; k < 4; ++k)
     {
         const __m128 a = laneOf<X1>(ar, k), s = alphaOf(k);
         c[k] = _mm_sub_ps(_mm_add_ps(a, s), _mm_mul_ps(a, s));
-        z[k] = _mm_cmpeq_ps(c[k], zero);
     }
-    // Lane masks narrowed with signed saturation to one byte per element.
-    const int zeroLanes = _mm_movemask_epi8(
-        _mm_packs_epi16(_mm_packs_epi32(_mm_castps_si128(z[0]), _mm_castps_si128(z[1])),
-                        _mm_packs_epi32(_mm_castps_si128(z[2]), _mm_castps_si128(z[3]))));
+    int zeroLanes;
+    if constexpr (G == Range::Unit && F == AlphaForm::Uniform)
+        zeroLanes = 0;
+    else if constexpr (G == Range::Unit)
+        zeroLanes = _mm_movemask_epi8(_mm_and_si128(zeroBytes<X1>(ar), zeroBytes<M>(mr)));
+    else
+    {
+        // Lane masks narrowed with signed saturation to one byte per element.
+        const __m128 zero = _mm_setzero_ps();
+        zeroLanes = _mm_movemask_epi8(_mm_packs_epi16(
+            _mm_packs_epi32(_mm_castps_si128(_mm_cmpeq_ps(c[0], zero)), _mm_castps_si128(_mm_cmpeq_ps(c[1], zero))),
+            _mm_packs_epi32(_mm_castps_si128(_mm_cmpeq_ps(c[2], zero)), _mm_castps_si128(_mm_cmpeq_ps(c[3], zero)))));
+    }
     const Raw<X1> bx = loadRaw<Al, X1>(x1);
     if (zeroLanes == 0xFFFF)
     {
@@ -225,6 +256,12 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
     }
     const Raw<X2> sx = loadRaw<Al, X2>(x2);
     const __m128 one = _mm_set1_ps(1.0f);
+    // 8-bit results of unit operands: with both alphas in 0..1 the coverage
+    // is at least half their sum and the numerator at most that sum, so the
+    // quotient stays below 2 and its rounded scaled value below 511; the
+    // unsigned byte pack then limits it at 255 as min(q, 1) would. Zero
+    // coverage lanes (0 / 0) are replaced by the backdrop below.
+    constexpr bool byteSaturates = G == Range::Unit && R == kTypeU8 && X2 != kTypeF32;
     const __m128 sc = _mm_set1_ps(scaleOf<R>());
     Quad v;
     for (int k = 0; k < 4; ++k)
@@ -233,7 +270,9 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
         const __m128 n = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(a, laneOf<X1>(bx, k)), _mm_sub_ps(one, s)),
                                     _mm_mul_ps(laneOf<X2>(sx, k), s));
         __m128 q;
-        if constexpr (limitByMin)
+        if constexpr (byteSaturates)
+            q = _mm_div_ps(n, c[k]);
+        else if constexpr (G != Range::General)
             q = _mm_min_ps(_mm_div_ps(n, c[k]), one);
         else
         {
@@ -247,7 +286,7 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
         }
         v.v[k] = R == kTypeF32 ? q : _mm_mul_ps(q, sc);
     }
-    Raw<R> out = toStored<R>(v);
+    Raw<R> out = toStored<R, G == Range::Unit && X2 != kTypeF32>(v);
     if (zeroLanes != 0)
     {
         const Raw<R> keep = carry<R, X1>(bx, quadOf<X1>(bx));
@@ -258,7 +297,7 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
     storeRaw<P, R>(r, out);
 }
 
-template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, bool limitByMin>
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, Range G>
 inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
 {
@@ -266,7 +305,7 @@ inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const E
     for (int32_t y = 0; y < s.height; ++y)
     {
         for (int64_t i = 0; i < width; i += step)
-            compositeGroup<R, X1, X2, M, F, Al, P, limitByMin>(r + i, x1 + i, a1 + i, x2 + i, m + i, alpha);
+            compositeGroup<R, X1, X2, M, F, Al, P, G>(r + i, x1 + i, a1 + i, x2 + i, m + i, alpha);
         r += kTileSide;
         x1 += kTileSide;
         a1 += kTileSide;
@@ -275,14 +314,39 @@ inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const E
     }
 }
 
+// Coverage cannot be negative with a backdrop alpha in 0..1 and a source
+// alpha that is not negative (integer masks, no negative factor): only such
+// members can know more than nothing.
+template <int X1, int M, AlphaForm F> constexpr bool unitAlphas()
+{
+    return X1 != kTypeF32 && (F == AlphaForm::Uniform || M != kTypeF32);
+}
+
 template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
 inline void compositeWalk(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
-                          const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha, bool limitByMin)
+                          const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha, Range range)
 {
-    if (limitByMin)
-        compositeRows<R, X1, X2, M, F, Al, P, true>(s, step, r, x1, a1, x2, m, alpha);
-    else
-        compositeRows<R, X1, X2, M, F, Al, P, false>(s, step, r, x1, a1, x2, m, alpha);
+    if constexpr (unitAlphas<X1, M, F>())
+    {
+        if (range == Range::Unit)
+            return compositeRows<R, X1, X2, M, F, Al, P, Range::Unit>(s, step, r, x1, a1, x2, m, alpha);
+        if (range == Range::Limit)
+            return compositeRows<R, X1, X2, M, F, Al, P, Range::Limit>(s, step, r, x1, a1, x2, m, alpha);
+    }
+    compositeRows<R, X1, X2, M, F, Al, P, Range::General>(s, step, r, x1, a1, x2, m, alpha);
+}
+
+// The range a call can rely on (see Range). A non-zero integer mask element
+// is at least c16 (above 2^-17) as a float, so an opacity in [2^-40, 1] keeps
+// every non-zero source alpha within [2^-64, 1].
+template <int X1, int M, AlphaForm F> inline Range rangeOf(float alpha)
+{
+    if (!unitAlphas<X1, M, F>() || (F != AlphaForm::Mask && alpha < 0.0f))
+        return Range::General;
+    const bool unit = F == AlphaForm::Mask ? true
+                    : F == AlphaForm::MaskOpacity ? alpha >= 0x1p-40f && alpha <= 1.0f
+                                                  : alpha >= 0x1p-64f && alpha <= 1.0f;
+    return unit ? Range::Unit : Range::Limit;
 }
 
 inline bool aligned16(const void* p) { return (reinterpret_cast<uintptr_t>(p) & 15u) == 0; }
@@ -296,10 +360,7 @@ void compositeRowsSimd(const BlockSize* s, int32_t step, void* r, const void* x1
     if (s->height < 1)
         return;
     const __m128 va = _mm_set1_ps(alpha);
-    // Coverage cannot be negative with a backdrop alpha in 0..1 and a source
-    // alpha that is not negative (integer masks, no negative factor).
-    const bool maskInRange = F == AlphaForm::Uniform || M != kTypeF32;
-    const bool limitByMin = X1 != kTypeF32 && maskInRange && (F == AlphaForm::Mask || !(alpha < 0.0f));
+    const Range range = rangeOf<X1, M, F>(alpha);
     auto* rr = static_cast<ElemT<R>*>(r);
     auto* bx = static_cast<const ElemT<X1>*>(x1);
     auto* ba = static_cast<const ElemT<X1>*>(a1);
@@ -310,18 +371,18 @@ void compositeRowsSimd(const BlockSize* s, int32_t step, void* r, const void* x1
                          (F == AlphaForm::Uniform || aligned16(m));
     if (!aligned)
     {
-        compositeWalk<R, X1, X2, M, F, false, Put::Unaligned>(*s, step, rr, bx, ba, sx, sm, va, limitByMin);
+        compositeWalk<R, X1, X2, M, F, false, Put::Unaligned>(*s, step, rr, bx, ba, sx, sm, va, range);
         return;
     }
     if constexpr (R == kTypeU16 && X1 != kTypeU16)
     {
         // Streaming stores are weakly ordered: fence them so the finished
         // block is visible to whichever thread takes the tile next.
-        compositeWalk<R, X1, X2, M, F, true, Put::Streaming>(*s, step, rr, bx, ba, sx, sm, va, limitByMin);
+        compositeWalk<R, X1, X2, M, F, true, Put::Streaming>(*s, step, rr, bx, ba, sx, sm, va, range);
         _mm_sfence();
     }
     else
-        compositeWalk<R, X1, X2, M, F, true, Put::Aligned>(*s, step, rr, bx, ba, sx, sm, va, limitByMin);
+        compositeWalk<R, X1, X2, M, F, true, Put::Aligned>(*s, step, rr, bx, ba, sx, sm, va, range);
 }
 
 } // namespace Normal

@@ -123,7 +123,7 @@ private:
     static void unionUniformMask(const BlockSize& s, ElemT<R>* dst, const ElemT<A>* a, ElemT<M> m0, float o)
     {
         const float c = Ops::convertElem<kTypeF32, M>(maskTimesOpacity(m0, o));
-        Ops::forEachElement(
+        Ops::forEachElementPlain(
             s, dst,
             [c](ElemT<A> x) { return Ops::convertElem<R, kTypeF32>(Ops::unionF(Ops::convertElem<kTypeF32, A>(x), c)); },
             a);

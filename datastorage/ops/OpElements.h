@@ -3,6 +3,8 @@
 // float quantisation (multiply, add 0.5, truncate, keep the low bits).
 #pragma once
 
+#include "datastorage/PlainLoop.h"
+
 #include <cstdint>
 #include <limits>
 #if defined(__SSE2__)
@@ -174,6 +176,14 @@ inline void forEachElement(const BlockSize& s, R* dst, Fn&& fn, const In*... src
         dst += kTileSide;
         ((src += kTileSide), ...);
     }
+}
+
+// The same walk for the plain loops that stand beside a vector kernel: kept
+// element by element (see PlainLoop.h). The rule is inlined into it.
+template <class R, class Fn, class... In>
+ZELTO_PLAIN_LOOP void forEachElementPlain(const BlockSize& s, R* dst, Fn fn, const In*... src)
+{
+    forEachElement(s, dst, fn, src...);
 }
 
 } // namespace Ops

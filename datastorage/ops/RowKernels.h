@@ -27,7 +27,7 @@ template <int R, int A, int B>
 inline void mulRowsPlain(const BlockSize& s, void* r, const void* a, const void* b)
 {
     constexpr int P = workPrecision<A, B>();
-    forEachElement(
+    forEachElementPlain(
         s, static_cast<ElemT<R>*>(r),
         [](ElemT<A> x, ElemT<B> y) {
             return convertElem<R, P>(productIn<P>(toPrecision<P, A>(x), toPrecision<P, B>(y)));
@@ -40,7 +40,7 @@ template <int R, int A, int B>
 inline void invMulRowsPlain(const BlockSize& s, void* r, const void* a, const void* b)
 {
     constexpr int P = workPrecision<A, B>();
-    forEachElement(
+    forEachElementPlain(
         s, static_cast<ElemT<R>*>(r),
         [](ElemT<A> x, ElemT<B> y) {
             return convertElem<R, P>(productIn<P>(toPrecision<P, A>(x), complementIn<P, B>(y)));
@@ -76,7 +76,7 @@ template <int R, int M>
 inline void maskOpacityRowsPlain(const BlockSize& s, void* r, const void* m, float o)
 {
     const ElemT<M> q = quantiseOpacity<M>(o);
-    forEachElement(
+    forEachElementPlain(
         s, static_cast<ElemT<R>*>(r),
         [q](ElemT<M> x) { return convertElem<R, M>(maskProduct<M>(x, q)); },
         static_cast<const ElemT<M>*>(m));
@@ -95,7 +95,7 @@ inline float unionF(float a, float m)
 template <int R, int A, int M>
 inline void unionRowsPlain(const BlockSize& s, void* r, const void* a, const void* m)
 {
-    forEachElement(
+    forEachElementPlain(
         s, static_cast<ElemT<R>*>(r),
         [](ElemT<A> x, ElemT<M> y) {
             return convertElem<R, kTypeF32>(
@@ -108,7 +108,7 @@ inline void unionRowsPlain(const BlockSize& s, void* r, const void* a, const voi
 template <int R, int A, int M>
 inline void unionOpacityRowsPlain(const BlockSize& s, void* r, const void* a, const void* m, float o)
 {
-    forEachElement(
+    forEachElementPlain(
         s, static_cast<ElemT<R>*>(r),
         [o](ElemT<A> x, ElemT<M> y) {
             const float mo = convertElem<kTypeF32, M>(y) * o;

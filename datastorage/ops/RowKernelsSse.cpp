@@ -132,6 +132,16 @@ template <int To, int From> inline Lanes<To> convert(const Lanes<From>& x)
     return r;
 }
 
+// Floats at the unit scale whose rounded values v * 255 are known to lie in
+// 0..255: the signed and unsigned packs alone give their low bytes, so the
+// masking that convert<kTypeU8> needs for values outside that range is left out.
+inline Lanes<kTypeU8> unitToBytesInRange(const Lanes<kTypeF32>& x)
+{
+    const __m128i s0 = _mm_packs_epi32(roundScaled(x.v[0], 255.0f), roundScaled(x.v[1], 255.0f));
+    const __m128i s1 = _mm_packs_epi32(roundScaled(x.v[2], 255.0f), roundScaled(x.v[3], 255.0f));
+    return {_mm_packus_epi16(s0, s1)};
+}
+
 // Products in a working precision: P8, P16, or the plain float product.
 inline Lanes<kTypeU8> mul(const Lanes<kTypeU8>& a, const Lanes<kTypeU8>& b) { return {prod8(a.v, b.v)}; }
 inline Lanes<kTypeU16> mul(const Lanes<kTypeU16>& a, const Lanes<kTypeU16>& b)
@@ -276,19 +286,64 @@ void maskOpacityRowsSimdImpl(const BlockSize* s, void* r, const void* m, float o
     runKernel<R>(s, r, [&op](const Lanes<M>& x) { return convert<R>(mul(x, op)); }, in<M>(m));
 }
 
+// Integer operands give coverages in 0..1 (255 x K8f and 65535 x K16f are
+// 1.0), and so does their float union a + m - a m: the sum is rounded at or
+// above the rounded product and the difference stays within a few units in
+// the last place of 1, far from 255.5 once scaled. Rounded to bytes it needs
+// no masking. The same holds for a mask scaled by an opacity in 0..1; a NaN
+// opacity gives NaN lanes, which store 0 with or without the masking.
+template <int A, int M> constexpr bool unitOperands() { return A != kTypeF32 && M != kTypeF32; }
+
 template <int R, int A, int M>
 void unionRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* m)
 {
-    runKernel<R>(
-        s, r,
-        [](const Lanes<A>& x, const Lanes<M>& y) { return convert<R>(unite(convert<kTypeF32>(x), convert<kTypeF32>(y))); },
-        in<A>(a), in<M>(m));
+    if constexpr (R == kTypeU8 && A == kTypeU8 && M == kTypeU8)
+    {
+        // For every pair of bytes the float union, scaled and rounded, is
+        // a + m - a m / 255 rounded to the nearest integer, that is
+        // a + m - mul8(a, m): the exact value never lies within 1/510 of a
+        // half, far beyond the float error. Byte arithmetic modulo 256 gives
+        // it exactly, since the value lies in 0..255.
+        runKernel<R>(
+            s, r,
+            [](const Lanes<A>& x, const Lanes<M>& y) {
+                return Lanes<R>{_mm_sub_epi8(_mm_add_epi8(x.v, y.v), prod8(x.v, y.v))};
+            },
+            in<A>(a), in<M>(m));
+    }
+    else if constexpr (R == kTypeU8 && unitOperands<A, M>())
+        runKernel<R>(
+            s, r,
+            [](const Lanes<A>& x, const Lanes<M>& y) {
+                return unitToBytesInRange(unite(convert<kTypeF32>(x), convert<kTypeF32>(y)));
+            },
+            in<A>(a), in<M>(m));
+    else
+        runKernel<R>(
+            s, r,
+            [](const Lanes<A>& x, const Lanes<M>& y) {
+                return convert<R>(unite(convert<kTypeF32>(x), convert<kTypeF32>(y)));
+            },
+            in<A>(a), in<M>(m));
 }
 
 template <int R, int A, int M>
 void unionOpacityRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* m, float o)
 {
     const Lanes<kTypeF32> op = broadcastOpacity<kTypeF32>(o);
+    if constexpr (R == kTypeU8 && unitOperands<A, M>())
+    {
+        if (!(o < 0.0f || o > 1.0f))
+        {
+            runKernel<R>(
+                s, r,
+                [&op](const Lanes<A>& x, const Lanes<M>& y) {
+                    return unitToBytesInRange(unite(convert<kTypeF32>(x), mul(convert<kTypeF32>(y), op)));
+                },
+                in<A>(a), in<M>(m));
+            return;
+        }
+    }
     runKernel<R>(
         s, r,
         [&op](const Lanes<A>& x, const Lanes<M>& y) {

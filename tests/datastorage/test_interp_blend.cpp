@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 using namespace Zelto::DataStorage;
@@ -44,7 +45,11 @@ const Block kBlocks[] = {{16, 1, 0}, {32, 5, 64 * 3 + 16}, {48, 64, 16}, {64, 64
 template <int R, int X1, int X2> void checkCombination()
 {
     std::mt19937 rng(uint32_t(31 + R * 100 + X1 * 10 + X2));
-    const float alphas[] = {0.0f, 1.0f, 51 * C8, 222 * C8, 30000 * C16, 0.37f};
+    // Besides the usual range: the limits of the kernel's shortcuts (a
+    // source alpha below 2^-64, down to a subnormal one, above 1, negative
+    // and NaN).
+    const float alphas[] = {0.0f,   1.0f,    51 * C8, 222 * C8, 30000 * C16, 0.37f, 0x1p-64f, 0x1p-70f,
+                            1e-40f, 1.0001f, 1.5f,    -0.25f,   std::numeric_limits<float>::quiet_NaN()};
     for (float as : alphas)
         for (const Block& blk : kBlocks)
             for (bool kernel : {true, false})

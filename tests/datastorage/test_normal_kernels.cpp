@@ -127,6 +127,10 @@ const FormCase kForms[] = {
     {AlphaForm::Mask, 1.0f},          {AlphaForm::MaskOpacity, 0.5f},  {AlphaForm::MaskOpacity, 0.0019608f},
     {AlphaForm::MaskOpacity, 0.997f}, {AlphaForm::Uniform, 0.25f},     {AlphaForm::Uniform, 128 * (1.0f / 255.0f)},
     {AlphaForm::Uniform, 0.0f},
+    // Either side of the smallest alphas for which the kernels detect zero
+    // coverage from the integer alphas alone.
+    {AlphaForm::MaskOpacity, 0x1p-40f}, {AlphaForm::MaskOpacity, 1e-30f}, {AlphaForm::MaskOpacity, 1e-40f},
+    {AlphaForm::Uniform, 0x1p-64f},     {AlphaForm::Uniform, 0x1p-70f},   {AlphaForm::Uniform, 1e-40f},
     // Outside what the operator passes: the kernels apply their steps anyway.
     {AlphaForm::MaskOpacity, -0.4f},  {AlphaForm::MaskOpacity, 1.7f},  {AlphaForm::MaskOpacity, NAN},
     {AlphaForm::Uniform, -0.3f},      {AlphaForm::Uniform, 1.25f},     {AlphaForm::Uniform, INFINITY},

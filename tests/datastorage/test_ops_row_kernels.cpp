@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -340,10 +341,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RowKernels,
                                            std::make_pair(Kind::MaskOpacity, 0.0f),
                                            std::make_pair(Kind::Union, 1.0f),
                                            std::make_pair(Kind::UnionOpacity, 0.37f),
-                                           std::make_pair(Kind::UnionOpacity, 1.0f)),
+                                           std::make_pair(Kind::UnionOpacity, 1.0f),
+                                           // Outside 0..1 the 8-bit results keep the low bits.
+                                           std::make_pair(Kind::UnionOpacity, 1.5f),
+                                           std::make_pair(Kind::UnionOpacity, -0.5f)),
                          [](const ::testing::TestParamInfo<std::pair<Kind, float>>& info) {
-                             return std::string(kindName(info.param.first)) + "_o" +
-                                    std::to_string(int(info.param.second * 100));
+                             const int o = int(info.param.second * 100);
+                             return std::string(kindName(info.param.first)) + (o < 0 ? "_minus" : "_o") +
+                                    std::to_string(o < 0 ? -o : o);
                          });
 
 // ---- worked values --------------------------------------------------------
@@ -467,6 +472,27 @@ TEST(RowKernelValues, UnionOpacityOneEqualsFullOpacity)
         runKernel(c, Path::Vector, s, full.ptr(), in.a.ptr(), in.b.ptr());
         runKernel({Kind::UnionOpacity, c.r, c.a, c.b, 1.0f}, Path::Vector, s, one.ptr(), in.a.ptr(), in.b.ptr());
         EXPECT_EQ(0, std::memcmp(full.ptr(), one.ptr(), 4096 * Buf::sizeOf(c.r))) << describe(c);
+    }
+}
+
+// A NaN opacity makes every lane NaN; the processor's conversion gives the
+// integer indefinite value, which an 8-bit result stores as 0.
+TEST(RowKernelValues, UnionOpacityNaNStoresZeroInBytes)
+{
+    if (!(detectedSimdLevel() > 0))
+        GTEST_SKIP();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Combo& c : allCombos(Kind::UnionOpacity, nan))
+    {
+        if (c.r != kTypeU8)
+            continue;
+        Inputs in(c, 4096);
+        Buf r(c.r, 4096);
+        for (size_t i = 0; i < 4096; ++i)
+            r.set(i, kSentinel);
+        runKernel(c, Path::Vector, {4096, 1}, r.ptr(), in.a.ptr(), in.b.ptr());
+        for (size_t i = 0; i < 4096; ++i)
+            ASSERT_EQ(0.0, r.get(i)) << describe(c) << " element " << i;
     }
 }
 
