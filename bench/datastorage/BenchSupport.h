@@ -6,21 +6,87 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
+
+// Runs `a` and then `b`, `reps` times each, in every iteration, so both
+// see the same machine load and clock (on a busy or shared machine separate
+// benchmark lines drift apart). Reports the mean time of one call of each
+// as <nameA>_ns and <nameB>_ns and their ratio b / a as `ratioName`.
+template <class A, class B>
+void runInTurns(benchmark::State& state, int reps, A&& a, B&& b, const char* nameA, const char* nameB,
+                const char* ratioName)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ta{}, tb{};
+    for (auto _ : state)
+    {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < reps; ++i)
+        {
+            a();
+            benchmark::ClobberMemory();
+        }
+        const auto t1 = Clock::now();
+        for (int i = 0; i < reps; ++i)
+        {
+            b();
+            benchmark::ClobberMemory();
+        }
+        const auto t2 = Clock::now();
+        ta += t1 - t0;
+        tb += t2 - t1;
+    }
+    const double sa = std::chrono::duration<double>(ta).count(), sb = std::chrono::duration<double>(tb).count();
+    const double calls = double(reps) * double(state.iterations());
+    state.counters[std::string(nameA) + "_ns"] = sa * 1e9 / calls;
+    state.counters[std::string(nameB) + "_ns"] = sb * 1e9 / calls;
+    state.counters[ratioName] = sb / sa;
+}
+
+// Buffers for a memcpy of `bytes`, kept across benchmarks.
+inline void memcpyBuffers(int64_t bytes, std::vector<uint8_t>*& src, std::vector<uint8_t>*& dst)
+{
+    static std::vector<uint8_t> s, d;
+    if (int64_t(s.size()) != bytes)
+    {
+        s.assign(size_t(bytes), 1);
+        d.assign(size_t(bytes), 0);
+    }
+    src = &s;
+    dst = &d;
+}
+
+// `work` (moving workBytes per call) against a memcpy of copyBytes (one
+// buffer read and one written: 2 x copyBytes moved), in turns: reports both
+// bandwidths and work's share of memcpy's bandwidth.
+template <class F> void runAgainstMemcpy(benchmark::State& state, int64_t workBytes, int64_t copyBytes, F&& work)
+{
+    std::vector<uint8_t>*src, *dst;
+    memcpyBuffers(copyBytes, src, dst);
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst->data(), src->data(), size_t(copyBytes)); }, work, "memcpy", "work",
+        "time_ratio");
+    const double tm = state.counters["memcpy_ns"], tw = state.counters["work_ns"];
+    const double memcpyBw = 2.0 * double(copyBytes) / tm, workBw = double(workBytes) / tw; // bytes per ns = GB/s
+    state.counters["memcpy_GBps"] = memcpyBw;
+    state.counters["work_GBps"] = workBw;
+    state.counters["share_of_memcpy"] = workBw / memcpyBw;
+}
 
 // Copies `bytes` from one buffer to another per iteration; one buffer read
 // and one written count as 2 x bytes.
 inline void runMemcpyReference(benchmark::State& state, int64_t bytes)
 {
-    static std::vector<uint8_t> src, dst;
-    src.assign(size_t(bytes), 1);
-    dst.assign(size_t(bytes), 0);
+    std::vector<uint8_t>*src, *dst;
+    memcpyBuffers(bytes, src, dst);
     for (auto _ : state)
     {
-        std::memcpy(dst.data(), src.data(), size_t(bytes));
+        std::memcpy(dst->data(), src->data(), size_t(bytes));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * 2 * bytes);

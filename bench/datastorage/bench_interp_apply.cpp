@@ -40,6 +40,27 @@ void applyMasked(benchmark::State& state, float opacity)
     state.SetBytesProcessed(state.iterations() * 4 * kBytes);
 }
 
+// The same pass and a memcpy of one channel's bytes in turns: the share of
+// memcpy's bandwidth under one and the same machine load.
+void applyMaskedAgainstMemcpy(benchmark::State& state, float opacity)
+{
+    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2), t = randomChannel(3);
+    DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
+    BaseDataProcessing::ptr_t op;
+    createDataProcessing_ipol3(op, kTypeU8, kTypeU8, kTypeU8, kTypeU8);
+    op->setOpacity(opacity);
+    DataTarget target;
+    target.channel = r.get();
+    rectsAdd(target.region, r->rect());
+    const DataSource sa{a.get(), 0, 0}, sb{b.get(), 0, 0}, st{t.get(), 0, 0};
+    applyDataProcessing4(op.get(), target, sa, sb, st);
+    runAgainstMemcpy(state, 4 * kBytes, kBytes, [&] { applyDataProcessing4(op.get(), target, sa, sb, st); });
+}
+void BM_MaskedInterpolationFullOpacityAgainstMemcpy(benchmark::State& state) { applyMaskedAgainstMemcpy(state, 1.0f); }
+void BM_MaskedInterpolationHalfOpacityAgainstMemcpy(benchmark::State& state) { applyMaskedAgainstMemcpy(state, 0.5f); }
+BENCHMARK(BM_MaskedInterpolationFullOpacityAgainstMemcpy)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MaskedInterpolationHalfOpacityAgainstMemcpy)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_MaskedInterpolationFullOpacity(benchmark::State& state) { applyMasked(state, 1.0f); }
 void BM_MaskedInterpolationHalfOpacity(benchmark::State& state) { applyMasked(state, 0.5f); }
 BENCHMARK(BM_MaskedInterpolationFullOpacity)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/datastorage/BenchSupport.h"
+
 #include <chrono>
 #include <random>
 
@@ -95,30 +97,8 @@ void BM_UniformAlphaLoop(benchmark::State& s)
 template <class Kernel, class Loop> void speedup(benchmark::State& state, Kernel&& kernel, Loop&& loop)
 {
     Rows& d = rows();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration tk{}, tl{};
-    for (auto _ : state)
-    {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < 8; ++i)
-        {
-            kernel(d);
-            benchmark::ClobberMemory();
-        }
-        const auto t1 = Clock::now();
-        for (int i = 0; i < 8; ++i)
-        {
-            loop(d);
-            benchmark::ClobberMemory();
-        }
-        const auto t2 = Clock::now();
-        tk += t1 - t0;
-        tl += t2 - t1;
-    }
-    const double k = std::chrono::duration<double>(tk).count(), l = std::chrono::duration<double>(tl).count();
-    state.counters["kernel_ns"] = k * 1e9 / (8.0 * double(state.iterations()));
-    state.counters["loop_ns"] = l * 1e9 / (8.0 * double(state.iterations()));
-    state.counters["speedup"] = l / k;
+    runInTurns(
+        state, 8, [&] { kernel(d); }, [&] { loop(d); }, "kernel", "loop", "speedup");
 }
 void BM_MaskSpeedup(benchmark::State& s)
 {

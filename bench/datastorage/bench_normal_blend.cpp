@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/datastorage/BenchSupport.h"
+
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -65,24 +67,9 @@ void BM_RowKernelVsLoop(benchmark::State& state)
         state.SkipWithError("no SSE2/SSSE3");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration kernel{}, loop{};
-    for (auto _ : state)
-    {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < 8; ++i)
-            runRow(d, maskOpacity, true);
-        const auto t1 = Clock::now();
-        for (int i = 0; i < 8; ++i)
-            runRow(d, maskOpacity, false);
-        const auto t2 = Clock::now();
-        kernel += t1 - t0;
-        loop += t2 - t1;
-    }
-    const double k = std::chrono::duration<double>(kernel).count(), l = std::chrono::duration<double>(loop).count();
-    state.counters["kernel_ns"] = k * 1e9 / (8.0 * double(state.iterations()));
-    state.counters["loop_ns"] = l * 1e9 / (8.0 * double(state.iterations()));
-    state.counters["speedup"] = l / k;
+    runInTurns(
+        state, 8, [&] { runRow(d, maskOpacity, true); }, [&] { runRow(d, maskOpacity, false); }, "kernel", "loop",
+        "speedup");
 }
 BENCHMARK(BM_RowKernelVsLoop)->ArgName("maskOpacity")->Arg(0)->Arg(1);
 
@@ -175,6 +162,26 @@ BENCHMARK(BM_CompositeRgbaLayer)
     ->Args({1, 4})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The three colour channels on the calling thread and a memcpy of 128 MiB
+// in turns: the share of memcpy's bandwidth under one and the same load.
+void BM_CompositeRgbaLayerAgainstMemcpy(benchmark::State& state)
+{
+    static Layer layer;
+    const bool opaque = state.range(0) != 0;
+    auto once = [&] {
+        for (int c = 0; c < 3; ++c)
+            layer.composite(c, 0, kSide, opaque);
+    };
+    once();
+    runAgainstMemcpy(state, 3 * (opaque ? 4 : 5) * kBytes, 2 * kBytes, once);
+}
+BENCHMARK(BM_CompositeRgbaLayerAgainstMemcpy)
+    ->ArgName("opaqueBackdrop")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 // memcpy of 128 MiB, on the calling thread or cut into 4 MiB pieces over
 // the worker pool.

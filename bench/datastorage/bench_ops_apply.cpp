@@ -3,6 +3,8 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/ops/ApplyEngine.h"
 #include "datastorage/ops/Multiply.h"
+#include "datastorage/ops/RowKernels.h"
+#include "datastorage/SimdLevel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +40,51 @@ void BM_ApplyMultiply(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * 3 * kBytes);
 }
 BENCHMARK(BM_ApplyMultiply)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same pass and a memcpy of one channel's bytes in turns: the share of
+// memcpy's bandwidth under one and the same machine load.
+void BM_ApplyMultiplyAgainstMemcpy(benchmark::State& state)
+{
+    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2);
+    DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
+    BaseDataProcessing::ptr_t op;
+    createDataProcessing_mul(op, kTypeU8, kTypeU8, kTypeU8);
+    DataTarget target;
+    target.channel = r.get();
+    rectsAdd(target.region, r->rect());
+    const DataSource sa{a.get(), 0, 0}, sb{b.get(), 0, 0};
+    applyDataProcessing3(op.get(), target, sa, sb);
+    runAgainstMemcpy(state, 3 * kBytes, kBytes, [&] { applyDataProcessing3(op.get(), target, sa, sb); });
+}
+BENCHMARK(BM_ApplyMultiplyAgainstMemcpy)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The kernel alone over the same tiles, held open for the whole run: what
+// the engine's tile walk and accesses add shows against it.
+void BM_KernelOverTilesAgainstMemcpy(benchmark::State& state)
+{
+    if (cpuSimdLevel() < 1)
+    {
+        state.SkipWithError("no vector kernels on this processor");
+        return;
+    }
+    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2);
+    DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
+    const int tiles = int(r->tilesX() * r->tilesY());
+    std::vector<DataChannel::TileReadOnly> tA(static_cast<size_t>(tiles)), tB(static_cast<size_t>(tiles));
+    std::vector<DataChannel::TileReadWrite> tR(static_cast<size_t>(tiles));
+    for (int t = 0; t < tiles; ++t)
+    {
+        tA[size_t(t)] = DataChannel::TileReadOnly(a.get(), t);
+        tB[size_t(t)] = DataChannel::TileReadOnly(b.get(), t);
+        tR[size_t(t)] = DataChannel::TileReadWrite(r.get(), t, 0);
+    }
+    const BlockSize run{4096, 1};
+    runAgainstMemcpy(state, 3 * kBytes, kBytes, [&] {
+        for (int t = 0; t < tiles; ++t)
+            Ops::mulRowsSimd<-1, -1, -1>(&run, tR[size_t(t)].data(), tA[size_t(t)].data(), tB[size_t(t)].data());
+    });
+}
+BENCHMARK(BM_KernelOverTilesAgainstMemcpy)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_Memcpy(benchmark::State& state) { runMemcpyReference(state, kBytes); }
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();

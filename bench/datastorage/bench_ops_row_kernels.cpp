@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/datastorage/BenchSupport.h"
+
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -102,31 +104,9 @@ template <Kernel K> void BM_Speedup(benchmark::State& state)
     }
     static Rows rows;
     const BlockSize s{kRow, 1};
-    using Clock = std::chrono::steady_clock;
-    Clock::duration kernel{}, scalar{};
-    for (auto _ : state)
-    {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < 8; ++i)
-        {
-            vectorRow<K>(&s, rows.r, rows.a, rows.b);
-            benchmark::ClobberMemory();
-        }
-        const auto t1 = Clock::now();
-        for (int i = 0; i < 8; ++i)
-        {
-            plainRow<K>(s, rows.r, rows.a, rows.b);
-            benchmark::ClobberMemory();
-        }
-        const auto t2 = Clock::now();
-        kernel += t1 - t0;
-        scalar += t2 - t1;
-    }
-    const double k = std::chrono::duration<double>(kernel).count();
-    const double l = std::chrono::duration<double>(scalar).count();
-    state.counters["kernel_ns"] = k * 1e9 / (8.0 * double(state.iterations()));
-    state.counters["scalar_ns"] = l * 1e9 / (8.0 * double(state.iterations()));
-    state.counters["speedup"] = l / k;
+    runInTurns(
+        state, 8, [&] { vectorRow<K>(&s, rows.r, rows.a, rows.b); }, [&] { plainRow<K>(s, rows.r, rows.a, rows.b); },
+        "kernel", "scalar", "speedup");
 }
 
 #define OPS_BENCH_ROW(K, name)                                                                     \
