@@ -22,20 +22,39 @@ constexpr int64_t kBytes = int64_t(kSide) * kSide;
 
 DataChannel::ptr_t randomChannel(unsigned seed) { return randomChannel8(kSide, seed); }
 
+// Masked interpolation of two random channels under a random mask into a
+// fourth channel, whose tiles exist after the first pass.
+struct MaskedPass
+{
+    struct Inputs
+    {
+        DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2), t = randomChannel(3);
+    };
+    static const Inputs& inputs()
+    {
+        static const Inputs in;
+        return in;
+    }
+    DataChannel::ptr_t a = inputs().a, b = inputs().b, t = inputs().t;
+    DataChannel::ptr_t r{new DataChannel(kSide, kSide, kTypeU8)};
+    BaseDataProcessing::ptr_t op;
+    DataTarget target;
+    explicit MaskedPass(float opacity)
+    {
+        createDataProcessing_ipol3(op, kTypeU8, kTypeU8, kTypeU8, kTypeU8);
+        op->setOpacity(opacity);
+        target.channel = r.get();
+        rectsAdd(target.region, r->rect());
+        run();
+    }
+    void run() { applyDataProcessing4(op.get(), target, {a.get(), 0, 0}, {b.get(), 0, 0}, {t.get(), 0, 0}); }
+};
+
 void applyMasked(benchmark::State& state, float opacity)
 {
-    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2), t = randomChannel(3);
-    DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
-    BaseDataProcessing::ptr_t op;
-    createDataProcessing_ipol3(op, kTypeU8, kTypeU8, kTypeU8, kTypeU8);
-    op->setOpacity(opacity);
-    DataTarget target;
-    target.channel = r.get();
-    rectsAdd(target.region, r->rect());
-    const DataSource sa{a.get(), 0, 0}, sb{b.get(), 0, 0}, st{t.get(), 0, 0};
-    applyDataProcessing4(op.get(), target, sa, sb, st); // the result tiles exist from here on
+    MaskedPass pass(opacity);
     for (auto _ : state)
-        applyDataProcessing4(op.get(), target, sa, sb, st);
+        pass.run();
     // Three channels read, one written.
     state.SetBytesProcessed(state.iterations() * 4 * kBytes);
 }
@@ -44,17 +63,8 @@ void applyMasked(benchmark::State& state, float opacity)
 // memcpy's bandwidth under one and the same machine load.
 void applyMaskedAgainstMemcpy(benchmark::State& state, float opacity)
 {
-    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2), t = randomChannel(3);
-    DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
-    BaseDataProcessing::ptr_t op;
-    createDataProcessing_ipol3(op, kTypeU8, kTypeU8, kTypeU8, kTypeU8);
-    op->setOpacity(opacity);
-    DataTarget target;
-    target.channel = r.get();
-    rectsAdd(target.region, r->rect());
-    const DataSource sa{a.get(), 0, 0}, sb{b.get(), 0, 0}, st{t.get(), 0, 0};
-    applyDataProcessing4(op.get(), target, sa, sb, st);
-    runAgainstMemcpy(state, 4 * kBytes, kBytes, [&] { applyDataProcessing4(op.get(), target, sa, sb, st); });
+    MaskedPass pass(opacity);
+    runAgainstMemcpy(state, 4 * kBytes, kBytes, [&] { pass.run(); });
 }
 void BM_MaskedInterpolationFullOpacityAgainstMemcpy(benchmark::State& state) { applyMaskedAgainstMemcpy(state, 1.0f); }
 void BM_MaskedInterpolationHalfOpacityAgainstMemcpy(benchmark::State& state) { applyMaskedAgainstMemcpy(state, 0.5f); }

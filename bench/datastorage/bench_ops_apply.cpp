@@ -23,19 +23,29 @@ constexpr int64_t kBytes = int64_t(kSide) * kSide;
 
 DataChannel::ptr_t randomChannel(unsigned seed) { return randomChannel8(kSide, seed); }
 
+// Multiply of two random channels into a third, whose tiles exist after
+// the first pass.
+struct MultiplyPass
+{
+    DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2);
+    DataChannel::ptr_t r{new DataChannel(kSide, kSide, kTypeU8)};
+    BaseDataProcessing::ptr_t op;
+    DataTarget target;
+    MultiplyPass()
+    {
+        createDataProcessing_mul(op, kTypeU8, kTypeU8, kTypeU8);
+        target.channel = r.get();
+        rectsAdd(target.region, r->rect());
+        run();
+    }
+    void run() { applyDataProcessing3(op.get(), target, {a.get(), 0, 0}, {b.get(), 0, 0}); }
+};
+
 void BM_ApplyMultiply(benchmark::State& state)
 {
-    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2);
-    DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
-    BaseDataProcessing::ptr_t op;
-    createDataProcessing_mul(op, kTypeU8, kTypeU8, kTypeU8);
-    DataTarget target;
-    target.channel = r.get();
-    rectsAdd(target.region, r->rect());
-    const DataSource sa{a.get(), 0, 0}, sb{b.get(), 0, 0};
-    applyDataProcessing3(op.get(), target, sa, sb); // the result tiles exist from here on
+    static MultiplyPass pass;
     for (auto _ : state)
-        applyDataProcessing3(op.get(), target, sa, sb);
+        pass.run();
     // Two channels read, one written.
     state.SetBytesProcessed(state.iterations() * 3 * kBytes);
 }
@@ -45,16 +55,8 @@ BENCHMARK(BM_ApplyMultiply)->Unit(benchmark::kMillisecond)->UseRealTime();
 // memcpy's bandwidth under one and the same machine load.
 void BM_ApplyMultiplyAgainstMemcpy(benchmark::State& state)
 {
-    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2);
-    DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
-    BaseDataProcessing::ptr_t op;
-    createDataProcessing_mul(op, kTypeU8, kTypeU8, kTypeU8);
-    DataTarget target;
-    target.channel = r.get();
-    rectsAdd(target.region, r->rect());
-    const DataSource sa{a.get(), 0, 0}, sb{b.get(), 0, 0};
-    applyDataProcessing3(op.get(), target, sa, sb);
-    runAgainstMemcpy(state, 3 * kBytes, kBytes, [&] { applyDataProcessing3(op.get(), target, sa, sb); });
+    static MultiplyPass pass;
+    runAgainstMemcpy(state, 3 * kBytes, kBytes, [&] { pass.run(); });
 }
 BENCHMARK(BM_ApplyMultiplyAgainstMemcpy)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -67,15 +69,17 @@ void BM_KernelOverTilesAgainstMemcpy(benchmark::State& state)
         state.SkipWithError("no vector kernels on this processor");
         return;
     }
-    static DataChannel::ptr_t a = randomChannel(1), b = randomChannel(2);
+    static MultiplyPass pass;
+    DataChannel* a = pass.a.get();
+    DataChannel* b = pass.b.get();
     DataChannel::ptr_t r(new DataChannel(kSide, kSide, kTypeU8));
     const int tiles = int(r->tilesX() * r->tilesY());
     std::vector<DataChannel::TileReadOnly> tA(static_cast<size_t>(tiles)), tB(static_cast<size_t>(tiles));
     std::vector<DataChannel::TileReadWrite> tR(static_cast<size_t>(tiles));
     for (int t = 0; t < tiles; ++t)
     {
-        tA[size_t(t)] = DataChannel::TileReadOnly(a.get(), t);
-        tB[size_t(t)] = DataChannel::TileReadOnly(b.get(), t);
+        tA[size_t(t)] = DataChannel::TileReadOnly(a, t);
+        tB[size_t(t)] = DataChannel::TileReadOnly(b, t);
         tR[size_t(t)] = DataChannel::TileReadWrite(r.get(), t, 0);
     }
     const BlockSize run{4096, 1};
