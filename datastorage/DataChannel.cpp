@@ -208,6 +208,18 @@ void DataChannel::unlockSlots() const noexcept
     m_spinLock.store(0, std::memory_order_release);
 }
 
+void DataChannel::prefetchSlot(int tileNum) const noexcept
+{
+#if !defined(__SANITIZE_THREAD__)
+    // No lock: a locked instruction would wait for the fetches already on
+    // their way, and a slot replaced meanwhile only makes the hint useless.
+    if (validTile(tileNum))
+        __builtin_prefetch(m_tiles[std::size_t(tileNum)].addressHint());
+#else
+    (void)tileNum;
+#endif
+}
+
 std::uint32_t DataChannel::querySlot(std::uint32_t tileNum) const
 {
     const std::uint32_t r = m_tiles[tileNum]->checkUniform();

@@ -159,6 +159,10 @@ public:
         QPoint position;
     };
 
+    // Starts fetching the bookkeeping of a tile that an accessor will open
+    // soon; a tile number outside the channel is ignored.
+    void prefetchSlot(int tileNum) const noexcept;
+
 private:
     friend class TileReadOnly;
     friend class TileReadWrite;

@@ -118,6 +118,9 @@ public:
     }
     void swap(TilePtr& o) noexcept { std::swap(m_tile, o.m_tile); }
     Tile* get() const noexcept { return m_tile; }
+    // The tile's address read without the slot lock: good for a prefetch
+    // hint only, never to be dereferenced.
+    const void* addressHint() const noexcept { return __atomic_load_n(&m_tile, __ATOMIC_RELAXED); }
     Tile* operator->() const noexcept { return m_tile; }
     explicit operator bool() const noexcept { return m_tile != nullptr; }
     bool operator==(const TilePtr& o) const noexcept { return m_tile == o.m_tile; }

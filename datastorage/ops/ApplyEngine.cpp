@@ -41,6 +41,8 @@ namespace {
 constexpr int kMaxInputs = 5;
 // Whole tiles computed back to back before their write accesses end.
 constexpr int kBatch = 8;
+// How much of the next tile's inputs a batch fetches ahead of its kernel.
+constexpr size_t kLeadBytes = 2048;
 
 [[noreturn]] void typeMismatch(int operand, int channelType, int operatorType)
 {
@@ -410,9 +412,32 @@ void Apply::runBatch()
         return;
     const BlockSize run{kTileSide * kTileSide, 1};
     const BlockSize one{1, 1};
+    // The bookkeeping of the tiles that the next batch opens along the row,
+    // fetched while this batch computes: opening a tile waits for it, and no
+    // locked instruction (which would wait for the fetches) comes before the
+    // kernels below have run.
+    const Job& last = m_jobs[m_jobCount - 1];
+    for (int d = 1; d <= kBatch; ++d)
+    {
+        for (int j = 0; j < m_k; ++j)
+        {
+            const DataChannel* ch = m_src[j]->channel;
+            const int t = last.in.inTile[j];
+            if (t % int(ch->tilesX()) + d < int(ch->tilesX()))
+                ch->prefetchSlot(t + d);
+        }
+        if (int(last.tileIndex % m_res->tilesX()) + d < int(m_res->tilesX()))
+            m_res->prefetchSlot(int(last.tileIndex) + d);
+    }
     for (int i = 0; i < m_jobCount; ++i)
     {
         Job& job = m_jobs[i];
+        // The start of the next tile's inputs: each tile is a block of its
+        // own, where the hardware prefetcher starts cold.
+        if (i + 1 < m_jobCount)
+            for (int j = 0; j < m_k; ++j)
+                for (size_t o = 0; o < kLeadBytes; o += 64)
+                    __builtin_prefetch(static_cast<const char*>(m_jobs[i + 1].in.ptr[j]) + o);
         job.code = job.kind == Job::ClassifyInBatch ? classifyK(m_op, m_k, job.in.uni) : ClassifyProcess;
         if (job.code == ClassifyProcess)
             processK(m_op, m_k, job.out.data(), job.in.ptr, &run, job.tileIndex);

@@ -490,3 +490,17 @@ TEST(ChannelSet, SavedAsNamesJoinedByBars)
     saveChannelSet(0x1C, group);
     EXPECT_EQ(group.value(QStringLiteral("Set")).toString().toStdString(), "Red|Green|Blue");
 }
+
+// A prefetch hint for any tile number, inside the channel or not, reads
+// nothing outside it and changes nothing.
+TEST(DataChannel, PrefetchHintChangesNothing)
+{
+    DataStorage::DataChannel c(130, 70, DataStorage::ElemU8);
+    const uint8_t v = 9;
+    c.fillRect(c.rect(), &v);
+    for (int n : {-5, -1, 0, 3, 5, 6, 1000})
+        c.prefetchSlot(n);
+    uint8_t got = 0;
+    EXPECT_TRUE(c.isUniform(&got));
+    EXPECT_EQ(9, got);
+}
