@@ -228,7 +228,10 @@ template <class Group, class... P> inline void walkRows(const BlockSize& s, Grou
     for (int32_t y = 0; y < height; ++y)
     {
         for (int32_t x = 0; x < width; x += 16)
+        {
+            (prefetchAhead(rows, x, width), ...);
             group(x, rows...);
+        }
         ((rows += kTileSide), ...);
     }
 }

@@ -212,19 +212,6 @@ template <int T> struct In
 };
 template <int T> inline In<T> in(const void* p) { return {static_cast<const ElemT<T>*>(p)}; }
 
-// How far ahead of the current step a kernel prefetches its inputs: tiles
-// are separate 4 KiB blocks, so the hardware prefetcher starts cold on each
-// one, and memory is far: a shorter distance leaves the loads waiting. Only
-// within the run: past its end lies another allocation.
-constexpr int kPrefetchBytes = 2048;
-
-template <class E> inline void prefetchAhead(const E* p, int32_t x, int32_t width)
-{
-    constexpr int32_t ahead = kPrefetchBytes / int32_t(sizeof(E));
-    if (x + ahead < width)
-        _mm_prefetch(reinterpret_cast<const char*>(p + x + ahead), _MM_HINT_T0);
-}
-
 // All loads of a step come before its store, so r may equal an input.
 template <bool Aligned, int R, class Fn, int... Ts>
 inline void runRows(const BlockSize* s, ElemT<R>* r, Fn& fn, In<Ts>... src)

@@ -10,6 +10,8 @@
 
 #include "datastorage/ops/OpElements.h"
 
+#include <cstdint>
+
 #include <emmintrin.h>
 #include <tmmintrin.h>
 
@@ -57,6 +59,21 @@ template <bool Al, int T> inline Lanes<T> load16(const ElemT<T>* p)
     }
     return r;
 }
+
+// How far ahead of the current step a kernel prefetches its inputs: tiles
+// are separate blocks, so the hardware prefetcher starts cold on each one,
+// and memory is far: a shorter distance leaves the loads waiting. Only
+// within the run: past its end lies another allocation.
+constexpr int kPrefetchBytes = 2048;
+
+template <class E> inline void prefetchAhead(const E* p, int32_t x, int32_t width)
+{
+    constexpr int32_t ahead = kPrefetchBytes / int32_t(sizeof(E));
+    if (x + ahead < width)
+        _mm_prefetch(reinterpret_cast<const char*>(p + x + ahead), _MM_HINT_T0);
+}
+// Results are not fetched: they are written past the cache.
+template <class E> inline void prefetchAhead(E*, int32_t, int32_t) {}
 
 template <Store S> inline void putI(void* p, __m128i v)
 {
