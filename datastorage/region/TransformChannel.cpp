@@ -80,6 +80,19 @@ struct Job
         buffer.resize(std::size_t(e.width()) * std::size_t(e.height()));
         return Frame::fetchRect(src, e, buffer.data(), std::uint32_t(e.width()));
     }
+
+    // Readies result tile t (tile tx, ty) whose samples come from source
+    // rectangle ex: a uniform source fills the tile at once. True when the
+    // tile still has to be computed from the fetched buffer.
+    bool fetchUnlessUniform(const Rect& ex, int tx, int ty, const Rect& t)
+    {
+        std::uint8_t value = 0;
+        if (Frame::insideChannel(ex, src) && src.isUniformRect(ex, &value)) {
+            fillUniformTile(dst, tx, ty, t, value);
+            return false;
+        }
+        return fetch(ex);
+    }
 };
 
 struct Coverage
@@ -275,12 +288,7 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
                 eb += ky - eb % ky;
         }
         const Rect ex(Frame::clampInt(el), Frame::clampInt(et), Frame::clampInt(er), Frame::clampInt(eb));
-        if (Frame::insideChannel(ex, src) && src.isUniformRect(ex, &value)) {
-            fillUniformTile(dst, tx, ty, t, value);
-            Frame::stepOnly(progress, area);
-            return true;
-        }
-        if (!job.fetch(ex)) {
+        if (!job.fetchUnlessUniform(ex, tx, ty, t)) {
             Frame::stepOnly(progress, area);
             return true;
         }
@@ -379,12 +387,7 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
         }
         const Rect ex(Frame::clampInt(std::int64_t(ft.left) - 1), Frame::clampInt(std::int64_t(ft.top) - 1),
                       Frame::clampInt(std::int64_t(ft.right) + 1), Frame::clampInt(std::int64_t(ft.bottom) + 1));
-        if (Frame::insideChannel(ex, src) && src.isUniformRect(ex, &value)) {
-            fillUniformTile(dst, tx, ty, t, value);
-            Frame::stepOnly(progress, area);
-            return true;
-        }
-        if (!job.fetch(ex)) {
+        if (!job.fetchUnlessUniform(ex, tx, ty, t)) {
             Frame::stepOnly(progress, area);
             return true;
         }
