@@ -3,7 +3,6 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -607,15 +606,6 @@ void DataChannel::TileReadWrite::release()
     if (sampleLooksFlat(t->data(), es))
         t->setState(TileUndecided);
     t->unlock(1);
-}
-
-void DataChannel::TileReadWrite::swap(TileReadWrite& o) noexcept
-{
-    std::swap(m_channel, o.m_channel);
-    std::swap(m_tileNum, o.m_tileNum);
-    std::swap(m_data, o.m_data);
-    std::swap(m_tile, o.m_tile);
-    std::swap(m_fullUniformCheck, o.m_fullUniformCheck);
 }
 
 void DataChannel::TileReadWrite::switchTo(int n)

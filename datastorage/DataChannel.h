@@ -118,8 +118,6 @@ public:
         void reset(DataChannel* channel);
         // Ends write access to the current tile.
         void release();
-        // Exchanges the accesses of two accessors; no access ends or begins.
-        void swap(TileReadWrite& o) noexcept;
         void value(void* out) const;
 
         DataChannel* channel() const { return m_channel; }

@@ -102,7 +102,7 @@ private:
     void fillOutside();
     struct Operands;
     void finish(int32_t code, const Rect& piece, uint32_t tileIndex, const Operands& in, const void* uniformValue);
-    void queue(const Rect& piece, uint32_t tileIndex, const Operands& in, int kind);
+    void queue(uint32_t tileIndex, const Operands& in, int kind);
     void runBatch();
 
     BaseDataProcessing* m_op;
@@ -142,7 +142,6 @@ private:
     {
         enum Kind { Compute, ClassifyInBatch };
         DataChannel::TileReadWrite out;
-        Rect piece;
         uint32_t tileIndex = 0;
         Operands in;
         int kind = Compute;
@@ -313,7 +312,7 @@ void Apply::doPiece(const Rect& piece, uint32_t tileIndex)
     {
         // Without a uniform input the tile is nearly always computed; the
         // classifier, if the operator asks for it, runs when the batch does.
-        queue(piece, tileIndex, in, m_needs ? Job::ClassifyInBatch : Job::Compute);
+        queue(tileIndex, in, m_needs ? Job::ClassifyInBatch : Job::Compute);
         return;
     }
     const bool classified = anyUniform || m_needs;
@@ -329,7 +328,7 @@ void Apply::doPiece(const Rect& piece, uint32_t tileIndex)
     {
         // Classified again right before it runs: a classifier decides from
         // its arguments alone, and its mode lasts for one tile.
-        queue(piece, tileIndex, in, classified ? Job::ClassifyInBatch : Job::Compute);
+        queue(tileIndex, in, classified ? Job::ClassifyInBatch : Job::Compute);
         return;
     }
     if (m_jobCount > 0)
@@ -392,12 +391,11 @@ void Apply::finish(int32_t code, const Rect& piece, uint32_t tileIndex, const Op
     processK(m_op, m_k, resultAt(wr, piece), in.ptr, &size, tileIndex);
 }
 
-void Apply::queue(const Rect& piece, uint32_t tileIndex, const Operands& in, int kind)
+void Apply::queue(uint32_t tileIndex, const Operands& in, int kind)
 {
     Job& job = m_jobs[m_jobCount++];
-    DataChannel::TileReadWrite wr(m_res, int(tileIndex), 0);
-    job.out.swap(wr);
-    job.piece = piece;
+    job.out.reset(m_res);
+    job.out.switchTo(int(tileIndex));
     job.tileIndex = tileIndex;
     job.in = in;
     job.kind = kind;
@@ -458,8 +456,8 @@ void Apply::runBatch()
     {
         Job& job = m_jobs[i];
         job.out.release();
-        if (job.code != ClassifyProcess)
-            finish(job.code, job.piece, job.tileIndex, job.in, job.value);
+        if (job.code != ClassifyProcess) // queued tiles are whole
+            finish(job.code, m_res->tileRect(int(job.tileIndex)), job.tileIndex, job.in, job.value);
     }
     m_jobCount = 0;
 }
