@@ -11,6 +11,7 @@
 // clamps, both keep the low bits.
 #pragma once
 
+#include "datastorage/ops/TileFetch.h"
 #include "datastorage/ops/OpElements.h"
 
 #include <cstdint>
@@ -115,8 +116,7 @@ inline void constantRowsPlain(const BlockSize& s, ElemT<P> tP, ElemT<R>* r, cons
 
 // ---- vector kernels -----------------------------------------------------
 // Width a positive multiple of 16; any alignment (all pointers 16-byte
-// aligned selects aligned loads and non-temporal stores, fenced before the
-// return). Each returns 0, or the height when that is below 1. Defined for
+// aligned selects aligned loads and stores). Each returns 0, or the height when that is below 1. Defined for
 // every combination of -1, -2, -3 (constant kernels: any P of the three).
 
 template <int R, int A, int B, int T>

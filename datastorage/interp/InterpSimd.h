@@ -222,34 +222,45 @@ template <class... P> inline bool allAligned16(const P*... p) { return (aligned1
 
 // The row walk of every kernel: groups of 16 from column 0 while the column
 // is below the width, rows 64 elements of their own type apart.
-template <class Group, class... P> inline void walkRows(const BlockSize& s, Group&& group, P*... rows)
+template <class Group, class R, class... P>
+inline void walkRows(const BlockSize& s, Group&& group, R* result, P*... rows)
 {
     const int32_t width = s.width, height = s.height;
+    // A whole tile also fetches the next tile's inputs, a share per result line.
+    const TileFetchCursor next(height == 1 ? int64_t(width) * int64_t(sizeof(R)) : 0);
     for (int32_t y = 0; y < height; ++y)
     {
         for (int32_t x = 0; x < width; x += 16)
         {
-            (prefetchAhead(rows, x, width), ...);
-            group(x, rows...);
+            next.atGroup<sizeof(R)>(x);
+            if (next.fetchOwn())
+                (prefetchAhead(rows, x, width), ...);
+            group(x, result, rows...);
         }
+        result += kTileSide;
         ((rows += kTileSide), ...);
     }
 }
 
-// Result store: non-temporal on the aligned path (fenced by onMemoryPath).
+// Result store. The aligned path stores through the cache: the apply
+// engine keeps a batch of result tiles open and ends their accesses with
+// locked instructions, which would each wait for streaming stores to drain
+// to memory; ordinary stores measured faster through the engine.
 template <bool Al, int R> inline void storeResult(ElemT<R>* p, const Lanes<R>& v)
 {
-    store16<Al ? Store::Streaming : Store::Plain, R>(p, v);
+    store16<Al ? Store::Aligned : Store::Plain, R>(p, v);
 }
 
-// Runs body<aligned>() on the path the pointers allow; the aligned path's
-// non-temporal stores are fenced before the tile can change hands.
-template <class Body> inline void onMemoryPath(bool aligned, Body&& body)
+// Runs body<aligned>() on the path the pointers allow. A body whose aligned
+// path stores non-temporally (Streams) is fenced before the tile can change
+// hands.
+template <bool Streams = false, class Body> inline void onMemoryPath(bool aligned, Body&& body)
 {
     if (aligned)
     {
         body(std::true_type());
-        _mm_sfence();
+        if constexpr (Streams)
+            _mm_sfence();
     }
     else
         body(std::false_type());

@@ -171,7 +171,7 @@ int uniformAlphaRowsSimd(const BlockSize* s, int32_t step, void* r, const void* 
     // Streaming stores for the 16-bit results of 8-bit and float backdrops,
     // ordinary aligned stores otherwise.
     constexpr Store aligned = (R == kTypeU16 && X1 != kTypeU16) ? Store::Streaming : Store::Aligned;
-    onMemoryPath(allAligned16(r, x1, a1, x2, mask), [&](auto isAligned) {
+    onMemoryPath<aligned == Store::Streaming>(allAligned16(r, x1, a1, x2, mask), [&](auto isAligned) {
         if constexpr (decltype(isAligned)::value)
             compositeRowsFor<R, X1, X2, true, aligned>(s, step, rr, c1, al, c2, as);
         else

@@ -1,6 +1,7 @@
 #include "datastorage/ops/ApplyEngine.h"
 
 #include "datastorage/ElementConvert.h"
+#include "datastorage/ops/TileFetch.h"
 
 #include <QtGlobal>
 
@@ -41,8 +42,12 @@ namespace {
 constexpr int kMaxInputs = 5;
 // Whole tiles computed back to back before their write accesses end.
 constexpr int kBatch = 8;
-// How much of the next tile's inputs a batch fetches ahead of its kernel.
-constexpr size_t kLeadBytes = 2048;
+static_assert(kMaxInputs <= TileFetch::kMaxInputs, "every input fits the fetch plan");
+} // namespace
+
+__thread TileFetch tTileFetch = {};
+
+namespace {
 
 [[noreturn]] void typeMismatch(int operand, int channelType, int operatorType)
 {
@@ -104,6 +109,7 @@ private:
     void finish(int32_t code, const Rect& piece, uint32_t tileIndex, const Operands& in, const void* uniformValue);
     void queue(uint32_t tileIndex, const Operands& in, int kind);
     void runBatch();
+    void planNextFetch(const Operands& next, bool currentFetched);
 
     BaseDataProcessing* m_op;
     const DataTarget& m_target;
@@ -404,6 +410,26 @@ void Apply::queue(uint32_t tileIndex, const Operands& in, int kind)
         runBatch();
 }
 
+void Apply::planNextFetch(const Operands& next, bool currentFetched)
+{
+    TileFetch& plan = tTileFetch;
+    int n = 0;
+    for (int j = 0; j < m_k; ++j)
+    {
+        // A uniform input is one shared value, already at hand.
+        if (next.uni[j])
+            continue;
+        plan.base[n] = static_cast<const char*>(next.ptr[j]);
+        plan.lines[n] = int32_t(m_src[j]->channel->elemSize()) * kTileSide * kTileSide / 64;
+        ++n;
+    }
+    const int32_t resultLines = int32_t(m_res->elemSize()) * kTileSide * kTileSide / 64;
+    plan.resultLines = resultLines;
+    plan.resultShift = __builtin_ctz(uint32_t(resultLines));
+    plan.count = n;
+    plan.currentFetched = currentFetched;
+}
+
 void Apply::runBatch()
 {
     if (m_jobCount == 0)
@@ -415,8 +441,7 @@ void Apply::runBatch()
     // locked instruction (which would wait for the fetches) comes before the
     // kernels below have run.
     const Job& last = m_jobs[m_jobCount - 1];
-    for (int d = 1; d <= kBatch; ++d)
-    {
+    auto fetchHeaders = [&](int d) {
         for (int j = 0; j < m_k; ++j)
         {
             const DataChannel* ch = m_src[j]->channel;
@@ -426,19 +451,22 @@ void Apply::runBatch()
         }
         if (int(last.tileIndex % m_res->tilesX()) + d < int(m_res->tilesX()))
             m_res->prefetchSlot(int(last.tileIndex) + d);
-    }
+    };
+    for (int d = 1; d <= kBatch; ++d)
+        fetchHeaders(d);
     for (int i = 0; i < m_jobCount; ++i)
     {
         Job& job = m_jobs[i];
-        // The start of the next tile's inputs: each tile is a block of its
-        // own, where the hardware prefetcher starts cold.
-        if (i + 1 < m_jobCount)
-            for (int j = 0; j < m_k; ++j)
-                for (size_t o = 0; o < kLeadBytes; o += 64)
-                    __builtin_prefetch(static_cast<const char*>(m_jobs[i + 1].in.ptr[j]) + o);
         job.code = job.kind == Job::ClassifyInBatch ? classifyK(m_op, m_k, job.in.uni) : ClassifyProcess;
         if (job.code == ClassifyProcess)
+        {
+            // The kernel fetches the next tile's inputs while it computes
+            // (TileFetch.h); the first tile of a batch fetches its own.
+            if (i + 1 < m_jobCount)
+                planNextFetch(m_jobs[i + 1].in, i > 0);
             processK(m_op, m_k, job.out.data(), job.in.ptr, &run, job.tileIndex);
+            tTileFetch.count = 0;
+        }
         else if (job.code == ClassifyUniform)
             processK(m_op, m_k, job.value, job.in.ptr, &one, job.tileIndex);
     }

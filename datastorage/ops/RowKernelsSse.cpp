@@ -3,6 +3,7 @@
 // build stays at the x86-64 baseline); callers reach them only when
 // cpuSimdLevel() reports SSE2 and SSSE3.
 #include "datastorage/ops/RowKernels.h"
+#include "datastorage/ops/TileFetch.h"
 
 #include <cstdint>
 
@@ -216,11 +217,15 @@ template <int T> inline In<T> in(const void* p) { return {static_cast<const Elem
 template <bool Aligned, int R, class Fn, int... Ts>
 inline void runRows(const BlockSize* s, ElemT<R>* r, Fn& fn, In<Ts>... src)
 {
+    // A whole tile also fetches the next tile's inputs, a share per result line.
+    const TileFetchCursor next(s->height == 1 ? int64_t(s->width) * int64_t(sizeof(ElemT<R>)) : 0);
     for (int32_t y = 0; y < s->height; ++y)
     {
         for (int32_t x = 0; x < s->width; x += 16)
         {
-            (prefetchAhead(src.p, x, s->width), ...);
+            next.atGroup<sizeof(ElemT<R>)>(x);
+            if (next.fetchOwn())
+                (prefetchAhead(src.p, x, s->width), ...);
             store16<Aligned ? Store::Streaming : Store::Plain, R>(r + x, fn(load16<Aligned, Ts>(src.p + x)...));
         }
         r += kTileSide;

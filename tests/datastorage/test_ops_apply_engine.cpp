@@ -4,6 +4,7 @@
 #include "test_ops_channels.h"
 
 #include "datastorage/ops/Multiply.h"
+#include "datastorage/ops/TileFetch.h"
 
 #include <gtest/gtest.h>
 
@@ -507,6 +508,65 @@ TEST(ApplyEngine, BatchedTilesKeepTheirOwnClassification)
                                                       << "," << y;
                 }
         }
+    }
+}
+
+// While it computes a whole tile, a kernel may fetch the inputs of the tile
+// that the engine computes next: the plan it finds names exactly those
+// inputs (not the uniform ones), and no plan outlives the apply.
+class FetchProbe : public DataProcessingT<FetchProbe, kTypeU8, kTypeU8, kTypeU8>
+{
+public:
+    struct Seen
+    {
+        const void* a;
+        const void* b;
+        TileFetch plan;
+    };
+    std::map<uint32_t, Seen> seen;
+    int process(uint8_t* dst, const uint8_t* a, const uint8_t* b, const BlockSize& s, uint32_t tile)
+    {
+        seen[tile] = {a, b, tTileFetch};
+        Ops::forEachElement(s, dst, [](uint8_t x, uint8_t y) { return uint8_t(x ^ y); }, a, b);
+        return 0;
+    }
+};
+
+TEST(ApplyEngine, KernelsFindThePlanOfTheNextTile)
+{
+    for (const bool uniformB : {false, true})
+    {
+        SCOPED_TRACE(uniformB ? "b uniform" : "b varies");
+        auto a = makeChannel(64 * 12, 64 * 2, kTypeU8), b = makeChannel(64 * 12, 64 * 2, kTypeU8);
+        auto r = makeChannel(64 * 12, 64 * 2, kTypeU8);
+        writeAll(*a, noise(8));
+        if (uniformB)
+            fillValue(*b, b->rect(), 9);
+        else
+            writeAll(*b, noise(9));
+        auto op = Zelto::RefPtr<FetchProbe>(new FetchProbe);
+        applyDataProcessing3(op.get(), targetOf(*r, r->rect()), sourceOf(*a), sourceOf(*b));
+        EXPECT_EQ(0, tTileFetch.count);
+
+        int planned = 0;
+        for (const auto& [tile, s] : op->seen)
+        {
+            if (s.plan.count == 0)
+                continue;
+            ++planned;
+            const auto next = op->seen.find(tile + 1);
+            ASSERT_NE(next, op->seen.end()) << "tile " << tile;
+            ASSERT_EQ(uniformB ? 1 : 2, s.plan.count) << "tile " << tile;
+            EXPECT_EQ(next->second.a, s.plan.base[0]) << "tile " << tile;
+            if (!uniformB)
+            {
+                EXPECT_EQ(next->second.b, s.plan.base[1]) << "tile " << tile;
+            }
+            EXPECT_EQ(64, s.plan.lines[0]);
+            EXPECT_EQ(64, s.plan.resultLines);
+        }
+        // Batches of whole tiles plan for all but their last tile.
+        EXPECT_GT(planned, int(op->seen.size()) / 2);
     }
 }
 
