@@ -109,7 +109,7 @@ private:
     void finish(int32_t code, const Rect& piece, uint32_t tileIndex, const Operands& in, const void* uniformValue);
     void queue(uint32_t tileIndex, const Operands& in, int kind);
     void runBatch();
-    void planNextFetch(const Operands& next, bool currentFetched);
+    void planNextFetch(const Operands* next, bool currentFetched);
 
     BaseDataProcessing* m_op;
     const DataTarget& m_target;
@@ -410,16 +410,16 @@ void Apply::queue(uint32_t tileIndex, const Operands& in, int kind)
         runBatch();
 }
 
-void Apply::planNextFetch(const Operands& next, bool currentFetched)
+void Apply::planNextFetch(const Operands* next, bool currentFetched)
 {
     TileFetch& plan = tTileFetch;
     int n = 0;
-    for (int j = 0; j < m_k; ++j)
+    for (int j = 0; next && j < m_k; ++j)
     {
         // A uniform input is one shared value, already at hand.
-        if (next.uni[j])
+        if (next->uni[j])
             continue;
-        plan.base[n] = static_cast<const char*>(next.ptr[j]);
+        plan.base[n] = static_cast<const char*>(next->ptr[j]);
         plan.lines[n] = int32_t(m_src[j]->channel->elemSize()) * kTileSide * kTileSide / 64;
         ++n;
     }
@@ -428,6 +428,7 @@ void Apply::planNextFetch(const Operands& next, bool currentFetched)
     plan.resultShift = __builtin_ctz(uint32_t(resultLines));
     plan.count = n;
     plan.currentFetched = currentFetched;
+    plan.taken = false;
 }
 
 void Apply::runBatch()
@@ -454,6 +455,7 @@ void Apply::runBatch()
     };
     for (int d = 1; d <= kBatch; ++d)
         fetchHeaders(d);
+    bool fetched = false; // whether the current tile's inputs were fetched
     for (int i = 0; i < m_jobCount; ++i)
     {
         Job& job = m_jobs[i];
@@ -462,13 +464,18 @@ void Apply::runBatch()
         {
             // The kernel fetches the next tile's inputs while it computes
             // (TileFetch.h); the first tile of a batch fetches its own.
-            if (i + 1 < m_jobCount)
-                planNextFetch(m_jobs[i + 1].in, i > 0);
+            planNextFetch(i + 1 < m_jobCount ? &m_jobs[i + 1].in : nullptr, fetched);
             processK(m_op, m_k, job.out.data(), job.in.ptr, &run, job.tileIndex);
+            fetched = tTileFetch.count > 0 && tTileFetch.taken;
             tTileFetch.count = 0;
+            tTileFetch.currentFetched = false;
         }
-        else if (job.code == ClassifyUniform)
-            processK(m_op, m_k, job.value, job.in.ptr, &one, job.tileIndex);
+        else
+        {
+            fetched = false;
+            if (job.code == ClassifyUniform)
+                processK(m_op, m_k, job.value, job.in.ptr, &one, job.tileIndex);
+        }
     }
     // Only now a locked instruction waits for the stores of the last tile.
     // Ending an access samples the tile's first and last line, which the

@@ -22,20 +22,26 @@ struct TileFetch
     int32_t resultLines;       // lines of the result tile (a power of two)
     int32_t resultShift;       // log2(resultLines)
     bool currentFetched;       // the previous kernel fetched the current tile
+    bool taken;                // a kernel took the plan up
 };
 
 // Set by the engine around a whole-tile kernel call on its own thread.
 extern __thread TileFetch tTileFetch;
 
 // A kernel's view of the plan: active only when the kernel walks a whole
-// result tile of the size the plan was made for.
+// result tile of the size the plan was made for and the plan names a next
+// tile or says that the current one was fetched.
 class TileFetchCursor
 {
 public:
     explicit TileFetchCursor(int64_t resultBytes) noexcept
-        : m_plan(tTileFetch.count > 0 && int64_t(tTileFetch.resultLines) * 64 == resultBytes ? &tTileFetch
-                                                                                               : nullptr)
+        : m_plan(int64_t(tTileFetch.resultLines) * 64 == resultBytes &&
+                         (tTileFetch.count > 0 || tTileFetch.currentFetched)
+                     ? &tTileFetch
+                     : nullptr)
     {
+        if (m_plan)
+            m_plan->taken = true;
     }
     // Whether the kernel still has to fetch its own inputs ahead of itself.
     bool fetchOwn() const noexcept { return m_plan == nullptr || !m_plan->currentFetched; }
@@ -65,7 +71,7 @@ private:
         }
     }
 
-    const TileFetch* m_plan;
+    TileFetch* m_plan;
 };
 
 } // namespace DataStorage

@@ -547,6 +547,7 @@ TEST(ApplyEngine, KernelsFindThePlanOfTheNextTile)
         auto op = Zelto::RefPtr<FetchProbe>(new FetchProbe);
         applyDataProcessing3(op.get(), targetOf(*r, r->rect()), sourceOf(*a), sourceOf(*b));
         EXPECT_EQ(0, tTileFetch.count);
+        EXPECT_FALSE(tTileFetch.currentFetched);
 
         int planned = 0;
         for (const auto& [tile, s] : op->seen)
