@@ -68,13 +68,31 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
         for (int32_t i = 0; i < s->width; i += step)
         {
             const Lanes<X1> alpha = load16<Al, X1>(a1 + i);
+            const Lanes<X1> c1 = load16<Al, X1>(x1 + i);
+            if constexpr (K == CallRange::NoZero && R == kTypeU8 && inByteRange)
+            {
+                // Every lane divides: each quarter runs start to end, which
+                // keeps fewer values alive at once.
+                const Lanes<X2> c2 = load16<Al, X2>(x2 + i);
+                Lanes<kTypeF32> q;
+                for (int k = 0; k < 4; ++k)
+                {
+                    const __m128 af = quarterToFloat<X1>(alpha, k);
+                    const __m128 ao = _mm_sub_ps(_mm_add_ps(vas, af), _mm_mul_ps(vas, af));
+                    const __m128 backdrop = _mm_mul_ps(af, quarterToFloat<X1>(c1, k));
+                    const __m128 num =
+                        _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarterToFloat<X2>(c2, k), vas));
+                    q.v[k] = _mm_mul_ps(_mm_div_ps(num, ao), full);
+                }
+                store16<St, R>(r + i, roundedByteRangeToU8(q));
+                continue;
+            }
             __m128 af[4], ao[4];
             for (int k = 0; k < 4; ++k)
             {
                 af[k] = quarterToFloat<X1>(alpha, k);
                 ao[k] = _mm_sub_ps(_mm_add_ps(vas, af[k]), _mm_mul_ps(vas, af[k]));
             }
-            const Lanes<X1> c1 = load16<Al, X1>(x1 + i);
             // One bit per lane: the four quarters' ao == 0 packed down to bytes.
             __m128i zlo = _mm_setzero_si128(), zhi = _mm_setzero_si128();
             int zeroBits = 0;

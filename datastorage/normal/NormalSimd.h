@@ -297,14 +297,81 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
     storeRaw<P, R>(r, out);
 }
 
+// Two groups of a call that knows its lanes' range (Unit), worked side by
+// side: each group's values are those of compositeGroup, but the two
+// independent chains of conversions and products give the processor more to
+// overlap than one group does. A pair in which a whole group has zero
+// coverage takes compositeGroup for both.
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
+__attribute__((always_inline)) inline void compositePair(int64_t step, ElemT<R>* r, const ElemT<X1>* x1,
+                                                         const ElemT<X1>* a1, const ElemT<X2>* x2,
+                                                         const ElemT<M>* m, __m128 alpha)
+{
+    static_assert(F != AlphaForm::Uniform, "the uniform form runs one group at a time");
+    Raw<X1> ar[2], bx[2];
+    Raw<M> mr[2];
+    Raw<X2> sx[2];
+    int zeroLanes[2];
+    for (int g = 0; g < 2; ++g)
+    {
+        ar[g] = loadRaw<Al, X1>(a1 + g * step);
+        mr[g] = loadRaw<Al, M>(m + g * step);
+        zeroLanes[g] = _mm_movemask_epi8(_mm_and_si128(zeroBytes<X1>(ar[g]), zeroBytes<M>(mr[g])));
+    }
+    if (zeroLanes[0] == 0xFFFF || zeroLanes[1] == 0xFFFF)
+    {
+        for (int g = 0; g < 2; ++g)
+            compositeGroup<R, X1, X2, M, F, Al, P, Range::Unit>(r + g * step, x1 + g * step, a1 + g * step,
+                                                                 x2 + g * step, m + g * step, alpha);
+        return;
+    }
+    for (int g = 0; g < 2; ++g)
+    {
+        bx[g] = loadRaw<Al, X1>(x1 + g * step);
+        sx[g] = loadRaw<Al, X2>(x2 + g * step);
+    }
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 sc = _mm_set1_ps(scaleOf<R>());
+    constexpr bool byteSaturates = R == kTypeU8 && X2 != kTypeF32;
+    Quad v[2];
+    for (int k = 0; k < 4; ++k)
+        for (int g = 0; g < 2; ++g)
+        {
+            const __m128 a = laneOf<X1>(ar[g], k);
+            const __m128 s = F == AlphaForm::MaskOpacity ? _mm_mul_ps(laneOf<M>(mr[g], k), alpha) : laneOf<M>(mr[g], k);
+            const __m128 c = _mm_sub_ps(_mm_add_ps(a, s), _mm_mul_ps(a, s));
+            const __m128 n = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(a, laneOf<X1>(bx[g], k)), _mm_sub_ps(one, s)),
+                                        _mm_mul_ps(laneOf<X2>(sx[g], k), s));
+            const __m128 q = byteSaturates ? _mm_div_ps(n, c) : _mm_min_ps(_mm_div_ps(n, c), one);
+            v[g].v[k] = R == kTypeF32 ? q : _mm_mul_ps(q, sc);
+        }
+    for (int g = 0; g < 2; ++g)
+    {
+        Raw<R> out = toStored<R, X2 != kTypeF32>(v[g]);
+        if (zeroLanes[g] != 0)
+        {
+            const Raw<R> keep = carry<R, X1>(bx[g], quadOf<X1>(bx[g]));
+            const Raw<R> mask = masksOf<R>(zeroLanes[g]);
+            for (int i = 0; i < regsOf<R>(); ++i)
+                out.v[i] = _mm_or_si128(_mm_and_si128(mask.v[i], keep.v[i]), _mm_andnot_si128(mask.v[i], out.v[i]));
+        }
+        storeRaw<P, R>(r + g * step, out);
+    }
+}
+
 template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, Range G>
 inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
 {
     const int64_t width = s.width;
+    constexpr bool pairs = G == Range::Unit && F != AlphaForm::Uniform;
     for (int32_t y = 0; y < s.height; ++y)
     {
-        for (int64_t i = 0; i < width; i += step)
+        int64_t i = 0;
+        if constexpr (pairs)
+            for (; i + step < width; i += 2 * int64_t(step))
+                compositePair<R, X1, X2, M, F, Al, P>(step, r + i, x1 + i, a1 + i, x2 + i, m + i, alpha);
+        for (; i < width; i += step)
             compositeGroup<R, X1, X2, M, F, Al, P, G>(r + i, x1 + i, a1 + i, x2 + i, m + i, alpha);
         r += kTileSide;
         x1 += kTileSide;
