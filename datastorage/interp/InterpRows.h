@@ -116,8 +116,9 @@ inline void constantRowsPlain(const BlockSize& s, ElemT<P> tP, ElemT<R>* r, cons
 
 // ---- vector kernels -----------------------------------------------------
 // Width a positive multiple of 16; any alignment (all pointers 16-byte
-// aligned selects aligned loads and stores). Each returns 0, or the height when that is below 1. Defined for
-// every combination of -1, -2, -3 (constant kernels: any P of the three).
+// aligned selects aligned loads and stores). Each returns 0, or the height
+// when that is below 1. Defined for every combination of -1, -2, -3
+// (constant kernels: any P of the three).
 
 template <int R, int A, int B, int T>
 int maskRowsSimd(const BlockSize* s, void* r, const void* a, const void* b, const void* t);

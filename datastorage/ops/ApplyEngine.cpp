@@ -442,7 +442,8 @@ void Apply::runBatch()
     // locked instruction (which would wait for the fetches) comes before the
     // kernels below have run.
     const Job& last = m_jobs[m_jobCount - 1];
-    auto fetchHeaders = [&](int d) {
+    for (int d = 1; d <= kBatch; ++d)
+    {
         for (int j = 0; j < m_k; ++j)
         {
             const DataChannel* ch = m_src[j]->channel;
@@ -452,9 +453,7 @@ void Apply::runBatch()
         }
         if (int(last.tileIndex % m_res->tilesX()) + d < int(m_res->tilesX()))
             m_res->prefetchSlot(int(last.tileIndex) + d);
-    };
-    for (int d = 1; d <= kBatch; ++d)
-        fetchHeaders(d);
+    }
     bool fetched = false; // whether the current tile's inputs were fetched
     for (int i = 0; i < m_jobCount; ++i)
     {
