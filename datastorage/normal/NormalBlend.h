@@ -16,6 +16,7 @@
 #pragma once
 
 #include "datastorage/interp/MaskedInterpolation.h"
+#include "datastorage/interp/UniformAlpha.h"
 #include "datastorage/normal/NormalKernelList.h"
 #include "datastorage/normal/NormalRows.h"
 #include "datastorage/ops/BaseDataProcessing.h"
@@ -114,7 +115,10 @@ public:
         {
             const float as = uniformSourceAlpha(m[0]);
             if (vec)
-                return processTileSimdUniformAlpha(&s, r, x1, a1, x2, m, as);
+            {
+                processTileSimdUniformAlphaEntry(&s, r, x1, a1, x2, m, as);
+                return 0;
+            }
             Normal::compositeRowsPlain<R, X1, X2, M>(s, r, x1, a1, x2, m, [as](ElemT<M>) { return as; });
             return 0;
         }
@@ -188,12 +192,17 @@ public:
         return processTileSimdMaskOpacityEntry(s, r, x1, a1, x2, m, opacity);
     }
 
-    // Uniform mask: one source alpha for the block; m is not read.
-    static int processTileSimdUniformAlpha(const BlockSize* s, void* r, const void* x1, const void* a1,
-                                           const void* x2, const void* m, float as)
+    // Uniform mask: one source alpha for the block; m is not read (its
+    // address only joins the alignment test).
+    static int processTileSimdUniformAlpha(const BlockSize* s, int32_t step, void* r, const void* x1,
+                                           const void* a1, const void* x2, const void* m, float as)
     {
-        Normal::compositeRowsSimd<R, X1, X2, M, Normal::AlphaForm::Uniform>(s, 16, r, x1, a1, x2, m, as);
-        return 0;
+        return Interp::uniformAlphaRowsSimd<R, X1, X2>(s, step, r, x1, a1, x2, m, as);
+    }
+    static int processTileSimdUniformAlphaEntry(const BlockSize* s, void* r, const void* x1, const void* a1,
+                                                const void* x2, const void* m, float as)
+    {
+        return processTileSimdUniformAlpha(s, 16, r, x1, a1, x2, m, as);
     }
 
     // ---- state, for the engine's hand-off and for tests ------------------

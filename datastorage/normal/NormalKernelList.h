@@ -1,4 +1,4 @@
-// Explicit instantiation of the three kernel forms for one (R, X1, X2, M).
+// Explicit instantiation of the two kernel forms for one (R, X1, X2, M).
 #pragma once
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -12,5 +12,4 @@
                                                      const void*, const void*, const void*, float);
 #define ZELTO_NORMAL_INSTANTIATE(R, X1, X2, M)                                                     \
     ZELTO_NORMAL_INSTANTIATE_FORM(R, X1, X2, M, AlphaForm::Mask)                                   \
-    ZELTO_NORMAL_INSTANTIATE_FORM(R, X1, X2, M, AlphaForm::MaskOpacity)                            \
-    ZELTO_NORMAL_INSTANTIATE_FORM(R, X1, X2, M, AlphaForm::Uniform)
+    ZELTO_NORMAL_INSTANTIATE_FORM(R, X1, X2, M, AlphaForm::MaskOpacity)

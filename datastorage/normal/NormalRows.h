@@ -71,11 +71,12 @@ inline void compositeRowsPlain(const BlockSize& s, ElemT<R>* r, const ElemT<X1>*
 
 // ---- vector kernels -----------------------------------------------------
 
-// How a kernel forms the source alpha of a lane.
+// How a kernel forms the source alpha of a lane. (A uniform mask tile has
+// one source alpha for the whole block: the uniform-alpha kernels of
+// interp/UniformAlpha.h serve it.)
 enum class AlphaForm {
-    Mask,        // as = m (full opacity)
-    MaskOpacity, // as = m * opacity, two roundings
-    Uniform      // as given once per call; the mask is not read
+    Mask,       // as = m (full opacity)
+    MaskOpacity // as = m * opacity, two roundings
 };
 
 // Walks height rows of width elements (width a positive multiple of 16),

@@ -180,7 +180,7 @@ template <int T> inline __m128i zeroBytes(const Raw<T>& x)
 // gives a quotient of at least 1, n < c one of at most 1, NaN takes 1).
 // Unit: an integer backdrop alpha and, in every lane, a source alpha that is
 // 0 or lies in [2^-64, 1] and is 0 exactly where the integer mask element
-// is (the uniform form: as in that range). Then the coverage
+// is. Then the coverage
 // (a + s) - a s is 0 exactly where both alphas are (otherwise the rounded sum
 // lies above the rounded product), and with integer colours the numerator and
 // the quotient stay in 0..1.
@@ -218,13 +218,9 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
                                                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
 {
     const Raw<X1> ar = loadRaw<Al, X1>(a1);
-    Raw<M> mr;
-    if constexpr (F != AlphaForm::Uniform)
-        mr = loadRaw<Al, M>(m);
+    const Raw<M> mr = loadRaw<Al, M>(m);
     auto alphaOf = [&](int k) {
-        if constexpr (F == AlphaForm::Uniform)
-            return alpha;
-        else if constexpr (F == AlphaForm::MaskOpacity)
+        if constexpr (F == AlphaForm::MaskOpacity)
             return _mm_mul_ps(laneOf<M>(mr, k), alpha);
         else
             return laneOf<M>(mr, k);
@@ -236,9 +232,7 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
         c[k] = _mm_sub_ps(_mm_add_ps(a, s), _mm_mul_ps(a, s));
     }
     int zeroLanes;
-    if constexpr (G == Range::Unit && F == AlphaForm::Uniform)
-        zeroLanes = 0;
-    else if constexpr (G == Range::Unit)
+    if constexpr (G == Range::Unit)
         zeroLanes = _mm_movemask_epi8(_mm_and_si128(zeroBytes<X1>(ar), zeroBytes<M>(mr)));
     else
     {
@@ -307,7 +301,6 @@ __attribute__((always_inline)) inline void compositePair(int64_t step, ElemT<R>*
                                                          const ElemT<X1>* a1, const ElemT<X2>* x2,
                                                          const ElemT<M>* m, __m128 alpha)
 {
-    static_assert(F != AlphaForm::Uniform, "the uniform form runs one group at a time");
     Raw<X1> ar[2], bx[2];
     Raw<M> mr[2];
     Raw<X2> sx[2];
@@ -338,7 +331,8 @@ __attribute__((always_inline)) inline void compositePair(int64_t step, ElemT<R>*
         for (int g = 0; g < 2; ++g)
         {
             const __m128 a = laneOf<X1>(ar[g], k);
-            const __m128 s = F == AlphaForm::MaskOpacity ? _mm_mul_ps(laneOf<M>(mr[g], k), alpha) : laneOf<M>(mr[g], k);
+            const __m128 s =
+                F == AlphaForm::MaskOpacity ? _mm_mul_ps(laneOf<M>(mr[g], k), alpha) : laneOf<M>(mr[g], k);
             const __m128 c = _mm_sub_ps(_mm_add_ps(a, s), _mm_mul_ps(a, s));
             const __m128 n = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(a, laneOf<X1>(bx[g], k)), _mm_sub_ps(one, s)),
                                         _mm_mul_ps(laneOf<X2>(sx[g], k), s));
@@ -364,7 +358,7 @@ inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const E
                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
 {
     const int64_t width = s.width;
-    constexpr bool pairs = G == Range::Unit && F != AlphaForm::Uniform;
+    constexpr bool pairs = G == Range::Unit;
     for (int32_t y = 0; y < s.height; ++y)
     {
         int64_t i = 0;
@@ -384,16 +378,13 @@ inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const E
 // Coverage cannot be negative with a backdrop alpha in 0..1 and a source
 // alpha that is not negative (integer masks, no negative factor): only such
 // members can know more than nothing.
-template <int X1, int M, AlphaForm F> constexpr bool unitAlphas()
-{
-    return X1 != kTypeF32 && (F == AlphaForm::Uniform || M != kTypeF32);
-}
+template <int X1, int M> constexpr bool unitAlphas() { return X1 != kTypeF32 && M != kTypeF32; }
 
 template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
 inline void compositeWalk(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha, Range range)
 {
-    if constexpr (unitAlphas<X1, M, F>())
+    if constexpr (unitAlphas<X1, M>())
     {
         if (range == Range::Unit)
             return compositeRows<R, X1, X2, M, F, Al, P, Range::Unit>(s, step, r, x1, a1, x2, m, alpha);
@@ -408,11 +399,9 @@ inline void compositeWalk(const BlockSize& s, int32_t step, ElemT<R>* r, const E
 // every non-zero source alpha within [2^-64, 1].
 template <int X1, int M, AlphaForm F> inline Range rangeOf(float alpha)
 {
-    if (!unitAlphas<X1, M, F>() || (F != AlphaForm::Mask && alpha < 0.0f))
+    if (!unitAlphas<X1, M>() || (F != AlphaForm::Mask && alpha < 0.0f))
         return Range::General;
-    const bool unit = F == AlphaForm::Mask ? true
-                    : F == AlphaForm::MaskOpacity ? alpha >= 0x1p-40f && alpha <= 1.0f
-                                                  : alpha >= 0x1p-64f && alpha <= 1.0f;
+    const bool unit = F == AlphaForm::Mask || (alpha >= 0x1p-40f && alpha <= 1.0f);
     return unit ? Range::Unit : Range::Limit;
 }
 
@@ -433,9 +422,7 @@ void compositeRowsSimd(const BlockSize* s, int32_t step, void* r, const void* x1
     auto* ba = static_cast<const ElemT<X1>*>(a1);
     auto* sx = static_cast<const ElemT<X2>*>(x2);
     auto* sm = static_cast<const ElemT<M>*>(m);
-    // The uniform form never reads the mask, so its address does not count.
-    const bool aligned = aligned16(r) && aligned16(x1) && aligned16(a1) && aligned16(x2) &&
-                         (F == AlphaForm::Uniform || aligned16(m));
+    const bool aligned = aligned16(r) && aligned16(x1) && aligned16(a1) && aligned16(x2) && aligned16(m);
     if (!aligned)
     {
         compositeWalk<R, X1, X2, M, F, false, Put::Unaligned>(*s, step, rr, bx, ba, sx, sm, va, range);

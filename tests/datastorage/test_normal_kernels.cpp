@@ -10,9 +10,13 @@
 #include <string>
 
 using namespace NormalTest;
-using Zelto::DataStorage::Normal::AlphaForm;
 
 namespace {
+
+// The three ways the operator forms the source alpha of its kernels: the
+// mask, the mask times the opacity, and one value for a uniform mask tile
+// (the uniform-alpha kernel).
+enum class AlphaForm { Mask, MaskOpacity, Uniform };
 
 bool haveKernels() { return Zelto::DataStorage::detectedSimdLevel() > 0; }
 
@@ -31,7 +35,7 @@ void callKernel(AlphaForm form, const BlockSize& s, void* r, const void* x1, con
     else if (form == AlphaForm::MaskOpacity)
         Op::processTileSimdMaskOpacityEntry(&s, r, x1, a1, x2, m, alpha);
     else
-        Op::processTileSimdUniformAlpha(&s, r, x1, a1, x2, m, alpha);
+        Op::processTileSimdUniformAlphaEntry(&s, r, x1, a1, x2, m, alpha);
 }
 
 struct Geometry
