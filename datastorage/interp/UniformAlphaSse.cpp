@@ -72,19 +72,35 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
             if constexpr (K == CallRange::NoZero && R == kTypeU8 && inByteRange)
             {
                 // Every lane divides: each quarter runs start to end, which
-                // keeps fewer values alive at once.
+                // keeps fewer values alive at once. With bytes only, the
+                // quarters take the strided lane order.
+                constexpr bool strided = X1 == kTypeU8 && X2 == kTypeU8;
                 const Lanes<X2> c2 = load16<Al, X2>(x2 + i);
+                auto quarter1 = [](const Lanes<X1>& x, int k) {
+                    if constexpr (strided)
+                        return stridedByteQuarter(x.v, k);
+                    else
+                        return quarterToFloat<X1>(x, k);
+                };
+                auto quarter2 = [](const Lanes<X2>& x, int k) {
+                    if constexpr (strided)
+                        return stridedByteQuarter(x.v, k);
+                    else
+                        return quarterToFloat<X2>(x, k);
+                };
                 Lanes<kTypeF32> q;
                 for (int k = 0; k < 4; ++k)
                 {
-                    const __m128 af = quarterToFloat<X1>(alpha, k);
+                    const __m128 af = quarter1(alpha, k);
                     const __m128 ao = _mm_sub_ps(_mm_add_ps(vas, af), _mm_mul_ps(vas, af));
-                    const __m128 backdrop = _mm_mul_ps(af, quarterToFloat<X1>(c1, k));
-                    const __m128 num =
-                        _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarterToFloat<X2>(c2, k), vas));
+                    const __m128 backdrop = _mm_mul_ps(af, quarter1(c1, k));
+                    const __m128 num = _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarter2(c2, k), vas));
                     q.v[k] = _mm_mul_ps(_mm_div_ps(num, ao), full);
                 }
-                store16<St, R>(r + i, roundedByteRangeToU8(q));
+                Lanes<R> out = roundedByteRangeToU8(q);
+                if constexpr (strided)
+                    out.v = unstrideBytes(out.v);
+                store16<St, R>(r + i, out);
                 continue;
             }
             __m128 af[4], ao[4];

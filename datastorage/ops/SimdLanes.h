@@ -60,6 +60,29 @@ template <bool Al, int T> inline Lanes<T> load16(const ElemT<T>* p)
     return r;
 }
 
+// Strided lane order for groups of 8-bit operands: quarter k holds bytes k,
+// k + 4, k + 8 and k + 12 of the group (byte k of every 32-bit lane). A byte
+// masked in place converts exactly (it stays below 2^24), and multiplying by
+// the nearest float to 1/255 scaled by 2^-8k rounds the very product of the
+// byte itself, so only the top byte needs a shift. The masks run on every
+// vector pipe, where the byte shuffle of the element-order widening competes
+// with the arithmetic for two.
+inline __m128 stridedByteQuarter(__m128i x, int k)
+{
+    if (k == 3)
+        return _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(x, 24)), _mm_set1_ps(Ops::K8f));
+    const float scale = k == 0 ? Ops::K8f : k == 1 ? Ops::K8f * 0x1p-8f : Ops::K8f * 0x1p-16f;
+    const __m128i byte = _mm_set1_epi32(0xFF << (8 * k));
+    return _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(x, byte)), _mm_set1_ps(scale));
+}
+
+// Sixteen bytes packed from the four strided quarters (quarter 0's four
+// lanes first) back in element order.
+inline __m128i unstrideBytes(__m128i x)
+{
+    return _mm_shuffle_epi8(x, _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15));
+}
+
 // How far ahead of the current step a kernel prefetches its inputs: tiles
 // are separate blocks, so the hardware prefetcher starts cold on each one,
 // and memory is far: a shorter distance leaves the loads waiting. Only
