@@ -41,6 +41,16 @@ template <int R> inline Lanes<R> select(const Lanes<R>& m, const Lanes<R>& yes, 
     return r;
 }
 
+// Quarter k as floats: lanes 4k .. 4k + 3, or in the strided order of a
+// group of bytes (SimdLanes.h).
+template <bool Strided, int X> inline __m128 quarterIn(const Lanes<X>& x, int k)
+{
+    if constexpr (Strided)
+        return stridedByteQuarter(x.v, k);
+    else
+        return quarterToFloat<X>(x, k);
+}
+
 // What a call knows about its lanes from as and the element types alone.
 // Limit: no ao is negative (integer backdrop alpha, as not negative), so
 // "the full value where num is not below ao" is min(num / ao, 1) times the
@@ -76,25 +86,14 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
                 // quarters take the strided lane order.
                 constexpr bool strided = X1 == kTypeU8 && X2 == kTypeU8;
                 const Lanes<X2> c2 = load16<Al, X2>(x2 + i);
-                auto quarter1 = [](const Lanes<X1>& x, int k) {
-                    if constexpr (strided)
-                        return stridedByteQuarter(x.v, k);
-                    else
-                        return quarterToFloat<X1>(x, k);
-                };
-                auto quarter2 = [](const Lanes<X2>& x, int k) {
-                    if constexpr (strided)
-                        return stridedByteQuarter(x.v, k);
-                    else
-                        return quarterToFloat<X2>(x, k);
-                };
                 Lanes<kTypeF32> q;
                 for (int k = 0; k < 4; ++k)
                 {
-                    const __m128 af = quarter1(alpha, k);
+                    const __m128 af = quarterIn<strided>(alpha, k);
                     const __m128 ao = _mm_sub_ps(_mm_add_ps(vas, af), _mm_mul_ps(vas, af));
-                    const __m128 backdrop = _mm_mul_ps(af, quarter1(c1, k));
-                    const __m128 num = _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarter2(c2, k), vas));
+                    const __m128 backdrop = _mm_mul_ps(af, quarterIn<strided>(c1, k));
+                    const __m128 num =
+                        _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarterIn<strided>(c2, k), vas));
                     q.v[k] = _mm_mul_ps(_mm_div_ps(num, ao), full);
                 }
                 Lanes<R> out = roundedByteRangeToU8(q);
