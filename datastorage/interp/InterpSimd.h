@@ -40,14 +40,6 @@ inline __m128i intsToBytes(const __m128i* i32)
     return _mm_packus_epi16(_mm_and_si128(s0, lowByte), _mm_and_si128(s1, lowByte));
 }
 
-// Low 16 bits of the 32-bit lanes of lo and hi, in order (SSE2 has no
-// unsigned pack from 32 to 16 bits).
-inline __m128i low16Pack(__m128i lo, __m128i hi)
-{
-    const __m128i pick = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
-    return _mm_unpacklo_epi64(_mm_shuffle_epi8(lo, pick), _mm_shuffle_epi8(hi, pick));
-}
-
 // Floats already on the result's scale to integers: nearest, ties to even.
 inline Lanes<kTypeU8> roundedToU8(const Lanes<kTypeF32>& f)
 {

@@ -12,6 +12,8 @@
 // zero take the backdrop carried into the result type.
 #pragma once
 
+#include "datastorage/ops/SimdLanes.h"
+
 #include <emmintrin.h>
 #include <tmmintrin.h>
 
@@ -43,13 +45,6 @@ template <bool Al, int T> inline Raw<T> loadRaw(const ElemT<T>* p)
     return r;
 }
 
-// Low 16 bits of the 32-bit lanes of a and b, in element order.
-inline __m128i low16Of(__m128i a, __m128i b)
-{
-    const __m128i pick = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
-    return _mm_unpacklo_epi64(_mm_shuffle_epi8(a, pick), _mm_shuffle_epi8(b, pick));
-}
-
 // Values already at R's scale to stored elements. inByteRange: every value
 // rounds into 0..255, so the packs alone give the low bytes of 8-bit results.
 template <int R, bool inByteRange = false> inline Raw<R> toStored(const Quad& v)
@@ -76,8 +71,8 @@ template <int R, bool inByteRange = false> inline Raw<R> toStored(const Quad& v)
         }
         else
         {
-            r.v[0] = low16Of(n[0], n[1]);
-            r.v[1] = low16Of(n[2], n[3]);
+            r.v[0] = SimdLanes::low16Pack(n[0], n[1]);
+            r.v[1] = SimdLanes::low16Pack(n[2], n[3]);
         }
     }
     return r;

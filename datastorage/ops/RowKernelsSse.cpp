@@ -66,13 +66,6 @@ inline __m128i prod16(__m128i a, __m128i b)
 // Float to 32-bit integers, rounding to nearest with ties to even.
 inline __m128i roundScaled(__m128 v, float scale) { return _mm_cvtps_epi32(_mm_mul_ps(v, _mm_set1_ps(scale))); }
 
-// Low 16 bits of each 32-bit lane of a and b, in order, as eight 16-bit lanes.
-inline __m128i low16Of(__m128i a, __m128i b)
-{
-    const __m128i pick = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
-    return _mm_unpacklo_epi64(_mm_shuffle_epi8(a, pick), _mm_shuffle_epi8(b, pick));
-}
-
 inline __m128 toFloat(__m128i i32, float k) { return _mm_mul_ps(_mm_cvtepi32_ps(i32), _mm_set1_ps(k)); }
 
 // Scale changes between the three element types (W, N, Q8, Q16, F8, F16).
@@ -128,7 +121,7 @@ template <int To, int From> inline Lanes<To> convert(const Lanes<From>& x)
     else // To == kTypeU16 && From == kTypeF32
     {
         for (int i = 0; i < 2; ++i)
-            r.v[i] = low16Of(roundScaled(x.v[2 * i], 65535.0f), roundScaled(x.v[2 * i + 1], 65535.0f));
+            r.v[i] = low16Pack(roundScaled(x.v[2 * i], 65535.0f), roundScaled(x.v[2 * i + 1], 65535.0f));
     }
     return r;
 }

@@ -60,6 +60,14 @@ template <bool Al, int T> inline Lanes<T> load16(const ElemT<T>* p)
     return r;
 }
 
+// Low 16 bits of the 32-bit lanes of lo and hi, in order, as eight 16-bit
+// lanes (SSE2 has no unsigned pack from 32 to 16 bits).
+inline __m128i low16Pack(__m128i lo, __m128i hi)
+{
+    const __m128i pick = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
+    return _mm_unpacklo_epi64(_mm_shuffle_epi8(lo, pick), _mm_shuffle_epi8(hi, pick));
+}
+
 // Strided lane order for groups of 8-bit operands: quarter k holds bytes k,
 // k + 4, k + 8 and k + 12 of the group (byte k of every 32-bit lane). A byte
 // masked in place converts exactly (it stays below 2^24), and multiplying by
