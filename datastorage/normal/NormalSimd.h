@@ -116,20 +116,13 @@ template <int R, int X1> inline Raw<R> carry(const Raw<X1>& x, const Quad& xf)
     }
 }
 
-enum class Put { Unaligned, Aligned, Streaming };
+using SimdLanes::Store;
 
-template <Put P, int R> inline void storeRaw(ElemT<R>* p, const Raw<R>& x)
+template <Store P, int R> inline void storeRaw(ElemT<R>* p, const Raw<R>& x)
 {
     __m128i* q = reinterpret_cast<__m128i*>(p);
     for (int i = 0; i < regsOf<R>(); ++i)
-    {
-        if constexpr (P == Put::Streaming)
-            _mm_stream_si128(q + i, x.v[i]);
-        else if constexpr (P == Put::Aligned)
-            _mm_store_si128(q + i, x.v[i]);
-        else
-            _mm_storeu_si128(q + i, x.v[i]);
-    }
+        SimdLanes::putI<P>(q + i, x.v[i]);
 }
 
 // Vector k (elements 4k..4k+3) of a loaded group as floats.
@@ -208,7 +201,7 @@ template <int R> inline Raw<R> masksOf(int zeroLanes)
 }
 
 // One group of 16 elements, under what the call knows (G).
-template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, Range G>
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Store P, Range G>
 __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                                                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
 {
@@ -291,7 +284,7 @@ __attribute__((always_inline)) inline void compositeGroup(ElemT<R>* r, const Ele
 // independent chains of conversions and products give the processor more to
 // overlap than one group does. A pair in which a whole group has zero
 // coverage takes compositeGroup for both.
-template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Store P>
 __attribute__((always_inline)) inline void compositePair(int64_t step, ElemT<R>* r, const ElemT<X1>* x1,
                                                          const ElemT<X1>* a1, const ElemT<X2>* x2,
                                                          const ElemT<M>* m, __m128 alpha)
@@ -348,7 +341,7 @@ __attribute__((always_inline)) inline void compositePair(int64_t step, ElemT<R>*
     }
 }
 
-template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P, Range G>
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Store P, Range G>
 inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha)
 {
@@ -375,7 +368,7 @@ inline void compositeRows(const BlockSize& s, int32_t step, ElemT<R>* r, const E
 // members can know more than nothing.
 template <int X1, int M> constexpr bool unitAlphas() { return X1 != kTypeF32 && M != kTypeF32; }
 
-template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Put P>
+template <int R, int X1, int X2, int M, AlphaForm F, bool Al, Store P>
 inline void compositeWalk(const BlockSize& s, int32_t step, ElemT<R>* r, const ElemT<X1>* x1, const ElemT<X1>* a1,
                           const ElemT<X2>* x2, const ElemT<M>* m, __m128 alpha, Range range)
 {
@@ -420,18 +413,18 @@ void compositeRowsSimd(const BlockSize* s, int32_t step, void* r, const void* x1
     const bool aligned = aligned16(r) && aligned16(x1) && aligned16(a1) && aligned16(x2) && aligned16(m);
     if (!aligned)
     {
-        compositeWalk<R, X1, X2, M, F, false, Put::Unaligned>(*s, step, rr, bx, ba, sx, sm, va, range);
+        compositeWalk<R, X1, X2, M, F, false, Store::Plain>(*s, step, rr, bx, ba, sx, sm, va, range);
         return;
     }
     if constexpr (R == kTypeU16 && X1 != kTypeU16)
     {
         // Streaming stores are weakly ordered: fence them so the finished
         // block is visible to whichever thread takes the tile next.
-        compositeWalk<R, X1, X2, M, F, true, Put::Streaming>(*s, step, rr, bx, ba, sx, sm, va, range);
+        compositeWalk<R, X1, X2, M, F, true, Store::Streaming>(*s, step, rr, bx, ba, sx, sm, va, range);
         _mm_sfence();
     }
     else
-        compositeWalk<R, X1, X2, M, F, true, Put::Aligned>(*s, step, rr, bx, ba, sx, sm, va, range);
+        compositeWalk<R, X1, X2, M, F, true, Store::Aligned>(*s, step, rr, bx, ba, sx, sm, va, range);
 }
 
 } // namespace Normal
