@@ -1,22 +1,22 @@
 // Raster primitives and region operations against OpenCV's comparable
 // operations, single-threaded, on 4096 x 4096 random images, in turns in one
-// run (ratio = ours / OpenCV's time: below 1 we are faster). OpenCV serves as
-// a yardstick here only.
+// run (ratio = ours / OpenCV's processor time: below 1 we are faster).
+// OpenCV serves as a yardstick here only.
 //   taskset -c 3 build/bench/datastorage/ds_bench_vs_opencv
 
 #include <QPoint>
+
+#include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cstdint>
+#include <ctime>
 #include <random>
 #include <vector>
 
 #include "datastorage/DataChannel.h"
-#include "datastorage/ops/OpElements.h"
-
-#include "BenchSupport.h"
 #include "datastorage/raster/BlurInRect.h"
 #include "datastorage/raster/SeedWave.h"
 #include "datastorage/region/RegionOps.h"
@@ -27,6 +27,36 @@ namespace R = Zelto::DataStorage::RegionOps;
 namespace {
 
 const int kSide = 4096;
+
+double threadSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
+}
+
+// runInTurns on the calling thread's processor time: both sides run on this
+// thread only, and on a shared machine the time other processes take from
+// it would otherwise count against whichever side was running.
+template <class A, class B>
+void inTurns(benchmark::State& state, A&& reference, B&& ours)
+{
+    double ta = 0, tb = 0;
+    for (auto _ : state) {
+        const double t0 = threadSeconds();
+        reference();
+        benchmark::ClobberMemory();
+        const double t1 = threadSeconds();
+        ours();
+        benchmark::ClobberMemory();
+        ta += t1 - t0;
+        tb += threadSeconds() - t1;
+    }
+    const double n = double(state.iterations());
+    state.counters["opencv_ms"] = 1e3 * ta / n;
+    state.counters["ours_ms"] = 1e3 * tb / n;
+    state.counters["ratio"] = tb / ta;
+}
 
 template <class T>
 struct Images
@@ -76,10 +106,12 @@ void resizeCase(benchmark::State& state, int w, int h, int interp,
     const Images<T>& im = images<T>();
     DataChannel dst(w, h, elemType<T>());
     cv::Mat out;
-    runInTurns(
-        state, 1, [&] { cv::resize(im.mat, out, cv::Size(w, h), 0, 0, interp); },
-        [&] { ours(dst, im.channel, dst.rect(), im.channel.rect(), nullptr); }, "opencv", "ours",
-        "ratio");
+    auto reference = [&] { cv::resize(im.mat, out, cv::Size(w, h), 0, 0, interp); };
+    auto work = [&] { ours(dst, im.channel, dst.rect(), im.channel.rect(), nullptr); };
+    // Untimed first calls: both destinations get their memory.
+    reference();
+    work();
+    inTurns(state, reference, work);
 }
 
 void BM_Bilinear2xU8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 8192, 8192, cv::INTER_LINEAR, R::resampleBilinear); }
@@ -123,10 +155,12 @@ void blurCase(benchmark::State& state, bool gaussian)
             cv::blur(b, a, cv::Size(box, box), cv::Point(-1, -1), cv::BORDER_REPLICATE);
         }
     };
-    runInTurns(
-        state, 1, reference,
-        [&] { blurChannelInRect(im.channel, dst, {sigma, sigma}, dst.rect(), dst.rect(), nullptr, true); },
-        "opencv", "ours", "ratio");
+    auto work = [&] {
+        blurChannelInRect(im.channel, dst, {sigma, sigma}, dst.rect(), dst.rect(), nullptr, true);
+    };
+    reference();
+    work();
+    inTurns(state, reference, work);
 }
 void BM_BlurVsBoxesU8(benchmark::State& s) { blurCase<std::uint8_t>(s, false); }
 void BM_BlurVsGaussianU8(benchmark::State& s) { blurCase<std::uint8_t>(s, true); }
@@ -166,8 +200,8 @@ void BM_SeedWaveFill(benchmark::State& state)
     }();
     cv::Mat filled;
     DataChannel marks(kSide, kSide, ElemU8);
-    runInTurns(
-        state, 1,
+    inTurns(
+        state,
         [&] {
             open.copyTo(filled);
             cv::floodFill(filled, cv::Point(kSide / 2, kSide / 2), cv::Scalar(2), nullptr, cv::Scalar(0),
@@ -179,8 +213,7 @@ void BM_SeedWaveFill(benchmark::State& state)
                 marks.resetTile(t, &zero);
             MaskWave wave(&marks, open);
             wave.startWave(QPoint(kSide / 2, kSide / 2), 0);
-        },
-        "opencv", "ours", "ratio");
+        });
 }
 BENCHMARK(BM_SeedWaveFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -6,10 +6,18 @@
 #include "datastorage/region/RegionOps.h"
 #include "datastorage/region/ResampleFrame.h"
 
+#include "datastorage/SimdLevel.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <type_traits>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define ZELTO_RESAMPLE_X86 1
+#endif
 
 namespace Zelto {
 namespace DataStorage {
@@ -172,6 +180,122 @@ inline int clampTo(std::int64_t v, int lo, int hi)
     return v < lo ? lo : (v > hi ? hi : int(v));
 }
 
+const std::size_t kBlockPadding = 16;
+
+// --- vector rows of 8-bit tiles ---------------------------------------------
+//
+// Four destination elements at a time: their taps in one source row lie
+// within 16 bytes of the first one (always so for enlargements and mild
+// reductions), so one unaligned load and a byte shuffle per tap column
+// gather them into 32-bit lanes. The arithmetic is the scalar path's, lane
+// by lane and in the same order, so the results are identical.
+
+// Per group of four destination columns of one tile.
+struct VectorColumns
+{
+    static constexpr int kGroups = TileDim / 4;
+    int groups = 0;                   // full groups of the tile's width
+    std::int32_t base[kGroups];       // block column of the group's first tap
+    bool fits[kGroups];               // every tap within 16 bytes of base
+    alignas(16) std::uint8_t shuffle[4][kGroups][16]; // per tap column: byte k-th lane
+    alignas(16) float weight[4][kGroups][4];          // per tap column and lane
+};
+
+// taps[i][j]: block column of tap j of destination column i (j < tapCount).
+void buildVectorColumns(VectorColumns& vc, int n, const int (*taps)[4], int tapCount)
+{
+    vc.groups = n / 4;
+    for (int g = 0; g < vc.groups; ++g) {
+        const int b = taps[4 * g][0];
+        vc.base[g] = b;
+        bool fits = true;
+        for (int lane = 0; lane < 4; ++lane)
+            for (int j = 0; j < tapCount; ++j) {
+                const int d = taps[4 * g + lane][j] - b;
+                fits = fits && d >= 0 && d < 16;
+                std::uint8_t* m = vc.shuffle[j][g] + 4 * lane;
+                m[0] = std::uint8_t(d >= 0 && d < 16 ? d : 0x80);
+                m[1] = m[2] = m[3] = 0x80;
+            }
+        vc.fits[g] = fits;
+    }
+}
+
+#ifdef ZELTO_RESAMPLE_X86
+__attribute__((target("sse2,ssse3"))) inline __m128 gatherLanes(__m128i window, const std::uint8_t* shuffle)
+{
+    return _mm_cvtepi32_ps(_mm_shuffle_epi8(window, _mm_load_si128(reinterpret_cast<const __m128i*>(shuffle))));
+}
+
+// Rounded half up (results are never below -0.5 where it matters: anything
+// below 0 ends at 0), saturated to 0..255, four bytes stored.
+__attribute__((target("sse2,ssse3"))) inline void storeBytes(std::uint8_t* out, __m128 v)
+{
+    const __m128i r = _mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f)));
+    const __m128i b = _mm_packus_epi16(_mm_packs_epi32(r, r), _mm_setzero_si128());
+    const std::int32_t word = _mm_cvtsi128_si32(b);
+    std::memcpy(out, &word, 4);
+}
+
+// One bilinear row: u and l the two source rows in the block; weight[0] holds
+// 1 - f, weight[1] f per lane. Groups that do not fit are left to the caller.
+__attribute__((target("sse2,ssse3"))) void bilinearRowU8(const VectorColumns& vc, const std::uint8_t* u,
+                                                         const std::uint8_t* l, float g, std::uint8_t* out)
+{
+    const __m128 gv = _mm_set1_ps(g), omg = _mm_set1_ps(1.0f - g);
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!vc.fits[k])
+            continue;
+        const __m128i wu = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + vc.base[k]));
+        const __m128i wl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + vc.base[k]));
+        const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
+        const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
+        const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
+        __m128 v = _mm_add_ps(_mm_mul_ps(w00, gatherLanes(wu, vc.shuffle[0][k])),
+                              _mm_mul_ps(w01, gatherLanes(wu, vc.shuffle[1][k])));
+        v = _mm_add_ps(v, _mm_mul_ps(w10, gatherLanes(wl, vc.shuffle[0][k])));
+        v = _mm_add_ps(v, _mm_mul_ps(w11, gatherLanes(wl, vc.shuffle[1][k])));
+        storeBytes(out + 4 * k, v);
+    }
+}
+
+// One bicubic row from the four source rows; weight[j] holds the column
+// weights of tap j per lane, wy the row weights.
+__attribute__((target("sse2,ssse3"))) void bicubicRowU8(const VectorColumns& vc, const std::uint8_t* const rows[4],
+                                                        const float wy[4], std::uint8_t* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!vc.fits[k])
+            continue;
+        __m128 acc = _mm_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + vc.base[k]));
+            const __m128 y = _mm_set1_ps(wy[r]);
+            for (int j = 0; j < 4; ++j)
+                acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(gatherLanes(w, vc.shuffle[j][k]), _mm_load_ps(vc.weight[j][k])), y),
+                                 acc);
+        }
+        storeBytes(out + 4 * k, acc);
+    }
+}
+#endif
+
+// Calls fn(i) for the columns 0..n-1 that the vector row did not write.
+template <class Fn>
+inline void forScalarColumns(const VectorColumns& vc, bool vector, int n, Fn&& fn)
+{
+    int i = 0;
+    if (vector) {
+        for (int k = 0; k < vc.groups; ++k)
+            if (!vc.fits[k])
+                for (int j = 4 * k; j < 4 * k + 4; ++j)
+                    fn(j);
+        i = 4 * vc.groups;
+    }
+    for (; i < n; ++i)
+        fn(i);
+}
+
 // What one call keeps from tile to tile.
 template <class T, class Tap>
 struct Context
@@ -195,7 +319,8 @@ bool fetchBlock(C& c, const Rect& ts, int reach)
     c.b = Frame::clipTo(c.b, c.src);
     if (c.b.isEmpty())
         return false;
-    c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()));
+    // The vector rows load 16 bytes from their first tap on: room past the end.
+    c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()) + kBlockPadding);
     return Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
 }
 
@@ -217,6 +342,24 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         edgeTile = edgeTile || tap.edge || c0[i] < 0 || c0[i] + 1 >= bw;
     }
     const int n = t.width();
+    // 8-bit interior tiles take the vector rows where the processor has them.
+    bool vector = false;
+    VectorColumns vc;
+#ifdef ZELTO_RESAMPLE_X86
+    if (std::is_same<T, std::uint8_t>::value && !edgeTile && cpuSimdLevel() > 0) {
+        int taps[TileDim][4];
+        for (int i = 0; i < n; ++i) {
+            taps[i][0] = c0[i];
+            taps[i][1] = c0[i] + 1;
+        }
+        buildVectorColumns(vc, n, taps, 2);
+        for (int i = 0; i < 4 * vc.groups; ++i) {
+            vc.weight[0][i >> 2][i & 3] = 1.0f - fr[i];
+            vc.weight[1][i >> 2][i & 3] = fr[i];
+        }
+        vector = true;
+    }
+#endif
     for (int y = t.top; y < t.bottom; ++y) {
         const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
@@ -229,10 +372,15 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         const float g = r.fraction;
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         if (!edgeTile) {
-            for (int i = 0; i < n; ++i) {
+#ifdef ZELTO_RESAMPLE_X86
+            if constexpr (std::is_same<T, std::uint8_t>::value)
+                if (vector)
+                    bilinearRowU8(vc, u, l, g, out);
+#endif
+            forScalarColumns(vc, vector, n, [&](int i) {
                 const int a = c0[i];
                 out[i] = Store<T>::from(bilinear<T>(g, fr[i], u[a], u[a + 1], l[a], l[a + 1]));
-            }
+            });
             continue;
         }
         for (int i = 0; i < n; ++i) {
@@ -265,6 +413,25 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             clamped[i][k] = clampTo(clampTo(col, 0, sw - 1) - std::int64_t(c.b.left), 0, bw - 1);
         }
     }
+    // 8-bit tiles whose taps lie in the block without clamping take the
+    // vector rows where the processor has them.
+    bool vector = false;
+    VectorColumns vc;
+#ifdef ZELTO_RESAMPLE_X86
+    if (std::is_same<T, std::uint8_t>::value && cpuSimdLevel() > 0) {
+        vector = true;
+        for (int i = 0; i < n && vector; ++i)
+            vector = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
+        if (vector) {
+            buildVectorColumns(vc, n, direct, 4);
+            for (int i = 0; i < 4 * vc.groups; ++i) {
+                const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
+                for (int j = 0; j < 4; ++j)
+                    vc.weight[j][i >> 2][i & 3] = col.w[j];
+            }
+        }
+    }
+#endif
     for (int y = t.top; y < t.bottom; ++y) {
         const CubicTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
@@ -283,9 +450,15 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                                 std::size_t(bw);
         }
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
-        for (int i = 0; i < n; ++i) {
+        const bool rowVector = vector && rowOk;
+#ifdef ZELTO_RESAMPLE_X86
+        if constexpr (std::is_same<T, std::uint8_t>::value)
+            if (rowVector)
+                bicubicRowU8(vc, rowDirect, r.w, out);
+#endif
+        forScalarColumns(vc, rowVector, n, [&](int i) {
             if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
-                continue;
+                return;
             const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
             float acc = 0.0f;
             if (rowOk && directOk[i]) {
@@ -303,7 +476,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                         acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], r.w[k]);
             }
             out[i] = Store<T>::from(acc);
-        }
+        });
     }
 }
 
