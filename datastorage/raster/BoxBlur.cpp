@@ -6,7 +6,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
-#include <xmmintrin.h>
+#include <immintrin.h>
 #define ZELTO_RASTER_X86 1
 #endif
 
@@ -89,6 +89,31 @@ bool detectSse()
 #endif
 }
 } // namespace
+
+namespace {
+std::atomic<int> g_avx2Override{-1};
+
+bool detectAvx2()
+{
+#ifdef ZELTO_RASTER_X86
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+} // namespace
+
+bool cpuHasAvx2()
+{
+    static const bool hw = detectAvx2();
+    return hw && g_avx2Override.load(std::memory_order_relaxed) != 0 && cpuHasSse();
+}
+
+void setCpuHasAvx2Override(int value)
+{
+    g_avx2Override.store(value < 0 ? -1 : (value ? 1 : 0), std::memory_order_relaxed);
+}
 
 bool cpuHasSse()
 {
@@ -206,7 +231,126 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
         }
     }
 }
+
+namespace {
+// Source row offsets (in floats) of the band's rows: long box in and out,
+// short box in and out.
+struct BandRows
+{
+    std::ptrdiff_t a[64], b[64], a2[64], b2[64];
+    BandRows(int i0, int count, int r, int length, int stride)
+    {
+        for (int k = 0; k < count; ++k) {
+            const PassRows rows(i0 + k, r, length);
+            a[k] = std::ptrdiff_t(rows.a) * stride;
+            b[k] = std::ptrdiff_t(rows.b) * stride;
+            a2[k] = std::ptrdiff_t(rows.a2) * stride;
+            b2[k] = std::ptrdiff_t(rows.b2) * stride;
+        }
+    }
+};
+
+// One row step of eight (four) columns: the same operations per element as
+// the SSE form.
+__attribute__((target("avx2"))) inline __m256 step8(const float* src, const BandRows& rows, int k, int c,
+                                                   __m256 s, __m256 ow, __m256 iw)
+{
+    const __m256 a = _mm256_loadu_ps(src + rows.a[k] + c), b = _mm256_loadu_ps(src + rows.b[k] + c);
+    const __m256 a2 = _mm256_loadu_ps(src + rows.a2[k] + c), b2 = _mm256_loadu_ps(src + rows.b2[k] + c);
+    s = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(a, b), ow), s);
+    return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(a2, b2), iw), s);
+}
+
+inline __m128 step4(const float* src, const BandRows& rows, int k, int c, __m128 s, __m128 ow, __m128 iw)
+{
+    const __m128 a = _mm_load_ps(src + rows.a[k] + c), b = _mm_load_ps(src + rows.b[k] + c);
+    const __m128 a2 = _mm_load_ps(src + rows.a2[k] + c), b2 = _mm_load_ps(src + rows.b2[k] + c);
+    s = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(a, b), ow), s);
+    return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(a2, b2), iw), s);
+}
+
+// Four rows of four columns stored transposed at dst row c, column g.
+inline void store4x4(float* dst, int dstStride, __m128 v0, __m128 v1, __m128 v2, __m128 v3, int c, int g)
+{
+    _MM_TRANSPOSE4_PS(v0, v1, v2, v3);
+    float* out = dst + std::ptrdiff_t(c) * dstStride + g;
+    _mm_store_ps(out, v0);
+    _mm_store_ps(out + dstStride, v1);
+    _mm_store_ps(out + 2 * std::ptrdiff_t(dstStride), v2);
+    _mm_store_ps(out + 3 * std::ptrdiff_t(dstStride), v3);
+}
+
+__attribute__((target("avx2"))) inline __m128 low(__m256 v) { return _mm256_castps256_ps128(v); }
+__attribute__((target("avx2"))) inline __m128 high(__m256 v) { return _mm256_extractf128_ps(v, 1); }
+} // namespace
+
+// The buffers are only 16-byte aligned: 256-bit accesses are unaligned ones.
+__attribute__((target("avx2"))) void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
+                                                             const ExtendedBoxBlur::Axis& axis, int band,
+                                                             int length, int width, int srcStride,
+                                                             int dstStride, bool transposed)
+{
+    const int i0 = 64 * band;
+    const int i1 = std::min(i0 + 64, length);
+    if (i0 >= i1)
+        return;
+    const int w4 = (width + 3) & ~3;
+    const int w8 = w4 & ~7;
+    // Transposed, rows go in groups of four as in the SSE form.
+    const int count = transposed ? ((i1 - i0 + 3) & ~3) : i1 - i0;
+    const BandRows rows(i0, count, axis.radius, length, srcStride);
+    const __m256 ow8 = _mm256_set1_ps(axis.outerWeight), iw8 = _mm256_set1_ps(axis.innerWeight);
+    const __m128 ow4 = _mm_set1_ps(axis.outerWeight), iw4 = _mm_set1_ps(axis.innerWeight);
+    for (int c = 0; c < w8; c += 8) {
+        __m256 s = _mm256_loadu_ps(runningSum + c);
+        if (!transposed) {
+            for (int k = 0; k < count; ++k) {
+                s = step8(src, rows, k, c, s, ow8, iw8);
+                _mm256_storeu_ps(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
+            }
+        } else {
+            for (int k = 0; k < count; k += 4) {
+                const __m256 v0 = step8(src, rows, k, c, s, ow8, iw8);
+                const __m256 v1 = step8(src, rows, k + 1, c, v0, ow8, iw8);
+                const __m256 v2 = step8(src, rows, k + 2, c, v1, ow8, iw8);
+                const __m256 v3 = step8(src, rows, k + 3, c, v2, ow8, iw8);
+                s = v3;
+                store4x4(dst, dstStride, low(v0), low(v1), low(v2), low(v3), c, i0 + k);
+                store4x4(dst, dstStride, high(v0), high(v1), high(v2), high(v3), c + 4, i0 + k);
+            }
+        }
+        _mm256_storeu_ps(runningSum + c, s);
+    }
+    if (w8 < w4) {
+        const int c = w8;
+        __m128 s = _mm_load_ps(runningSum + c);
+        if (!transposed) {
+            for (int k = 0; k < count; ++k) {
+                s = step4(src, rows, k, c, s, ow4, iw4);
+                _mm_store_ps(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
+            }
+        } else {
+            for (int k = 0; k < count; k += 4) {
+                const __m128 v0 = step4(src, rows, k, c, s, ow4, iw4);
+                const __m128 v1 = step4(src, rows, k + 1, c, v0, ow4, iw4);
+                const __m128 v2 = step4(src, rows, k + 2, c, v1, ow4, iw4);
+                const __m128 v3 = step4(src, rows, k + 3, c, v2, ow4, iw4);
+                s = v3;
+                store4x4(dst, dstStride, v0, v1, v2, v3, c, i0 + k);
+            }
+        }
+        _mm_store_ps(runningSum + c, s);
+    }
+}
 #else
+void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
+                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
+                             int srcStride, int dstStride, bool transposed)
+{
+    boxBlurVerticalPassPortable(src, dst, runningSum, axis, band, length, width, srcStride,
+                                dstStride, transposed);
+}
+
 void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                             int srcStride, int dstStride, bool transposed)
@@ -218,6 +362,8 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
 
 BoxPassFn selectBoxBlurPass()
 {
+    if (cpuHasAvx2())
+        return &boxBlurVerticalPassAvx2;
     return cpuHasSse() ? &boxBlurVerticalPassSse : &boxBlurVerticalPassPortable;
 }
 

@@ -291,6 +291,54 @@ TEST(ExtendedBoxBlurPass, SseMatchesPortable)
                 }
 }
 
+// The AVX2 form against the portable one, widths that leave a four-column
+// remainder included; the running sums must agree too wherever a next band
+// continues from them.
+TEST(ExtendedBoxBlurPass, Avx2MatchesPortable)
+{
+    if (!cpuHasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    std::mt19937 rng(12);
+    std::uniform_real_distribution<float> d(-1, 2);
+    for (float sigma : {0.0f, 0.7f, 2.0f, 9.0f, 40.0f})
+        for (int length : {1, 3, 17, 64, 130, 259})
+            for (int width : {1, 5, 12, 61, 64})
+                for (bool transposed : {false, true}) {
+                    const ExtendedBoxBlur p(3, sigma, sigma);
+                    const int lr = (length + 3) & ~3;
+                    AlignedFloats src(std::size_t(lr) * 64), a(std::size_t(64) * (lr + 64)),
+                        b(std::size_t(64) * (lr + 64)), ra(64), rb(64);
+                    for (std::size_t i = 0; i < src.size(); ++i)
+                        src.data()[i] = d(rng);
+                    for (int c = 0; c < 64; ++c)
+                        ra.data()[c] = rb.data()[c] = d(rng);
+                    const int dstStride = transposed ? lr : 64;
+                    for (int band = 0; band * 64 < length; ++band) {
+                        boxBlurVerticalPassPortable(src.data(), a.data(), ra.data(), p.x, band,
+                                                    length, width, 64, dstStride, transposed);
+                        boxBlurVerticalPassAvx2(src.data(), b.data(), rb.data(), p.x, band, length,
+                                                width, 64, dstStride, transposed);
+                        // (Transposing, the vector forms may step up to three rows past
+                        // the last one.)
+                        if (!transposed || 64 * band + 64 < length)
+                            for (int c = 0; c < width; ++c)
+                                ASSERT_EQ(ra.data()[c], rb.data()[c]) << "running sum " << c;
+                    }
+                    for (int i = 0; i < length; ++i)
+                        for (int c = 0; c < width; ++c) {
+                            const std::size_t at = transposed ? std::size_t(c) * dstStride + i
+                                                              : std::size_t(i) * 64 + c;
+                            ASSERT_EQ(a.data()[at], b.data()[at])
+                                << sigma << " " << length << " " << width << " " << transposed;
+                        }
+                }
+    // Switched off, the selection falls back to the SSE form.
+    EXPECT_EQ(selectBoxBlurPass(), &boxBlurVerticalPassAvx2);
+    setCpuHasAvx2Override(0);
+    EXPECT_EQ(selectBoxBlurPass(), &boxBlurVerticalPassSse);
+    setCpuHasAvx2Override(-1);
+}
+
 TEST(ExtendedBoxBlurPass, SelectionFollowsOverride)
 {
     setCpuHasSseOverride(0);
