@@ -181,6 +181,20 @@ void boxBlurVerticalPassPortable(const float* src, float* dst, float* runningSum
 }
 
 #ifdef ZELTO_RASTER_X86
+namespace {
+// Four rows of four columns stored transposed at dst row c, column g.
+inline void store4x4(float* dst, int dstStride, __m128 v0, __m128 v1, __m128 v2, __m128 v3, int c, int g)
+{
+    _MM_TRANSPOSE4_PS(v0, v1, v2, v3);
+    float* out = dst + std::ptrdiff_t(c) * dstStride + g;
+    _mm_store_ps(out, v0);
+    _mm_store_ps(out + dstStride, v1);
+    _mm_store_ps(out + 2 * std::ptrdiff_t(dstStride), v2);
+    _mm_store_ps(out + 3 * std::ptrdiff_t(dstStride), v3);
+}
+
+} // namespace
+
 void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                             int srcStride, int dstStride, bool transposed)
@@ -222,12 +236,7 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
             __m128 v2 = stepRow(r2, c, v1);
             __m128 v3 = stepRow(r3, c, v2);
             _mm_store_ps(runningSum + c, v3);
-            _MM_TRANSPOSE4_PS(v0, v1, v2, v3);
-            float* out = dst + std::ptrdiff_t(c) * dstStride + g;
-            _mm_store_ps(out, v0);
-            _mm_store_ps(out + dstStride, v1);
-            _mm_store_ps(out + 2 * std::ptrdiff_t(dstStride), v2);
-            _mm_store_ps(out + 3 * std::ptrdiff_t(dstStride), v3);
+            store4x4(dst, dstStride, v0, v1, v2, v3, c, g);
         }
     }
 }
@@ -250,41 +259,74 @@ struct BandRows
     }
 };
 
-// One row step of eight (four) columns: the same operations per element as
-// the SSE form.
-__attribute__((target("avx2"))) inline __m256 step8(const float* src, const BandRows& rows, int k, int c,
-                                                   __m256 s, __m256 ow, __m256 iw)
+// Eight and four columns per vector. The buffers are only 16-byte aligned:
+// 256-bit accesses are unaligned ones.
+struct Lanes8
 {
-    const __m256 a = _mm256_loadu_ps(src + rows.a[k] + c), b = _mm256_loadu_ps(src + rows.b[k] + c);
-    const __m256 a2 = _mm256_loadu_ps(src + rows.a2[k] + c), b2 = _mm256_loadu_ps(src + rows.b2[k] + c);
-    s = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(a, b), ow), s);
-    return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(a2, b2), iw), s);
-}
+    using V = __m256;
+    static constexpr int kWidth = 8;
+    __attribute__((target("avx2"))) static V set(float v) { return _mm256_set1_ps(v); }
+    __attribute__((target("avx2"))) static V load(const float* p) { return _mm256_loadu_ps(p); }
+    __attribute__((target("avx2"))) static void store(float* p, V v) { _mm256_storeu_ps(p, v); }
+    __attribute__((target("avx2"))) static V mulAdd(V a, V b, V w, V s)
+    {
+        return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(a, b), w), s);
+    }
+    __attribute__((target("avx2"))) static void storeTransposed(float* dst, int stride, V v0, V v1, V v2, V v3,
+                                                                int c, int g)
+    {
+        store4x4(dst, stride, _mm256_castps256_ps128(v0), _mm256_castps256_ps128(v1),
+                 _mm256_castps256_ps128(v2), _mm256_castps256_ps128(v3), c, g);
+        store4x4(dst, stride, _mm256_extractf128_ps(v0, 1), _mm256_extractf128_ps(v1, 1),
+                 _mm256_extractf128_ps(v2, 1), _mm256_extractf128_ps(v3, 1), c + 4, g);
+    }
+};
 
-inline __m128 step4(const float* src, const BandRows& rows, int k, int c, __m128 s, __m128 ow, __m128 iw)
+struct Lanes4
 {
-    const __m128 a = _mm_load_ps(src + rows.a[k] + c), b = _mm_load_ps(src + rows.b[k] + c);
-    const __m128 a2 = _mm_load_ps(src + rows.a2[k] + c), b2 = _mm_load_ps(src + rows.b2[k] + c);
-    s = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(a, b), ow), s);
-    return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(a2, b2), iw), s);
-}
+    using V = __m128;
+    static constexpr int kWidth = 4;
+    static V set(float v) { return _mm_set1_ps(v); }
+    static V load(const float* p) { return _mm_load_ps(p); }
+    static void store(float* p, V v) { _mm_store_ps(p, v); }
+    static V mulAdd(V a, V b, V w, V s) { return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(a, b), w), s); }
+    static void storeTransposed(float* dst, int stride, V v0, V v1, V v2, V v3, int c, int g)
+    {
+        store4x4(dst, stride, v0, v1, v2, v3, c, g);
+    }
+};
 
-// Four rows of four columns stored transposed at dst row c, column g.
-inline void store4x4(float* dst, int dstStride, __m128 v0, __m128 v1, __m128 v2, __m128 v3, int c, int g)
+// Columns c .. c + width - 1 of the band's `count` rows from row i0, with
+// the running sums held in a register down the band: per element the same
+// operations in the same order as the SSE form.
+template <class L>
+__attribute__((target("avx2"))) void passColumns(const float* src, float* dst, float* runningSum,
+                                                 const ExtendedBoxBlur::Axis& axis, const BandRows& rows,
+                                                 int i0, int count, int c, int dstStride, bool transposed)
 {
-    _MM_TRANSPOSE4_PS(v0, v1, v2, v3);
-    float* out = dst + std::ptrdiff_t(c) * dstStride + g;
-    _mm_store_ps(out, v0);
-    _mm_store_ps(out + dstStride, v1);
-    _mm_store_ps(out + 2 * std::ptrdiff_t(dstStride), v2);
-    _mm_store_ps(out + 3 * std::ptrdiff_t(dstStride), v3);
+    using V = typename L::V;
+    const V ow = L::set(axis.outerWeight), iw = L::set(axis.innerWeight);
+    auto step = [&](int k, V s) __attribute__((target("avx2"))) {
+        s = L::mulAdd(L::load(src + rows.a[k] + c), L::load(src + rows.b[k] + c), ow, s);
+        return L::mulAdd(L::load(src + rows.a2[k] + c), L::load(src + rows.b2[k] + c), iw, s);
+    };
+    V s = L::load(runningSum + c);
+    if (!transposed) {
+        for (int k = 0; k < count; ++k) {
+            s = step(k, s);
+            L::store(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
+        }
+    } else {
+        for (int k = 0; k < count; k += 4) {
+            const V v0 = step(k, s), v1 = step(k + 1, v0), v2 = step(k + 2, v1), v3 = step(k + 3, v2);
+            s = v3;
+            L::storeTransposed(dst, dstStride, v0, v1, v2, v3, c, i0 + k);
+        }
+    }
+    L::store(runningSum + c, s);
 }
-
-__attribute__((target("avx2"))) inline __m128 low(__m256 v) { return _mm256_castps256_ps128(v); }
-__attribute__((target("avx2"))) inline __m128 high(__m256 v) { return _mm256_extractf128_ps(v, 1); }
 } // namespace
 
-// The buffers are only 16-byte aligned: 256-bit accesses are unaligned ones.
 __attribute__((target("avx2"))) void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
                                                              const ExtendedBoxBlur::Axis& axis, int band,
                                                              int length, int width, int srcStride,
@@ -299,48 +341,10 @@ __attribute__((target("avx2"))) void boxBlurVerticalPassAvx2(const float* src, f
     // Transposed, rows go in groups of four as in the SSE form.
     const int count = transposed ? ((i1 - i0 + 3) & ~3) : i1 - i0;
     const BandRows rows(i0, count, axis.radius, length, srcStride);
-    const __m256 ow8 = _mm256_set1_ps(axis.outerWeight), iw8 = _mm256_set1_ps(axis.innerWeight);
-    const __m128 ow4 = _mm_set1_ps(axis.outerWeight), iw4 = _mm_set1_ps(axis.innerWeight);
-    for (int c = 0; c < w8; c += 8) {
-        __m256 s = _mm256_loadu_ps(runningSum + c);
-        if (!transposed) {
-            for (int k = 0; k < count; ++k) {
-                s = step8(src, rows, k, c, s, ow8, iw8);
-                _mm256_storeu_ps(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
-            }
-        } else {
-            for (int k = 0; k < count; k += 4) {
-                const __m256 v0 = step8(src, rows, k, c, s, ow8, iw8);
-                const __m256 v1 = step8(src, rows, k + 1, c, v0, ow8, iw8);
-                const __m256 v2 = step8(src, rows, k + 2, c, v1, ow8, iw8);
-                const __m256 v3 = step8(src, rows, k + 3, c, v2, ow8, iw8);
-                s = v3;
-                store4x4(dst, dstStride, low(v0), low(v1), low(v2), low(v3), c, i0 + k);
-                store4x4(dst, dstStride, high(v0), high(v1), high(v2), high(v3), c + 4, i0 + k);
-            }
-        }
-        _mm256_storeu_ps(runningSum + c, s);
-    }
-    if (w8 < w4) {
-        const int c = w8;
-        __m128 s = _mm_load_ps(runningSum + c);
-        if (!transposed) {
-            for (int k = 0; k < count; ++k) {
-                s = step4(src, rows, k, c, s, ow4, iw4);
-                _mm_store_ps(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
-            }
-        } else {
-            for (int k = 0; k < count; k += 4) {
-                const __m128 v0 = step4(src, rows, k, c, s, ow4, iw4);
-                const __m128 v1 = step4(src, rows, k + 1, c, v0, ow4, iw4);
-                const __m128 v2 = step4(src, rows, k + 2, c, v1, ow4, iw4);
-                const __m128 v3 = step4(src, rows, k + 3, c, v2, ow4, iw4);
-                s = v3;
-                store4x4(dst, dstStride, v0, v1, v2, v3, c, i0 + k);
-            }
-        }
-        _mm_store_ps(runningSum + c, s);
-    }
+    for (int c = 0; c < w8; c += 8)
+        passColumns<Lanes8>(src, dst, runningSum, axis, rows, i0, count, c, dstStride, transposed);
+    if (w8 < w4)
+        passColumns<Lanes4>(src, dst, runningSum, axis, rows, i0, count, w8, dstStride, transposed);
 }
 #else
 void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -256,15 +257,18 @@ TEST(ExtendedBoxBlurPass, BandPastLengthChangesNothing)
 }
 
 // The SSE pass equals the portable pass in every element both write.
-TEST(ExtendedBoxBlurPass, SseMatchesPortable)
+// A vector form of the pass against the portable one over random buffers,
+// band by band; with compareSums also the running sums wherever a next band
+// continues from them (transposing, the vector forms may step up to three
+// rows past the last one).
+void expectMatchesPortable(BoxPassFn pass, std::initializer_list<int> widths, bool compareSums,
+                           unsigned seed)
 {
-    if (!cpuHasSse())
-        GTEST_SKIP() << "no SSE";
-    std::mt19937 rng(11);
+    std::mt19937 rng(seed);
     std::uniform_real_distribution<float> d(-1, 2);
     for (float sigma : {0.0f, 0.7f, 2.0f, 9.0f, 40.0f})
         for (int length : {1, 3, 17, 64, 130, 259})
-            for (int width : {1, 5, 64})
+            for (int width : widths)
                 for (bool transposed : {false, true}) {
                     const ExtendedBoxBlur p(3, sigma, sigma);
                     const int lr = (length + 3) & ~3;
@@ -278,8 +282,12 @@ TEST(ExtendedBoxBlurPass, SseMatchesPortable)
                     for (int band = 0; band * 64 < length; ++band) {
                         boxBlurVerticalPassPortable(src.data(), a.data(), ra.data(), p.x, band,
                                                     length, width, 64, dstStride, transposed);
-                        boxBlurVerticalPassSse(src.data(), b.data(), rb.data(), p.x, band, length,
-                                               width, 64, dstStride, transposed);
+                        pass(src.data(), b.data(), rb.data(), p.x, band, length, width, 64,
+                             dstStride, transposed);
+                        if (compareSums && (!transposed || 64 * band + 64 < length)) {
+                            for (int c = 0; c < width; ++c)
+                                ASSERT_EQ(ra.data()[c], rb.data()[c]) << "running sum " << c;
+                        }
                     }
                     for (int i = 0; i < length; ++i)
                         for (int c = 0; c < width; ++c) {
@@ -291,47 +299,19 @@ TEST(ExtendedBoxBlurPass, SseMatchesPortable)
                 }
 }
 
-// The AVX2 form against the portable one, widths that leave a four-column
-// remainder included; the running sums must agree too wherever a next band
-// continues from them.
+TEST(ExtendedBoxBlurPass, SseMatchesPortable)
+{
+    if (!cpuHasSse())
+        GTEST_SKIP() << "no SSE";
+    expectMatchesPortable(&boxBlurVerticalPassSse, {1, 5, 64}, false, 11);
+}
+
+// The AVX2 form, widths that leave a four-column remainder included.
 TEST(ExtendedBoxBlurPass, Avx2MatchesPortable)
 {
     if (!cpuHasAvx2())
         GTEST_SKIP() << "no AVX2";
-    std::mt19937 rng(12);
-    std::uniform_real_distribution<float> d(-1, 2);
-    for (float sigma : {0.0f, 0.7f, 2.0f, 9.0f, 40.0f})
-        for (int length : {1, 3, 17, 64, 130, 259})
-            for (int width : {1, 5, 12, 61, 64})
-                for (bool transposed : {false, true}) {
-                    const ExtendedBoxBlur p(3, sigma, sigma);
-                    const int lr = (length + 3) & ~3;
-                    AlignedFloats src(std::size_t(lr) * 64), a(std::size_t(64) * (lr + 64)),
-                        b(std::size_t(64) * (lr + 64)), ra(64), rb(64);
-                    for (std::size_t i = 0; i < src.size(); ++i)
-                        src.data()[i] = d(rng);
-                    for (int c = 0; c < 64; ++c)
-                        ra.data()[c] = rb.data()[c] = d(rng);
-                    const int dstStride = transposed ? lr : 64;
-                    for (int band = 0; band * 64 < length; ++band) {
-                        boxBlurVerticalPassPortable(src.data(), a.data(), ra.data(), p.x, band,
-                                                    length, width, 64, dstStride, transposed);
-                        boxBlurVerticalPassAvx2(src.data(), b.data(), rb.data(), p.x, band, length,
-                                                width, 64, dstStride, transposed);
-                        // (Transposing, the vector forms may step up to three rows past
-                        // the last one.)
-                        if (!transposed || 64 * band + 64 < length)
-                            for (int c = 0; c < width; ++c)
-                                ASSERT_EQ(ra.data()[c], rb.data()[c]) << "running sum " << c;
-                    }
-                    for (int i = 0; i < length; ++i)
-                        for (int c = 0; c < width; ++c) {
-                            const std::size_t at = transposed ? std::size_t(c) * dstStride + i
-                                                              : std::size_t(i) * 64 + c;
-                            ASSERT_EQ(a.data()[at], b.data()[at])
-                                << sigma << " " << length << " " << width << " " << transposed;
-                        }
-                }
+    expectMatchesPortable(&boxBlurVerticalPassAvx2, {1, 5, 12, 61, 64}, true, 12);
     // Switched off, the selection falls back to the SSE form.
     EXPECT_EQ(selectBoxBlurPass(), &boxBlurVerticalPassAvx2);
     setCpuHasAvx2Override(0);
