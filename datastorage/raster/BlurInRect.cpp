@@ -13,6 +13,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#endif
+
 #include "datastorage/DsLog.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/raster/RasterRound.h"
@@ -112,6 +116,39 @@ float clampUniform(float v, bool clamp)
     const float top = std::is_same<T, float>::value ? 1.0f : float(std::numeric_limits<T>::max());
     return v < 0.0f ? 0.0f : (v > top ? top : v);
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// roundToInteger<std::uint8_t> four at a time, for the first n rounded down
+// to 4 elements; returns how many it wrote. Half away from zero is half up
+// here, as anything below zero ends at 0 (NaN too: the maximum with 0 takes
+// the 0).
+int roundToBytesSse(const float* src, std::uint8_t* dst, int n)
+{
+    const __m128 half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps(), top = _mm_set1_ps(255.0f);
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m128i r[4];
+        for (int j = 0; j < 4; ++j) {
+            const __m128 v = _mm_add_ps(_mm_loadu_ps(src + x + 4 * j), half);
+            r[j] = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, zero), top));
+        }
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), bytes);
+    }
+    for (; x + 4 <= n; x += 4) {
+        const __m128 v = _mm_add_ps(_mm_loadu_ps(src + x), half);
+        const __m128i r = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, zero), top));
+        const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r));
+        std::memcpy(dst + x, &word, 4);
+    }
+    return x;
+}
+#else
+int roundToBytesSse(const float*, std::uint8_t*, int)
+{
+    return 0;
+}
+#endif
 
 // Running sum at band k: the filter's value at row 64k - 1 when every row
 // above 64k repeats row 64k.
@@ -493,6 +530,7 @@ void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc)
     const int count = ps.tiles.height();
     const int otr = tc - ps.offset.x() / 64; // output tile row
     const float* b = st.bufferB.data();
+    const bool vectorBytes = std::is_same<Out, std::uint8_t>::value && cpuHasSse();
     for (int k = 0; k < count; ++k) {
         const int otc = ps.tiles.top + k - ps.offset.y() / 64;
         if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
@@ -515,7 +553,11 @@ void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc)
         for (int y = w.top; y < w.bottom; ++y) {
             const float* s = b + std::ptrdiff_t(y - q.top) * ps.stride + 64 * k + (w.left - q.left);
             Out* d = tile + (y & 63) * 64 + (w.left & 63);
-            for (int x = 0; x < w.width(); ++x)
+            int x = 0;
+            if constexpr (std::is_same<Out, std::uint8_t>::value)
+                if (vectorBytes)
+                    x = roundToBytesSse(s, d, w.width());
+            for (; x < w.width(); ++x)
                 d[x] = floatToElement<Out>(s[x], ps.clamp);
         }
         out.close();

@@ -308,6 +308,33 @@ TEST(BlurInRect, ThreadsAndSsePathsGiveIdenticalBits)
         EXPECT_TRUE(results[i] == results[0]) << i;
 }
 
+// 8-bit blurs take the vector passes and the vector rounding where the
+// processor has them: the same bits as the portable passes and the scalar
+// rounding, at a sigma whose boxes stay inside a tile and one that reaches
+// over several.
+TEST(BlurInRect, EightBitVectorAndPlainPathsGiveIdenticalBits)
+{
+    const Fixture f = randomImage(300, 200, 255.0, 17);
+    const DataChannel src = makeChannel<std::uint8_t>(f);
+    setBlurThreadLimit(1);
+    for (BlurSigma sigma : {BlurSigma{2.0f, 2.0f}, BlurSigma{0.0f, 30.0f}, BlurSigma{11.0f, 0.6f}}) {
+        std::vector<std::vector<std::uint8_t>> results;
+        for (int sse : {0, -1})
+            for (int avx2 : {0, -1}) {
+                setCpuHasSseOverride(sse);
+                setCpuHasAvx2Override(avx2);
+                DataChannel dst(300, 200, ElemU8);
+                blurChannelInRect(src, dst, sigma, dst.rect(), dst.rect(), nullptr, true);
+                results.push_back(readAll<std::uint8_t>(dst));
+            }
+        for (std::size_t i = 1; i < results.size(); ++i)
+            EXPECT_TRUE(results[i] == results[0]) << sigma.x << " " << sigma.y << " path " << i;
+    }
+    setCpuHasSseOverride(-1);
+    setCpuHasAvx2Override(-1);
+    setBlurThreadLimit(0);
+}
+
 // Cancels after a given number of progress steps.
 class CancelAfter : public ProgressData
 {
