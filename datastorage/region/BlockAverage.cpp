@@ -11,6 +11,10 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <vector>
 
 namespace Zelto {
 namespace DataStorage {
@@ -73,6 +77,9 @@ struct TileAverager
     void run(int tx, int ty, const Rect& t, std::int64_t ox, std::int64_t oy)
     {
         const int w = t.width(), h = t.height();
+        if constexpr (std::is_integral<T>::value)
+            if (wholeBlocks(t, ox, oy))
+                return;
         std::fill(sums, sums + TileElems, Sum(0));
         std::fill(counts, counts + TileElems, std::uint64_t(0));
         const std::int64_t l = std::max<std::int64_t>(ox, clip.left);
@@ -103,6 +110,59 @@ struct TileAverager
             }
         }
     }
+
+    // Integer elements whose blocks all lie inside the clip rectangle: the
+    // sums of a destination row gather the block rows column by column,
+    // then kx neighbours, and the rounded means divide by a multiply (the
+    // sums are integers, so their order does not matter). False, with
+    // nothing written, where this does not apply.
+    bool wholeBlocks(const Rect& t, std::int64_t ox, std::int64_t oy)
+    {
+        const int w = t.width(), h = t.height();
+        const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
+        const std::uint64_t top = std::numeric_limits<T>::max();
+        if (ox < clip.left || oy < clip.top || ox + w * kx > clip.right || oy + h * ky > clip.bottom ||
+            n < 2 || top * n + n / 2 > UINT32_MAX || kx > 256)
+            return false;
+        const Rect area(int(ox), int(oy), int(ox + w * kx), int(oy + h * ky));
+        if (!grid.open(area))
+            return false;
+        DataChannel::TileReadWrite out(&dst, (t.top >> 6) * int(dst.tilesX()) + (t.left >> 6), 0);
+        if (!out.isValid())
+            return true;
+        // Exact division of 32-bit numerators by n: the high half of a
+        // 64 x 64-bit product with the rounded-up reciprocal.
+        const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / n + 1;
+        const int span = w * int(kx);
+        columns.resize(std::size_t(span));
+        T* d = out.ptr<T>();
+        for (int y = 0; y < h; ++y) {
+            std::fill(columns.begin(), columns.end(), 0u);
+            for (std::int64_t j = 0; j < ky; ++j) {
+                const int sy = int(oy + y * ky + j);
+                for (int x = area.left; x < area.right;) {
+                    const int end = std::min(area.right, (x & ~63) + TileDim);
+                    const T* row = grid.tile<T>(x >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (x & 63);
+                    std::uint32_t* c = columns.data() + (x - area.left);
+                    for (int i = 0; i < end - x; ++i)
+                        c[i] += row[i];
+                    x = end;
+                }
+            }
+            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            const std::uint32_t* c = columns.data();
+            for (int x = 0; x < w; ++x, c += kx) {
+                std::uint32_t sum = std::uint32_t(n / 2);
+                for (std::int64_t i = 0; i < kx; ++i)
+                    sum += c[i];
+                o[x] = T((unsigned __int128)inverse * sum >> 64);
+            }
+        }
+        return true;
+    }
+
+    Frame::SourceTileGrid grid{src};
+    std::vector<std::uint32_t> columns;
 
     void accumulate(std::int64_t ox, std::int64_t oy, int l, int tp, int r, int b)
     {

@@ -100,6 +100,30 @@ TYPED_TEST(BlockTyped, MatchesModel)
     }
 }
 
+// Integer blocks that lie wholly inside the source are summed row by row
+// across source tile boundaries (factors that divide 64 and factors that
+// do not), with partial edge blocks beside them.
+TEST(BlockAverage, WholeIntegerBlocksAcrossTilesMatchModel)
+{
+    std::mt19937 rng(44);
+    for (auto k : {std::make_pair(2, 2), std::make_pair(3, 5), std::make_pair(4, 4), std::make_pair(7, 3),
+                   std::make_pair(17, 9)}) {
+        auto src8 = randomChannel<std::uint8_t>(700, 450, rng);
+        auto src16 = randomChannel<std::uint16_t>(700, 450, rng);
+        const int dw = (700 + k.first - 1) / k.first, dh = (450 + k.second - 1) / k.second;
+        auto dst8 = randomChannel<std::uint8_t>(dw, dh, rng);
+        auto dst16 = randomChannel<std::uint16_t>(dw, dh, rng);
+        const auto want8 = averageModel<std::uint8_t>(readAll<std::uint8_t>(*dst8), *dst8, *src8, dst8->rect(),
+                                                      src8->rect(), k.first, k.second);
+        const auto want16 = averageModel<std::uint16_t>(readAll<std::uint16_t>(*dst16), *dst16, *src16,
+                                                        dst16->rect(), src16->rect(), k.first, k.second);
+        ASSERT_TRUE(R::resampleBlockAverage(*dst8, *src8, dst8->rect(), src8->rect(), nullptr));
+        ASSERT_TRUE(R::resampleBlockAverage(*dst16, *src16, dst16->rect(), src16->rect(), nullptr));
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*dst8), want8, dw)) << k.first << "x" << k.second;
+        EXPECT_TRUE(sameElements(readAll<std::uint16_t>(*dst16), want16, dw)) << k.first << "x" << k.second;
+    }
+}
+
 // A 2 x 2 block of known values, whole channel and rectangle path alike.
 TYPED_TEST(BlockTyped, TwoByTwoBlock)
 {
