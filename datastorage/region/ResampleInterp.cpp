@@ -182,7 +182,7 @@ inline int clampTo(std::int64_t v, int lo, int hi)
 
 const std::size_t kBlockPadding = 16;
 
-// --- vector rows of 8-bit tiles ---------------------------------------------
+// --- vector rows of 8-bit and float tiles -----------------------------------
 //
 // Four destination elements at a time: their taps in one source row lie
 // within 16 bytes of the first one (always so for enlargements and mild
@@ -195,6 +195,7 @@ struct VectorColumns
 {
     static constexpr int kGroups = TileDim / 4;
     int groups = 0;                   // full groups of the tile's width
+    std::int32_t first[TileDim];      // block column of each column's first tap
     std::int32_t base[kGroups];       // block column of the group's first tap
     bool fits[kGroups];               // every tap within 16 bytes of base
     alignas(16) std::uint8_t shuffle[4][kGroups][16]; // per tap column: byte k-th lane
@@ -205,6 +206,8 @@ struct VectorColumns
 void buildVectorColumns(VectorColumns& vc, int n, const int (*taps)[4], int tapCount)
 {
     vc.groups = n / 4;
+    for (int i = 0; i < n; ++i)
+        vc.first[i] = taps[i][0];
     for (int g = 0; g < vc.groups; ++g) {
         const int b = taps[4 * g][0];
         vc.base[g] = b;
@@ -278,7 +281,71 @@ __attribute__((target("sse2,ssse3"))) void bicubicRowU8(const VectorColumns& vc,
         storeBytes(out + 4 * k, acc);
     }
 }
+
+// Float rows: each element's taps in a source row are neighbours, loaded
+// together and turned into one vector per tap column.
+inline __m128 storeFloatLanes(__m128 v)
+{
+    // Store<float>: below 0 gives 0 (-0 stays), above 1 and NaN give 1.
+    return _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(v, _mm_set1_ps(1.0f)));
+}
+
+void bilinearRowF32(const VectorColumns& vc, const float* u, const float* l, float g, float* out)
+{
+    const __m128 gv = _mm_set1_ps(g), omg = _mm_set1_ps(1.0f - g);
+    auto pairs = [&](const float* row, int i, __m128& left, __m128& right) {
+        __m128 a = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i]));
+        a = _mm_loadh_pi(a, reinterpret_cast<const __m64*>(row + vc.first[i + 1]));
+        __m128 b = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i + 2]));
+        b = _mm_loadh_pi(b, reinterpret_cast<const __m64*>(row + vc.first[i + 3]));
+        left = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+        right = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+    };
+    for (int k = 0; k < vc.groups; ++k) {
+        __m128 p00, p01, p10, p11;
+        pairs(u, 4 * k, p00, p01);
+        pairs(l, 4 * k, p10, p11);
+        const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
+        const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
+        const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
+        __m128 v = _mm_add_ps(_mm_mul_ps(w00, p00), _mm_mul_ps(w01, p01));
+        v = _mm_add_ps(v, _mm_mul_ps(w10, p10));
+        v = _mm_add_ps(v, _mm_mul_ps(w11, p11));
+        _mm_storeu_ps(out + 4 * k, storeFloatLanes(v));
+    }
+}
+
+void bicubicRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        const int i = 4 * k;
+        __m128 acc = _mm_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            __m128 t0 = _mm_loadu_ps(rows[r] + vc.first[i]), t1 = _mm_loadu_ps(rows[r] + vc.first[i + 1]);
+            __m128 t2 = _mm_loadu_ps(rows[r] + vc.first[i + 2]), t3 = _mm_loadu_ps(rows[r] + vc.first[i + 3]);
+            _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
+            const __m128 y = _mm_set1_ps(wy[r]);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(t0, _mm_load_ps(vc.weight[0][k])), y), acc);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(t1, _mm_load_ps(vc.weight[1][k])), y), acc);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(t2, _mm_load_ps(vc.weight[2][k])), y), acc);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(t3, _mm_load_ps(vc.weight[3][k])), y), acc);
+        }
+        _mm_storeu_ps(out + i, storeFloatLanes(acc));
+    }
+}
 #endif
+
+// 8-bit and float tiles have vector rows.
+template <class T>
+constexpr bool kVectorRows = std::is_same<T, std::uint8_t>::value || std::is_same<T, float>::value;
+
+// The float rows gather any spread of taps.
+template <class T>
+void allGroupsFit(VectorColumns& vc)
+{
+    if (std::is_same<T, float>::value)
+        std::fill_n(vc.fits, vc.groups, true);
+}
 
 // Calls fn(i) for the columns 0..n-1 that the vector row did not write.
 template <class Fn>
@@ -342,17 +409,19 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         edgeTile = edgeTile || tap.edge || c0[i] < 0 || c0[i] + 1 >= bw;
     }
     const int n = t.width();
-    // 8-bit interior tiles take the vector rows where the processor has them.
+    // 8-bit and float interior tiles take the vector rows where the
+    // processor has them.
     bool vector = false;
     VectorColumns vc;
 #ifdef ZELTO_RESAMPLE_X86
-    if (std::is_same<T, std::uint8_t>::value && !edgeTile && cpuSimdLevel() > 0) {
+    if (kVectorRows<T> && !edgeTile && cpuSimdLevel() > 0) {
         int taps[TileDim][4];
         for (int i = 0; i < n; ++i) {
             taps[i][0] = c0[i];
             taps[i][1] = c0[i] + 1;
         }
         buildVectorColumns(vc, n, taps, 2);
+        allGroupsFit<T>(vc);
         for (int i = 0; i < 4 * vc.groups; ++i) {
             vc.weight[0][i >> 2][i & 3] = 1.0f - fr[i];
             vc.weight[1][i >> 2][i & 3] = fr[i];
@@ -376,6 +445,9 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
             if constexpr (std::is_same<T, std::uint8_t>::value)
                 if (vector)
                     bilinearRowU8(vc, u, l, g, out);
+            if constexpr (std::is_same<T, float>::value)
+                if (vector)
+                    bilinearRowF32(vc, u, l, g, out);
 #endif
             forScalarColumns(vc, vector, n, [&](int i) {
                 const int a = c0[i];
@@ -413,17 +485,18 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             clamped[i][k] = clampTo(clampTo(col, 0, sw - 1) - std::int64_t(c.b.left), 0, bw - 1);
         }
     }
-    // 8-bit tiles whose taps lie in the block without clamping take the
-    // vector rows where the processor has them.
+    // 8-bit and float tiles whose taps lie in the block without clamping
+    // take the vector rows where the processor has them.
     bool vector = false;
     VectorColumns vc;
 #ifdef ZELTO_RESAMPLE_X86
-    if (std::is_same<T, std::uint8_t>::value && cpuSimdLevel() > 0) {
+    if (kVectorRows<T> && cpuSimdLevel() > 0) {
         vector = true;
         for (int i = 0; i < n && vector; ++i)
             vector = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
         if (vector) {
             buildVectorColumns(vc, n, direct, 4);
+            allGroupsFit<T>(vc);
             for (int i = 0; i < 4 * vc.groups; ++i) {
                 const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
                 for (int j = 0; j < 4; ++j)
@@ -455,6 +528,9 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         if constexpr (std::is_same<T, std::uint8_t>::value)
             if (rowVector)
                 bicubicRowU8(vc, rowDirect, r.w, out);
+        if constexpr (std::is_same<T, float>::value)
+            if (rowVector)
+                bicubicRowF32(vc, rowDirect, r.w, out);
 #endif
         forScalarColumns(vc, rowVector, n, [&](int i) {
             if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)

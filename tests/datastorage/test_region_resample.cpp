@@ -220,28 +220,40 @@ TYPED_TEST(ResampleTyped, BicubicMatchesModel)
     checkAgainstModel<TypeParam>(&R::resampleBicubic, &bicubicModel<TypeParam>, 13);
 }
 
-// 8-bit rows go through vector gathers where the processor has them: the
-// plain and the vector path each against the model, enlarging and reducing.
-TEST(ResampleInterp, EightBitPlainAndVectorPathsMatchModel)
+// 8-bit and float rows go through vector gathers where the processor has
+// them: the plain and the vector path each against the model, enlarging and
+// reducing.
+template <class T>
+void checkPathsAgainstModel(unsigned seed)
 {
     for (int level : {0, -1}) {
         setCpuSimdLevelOverride(level);
-        checkAgainstModel<std::uint8_t>(&R::resampleBilinear, &bilinearModel<std::uint8_t>, 31);
-        checkAgainstModel<std::uint8_t>(&R::resampleBicubic, &bicubicModel<std::uint8_t>, 32);
+        checkAgainstModel<T>(&R::resampleBilinear, &bilinearModel<T>, seed);
+        checkAgainstModel<T>(&R::resampleBicubic, &bicubicModel<T>, seed + 1);
         for (const Rect& d : {Rect(0, 0, 400, 130), Rect(0, 0, 150, 60), Rect(3, 5, 260, 101)}) {
-            std::mt19937 rng(unsigned(d.width()));
-            auto src = randomChannel<std::uint8_t>(200, 100, rng);
-            for (auto pair : {std::make_pair(&R::resampleBilinear, &bilinearModel<std::uint8_t>),
-                              std::make_pair(&R::resampleBicubic, &bicubicModel<std::uint8_t>)}) {
-                auto dst = randomChannel<std::uint8_t>(d.right, d.bottom, rng);
-                Image<std::uint8_t> expect = imageOf<std::uint8_t>(*dst);
-                pair.second(expect, imageOf<std::uint8_t>(*src), d, Rect(1, 2, 197, 99));
+            std::mt19937 rng(unsigned(d.width()) + seed);
+            auto src = randomChannel<T>(200, 100, rng);
+            for (auto pair : {std::make_pair(&R::resampleBilinear, &bilinearModel<T>),
+                              std::make_pair(&R::resampleBicubic, &bicubicModel<T>)}) {
+                auto dst = randomChannel<T>(d.right, d.bottom, rng);
+                Image<T> expect = imageOf<T>(*dst);
+                pair.second(expect, imageOf<T>(*src), d, Rect(1, 2, 197, 99));
                 ASSERT_TRUE(pair.first(*dst, *src, d, Rect(1, 2, 197, 99), nullptr));
-                ASSERT_TRUE(sameElements(readAll<std::uint8_t>(*dst), expect.px, d.right)) << level;
+                ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, d.right)) << level;
             }
         }
     }
     setCpuSimdLevelOverride(-1);
+}
+
+TEST(ResampleInterp, EightBitPlainAndVectorPathsMatchModel)
+{
+    checkPathsAgainstModel<std::uint8_t>(31);
+}
+
+TEST(ResampleInterp, FloatPlainAndVectorPathsMatchModel)
+{
+    checkPathsAgainstModel<float>(41);
 }
 
 // Equal sizes copy every element and a constant channel stays constant,
