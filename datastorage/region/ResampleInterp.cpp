@@ -7,6 +7,7 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,7 +16,7 @@
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
+#include <immintrin.h>
 #define ZELTO_RESAMPLE_X86 1
 #endif
 
@@ -240,45 +241,113 @@ __attribute__((target("sse2,ssse3"))) inline void storeBytes(std::uint8_t* out, 
     std::memcpy(out, &word, 4);
 }
 
-// One bilinear row: u and l the two source rows in the block; weight[0] holds
-// 1 - f, weight[1] f per lane. Groups that do not fit are left to the caller.
+// Group k of a bilinear row: u and l the two source rows in the block;
+// weight[0] holds 1 - f, weight[1] f per lane.
 __attribute__((target("sse2,ssse3"))) void bilinearRowU8(const VectorColumns& vc, const std::uint8_t* u,
-                                                         const std::uint8_t* l, float g, std::uint8_t* out)
+                                                         const std::uint8_t* l, float g, std::uint8_t* out,
+                                                         int k)
 {
     const __m128 gv = _mm_set1_ps(g), omg = _mm_set1_ps(1.0f - g);
+    const __m128i wu = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + vc.base[k]));
+    const __m128i wl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + vc.base[k]));
+    const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
+    const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
+    const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
+    __m128 v = _mm_add_ps(_mm_mul_ps(w00, gatherLanes(wu, vc.shuffle[0][k])),
+                          _mm_mul_ps(w01, gatherLanes(wu, vc.shuffle[1][k])));
+    v = _mm_add_ps(v, _mm_mul_ps(w10, gatherLanes(wl, vc.shuffle[0][k])));
+    v = _mm_add_ps(v, _mm_mul_ps(w11, gatherLanes(wl, vc.shuffle[1][k])));
+    storeBytes(out + 4 * k, v);
+}
+
+// Group k of a bicubic row from the four source rows; weight[j] holds the
+// column weights of tap j per lane, wy the row weights.
+__attribute__((target("sse2,ssse3"))) void bicubicRowU8(const VectorColumns& vc, const std::uint8_t* const rows[4],
+                                                        const float wy[4], std::uint8_t* out, int k)
+{
+    __m128 acc = _mm_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + vc.base[k]));
+        const __m128 y = _mm_set1_ps(wy[r]);
+        for (int j = 0; j < 4; ++j)
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(gatherLanes(w, vc.shuffle[j][k]), _mm_load_ps(vc.weight[j][k])), y),
+                             acc);
+    }
+    storeBytes(out + 4 * k, acc);
+}
+
+// The same rows eight elements (two groups) at a time: each 128-bit half
+// gathers from its own group's window.
+__attribute__((target("avx2"))) inline __m256 gatherLanes8(__m256i windows, const std::uint8_t* shuffle)
+{
+    return _mm256_cvtepi32_ps(
+        _mm256_shuffle_epi8(windows, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffle))));
+}
+
+__attribute__((target("avx2"))) inline __m256i windows8(const std::uint8_t* row, const VectorColumns& vc, int k)
+{
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k]))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k + 1])), 1);
+}
+
+__attribute__((target("avx2"))) inline void storeBytes8(std::uint8_t* out, __m256 v)
+{
+    const __m256i r = _mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f)));
+    const __m128i p = _mm_packs_epi32(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
+    const std::int64_t bytes = _mm_cvtsi128_si64(_mm_packus_epi16(p, p));
+    std::memcpy(out, &bytes, 8);
+}
+
+// Groups k and k + 1 both fit: the pair goes eight at a time.
+inline bool pairFits(const VectorColumns& vc, int k)
+{
+    return k + 1 < vc.groups && vc.fits[k] && vc.fits[k + 1];
+}
+
+__attribute__((target("avx2"))) void bilinearRowU8Avx2(const VectorColumns& vc, const std::uint8_t* u,
+                                                       const std::uint8_t* l, float g, std::uint8_t* out)
+{
+    const __m256 gv = _mm256_set1_ps(g), omg = _mm256_set1_ps(1.0f - g);
     for (int k = 0; k < vc.groups; ++k) {
-        if (!vc.fits[k])
+        if (!pairFits(vc, k)) {
+            if (vc.fits[k])
+                bilinearRowU8(vc, u, l, g, out, k);
             continue;
-        const __m128i wu = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + vc.base[k]));
-        const __m128i wl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + vc.base[k]));
-        const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
-        const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
-        const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
-        __m128 v = _mm_add_ps(_mm_mul_ps(w00, gatherLanes(wu, vc.shuffle[0][k])),
-                              _mm_mul_ps(w01, gatherLanes(wu, vc.shuffle[1][k])));
-        v = _mm_add_ps(v, _mm_mul_ps(w10, gatherLanes(wl, vc.shuffle[0][k])));
-        v = _mm_add_ps(v, _mm_mul_ps(w11, gatherLanes(wl, vc.shuffle[1][k])));
-        storeBytes(out + 4 * k, v);
+        }
+        const __m256i wu = windows8(u, vc, k), wl = windows8(l, vc, k);
+        const __m256 omf = _mm256_loadu_ps(vc.weight[0][k]), f = _mm256_loadu_ps(vc.weight[1][k]);
+        const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
+        const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
+        __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, gatherLanes8(wu, vc.shuffle[0][k])),
+                                 _mm256_mul_ps(w01, gatherLanes8(wu, vc.shuffle[1][k])));
+        v = _mm256_add_ps(v, _mm256_mul_ps(w10, gatherLanes8(wl, vc.shuffle[0][k])));
+        v = _mm256_add_ps(v, _mm256_mul_ps(w11, gatherLanes8(wl, vc.shuffle[1][k])));
+        storeBytes8(out + 4 * k, v);
+        ++k;
     }
 }
 
-// One bicubic row from the four source rows; weight[j] holds the column
-// weights of tap j per lane, wy the row weights.
-__attribute__((target("sse2,ssse3"))) void bicubicRowU8(const VectorColumns& vc, const std::uint8_t* const rows[4],
-                                                        const float wy[4], std::uint8_t* out)
+__attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, const std::uint8_t* const rows[4],
+                                                      const float wy[4], std::uint8_t* out)
 {
     for (int k = 0; k < vc.groups; ++k) {
-        if (!vc.fits[k])
+        if (!pairFits(vc, k)) {
+            if (vc.fits[k])
+                bicubicRowU8(vc, rows, wy, out, k);
             continue;
-        __m128 acc = _mm_setzero_ps();
-        for (int r = 0; r < 4; ++r) {
-            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + vc.base[k]));
-            const __m128 y = _mm_set1_ps(wy[r]);
-            for (int j = 0; j < 4; ++j)
-                acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(gatherLanes(w, vc.shuffle[j][k]), _mm_load_ps(vc.weight[j][k])), y),
-                                 acc);
         }
-        storeBytes(out + 4 * k, acc);
+        __m256 acc = _mm256_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            const __m256i w = windows8(rows[r], vc, k);
+            const __m256 y = _mm256_set1_ps(wy[r]);
+            for (int j = 0; j < 4; ++j)
+                acc = _mm256_add_ps(
+                    _mm256_mul_ps(_mm256_mul_ps(gatherLanes8(w, vc.shuffle[j][k]), _mm256_loadu_ps(vc.weight[j][k])), y),
+                    acc);
+        }
+        storeBytes8(out + 4 * k, acc);
+        ++k;
     }
 }
 
@@ -375,6 +444,7 @@ struct Context
     int colBase, rowBase;
     std::vector<T> block;
     Rect b; // block fetched for the current tile
+    bool wide = false; // AVX2 rows (asked once per call: the processor query is slow)
 };
 
 // Fetches the tile's source block: ts widened by reach, clamped to the channel.
@@ -413,6 +483,8 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
     // processor has them.
     bool vector = false;
     VectorColumns vc;
+    const bool wide = std::is_same<T, std::uint8_t>::value && c.wide;
+    (void)wide;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && !edgeTile && cpuSimdLevel() > 0) {
         int taps[TileDim][4];
@@ -443,8 +515,14 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         if (!edgeTile) {
 #ifdef ZELTO_RESAMPLE_X86
             if constexpr (std::is_same<T, std::uint8_t>::value)
-                if (vector)
-                    bilinearRowU8(vc, u, l, g, out);
+                if (vector) {
+                    if (wide)
+                        bilinearRowU8Avx2(vc, u, l, g, out);
+                    else
+                        for (int k = 0; k < vc.groups; ++k)
+                            if (vc.fits[k])
+                                bilinearRowU8(vc, u, l, g, out, k);
+                }
             if constexpr (std::is_same<T, float>::value)
                 if (vector)
                     bilinearRowF32(vc, u, l, g, out);
@@ -489,6 +567,8 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     // take the vector rows where the processor has them.
     bool vector = false;
     VectorColumns vc;
+    const bool wide = std::is_same<T, std::uint8_t>::value && c.wide;
+    (void)wide;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
         vector = true;
@@ -526,8 +606,14 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         const bool rowVector = vector && rowOk;
 #ifdef ZELTO_RESAMPLE_X86
         if constexpr (std::is_same<T, std::uint8_t>::value)
-            if (rowVector)
-                bicubicRowU8(vc, rowDirect, r.w, out);
+            if (rowVector) {
+                if (wide)
+                    bicubicRowU8Avx2(vc, rowDirect, r.w, out);
+                else
+                    for (int k = 0; k < vc.groups; ++k)
+                        if (vc.fits[k])
+                            bicubicRowU8(vc, rowDirect, r.w, out, k);
+            }
         if constexpr (std::is_same<T, float>::value)
             if (rowVector)
                 bicubicRowF32(vc, rowDirect, r.w, out);
@@ -566,7 +652,8 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
     if (dw < 0 || dh < 0)
         return true;
     const Rect cd = Frame::clipTo(dstRect, dst);
-    Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect()};
+    Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect(),
+                      cpuSimdLevel() > 0 && cpuHasAvx2()};
     Frame::TileProgress prog(progress, Frame::area64(cd));
     if (cd.isEmpty())
         return true;

@@ -5,6 +5,7 @@
 #include "test_region_support.h"
 
 #include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,13 +222,15 @@ TYPED_TEST(ResampleTyped, BicubicMatchesModel)
 }
 
 // 8-bit and float rows go through vector gathers where the processor has
-// them: the plain and the vector path each against the model, enlarging and
+// them: the plain and each vector path against the model, enlarging and
 // reducing.
 template <class T>
 void checkPathsAgainstModel(unsigned seed)
 {
-    for (int level : {0, -1}) {
+    // Plain, SSSE3 and (8-bit) AVX2 rows.
+    for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
         setCpuSimdLevelOverride(level);
+        setCpuHasAvx2Override(wide);
         checkAgainstModel<T>(&R::resampleBilinear, &bilinearModel<T>, seed);
         checkAgainstModel<T>(&R::resampleBicubic, &bicubicModel<T>, seed + 1);
         for (const Rect& d : {Rect(0, 0, 400, 130), Rect(0, 0, 150, 60), Rect(3, 5, 260, 101)}) {
@@ -239,11 +242,12 @@ void checkPathsAgainstModel(unsigned seed)
                 Image<T> expect = imageOf<T>(*dst);
                 pair.second(expect, imageOf<T>(*src), d, Rect(1, 2, 197, 99));
                 ASSERT_TRUE(pair.first(*dst, *src, d, Rect(1, 2, 197, 99), nullptr));
-                ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, d.right)) << level;
+                ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, d.right)) << level << " " << wide;
             }
         }
     }
     setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
 }
 
 TEST(ResampleInterp, EightBitPlainAndVectorPathsMatchModel)
