@@ -189,6 +189,7 @@ struct PassSetup : BlurPassSetup
     const ExtendedBoxBlur::Axis& axis;
     ProgressData* progress;
     BoxPassFn pass = nullptr;
+    bool sse = false;
     std::atomic<bool>* cancelled;
 
     bool pollCancel() const
@@ -523,14 +524,14 @@ void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
 
 // Writes tile column tc of the last pass's transposed result (buffer B) into
 // the output, computed bands as samples, reach bands as uniform values.
+// vectorBytes: the processor has SSE (asked once per axis pass).
 template <class Writer>
-void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc)
+void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, bool vectorBytes)
 {
     using Out = typename Writer::Element;
     const int count = ps.tiles.height();
     const int otr = tc - ps.offset.x() / 64; // output tile row
     const float* b = st.bufferB.data();
-    const bool vectorBytes = std::is_same<Out, std::uint8_t>::value && cpuHasSse();
     for (int k = 0; k < count; ++k) {
         const int otc = ps.tiles.top + k - ps.offset.y() / 64;
         if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
@@ -602,7 +603,7 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
                 ps.progress->step();
         }
     }
-    writeColumn(out, st, ps, tc);
+    writeColumn(out, st, ps, tc, ps.sse);
     return true;
 }
 
@@ -661,6 +662,7 @@ bool axisPass(const In& in, Out& out, const ExtendedBoxBlur::Axis& axis, BlurSta
         progress->setStepCount(std::int32_t(std::min<std::int64_t>(steps, INT32_MAX)));
     }
     ps.pass = selectBoxBlurPass();
+    ps.sse = cpuHasSse();
 
     // Workers take the next tile column as they become free, so a worker
     // that the system holds back delays no fixed share of the columns.
@@ -723,7 +725,7 @@ template <class Out>
 void blurWriteColumn(DataChannel& out, BlurState& state, const BlurPassSetup& setup, int tc)
 {
     ChannelWriter<Out> writer(out);
-    writeColumn(writer, state, setup, tc);
+    writeColumn(writer, state, setup, tc, cpuHasSse());
 }
 
 template <class In, class Out>
