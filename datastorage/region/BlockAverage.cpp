@@ -77,9 +77,13 @@ struct TileAverager
     void run(int tx, int ty, const Rect& t, std::int64_t ox, std::int64_t oy)
     {
         const int w = t.width(), h = t.height();
-        if constexpr (std::is_integral<T>::value)
+        if constexpr (std::is_integral<T>::value) {
             if (wholeBlocks(t, ox, oy))
                 return;
+        } else {
+            if (blocksInsideTiles(t, ox, oy))
+                return;
+        }
         std::fill(sums, sums + TileElems, Sum(0));
         std::fill(counts, counts + TileElems, std::uint64_t(0));
         const std::int64_t l = std::max<std::int64_t>(ox, clip.left);
@@ -157,6 +161,45 @@ struct TileAverager
                     sum += c[i];
                 o[x] = T((unsigned __int128)inverse * sum >> 64);
             }
+        }
+        return true;
+    }
+
+    // Floating elements whose blocks each lie inside the clip rectangle and
+    // inside one source tile: every block is summed row by row in element
+    // order, as the tile walk below sums it, so the results are the same.
+    // False, with nothing written, where this does not apply.
+    bool blocksInsideTiles(const Rect& t, std::int64_t ox, std::int64_t oy)
+    {
+        const int w = t.width(), h = t.height();
+        if (ox < clip.left || oy < clip.top || ox + w * kx > clip.right || oy + h * ky > clip.bottom ||
+            TileDim % kx != 0 || TileDim % ky != 0 || (ox & 63) % kx != 0 || (oy & 63) % ky != 0)
+            return false;
+        const Rect area(int(ox), int(oy), int(ox + w * kx), int(oy + h * ky));
+        if (!grid.open(area))
+            return false;
+        DataChannel::TileReadWrite out(&dst, (t.top >> 6) * int(dst.tilesX()) + (t.left >> 6), 0);
+        if (!out.isValid())
+            return true;
+        const Sum n = Sum(std::uint64_t(kx) * std::uint64_t(ky));
+        T* d = out.ptr<T>();
+        Sum acc[TileDim];
+        for (int y = 0; y < h; ++y) {
+            std::fill(acc, acc + w, Sum(0));
+            for (std::int64_t j = 0; j < ky; ++j) {
+                const int sy = int(oy + y * ky + j);
+                for (int x = 0; x < w; ++x) {
+                    const int sx = int(ox + x * kx);
+                    const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
+                    Sum s = acc[x];
+                    for (std::int64_t i = 0; i < kx; ++i)
+                        s += Sum(p[i]);
+                    acc[x] = s;
+                }
+            }
+            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            for (int x = 0; x < w; ++x)
+                o[x] = T(acc[x] / n);
         }
         return true;
     }
