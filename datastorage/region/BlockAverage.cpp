@@ -77,13 +77,8 @@ struct TileAverager
     void run(int tx, int ty, const Rect& t, std::int64_t ox, std::int64_t oy)
     {
         const int w = t.width(), h = t.height();
-        if constexpr (std::is_integral<T>::value) {
-            if (wholeBlocks(t, ox, oy))
-                return;
-        } else {
-            if (blocksInsideTiles(t, ox, oy))
-                return;
-        }
+        if (fastBlocks(t, ox, oy))
+            return;
         std::fill(sums, sums + TileElems, Sum(0));
         std::fill(counts, counts + TileElems, std::uint64_t(0));
         const std::int64_t l = std::max<std::int64_t>(ox, clip.left);
@@ -118,28 +113,16 @@ struct TileAverager
     // Integer elements whose blocks all lie inside the clip rectangle: the
     // sums of a destination row gather the block rows column by column,
     // then kx neighbours, and the rounded means divide by a multiply (the
-    // sums are integers, so their order does not matter). False, with
-    // nothing written, where this does not apply.
-    bool wholeBlocks(const Rect& t, std::int64_t ox, std::int64_t oy)
+    // sums are integers, so their order does not matter).
+    void sumWholeBlocks(T* d, const Rect& t, const Rect& area, std::int64_t oy)
     {
         const int w = t.width(), h = t.height();
         const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
-        const std::uint64_t top = std::numeric_limits<T>::max();
-        if (ox < clip.left || oy < clip.top || ox + w * kx > clip.right || oy + h * ky > clip.bottom ||
-            n < 2 || top * n + n / 2 > UINT32_MAX || kx > 256)
-            return false;
-        const Rect area(int(ox), int(oy), int(ox + w * kx), int(oy + h * ky));
-        if (!grid.open(area))
-            return false;
-        DataChannel::TileReadWrite out(&dst, (t.top >> 6) * int(dst.tilesX()) + (t.left >> 6), 0);
-        if (!out.isValid())
-            return true;
         // Exact division of 32-bit numerators by n: the high half of a
         // 64 x 64-bit product with the rounded-up reciprocal.
         const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / n + 1;
         const int span = w * int(kx);
         columns.resize(std::size_t(span));
-        T* d = out.ptr<T>();
         for (int y = 0; y < h; ++y) {
             std::fill(columns.begin(), columns.end(), 0u);
             for (std::int64_t j = 0; j < ky; ++j) {
@@ -162,27 +145,15 @@ struct TileAverager
                 o[x] = T((unsigned __int128)inverse * sum >> 64);
             }
         }
-        return true;
     }
 
     // Floating elements whose blocks each lie inside the clip rectangle and
     // inside one source tile: every block is summed row by row in element
     // order, as the tile walk below sums it, so the results are the same.
-    // False, with nothing written, where this does not apply.
-    bool blocksInsideTiles(const Rect& t, std::int64_t ox, std::int64_t oy)
+    void sumBlocksInsideTiles(T* d, const Rect& t, std::int64_t ox, std::int64_t oy)
     {
         const int w = t.width(), h = t.height();
-        if (ox < clip.left || oy < clip.top || ox + w * kx > clip.right || oy + h * ky > clip.bottom ||
-            TileDim % kx != 0 || TileDim % ky != 0 || (ox & 63) % kx != 0 || (oy & 63) % ky != 0)
-            return false;
-        const Rect area(int(ox), int(oy), int(ox + w * kx), int(oy + h * ky));
-        if (!grid.open(area))
-            return false;
-        DataChannel::TileReadWrite out(&dst, (t.top >> 6) * int(dst.tilesX()) + (t.left >> 6), 0);
-        if (!out.isValid())
-            return true;
         const Sum n = Sum(std::uint64_t(kx) * std::uint64_t(ky));
-        T* d = out.ptr<T>();
         Sum acc[TileDim];
         for (int y = 0; y < h; ++y) {
             std::fill(acc, acc + w, Sum(0));
@@ -201,6 +172,33 @@ struct TileAverager
             for (int x = 0; x < w; ++x)
                 o[x] = T(acc[x] / n);
         }
+    }
+
+    // The two shortcuts above for destination tile t, when they apply;
+    // false, with nothing written, otherwise.
+    bool fastBlocks(const Rect& t, std::int64_t ox, std::int64_t oy)
+    {
+        if constexpr (std::is_integral<T>::value) {
+            const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
+            const std::uint64_t top = std::numeric_limits<T>::max();
+            if (n < 2 || top * n + n / 2 > UINT32_MAX || kx > 256)
+                return false;
+        } else if (TileDim % kx != 0 || TileDim % ky != 0 || (ox & 63) % kx != 0 || (oy & 63) % ky != 0) {
+            return false;
+        }
+        const std::int64_t r = ox + t.width() * kx, b = oy + t.height() * ky;
+        if (ox < clip.left || oy < clip.top || r > clip.right || b > clip.bottom)
+            return false;
+        const Rect area{int(ox), int(oy), int(r), int(b)};
+        if (!grid.open(area))
+            return false;
+        DataChannel::TileReadWrite out(&dst, (t.top >> 6) * int(dst.tilesX()) + (t.left >> 6), 0);
+        if (!out.isValid())
+            return true;
+        if constexpr (std::is_integral<T>::value)
+            sumWholeBlocks(out.ptr<T>(), t, area, oy);
+        else
+            sumBlocksInsideTiles(out.ptr<T>(), t, ox, oy);
         return true;
     }
 
