@@ -250,6 +250,28 @@ void checkPathsAgainstModel(unsigned seed)
     setCpuHasAvx2Override(-1);
 }
 
+// 8-bit nearest rows gather sixteen elements from up to four source windows
+// at a time: plain and vector rows against the model, enlarging, reducing
+// across source tiles and by factors whose groups need more windows.
+TEST(ResampleNearest, EightBitPlainAndVectorRowsMatchModel)
+{
+    for (int level : {0, -1}) {
+        setCpuSimdLevelOverride(level);
+        checkAgainstModel<std::uint8_t>(&R::resampleNearest, &nearestModel<std::uint8_t>, 51);
+        std::mt19937 rng(52);
+        auto src = randomChannel<std::uint8_t>(700, 300, rng);
+        for (const Rect& d : {Rect(0, 0, 900, 200), Rect(0, 0, 233, 100), Rect(5, 3, 130, 70), Rect(0, 0, 64, 64),
+                              Rect(0, 0, 2000, 90)}) {
+            auto dst = randomChannel<std::uint8_t>(d.right, d.bottom, rng);
+            Image<std::uint8_t> expect = imageOf<std::uint8_t>(*dst);
+            nearestModel<std::uint8_t>(expect, imageOf<std::uint8_t>(*src), d, Rect(3, 1, 690, 299));
+            ASSERT_TRUE(R::resampleNearest(*dst, *src, d, Rect(3, 1, 690, 299), nullptr));
+            ASSERT_TRUE(sameElements(readAll<std::uint8_t>(*dst), expect.px, d.right)) << level << " " << d.right;
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+}
+
 TEST(ResampleInterp, EightBitPlainAndVectorPathsMatchModel)
 {
     checkPathsAgainstModel<std::uint8_t>(31);
