@@ -359,7 +359,8 @@ inline __m128 storeFloatLanes(__m128 v)
     return _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(v, _mm_set1_ps(1.0f)));
 }
 
-void bilinearRowF32(const VectorColumns& vc, const float* u, const float* l, float g, float* out)
+// Groups `from` onward.
+void bilinearRowF32(const VectorColumns& vc, const float* u, const float* l, float g, float* out, int from = 0)
 {
     const __m128 gv = _mm_set1_ps(g), omg = _mm_set1_ps(1.0f - g);
     auto pairs = [&](const float* row, int i, __m128& left, __m128& right) {
@@ -370,7 +371,7 @@ void bilinearRowF32(const VectorColumns& vc, const float* u, const float* l, flo
         left = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
         right = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
     };
-    for (int k = 0; k < vc.groups; ++k) {
+    for (int k = from; k < vc.groups; ++k) {
         __m128 p00, p01, p10, p11;
         pairs(u, 4 * k, p00, p01);
         pairs(l, 4 * k, p10, p11);
@@ -384,9 +385,10 @@ void bilinearRowF32(const VectorColumns& vc, const float* u, const float* l, flo
     }
 }
 
-void bicubicRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out)
+void bicubicRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out,
+                   int from = 0)
 {
-    for (int k = 0; k < vc.groups; ++k) {
+    for (int k = from; k < vc.groups; ++k) {
         const int i = 4 * k;
         __m128 acc = _mm_setzero_ps();
         for (int r = 0; r < 4; ++r) {
@@ -401,6 +403,74 @@ void bicubicRowF32(const VectorColumns& vc, const float* const rows[4], const fl
         }
         _mm_storeu_ps(out + i, storeFloatLanes(acc));
     }
+}
+
+// The float rows eight elements at a time: element i in the low half and
+// element i + 4 in the high half of each 256-bit register.
+__attribute__((target("avx2"))) inline __m256 storeFloatLanes8(__m256 v)
+{
+    return _mm256_max_ps(_mm256_setzero_ps(), _mm256_min_ps(v, _mm256_set1_ps(1.0f)));
+}
+
+__attribute__((target("avx2"))) void bilinearRowF32Avx2(const VectorColumns& vc, const float* u, const float* l,
+                                                        float g, float* out)
+{
+    const __m256 gv = _mm256_set1_ps(g), omg = _mm256_set1_ps(1.0f - g);
+    auto pair = [&](const float* row, int i) __attribute__((target("avx2"))) {
+        const __m128 lo = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i])),
+                                       reinterpret_cast<const __m64*>(row + vc.first[i + 1]));
+        const __m128 hi =
+            _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i + 4])),
+                         reinterpret_cast<const __m64*>(row + vc.first[i + 5]));
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
+    };
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2) {
+        const int i = 4 * k;
+        const __m256 ua = pair(u, i), ub = pair(u, i + 2), la = pair(l, i), lb = pair(l, i + 2);
+        const __m256 p00 = _mm256_shuffle_ps(ua, ub, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 p01 = _mm256_shuffle_ps(ua, ub, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 p10 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 p11 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 omf = _mm256_loadu_ps(vc.weight[0][k]), f = _mm256_loadu_ps(vc.weight[1][k]);
+        const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
+        const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
+        __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, p00), _mm256_mul_ps(w01, p01));
+        v = _mm256_add_ps(v, _mm256_mul_ps(w10, p10));
+        v = _mm256_add_ps(v, _mm256_mul_ps(w11, p11));
+        _mm256_storeu_ps(out + i, storeFloatLanes8(v));
+    }
+    if (k < vc.groups)
+        bilinearRowF32(vc, u, l, g, out, k);
+}
+
+__attribute__((target("avx2"))) void bicubicRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
+                                                       const float wy[4], float* out)
+{
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2) {
+        const int i = 4 * k;
+        __m256 acc = _mm256_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            __m256 t[4];
+            for (int e = 0; e < 4; ++e)
+                t[e] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(rows[r] + vc.first[i + e])),
+                                            _mm_loadu_ps(rows[r] + vc.first[i + 4 + e]), 1);
+            // Transposed within each half: t[j] holds tap j of the eight elements.
+            const __m256 a = _mm256_unpacklo_ps(t[0], t[1]), b = _mm256_unpacklo_ps(t[2], t[3]);
+            const __m256 c = _mm256_unpackhi_ps(t[0], t[1]), d = _mm256_unpackhi_ps(t[2], t[3]);
+            t[0] = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(1, 0, 1, 0));
+            t[1] = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 2, 3, 2));
+            t[2] = _mm256_shuffle_ps(c, d, _MM_SHUFFLE(1, 0, 1, 0));
+            t[3] = _mm256_shuffle_ps(c, d, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 y = _mm256_set1_ps(wy[r]);
+            for (int j = 0; j < 4; ++j)
+                acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(t[j], _mm256_loadu_ps(vc.weight[j][k])), y), acc);
+        }
+        _mm256_storeu_ps(out + i, storeFloatLanes8(acc));
+    }
+    if (k < vc.groups)
+        bicubicRowF32(vc, rows, wy, out, k);
 }
 #endif
 
@@ -483,7 +553,7 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
     // processor has them.
     bool vector = false;
     VectorColumns vc;
-    const bool wide = std::is_same<T, std::uint8_t>::value && c.wide;
+    const bool wide = c.wide;
     (void)wide;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && !edgeTile && cpuSimdLevel() > 0) {
@@ -524,8 +594,12 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
                                 bilinearRowU8(vc, u, l, g, out, k);
                 }
             if constexpr (std::is_same<T, float>::value)
-                if (vector)
-                    bilinearRowF32(vc, u, l, g, out);
+                if (vector) {
+                    if (wide)
+                        bilinearRowF32Avx2(vc, u, l, g, out);
+                    else
+                        bilinearRowF32(vc, u, l, g, out);
+                }
 #endif
             forScalarColumns(vc, vector, n, [&](int i) {
                 const int a = c0[i];
@@ -567,7 +641,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     // take the vector rows where the processor has them.
     bool vector = false;
     VectorColumns vc;
-    const bool wide = std::is_same<T, std::uint8_t>::value && c.wide;
+    const bool wide = c.wide;
     (void)wide;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
@@ -615,8 +689,12 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                             bicubicRowU8(vc, rowDirect, r.w, out, k);
             }
         if constexpr (std::is_same<T, float>::value)
-            if (rowVector)
-                bicubicRowF32(vc, rowDirect, r.w, out);
+            if (rowVector) {
+                if (wide)
+                    bicubicRowF32Avx2(vc, rowDirect, r.w, out);
+                else
+                    bicubicRowF32(vc, rowDirect, r.w, out);
+            }
 #endif
         forScalarColumns(vc, rowVector, n, [&](int i) {
             if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
