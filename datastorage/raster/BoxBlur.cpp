@@ -264,7 +264,6 @@ struct BandRows
 struct Lanes8
 {
     using V = __m256;
-    static constexpr int kWidth = 8;
     __attribute__((target("avx2"))) static V set(float v) { return _mm256_set1_ps(v); }
     __attribute__((target("avx2"))) static V load(const float* p) { return _mm256_loadu_ps(p); }
     __attribute__((target("avx2"))) static void store(float* p, V v) { _mm256_storeu_ps(p, v); }
@@ -285,7 +284,6 @@ struct Lanes8
 struct Lanes4
 {
     using V = __m128;
-    static constexpr int kWidth = 4;
     static V set(float v) { return _mm_set1_ps(v); }
     static V load(const float* p) { return _mm_load_ps(p); }
     static void store(float* p, V v) { _mm_store_ps(p, v); }
@@ -295,6 +293,17 @@ struct Lanes4
         store4x4(dst, stride, v0, v1, v2, v3, c, g);
     }
 };
+
+// Row k of the band for the lanes at column c: the long box's sample in and
+// out, then the short box's.
+template <class L>
+__attribute__((target("avx2"))) inline typename L::V stepRow(const float* src, const BandRows& rows, int k, int c,
+                                                             typename L::V s, typename L::V ow,
+                                                             typename L::V iw)
+{
+    s = L::mulAdd(L::load(src + rows.a[k] + c), L::load(src + rows.b[k] + c), ow, s);
+    return L::mulAdd(L::load(src + rows.a2[k] + c), L::load(src + rows.b2[k] + c), iw, s);
+}
 
 // Columns c .. c + width - 1 of the band's `count` rows from row i0, with
 // the running sums held in a register down the band: per element the same
@@ -306,19 +315,16 @@ __attribute__((target("avx2"))) void passColumns(const float* src, float* dst, f
 {
     using V = typename L::V;
     const V ow = L::set(axis.outerWeight), iw = L::set(axis.innerWeight);
-    auto step = [&](int k, V s) __attribute__((target("avx2"))) {
-        s = L::mulAdd(L::load(src + rows.a[k] + c), L::load(src + rows.b[k] + c), ow, s);
-        return L::mulAdd(L::load(src + rows.a2[k] + c), L::load(src + rows.b2[k] + c), iw, s);
-    };
     V s = L::load(runningSum + c);
     if (!transposed) {
         for (int k = 0; k < count; ++k) {
-            s = step(k, s);
+            s = stepRow<L>(src, rows, k, c, s, ow, iw);
             L::store(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
         }
     } else {
         for (int k = 0; k < count; k += 4) {
-            const V v0 = step(k, s), v1 = step(k + 1, v0), v2 = step(k + 2, v1), v3 = step(k + 3, v2);
+            const V v0 = stepRow<L>(src, rows, k, c, s, ow, iw), v1 = stepRow<L>(src, rows, k + 1, c, v0, ow, iw);
+            const V v2 = stepRow<L>(src, rows, k + 2, c, v1, ow, iw), v3 = stepRow<L>(src, rows, k + 3, c, v2, ow, iw);
             s = v3;
             L::storeTransposed(dst, dstStride, v0, v1, v2, v3, c, i0 + k);
         }

@@ -412,22 +412,25 @@ __attribute__((target("avx2"))) inline __m256 storeFloatLanes8(__m256 v)
     return _mm256_max_ps(_mm256_setzero_ps(), _mm256_min_ps(v, _mm256_set1_ps(1.0f)));
 }
 
+// The tap pairs of elements i, i + 1 (low half) and i + 4, i + 5 (high half).
+__attribute__((target("avx2"))) inline __m256 tapPairs8(const VectorColumns& vc, const float* row, int i)
+{
+    const __m128 lo = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i])),
+                                   reinterpret_cast<const __m64*>(row + vc.first[i + 1]));
+    const __m128 hi = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i + 4])),
+                                   reinterpret_cast<const __m64*>(row + vc.first[i + 5]));
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
+}
+
 __attribute__((target("avx2"))) void bilinearRowF32Avx2(const VectorColumns& vc, const float* u, const float* l,
                                                         float g, float* out)
 {
     const __m256 gv = _mm256_set1_ps(g), omg = _mm256_set1_ps(1.0f - g);
-    auto pair = [&](const float* row, int i) __attribute__((target("avx2"))) {
-        const __m128 lo = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i])),
-                                       reinterpret_cast<const __m64*>(row + vc.first[i + 1]));
-        const __m128 hi =
-            _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i + 4])),
-                         reinterpret_cast<const __m64*>(row + vc.first[i + 5]));
-        return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
-    };
     int k = 0;
     for (; k + 1 < vc.groups; k += 2) {
         const int i = 4 * k;
-        const __m256 ua = pair(u, i), ub = pair(u, i + 2), la = pair(l, i), lb = pair(l, i + 2);
+        const __m256 ua = tapPairs8(vc, u, i), ub = tapPairs8(vc, u, i + 2);
+        const __m256 la = tapPairs8(vc, l, i), lb = tapPairs8(vc, l, i + 2);
         const __m256 p00 = _mm256_shuffle_ps(ua, ub, _MM_SHUFFLE(2, 0, 2, 0));
         const __m256 p01 = _mm256_shuffle_ps(ua, ub, _MM_SHUFFLE(3, 1, 3, 1));
         const __m256 p10 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(2, 0, 2, 0));
