@@ -179,6 +179,35 @@ TEST(BlurInRect, SixteenBitMatchesReference)
 
 // Uniform tile runs next to detailed tiles: the skipped bands and the
 // running sums carried across them give the same result as a full blur.
+// Integer channels blur exactly as a float channel of the same values and
+// round each result half away from zero. Samples near 40000 make exact
+// halves common (a float step there is 1/256), so both tie directions show.
+TEST(BlurInRect, IntegerResultsAreFloatResultsRoundedHalfAwayFromZero)
+{
+    Fixture f = randomImage(150, 130, 20000.0, 31);
+    for (double& v : f.values)
+        v += 30000.0;
+    const DataChannel src16 = makeChannel<std::uint16_t>(f);
+    const DataChannel srcF = makeChannel<float>(f);
+    DataChannel dst16(f.width, f.height, ElemU16), dstF(f.width, f.height, ElemF32);
+    for (BlurSigma sigma : {BlurSigma{1.5f, 2.5f}, BlurSigma{7.0f, 3.0f}}) {
+        blurChannelInRect(src16, dst16, sigma, dst16.rect(), dst16.rect(), nullptr, true);
+        blurChannelInRect(srcF, dstF, sigma, dstF.rect(), dstF.rect(), nullptr, false);
+        const std::vector<std::uint16_t> got = readAll<std::uint16_t>(dst16);
+        const std::vector<float> exact = readAll<float>(dstF);
+        int evenTies = 0, oddTies = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const float v = exact[i];
+            ASSERT_EQ(got[i], std::uint16_t(std::trunc(v + 0.5f))) << i << ": " << v;
+            if (v - std::floor(v) == 0.5f)
+                (int(std::floor(v)) % 2 ? oddTies : evenTies) += 1;
+        }
+        // Ties below an even integer are where rounding to even would differ.
+        EXPECT_GT(evenTies, 0) << sigma.x;
+        EXPECT_GT(oddTies, 0) << sigma.x;
+    }
+}
+
 TEST(BlurInRect, UniformRunsMatchReference)
 {
     for (float sigma : {3.0f, 30.0f, 90.0f}) {

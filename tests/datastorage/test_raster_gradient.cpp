@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include <QColor>
@@ -411,6 +412,53 @@ TEST(GradientFill, DitherIsSmallReproducibleAndOnlyBetweenStops)
     PixelPlane pf(kRGBA, ElemF32, QSize(64, 8));
     fillGradient(pf, g, GradientGeometry(p, Rect(0, 0, 64, 8)), RectSet(pf.rect()), nullptr, 0, nullptr);
     EXPECT_EQ(channelValues<float>(pf, ChannelRed)[32], 0.5f);
+}
+
+// The noise is one of the eleven values 0.4 x (n - 5) / 5, n = 0..10, each
+// as likely: on a 16-bit ramp the fraction of 65535 t decides which of them
+// can carry an element up a level, and how often.
+TEST(GradientFill, DitherNoiseTakesElevenValuesUpToFourTenths)
+{
+    Fill f;
+    f.params.dither = 1;
+    f.plane = PixelPlane(kRGBA, ElemU16, QSize(100, 50));
+    f.run();
+    const std::vector<std::uint16_t> red = channelValues<std::uint16_t>(f.plane, ChannelRed);
+    std::vector<double> noise;
+    for (int n = 0; n <= 10; ++n)
+        noise.push_back(double(0.4f * float(n - 5) / 5.0f));
+    struct Tally
+    {
+        int ups = 0, total = 0, ways = 0;
+    };
+    std::map<int, Tally> byFraction; // key: the fraction in twentieths
+    for (int x = 1; x < 100; ++x) {
+        const double v = 65535.0 * x / 100.0; // t = x / 100 on the reference
+        const double base = std::floor(v);
+        const double frac = v - base;
+        int ways = 0;
+        bool tie = false;
+        for (double d : noise) {
+            tie = tie || std::fabs(frac + d - 0.5) < 0.01;
+            ways += frac + d > 0.5;
+        }
+        if (tie)
+            continue; // float rounding of an exact half would decide it
+        Tally& t = byFraction[int(std::lround(frac * 20))];
+        t.ways = ways;
+        for (int y = 0; y < 50; ++y) {
+            const int got = red[std::size_t(y) * 100 + x];
+            ASSERT_TRUE(got == base || got == base + 1) << x << "," << y << ": " << got << " for " << v;
+            ASSERT_TRUE(got == base || ways > 0) << "noise above 0.4 at x " << x << " (fraction " << frac << ")";
+            ASSERT_TRUE(got == base + 1 || ways < 11) << "noise below -0.4 at x " << x;
+            t.ups += got == base + 1;
+            ++t.total;
+        }
+    }
+    ASSERT_GE(byFraction.size(), 10u);
+    for (const auto& [key, t] : byFraction)
+        EXPECT_NEAR(double(t.ups) / t.total, t.ways / 11.0, 0.12)
+            << "fraction " << key / 20.0 << ": " << t.ups << " of " << t.total;
 }
 
 TEST(GradientFill, LevelOneSamplesEveryOtherElement)
