@@ -100,13 +100,28 @@ TEST(JobsPoolParallelFor, SingleChunkRunsOnCallerWithoutPool)
 
 TEST(JobsPoolParallelFor, CoversRangeAndLastChunkRunsOnCaller)
 {
-    if (JobsPool::maxThreads < 4)
-        GTEST_SKIP() << "needs 4 hardware threads";
-    Recorded r = record(10, 17, 1, 4);   // n = 7
-    const Ranges expected = {{10, 12}, {12, 14}, {14, 16}, {16, 17}};
-    EXPECT_EQ(r.all, expected);
-    EXPECT_EQ(r.onCaller, std::make_pair(16u, 17u));
-    EXPECT_TRUE(JobsPool::instanceCreated());
+    // Seven elements for a requested thread count: the chunks and the one
+    // the caller runs itself. Counts above this machine's limit are capped,
+    // so each case runs where the machine allows it.
+    const struct {
+        uint32_t threads;
+        Ranges chunks;
+    } cases[] = {
+        {1, {{10, 17}}},
+        {2, {{10, 14}, {14, 17}}},
+        {3, {{10, 13}, {13, 16}, {16, 17}}},
+        {4, {{10, 12}, {12, 14}, {14, 16}, {16, 17}}},
+    };
+    for (const auto& c : cases) {
+        if (c.threads > JobsPool::maxThreads)
+            continue;
+        Recorded r = record(10, 17, 1, c.threads); // n = 7
+        EXPECT_EQ(r.all, c.chunks) << c.threads;
+        EXPECT_EQ(r.onCaller, c.chunks.back()) << c.threads;
+        if (c.chunks.size() > 1) {
+            EXPECT_TRUE(JobsPool::instanceCreated());
+        }
+    }
 }
 
 TEST(JobsPoolParallelFor, EveryIndexExactlyOnce)
