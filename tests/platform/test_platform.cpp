@@ -182,6 +182,28 @@ TEST(Services, OpenUrlGoesThroughTheOpener)
     EXPECT_EQ(qtMouseButtons(), Qt::NoButton);
 }
 
+TEST(Services, CfReleaseDropsTheHeldReferenceOnce)
+{
+    struct Probe : Platform::CoreObject {
+        explicit Probe(bool* gone) : gone(gone) {}
+        ~Probe() override { *gone = true; }
+        bool* gone;
+    };
+    bool gone = false;
+    CFTypeRef first = new Probe(&gone);
+    CFTypeRef second = Platform::CFRetain(first);
+    ASSERT_EQ(second->retainCount(), 2);
+    cfRelease(first);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(second->retainCount(), 1);
+    cfRelease(first); // an empty holder releases nothing
+    EXPECT_EQ(second->retainCount(), 1);
+    cfRelease(second);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(second, nullptr);
+}
+
 TEST(ThreadName, CutToFifteenCharacters)
 {
     std::string seen;
