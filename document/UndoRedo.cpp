@@ -343,14 +343,7 @@ bool UndoRedoTree::NextPosition(std::uint32_t& id, std::int32_t& index) const
 
 UndoRedo* UndoRedoTree::CurrentNode() const
 {
-    UndoRedo* node = m_root.get();
-    while (node->id != m_currentNodeId && node->current >= 0 && node->current < int(node->items.size())) {
-        UndoRedo* child = node->items[size_t(node->current)].child.get();
-        if (!child)
-            break;
-        node = child;
-    }
-    return node;
+    return PathToCurrent().back();
 }
 
 const DocumentData::ptr_t& UndoRedoTree::CurrentDocument() const
