@@ -57,11 +57,12 @@ struct Family3
     Factory3 create;
 };
 
+// The families' own factories (the free functions forward to them).
 const Family3 kFamilies3[] = {
-    {"mul", &createDataProcessing_mul},
-    {"invert_mul", &createDataProcessing_invert_mul},
-    {"copy_not_zero", &createDataProcessing_copy_not_zero},
-    {"alpha_blend", &createDataProcessing_alpha_blend},
+    {"mul", &DataProcessing_mul<>::create},
+    {"invert_mul", &DataProcessing_invert_mul<>::create},
+    {"copy_not_zero", &DataProcessing_copy_not_zero<>::create},
+    {"alpha_blend", &DataProcessing_alpha_blend<>::create},
 };
 
 TEST(OperatorFactories, EveryTypeCombinationExistsAndReportsItsTypes)
@@ -84,6 +85,8 @@ TEST(OperatorFactories, EveryTypeCombinationExistsAndReportsItsTypes)
         for (int s : kAllTypes)
         {
             Ptr op;
+            ASSERT_TRUE(DataProcessing_alpha_dissolve<>::create(op, r, s));
+            EXPECT_EQ(1u, op->refCount());
             ASSERT_TRUE(createDataProcessing_alpha_dissolve(op, r, s, 5));
             EXPECT_EQ(r, op->argumentType(0));
             EXPECT_EQ(s, op->argumentType(1));
@@ -107,7 +110,7 @@ TEST(OperatorFactories, UnsupportedTypesGiveNullAndTheCriticalMessage)
         }
     MessageCapture capture;
     Ptr op;
-    EXPECT_FALSE(createDataProcessing_alpha_dissolve(op, -4, -1, 3));
+    EXPECT_FALSE(DataProcessing_alpha_dissolve<>::create(op, -4, -1));
     ASSERT_EQ(1, capture.messages().size());
     EXPECT_EQ(QString("( -4, -1 ) unsupported parameters type\n"), capture.messages().front());
 }

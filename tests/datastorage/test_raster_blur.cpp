@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/raster/BlurInRect.h"
+#include "kernel/JobsPool.h"
 
 using namespace Zelto::DataStorage;
 
@@ -504,6 +510,143 @@ TEST(BlurAxisPass, IdentityAxisTransposesBetweenChannels)
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 150; ++x)
             ASSERT_NEAR(got[std::size_t(x) * 100 + y], f.values[std::size_t(y) * 150 + x], 1e-5);
+}
+
+} // namespace
+
+namespace {
+
+// One tile column of ten tile rows: samples, seven uniform tiles of 100, a
+// uniform tile of 180 (a different value right below the run, so it counts
+// as not uniform) and samples again.
+struct ColumnFixture
+{
+    DataChannel channel{64, 640, ElemU8};
+    std::vector<std::uint8_t> values;
+    ColumnFixture()
+    {
+        std::mt19937 rng(5);
+        values.resize(64 * 640);
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int t = y / 64;
+                values[std::size_t(y) * 64 + x] =
+                    t == 0 || t == 9 ? std::uint8_t(rng() & 255) : (t == 8 ? 180 : 100);
+            }
+        writeAll(channel, values);
+        for (int t = 1; t <= 8; ++t) {
+            const std::uint8_t v = t == 8 ? 180 : 100;
+            channel.resetTile(t, &v);
+        }
+    }
+};
+
+TEST(BlurColumnSteps, ReadClassifiesRunsAndFillsOnlyWhatPassesSee)
+{
+    const ColumnFixture f;
+    const ExtendedBoxBlur p(3, 2.0f, 2.0f); // reaches one tile, radius one tile
+    ASSERT_EQ(p.y.reachTiles, 1);
+    ASSERT_EQ(p.y.radiusTiles, 1);
+    const BlurPassSetup g = blurPassSetup(f.channel.rect(), Rect(0, 0, 640, 64), f.channel.rect(),
+                                          QPoint(0, 0), false);
+    BlurState st;
+    blurSetup(st, BlurSize{64, 640}, g.tiles);
+    std::fill_n(st.bufferA.data(), st.bufferA.size(), -1.0f);
+    blurReadColumn<std::uint8_t>(f.channel, st, p.y, g, 0);
+
+    const std::vector<bool> uniform = {0, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+    const std::vector<bool> reach = {0, 0, 1, 1, 1, 1, 1, 0, 0, 0};
+    const std::vector<bool> deep = {0, 0, 0, 1, 1, 1, 0, 0, 0, 0};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(st.uniform[std::size_t(k)], uniform[std::size_t(k)]) << k;
+        EXPECT_EQ(st.reach[std::size_t(k)], reach[std::size_t(k)]) << k;
+        EXPECT_EQ(st.deep[std::size_t(k)], deep[std::size_t(k)]) << k;
+    }
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float got = st.bufferA.data()[std::size_t(y) * 64 + x];
+            const float want = deep[std::size_t(y / 64)] ? -1.0f : float(f.values[std::size_t(y) * 64 + x]);
+            ASSERT_EQ(got, want) << x << "," << y;
+        }
+}
+
+TEST(BlurColumnSteps, WriteRoundsSamplesAndMakesReachBandsUniformTiles)
+{
+    const ColumnFixture f;
+    const ExtendedBoxBlur p(3, 2.0f, 2.0f);
+    DataChannel out(640, 64, ElemU8);
+    // The last tile is written only in part: filled there, not reset.
+    const Rect writeRect(0, 0, 600, 64);
+    const BlurPassSetup g = blurPassSetup(f.channel.rect(), writeRect, f.channel.rect(), QPoint(0, 0), true);
+    BlurState st;
+    blurSetup(st, BlurSize{64, 640}, g.tiles);
+    blurReadColumn<std::uint8_t>(f.channel, st, p.y, g, 0);
+    st.reach[9] = true; // a partial reach band
+    st.uniformValues[9] = 42.5f;
+    // Transposed result: output (X, Y) at B row Y, column X.
+    const float samples[] = {-3.4f, 2.5f, 300.0f, 7.49f, -0.5f};
+    const std::uint8_t rounded[] = {0, 3, 255, 7, 0};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 640; ++x)
+            st.bufferB.data()[std::size_t(y) * std::size_t(g.stride) + std::size_t(x)] = samples[(x + y) % 5];
+    blurWriteColumn<std::uint8_t>(out, st, g, 0);
+
+    const std::vector<std::uint8_t> got = readAll<std::uint8_t>(out);
+    for (int t = 0; t < 10; ++t)
+        EXPECT_EQ(out.isTileUniform(t), t >= 2 && t <= 6) << t;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const int k = x / 64;
+            const std::uint8_t want = x >= 600                     ? 0
+                                      : k == 9                     ? 43
+                                      : (k >= 2 && k <= 6)         ? 100
+                                                                   : rounded[(x + y) % 5];
+            ASSERT_EQ(got[std::size_t(y) * 640 + x], want) << x << "," << y;
+        }
+}
+
+// Effects blur from their own pool jobs: with every pool worker inside a
+// blur that spreads its columns over the same pool, each call still ends
+// (the caller takes columns itself and runs queued jobs while it waits) and
+// gives the single-threaded result.
+TEST(BlurInRect, CallsFromInsidePoolWorkersFinishWithSameBits)
+{
+    const Fixture f = randomImage(600, 260, 255.0, 21);
+    const DataChannel src = makeChannel<std::uint8_t>(f);
+    setBlurThreadLimit(1);
+    DataChannel want(600, 260, ElemU8);
+    blurChannelInRect(src, want, {3.0f, 6.0f}, want.rect(), want.rect(), nullptr, true);
+    setBlurThreadLimit(0);
+    const std::vector<std::uint8_t> wantBits = readAll<std::uint8_t>(want);
+
+    const std::uint32_t jobs = 3 * JobsPool::maxThreads + 1;
+    std::vector<std::vector<std::uint8_t>> results(jobs);
+    std::atomic<std::uint32_t> done{0};
+    std::thread runner([&] {
+        JobsPool::parallelFor(
+            0, jobs,
+            [&](std::uint32_t a, std::uint32_t b) {
+                for (std::uint32_t j = a; j < b; ++j) {
+                    DataChannel dst(600, 260, ElemU8);
+                    blurChannelInRect(src, dst, {3.0f, 6.0f}, dst.rect(), dst.rect(), nullptr, true);
+                    results[j] = readAll<std::uint8_t>(dst);
+                    done.fetch_add(1);
+                }
+            },
+            1, jobs);
+    });
+    // A deadlock would hang here: give up loudly instead of waiting forever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (done.load() < jobs && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (done.load() < jobs) {
+        ADD_FAILURE() << "nested blurs stalled: " << done.load() << " of " << jobs << " finished";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    runner.join();
+    for (std::uint32_t j = 0; j < jobs; ++j)
+        ASSERT_TRUE(results[j] == wantBits) << j;
 }
 
 } // namespace
