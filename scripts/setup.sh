@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt5-image-formats-plugins
   liblcms2-dev icc-profiles-free libgs-common
+  libopencv-imgproc-dev
   xvfb xauth libgl1-mesa-dri libglu1-mesa-dev
 )
 

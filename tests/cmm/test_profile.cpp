@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace Zelto::CMM;
 using CmmTest::Bytes;
@@ -95,15 +96,12 @@ TEST(ProfileReader, DirectoryRefusals)
 
     const QByteArray base =
         makeProfile("mntr", "RGB ", "XYZ ", 0x02100000, {{"wtpt", CmmTest::xyzTag(0.9642, 1, 0.8249)}});
-    struct Case { const char* what; int at; uint32_t value; };
+    struct Case { const char* what; int at; uint32_t value; const char* message; };
     const Case cases[] = {
-        {"offset below 128", 136, 100},
-        {"size 0", 140, 0},
-        {"past the end", 136, 1000000},
-        {"size past the end", 140, 0x7FFFFFFF},
-        {"offset overflow", 136, 0xFFFFFFF0u},
-        {"absurd count", 128, 0x40000000},
-        {"negative count", 128, 0x80000000u},
+        {"offset below 128", 136, 100, "Invalid icTags1"},
+        {"size 0", 140, 0, "Invalid icTags1"},
+        {"absurd count", 128, 0x40000000, "profile structure"},
+        {"negative count", 128, 0x80000000u, "profile structure"},
     };
     for (const Case& c : cases) {
         QByteArray b = base;
@@ -112,21 +110,135 @@ TEST(ProfileReader, DirectoryRefusals)
         log.clear();
         CmmTest::loadBytes(b, &ok);
         EXPECT_FALSE(ok) << c.what;
+        EXPECT_TRUE(log.contains(c.message)) << c.what;
         EXPECT_TRUE(log.contains("profile structure")) << c.what;
     }
 }
 
-TEST(ProfileReader, TruncatedRealProfilesAreRefusedAtEveryLength)
+void putU32(QByteArray& b, int at, uint32_t v)
+{
+    for (int k = 0; k < 4; ++k)
+        b[at + k] = char((v >> (24 - 8 * k)) & 0xFF);
+}
+
+// Data that ends before the tags its directory lists: the tags that lie
+// inside are loaded, a cut-short last XYZ tag reads as zeros, and nothing
+// is read past the data, from memory and from a file alike.
+TEST(ProfileReader, DataCutShortKeepsTheTagsInside)
+{
+    // desc at 168 (20 bytes with padding), wtpt at 188, bkpt at 208, end 228.
+    const QByteArray full = makeProfile("prtr", "CMYK", "Lab ", 0x02100000,
+                                        {{"desc", CmmTest::descTag("inside")},
+                                         {"wtpt", CmmTest::xyzTag(0.9642, 1, 0.8249)},
+                                         {"bkpt", CmmTest::xyzTag(0.25, 0.5, 0.75)}});
+    ASSERT_EQ(full.size(), 228);
+    QByteArray swapped = full;  // directory order bkpt, wtpt, desc over the same data
+    swapped.replace(132, 12, full.mid(156, 12));
+    swapped.replace(156, 12, full.mid(132, 12));
+    QByteArray offsetFar = full, offsetWraps = full, sizeFar = full, declaredLonger = full;
+    putU32(offsetFar, 160, 1000000);
+    putU32(offsetWraps, 160, 0xFFFFFFF0u);
+    putU32(sizeFar, 164, 0x7FFFFFFF);
+    putU32(declaredLonger, 0, 100000);
+
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        bool loads;
+        bool hasBkpt;
+        float bkpt[3];
+    };
+    const Case cases[] = {
+        {"whole profile", full, true, true, {0.25f, 0.5f, 0.75f}},
+        {"last tag starts at the end", full.left(208), true, false, {0, 0, 0}},
+        {"last XYZ tag cut after X", full.left(220), true, true, {0.25f, 0, 0}},
+        {"last XYZ tag cut after its base", full.left(216), true, true, {0, 0, 0}},
+        {"last XYZ tag cut inside its base", full.left(212), false, false, {0, 0, 0}},
+        {"declared size beyond the data", declaredLonger, true, true, {0.25f, 0.5f, 0.75f}},
+        {"tag offset far past the end", offsetFar, true, false, {0, 0, 0}},
+        {"tag offset wraps around", offsetWraps, true, false, {0, 0, 0}},
+        {"tag size far past the end", sizeFar, true, true, {0.25f, 0.5f, 0.75f}},
+        // The cut XYZ tag leaves the stream at its end; the next entry's
+        // data lies inside, but its base cannot be read any more.
+        {"cut XYZ tag followed by a tag inside", swapped.left(220), false, false, {0, 0, 0}},
+        {"cut inside the directory", full.left(150), false, false, {0, 0, 0}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("cut.icc"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        cProfile fromFile;
+        const bool fileLoads = fromFile.loadFile(path);
+        bool ok = false;
+        const cProfile::ptr_t p = CmmTest::loadBytes(c.bytes, &ok);
+        EXPECT_EQ(ok, c.loads) << c.what;
+        EXPECT_EQ(fileLoads, c.loads) << c.what;
+        if (!ok)
+            continue;
+        EXPECT_EQ(p->description(), QStringLiteral("inside")) << c.what;
+        EXPECT_NEAR(p->mediaWhitePoint.Y, 1.0f, 1e-4) << c.what;
+        EXPECT_EQ(p->hasTag(fourCC("bkpt")), c.hasBkpt) << c.what;
+        const sCIEXYZ k = p->mediaBlackPoint;  // (0, 0, 0) without the tag
+        EXPECT_NEAR(k.X, c.bkpt[0], 1e-4) << c.what;
+        EXPECT_NEAR(k.Y, c.bkpt[1], 1e-4) << c.what;
+        EXPECT_NEAR(k.Z, c.bkpt[2], 1e-4) << c.what;
+        EXPECT_EQ(fromFile.hasTag(fourCC("bkpt")), c.hasBkpt) << c.what;
+    }
+}
+
+// Real profiles cut at every length: a cut inside the header, the directory
+// or a table is refused; otherwise the profile holds the tags whose data is
+// complete, each as in the whole profile, and at most one cut-short tag
+// whose missing numbers read as zeros (an XYZ tag) or whose text is empty.
+TEST(ProfileReader, RealProfilesCutAtEveryLength)
 {
     MessageCapture log;
     for (const QString& path : {CmmTest::srgbPath(), CmmTest::grayPath(), CmmTest::adobeCompatPath()}) {
         const QByteArray all = readFile(path);
         ASSERT_FALSE(all.isEmpty());
+        const cProfile::ptr_t whole = CmmTest::loadBytes(all);
+        ASSERT_TRUE(whole);
+        int loaded = 0;
         for (int n = 0; n < all.size(); n += (n < 400 ? 1 : 7)) {
-            bool ok = true;
-            CmmTest::loadBytes(all.left(n), &ok);
-            EXPECT_FALSE(ok) << qPrintable(path) << " at " << n;
+            bool ok = false;
+            const cProfile::ptr_t cut = CmmTest::loadBytes(all.left(n), &ok);
+            if (n < 132) {
+                EXPECT_FALSE(ok) << qPrintable(path) << " at " << n;
+            }
+            if (!ok)
+                continue;
+            ++loaded;
+            int zeroed = 0;
+            for (const auto& entry : cut->tags) {
+                const uint32_t code = entry.first;
+                ASSERT_TRUE(whole->hasTag(code)) << qPrintable(path) << " at " << n;
+                if (const auto* t = cut->tag<QString>(code)) {
+                    const bool same = *t == *whole->tag<QString>(code);
+                    EXPECT_TRUE(same || t->isEmpty()) << qPrintable(path) << " at " << n;
+                    zeroed += same ? 0 : 1;
+                } else if (const auto* c = cut->tag<cToneCurve>(code)) {
+                    EXPECT_EQ(c->table, whole->tag<cToneCurve>(code)->table) << qPrintable(path) << " at " << n;
+                } else if (const auto* x = cut->tag<sCIEXYZ>(code)) {
+                    const sCIEXYZ w = *whole->tag<sCIEXYZ>(code);
+                    const float got[3] = {x->X, x->Y, x->Z}, want[3] = {w.X, w.Y, w.Z};
+                    bool zeros = false;
+                    for (int k = 0; k < 3; ++k) {
+                        zeros = zeros || got[k] != want[k];
+                        EXPECT_TRUE(got[k] == want[k] || (zeros && got[k] == 0.0f))
+                            << qPrintable(path) << " at " << n;
+                    }
+                    zeroed += zeros ? 1 : 0;
+                }
+            }
+            EXPECT_LE(zeroed, 1) << qPrintable(path) << " at " << n;
         }
+        EXPECT_GT(loaded, 0) << qPrintable(path);
     }
 }
 
