@@ -198,6 +198,27 @@ TEST(GradientGeometry, Axis)
     EXPECT_EQ(g.endY, 0.0);
 }
 
+// The centre of an odd-sized rectangle is its real middle, not rounded to an
+// element: the linear axis still runs from the left edge to the right edge
+// (as for even sizes), and a centred radial start lies between elements.
+TEST(GradientGeometry, OddSizedRectangleKeepsItsRealCentre)
+{
+    GradientParams p;
+    const Rect odd(1, 2, 6, 5); // 5 x 3
+    GradientGeometry g(p, odd);
+    EXPECT_DOUBLE_EQ(g.startX, 1.0);
+    EXPECT_DOUBLE_EQ(g.startY, 3.5);
+    EXPECT_DOUBLE_EQ(g.endX, 6.0);
+    EXPECT_DOUBLE_EQ(g.endY, 3.5);
+    p.kind = GradientRadial;
+    p.angle = 90;
+    g = GradientGeometry(p, odd);
+    EXPECT_DOUBLE_EQ(g.startX, 3.5);
+    EXPECT_DOUBLE_EQ(g.startY, 3.5);
+    EXPECT_NEAR(g.endX, 3.5, 1e-12);
+    EXPECT_DOUBLE_EQ(g.endY, 2.0);
+}
+
 constexpr std::uint32_t kRGBA = kRGBMask | (1u << ChannelAlpha);
 
 template <class T>
