@@ -6,27 +6,30 @@
 
 #include "style/StyleBase.h"
 
+class QStyleOptionMenuItem;
 class QStyleOptionTab;
 
 namespace Zelto {
 namespace Style {
 
-class ModernStyle : public ZeltoStyle {
-  Q_OBJECT
+class ModernStyle : public ZeltoStyle
+{
+    Q_OBJECT
 public:
-  ModernStyle();
+    ModernStyle();
 
-  int styleKind() const override { return 1; }
-  void polish(QWidget *widget) override;
-  void unpolish(QWidget *widget) override;
-  using ZeltoStyle::polish;
-  using ZeltoStyle::unpolish;
+    int styleKind() const override { return 1; }
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+    using ZeltoStyle::polish;
+    using ZeltoStyle::unpolish;
 };
 
-class ModernGray : public ModernStyle {
-  Q_OBJECT
+class ModernGray : public ModernStyle
+{
+    Q_OBJECT
 public:
-  ModernGray();
+    ModernGray();
 };
 
 } // namespace Style

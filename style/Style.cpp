@@ -13,84 +13,88 @@ namespace Style {
 
 namespace {
 
-QVariant setting(const char *key, const QVariant &fallback) {
-  ZeltoApplication *app = ZeltoApplication::instance();
-  return app ? app->settings().value(QLatin1String(key), fallback) : fallback;
+QVariant setting(const char* key, const QVariant& fallback)
+{
+    ZeltoApplication* app = ZeltoApplication::instance();
+    return app ? app->settings().value(QLatin1String(key), fallback) : fallback;
 }
 
-QString currentStyleObjectName() {
-  const QStyle *style = QApplication::style();
-  return style ? style->objectName() : QString();
+QString currentStyleObjectName()
+{
+    const QStyle* style = QApplication::style();
+    return style ? style->objectName() : QString();
 }
 
 } // namespace
 
-QString styleDisplayText(const QString &name) {
-  static const struct {
-    const char *name;
-    const char *text;
-  } texts[] = {{"ZeltoStyle", QT_TRANSLATE_NOOP("StyleName", "Light")},
-               {"MidStyle", QT_TRANSLATE_NOOP("StyleName", "Gray")},
-               {"DarkStyle", QT_TRANSLATE_NOOP("StyleName", "Dark")},
-               {"ModernStyle", QT_TRANSLATE_NOOP("StyleName", "Light")},
-               {"ModernGray", QT_TRANSLATE_NOOP("StyleName", "Dark")}};
-  for (const auto &t : texts)
-    if (name == QLatin1String(t.name))
-      return QApplication::translate("StyleName", t.text);
-  return name;
+QString styleDisplayText(const QString& name)
+{
+    static const struct {
+        const char* name;
+        const char* text;
+    } texts[] = {{"ZeltoStyle", QT_TRANSLATE_NOOP("StyleName", "Light")},
+                 {"MidStyle", QT_TRANSLATE_NOOP("StyleName", "Gray")},
+                 {"DarkStyle", QT_TRANSLATE_NOOP("StyleName", "Dark")},
+                 {"ModernStyle", QT_TRANSLATE_NOOP("StyleName", "Light")},
+                 {"ModernGray", QT_TRANSLATE_NOOP("StyleName", "Dark")}};
+    for (const auto& t : texts)
+        if (name == QLatin1String(t.name))
+            return QApplication::translate("StyleName", t.text);
+    return name;
 }
 
 QString defaultStyleName() { return QStringLiteral("ModernGray"); }
 
-QStringList styleNames() {
-  return {QStringLiteral("ZeltoStyle"), QStringLiteral("MidStyle"),
-          QStringLiteral("DarkStyle"), QStringLiteral("ModernStyle"),
-          QStringLiteral("ModernGray")};
+QStringList styleNames()
+{
+    return {QStringLiteral("ZeltoStyle"), QStringLiteral("MidStyle"), QStringLiteral("DarkStyle"),
+            QStringLiteral("ModernStyle"), QStringLiteral("ModernGray")};
 }
 
-QStyle *createStyle(const QString &name) {
-  if (name == QLatin1String("ZeltoStyle"))
+QStyle* createStyle(const QString& name)
+{
+    if (name == QLatin1String("ZeltoStyle"))
+        return new ZeltoStyle;
+    if (name == QLatin1String("MidStyle"))
+        return new MidStyle;
+    if (name == QLatin1String("DarkStyle"))
+        return new DarkStyle;
+    if (name == QLatin1String("ZeltoOldStyle"))
+        return new ZeltoOldStyle;
+    if (name == QLatin1String("ModernStyle"))
+        return new ModernStyle;
+    if (name == QLatin1String("ModernGray"))
+        return new ModernGray;
     return new ZeltoStyle;
-  if (name == QLatin1String("MidStyle"))
-    return new MidStyle;
-  if (name == QLatin1String("DarkStyle"))
-    return new DarkStyle;
-  if (name == QLatin1String("ZeltoOldStyle"))
-    return new ZeltoOldStyle;
-  if (name == QLatin1String("ModernStyle"))
-    return new ModernStyle;
-  if (name == QLatin1String("ModernGray"))
-    return new ModernGray;
-  return new ZeltoStyle;
 }
 
-bool showOldStyles() {
-  return setting("Preferences/ShowOldStyle", false).toBool();
+bool showOldStyles() { return setting("Preferences/ShowOldStyle", false).toBool(); }
+
+QString storedStyleName()
+{
+    QString name = setting("Style", QString()).toString();
+    if (!name.startsWith(QLatin1String("Modern")) && !showOldStyles())
+        name = defaultStyleName();
+    return name;
 }
 
-QString storedStyleName() {
-  QString name = setting("Style", QString()).toString();
-  if (!name.startsWith(QLatin1String("Modern")) && !showOldStyles())
-    name = defaultStyleName();
-  return name;
-}
-
-void fillStyleCombo(QComboBox *combo) {
-  if (!combo)
-    return;
-  combo->clear();
-  combo->setIconSize(QSize(0, 0));
-  const bool showOld = showOldStyles();
-  QString current = setting("Style", currentStyleObjectName()).toString();
-  if (!current.startsWith(QLatin1String("Modern")) && !showOld)
-    current = defaultStyleName();
-  for (const QString &name : styleNames()) {
-    if (!showOld && !name.contains(QLatin1String("Modern")))
-      continue;
-    combo->addItem(QIcon(), styleDisplayText(name), name);
-  }
-  const int index = combo->findData(current);
-  combo->setCurrentIndex(index >= 0 ? index : 0);
+void fillStyleCombo(QComboBox* combo)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    combo->setIconSize(QSize(0, 0));
+    const bool showOld = showOldStyles();
+    QString current = setting("Style", currentStyleObjectName()).toString();
+    if (!current.startsWith(QLatin1String("Modern")) && !showOld)
+        current = defaultStyleName();
+    for (const QString& name : styleNames()) {
+        if (!showOld && !name.contains(QLatin1String("Modern")))
+            continue;
+        combo->addItem(QIcon(), styleDisplayText(name), name);
+    }
+    const int index = combo->findData(current);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
 }
 
 } // namespace Style

@@ -17,18 +17,18 @@ namespace Zelto {
 namespace Style {
 
 // The name shown to the user (translation context "StyleName").
-QString styleDisplayText(const QString &name);
+QString styleDisplayText(const QString& name);
 // "ModernGray".
 QString defaultStyleName();
 // "ZeltoStyle", "MidStyle", "DarkStyle", "ModernStyle", "ModernGray".
 QStringList styleNames();
 // A new style for a name (exact match); any other name gives the classic
 // skin. The caller owns it until it is installed.
-QStyle *createStyle(const QString &name);
+QStyle* createStyle(const QString& name);
 // The setting "Preferences/ShowOldStyle".
 bool showOldStyles();
 // The preferences' skin choice; only the modern skins unless old ones show.
-void fillStyleCombo(QComboBox *combo);
+void fillStyleCombo(QComboBox* combo);
 // The skin the effect window applies: the stored "Style", or "ModernGray"
 // when that is a classic skin and classic skins are not offered.
 QString storedStyleName();

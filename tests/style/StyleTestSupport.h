@@ -12,12 +12,12 @@ class ZeltoApplication;
 
 namespace StyleTest {
 
-ZeltoApplication *app();
+ZeltoApplication* app();
 // Clears the skin keys of the application settings.
 void clearSettings();
 // Installs a skin and forces its UI scale (the offscreen screen limits
 // the installed scale to 1.0).
-Style::ZeltoStyle *installSkin(const QString &name, double scale = 1.0);
+Style::ZeltoStyle* installSkin(const QString& name, double scale = 1.0);
 // Where pictures for a person go (build/artifacts).
 QString artifactDir();
 
