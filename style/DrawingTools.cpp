@@ -1,6 +1,7 @@
 #include "style/DrawingTools.h"
 
 #include <QPainter>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 namespace Zelto {
@@ -63,6 +64,18 @@ void drawLineArrow(QPainter* painter, const QPoint& c, int rows, int offset, Arr
 }
 
 QWindow* windowHandleOf(const QWidget* widget) { return widget ? widget->window()->windowHandle() : nullptr; }
+
+QSize sliderContentsSize(const QStyle* style, const QStyleOptionSlider* slider, const QSize& size,
+                         const QWidget* widget)
+{
+    const int offset = style->pixelMetric(QStyle::PM_SliderTickmarkOffset, slider, widget);
+    int t = style->pixelMetric(QStyle::PM_SliderThickness, slider, widget);
+    if (slider->tickPosition & QSlider::TicksAbove)
+        t += offset;
+    if (slider->tickPosition & QSlider::TicksBelow)
+        t += offset;
+    return slider->orientation == Qt::Horizontal ? QSize(size.width(), t) : QSize(t, size.height());
+}
 
 } // namespace Style
 } // namespace Zelto

@@ -8,6 +8,9 @@
 #include <QRegion>
 
 class QPainter;
+class QSize;
+class QStyle;
+class QStyleOptionSlider;
 class QPoint;
 class QWidget;
 class QWindow;
@@ -43,6 +46,11 @@ enum ArrowDirection { ArrowLeft = 0, ArrowUp = 1, ArrowRight = 2, ArrowDown = 3 
 void drawLineArrow(QPainter* painter, const QPoint& centre, int rows, int offset, ArrowDirection direction);
 
 QWindow* windowHandleOf(const QWidget* widget);
+
+// A slider's size across its groove: the thickness plus the tick offset for
+// ticks above and again for ticks below; along it the given size.
+QSize sliderContentsSize(const QStyle* style, const QStyleOptionSlider* slider, const QSize& size,
+                         const QWidget* widget);
 
 // Shared by the classic and the modern polish.
 bool inheritsDockHandle(const QWidget* widget);

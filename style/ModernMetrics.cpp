@@ -230,15 +230,8 @@ QSize ModernStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
             return QSize(common.width() + int(scaled(3) * 4), common.height() + int(2 * scaled(3)));
         return common;
     case CT_Slider:
-        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-            const int offset = pixelMetric(PM_SliderTickmarkOffset, option, widget);
-            int t = pixelMetric(PM_SliderThickness, option, widget);
-            if (slider->tickPosition & QSlider::TicksAbove)
-                t += offset;
-            if (slider->tickPosition & QSlider::TicksBelow)
-                t += offset;
-            return slider->orientation == Qt::Horizontal ? QSize(common.width(), t) : QSize(t, common.height());
-        }
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option))
+            return sliderContentsSize(this, slider, common, widget);
         return common;
     case CT_ScrollBar:
         if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {

@@ -15,8 +15,6 @@ namespace Style {
 
 namespace {
 
-QRect edges(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right, bottom)); }
-
 // The program's fixed custom sub-element squares (left, top, width, height
 // in designed pixels; a negative value is an unscaled size).
 struct FixedRect {

@@ -13,6 +13,9 @@
 namespace Zelto {
 namespace Style {
 
+// A rectangle by its inclusive edges.
+inline QRect edges(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right, bottom)); }
+
 // The widget's "zeltoShape"; empty without a widget.
 inline QString shapeOf(const QObject* widget) { return widget ? widget->property("zeltoShape").toString() : QString(); }
 

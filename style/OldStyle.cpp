@@ -110,20 +110,9 @@ QSize ZeltoOldStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
 {
     if (type != CT_Slider)
         return QProxyStyle::sizeFromContents(type, option, size, widget);
-    QSize out = size;
-    if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
-        const int offset = pixelMetric(PM_SliderTickmarkOffset, option, widget);
-        int t = pixelMetric(PM_SliderThickness, option, widget);
-        if (slider->tickPosition & QSlider::TicksAbove)
-            t += offset;
-        if (slider->tickPosition & QSlider::TicksBelow)
-            t += offset;
-        if (slider->orientation == Qt::Horizontal)
-            out.setHeight(t);
-        else
-            out.setWidth(t);
-    }
-    return out;
+    if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option))
+        return sliderContentsSize(this, slider, size, widget);
+    return size;
 }
 
 int ZeltoOldStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

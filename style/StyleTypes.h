@@ -15,32 +15,31 @@ namespace Style {
 #define ZELTO_CUSTOM_COLOR_ROLES(X)                                                                                            \
     X(ToolButtonHighlight, 1)                                                                                                  \
     X(MenuItemHighlight, 2)                                                                                                    \
-    X(Button1, 3) X(Button2, 4) X(Splitter1, 5) X(ChartPen, 6) X(ChartGrid, 7) X(Layers1, 8) X(Layers2, 9) X(                  \
-        Layers3, 10) X(ColorComponent1, 11) X(RangeGradientSlider1, 12) X(RangeGradientSlider2, 13)                            \
-        X(ColorWidget2Pen, 14) X(ColorPalette1, 15) X(ColorPalette2, 16) X(ColorPaletteDelimiter, 17) X(                       \
-            ColorPaletteInnerFrame, 18) X(ColorPaletteGradient0, 19) X(ColorPaletteGradient1, 20)                              \
-            X(ColorPaletteGradient2, 21) X(ColorBasketDark, 22) X(ColorBasketLight, 23) X(ColorBasketSelected, 24) X(          \
-                ColorBasketNormal, 25) X(ColorButton1,                                                                         \
-                                         26) X(ColorButton2,                                                                   \
-                                               27) X(ColorButton3,                                                             \
-                                                     28) X(ColorButton4,                                                       \
-                                                           29) X(ColorButton5,                                                 \
-                                                                 30) X(ComponentDark, 31)                                      \
-                X(ComponentLight, 32) X(ViewportTilteScheme, 33) X(ZipViewUiBase, 34) X(ZipViewUiHighlight, 35) X(             \
-                    ZipViewUiText, 36) X(OverlayEdge, 37)                                                                      \
-                    X(OverlayTransparent, 38) X(SwatchesLine, 39) X(HintText, 40) X(HintBackground, 41) X(                     \
-                        SepartingLines,                                                                                        \
-                        42) X(TabLineHighlight, 43)                                                                            \
-                        X(TabLineShadow, 44) X(TabShadow, 45) X(TabBorder, 46) X(WindowTitle, 47) X(                           \
-                            WindowBorder,                                                                                      \
-                            48) X(RulersBackground, 49)                                                                        \
-                            X(RulersMarks, 50) X(RulersMouseMark, 51) X(NavigatorTicks, 52) X(                                 \
-                                RollupHeaderColor, 53) X(IndicatorArrowBase,                                                   \
-                                                         54) X(IndicatorArrowShadow, 55)                                       \
-                                X(IndicatorArrowHidhlight, 56) X(IndicatorArrowDisabled, 57) X(SliderFrame, 58) X(             \
-                                    SliderArrow, 59) X(TopBarBackground,                                                       \
-                                                       60) X(ProgressBarBackground, 61)                                        \
-                                    X(ProgressBarItem, 62) X(ShowCaseCheckedItem, 63) X(WindowBase, 64) X(                     \
+    X(Button1, 3)                                                                                                              \
+    X(Button2, 4) X(Splitter1, 5) X(ChartPen, 6) X(ChartGrid, 7) X(Layers1, 8) X(Layers2, 9) X(Layers3, 10)                    \
+        X(ColorComponent1, 11) X(RangeGradientSlider1, 12) X(RangeGradientSlider2, 13) X(ColorWidget2Pen, 14) X(               \
+            ColorPalette1, 15) X(ColorPalette2, 16) X(ColorPaletteDelimiter, 17) X(ColorPaletteInnerFrame, 18)                 \
+            X(ColorPaletteGradient0, 19) X(ColorPaletteGradient1, 20) X(ColorPaletteGradient2, 21) X(                          \
+                ColorBasketDark, 22) X(ColorBasketLight, 23) X(ColorBasketSelected, 24) X(ColorBasketNormal, 25)               \
+                X(ColorButton1, 26) X(ColorButton2, 27) X(ColorButton3, 28) X(ColorButton4, 29) X(ColorButton5, 30) X(         \
+                    ComponentDark, 31) X(ComponentLight, 32)                                                                   \
+                    X(ViewportTilteScheme, 33) X(ZipViewUiBase, 34) X(ZipViewUiHighlight, 35) X(ZipViewUiText, 36) X(          \
+                        OverlayEdge, 37) X(OverlayTransparent,                                                                 \
+                                           38) X(SwatchesLine,                                                                 \
+                                                 39) X(HintText,                                                               \
+                                                       40) X(HintBackground,                                                   \
+                                                             41) X(SepartingLines,                                             \
+                                                                   42) X(TabLineHighlight,                                     \
+                                                                         43) X(TabLineShadow, 44)                              \
+                        X(TabShadow, 45) X(TabBorder, 46) X(WindowTitle, 47) X(WindowBorder, 48) X(                            \
+                            RulersBackground,                                                                                  \
+                            49) X(RulersMarks, 50) X(RulersMouseMark, 51)                                                      \
+                            X(NavigatorTicks, 52) X(RollupHeaderColor, 53) X(IndicatorArrowBase, 54) X(                        \
+                                IndicatorArrowShadow,                                                                          \
+                                55) X(IndicatorArrowHidhlight, 56) X(IndicatorArrowDisabled, 57)                               \
+                                X(SliderFrame, 58) X(SliderArrow, 59) X(TopBarBackground, 60) X(                               \
+                                    ProgressBarBackground, 61) X(ProgressBarItem, 62)                                          \
+                                    X(ShowCaseCheckedItem, 63) X(WindowBase, 64) X(                                            \
                                         WindowAlternateBase, 65) X(ViewportBackground,                                         \
                                                                    66) X(DualSliderMiddleArea,                                 \
                                                                          67) X(ViewportSplitterLine,                           \
