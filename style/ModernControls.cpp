@@ -71,12 +71,6 @@ void drawShadow(QPainter* painter, const QRect& rect, int width, int offset, dou
     QRadialGradient corner(QPointF(right, bottom), reach);
     stops(corner);
     painter->fillRect(QRect(right, bottom, reach, reach), corner);
-    QRadialGradient topRight(QPointF(right, rect.top() + inset), reach);
-    stops(topRight);
-    painter->fillRect(QRect(right, rect.top() + inset - reach, reach, reach), topRight);
-    QRadialGradient bottomLeft(QPointF(rect.left() + inset, bottom), reach);
-    stops(bottomLeft);
-    painter->fillRect(QRect(rect.left() + inset - reach, bottom, reach, reach), bottomLeft);
 }
 
 void ModernStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -16,12 +16,13 @@ namespace Style {
     X(ToolButtonHighlight, 1)                                                                                                  \
     X(MenuItemHighlight, 2)                                                                                                    \
     X(Button1, 3)                                                                                                              \
-    X(Button2, 4) X(Splitter1, 5) X(ChartPen, 6) X(ChartGrid, 7) X(Layers1, 8) X(Layers2, 9) X(Layers3, 10)                    \
-        X(ColorComponent1, 11) X(RangeGradientSlider1, 12) X(RangeGradientSlider2, 13) X(ColorWidget2Pen, 14) X(               \
-            ColorPalette1, 15) X(ColorPalette2, 16) X(ColorPaletteDelimiter, 17) X(ColorPaletteInnerFrame, 18)                 \
-            X(ColorPaletteGradient0, 19) X(ColorPaletteGradient1, 20) X(ColorPaletteGradient2, 21) X(                          \
-                ColorBasketDark, 22) X(ColorBasketLight, 23) X(ColorBasketSelected, 24) X(ColorBasketNormal, 25)               \
-                X(ColorButton1, 26) X(ColorButton2, 27) X(ColorButton3, 28) X(ColorButton4, 29) X(ColorButton5, 30) X(         \
+    X(Button2, 4)                                                                                                              \
+    X(Splitter1, 5) X(ChartPen, 6) X(ChartGrid, 7) X(Layers1, 8) X(Layers2, 9) X(Layers3, 10) X(ColorComponent1, 11)           \
+        X(RangeGradientSlider1, 12) X(RangeGradientSlider2, 13) X(ColorWidget2Pen, 14) X(ColorPalette1, 15) X(                 \
+            ColorPalette2, 16) X(ColorPaletteDelimiter, 17) X(ColorPaletteInnerFrame, 18) X(ColorPaletteGradient0, 19)         \
+            X(ColorPaletteGradient1, 20) X(ColorPaletteGradient2, 21) X(ColorBasketDark, 22) X(                                \
+                ColorBasketLight, 23) X(ColorBasketSelected, 24) X(ColorBasketNormal, 25) X(ColorButton1, 26)                  \
+                X(ColorButton2, 27) X(ColorButton3, 28) X(ColorButton4, 29) X(ColorButton5, 30) X(                             \
                     ComponentDark, 31) X(ComponentLight, 32)                                                                   \
                     X(ViewportTilteScheme, 33) X(ZipViewUiBase, 34) X(ZipViewUiHighlight, 35) X(ZipViewUiText, 36) X(          \
                         OverlayEdge, 37) X(OverlayTransparent,                                                                 \
