@@ -204,8 +204,10 @@ void ModernStyle::tabLayout(const QStyleOptionTab* option, const QWidget* widget
 {
     const bool vertical = verticalTab(option->shape);
     QRect tr = option->rect;
+    // Vertical tabs are drawn through a painter turned by 90 degrees: their
+    // layout runs along the tab's length, so width and height swap.
     if (vertical)
-        tr = QRect(0, 0, tr.width(), tr.height());
+        tr = QRect(0, 0, tr.height(), tr.width());
     int vs = pixelMetric(PM_TabBarTabShiftVertical, option, widget);
     if (option->shape == QTabBar::RoundedSouth || option->shape == QTabBar::TriangularSouth)
         vs = -vs;

@@ -625,6 +625,22 @@ TEST(ModernDrawing, TabsAndHeaders)
     EXPECT_EQ(at(tab, 0, 20), skinColor(TabLineHighlight)) << "the outline";
     EXPECT_EQ(at(tab, 0, 0), QColor(Qt::magenta)) << "rounded top corner";
 
+    // A vertical tab's text lies within the tab.
+    for (QTabBar::Shape shape : {QTabBar::RoundedEast, QTabBar::RoundedWest}) {
+        const QImage vertical = StyleTest::render(QSize(30, 70), Qt::magenta, [&](QPainter* p) {
+            auto o = withState<QStyleOptionTab>(QSize(30, 70), QStyle::State_Enabled);
+            o.shape = shape;
+            o.text = "WWWW";
+            o.palette.setColor(QPalette::WindowText, Qt::green);
+            skin->drawControl(QStyle::CE_TabBarTabLabel, &o, p);
+        });
+        int green = 0;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 30; ++x)
+                green += qGreen(vertical.pixel(x, y)) > 200 && qRed(vertical.pixel(x, y)) < 100;
+        EXPECT_GT(green, 10) << "shape " << shape;
+    }
+
     QTableView view;
     auto header = [&](bool noDownBorder) {
         view.setProperty("noDownBorder", noDownBorder);

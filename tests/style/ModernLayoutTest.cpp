@@ -267,6 +267,12 @@ TEST(ModernRects, TabLayout)
     tab.iconSize = QSize(12, 12);
     skin->tabLayout(&tab, nullptr, &text, &icon);
     EXPECT_EQ(icon.left(), 49 - 6) << "centred";
+    QStyleOptionTab east;
+    east.rect = QRect(0, 0, 30, 70);
+    east.shape = QTabBar::RoundedEast;
+    skin->tabLayout(&east, nullptr, &text, &icon);
+    EXPECT_EQ(text, QRect(QPoint(4, -6), QPoint(65, 35))) << "laid out along the tab's length";
+
     QTabWidget owner;
     owner.setProperty("leftTabHeaderIcon", true);
     QTabBar* bar = owner.findChild<QTabBar*>();
