@@ -56,6 +56,7 @@ TEST(PaletteFile, CustomColorFiles)
         {"empty items dropped", file("<color name=\"Button1\" active=\";;10;;20;30;\"/>"), Button1,
          qRgba(10, 20, 30, 255)},
         {"name trimmed", file("<color name=\"  Button1 \" active=\"9;9;9\"/>"), Button1, qRgba(9, 9, 9, 255)},
+        {"a path is no role name", file("<color name=\":/Styles/x\" active=\"9;9;9\"/>"), Button1, std::nullopt},
         {"name is case-sensitive", file("<color name=\"button1\" active=\"9;9;9\"/>"), Button1, std::nullopt},
         {"element name is case-sensitive", file("<Color name=\"Button1\" active=\"9;9;9\"/>"), Button1, std::nullopt},
         {"non-number counts as 0", file("<color name=\"Button1\" active=\"x;10;10\"/>"), Button1,

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmapCache>
+#include <QStyleOptionSlider>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
@@ -200,4 +202,24 @@ TEST(StyleBase, SkinChangeSwitchesFakeDisabledOff)
     setFakeDisabled(&w, 1, false);
     StyleTest::installSkin("ModernStyle");
     EXPECT_FALSE(w.property("FakeDisabled").isValid());
+}
+
+TEST(OldStyle, SliderFromBrushPictures)
+{
+    ZeltoOldStyle old;
+    QStyleOptionSlider slider;
+    slider.orientation = Qt::Horizontal;
+    slider.rect = QRect(0, 0, 100, 20);
+    EXPECT_EQ(old.pixelMetric(QStyle::PM_SliderThickness), 8);
+    EXPECT_EQ(old.pixelMetric(QStyle::PM_SliderLength), 3);
+    EXPECT_EQ(old.pixelMetric(QStyle::PM_SliderSpaceAvailable, &slider), 97);
+    EXPECT_EQ(old.pixelMetric(QStyle::PM_SliderSpaceAvailable), 0);
+    EXPECT_EQ(old.sizeFromContents(QStyle::CT_Slider, &slider, QSize(100, 30), nullptr), QSize(100, 8));
+    EXPECT_EQ(old.styleHint(QStyle::SH_Slider_AbsoluteSetButtons), int(Qt::LeftButton));
+    QPixmap brush;
+    ASSERT_TRUE(old.loadPixmap("skin/slider_brush.png", brush));
+    EXPECT_EQ(brush.size(), QSize(3, 8));
+    QPixmap cached;
+    EXPECT_TRUE(QPixmapCache::find("skin/slider_brush.png", &cached)) << "cached under the bare name";
+    EXPECT_FALSE(old.loadPixmap("skin/none.png", brush));
 }
