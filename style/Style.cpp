@@ -78,6 +78,18 @@ QString storedStyleName()
     return name;
 }
 
+void applyWindowStyle()
+{
+    const QString name = storedStyleName();
+    if (!name.isEmpty() && name != currentStyleObjectName())
+        uiScale(createStyle(name));
+    double scale = setting("UIScale", 0.0).toDouble();
+    if (scale == 0.0)
+        scale = autoUIScale();
+    if (scale != 1.0)
+        setUIScale(scale);
+}
+
 void fillStyleCombo(QComboBox* combo)
 {
     if (!combo)

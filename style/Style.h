@@ -32,6 +32,10 @@ void fillStyleCombo(QComboBox* combo);
 // The skin the effect window applies: the stored "Style", or "ModernGray"
 // when that is a classic skin and classic skins are not offered.
 QString storedStyleName();
+// What the effect window does as it is built: installs the stored skin when
+// it differs from the installed one, then the stored UI scale when that is
+// not 1.0 (an automatic scale for 0.0).
+void applyWindowStyle();
 
 } // namespace Style
 } // namespace Zelto

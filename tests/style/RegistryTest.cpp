@@ -121,6 +121,24 @@ TEST(StyleRegistry, StoredStyleFallsBackToTheDefault)
     EXPECT_EQ(storedStyleName(), "ModernGray") << "missing: the default, never empty";
 }
 
+TEST(StyleRegistry, TheWindowAppliesTheStoredSkin)
+{
+    StyleTest::clearSettings();
+    StyleTest::installSkin("ModernGray");
+    QStyle* before = QApplication::style();
+    StyleTest::app()->settings().setValue("Style", "DarkStyle");
+    applyWindowStyle();
+    EXPECT_EQ(QApplication::style(), before) << "classic skins hidden: the start-up's ModernGray stays";
+    StyleTest::app()->settings().setValue("Style", "ModernStyle");
+    applyWindowStyle();
+    EXPECT_EQ(QApplication::style()->objectName(), "ModernStyle");
+    StyleTest::app()->settings().setValue("UIScale", 0.5);
+    applyWindowStyle();
+    EXPECT_DOUBLE_EQ(scaleFactor(), 0.5) << "a stored scale other than 1.0 is applied";
+    StyleTest::clearSettings();
+    StyleTest::installSkin("ModernGray");
+}
+
 TEST(StyleBase, CustomColorsComeFromTheInstalledSkin)
 {
     const QColor fallback(1, 2, 3, 4);
