@@ -810,3 +810,114 @@ TEST(ModernDrawing, ShapedFrameLineWidthFollowsTheScale)
     EXPECT_EQ(at(box(&exempt), 1, 10), QColor(Qt::magenta)) << "IgnoreScale keeps 1";
     StyleTest::installSkin("ModernGray", 1.0);
 }
+
+TEST(ModernDrawing, DockLinesOnlyWhereDocksHaveMargins)
+{
+    ModernStyle* skin = modern("ModernGray");
+    QWidget window;
+    auto* withMargins = new QWidget(&window);
+    auto* without = new QWidget(&window);
+    withMargins->setContentsMargins(1, 1, 1, 1);
+    MainWindowItem a(withMargins), b(without);
+    a.setRect(QRect(10, 10, 30, 30));
+    b.setRect(QRect(50, 10, 30, 30));
+    auto o = withState<MainDockStyleOption>(QSize(100, 50), QStyle::State_Enabled);
+    o.horizontalDocks1 = {&a, &b};
+    o.horizontalDocks2 = {nullptr, nullptr};
+    o.verticalDocks1 = {nullptr, nullptr};
+    o.verticalDocks2 = {nullptr, nullptr};
+    const QImage img = StyleTest::render(QSize(100, 50), Qt::magenta,
+                                         [&](QPainter* p) { skin->drawComplexControl(customControl(3), &o, p); });
+    const QColor line = QApplication::palette().color(QPalette::Active, QPalette::Midlight);
+    EXPECT_EQ(at(img, 10, 20), line) << "left line of the dock with margins";
+    EXPECT_EQ(at(img, 39, 20), line) << "right line";
+    for (int y = 0; y < 50; ++y)
+        for (int x = 45; x < 100; ++x)
+            ASSERT_EQ(at(img, x, y), QColor(Qt::magenta)) << "no lines without margins";
+
+    auto dock = withState<LineDockStyleOption>(QSize(60, 30), QStyle::State_Enabled);
+    dock.area = Qt::TopDockWidgetArea;
+    dock.marginTop = 0;
+    dock.marginBottom = 1;
+    const QImage top = StyleTest::render(QSize(60, 30), Qt::magenta,
+                                         [&](QPainter* p) { skin->drawComplexControl(customControl(4), &dock, p); });
+    EXPECT_EQ(at(top, 0, 5), line);
+    EXPECT_EQ(at(top, 30, 29), line) << "bottom line";
+    EXPECT_EQ(at(top, 30, 0), QColor(Qt::magenta)) << "no top line without a top margin";
+}
+
+TEST(ModernDrawing, MenuSeparatorAndLabels)
+{
+    ModernStyle* skin = modern("ModernGray");
+    const QImage sep = StyleTest::render(QSize(100, 9), Qt::magenta, [&](QPainter* p) {
+        auto o = withState<QStyleOptionMenuItem>(QSize(100, 9), QStyle::State_Enabled);
+        o.menuItemType = QStyleOptionMenuItem::Separator;
+        skin->drawControl(QStyle::CE_MenuItem, &o, p);
+    });
+    const QColor line = skinColor(MenuAndComboboxSplittersColor);
+    EXPECT_EQ(at(sep, 5, 4), line) << "m = 5 from the left";
+    EXPECT_NE(at(sep, 4, 4), line);
+    EXPECT_EQ(at(sep, 96, 4), line) << "m - 2 from the right";
+    EXPECT_NE(at(sep, 97, 4), line);
+
+    QPushButton wrap;
+    wrap.setProperty("zeltoShape", "PushWrapText");
+    auto buttonText = [&](const QWidget* w) {
+        return StyleTest::render(QSize(60, 60), Qt::black, [&](QPainter* p) {
+            auto o = withState<QStyleOptionButton>(QSize(60, 60), QStyle::State_Enabled);
+            o.text = "wrap these words";
+            o.palette.setColor(QPalette::ButtonText, Qt::white);
+            skin->drawControl(QStyle::CE_PushButtonLabel, &o, p, w);
+        });
+    };
+    auto inkRows = [](const QImage& img) {
+        int rows = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < img.width(); ++x)
+                ink = ink || qGray(img.pixel(x, y)) > 128;
+            rows += ink;
+        }
+        return rows;
+    };
+    EXPECT_GT(inkRows(buttonText(&wrap)), inkRows(buttonText(nullptr)) + 4) << "wrapped over several lines";
+}
+
+TEST(ModernDrawing, SwatchesAndTabButtons)
+{
+    ModernStyle* skin = modern("ModernGray");
+    QWidget owner;
+    owner.resize(60, 40);
+    auto swatch = [&](int alpha, bool framed, QStyle::State state) {
+        return StyleTest::render(QSize(60, 40), Qt::magenta, [&](QPainter* p) {
+            auto o = withState<ColorButtonStyleOption>(QSize(60, 40), state);
+            o.swatchRect = QRect(0, 0, 60, 40);
+            o.color = QColor(200, 0, 0, alpha);
+            o.alpha = alpha;
+            o.framedSwatch = framed;
+            skin->drawControl(customElement(3), &o, p, &owner);
+        });
+    };
+    EXPECT_EQ(at(swatch(255, false, QStyle::State_Enabled), 30, 20), QColor(200, 0, 0));
+    EXPECT_EQ(at(swatch(255, false, QStyle::State_Enabled), 0, 20), QColor(Qt::black)) << "plain frame";
+    int grey = 0;
+    const QImage hatch = swatch(0, false, QStyle::State_Enabled);
+    for (int x = 10; x < 50; ++x)
+        grey += at(hatch, x, 20) == QColor(Qt::gray);
+    EXPECT_GT(grey, 3) << "a transparent colour shows the cross-hatch";
+    EXPECT_EQ(at(swatch(255, true, QStyle::State_Enabled | QStyle::State_HasFocus), 1, 20), QColor(52, 158, 217))
+        << "focus ring";
+
+    auto tab = [&](bool checked) {
+        return StyleTest::render(QSize(60, 30), Qt::magenta, [&](QPainter* p) {
+            auto o = withState<TabButtonStyleOption>(QSize(60, 30), QStyle::State_Enabled);
+            o.checked = checked;
+            skin->drawControl(customElement(4), &o, p, &owner);
+        });
+    };
+    const QColor lineColor = skinColor(TabLineHighlight);
+    EXPECT_EQ(at(tab(false), 30, 29), lineColor) << "base line";
+    EXPECT_NE(at(tab(false), 1, 15), lineColor);
+    EXPECT_EQ(at(tab(true), 1, 15), lineColor) << "a checked tab's side";
+    EXPECT_NE(at(tab(true), 30, 29), lineColor) << "open under a checked tab";
+}
