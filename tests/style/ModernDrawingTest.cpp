@@ -921,3 +921,28 @@ TEST(ModernDrawing, SwatchesAndTabButtons)
     EXPECT_EQ(at(tab(true), 1, 15), lineColor) << "a checked tab's side";
     EXPECT_NE(at(tab(true), 30, 29), lineColor) << "open under a checked tab";
 }
+
+TEST(ModernDrawing, SelectedItemIconsKeepTheirLook)
+{
+    ModernStyle* skin = modern("ModernGray");
+    auto row = [&](QStyle::State state) {
+        return StyleTest::render(QSize(100, 20), Qt::white, [&](QPainter* p) {
+            auto o = withState<QStyleOptionViewItem>(QSize(100, 20), state);
+            o.icon = redIcon();
+            o.decorationSize = QSize(12, 12);
+            o.features = QStyleOptionViewItem::HasDecoration;
+            skin->drawControl(QStyle::CE_ItemViewItem, &o, p);
+        });
+    };
+    const QImage plain = row(QStyle::State_Enabled), selected = row(QStyle::State_Enabled | QStyle::State_Selected);
+    int red = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            red += at(selected, x, y) == QColor(Qt::red);
+    int plainRed = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            plainRed += at(plain, x, y) == QColor(Qt::red);
+    EXPECT_EQ(red, plainRed) << "the selected row's icon is the normal picture";
+    EXPECT_GT(red, 100);
+}
