@@ -90,6 +90,20 @@ void applyWindowStyle()
         setUIScale(scale);
 }
 
+void acceptStyleChoice(const QComboBox* styleCombo, const QComboBox* scaleCombo, const QString& filledStyle,
+                       double filledScale)
+{
+    ZeltoApplication* app = ZeltoApplication::instance();
+    if (!styleCombo || !scaleCombo || !app)
+        return;
+    const QString name = styleCombo->currentData().toString();
+    const double scale = scaleCombo->currentData().toDouble();
+    app->settings().setValue(QStringLiteral("Style"), name);
+    app->settings().setValue(QStringLiteral("UIScale"), scale);
+    if (name != filledStyle || scale != filledScale)
+        applyStyle(createStyle(name), scale);
+}
+
 void fillStyleCombo(QComboBox* combo)
 {
     if (!combo)

@@ -36,6 +36,11 @@ QString storedStyleName();
 // it differs from the installed one, then the stored UI scale when that is
 // not 1.0 (an automatic scale for 0.0).
 void applyWindowStyle();
+// The preferences' acceptance: stores the two choices and installs the
+// chosen skin with the chosen scale when either differs from what the
+// combo boxes held right after filling.
+void acceptStyleChoice(const QComboBox* styleCombo, const QComboBox* scaleCombo, const QString& filledStyle,
+                       double filledScale);
 
 } // namespace Style
 } // namespace Zelto

@@ -139,6 +139,28 @@ TEST(StyleRegistry, TheWindowAppliesTheStoredSkin)
     StyleTest::installSkin("ModernGray");
 }
 
+TEST(StyleRegistry, PreferencesInstallAChangedChoice)
+{
+    StyleTest::clearSettings();
+    StyleTest::installSkin("ModernGray");
+    QComboBox styles, scales;
+    fillStyleCombo(&styles);
+    fillScaleCombo(&scales);
+    const QString filledStyle = styles.currentData().toString();
+    const double filledScale = scales.currentData().toDouble();
+    QStyle* before = QApplication::style();
+    acceptStyleChoice(&styles, &scales, filledStyle, filledScale);
+    EXPECT_EQ(QApplication::style(), before) << "nothing changed: no new skin";
+    EXPECT_EQ(StyleTest::app()->settings().value("Style").toString(), "ModernGray");
+    styles.setCurrentIndex(styles.findData("ModernStyle"));
+    acceptStyleChoice(&styles, &scales, filledStyle, filledScale);
+    EXPECT_EQ(QApplication::style()->objectName(), "ModernStyle");
+    EXPECT_EQ(StyleTest::app()->settings().value("Style").toString(), "ModernStyle");
+    EXPECT_DOUBLE_EQ(StyleTest::app()->settings().value("UIScale").toDouble(), 0.0);
+    StyleTest::clearSettings();
+    StyleTest::installSkin("ModernGray");
+}
+
 TEST(StyleBase, CustomColorsComeFromTheInstalledSkin)
 {
     const QColor fallback(1, 2, 3, 4);
