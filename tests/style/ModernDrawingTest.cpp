@@ -67,8 +67,11 @@ struct Widgets {
     QWidget popup, palette, colorButton, tabButton;
     QScrollBar scrollBar;
     QWidget colorSlider;
+    QWidget dockHost;
+    QWidget& dock = *new QWidget(&dockHost);
     Widgets()
     {
+        dock.setContentsMargins(1, 1, 1, 1);
         roundedFill.setProperty("zeltoShape", "RoundedFill");
         modernEdit.setProperty("qlineEditModernStyle", true);
         arrowSpin.setProperty("SpinBoxDownArrow", true);
@@ -272,6 +275,21 @@ std::vector<ElementCase> elements()
              header.cutTopCorners = header.bottomLine = true;
              p->translate(44, 0);
              s->drawComplexControl(customControl(6), &header, p);
+         }},
+        {"CC main dock lines / line dock", QSize(120, 40),
+         [=](ModernStyle* s, QPainter* p, QStyle::State st, Widgets& w) {
+             MainWindowItem item(&w.dock);
+             item.setRect(QRect(4, 4, 50, 30));
+             auto lines = withState<MainDockStyleOption>(QSize(60, 40), st);
+             lines.horizontalDocks1 = {&item};
+             lines.horizontalDocks2 = lines.verticalDocks1 = lines.verticalDocks2 = {nullptr};
+             s->drawComplexControl(customControl(3), &lines, p);
+             auto dock = withState<LineDockStyleOption>(QSize(50, 36), st);
+             dock.area = Qt::LeftDockWidgetArea;
+             dock.marginLeft = dock.marginRight = 1;
+             dock.lineRect = QRect(5, 5, 40, 10);
+             p->translate(64, 2);
+             s->drawComplexControl(customControl(4), &dock, p);
          }},
         {"CC colour pairs", QSize(110, 70),
          [=](ModernStyle* s, QPainter* p, QStyle::State st, Widgets&) {
