@@ -37,7 +37,7 @@ void registerPlugin()
     Zelto::Glue::PluginUiHooks hooks = Zelto::Window::PluginUI::hooks();
     hooks.defaultStyleName = &Style::defaultStyleName;
     hooks.createStyle = &Style::createStyle;
-    hooks.applyStyle = &Style::applyStyle;
+    hooks.applyStyle = &Style::uiScale;
     Zelto::Glue::setPluginUiHooks(hooks);
     Zelto::Glue::setPluginEntryPoint(&Zelto::Glue::slave_ENTRYPOINT);
 }
