@@ -21,9 +21,9 @@ sBatchEntry batchEntryOf(const cXForm& xf)
     if (g.nOutputs != 3 && g.nOutputs != 4)
         return e;
     bool narrow = false;
-    if (xf.entry() == &cXForm::transformPrecalcTetrahedral) {
+    if (xf.entry() == &cXForm::transformPrecalcTetrahedral && xf.precalcAxes) {
         e.kind = BatchKind::Tetrahedral;
-        narrow = narrowSteps(g);
+        narrow = xf.precalcAxes->narrow;
     } else if (xf.entry() == &cXForm::transformPrecalcCurvesTetrahedral && xf.precalcAxes) {
         e.kind = BatchKind::CurvesTetrahedral;
         narrow = xf.precalcAxes->narrow;
@@ -204,13 +204,7 @@ __attribute__((target("ssse3"), always_inline)) inline void batchVector(const cX
             rec[j] = _mm_setzero_si128();
         } else if (bytes) {
             const uint8_t* px = rows.bytes + ptrdiff_t(j) * rows.inStride;
-            const uint32_t x = px[rows.pos[0]], y = px[rows.pos[1]], z = px[rows.pos[2]];
-            if constexpr (kind == BatchKind::CurvesTetrahedral) {
-                rec[j] = recordOf(*xf.precalcAxes, x, y, z);
-            } else {
-                const uint16_t w[3] = {uint16_t(x * 257), uint16_t(y * 257), uint16_t(z * 257)};
-                rec[j] = recordOf(xf.precalc.grid, w);
-            }
+            rec[j] = recordOf(*xf.precalcAxes, px[rows.pos[0]], px[rows.pos[1]], px[rows.pos[2]]);
         } else if constexpr (kind == BatchKind::Tetrahedral) {
             rec[j] = recordOf(xf.precalc.grid, rows.in[j]);
         } else {

@@ -11,8 +11,8 @@
 namespace Zelto {
 namespace CMM {
 
-// Where each 8-bit sample falls on the grid of a precalculated table with
-// input curves (transformPrecalcCurvesTetrahedral).
+// Where each 8-bit sample falls on the grid of a precalculated tetrahedral
+// table, through its input curves when it has them.
 struct sPrecalcAxes
 {
     Detail::sAxisStep axis[3][256];
