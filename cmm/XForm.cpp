@@ -497,17 +497,21 @@ void cXForm::whiteFix(const cProfile* proof)
 namespace {
 
 // Where each 8-bit sample falls on the grid of a tetrahedral table of three
-// inputs and three or four outputs, through its input curves when it has
-// them; null for any other table.
+// inputs (through its input curves when it has them) or of a bare grid of
+// four inputs, with three or four outputs; null for any other table.
 std::shared_ptr<const sPrecalcAxes> eightBitAxes(const cLUT& t)
 {
     const sInterpParams& g = t.grid;
     const bool curves = t.flags == (cLUT::InputCurves | cLUT::Grid);
-    if ((!curves && t.flags != cLUT::Grid) || t.gridRoutine != interpTetrahedral || t.nInputs != 3 ||
-        g.nInputs != 3 || (g.nOutputs != 3 && g.nOutputs != 4) || t.nOutputs != int32_t(g.nOutputs))
+    const bool three = (curves || t.flags == cLUT::Grid) && t.gridRoutine == interpTetrahedral && t.nInputs == 3 &&
+                       g.nInputs == 3;
+    const bool four = t.flags == cLUT::Grid && t.gridRoutine == interpGrid4 && t.nInputs == 4 && g.nInputs == 4;
+    if ((!three && !four) || (g.nOutputs != 3 && g.nOutputs != 4) || t.nOutputs != int32_t(g.nOutputs))
         return nullptr;
     auto axes = std::make_shared<sPrecalcAxes>();
     const sTable1D curve = curves ? t.inputCurves.params() : sTable1D();
+    // The last three inputs of a four-input grid are interpolated as a
+    // three-input grid at each cell of the first.
     for (int k = 0; k < 3; ++k) {
         const uint16_t* table = curves ? t.inputCurves.curves[size_t(k)].table.data() : nullptr;
         for (uint32_t v = 0; v < 256; ++v) {
@@ -515,6 +519,9 @@ std::shared_ptr<const sPrecalcAxes> eightBitAxes(const cLUT& t)
             axes->axis[k][v] = Detail::axisStep(w, g.domain, g.stride[2 - k]);
         }
     }
+    axes->fourInputs = four;
+    for (uint32_t v = 0; four && v < 256; ++v)
+        axes->first[v] = Detail::axisStep(uint16_t(v * 257), g.domain, g.stride[3]);
     axes->narrow = Detail::narrowSteps(g);
     for (int k = 0; axes->narrow && k < 3; ++k)
         for (uint32_t v = 0; v < 256; ++v) {
