@@ -7,6 +7,7 @@
 #include "kernel/Logger.h"
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
+#include "resources/Resources.h"
 #include "style/Style.h"
 #include "window/PluginUI.h"
 
@@ -70,6 +71,9 @@ void registerColorEngine()
 
 int main(int argc, char** argv)
 {
+    // The icons, the translations and the language list live in the
+    // executable; the application object registers them while it lives.
+    ZeltoApplication::setResourceHooks(&Zelto::Resources::registerBundles, &Zelto::Resources::unregisterBundles);
     registerPlugin();
     registerColorEngine();
     Zelto::Glue::ProcessHooks hooks;

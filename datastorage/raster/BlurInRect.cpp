@@ -141,17 +141,17 @@ void fillBand(float* out, int band, int length, int width, float v)
         std::fill_n(out + std::ptrdiff_t(i) * 64, width, v);
 }
 
-struct PassSetup
+// An axis pass's geometry with its per-call options.
+struct PassSetup : BlurPassSetup
 {
+    PassSetup(const BlurPassSetup& g, const ExtendedBoxBlur::Axis& a, ProgressData* p,
+              std::atomic<bool>* c)
+        : BlurPassSetup(g), axis(a), progress(p), cancelled(c)
+    {
+    }
     const ExtendedBoxBlur::Axis& axis;
-    Rect tiles;      // tile rectangle of the input rectangle
-    Rect writeRect;  // output coordinates
-    Rect clip;       // input coordinates, left and top multiples of 64
-    QPoint offset;   // multiples of 64
     ProgressData* progress;
-    bool clamp;
-    BoxPassFn pass;
-    int stride;      // S: clip height rounded up to 4
+    BoxPassFn pass = nullptr;
     std::atomic<bool>* cancelled;
 
     bool pollCancel() const
@@ -424,7 +424,8 @@ private:
 // Reads tile column tc of the input into buffer A and classifies its tile
 // rows into uniform, reach and deep runs.
 template <class Reader>
-void readColumn(Reader& in, BlurState& st, const PassSetup& ps, int tc)
+void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
+                const BlurPassSetup& ps, int tc)
 {
     const int count = ps.tiles.height();
     const int x0 = std::max(64 * tc, ps.clip.left);
@@ -452,8 +453,8 @@ void readColumn(Reader& in, BlurState& st, const PassSetup& ps, int tc)
         }
     }
     if (any) {
-        bitRowErode(st.reach, st.uniform, count, ps.axis.reachTiles);
-        bitRowErode(st.deep, st.reach, count, ps.axis.radiusTiles);
+        bitRowErode(st.reach, st.uniform, count, axis.reachTiles);
+        bitRowErode(st.deep, st.reach, count, axis.radiusTiles);
     } else {
         for (int k = 0; k < count; ++k)
             st.reach[std::size_t(k)] = st.deep[std::size_t(k)] = false;
@@ -486,7 +487,7 @@ void readColumn(Reader& in, BlurState& st, const PassSetup& ps, int tc)
 // Writes tile column tc of the last pass's transposed result (buffer B) into
 // the output, computed bands as samples, reach bands as uniform values.
 template <class Writer>
-void writeColumn(Writer& out, BlurState& st, const PassSetup& ps, int tc)
+void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc)
 {
     using Out = typename Writer::Element;
     const int count = ps.tiles.height();
@@ -533,7 +534,7 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
     const int length = y1 - y0;
     if (width <= 0 || length <= 0)
         return !ps.pollCancel();
-    readColumn(in, st, ps, tc);
+    readColumn(in, st, ps.axis, ps, tc);
     const int bands = ps.tiles.height();
     const int passes = ps.axis.passes;
     for (int p = 0; p < passes; ++p) {
@@ -606,10 +607,10 @@ bool axisPass(const In& in, Out& out, const ExtendedBoxBlur::Axis& axis, BlurSta
               ProgressData* progress, bool clamp)
 {
     ProgressStage stage(progress);
-    const Rect tiles = blurTileRect(inputRect);
     std::atomic<bool> cancelled{false};
-    PassSetup ps{axis,     tiles,  writeRect,         clip, offset, progress, clamp,
-                 nullptr,  4 * ((clip.height() - 1) / 4) + 4, &cancelled};
+    PassSetup ps(blurPassSetup(inputRect, writeRect, clip, offset, clamp), axis, progress,
+                 &cancelled);
+    const Rect& tiles = ps.tiles;
     if (ps.pollCancel())
         return false;
     if (progress) {
@@ -653,6 +654,34 @@ void setBlurThreadLimit(int threads)
 int blurThreadLimit()
 {
     return g_threadLimit.load(std::memory_order_relaxed);
+}
+
+BlurPassSetup blurPassSetup(const Rect& inputRect, const Rect& writeRect, const Rect& clip,
+                            QPoint offset, bool clamp)
+{
+    BlurPassSetup g;
+    g.tiles = blurTileRect(inputRect);
+    g.writeRect = writeRect;
+    g.clip = clip;
+    g.offset = offset;
+    g.stride = 4 * ((clip.height() - 1) / 4) + 4;
+    g.clamp = clamp;
+    return g;
+}
+
+template <class In>
+void blurReadColumn(const DataChannel& in, BlurState& state, const ExtendedBoxBlur::Axis& axis,
+                    const BlurPassSetup& setup, int tc)
+{
+    ChannelReader<In> reader(in);
+    readColumn(reader, state, axis, setup, tc);
+}
+
+template <class Out>
+void blurWriteColumn(DataChannel& out, BlurState& state, const BlurPassSetup& setup, int tc)
+{
+    ChannelWriter<Out> writer(out);
+    writeColumn(writer, state, setup, tc);
 }
 
 template <class In, class Out>
@@ -758,6 +787,9 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
 }
 
 #define ZELTO_BLUR_INSTANCE(T)                                                                     \
+    template void blurReadColumn<T>(const DataChannel&, BlurState&, const ExtendedBoxBlur::Axis&,  \
+                                    const BlurPassSetup&, int);                                    \
+    template void blurWriteColumn<T>(DataChannel&, BlurState&, const BlurPassSetup&, int);         \
     template bool blurAxisPass<T, float>(const DataChannel&, DataChannel&,                         \
                                          const ExtendedBoxBlur::Axis&, BlurState&, const Rect&,    \
                                          const Rect&, const Rect&, QPoint, ProgressData*, bool);   \

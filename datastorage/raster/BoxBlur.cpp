@@ -50,8 +50,10 @@ ExtendedBoxBlur::Axis ExtendedBoxBlur::makeAxis(int passes, float sigma)
     const int e = t + (t & 1);
     const int l1 = e - 1;
     const int l2 = e + 1;
-    const float varShort = float(l1 * l1 - 1) / 12.0f;
-    const float varLong = float(l2 * l2 - 1) / 12.0f;
+    // The squares pass 2^31 above sigma of about 23,000: exact in 64 bits.
+    const std::int64_t l1Wide = l1, l2Wide = l2;
+    const float varShort = float(l1Wide * l1Wide - 1) / 12.0f;
+    const float varLong = float(l2Wide * l2Wide - 1) / 12.0f;
     const float q = sigma * sigma / p;
     a.innerWeight = (q - varLong) / ((varShort - varLong) * float(l1));
     a.outerWeight = (1.0f - float(l1) * a.innerWeight) / float(l2);
@@ -59,7 +61,7 @@ ExtendedBoxBlur::Axis ExtendedBoxBlur::makeAxis(int passes, float sigma)
     a.radius = e / 2;
     a.passes = passes;
     a.radiusTiles = (a.radius - 1) / 64 + 1;
-    a.reachTiles = (a.radius * passes - 1) / 64 + 1;
+    a.reachTiles = int(std::min<std::int64_t>((std::int64_t(a.radius) * passes - 1) / 64 + 1, INT32_MAX));
     a.identity = double(std::fabs(sigma)) <= double(1e-6f);
     return a;
 }

@@ -10,6 +10,59 @@ namespace RegionOps {
 
 namespace {
 
+const int kPrefetchRows = 4;
+
+// Destination tile t from source columns sx[] when every one of them lies in
+// the clipped source and their tiles (with the rows') open as one grid.
+template <class T>
+bool gatherFromGrid(Frame::SourceTileGrid& grid, T* d, const Rect& t, const int* sx, const Rect& dstRect,
+                    const Rect& srcRect, const Rect& cs, float scaleY)
+{
+    const int n = t.width();
+    if (sx[0] < cs.left || sx[n - 1] >= cs.right || sx[n - 1] < sx[0])
+        return false;
+    // Source rows of the first and last destination rows, limited to the
+    // clipped source (rows outside are skipped below).
+    auto sourceRow = [&](int y) {
+        const float v = (float(std::int64_t(y) - dstRect.top) + 0.5f) * scaleY - 0.5f;
+        return std::int64_t(srcRect.top) + Frame::roundHalfAway(v);
+    };
+    const std::int64_t r0 = std::max<std::int64_t>(sourceRow(t.top), cs.top);
+    const std::int64_t r1 = std::min<std::int64_t>(sourceRow(t.bottom - 1), cs.bottom - 1);
+    if (r1 < r0)
+        return false;
+    if (!grid.open(Rect(sx[0], int(r0), sx[n - 1] + 1, int(r1) + 1)))
+        return false;
+    std::uint8_t column[TileDim], offset[TileDim];
+    for (int i = 0; i < n; ++i) {
+        column[i] = std::uint8_t((sx[i] >> 6) - grid.firstColumn());
+        offset[i] = std::uint8_t(sx[i] & 63);
+    }
+    const int tx0 = grid.firstColumn(), cols = grid.columns();
+    const T* rowPtr[Frame::SourceTileGrid::kMaxTiles];
+    for (int y = t.top; y < t.bottom; ++y) {
+        const std::int64_t sy = sourceRow(y);
+        if (sy < cs.top || sy >= cs.bottom)
+            continue;
+        for (int c = 0; c < cols; ++c)
+            rowPtr[c] = grid.tile<T>(tx0 + c, int(sy >> 6)) + std::size_t(sy & 63) * TileDim;
+        // The rows a few destination rows ahead lie in other pages than this
+        // one's, where the hardware does not look ahead: ask for them now.
+        const std::int64_t ahead = sourceRow(y + kPrefetchRows);
+        if (y + kPrefetchRows < t.bottom && ahead >= cs.top && ahead < cs.bottom)
+            for (int c = 0; c < cols; ++c) {
+                const char* p = reinterpret_cast<const char*>(grid.tile<T>(tx0 + c, int(ahead >> 6)) +
+                                                              std::size_t(ahead & 63) * TileDim);
+                for (std::size_t b = 0; b < sizeof(T) * TileDim; b += 64)
+                    __builtin_prefetch(p + b);
+            }
+        T* row = d + std::size_t(y & 63) * TileDim + (t.left & 63);
+        for (int i = 0; i < n; ++i)
+            row[i] = rowPtr[column[i]][offset[i]];
+    }
+    return true;
+}
+
 template <class T>
 bool nearest(DataChannel& dst, const DataChannel& src, const Rect& dstRect, const Rect& srcRect,
              ProgressData* progress)
@@ -22,6 +75,7 @@ bool nearest(DataChannel& dst, const DataChannel& src, const Rect& dstRect, cons
     const float scaleX = float(Frame::width64(srcRect)) / float(Frame::width64(dstRect));
     const float scaleY = float(Frame::height64(srcRect)) / float(Frame::height64(dstRect));
     const int tilesX = int(src.tilesX());
+    Frame::SourceTileGrid grid(src);
 
     return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
         const Rect ts = Frame::tileSourceRect(t, dstRect, srcRect);
@@ -37,6 +91,8 @@ bool nearest(DataChannel& dst, const DataChannel& src, const Rect& dstRect, cons
                     sx[i] = Frame::clampInt(std::int64_t(srcRect.left) + Frame::roundHalfAway(u));
                 }
                 const bool oneTile = (sx[0] >> 6) == (sx[n - 1] >> 6) && sx[0] >= cs.left && sx[n - 1] < cs.right;
+                if (!oneTile && gatherFromGrid(grid, d, t, sx, dstRect, srcRect, cs, scaleY))
+                    return prog.tileDone(Frame::area64(t));
                 int current = -1;
                 for (int y = t.top; y < t.bottom; ++y) {
                     const float v = (float(std::int64_t(y) - dstRect.top) + 0.5f) * scaleY - 0.5f;

@@ -391,22 +391,42 @@ TEST_P(Loopback, OutputIsSentBackBeforeTheNextBand)
     EXPECT_EQ(host_->output.data[0], 0xA5);
 }
 
+// A host of the other byte order: 16-bit samples and float samples are
+// reversed on the way in and again on the way out; 8-bit masks are not.
 TEST_P(Loopback, SwappedByteOrderSwapsWideSamplesOnly)
 {
-    HostDocument doc = HostDocument::synthetic(64, 64, 1, false, 16);
-    doc.selection.assign(64 * 64, 0x12);
-    begin(doc, 4321);
-    SelectorSetup s = host_->selectorSetup();
-    const int32_t r[4] = {0, 0, 8, 8};
-    std::memcpy(s.inRect, r, sizeof r);
-    std::memcpy(s.maskRect, r, sizeof r);
-    useSelector(s);
-    ASSERT_EQ(glueAdvanceState(), 0);
-    uint16_t got, want;
-    std::memcpy(&got, filterRecord->inData, 2);
-    std::memcpy(&want, host_->document.data.data(), 2);
-    EXPECT_EQ(got, uint16_t((want >> 8) | (want << 8)));
-    EXPECT_EQ(static_cast<const uint8_t*>(filterRecord->maskData)[0], 0x12);
+    for (int depth : {16, 32}) {
+        SCOPED_TRACE(depth);
+        finish();
+        const size_t n = depth / 8;
+        HostDocument doc = HostDocument::synthetic(64, 64, 1, false, depth);
+        doc.selection.assign(64 * 64, 0x12);
+        begin(doc, 4321);
+        SelectorSetup s = host_->selectorSetup();
+        const int32_t r[4] = {0, 0, 8, 8};
+        std::memcpy(s.inRect, r, sizeof r);
+        std::memcpy(s.maskRect, r, sizeof r);
+        std::memcpy(s.outRect, r, sizeof r);
+        useSelector(s);
+        ASSERT_EQ(glueAdvanceState(), 0);
+        // Element 1 of the document: its bytes arrive reversed.
+        const uint8_t* sent = host_->document.data.data() + n;
+        const uint8_t* got = static_cast<const uint8_t*>(filterRecord->inData) + n;
+        ASSERT_NE(std::memcmp(sent, "\0\0\0\0", n), 0);
+        for (size_t b = 0; b < n; ++b)
+            EXPECT_EQ(got[b], sent[n - 1 - b]) << "byte " << b;
+        EXPECT_EQ(static_cast<const uint8_t*>(filterRecord->maskData)[0], 0x12);
+        // What the filter writes reaches the host reversed.
+        const uint8_t written[4] = {0x3F, 0x40, 0x41, 0x42};
+        std::memcpy(filterRecord->outData, written, n);
+        EXPECT_TRUE(saveOutRectData(true));
+        finish();
+        ASSERT_GE(host_->output.data.size(), n);
+        for (size_t b = 0; b < n; ++b)
+            EXPECT_EQ(host_->output.data[b], written[n - 1 - b]) << "byte " << b;
+        for (RectHolder& h : rectData)
+            h.setRect(LRect{}, -1, -1, 0);
+    }
 }
 
 TEST_P(Loopback, LargeDocumentsFetchWith32BitRectangles)

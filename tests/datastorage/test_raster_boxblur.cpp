@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -115,6 +116,36 @@ INSTANTIATE_TEST_SUITE_P(Table, ExtendedBoxAxisTest,
                                            AxisCase{5.0f, 5, 0.055556f, 0.045455f, 1, 1},
                                            AxisCase{64.0f, 64, -1.0f, -1.0f, 1, 3},
                                            AxisCase{100.0f, 100, -1.0f, -1.0f, 2, 5}));
+
+// Sigmas whose box widths square past 2^31: the weights against the same
+// steps worked in double precision (single precision keeps them within a
+// fraction of a percent), and one pass still sums to 1 with variance
+// sigma^2 / 3.
+TEST(ExtendedBoxAxis, LargeSigmaWeightsMatchDoubleModel)
+{
+    for (float sigma : {23200.0f, 30000.0f, 1.0e5f, 1.0e6f}) {
+        const double q = double(sigma) * sigma / 3.0;
+        const std::int64_t t = std::int64_t(std::sqrt(12.0 * q + 1.0));
+        const std::int64_t e = t + (t & 1);
+        const double l1 = double(e - 1), l2 = double(e + 1);
+        const double varShort = (l1 * l1 - 1.0) / 12.0, varLong = (l2 * l2 - 1.0) / 12.0;
+        const double inner = (q - varLong) / ((varShort - varLong) * l1);
+        const double outer = (1.0 - l1 * inner) / l2;
+
+        const ExtendedBoxBlur::Axis a = ExtendedBoxBlur::makeAxis(3, sigma);
+        ASSERT_EQ(a.radius, e / 2) << sigma;
+        EXPECT_NEAR(a.innerWeight, inner, 5e-3 * inner) << sigma;
+        EXPECT_NEAR(a.outerWeight, outer, 5e-3 * outer) << sigma;
+        EXPECT_EQ(a.radiusTiles, (a.radius - 1) / 64 + 1) << sigma;
+        EXPECT_EQ(a.reachTiles, (3 * a.radius - 1) / 64 + 1) << sigma;
+        // Closed forms of the sum and the second moment of one pass.
+        const double r = a.radius, centre = double(a.centreWeight), out = double(a.outerWeight);
+        const double sum = centre * (2 * r - 1) + 2 * out;
+        const double var = centre * (r - 1) * r * (2 * r - 1) / 3 + 2 * out * r * r;
+        EXPECT_NEAR(sum, 1.0, 1e-5) << sigma;
+        EXPECT_NEAR(var / q, 1.0, 1e-5) << sigma;
+    }
+}
 
 TEST(ExtendedBoxAxis, TinySigmaIsIdentity)
 {

@@ -151,8 +151,12 @@ TEST(JobsPoolParallelFor, WorkersAreNamedAndLimited)
 
 TEST(JobsPoolParallelFor, QueuedChunkExceptionReachesCallerAfterAllChunks)
 {
-    if (JobsPool::maxThreads < 2)
-        GTEST_SKIP();
+    // The chunks starting at 0 and 1 throw; how many chunks there are (and so
+    // whether 1 starts one) follows the pool's own split for this machine.
+    const JobsPool::Split s = JobsPool::split(8, 1, JobsPool::capFor(8, JobsPool::maxThreads));
+    if (s.count < 2)
+        GTEST_SKIP() << "one chunk: nothing is queued";
+    const int throwing = 1 + (s.chunk == 1 ? 1 : 0);
     std::atomic<int> finished{0};
     try {
         JobsPool::parallelFor(0, 8, [&](uint32_t a, uint32_t) {
@@ -167,7 +171,7 @@ TEST(JobsPoolParallelFor, QueuedChunkExceptionReachesCallerAfterAllChunks)
         const std::string what = e.what();
         EXPECT_TRUE(what == "first" || what == "second") << what;
     }
-    EXPECT_EQ(finished.load(), int(std::min(8u, JobsPool::maxThreads)) - 2);
+    EXPECT_EQ(finished.load(), int(s.count) - throwing);
 }
 
 // The caller's own chunk throws while queued chunks are still running on
