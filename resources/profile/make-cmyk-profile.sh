@@ -8,7 +8,7 @@
 #
 #     resources/profile/make-cmyk-profile.sh [data.ti3]
 #
-# It takes about fifteen minutes of processor time. The result differs from
+# It takes a few minutes of processor time. The result differs from
 # the committed file in its header date at least; commit it only when the
 # options below change.
 #
