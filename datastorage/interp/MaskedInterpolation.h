@@ -16,6 +16,14 @@
 namespace Zelto {
 namespace DataStorage {
 
+template <int R = kFamilyCode, int A = kFamilyCode, int B = kFamilyCode, int T = kFamilyCode>
+class DataProcessing_ipol3;
+
+// The factory: a new member for the four element type codes (result, A, B,
+// T); null, with the "unsupported parameters type" critical message naming
+// the first three codes, for anything but -1, -2 and -3.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_ipol3, int32_t r, int32_t a, int32_t b, int32_t t);
+
 template <int R, int A, int B, int T>
 class DataProcessing_ipol3 : public DataProcessingT<DataProcessing_ipol3<R, A, B, T>, R, A, B, T>
 {
@@ -110,9 +118,7 @@ private:
     int32_t m_subMode = General;
 };
 
-// Creates the member for the four element type codes (result, A, B, T);
-// null, with the "unsupported parameters type" critical message naming the
-// first three codes, for anything but -1, -2 and -3.
+// Forwards to the factory.
 BaseDataProcessing::ptr_t& createDataProcessing_ipol3(BaseDataProcessing::ptr_t& out, int32_t r, int32_t a,
                                                      int32_t b, int32_t t);
 

@@ -33,6 +33,17 @@ enum class BlendSubMode : int32_t {
     OpaqueBackdropMaskOpacity = 5 // r = x1 + (x2 - x1) * m * opacity
 };
 
+template <int R = kFamilyCode, int X1 = kFamilyCode, int A1 = kFamilyCode, int X2 = kFamilyCode,
+          int M = kFamilyCode>
+class DataProcessing_blend;
+
+// The factory: a new member for (result, backdrop colour, backdrop alpha,
+// source colour, mask). A backdrop alpha of another type than the backdrop
+// colour is a programming error and fatal; codes other than -1, -2, -3 give
+// null with the "unsupported parameters type" critical message naming R, X1
+// and X2.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_blend, int32_t r, int32_t x1, int32_t a1, int32_t x2, int32_t m);
+
 template <int R, int X1, int A1, int X2, int M>
 class DataProcessing_blend : public DataProcessingT<DataProcessing_blend<R, X1, A1, X2, M>, R, X1, A1, X2, M>
 {
@@ -238,10 +249,7 @@ private:
     int32_t m_subMode = int32_t(Mode::General);
 };
 
-// Creates the member for (result, backdrop colour, backdrop alpha, source
-// colour, mask). A backdrop alpha of another type than the backdrop colour is
-// a programming error and fatal; codes other than -1, -2, -3 give null with
-// the "unsupported parameters type" critical message naming R, X1 and X2.
+// Forwards to the factory.
 BaseDataProcessing::ptr_t& createDataProcessing_blend(BaseDataProcessing::ptr_t& out, int32_t r, int32_t x1,
                                                      int32_t a1, int32_t x2, int32_t m);
 

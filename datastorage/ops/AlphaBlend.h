@@ -9,6 +9,12 @@
 namespace Zelto {
 namespace DataStorage {
 
+template <int R = kFamilyCode, int A = kFamilyCode, int M = kFamilyCode> class DataProcessing_alpha_blend;
+
+// The factory: a new member for (result, a, m), or null with the
+// "unsupported parameters type" critical message.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_alpha_blend, int32_t r, int32_t a, int32_t m);
+
 template <int R, int A, int M>
 class DataProcessing_alpha_blend : public DataProcessingT<DataProcessing_alpha_blend<R, A, M>, R, A, M>
 {
@@ -133,6 +139,7 @@ private:
     uint32_t m_subMode = General;
 };
 
+// Forwards to the factory.
 BaseDataProcessing::ptr_t& createDataProcessing_alpha_blend(BaseDataProcessing::ptr_t& out, int32_t r,
                                                            int32_t a, int32_t m);
 

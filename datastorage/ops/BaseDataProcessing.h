@@ -69,6 +69,21 @@ protected:
     uint8_t m_familyState = 0;
 };
 
+// A family of operators is a class template over the element type codes of
+// its operands; left at this code, which names no element type, every
+// argument gives the family itself rather than a member: its static create
+// is the family's factory (DataProcessing_mul<>::create).
+constexpr int kFamilyCode = 0;
+
+// Declares a family's factory: the specialisation of Family with every code
+// at kFamilyCode, holding create(out, codes...) and nothing else.
+#define ZELTO_DATA_PROCESSING_FAMILY(Family, ...)                                                  \
+    template <> class Family<>                                                                     \
+    {                                                                                              \
+    public:                                                                                        \
+        static BaseDataProcessing::ptr_t& create(BaseDataProcessing::ptr_t& out, __VA_ARGS__);     \
+    }
+
 namespace Ops {
 
 // Whether a block goes to a family's vector row kernels: width at least 2

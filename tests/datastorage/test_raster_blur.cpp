@@ -185,6 +185,35 @@ TEST(BlurInRect, SixteenBitMatchesReference)
 
 // Uniform tile runs next to detailed tiles: the skipped bands and the
 // running sums carried across them give the same result as a full blur.
+// Integer channels blur exactly as a float channel of the same values and
+// round each result half away from zero. Samples near 40000 make exact
+// halves common (a float step there is 1/256), so both tie directions show.
+TEST(BlurInRect, IntegerResultsAreFloatResultsRoundedHalfAwayFromZero)
+{
+    Fixture f = randomImage(150, 130, 20000.0, 31);
+    for (double& v : f.values)
+        v += 30000.0;
+    const DataChannel src16 = makeChannel<std::uint16_t>(f);
+    const DataChannel srcF = makeChannel<float>(f);
+    DataChannel dst16(f.width, f.height, ElemU16), dstF(f.width, f.height, ElemF32);
+    for (BlurSigma sigma : {BlurSigma{1.5f, 2.5f}, BlurSigma{7.0f, 3.0f}}) {
+        blurChannelInRect(src16, dst16, sigma, dst16.rect(), dst16.rect(), nullptr, true);
+        blurChannelInRect(srcF, dstF, sigma, dstF.rect(), dstF.rect(), nullptr, false);
+        const std::vector<std::uint16_t> got = readAll<std::uint16_t>(dst16);
+        const std::vector<float> exact = readAll<float>(dstF);
+        int evenTies = 0, oddTies = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const float v = exact[i];
+            ASSERT_EQ(got[i], std::uint16_t(std::trunc(v + 0.5f))) << i << ": " << v;
+            if (v - std::floor(v) == 0.5f)
+                (int(std::floor(v)) % 2 ? oddTies : evenTies) += 1;
+        }
+        // Ties below an even integer are where rounding to even would differ.
+        EXPECT_GT(evenTies, 0) << sigma.x;
+        EXPECT_GT(oddTies, 0) << sigma.x;
+    }
+}
+
 TEST(BlurInRect, UniformRunsMatchReference)
 {
     for (float sigma : {3.0f, 30.0f, 90.0f}) {
@@ -412,6 +441,64 @@ TEST(BlurInRect, ProgressEndsFull)
 } // namespace
 
 namespace {
+
+// The box passes in single precision, operation by operation in the order
+// the blur is defined with: the running sum set up over the repeated first
+// row, then one long-box and one short-box difference per row.
+std::vector<float> boxPassesModel(std::vector<float> src, int length, int width, const ExtendedBoxBlur::Axis& a)
+{
+    std::vector<float> dst(src.size());
+    const int r = a.radius, last = length - 1;
+    const float cw = a.centreWeight, ow = a.outerWeight, iw = a.innerWeight;
+    auto at = [&](int row, int c) { return src[std::size_t(std::min(std::max(row, 0), last)) * width + c]; };
+    for (int p = 0; p < a.passes; ++p) {
+        for (int c = 0; c < width; ++c) {
+            float s = (float(r) * cw + ow) * at(0, c);
+            for (int j = 0; j <= r - 2; ++j)
+                s = at(j, c) * cw + s;
+            float running = ow * at(r - 1, c) + s;
+            for (int i = 0; i < length; ++i) {
+                float v = (at(i + r, c) - at(i - r - 1, c)) * ow + running;
+                v = (at(i + r - 1, c) - at(i - r, c)) * iw + v;
+                running = v;
+                dst[std::size_t(i) * width + c] = v;
+            }
+        }
+        src.swap(dst);
+    }
+    return src;
+}
+
+std::vector<float> transposed(const std::vector<float>& v, int rows, int cols)
+{
+    std::vector<float> t(v.size());
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x)
+            t[std::size_t(x) * rows + y] = v[std::size_t(y) * cols + x];
+    return t;
+}
+
+// Sigmas whose boxes reach past the whole channel: every row and column
+// index is clamped, and the result is pinned to the bit by the arithmetic
+// above (y axis first, then x).
+TEST(BlurInRect, LargeSigmasGiveTheDefinedBits)
+{
+    const Fixture f = randomImage(50, 40, 1.0, 17);
+    const DataChannel src = makeChannel<float>(f);
+    const std::vector<float> input = readAll<float>(src);
+    for (BlurSigma sigma : {BlurSigma{40.0f, 300.0f}, BlurSigma{300.0f, 40.0f}, BlurSigma{1000.0f, 25.0f}}) {
+        const ExtendedBoxBlur p(3, sigma.x, sigma.y);
+        const std::vector<float> down = boxPassesModel(input, 40, 50, p.y);
+        const std::vector<float> across = boxPassesModel(transposed(down, 40, 50), 50, 40, p.x);
+        const std::vector<float> want = transposed(across, 50, 40);
+        DataChannel dst(50, 40, ElemF32);
+        blurChannelInRect(src, dst, sigma, dst.rect(), dst.rect(), nullptr, false);
+        const std::vector<float> got = readAll<float>(dst);
+        for (std::size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i], want[i]) << "sigma " << sigma.x << "/" << sigma.y << " element " << i % 50 << ","
+                                       << i / 50;
+    }
+}
 
 TEST(BlurInRect, OddSigmasStayDefined)
 {

@@ -8,6 +8,8 @@
 #include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <cmath>
 
 using namespace RegionTest;
@@ -384,13 +386,27 @@ TEST(ResampleFrame, BadArgumentsAreHarmless)
             {Rect(0, 0, 40, 40), Rect(0, 0, 0, 0)},      {Rect(50, 50, 90, 90), Rect(0, 0, 40, 40)},
             {Rect(0, 0, 40, 40), Rect(100, 100, 140, 140)},
         };
+        // Nothing to do is no failure: true, and nothing written.
         for (const auto& r : bad) {
-            EXPECT_NO_THROW(fn(*dst, *src, r[0], r[1], nullptr));
+            EXPECT_TRUE(fn(*dst, *src, r[0], r[1], nullptr));
             EXPECT_TRUE(dst->isUniform());
+            EXPECT_EQ(at<std::uint8_t>(*dst, 20, 20), 1);
         }
-        // Rectangles whose offset-times-width products leave 32 bits.
-        EXPECT_NO_THROW(fn(*dst, *src, Rect(-2000000000, 0, 2000000000, 40), Rect(0, 0, 40, 40), nullptr));
-        EXPECT_NO_THROW(fn(*dst, *src, Rect(0, 0, 40, 40), Rect(-2000000000, -5, 2000000000, 45), nullptr));
+        // Rectangles whose offset-times-width products leave 32 bits: the
+        // walk finishes and writes only values the source holds.
+        std::set<int> sourceValues{1};
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                sourceValues.insert(x * 3 + y);
+        const bool copies = fn == &R::resampleNearest;
+        for (const auto& r : {std::array<Rect, 2>{Rect(-2000000000, 0, 2000000000, 40), Rect(0, 0, 40, 40)},
+                              std::array<Rect, 2>{Rect(0, 0, 40, 40), Rect(-2000000000, -5, 2000000000, 45)}}) {
+            EXPECT_TRUE(fn(*dst, *src, r[0], r[1], nullptr));
+            if (copies) {
+                for (std::uint8_t v : readAll<std::uint8_t>(*dst))
+                    ASSERT_TRUE(sourceValues.count(v)) << int(v);
+            }
+        }
     }
 }
 

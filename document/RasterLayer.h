@@ -1,0 +1,88 @@
+#pragma once
+// Raster layers hold one pixel plane placed at the layer's offset;
+// adjustment layers change what lies below them through a shared
+// adjustment object instead of pixels of their own.
+
+#include "document/Layer.h"
+
+namespace Zelto {
+namespace Document {
+
+class RasterLayer : public Layer
+{
+    Q_OBJECT
+public:
+    using ptr_t = CowPtr<RasterLayer>;
+    static constexpr std::uint32_t kCapabilities = 11;
+
+    RasterLayer();
+    // Shares the plane; pixel writers detach it first.
+    RasterLayer(const RasterLayer& other);
+    Scriptable* clone() const override;
+
+    LayerType type() const override { return LayerType::Raster; }
+    std::uint32_t capabilities() const override { return kCapabilities; }
+    void updateBounds(const Rect* changedRect) override;
+    const DataStorage::PixelPlane& plane() const override;
+    void validate(const DocumentData& document, bool onlyIfChanged) override;
+    void applyMask() override;
+    void accept(LayerVisitor& visitor) override;
+
+    const DataStorage::PixelPlane::ptr_t& planeRef() const { return m_plane; }
+    // A plane of empty size is dropped: the layer is left without one.
+    void setPlane(const DataStorage::PixelPlane::ptr_t& plane);
+    // Marks the content changed and answers the holder itself; the caller
+    // replaces a shared plane by a copy before writing pixels.
+    DataStorage::PixelPlane::ptr_t& planeForWrite();
+
+protected:
+    void adoptProfile(const DataStorage::ProfileRef& profile) override;
+
+private:
+    DataStorage::PixelPlane::ptr_t m_plane;
+};
+
+// The behaviour of an adjustment layer: a support test by colour model and
+// the adaptation after an unsupported one.
+class Adjustment : public Scriptable
+{
+    Q_OBJECT
+public:
+    using ptr_t = CowPtr<Adjustment>;
+    Adjustment() = default;
+    Adjustment(const Adjustment&) = default;
+    virtual bool supportsColorModel(int model) const = 0;
+    virtual void adaptToColorModel(int model) = 0;
+};
+
+class AdjustLayer : public Layer
+{
+    Q_OBJECT
+public:
+    using ptr_t = CowPtr<AdjustLayer>;
+
+    AdjustLayer();
+    AdjustLayer(const AdjustLayer& other);
+    Scriptable* clone() const override;
+
+    LayerType type() const override { return LayerType::Adjust; }
+    std::uint32_t capabilities() const override { return 0; }
+    BaseAutomationUI* createAutomationUI(Scriptable* owner) override;
+    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
+    void updateBounds(const Rect* changedRect) override;
+    void validate(const DocumentData& document, bool onlyIfChanged) override;
+    void accept(LayerVisitor& visitor) override;
+
+    const Adjustment::ptr_t& adjustment() const { return m_adjustment; }
+    void setAdjustment(const Adjustment::ptr_t& adjustment) { m_adjustment = adjustment; }
+
+private:
+    Adjustment::ptr_t m_adjustment;
+};
+
+// The colour model that an adjustment is asked about for a format mask:
+// exact masks only (1 gray, 2 RGB, 3 CMYK, 4 Lab, 5 indexed, else 0).
+int adjustmentModelOfFormat(std::uint32_t format);
+
+} // namespace Document
+} // namespace Zelto
