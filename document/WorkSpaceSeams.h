@@ -1,0 +1,112 @@
+#pragma once
+// What the workspace needs of the objects that render and show its document:
+// the scene graph (rendering, dirty tracking, thumbnail requests) and the
+// image view (guides, rulers, layer frames). Their real implementations live
+// in higher layers and are handed to the workspace; until then a workspace
+// runs with inert stand-ins.
+
+#include "datastorage/Rect.h"
+#include "document/DocumentData.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+
+// A guideline: a point of the line in image coordinates and its angle.
+struct Guide
+{
+    double x = 0;
+    double y = 0;
+    float angle = 0;
+
+    bool operator==(const Guide& o) const { return x == o.x && y == o.y && angle == o.angle; }
+};
+
+using LayerFrame = std::array<double, 4>; // left, top, right, bottom
+
+// Scene-graph services the workspace calls. Build modes and node dirty
+// flags are the scene graph's own values, passed through unchanged.
+class WorkSpaceRenderer
+{
+public:
+    virtual ~WorkSpaceRenderer() = default;
+
+    // The version it renders now.
+    virtual void setDocument(const DocumentData::ptr_t& document) = 0;
+    // A layer's holder was detached for writing (replaced: a new object).
+    virtual void layerReplaced(std::uint32_t id, const Layer::ptr_t& layer, bool replaced,
+                               const DocumentData::ptr_t& document, std::uint32_t flags) = 0;
+    virtual void invalidateLayer(std::uint32_t id, std::uint32_t channels) = 0;
+    virtual void invalidateLayerRegion(std::uint32_t id, const DataStorage::RectSet& region,
+                                       std::uint32_t channels) = 0;
+    virtual void invalidateLayerChannels(std::uint32_t id, std::uint32_t channels, std::uint32_t dirtyFlags) = 0;
+    virtual std::uint32_t workingFormat() const = 0;
+    virtual void setWorkingChannels(std::uint32_t channels) = 0;
+    virtual void setMaskLayer(std::uint32_t id, std::uint32_t maskMode) = 0;
+    // Validated state (nothing left to render for the current version).
+    virtual bool isValidated() const = 0;
+    virtual void validate(int mode) = 0;
+    // Rebuilds its nodes; answers change bits for the workspace (0x4, 0x8).
+    virtual std::uint32_t build(const DocumentData::ptr_t& document, std::uint32_t activeExtraChannel,
+                                const ViewState& viewState, int mode) = 0;
+    virtual void resetCaches() = 0;
+    virtual void resetForNewDocument() = 0;
+    virtual bool collectsThumbnails() const = 0;
+    virtual void requestLayerThumbnails(const DocumentData& document, std::uint32_t id, int code) = 0;
+    virtual void requestExtraChannelThumbnail(const DocumentData& document, std::uint32_t id) = 0;
+    virtual void clearThumbnailRequests() = 0;
+    virtual bool hasThumbnailRequests() const = 0;
+    // Drops the first queued document-thumbnail request (kind 0, id 0).
+    virtual void dropDocumentThumbnailRequest() = 0;
+    virtual void stopThread() = 0;
+};
+
+// Image-view services the workspace calls on its attached window.
+class WorkSpaceView
+{
+public:
+    virtual ~WorkSpaceView() = default;
+    virtual void setGuides(const std::vector<Guide>& guides) = 0;
+    virtual std::vector<Guide> guides() const = 0;
+    virtual void rulerResolution(double& x, double& y) const = 0;
+    virtual void setRulerResolution(double x, double y) = 0;
+    virtual const std::vector<LayerFrame>& layerFrames() const = 0;
+    virtual void setLayerFrames(const std::vector<LayerFrame>& frames) = 0;
+};
+
+// The stand-in renderer: always validated, renders nothing.
+class InertRenderer : public WorkSpaceRenderer
+{
+public:
+    void setDocument(const DocumentData::ptr_t&) override {}
+    void layerReplaced(std::uint32_t, const Layer::ptr_t&, bool, const DocumentData::ptr_t&, std::uint32_t) override {}
+    void invalidateLayer(std::uint32_t, std::uint32_t) override {}
+    void invalidateLayerRegion(std::uint32_t, const DataStorage::RectSet&, std::uint32_t) override {}
+    void invalidateLayerChannels(std::uint32_t, std::uint32_t, std::uint32_t) override {}
+    std::uint32_t workingFormat() const override { return m_working; }
+    void setWorkingChannels(std::uint32_t channels) override { m_working = channels; }
+    void setMaskLayer(std::uint32_t, std::uint32_t) override {}
+    bool isValidated() const override { return true; }
+    void validate(int) override {}
+    std::uint32_t build(const DocumentData::ptr_t&, std::uint32_t, const ViewState&, int) override { return 0; }
+    void resetCaches() override {}
+    void resetForNewDocument() override {}
+    bool collectsThumbnails() const override { return false; }
+    void requestLayerThumbnails(const DocumentData&, std::uint32_t, int) override {}
+    void requestExtraChannelThumbnail(const DocumentData&, std::uint32_t) override {}
+    void clearThumbnailRequests() override {}
+    bool hasThumbnailRequests() const override { return false; }
+    void dropDocumentThumbnailRequest() override {}
+    void stopThread() override {}
+
+private:
+    std::uint32_t m_working = 0;
+};
+
+} // namespace Document
+} // namespace Zelto
