@@ -182,11 +182,15 @@ Layer::ptr_t createSnapshotsFromImage(snapshots_t& out, std::uint32_t kind, Pixe
         version->setSize(plane->size());
     }
 
-    RasterLayer::ptr_t layer = makeCow<RasterLayer>();
-    layer->setName(QCoreApplication::translate("Document", "Layer %1").arg(1));
-    layer->setChannels(version->format());
-    layer->planeForWrite() = plane;
-    layer->setCombiner(makeCow<LayerCombiner>());
+    Layer::ptr_t layer;
+    {
+        RasterLayer::ptr_t raster = makeCow<RasterLayer>();
+        raster->setName(QCoreApplication::translate("Document", "Layer %1").arg(1));
+        raster->setChannels(version->format());
+        raster->planeForWrite() = plane;
+        raster->setCombiner(makeCow<LayerCombiner>());
+        layer = raster;
+    }
     version->addLayer(layer, 0, 0, LayerGroup::kAbove);
 
     MetaData::ptr_t metaData = makeCow<MetaData>();
