@@ -179,6 +179,9 @@ TEST(WorkThread, IsBusyUntilTheWorkerSleepsEvenWithNothingToDo)
     ASSERT_TRUE(waitFor([&] { return idleWorker(jobs); }));
     const int nothing = -1;
     const int preparedBefore = jobs.prepared;
+    // The worker lingers before it sleeps, so the check below cannot miss
+    // the window however the threads are scheduled.
+    jobs.idleHookDelayMs = 50;
     jobs.startJob(&nothing);
     EXPECT_TRUE(jobs.isBusy());
     jobs.waitIdle();
