@@ -3,6 +3,7 @@
 #include "document/DocLog.h"
 #include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
+#include "datastorage/region/QtImage.h"
 
 #include <QMetaType>
 
@@ -45,14 +46,18 @@ std::uint32_t effectiveBusy(const std::vector<std::uint32_t>& stack)
 } // namespace
 
 WorkSpace::WorkSpace(std::uint32_t, bool, std::unique_ptr<WorkSpaceRenderer> renderer)
-    : m_renderer(renderer ? std::move(renderer) : std::make_unique<InertRenderer>())
+    : m_renderer(renderer ? std::move(renderer) : std::make_unique<InertRenderer>()),
+      m_thumbnailRenderer(std::make_unique<ThumbnailThread>())
 {
     registerMetaTypes();
     setObjectName(QStringLiteral("WorkSpace"));
+    m_thumbnailRenderer->startThread(this, SLOT(SignalFromThumbnailThread(int, const void*)), false,
+                                     QThread::LowPriority);
 }
 
 WorkSpace::~WorkSpace()
 {
+    m_thumbnailRenderer->stopThread();
     m_renderer->stopThread();
     disconnect(this, nullptr, this, nullptr);
     // A filter outlives its workspace only unbound.
@@ -574,11 +579,166 @@ void WorkSpace::SetTool(WorkSpaceFilter* tool)
 
 // --- Thumbnails ------------------------------------------------------------------------
 
-void WorkSpace::dispatchThumbnails(const DocumentData*)
+void WorkSpace::storeEmptyThumbnail(int kind, QObject* object, std::uint32_t id)
 {
-    // Requests live in the renderer's queue; without one nothing waits.
-    if (!m_renderer->hasThumbnailRequests())
+    if (Layer* layer = qobject_cast<Layer*>(object))
+        layer->setThumbnail(QImage(), kind == 1, QString());
+    else if (ExtraChannel* channel = qobject_cast<ExtraChannel*>(object))
+        channel->setThumbnail(QImage(), QString());
+    emit ThumbnailReady(kind, int(id));
+}
+
+void WorkSpace::dispatchThumbnails(const DocumentData* validated)
+{
+    std::vector<ThumbnailRequest>& queue = m_renderer->thumbnailQueue();
+    if (queue.empty()) {
         m_deferredViewUpdates &= ~Changes::Everything;
+        return;
+    }
+    std::vector<ThumbnailRequest> requests;
+    requests.swap(queue);
+    std::vector<ThumbnailRequest> kept;
+    bool seen = false;
+    bool started = false;
+    const auto keptHas = [&kept](const DocumentData* d) {
+        return std::any_of(kept.begin(), kept.end(), [d](const ThumbnailRequest& r) { return r.document == d; });
+    };
+    const auto start = [&](ThumbnailJob& job) {
+        m_thumbnailRenderer->startJob(&job);
+        started = true;
+    };
+    for (const ThumbnailRequest& request : requests) {
+        DocumentData* d = request.document.data();
+        if (!d)
+            continue;
+        seen = seen || d == validated;
+        const bool ready = d == validated && !m_renderer->isPreparing();
+        ThumbnailJob job;
+        job.kind = request.kind;
+        job.document = d;
+        PixelPlane::ptr_t cached;
+        if (request.kind == 0 && request.id == 0) {
+            if (!ready) {
+                if (seen)
+                    kept.push_back(request);
+                continue;
+            }
+            if (m_renderer->cachedThumbnail(request, cached) != CachedThumbnail::Plane)
+                continue;
+            job.plane = cached;
+            job.object = d->rootForWrite().get();
+            job.key = makeThumbnailKey(*d, *d->root(), 0);
+            start(job);
+            continue;
+        }
+        if (request.kind == 0 || request.kind == 1) {
+            const Layer::ptr_t* found = d->findLayer(request.id);
+            if (!found || !*found)
+                continue;
+            Layer* layer = found->get();
+            if (request.kind == 0 && layer->type() != LayerType::Raster && layer->type() != LayerType::Shapes)
+                continue;
+            const CachedThumbnail c = ready ? m_renderer->cachedThumbnail(request, cached) : CachedThumbnail::None;
+            if (c == CachedThumbnail::Empty) {
+                storeEmptyThumbnail(request.kind, layer, request.id);
+                continue;
+            }
+            job.object = layer;
+            job.key = makeThumbnailKey(*d, *layer, request.id);
+            if (c == CachedThumbnail::Plane) {
+                job.plane = cached;
+                start(job);
+                continue;
+            }
+            if (keptHas(d)) {
+                kept.push_back(request);
+                continue;
+            }
+            if (request.kind == 0) {
+                if (layer->plane().width() < 1 || layer->plane().height() < 1) {
+                    storeEmptyThumbnail(0, layer, request.id);
+                    continue;
+                }
+                job.plane = PixelPlane::ptr_t(new PixelPlane(layer->plane()));
+                job.offset = layer->offset();
+            } else {
+                if (!layer->mask()) {
+                    storeEmptyThumbnail(1, layer, request.id);
+                    continue;
+                }
+                job.plane = PixelPlane::ptr_t(new PixelPlane(*layer->mask(), DataStorage::ChannelMask));
+                job.offset = layer->maskOffset();
+            }
+            start(job);
+            continue;
+        }
+        if (request.kind == 2) {
+            const ExtraChannel::ptr_t* found = d->findExtraChannel(request.id, false);
+            if (!found)
+                continue;
+            ExtraChannel* channel = found->get();
+            const CachedThumbnail c = ready ? m_renderer->cachedThumbnail(request, cached) : CachedThumbnail::None;
+            if (c == CachedThumbnail::Empty) {
+                storeEmptyThumbnail(2, channel, request.id);
+                continue;
+            }
+            job.object = channel;
+            job.key = makeThumbnailKey(*d, *channel, request.id);
+            if (c == CachedThumbnail::Plane) {
+                job.plane = cached;
+                start(job);
+                continue;
+            }
+            if (keptHas(d)) {
+                kept.push_back(request);
+                continue;
+            }
+            const DataStorage::DataChannel::ptr_t& data = channel->channelRef();
+            if (!data || data->width() < 1 || data->height() < 1) {
+                storeEmptyThumbnail(2, channel, request.id);
+                continue;
+            }
+            job.plane = PixelPlane::ptr_t(new PixelPlane(*data, DataStorage::ChannelSelection));
+            job.offset = channel->offset();
+            start(job);
+        }
+    }
+    queue = std::move(kept);
+    if (queue.empty())
+        m_deferredViewUpdates &= ~Changes::Everything;
+    if (started)
+        m_thumbnailRenderer->setActive(true);
+}
+
+// --- Thumbnail renderer ----------------------------------------------------------------
+
+ThumbnailThread::~ThumbnailThread()
+{
+    stopThread();
+}
+
+void ThumbnailThread::acceptJob(const void* data)
+{
+    m_waiting.push_back(*static_cast<const ThumbnailJob*>(data));
+}
+
+bool ThumbnailThread::prepareJob()
+{
+    if (m_waiting.empty())
+        return false;
+    m_current = std::move(m_waiting.front());
+    m_waiting.erase(m_waiting.begin());
+    return true;
+}
+
+void ThumbnailThread::executeJob()
+{
+    QImage image;
+    if (m_current.plane)
+        DataStorage::RegionOps::planeThumbnail(image, *m_current.plane, kThumbnailSize);
+    m_current.image = image;
+    emitToGUI(0, &m_current);
+    m_current = ThumbnailJob();
 }
 
 void WorkSpace::SG_Validated(const DocumentData* forDoc)

@@ -91,6 +91,23 @@ struct ThumbnailJob
     QImage image;
 };
 
+// Renders thumbnail jobs on a low-priority worker and hands each finished
+// job back to the workspace (tag 0).
+class ThumbnailThread : public WorkJobContext
+{
+public:
+    ~ThumbnailThread() override;
+
+protected:
+    void acceptJob(const void* data) override;
+    bool prepareJob() override;
+    void executeJob() override;
+
+private:
+    std::vector<ThumbnailJob> m_waiting; // guarded by the job mutex
+    ThumbnailJob m_current;
+};
+
 class WorkSpace : public QObject, public RefCountedMT, public Tagged
 {
     Q_OBJECT
@@ -172,6 +189,7 @@ public:
     void storeThumbnail(const ThumbnailJob& job);
 
     WorkSpaceRenderer& renderer() { return *m_renderer; }
+    ThumbnailThread& thumbnailRenderer() { return *m_thumbnailRenderer; }
 
     // Working copies of the version's view fields.
     ViewState viewState;
@@ -201,7 +219,13 @@ private:
     void pushGuidesToView();
     void detachDocumentTellingRenderer();
     void closeDocument();
+public:
+    // Turns the renderer's queued requests into jobs for the thumbnail
+    // renderer, keeping those that must wait for the next validation.
     void dispatchThumbnails(const DocumentData* validated);
+
+private:
+    void storeEmptyThumbnail(int kind, QObject* object, std::uint32_t id);
 
     DocumentData::ptr_t m_document;
     std::uint32_t m_cleanTag = 0;
@@ -218,6 +242,7 @@ private:
     WorkSpaceFilter::ptr_t m_currentTool;
     WorkSpaceFilter::ptr_t m_currentFilter;
     std::unique_ptr<WorkSpaceRenderer> m_renderer;
+    std::unique_ptr<ThumbnailThread> m_thumbnailRenderer;
 };
 
 } // namespace Document

@@ -229,10 +229,10 @@ QString WorkSpace::newLayerName(bool layer) const
 
 void WorkSpace::closeDocument()
 {
-    if (m_renderer->collectsThumbnails()) {
-        m_renderer->resetForNewDocument();
-        m_renderer->clearThumbnailRequests();
-    }
+    if (m_renderer->collectsThumbnails())
+        m_thumbnailRenderer->setActive(false);
+    m_renderer->resetForNewDocument();
+    m_renderer->thumbnailQueue().clear();
     if (m_view)
         m_view->setGuides({});
     m_document.reset();
@@ -269,9 +269,14 @@ void WorkSpace::open(snapshots_t& snapshots, const QString& title, bool markClea
         for (Layer* layer : init.unnamed)
             layer->setName(newLayerName(layer->type() != LayerType::Group));
         std::swap(m_document, version);
-        if (m_renderer->hasThumbnailRequests()) {
-            if (!version->root()->thumbnailText(false).isEmpty())
-                m_renderer->dropDocumentThumbnailRequest();
+        std::vector<ThumbnailRequest>& queue = m_renderer->thumbnailQueue();
+        if (!queue.empty()) {
+            if (!version->root()->thumbnailText(false).isEmpty()) {
+                auto first = std::find_if(queue.begin(), queue.end(),
+                                          [](const ThumbnailRequest& r) { return r.kind == 0 && r.id == 0; });
+                if (first != queue.end())
+                    queue.erase(first);
+            }
             m_deferredViewUpdates |= Changes::Everything;
         }
     }

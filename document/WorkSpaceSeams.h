@@ -8,6 +8,7 @@
 #include "datastorage/Rect.h"
 #include "document/DocumentData.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -28,6 +29,18 @@ struct Guide
 };
 
 using LayerFrame = std::array<double, 4>; // left, top, right, bottom
+
+// A missing or outdated thumbnail the renderer asks for: kind 0 content
+// (id 0: the document), 1 layer mask, 2 extra channel.
+struct ThumbnailRequest
+{
+    int kind = 0;
+    QPointer<DocumentData> document;
+    std::uint32_t id = 0;
+};
+
+// What the renderer has cached for a request's picture.
+enum class CachedThumbnail { None, Empty, Plane };
 
 // Scene-graph services the workspace calls. Build modes and node dirty
 // flags are the scene graph's own values, passed through unchanged.
@@ -59,10 +72,13 @@ public:
     virtual bool collectsThumbnails() const = 0;
     virtual void requestLayerThumbnails(const DocumentData& document, std::uint32_t id, int code) = 0;
     virtual void requestExtraChannelThumbnail(const DocumentData& document, std::uint32_t id) = 0;
-    virtual void clearThumbnailRequests() = 0;
-    virtual bool hasThumbnailRequests() const = 0;
-    // Drops the first queued document-thumbnail request (kind 0, id 0).
-    virtual void dropDocumentThumbnailRequest() = 0;
+    // Its queue of requests, in order; the workspace takes them out.
+    virtual std::vector<ThumbnailRequest>& thumbnailQueue() = 0;
+    // Still in its first state for the current version (nothing rendered).
+    virtual bool isPreparing() const = 0;
+    // The smallest clean cached level for the request (its own node's
+    // content or mask levels, the composite, the extra-channel image).
+    virtual CachedThumbnail cachedThumbnail(const ThumbnailRequest& request, DataStorage::PixelPlane::ptr_t& plane) = 0;
     virtual void stopThread() = 0;
 };
 
@@ -99,13 +115,17 @@ public:
     bool collectsThumbnails() const override { return false; }
     void requestLayerThumbnails(const DocumentData&, std::uint32_t, int) override {}
     void requestExtraChannelThumbnail(const DocumentData&, std::uint32_t) override {}
-    void clearThumbnailRequests() override {}
-    bool hasThumbnailRequests() const override { return false; }
-    void dropDocumentThumbnailRequest() override {}
+    std::vector<ThumbnailRequest>& thumbnailQueue() override { return m_queue; }
+    bool isPreparing() const override { return false; }
+    CachedThumbnail cachedThumbnail(const ThumbnailRequest&, DataStorage::PixelPlane::ptr_t&) override
+    {
+        return CachedThumbnail::None;
+    }
     void stopThread() override {}
 
 private:
     std::uint32_t m_working = 0;
+    std::vector<ThumbnailRequest> m_queue;
 };
 
 } // namespace Document

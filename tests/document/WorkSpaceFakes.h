@@ -38,6 +38,25 @@ struct FakeRenderer : Zelto::Document::InertRenderer
         return buildAnswer;
     }
     void resetCaches() override { ++cacheResets; }
+    bool isPreparing() const override { return preparing; }
+    Zelto::Document::CachedThumbnail cachedThumbnail(const Zelto::Document::ThumbnailRequest&,
+                                                     Zelto::DataStorage::PixelPlane::ptr_t& plane) override
+    {
+        plane = cachedPlane;
+        return cached;
+    }
+    void request(int kind, Zelto::Document::DocumentData* doc, std::uint32_t id)
+    {
+        Zelto::Document::ThumbnailRequest r;
+        r.kind = kind;
+        r.document = doc;
+        r.id = id;
+        thumbnailQueue().push_back(r);
+    }
+
+    bool preparing = false;
+    Zelto::Document::CachedThumbnail cached = Zelto::Document::CachedThumbnail::None;
+    Zelto::DataStorage::PixelPlane::ptr_t cachedPlane;
 };
 
 struct FakeView : Zelto::Document::WorkSpaceView
