@@ -258,6 +258,11 @@ void WorkSpace::open(snapshots_t& snapshots, const QString& title, bool markClea
         if (!version)
             continue;
         version.detach();
+        if (!version->profile()) {
+            const int model = exactColorModelOfFormat(version->format());
+            if (model != 0)
+                version->setProfile(DataStorage::defaultProfileOfModel(model));
+        }
         if (!version->metaData())
             version->setMetaData(makeCow<MetaData>());
         WorkSpaceRenderer* requests =
