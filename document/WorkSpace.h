@@ -207,6 +207,10 @@ private slots:
     void EmitRemove_NIG_Filter();
     void SG_Validated(const Zelto::Document::DocumentData* forDoc);
     void SignalFromThumbnailThread(int tag, const void* userData);
+    void ImageWindowSetBaseImage(const QSize& baseImageSize);
+    void ImageWindowZoomed(double imageZoom);
+    void ImageWindowMoved(const QPointF& imagePivot);
+    void ImageWindowSized(const QSize& viewportSize);
 
 private:
     void requireTransaction() const;

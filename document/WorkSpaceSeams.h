@@ -80,6 +80,9 @@ public:
     // content or mask levels, the composite, the extra-channel image).
     virtual CachedThumbnail cachedThumbnail(const ThumbnailRequest& request, DataStorage::PixelPlane::ptr_t& plane) = 0;
     virtual void stopThread() = 0;
+    // The view was zoomed, panned or resized.
+    virtual void viewportZoomed(double) {}
+    virtual void viewportPanned() {}
 };
 
 // Image-view services the workspace calls on its attached window.

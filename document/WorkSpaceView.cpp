@@ -206,6 +206,27 @@ void WorkSpace::setImageWindow(WorkSpaceView* view)
     updateLayerFrames(ViewState());
 }
 
+void WorkSpace::ImageWindowSetBaseImage(const QSize& baseImageSize)
+{
+    if (m_currentFilter)
+        m_currentFilter->ViewResized(baseImageSize);
+}
+
+void WorkSpace::ImageWindowZoomed(double imageZoom)
+{
+    m_renderer->viewportZoomed(imageZoom);
+}
+
+void WorkSpace::ImageWindowMoved(const QPointF&)
+{
+    m_renderer->viewportPanned();
+}
+
+void WorkSpace::ImageWindowSized(const QSize&)
+{
+    m_renderer->viewportPanned();
+}
+
 void WorkSpace::updateViewResolution()
 {
     if (!m_view || !m_document)

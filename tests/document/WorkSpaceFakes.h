@@ -39,6 +39,10 @@ struct FakeRenderer : Zelto::Document::InertRenderer
     }
     void resetCaches() override { ++cacheResets; }
     bool isPreparing() const override { return preparing; }
+    void viewportZoomed(double zoom) override { zooms.push_back(zoom); }
+    void viewportPanned() override { ++pans; }
+    std::vector<double> zooms;
+    int pans = 0;
     Zelto::Document::CachedThumbnail cachedThumbnail(const Zelto::Document::ThumbnailRequest&,
                                                      Zelto::DataStorage::PixelPlane::ptr_t& plane) override
     {

@@ -339,6 +339,16 @@ TEST_F(WorkSpaceTest, LayerFramesAndRulerResolution)
     ws->setImageWindow(nullptr);
 }
 
+TEST_F(WorkSpaceTest, ViewNotificationsReachTheRendererAndTheFilter)
+{
+    openDocument();
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "ImageWindowZoomed", Q_ARG(double, 2.5)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "ImageWindowMoved", Q_ARG(QPointF, QPointF(1, 2))));
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "ImageWindowSized", Q_ARG(QSize, QSize(3, 4))));
+    EXPECT_EQ(renderer->zooms, (std::vector<double>{2.5}));
+    EXPECT_EQ(renderer->pans, 2);
+}
+
 // --- Filters ----------------------------------------------------------------------------
 
 class NamedFilter : public WorkSpaceFilter
