@@ -339,6 +339,28 @@ TEST_F(WorkSpaceTest, LayerFramesAndRulerResolution)
     ws->setImageWindow(nullptr);
 }
 
+TEST_F(WorkSpaceTest, DisplayChannelsFollowTheWorkingChannels)
+{
+    openDocument();
+    struct Step
+    {
+        std::uint32_t working;
+        bool force;
+        std::uint32_t shown;
+    };
+    const Step steps[] = {
+        {0x1C, true, 0x201C},   // all colour channels of the working set
+        {0x04, false, 0x201C},  // same model: the choice shown so far stays
+        {0x4000, false, 0x601C}, // the mask alone: colour choice kept, mask added
+        {0x02, false, 0x2002},  // another model: reset to the working colours
+    };
+    for (const Step& s : steps) {
+        renderer->setWorkingChannels(s.working);
+        ws->updateDisplayChannels(s.force);
+        EXPECT_EQ(ws->displayChannels(), s.shown) << std::hex << s.working;
+    }
+}
+
 TEST_F(WorkSpaceTest, ViewNotificationsReachTheRendererAndTheFilter)
 {
     openDocument();
