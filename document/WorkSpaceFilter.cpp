@@ -20,8 +20,47 @@ void ProxyWorkSpaceFilter::takenBy(WorkSpaceView* view)
 
 void ProxyWorkSpaceFilter::released()
 {
+    if (viewport)
+        detachedFromViewport();
     filter->DetachView();
     imageWindow = nullptr;
+}
+
+void ProxyWorkSpaceFilter::attachedToViewport(void* v)
+{
+    viewport = v;
+    filter->AttachViewport();
+}
+
+void ProxyWorkSpaceFilter::detachedFromViewport()
+{
+    filter->DetachViewport();
+    viewport = nullptr;
+}
+
+int ProxyWorkSpaceFilter::viewInteraction(int phase)
+{
+    return filter->ViewInteraction(phase);
+}
+
+void ProxyWorkSpaceFilter::imageZoomed(double zoom)
+{
+    filter->ViewZoomed(zoom);
+}
+
+void ProxyWorkSpaceFilter::viewportMoved(const QPointF& point)
+{
+    filter->ViewMoved(point);
+}
+
+void ProxyWorkSpaceFilter::viewportResized(const QSize& size)
+{
+    filter->ViewResized(size);
+}
+
+void ProxyWorkSpaceFilter::navigatorResized()
+{
+    filter->NavigatorResized();
 }
 
 } // namespace Detail

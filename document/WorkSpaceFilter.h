@@ -33,7 +33,17 @@ public:
     // The view takes the proxy (AttachView) or lets it go (DetachView).
     void takenBy(WorkSpaceView* view);
     void released();
+    // The view's master viewport became ready or goes away.
+    void attachedToViewport(void* viewport);
+    void detachedFromViewport();
+    // View notifications, forwarded to the filter's hooks.
+    int viewInteraction(int phase);
+    void imageZoomed(double zoom);
+    void viewportMoved(const QPointF& point);
+    void viewportResized(const QSize& size);
+    void navigatorResized();
 
+    void* viewport = nullptr;
     WorkSpaceView* imageWindow = nullptr;
     WorkSpace* workSpace = nullptr;
     WorkSpaceFilter* const filter;
@@ -64,6 +74,11 @@ public:
     virtual void Deactivate() {}
     virtual void AttachView() {}
     virtual void DetachView() {}
+    virtual void AttachViewport() {}
+    virtual void DetachViewport() {}
+    // Scroll-drag phase of the view: 1, 0 or 2.
+    virtual int ViewInteraction(int) { return 0; }
+    virtual void NavigatorResized() {}
     virtual void OnWorkSpaceChanges(std::uint32_t) {}
     virtual QObject* panelWidget() { return nullptr; }
     virtual void ViewZoomed(double) {}

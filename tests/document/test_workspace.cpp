@@ -381,7 +381,12 @@ class NamedFilter : public WorkSpaceFilter
     Q_CLASSINFO("FilterDescription", "Aurora_HINT")
 public:
     int activated = 0, deactivated = 0, attached = 0, detached = 0;
+    int viewportAttached = 0, viewportDetached = 0;
+    std::vector<double> zooms;
     std::vector<std::uint32_t> changes;
+    void AttachViewport() override { ++viewportAttached; }
+    void DetachViewport() override { ++viewportDetached; }
+    void ViewZoomed(double z) override { zooms.push_back(z); }
     void Activate() override { ++activated; }
     void Deactivate() override { ++deactivated; }
     void AttachView() override { ++attached; }
@@ -427,6 +432,11 @@ TEST_F(WorkSpaceTest, FilterBindingFollowsTheWorkspace)
     EXPECT_EQ(f->workSpace(), ws.get());
     ws->SetFilter(f.get());
     EXPECT_EQ(f->activated, 1) << "setting the same filter changes nothing";
+    int viewportToken = 0;
+    f->proxy().attachedToViewport(&viewportToken);
+    f->proxy().imageZoomed(1.5);
+    EXPECT_EQ(f->viewportAttached, 1);
+    EXPECT_EQ(f->zooms, (std::vector<double>{1.5}));
 
     paint(1, Rect(0, 0, 2, 2), 1);
     EXPECT_TRUE(f->changes.empty()) << "a commit carries no bit the filter listens to";
@@ -437,6 +447,8 @@ TEST_F(WorkSpaceTest, FilterBindingFollowsTheWorkspace)
     WorkSpace other(3, false);
     other.SetFilter(f.get());
     EXPECT_EQ(ws->currentFilter(), nullptr) << "taken from the first workspace";
+    EXPECT_EQ(f->viewportDetached, 1) << "the viewport is left before the view";
+    EXPECT_EQ(f->proxy().viewport, nullptr);
     EXPECT_EQ(f->detached, 1);
     EXPECT_EQ(f->deactivated, 1);
     EXPECT_EQ(f->workSpace(), &other);
