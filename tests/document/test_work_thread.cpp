@@ -157,6 +157,7 @@ TEST(WorkThread, InactiveContextAcceptsButRunsOnlyWhenActivated)
     jobs.startThread(&receiver, SLOT(SignalFromWorkThread(int, const void*)), false, QThread::LowPriority);
     ASSERT_TRUE(waitFor([&] { return idleWorker(jobs); }));
     const int job = 7;
+    jobs.idleHookDelayMs = 50; // keeps the worker awake long enough to look
     jobs.startJob(&job);
     EXPECT_EQ(jobs.accepted, 1);
     EXPECT_TRUE(jobs.isBusy()) << "pending counts as busy";
