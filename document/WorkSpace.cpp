@@ -26,7 +26,14 @@ constexpr std::uint32_t kMaskChannel = 0x4000;
 void registerMetaTypes()
 {
     static const bool once = [] {
+        qRegisterMetaType<MetaData>("Zelto::Document::MetaData");
+        qRegisterMetaType<MetaDataSection>("Zelto::Document::MetaDataSection");
+        qRegisterMetaType<LayerGroup>("Zelto::Document::LayerGroup");
+        qRegisterMetaType<AdjustLayer>("Zelto::Document::AdjustLayer");
+        qRegisterMetaType<RasterLayer>("Zelto::Document::RasterLayer");
+        qRegisterMetaType<DocumentData>("Zelto::Document::DocumentData");
         qRegisterMetaType<DocumentData::ptr_t>("Zelto::Document::DocumentData::ptr_t");
+        qRegisterMetaType<LayerCombiner>("Zelto::Document::LayerCombiner");
         VariantDataHolder::metaTypeId();
         return true;
     }();

@@ -339,6 +339,24 @@ TEST_F(WorkSpaceTest, LayerFramesAndRulerResolution)
     ws->setImageWindow(nullptr);
 }
 
+TEST_F(WorkSpaceTest, DocumentTypesTravelThroughQtMetaTypes)
+{
+    for (const char* name : {"Zelto::Document::MetaData", "Zelto::Document::MetaDataSection",
+                             "Zelto::Document::LayerGroup", "Zelto::Document::RasterLayer",
+                             "Zelto::Document::AdjustLayer", "Zelto::Document::DocumentData",
+                             "Zelto::Document::DocumentData::ptr_t", "Zelto::Document::LayerCombiner",
+                             "Zelto::Document::VariantDataHolder::ptr_t"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    MetaData source;
+    const int id = QMetaType::type("Zelto::Document::MetaData");
+    MetaData* copy = static_cast<MetaData*>(QMetaType::create(id, &source));
+    EXPECT_EQ(copy->root().get(), source.root().get()) << "a copy shares the root section";
+    QMetaType::destroy(id, copy);
+    DocumentData* fresh = static_cast<DocumentData*>(QMetaType::create(QMetaType::type("Zelto::Document::DocumentData")));
+    EXPECT_EQ(fresh->format(), 0x201Cu) << "a null source constructs a default object";
+    QMetaType::destroy(QMetaType::type("Zelto::Document::DocumentData"), fresh);
+}
+
 TEST_F(WorkSpaceTest, DisplayChannelsFollowTheWorkingChannels)
 {
     openDocument();
