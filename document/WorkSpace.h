@@ -176,6 +176,11 @@ public:
     void updateLayerFrames(const ViewState& skip);
     void updateDisplayChannels(bool force);
     std::uint32_t displayChannels() const { return m_displayChannels; }
+    // Re-attaches the renderer's sources to the view as its modes ask.
+    void attachViews();
+    void updateExtraChannelSource();
+    void updatePreviewSource();
+    std::uint32_t previewMode() const { return m_previewMode; }
 
     // --- Filters ---
     void SetFilter(WorkSpaceFilter* filter);
@@ -207,6 +212,7 @@ private slots:
     void EmitRemove_NIG_Filter();
     void SG_Validated(const Zelto::Document::DocumentData* forDoc);
     void SignalFromThumbnailThread(int tag, const void* userData);
+    void ImageWindowEffectSchemeChanged(int item);
     void ImageWindowSetBaseImage(const QSize& baseImageSize);
     void ImageWindowZoomed(double imageZoom);
     void ImageWindowMoved(const QPointF& imagePivot);
@@ -243,6 +249,10 @@ private:
     std::uint32_t m_deferredViewUpdates = 0;
     WorkSpaceView* m_view = nullptr;
     std::uint32_t m_displayChannels = 0;
+    std::uint32_t m_extraChannelOrder = 8;
+    std::uint32_t m_previewMode = 4;
+    CheckerScheme m_checkerScheme;
+    QColor m_borderColor;
     WorkSpaceFilter::ptr_t m_currentTool;
     WorkSpaceFilter::ptr_t m_currentFilter;
     std::unique_ptr<WorkSpaceRenderer> m_renderer;

@@ -379,6 +379,97 @@ TEST_F(WorkSpaceTest, DisplayChannelsFollowTheWorkingChannels)
     }
 }
 
+TEST_F(WorkSpaceTest, AttachingAndDetachingAView)
+{
+    openDocument();
+    renderer->setWorkingChannels(0x1C);
+    FakeView view;
+    ws->setImageWindow(&view);
+    ASSERT_TRUE(view.isConnected(&renderer->mainImage));
+    EXPECT_EQ(view.sources[&renderer->mainImage].order, 0);
+    EXPECT_EQ(view.sources[&renderer->mainImage].channels, 0x201Cu);
+    EXPECT_FALSE(view.isConnected(&renderer->extraImage)) << "no active extra channel";
+    const int updates = view.guideUpdates;
+    ws->setImageWindow(&view);
+    EXPECT_EQ(view.guideUpdates, updates) << "the same view again changes nothing";
+
+    // A matte changed the view's look; detaching gives it its own back.
+    view.checker = CheckerScheme{Qt::black, Qt::black, 64};
+    view.border = Qt::black;
+    ws->setImageWindow(nullptr);
+    EXPECT_TRUE(view.sources.empty());
+    EXPECT_EQ(view.checker, (CheckerScheme{Qt::lightGray, Qt::white, 8}));
+    EXPECT_EQ(view.border, QColor(Qt::darkGray));
+}
+
+TEST_F(WorkSpaceTest, MattePreviewModes)
+{
+    openDocument();
+    struct Case
+    {
+        int mode;
+        std::uint32_t working;
+        QColor checkerColour;
+        bool previewVisible;
+        int order;
+    };
+    const Case cases[] = {
+        {2, 0x4, Qt::black, false, 5},
+        {3, 0x4, Qt::white, false, 5},
+        {1, 0x4, Qt::lightGray, true, 6},
+    };
+    for (const Case& c : cases) {
+        FakeView view;
+        renderer->display = 2;
+        renderer->preview = c.mode;
+        renderer->setWorkingChannels(c.working);
+        ws->setImageWindow(&view);
+        EXPECT_EQ(view.checker.first, c.checkerColour) << c.mode;
+        EXPECT_EQ(view.sources[&renderer->previewImage].visible, c.previewVisible) << c.mode;
+        EXPECT_EQ(view.sources[&renderer->previewImage].order, c.order) << c.mode;
+        EXPECT_EQ(ws->previewMode(), std::uint32_t(c.mode));
+        EXPECT_FALSE(view.blocked);
+        ws->setImageWindow(nullptr);
+    }
+}
+
+TEST_F(WorkSpaceTest, UserSchemeChangesUnderAMatteAreSavedAndReplaced)
+{
+    openDocument();
+    FakeView view;
+    renderer->display = 2;
+    renderer->preview = 2;
+    renderer->setWorkingChannels(0x4); // a single colour channel
+    ws->setImageWindow(&view);
+    view.checker = CheckerScheme{Qt::red, Qt::green, 16};
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "ImageWindowEffectSchemeChanged", Q_ARG(int, 1)));
+    EXPECT_EQ(view.checker, (CheckerScheme{Qt::black, Qt::black, 64})) << "the matte is put back at once";
+    renderer->display = 1;
+    ws->attachViews();
+    EXPECT_EQ(view.checker, (CheckerScheme{Qt::red, Qt::green, 16})) << "leaving the matte restores the saved checker";
+    EXPECT_EQ(ws->previewMode(), 4u);
+    ws->setImageWindow(nullptr);
+}
+
+TEST_F(WorkSpaceTest, ExtraChannelSourceFollowsTheActiveChannel)
+{
+    openDocument();
+    ws->TransactionBegin(QStringLiteral("ec"), QString(), Busy::Light);
+    ws->documentForWrite().detach();
+    ws->documentForWrite()->extraChannelsForWrite().push_back(makeCow<ExtraChannel>(7));
+    ws->activeExtraChannel = 7;
+    ws->TransactionCommit();
+    FakeView view;
+    ws->setImageWindow(&view);
+    ASSERT_TRUE(view.isConnected(&renderer->extraImage));
+    EXPECT_EQ(view.sources[&renderer->extraImage].order, 8);
+    EXPECT_TRUE(view.sources[&renderer->extraImage].visible);
+    renderer->display = 3;
+    ws->updateExtraChannelSource();
+    EXPECT_FALSE(view.sources[&renderer->extraImage].visible) << "the extra channel is the main display itself";
+    ws->setImageWindow(nullptr);
+}
+
 TEST_F(WorkSpaceTest, ViewNotificationsReachTheRendererAndTheFilter)
 {
     openDocument();
