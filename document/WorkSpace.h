@@ -172,6 +172,9 @@ public:
     // --- View ---
     void setImageWindow(WorkSpaceView* view);
     WorkSpaceView* imageWindow() const { return m_view; }
+    // The overview shows the renderer's main image.
+    void setNavigator(WorkSpaceView* navigator);
+    WorkSpaceView* navigator() const { return m_navigator; }
     void updateViewResolution();
     void updateLayerFrames(const ViewState& skip);
     void updateDisplayChannels(bool force);
@@ -248,6 +251,7 @@ private:
     std::uint32_t m_pendingChanges = 0;
     std::uint32_t m_deferredViewUpdates = 0;
     WorkSpaceView* m_view = nullptr;
+    WorkSpaceView* m_navigator = nullptr;
     std::uint32_t m_displayChannels = 0;
     std::uint32_t m_extraChannelOrder = 8;
     std::uint32_t m_previewMode = 4;

@@ -95,8 +95,11 @@ public:
     virtual const void* previewSource() const { return nullptr; }
     virtual int displayMode() const { return 1; }
     virtual int previewMode() const { return 4; }
-    // The view it draws for (null: none).
+    // The view it draws for, and the navigator's (null: none).
     virtual void setViewport(WorkSpaceView*) {}
+    virtual void setNavigatorViewport(WorkSpaceView*) {}
+    // The small image it renders for the navigator.
+    virtual const void* navigatorSource() const { return nullptr; }
 };
 
 // The transparency checker of a view: two colours and a cell size.

@@ -259,9 +259,33 @@ void WorkSpace::setImageWindow(WorkSpaceView* view)
     updateLayerFrames(ViewState());
 }
 
+void WorkSpace::setNavigator(WorkSpaceView* navigator)
+{
+    if (navigator == m_navigator)
+        return;
+    if (WorkSpaceView* old = m_navigator) {
+        for (const void* source : {m_renderer->mainSource(), m_renderer->navigatorSource()})
+            if (source && old->isConnected(source))
+                old->disconnectSource(source);
+        m_renderer->setNavigatorViewport(nullptr);
+    }
+    m_navigator = navigator;
+    if (!navigator)
+        return;
+    m_renderer->setNavigatorViewport(navigator);
+    m_renderer->validate(kValidateForView);
+    if (const void* main = m_renderer->mainSource())
+        navigator->connectSource(main, kMainOrder);
+}
+
 void WorkSpace::attachViews()
 {
     m_deferredViewUpdates &= ~0x3u;
+    if (m_navigator && m_renderer->displayMode() == kDisplayColour) {
+        const void* main = m_renderer->mainSource();
+        if (main && m_navigator->isConnected(main))
+            m_navigator->setSourceVisible(main, true);
+    }
     if (!m_view)
         return;
     if (m_renderer->displayMode() != kDisplayColour) {

@@ -402,6 +402,22 @@ TEST_F(WorkSpaceTest, AttachingAndDetachingAView)
     EXPECT_EQ(view.border, QColor(Qt::darkGray));
 }
 
+TEST_F(WorkSpaceTest, NavigatorShowsTheMainImage)
+{
+    openDocument();
+    FakeView first, second;
+    ws->setNavigator(&first);
+    EXPECT_TRUE(first.isConnected(&renderer->mainImage));
+    first.sources[&renderer->mainImage].visible = false;
+    ws->attachViews();
+    EXPECT_TRUE(first.sources[&renderer->mainImage].visible);
+    ws->setNavigator(&second);
+    EXPECT_TRUE(first.sources.empty());
+    EXPECT_TRUE(second.isConnected(&renderer->mainImage));
+    ws->setNavigator(nullptr);
+    EXPECT_TRUE(second.sources.empty());
+}
+
 TEST_F(WorkSpaceTest, MattePreviewModes)
 {
     openDocument();
