@@ -73,7 +73,7 @@ const Layer::ptr_t* DocumentData::findLayer(std::uint32_t id) const
     return m_root ? m_root->findLayer(id) : nullptr;
 }
 
-std::uint32_t DocumentData::addLayer(Layer::ptr_t layer, std::uint32_t parentId, std::uint32_t refId, int position)
+std::uint32_t DocumentData::addLayer(Layer::ptr_t& layer, std::uint32_t parentId, std::uint32_t refId, int position)
 {
     if (!layer)
         return 0;

@@ -82,7 +82,12 @@ public:
     const Layer::ptr_t* findLayer(std::uint32_t id) const;
     // Adds a layer (giving it a free id when it has none) under the group
     // parentId, above or below refId; the id, or 0 when parentId names no group.
-    std::uint32_t addLayer(Layer::ptr_t layer, std::uint32_t parentId, std::uint32_t refId, int position);
+    // The caller's holder is detached when the layer needs an id.
+    std::uint32_t addLayer(Layer::ptr_t& layer, std::uint32_t parentId, std::uint32_t refId, int position);
+    std::uint32_t addLayer(Layer::ptr_t&& layer, std::uint32_t parentId, std::uint32_t refId, int position)
+    {
+        return addLayer(layer, parentId, refId, position);
+    }
 
     const std::vector<ExtraChannel::ptr_t>& extraChannels() const { return m_extraChannels; }
     std::vector<ExtraChannel::ptr_t>& extraChannelsForWrite() { return m_extraChannels; }

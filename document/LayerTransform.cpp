@@ -87,7 +87,7 @@ bool LayerTransform::isNull() const
 
 void LayerTransform::setup(int x, int y, int w, int h)
 {
-    rect = Detail::RectT<int>(x, y, x + w, y + h);
+    rect = ::Zelto::Detail::RectT<int>(x, y, x + w, y + h);
     cx = w * 0.5;
     cy = h * 0.5;
     double ox, oy;

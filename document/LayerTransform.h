@@ -57,7 +57,7 @@ public:
     static bool decompose(TransformParams& out, const DAffineTransform& m);
     DRect mapRect(const DRect& r) const { return mapRectBounds(forward, r); }
 
-    Detail::RectT<int> rect{0, 0, -1, -1};
+    ::Zelto::Detail::RectT<int> rect{0, 0, -1, -1};
     double cx = 0, cy = 0;
     float angle = 0;
     double sx = 1, sy = 1;

@@ -120,7 +120,7 @@ void RasterLayer::applyMask()
 
 // --- AdjustLayer -----------------------------------------------------------------
 
-int adjustmentModelOfFormat(std::uint32_t format)
+int exactColorModelOfFormat(std::uint32_t format)
 {
     switch (format & DataStorage::kColorChannelsMask) {
     case 2:
@@ -175,7 +175,7 @@ void AdjustLayer::validate(const DocumentData& document, bool onlyIfChanged)
     validateBase(document, onlyIfChanged);
     if (onlyIfChanged || !m_adjustment)
         return;
-    const int model = adjustmentModelOfFormat(document.format());
+    const int model = exactColorModelOfFormat(document.format());
     if (m_adjustment->supportsColorModel(model))
         return;
     m_adjustment.detach();

@@ -80,9 +80,8 @@ private:
     Adjustment::ptr_t m_adjustment;
 };
 
-// The colour model that an adjustment is asked about for a format mask:
-// exact masks only (1 gray, 2 RGB, 3 CMYK, 4 Lab, 5 indexed, else 0).
-int adjustmentModelOfFormat(std::uint32_t format);
+// The colour model of a format mask taken from exact colour masks only (1 gray, 2 RGB, 3 CMYK, 4 Lab, 5 indexed, else 0).
+int exactColorModelOfFormat(std::uint32_t format);
 
 } // namespace Document
 } // namespace Zelto

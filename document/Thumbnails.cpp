@@ -1,5 +1,6 @@
 #include "document/Thumbnails.h"
 
+#include "datastorage/region/QtImage.h"
 #include "document/DocumentData.h"
 
 #include <atomic>
@@ -9,22 +10,12 @@ namespace Document {
 
 const char kThumbnailTextKey[] = "Thumbnail";
 
-QImage scaleToLongerSide(const QImage& image, int size)
-{
-    if (image.isNull() || size <= 0)
-        return image;
-    const int w = image.width(), h = image.height();
-    const QSize target = w >= h ? QSize(size, qMax(1, qRound(double(h) * size / w)))
-                                : QSize(qMax(1, qRound(double(w) * size / h)), size);
-    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 void storeThumbnail(QList<QImage>& list, const QImage& image, const QString& text)
 {
     list.clear();
     if (image.isNull() && text.isEmpty())
         return;
-    QImage stored = qMax(image.width(), image.height()) > kThumbnailSize ? scaleToLongerSide(image, kThumbnailSize)
+    QImage stored = qMax(image.width(), image.height()) > kThumbnailSize ? DataStorage::RegionOps::scaleImageToFit(image, kThumbnailSize)
                                                                           : image;
     stored.setText(QLatin1String(kThumbnailTextKey), text);
     list.append(stored);
@@ -45,7 +36,7 @@ bool lookupThumbnail(QList<QImage>& list, QImage& out, int size)
             out = image;
             return true;
         }
-    QImage scaled = scaleToLongerSide(list.first(), size);
+    QImage scaled = DataStorage::RegionOps::scaleImageToFit(list.first(), size);
     scaled.setText(QLatin1String(kThumbnailTextKey), thumbnailTextOf(list));
     list.append(scaled);
     out = scaled;

@@ -19,8 +19,6 @@ class DocumentData;
 constexpr int kThumbnailSize = 256;
 extern const char kThumbnailTextKey[];
 
-// Scales so that the longer side is size (the shorter in proportion).
-QImage scaleToLongerSide(const QImage& image, int size);
 // Replaces the list by the picture; a null picture without text empties it.
 void storeThumbnail(QList<QImage>& list, const QImage& image, const QString& text);
 // The stored picture (size < 0), a cached size or a new one appended.

@@ -10,6 +10,43 @@ namespace {
 
 constexpr unsigned long kPollMs = 10;
 
+// Qt's mutex is futex based and invisible to the thread sanitizer; these
+// annotations tell it about the hand-over the job mutex provides.
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+void annotateAcquire(QMutex* m)
+{
+    __tsan_acquire(m);
+}
+void annotateRelease(QMutex* m)
+{
+    __tsan_release(m);
+}
+#else
+void annotateAcquire(QMutex*) {}
+void annotateRelease(QMutex*) {}
+#endif
+
+void lockJob(QMutex& m)
+{
+    m.lock();
+    annotateAcquire(&m);
+}
+
+void unlockJob(QMutex& m)
+{
+    annotateRelease(&m);
+    m.unlock();
+}
+
+struct JobLock
+{
+    explicit JobLock(QMutex& m) : mutex(m) { lockJob(mutex); }
+    ~JobLock() { unlockJob(mutex); }
+    QMutex& mutex;
+};
+
 // Keeps GUI events (and the worker's blocking messages) flowing while the
 // condition holds and the thread lives.
 template <class Condition>
@@ -30,15 +67,21 @@ WorkThread::WorkThread(WorkJobContext* owner, bool active) : owner(owner), activ
 
 void WorkThread::run()
 {
+    loop();
+    exited.store(true, std::memory_order_release);
+}
+
+void WorkThread::loop()
+{
     if (stop)
         return;
     for (;;) {
         busy = false;
-        mutex.lock();
+        lockJob(mutex);
         if (active && owner->prepareJob()) {
             busy = true;
             pending = false;
-            mutex.unlock();
+            unlockJob(mutex);
             if (active) {
                 if (owner->resetProgressOnStart)
                     owner->progress.reset();
@@ -46,15 +89,17 @@ void WorkThread::run()
             }
         } else {
             if (stop) {
-                mutex.unlock();
+                unlockJob(mutex);
                 return;
             }
             owner->workerGoingIdle();
             idle = true;
             pending = false;
+            annotateRelease(&mutex);
             wake.wait(&mutex);
+            annotateAcquire(&mutex);
             idle = false;
-            mutex.unlock();
+            unlockJob(mutex);
         }
         if (stop)
             return;
@@ -72,7 +117,7 @@ WorkJobContext::~WorkJobContext()
 
 void WorkJobContext::switchActive(bool on)
 {
-    QMutexLocker lock(&m_thread->mutex);
+    JobLock lock(m_thread->mutex);
     m_thread->active = on;
     if (on)
         m_thread->pending = true;
@@ -94,6 +139,7 @@ void WorkJobContext::startThread(QObject* receiver, const char* slot, bool activ
     }
     if (!m_thread->isRunning()) {
         m_thread->stop = false;
+        m_thread->exited = false;
         m_thread->start(priority);
     }
 }
@@ -103,13 +149,14 @@ void WorkJobContext::stopThread()
     if (!m_thread)
         return;
     {
-        QMutexLocker lock(&m_thread->mutex);
+        JobLock lock(m_thread->mutex);
         m_thread->stop = true;
         m_thread->active = false;
         m_thread->wake.wakeAll();
     }
     pollWhile(QPointer<WorkThread>(m_thread), QEventLoop::ExcludeUserInputEvents, [] { return true; });
     m_thread->wait();
+    m_thread->exited.load(std::memory_order_acquire);
 }
 
 void WorkJobContext::setActive(bool on)
@@ -146,7 +193,7 @@ void WorkJobContext::startJob(const void* data)
 {
     if (!m_thread || m_inAccept)
         return;
-    QMutexLocker lock(&m_thread->mutex);
+    JobLock lock(m_thread->mutex);
     struct AcceptScope
     {
         std::atomic<bool>& flag;

@@ -35,6 +35,10 @@ public:
     std::atomic<bool> pending{false};
     std::atomic<bool> active;
     std::atomic<bool> busy{false};
+    // Set (release) as the loop ends; read (acquire) after joining, so the
+    // end of the worker's use of its fields precedes their destruction in
+    // terms every thread checker understands.
+    std::atomic<bool> exited{false};
     QMutex mutex;
     QWaitCondition wake;
 
@@ -43,6 +47,9 @@ signals:
 
 protected:
     void run() override;
+
+private:
+    void loop();
 };
 
 class WorkJobContext

@@ -4,6 +4,7 @@
 
 #include "document/DocumentData.h"
 #include "document/MetaData.h"
+#include "document/WorkSpace.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 
@@ -90,6 +91,26 @@ TEST(CowPtr, DocumentObjectsOfferNoPanelAndKeepSettingsUntouched)
         o->loadParams(group);
     }
     EXPECT_FALSE(store.hasKeys());
+}
+
+TEST(CowPtr, SendCommandReportsOnlyWhileRecording)
+{
+    CowPtr<Counted> owner = makeCow<Counted>();
+    BaseAutomationUI panel;
+    int emitted = 0;
+    QObject::connect(&panel, QOverload<const char*, WorkSpace*, SettingsGroupRO*>::of(&BaseAutomationUI::WriteCommand),
+                     [&](const char*, WorkSpace*, SettingsGroupRO* params) {
+                         ++emitted;
+                         EXPECT_EQ(params->value(QStringLiteral("Value")).toInt(), 0);
+                     });
+    panel.SendCommand(owner.get(), "Tag", nullptr);
+    EXPECT_EQ(owner->saved, 0);
+    EXPECT_EQ(emitted, 0);
+
+    panel.recording = true;
+    panel.SendCommand(owner.get(), "Tag", nullptr);
+    EXPECT_EQ(owner->saved, 1);
+    EXPECT_EQ(emitted, 1);
 }
 
 // --- Metadata paths -----------------------------------------------------------

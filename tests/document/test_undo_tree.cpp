@@ -391,10 +391,14 @@ TEST_F(UndoTreeTest, LeavingAGroupDropsWhatWasDoneInIt)
     EXPECT_EQ(position(), std::make_pair(0u, 1));
 }
 
-TEST_F(UndoTreeTest, EndingAGroupOffThePathIsFatal)
+TEST_F(UndoTreeTest, BrokenInvariantsAreFatal)
 {
     open();
     EXPECT_DEATH(tree.EndIsolationGroup(9, true), "Attempt ending not active isolation group: 9");
+    EXPECT_DEATH(tree.EndIsolationGroup(0, true), "Attempt ending not active isolation group: 0");
+    enterNewGroup(5, 0);
+    ASSERT_TRUE(tree.SetPosition(0, 0));
+    EXPECT_DEATH(tree.SetPosition(5, 7), "UndoRedoTree::SetPosition: Invalid position\\( 5\\[7\\] \\)");
 }
 
 } // namespace
