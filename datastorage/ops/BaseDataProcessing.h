@@ -93,6 +93,26 @@ inline bool useRowKernels(const BlockSize& s)
     return s.width >= 2 && cpuSimdLevel() > 0 && (s.width & 15) == 0;
 }
 
+// What a classifier leaves for the processTile call that follows it: the
+// engine processes a piece right after classifying it, and processes pieces
+// it does not classify without a classifier call. take() reads the plan and
+// resets it to the default, so such a piece finds the default.
+template <class Mode, Mode Default = Mode{}> class HandOff
+{
+public:
+    void set(Mode mode) { m_mode = mode; }
+    Mode take()
+    {
+        const Mode mode = m_mode;
+        m_mode = Default;
+        return mode;
+    }
+    Mode peek() const { return m_mode; }
+
+private:
+    Mode m_mode = Default;
+};
+
 template <size_t I, int... Ts> constexpr int nthType()
 {
     constexpr int types[] = {Ts...};
