@@ -121,15 +121,17 @@ template <size_t I, int... Ts> constexpr int nthType()
 
 } // namespace Ops
 
-// Typed base of an operator family: R is the result type, In the input types.
+// Typed base of an operator family: R is the result type, In the input types,
+// Base the untyped base (BaseDataProcessing or a class derived from it that
+// holds what a group of families shares).
 // The derived class provides
 //   int process(ElemT<R>* dst, const ElemT<In>*... src, const BlockSize& s, uint32_t tileIndex);
 // and may provide
 //   int32_t classify(const ElemT<In>*... uniform);
 // (the default is the base rule). The slots of other input counts keep the
 // base bodies.
-template <class Derived, int R, int... In>
-class DataProcessingT : public BaseDataProcessing
+template <class Base, class Derived, int R, int... In>
+class DataProcessingOn : public Base
 {
 public:
     static constexpr int kInputs = int(sizeof...(In));
@@ -217,6 +219,8 @@ private:
                               static_cast<const ElemT<Ops::nthType<I, In...>()>*>(src)..., s, tileIndex);
     }
 };
+
+template <class Derived, int R, int... In> using DataProcessingT = DataProcessingOn<BaseDataProcessing, Derived, R, In...>;
 
 namespace Ops {
 
