@@ -18,6 +18,7 @@
 #define ZELTO_BLEND_KERNELS_FOR(name, Name, kernels) ZELTO_BLEND_KERNELS_##kernels(Name, ZELTO_BLEND_KERNEL_RESULT)
 
 #if defined(__x86_64__) || defined(__i386__)
+#include "datastorage/blend/BlendLaneValues.h"
 #pragma GCC push_options
 #pragma GCC target("sse2,ssse3")
 #include "datastorage/blend/BlendLanes.h"

@@ -15,6 +15,7 @@
 // "#pragma GCC target("sse2,ssse3")" (see SimdLanes.h).
 #pragma once
 
+#include "datastorage/blend/BlendLaneValues.h"
 #include "datastorage/blend/BlendRules.h"
 #include "datastorage/ops/SimdLanes.h"
 
@@ -24,26 +25,6 @@ namespace Blend {
 namespace {
 
 using namespace SimdLanes;
-
-// Four float lanes and their comparison masks: the value type the rules
-// run on in the kernels.
-struct M4
-{
-    __m128 v;
-};
-struct F4
-{
-    __m128 v;
-    F4() = default;
-    F4(__m128 x) : v(x) {}
-    explicit F4(float x) : v(_mm_set1_ps(x)) {}
-};
-inline F4 operator+(F4 a, F4 b) { return _mm_add_ps(a.v, b.v); }
-inline F4 operator-(F4 a, F4 b) { return _mm_sub_ps(a.v, b.v); }
-inline F4 operator*(F4 a, F4 b) { return _mm_mul_ps(a.v, b.v); }
-inline F4 operator/(F4 a, F4 b) { return _mm_div_ps(a.v, b.v); }
-inline M4 operator<(F4 a, F4 b) { return {_mm_cmplt_ps(a.v, b.v)}; }
-inline F4 select(M4 m, F4 x, F4 y) { return _mm_or_ps(_mm_and_ps(m.v, x.v), _mm_andnot_ps(m.v, y.v)); }
 
 // Complement of 16 elements in their own type.
 template <int T> inline Lanes<T> complementLanes(const Lanes<T>& x)

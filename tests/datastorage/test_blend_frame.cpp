@@ -303,6 +303,7 @@ TEST(BlendFrame, ClassifiedPiecesAreTheEnginesCopiesOfTheBackdrop)
 // ---- the trivial term's kernels, compiled here ------------------------------
 
 #if defined(__x86_64__) || defined(__i386__)
+#include "datastorage/blend/BlendLaneValues.h"
 #pragma GCC push_options
 #pragma GCC target("sse2,ssse3")
 #include "datastorage/blend/BlendLanes.h"
