@@ -66,9 +66,33 @@ template <int R> inline Lanes<R> mergeLanes(const __m128* m, const Lanes<R>& x, 
     return r;
 }
 
+// Lane masks of the four groups as one byte per lane, in group order.
+inline __m128i groupMaskBytes(const __m128* m)
+{
+    return _mm_packs_epi16(_mm_packs_epi32(_mm_castps_si128(m[0]), _mm_castps_si128(m[1])),
+                           _mm_packs_epi32(_mm_castps_si128(m[2]), _mm_castps_si128(m[3])));
+}
+
 template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct CombinerStep
 {
+    // All bytes: the groups take the strided lane order of SimdLanes.h,
+    // which widens without shuffles; the result bytes return to element
+    // order once per step.
+    static constexpr bool kStrided = R == kTypeU8 && X1 == kTypeU8 && X2 == kTypeU8 && A2 == kTypeU8;
+    // Integer alphas keep ao in 0..1, so a stored 8-bit value is never
+    // above 255 before conversion (num below ao gives a quotient below 1)
+    // and the packs alone saturate whatever lies below 0.
+    static constexpr bool kByteRange = R == kTypeU8 && X1 != kTypeF32 && A2 != kTypeF32;
+
     __m128 opacity;
+
+    template <int T> static __m128 group(const Lanes<T>& x, int k)
+    {
+        if constexpr (kStrided)
+            return stridedByteQuarter(x.v, k);
+        else
+            return quarter<T>(x, k);
+    }
 
     Lanes<R> operator()(const Lanes<X1>& x1, const Lanes<X1>& a1, const Lanes<X2>& x2, const Lanes<A2>& a2) const
     {
@@ -76,14 +100,13 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
         __m128 a1f[4], as[4], ao[4], empty[4];
         for (int k = 0; k < 4; ++k)
         {
-            a1f[k] = quarter<X1>(a1, k);
-            as[k] = _mm_mul_ps(quarter<A2>(a2, k), opacity);
+            a1f[k] = group<X1>(a1, k);
+            as[k] = _mm_mul_ps(group<A2>(a2, k), opacity);
             ao[k] = _mm_sub_ps(_mm_add_ps(a1f[k], as[k]), _mm_mul_ps(a1f[k], as[k]));
             empty[k] = _mm_cmpeq_ps(ao[k], zero);
         }
-        const int emptyLanes = _mm_movemask_epi8(
-            _mm_packs_epi16(_mm_packs_epi32(_mm_castps_si128(empty[0]), _mm_castps_si128(empty[1])),
-                            _mm_packs_epi32(_mm_castps_si128(empty[2]), _mm_castps_si128(empty[3]))));
+        const __m128i emptyBytes = groupMaskBytes(empty);
+        const int emptyLanes = _mm_movemask_epi8(emptyBytes);
         const Lanes<X1> bx = Complement ? complementLanes<X1>(x1) : x1;
         if (emptyLanes == 0xFFFF)
             return finish(convert<R, X1>(bx));
@@ -92,8 +115,7 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
         Lanes<kTypeF32> v;
         for (int k = 0; k < 4; ++k)
         {
-            const __m128 num =
-                numerator<Rule>(F4(quarter<X1>(bx, k)), F4(quarter<X2>(sx, k)), F4(a1f[k]), F4(as[k])).v;
+            const __m128 num = numerator<Rule>(F4(group<X1>(bx, k)), F4(group<X2>(sx, k)), F4(a1f[k]), F4(as[k])).v;
             const __m128 below = _mm_cmplt_ps(num, ao[k]);
             if (_mm_movemask_ps(below) == 0)
             {
@@ -105,8 +127,21 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
                 q = _mm_mul_ps(q, full);
             v.v[k] = _mm_or_ps(_mm_and_ps(below, q), _mm_andnot_ps(below, full));
         }
-        Lanes<R> out = fromScaled<R>(v);
-        if (emptyLanes != 0)
+        Lanes<R> out;
+        if constexpr (kByteRange)
+            out = fromScaledInByteRange(v);
+        else
+            out = fromScaled<R>(v);
+        if constexpr (kStrided)
+        {
+            out.v = unstrideBytes(out.v);
+            if (emptyLanes != 0)
+            {
+                const __m128i m = unstrideBytes(emptyBytes);
+                out.v = _mm_or_si128(_mm_and_si128(m, bx.v), _mm_andnot_si128(m, out.v));
+            }
+        }
+        else if (emptyLanes != 0)
             out = mergeLanes<R>(empty, out, convert<R, X1>(bx));
         return finish(out);
     }
