@@ -7,9 +7,9 @@
 // a step whose lanes are all zero-alpha stores the carried backdrop; else
 // the colours (complemented in their own types under the flag), the rule's
 // numerator per group, the full value where num is not below ao (also for a
-// NaN num or ao) and (num / ao) * full elsewhere, a group without such a
-// lane skipping the division; then the carried backdrop in the zero-alpha
-// lanes and, under the flag, the complement of every result.
+// NaN num or ao) and (num / ao) * full elsewhere; then the carried backdrop
+// in the zero-alpha lanes and, under the flag, the complement of every
+// result.
 //
 // Include only from a kernel source, after every other header and after
 // "#pragma GCC target("sse2,ssse3")" (see SimdLanes.h).
@@ -112,17 +112,16 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
             return finish(convert<R, X1>(bx));
         const Lanes<X2> sx = Complement ? complementLanes<X2>(x2) : x2;
         const __m128 full = _mm_set1_ps(scaleOf<R>());
+        // The four groups' numerators and quotients are independent: no
+        // branch between them, so their divisions overlap.
+        __m128 num[4];
+        for (int k = 0; k < 4; ++k)
+            num[k] = numerator<Rule>(F4(group<X1>(bx, k)), F4(group<X2>(sx, k)), F4(a1f[k]), F4(as[k])).v;
         Lanes<kTypeF32> v;
         for (int k = 0; k < 4; ++k)
         {
-            const __m128 num = numerator<Rule>(F4(group<X1>(bx, k)), F4(group<X2>(sx, k)), F4(a1f[k]), F4(as[k])).v;
-            const __m128 below = _mm_cmplt_ps(num, ao[k]);
-            if (_mm_movemask_ps(below) == 0)
-            {
-                v.v[k] = full;
-                continue;
-            }
-            __m128 q = _mm_div_ps(num, ao[k]);
+            const __m128 below = _mm_cmplt_ps(num[k], ao[k]);
+            __m128 q = _mm_div_ps(num[k], ao[k]);
             if constexpr (R != kTypeF32)
                 q = _mm_mul_ps(q, full);
             v.v[k] = _mm_or_ps(_mm_and_ps(below, q), _mm_andnot_ps(below, full));
