@@ -7,7 +7,7 @@
 // quantised in P, the common type of (A, B, T), where the general case also
 // interpolates; the full-opacity and uniform-mix cases interpolate in L, the
 // common type of (A, B). The classifier turns whole pieces into copies of A
-// or B or into one value and leaves a one-shot sub-mode for the next block.
+// or B or into one value and hands a sub-mode to the next block.
 #pragma once
 
 #include "datastorage/interp/InterpRows.h"
@@ -54,22 +54,21 @@ public:
             return 1;
         if (!ut)
         {
-            m_subMode = fullQ ? FullOpacity : General;
+            m_plan.set(fullQ ? FullOpacity : General);
             return ClassifyProcess;
         }
         if (*ut == ElemT<T>(0))
             return 1;
         if (Ops::isFull<T>(*ut) && fullQ)
             return 2;
-        m_subMode = UniformMix;
+        m_plan.set(UniformMix);
         return ua && ub ? ClassifyUniform : ClassifyProcess;
     }
 
     int process(ElemT<R>* r, const ElemT<A>* a, const ElemT<B>* b, const ElemT<T>* t, const BlockSize& s,
                 uint32_t)
     {
-        const int32_t mode = m_subMode;
-        m_subMode = General; // one-shot: an unclassified block takes the general case
+        const int32_t mode = m_plan.take(); // an unclassified block takes the general case
         if (s.width < 1 || s.height < 1)
             return 0;
         const bool vec = Ops::useRowKernels(s);
@@ -111,11 +110,11 @@ public:
     }
 
     ElemT<P> quantisedOpacity() const { return m_q; }
-    int32_t subMode() const { return m_subMode; }
+    int32_t subMode() const { return m_plan.peek(); }
 
 private:
     ElemT<P> m_q = ElemTraits<P>::full();
-    int32_t m_subMode = General;
+    Ops::HandOff<int32_t, General> m_plan;
 };
 
 // Forwards to the factory.

@@ -93,12 +93,7 @@ private:
         else if constexpr (S == kTypeU16)
             return (uint32_t(m_q) * s + 32767u) / 65535u;
         else
-        {
-            float t = s * m_q;
-            t = t * 65535.0f;
-            t = t + 0.5f;
-            return uint32_t(Ops::truncToI32(t)) & 0xFFFFu;
-        }
+            return Ops::q16(s * m_q); // a source above 1 saturates instead of wrapping
     }
 
     uint32_t m_seed = 1;

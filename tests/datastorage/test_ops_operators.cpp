@@ -598,6 +598,8 @@ TEST(Dissolve, DensityFollowsSourceTimesOpacity)
         {-1, -3, 0.25, 1.0f, 0.25},      {-1, -1, 100, 1.5f, 100.0 / 255}, {-1, -1, 0, 1.0f, 0.0},
         {-1, -1, 255, 1.0f, 1.0},        {-2, -2, 65535, 1.0f, 1.0},      {-1, -1, 200, 0.0f, 0.0},
         {-1, -1, 200, -0.2f, 0.0},
+        // A float source above 1 saturates: fully on, not a wrapped level.
+        {-1, -3, 1.5, 1.0f, 1.0},        {-1, -3, 1.0000076, 1.0f, 1.0},  {-1, -3, -0.5, 1.0f, 0.0},
     };
     for (const Case& c : cases)
     {
