@@ -40,3 +40,23 @@
 #ifndef GL_TEXTURE_MAX_LEVEL
 #define GL_TEXTURE_MAX_LEVEL 0x813D
 #endif
+
+#include <QOpenGLContext>
+
+namespace Zelto {
+namespace GPU {
+// The fixed-function entry points of a GL version on the current context;
+// null without a current context.
+template <class Functions>
+Functions* glFunctions()
+{
+    QOpenGLContext* c = QOpenGLContext::currentContext();
+    if (!c)
+        return nullptr;
+    auto* f = c->versionFunctions<Functions>();
+    if (f)
+        f->initializeOpenGLFunctions();
+    return f;
+}
+}  // namespace GPU
+}  // namespace Zelto
