@@ -186,10 +186,10 @@ struct Slot
 };
 struct Heap
 {
-    Slot slots[4];
+    Slot slot[4];
     ~Heap()
     {
-        for (auto& s : slots)
+        for (auto& s : slot)
             std::free(s.buffer);
     }
 };
@@ -206,7 +206,7 @@ uint8_t* Alloc(size_t size)
 {
     Heap& h = heap();
     Slot* chosen = nullptr;
-    for (auto& s : h.slots) {
+    for (auto& s : h.slot) {
         if (s.lent)
             continue;
         if (s.capacity >= size && s.buffer) {
@@ -224,7 +224,7 @@ uint8_t* Alloc(size_t size)
         qFatal("Heap is full\n");
     if (chosen->buffer) {
         Slot* empty = nullptr;
-        for (auto& s : h.slots)
+        for (auto& s : h.slot)
             if (!s.buffer && &s != chosen) {
                 empty = &s;
                 break;
@@ -246,7 +246,7 @@ uint8_t* Alloc(size_t size)
 
 void Free(uint8_t* buffer)
 {
-    for (auto& s : heap().slots)
+    for (auto& s : heap().slot)
         if (s.buffer == buffer && s.lent) {
             s.lent = false;
             return;
@@ -256,11 +256,11 @@ void Free(uint8_t* buffer)
 
 size_t SlotCapacity(int slot)
 {
-    return heap().slots[slot].capacity;
+    return heap().slot[slot].capacity;
 }
 bool SlotLent(int slot)
 {
-    return heap().slots[slot].lent;
+    return heap().slot[slot].lent;
 }
 }  // namespace TextureHeap
 
