@@ -56,7 +56,7 @@ public:
     void BeginDepthMask(bool clear, float depth);
     void UseDepthMask();
     void EndDepthMask();
-    void FillRects(const std::vector<Detail::RectT<int>>& rects);
+    void FillRects(const std::vector<Zelto::Detail::RectT<int>>& rects);
     void DrawPoints(const float* points, int count, const QColor& colour);
     void DrawPointsContrast(const float* points, int count);
     void DrawLines(const float* points, int count, bool strip, const QColor& colour, uint32_t stipple, float width);

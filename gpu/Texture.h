@@ -20,7 +20,7 @@ struct sTextureLock
     int rows = 0;
     int rowBytes = 0;
     uint8_t* data = nullptr;
-    const Detail::RectT<int>* rect = nullptr;
+    const Zelto::Detail::RectT<int>* rect = nullptr;
     cTexture* texture = nullptr;
     int format = NoTextureFormat;
     int state = 0;
@@ -50,7 +50,7 @@ public:
     bool IsCreated() const;
     void Release();
     bool Lock(sTextureLock& lock, bool checkUniform);
-    bool LockRect(sTextureLock& lock, const Detail::RectT<int>& rect, bool checkUniform);
+    bool LockRect(sTextureLock& lock, const Zelto::Detail::RectT<int>& rect, bool checkUniform);
     void Unlock(sTextureLock& lock);
     // The GL texture name, 0 without one.
     unsigned Name() const;

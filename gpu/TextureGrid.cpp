@@ -800,3 +800,29 @@ void CreateStripeTexture(cTexture& t, int size, const QColor& first, const QColo
 
 }  // namespace GPU
 }  // namespace Zelto
+
+#include "gpu/GPUWidget.h"
+
+namespace Zelto {
+namespace GPU {
+
+int DrawGridTiles(GPUWidget& widget, cTextureGrid& grid, float opacity)
+{
+    if (!widget.BeginOpacityTiles(grid.TextureFormat(), opacity))
+        return 0;
+    int drawn = 0;
+    const float origin[2] = {0, 0};
+    for (int i = 0; i < grid.NodeCount(); ++i) {
+        cTextureGrid::sNodeInfo& n = grid.Node(i);
+        if (!(n.flags & cTextureGrid::Uploaded) || !n.texture || !n.texture->IsCreated())
+            continue;
+        n.flags |= cTextureGrid::Drawn;
+        widget.DrawOpacityTile(&n.corners[0][0], origin, n.used, n.texture.get());
+        ++drawn;
+    }
+    widget.EndOpacityTiles();
+    return drawn;
+}
+
+}  // namespace GPU
+}  // namespace Zelto

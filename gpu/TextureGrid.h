@@ -41,7 +41,7 @@ public:
         void Setup(uint32_t stamp, uint32_t mask, const CMM::cProfile::ptr_t& screen);
         void SetStamp(uint32_t s) { stamp = s; }
         // R's pixels in the texture layout into texels rows pitch bytes apart.
-        bool Fill(int level, const Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch);
+        bool Fill(int level, const Zelto::Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch);
 
         DataStorage::DataPyramid* pyramid = nullptr;
         uint32_t mask = 0;
@@ -60,8 +60,8 @@ public:
         bool rgbSubset = false;
 
     private:
-        bool fillConverted(int level, const Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch);
-        void fillByChannel(int level, const Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch, bool ink);
+        bool fillConverted(int level, const Zelto::Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch);
+        void fillByChannel(int level, const Zelto::Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch, bool ink);
     };
 
     struct sNodeInfo
@@ -80,7 +80,7 @@ public:
     cTextureGrid& operator=(const cTextureGrid&) = delete;
 
     bool Prepare(DataStorage::DataPyramid* source, uint32_t mask, const CMM::cProfile::ptr_t& screen);
-    int Update(const Detail::RectT<int>& window, int level, double scaleX, double scaleY,
+    int Update(const Zelto::Detail::RectT<int>& window, int level, double scaleX, double scaleY,
                const DAffineTransform& levelToView, int minMode, int magMode, bool recreate);
     void Invalidate(uint32_t stamp);
     void InvalidateRegion(uint32_t stamp);
@@ -89,10 +89,10 @@ public:
     int TextureFormat() const { return m_entry ? m_entry->format : NoTextureFormat; }
     bool IsReady() const;
     bool IsProfileIndependent() const;
-    void CollectUndrawn(DataStorage::RectSet& out, const Detail::RectT<int>& clip) const;
+    void CollectUndrawn(DataStorage::RectSet& out, const Zelto::Detail::RectT<int>& clip) const;
 
     // Node access for the drawable.
-    const Detail::RectT<int>& Window() const { return m_window; }
+    const Zelto::Detail::RectT<int>& Window() const { return m_window; }
     int Level() const { return m_level; }
     int NodeCount() const { return int(m_nodes.size()); }
     sNodeInfo& Node(int i) { return m_nodes[size_t(i)]; }
@@ -107,19 +107,19 @@ private:
     struct PendingUpload
     {
         int distance;
-        Detail::RectT<int> rect;
+        Zelto::Detail::RectT<int> rect;
         sNodeInfo* node;
     };
     void ReleaseEntry();
-    void UpdateLayout(const Detail::RectT<int>& extent, const Detail::RectT<int>& window, int level, double sx,
+    void UpdateLayout(const Zelto::Detail::RectT<int>& extent, const Zelto::Detail::RectT<int>& window, int level, double sx,
                       double sy, const DAffineTransform& t, int minMode, int magMode);
     void UpdateNodeGeometry(const DAffineTransform& t);
     void BuildPendingList(int dx, int dy);
-    bool UploadNode(sNodeInfo& node, const Detail::RectT<int>& rect, bool recreate);
-    Detail::RectT<int> tileRect(int index) const;
+    bool UploadNode(sNodeInfo& node, const Zelto::Detail::RectT<int>& rect, bool recreate);
+    Zelto::Detail::RectT<int> tileRect(int index) const;
 
-    Detail::RectT<int> m_extent;
-    Detail::RectT<int> m_window;
+    Zelto::Detail::RectT<int> m_extent;
+    Zelto::Detail::RectT<int> m_window;
     int m_level = -1;
     double m_scale[2] = {0, 0};
     int m_projected[4] = {0, 0, 0, 0};
@@ -137,5 +137,14 @@ private:
 void CreateCheckerTexture(cTexture& texture, int size, const QColor& first, const QColor& second);
 void CreateStripeTexture(cTexture& texture, int size, const QColor& first, const QColor& second);
 
+}  // namespace GPU
+}  // namespace Zelto
+
+namespace Zelto {
+namespace GPU {
+class GPUWidget;
+// Draws the grid's uploaded tiles with an overall opacity (the base image
+// program); marks them drawn. Returns how many tiles were drawn.
+int DrawGridTiles(GPUWidget& widget, cTextureGrid& grid, float opacity);
 }  // namespace GPU
 }  // namespace Zelto
