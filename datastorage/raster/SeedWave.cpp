@@ -74,7 +74,17 @@ public:
             return false;
         if (owner->acceptPoint(p)) {
             m = inside;
-            extend(owner->bounds, Rect(p.x(), p.y(), p.x() + 1, p.y() + 1));
+            // Side by side rather than through a united rectangle: this runs
+            // for every element of the region.
+            Rect& b = owner->bounds;
+            if (b.isEmpty()) {
+                b = Rect(p.x(), p.y(), p.x() + 1, p.y() + 1);
+            } else {
+                b.left = std::min(b.left, p.x());
+                b.top = std::min(b.top, p.y());
+                b.right = std::max(b.right, p.x() + 1);
+                b.bottom = std::max(b.bottom, p.y() + 1);
+            }
             return true;
         }
         m = rejected;
