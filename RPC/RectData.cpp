@@ -21,6 +21,14 @@ bool allZero(const VRect& r) { return r.top == 0 && r.left == 0 && r.bottom == 0
 int64_t floorTo64(int64_t v) { return v >= 0 ? (v / 64) * 64 : -(((-v) + 63) / 64) * 64; }
 int64_t ceilTo64(int64_t v) { return -floorTo64(-v); }
 
+// a * b for non-negative factors, or INT64_MAX where the product does not fit
+// (it is only compared with a buffer capacity).
+int64_t productOrMax(int64_t a, int64_t b)
+{
+    int64_t p = 0;
+    return __builtin_mul_overflow(a, b, &p) ? std::numeric_limits<int64_t>::max() : p;
+}
+
 Wire rectRequest(const LRect& r, int32_t lo, int32_t hi, uint8_t kind)
 {
     Wire w(RecordSize::RectRequest);
@@ -136,6 +144,9 @@ LRect checkLoadRectData(const LRect& r, int32_t first, int32_t last)
     }
     if (!(r.left >= bl && r.top >= bt && r.right <= br && r.bottom <= bb))
         return r;
+    // Host sizes reach past the 32-bit coordinates a rectangle can hold.
+    br = std::min<int64_t>(br, std::numeric_limits<int32_t>::max());
+    bb = std::min<int64_t>(bb, std::numeric_limits<int32_t>::max());
     const int64_t p = int64_t(bytesPerChannel(fr.imageMode)) * (int64_t(last) - first + 1);
     if (p <= 0 || r.empty())
         return r;
@@ -143,7 +154,9 @@ LRect checkLoadRectData(const LRect& r, int32_t first, int32_t last)
     const int64_t B = std::min(ceilTo64(r.bottom), bb);
     const int64_t H = B - r.top;
     const int64_t M = payload_capacity();
-    if (H <= 0 || (R - r.left) * H * p >= M)
+    // A document of 2^31 x 2^31 overflows the plain product; past this test
+    // H * p and p * W stay below M.
+    if (H <= 0 || productOrMax(productOrMax(R - r.left, H), p) >= M)
         return r;
     const int64_t C = M / (H * p);
     int64_t W;

@@ -1,3 +1,16 @@
+# Sanitizer builds run every test with the suppressions of reports that come
+# only from Qt itself (tests/sanitizer/); undefined behaviour fails the test.
+set(ZELTO_SANITIZER_ENV "")
+if(ZELTO_TSAN)
+  list(APPEND ZELTO_SANITIZER_ENV
+    "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer/tsan.supp")
+endif()
+if(ZELTO_SANITIZE OR ZELTO_FUZZ)
+  list(APPEND ZELTO_SANITIZER_ENV
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer/lsan.supp"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
 # zelto_add_layer(<name> SOURCES ... [DEPS ...])
 # One static library per layer; DEPS are lower layers or Qt/boost targets.
 function(zelto_add_layer name)
@@ -29,6 +42,7 @@ function(zelto_add_test layer name)
     set(ARG_TIMEOUT 600)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+  list(APPEND env ${ZELTO_SANITIZER_ENV})
   if(env)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   endif()

@@ -4,6 +4,7 @@
 #include "datastorage/PlaneTransferDetail.h"
 #include "kernel/JobsPool.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -85,12 +86,19 @@ bool tryCopyWholePlane(PixelPlane& dst, DataPyramidLevel& src, uint32_t mask, co
 
 namespace {
 
-// The clipped target of a one-rectangle copy and its source rectangle.
+// The clipped target of a one-rectangle copy and its source rectangle. The
+// target is clipped in 64 bits first: r and p may span the whole 32-bit range.
 bool copyTarget(const PixelPlane& dst, const Rect& r, QPoint p, uint32_t mask, Rect& target, Rect& source) {
-  target = Rect(p.x(), p.y(), p.x() + r.width(), p.y() + r.height());
-  if (r.width() >= 1 && r.height() >= 1) target = target.intersected(dst.rect());
-  if (target.isEmpty() || mask == 0) return false;
-  source = target.translated(r.left - p.x(), r.top - p.y());
+  if (r.isEmpty() || mask == 0) return false;
+  const Rect d = dst.rect();
+  const int64_t l = std::max<int64_t>(p.x(), d.left), t = std::max<int64_t>(p.y(), d.top);
+  const int64_t rt = std::min<int64_t>(int64_t(p.x()) + r.right - r.left, d.right);
+  const int64_t b = std::min<int64_t>(int64_t(p.y()) + r.bottom - r.top, d.bottom);
+  if (rt <= l || b <= t) return false;
+  target = Rect(int(l), int(t), int(rt), int(b));
+  // The source lies inside r, so its corners fit in 32 bits.
+  const int64_t dx = int64_t(r.left) - p.x(), dy = int64_t(r.top) - p.y();
+  source = Rect(int(l + dx), int(t + dy), int(rt + dx), int(b + dy));
   return true;
 }
 

@@ -20,6 +20,8 @@ struct RectT
     constexpr RectT() = default;
     constexpr RectT(T l, T t, T r, T b) : left(l), top(t), right(r), bottom(b) {}
 
+    // In T: a rectangle wider or taller than T holds (one spanning the whole
+    // 32-bit range) must be clipped first or measured in 64 bits.
     constexpr T width() const { return right - left; }
     constexpr T height() const { return bottom - top; }
     // Inverted rectangles count as empty; nothing here normalises them.

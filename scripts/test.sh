@@ -13,4 +13,12 @@ if ctest -N -L opengl | grep -q "Total Tests: [1-9]"; then
   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest -L opengl --output-on-failure -j 1 || status=1
 fi
+# The fuzz corpora once more through builds of the fuzz targets with
+# AddressSanitizer and UndefinedBehaviorSanitizer: an input that trips either
+# fails the run. Only the fuzzed libraries are built (-O1).
+SANITIZE_BUILD="${ZELTO_SANITIZE_BUILD_DIR:-$BUILD-sanitize}"
+ZELTO_BUILD_DIR="$SANITIZE_BUILD" \
+  ZELTO_BUILD_TARGETS="fuzz_rpc_message_decode fuzz_rpc_info_text fuzz_rpc_param_text fuzz_cmm_profile" \
+  bash "$ROOT/scripts/build.sh" -DZELTO_SANITIZE=ON -DZELTO_BUILD_BENCH=OFF
+(cd "$SANITIZE_BUILD" && ctest -L fuzz --output-on-failure -j "$JOBS") || status=1
 exit $status

@@ -1,11 +1,11 @@
 // Interpolation kernels of every type combination (see InterpRows.h). Only
 // this source is compiled for SSSE3; callers reach it after cpuSimdLevel().
+#include "datastorage/SimdTarget.h"
 #include "datastorage/interp/InterpKernelList.h"
 #include "datastorage/interp/InterpRows.h"
 
 #if defined(__x86_64__) || defined(__i386__)
-#pragma GCC push_options
-#pragma GCC target("sse2,ssse3")
+ZELTO_SSSE3_BEGIN
 #include "datastorage/interp/InterpSimd.h"
 
 namespace Zelto {
@@ -20,5 +20,5 @@ ZELTO_INTERP_TRIPLES(ZELTO_INTERP_INSTANTIATE, -3)
 } // namespace DataStorage
 } // namespace Zelto
 
-#pragma GCC pop_options
+ZELTO_SSSE3_END
 #endif

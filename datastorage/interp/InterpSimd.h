@@ -2,7 +2,7 @@
 // SimdLanes.h: the rounded lerp and product in each precision.
 //
 // Include only from a kernel source, after every other header and after
-// "#pragma GCC target("sse2,ssse3")": everything here is compiled for SSSE3
+// ZELTO_SSSE3_BEGIN (datastorage/SimdTarget.h): everything here is compiled for SSSE3
 // and stays private to that source (anonymous namespace), so no baseline
 // code can end up linked to an SSSE3 copy of an inline function.
 #pragma once

@@ -1,12 +1,12 @@
 // Normal-blend kernels with u8 results (see NormalRows.h). Only this
 // source's kernels are compiled for SSSE3; callers reach them after
 // cpuSimdLevel().
+#include "datastorage/SimdTarget.h"
 #include "datastorage/normal/NormalKernelList.h"
 #include "datastorage/normal/NormalRows.h"
 
 #if ZELTO_NORMAL_KERNELS
-#pragma GCC push_options
-#pragma GCC target("sse2,ssse3")
+ZELTO_SSSE3_BEGIN
 #include "datastorage/normal/NormalSimd.h"
 
 namespace Zelto {
@@ -19,5 +19,5 @@ ZELTO_NORMAL_TRIPLES(ZELTO_NORMAL_INSTANTIATE, -1)
 } // namespace DataStorage
 } // namespace Zelto
 
-#pragma GCC pop_options
+ZELTO_SSSE3_END
 #endif

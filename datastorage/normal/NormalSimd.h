@@ -1,7 +1,7 @@
 // Vector body of the normal over-composite kernels (see NormalRows.h).
 //
 // Include only from a kernel source, after every other header and after
-// "#pragma GCC target("sse2,ssse3")": the helpers are compiled for SSSE3 and
+// ZELTO_SSSE3_BEGIN (datastorage/SimdTarget.h): the helpers are compiled for SSSE3 and
 // stay private to that source (anonymous namespace), so no baseline code can
 // end up linked to an SSSE3 copy of an inline function.
 //

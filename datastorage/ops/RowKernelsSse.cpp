@@ -2,14 +2,14 @@
 // shuffle. Only the functions below are compiled for SSSE3 (the rest of the
 // build stays at the x86-64 baseline); callers reach them only when
 // cpuSimdLevel() reports SSE2 and SSSE3.
+#include "datastorage/SimdTarget.h"
 #include "datastorage/ops/RowKernels.h"
 #include "datastorage/ops/TileFetch.h"
 
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
-#pragma GCC push_options
-#pragma GCC target("sse2,ssse3")
+ZELTO_SSSE3_BEGIN
 #include "datastorage/ops/SimdLanes.h"
 
 namespace Zelto {
@@ -215,7 +215,7 @@ void unionOpacityRowsSimdImpl(const BlockSize* s, void* r, const void* a, const 
 } // namespace DataStorage
 } // namespace Zelto
 
-#pragma GCC pop_options
+ZELTO_SSSE3_END
 
 namespace Zelto {
 namespace DataStorage {

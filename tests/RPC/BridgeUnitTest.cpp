@@ -261,7 +261,8 @@ TEST_F(BridgeLogFile, UnservedProceduresReportAndThrowIntoThePlugin)
 TEST_F(BridgeLogFile, UnsupportedSuiteSlotsAreAssertions)
 {
     const FatalHandler previous = setFatalHandler([] { throw std::logic_error("fatal"); });
-    using Slot = int32_t (*)();
+    // The unsupported slots take any arguments; called through their own type.
+    using Slot = int32_t (*)(...);
     EXPECT_THROW(reinterpret_cast<Slot>(gActionDescriptorSuite[2])(), std::logic_error);
     EXPECT_NE(readFile(path_).find("ASSERTION FAILED: RPC/GlueSuites.cpp:"), std::string::npos);
     EXPECT_NE(readFile(path_).find(", glueGetType: false\n"), std::string::npos);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <thread>
 #include <random>
@@ -65,6 +66,10 @@ TEST(PlaneTransfer, CopyClipsToDestination) {
       {Rect(0, 0, 50, 50), QPoint(30, 5)},    // runs past the right edge
       {Rect(0, 0, 50, 50), QPoint(-7, -11)},  // negative position
       {Rect(10, 10, 30, 30), QPoint(0, 0)},
+      // Extents, offsets and target corners past the 32-bit range.
+      {Rect(0, 0, INT_MAX, INT_MAX), QPoint(5, 7)},
+      {Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), QPoint(INT_MIN, INT_MIN)},
+      {Rect(INT_MIN, 2, INT_MAX, 50), QPoint(INT_MIN, -2)},
   };
   for (const auto& c : cases) {
     PixelPlane dst(0x2u, -1, QSize(40, 40));
@@ -72,9 +77,8 @@ TEST(PlaneTransfer, CopyClipsToDestination) {
     const std::vector<uint8_t> got = grayOf(dst, dst.rect());
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 40; ++x) {
-        const int sx = x - c.at.x() + c.sourceRect.left, sy = y - c.at.y() + c.sourceRect.top;
-        const bool inside = x >= c.at.x() && y >= c.at.y() && x < c.at.x() + c.sourceRect.width() &&
-                            y < c.at.y() + c.sourceRect.height();
+        const int64_t sx = int64_t(x) - c.at.x() + c.sourceRect.left, sy = int64_t(y) - c.at.y() + c.sourceRect.top;
+        const bool inside = x >= c.at.x() && y >= c.at.y() && sx < c.sourceRect.right && sy < c.sourceRect.bottom;
         const uint8_t expected = inside ? uint8_t((sx + 3 * sy) & 255) : 0;
         ASSERT_EQ(got[size_t(y) * 40 + size_t(x)], expected) << x << "," << y;
       }
