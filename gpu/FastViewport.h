@@ -1,0 +1,86 @@
+#pragma once
+// A drawing surface inside a GPU widget: image sources drawn from pyramids
+// through texture grids, z-ordered decorations on top, one zoom and an
+// integral offset between image and viewport, and partial redraws of what
+// changed.
+
+#include "datastorage/DataPyramid.h"
+#include "datastorage/Rect.h"
+#include "gpu/MaskOutline.h"
+#include "gpu/TextureGrid.h"
+
+#include <QColor>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace Zelto {
+namespace GPU {
+
+class Decoration;
+class GPUWidget;
+
+class FastViewport : public QObject
+{
+    Q_OBJECT
+public:
+    using IRect = Zelto::Detail::RectT<int>;
+    explicit FastViewport(QObject* parent = nullptr);
+    ~FastViewport() override;
+
+    void SetHost(GPUWidget* host);
+    GPUWidget* Host() const { return m_host; }
+    void SetViewportRect(const IRect& r);
+    const IRect& ViewportRect() const { return m_rect; }
+
+    // Image sources: kind 0 the base image over the checkerboard, 2 an
+    // overlay with an opacity, 8 the selection outline of the pyramid's
+    // selection (or mask, or alpha) channel.
+    void ConnectSource(DataStorage::DataPyramid* pyramid, int kind, float opacity = 1.0f);
+    void DisconnectSource(DataStorage::DataPyramid* pyramid);
+
+    // viewport = zoom * image - offset; offsets are whole numbers.
+    void SetZoom(double zoom);
+    void SetOffset(double x, double y);
+    double Zoom() const { return m_zoom; }
+    DAffineTransform ImageToViewport() const;
+
+    void ConnectDecoration(Decoration* d);
+    void DisconnectDecoration(Decoration* d);
+    const std::vector<Decoration*>& Decorations() const { return m_decorations; }
+
+    void SetBackgroundColor(const QColor& c);
+    // Marks a viewport rectangle for redraw; an empty rectangle marks all.
+    void Invalidate(const IRect& r = IRect());
+    // Asks the host for a paint after deferMS (coalesced).
+    void Repaint(int deferMS);
+    // The rectangles the last paint redrew (viewport coordinates).
+    const std::vector<IRect>& LastRedrawn() const { return m_lastRedrawn; }
+
+public slots:
+    void SourceUpdated(int transaction);
+    void DecorationRepaint();
+
+private:
+    struct Source;
+    void testPaint(bool force, int* paints, int* present);
+    void paint();
+    void drawSources(const IRect& clip);
+    void drawOutline(Source& s);
+    void timerEvent(QTimerEvent* e) override;
+
+    GPUWidget* m_host = nullptr;
+    IRect m_rect;
+    double m_zoom = 1, m_offset[2] = {0, 0};
+    QColor m_background = QColor(136, 136, 136);
+    std::vector<std::unique_ptr<Source>> m_sources;
+    std::vector<Decoration*> m_decorations;
+    std::vector<IRect> m_dirty, m_lastRedrawn;
+    bool m_fullRedraw = true;
+    int m_timer = 0;
+    std::unique_ptr<cTexture> m_checker;
+};
+
+}  // namespace GPU
+}  // namespace Zelto
