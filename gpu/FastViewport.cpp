@@ -3,6 +3,13 @@
 #include "gpu/Decoration.h"
 #include "gpu/GLDefs.h"
 #include "gpu/GPUWidget.h"
+#include "gpu/GaussianBlur.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/PlaneTransfer.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <QOpenGLFunctions_1_1>
 #include <QTimerEvent>
@@ -28,13 +35,30 @@ struct FastViewport::Source
     QMetaObject::Connection updated;
 };
 
-FastViewport::FastViewport(QObject* parent) : QObject(parent)
+namespace {
+QColor fallbackColour(int, const QColor& fallback)
+{
+    return fallback;
+}
+}  // namespace
+
+QColor (*FastViewport::customColor)(int, const QColor&) = &fallbackColour;
+
+FastViewport::FastViewport(QObject* parent) : QObject(parent), m_caption(new Decoration)
 {
     setObjectName(QStringLiteral("FastViewport"));
+    m_captionColor = customColor(33, QColor(255, 255, 255, 160));
+    m_captionFont = QFont(QStringLiteral("Verdana"));
+    m_captionFont.setWeight(75);
+    m_captionFont.setItalic(false);
+    m_captionFont.setPixelSize(30);
+    m_captionFont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::PreferAntialias));
+    m_caption->Reset(2, false, 1, 1.0f);
 }
 
 FastViewport::~FastViewport()
 {
+    DisconnectDecoration(m_caption.get());
     for (Decoration* d : m_decorations)
         d->m_viewports.erase(std::remove(d->m_viewports.begin(), d->m_viewports.end(), this), d->m_viewports.end());
     SetHost(nullptr);
@@ -51,6 +75,7 @@ void FastViewport::SetHost(GPUWidget* host)
             for (Decoration* d : m_decorations)
                 d->CleanupGPU();
             m_checker.reset();
+            m_stripes.reset();
             m_host->EndGPU();
         }
         disconnect(m_host, nullptr, this, nullptr);
@@ -65,6 +90,7 @@ void FastViewport::SetHost(GPUWidget* host)
             for (Decoration* d : m_decorations)
                 d->CleanupGPU();
             m_checker.reset();
+            m_stripes.reset();
         });
         Invalidate();
     }
@@ -73,6 +99,110 @@ void FastViewport::SetHost(GPUWidget* host)
 void FastViewport::SetViewportRect(const IRect& r)
 {
     m_rect = r;
+    PlaceCaption();
+    Invalidate();
+}
+
+void FastViewport::SetCaption(const QString& text)
+{
+    if (text == m_captionText && text.isNull() == m_captionText.isNull())
+        return;
+    m_captionText = text;
+    BuildCaption();
+    PlaceCaption();
+}
+
+void FastViewport::SetCaptionColor(const QColor& c)
+{
+    m_captionColor = c;
+    BuildCaption();
+    PlaceCaption();
+}
+
+void FastViewport::SetCaptionAlignment(Qt::Alignment a)
+{
+    m_captionAlign = a;
+    PlaceCaption();
+}
+
+void FastViewport::BuildCaption()
+{
+    if (m_captionText.isNull()) {
+        m_caption->SetVisible(false);
+        return;
+    }
+    const QFontMetrics fm(m_captionFont);
+    const QSize ts = fm.size(0, m_captionText);
+    if (ts.isEmpty()) {
+        m_caption->SetVisible(false);
+        return;
+    }
+    ++m_captionBuilds;
+    const int w = ts.width() + 4, h = ts.height() + 4;
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(0);
+    QColor letter = m_captionColor;
+    letter.setAlphaF(1.0);
+    {
+        QPainter p(&img);
+        p.setRenderHints(QPainter::TextAntialiasing | QPainter::Antialiasing);
+        p.setPen(letter);
+        p.setFont(m_captionFont);
+        p.drawText(QPoint(2, fm.ascent() + 2), m_captionText);
+    }
+    std::vector<uint8_t> a(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            a[size_t(y) * w + x] = uint8_t(qAlpha(img.pixel(x, y)));
+    std::vector<float> work(size_t(w) * h);
+    const bool enabled = true;
+    GaussianBlur8(w, h, a.data(), w, a.data(), w, 1.5f, &enabled, work.data());
+    // The halo (black) under the letters.
+    const double L[3] = {letter.redF(), letter.greenF(), letter.blueF()};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t b = a[size_t(y) * w + x];
+            if (!b)
+                continue;
+            const QRgb px = img.pixel(x, y);
+            const double s = b / 255.0, t = qAlpha(px) / 255.0;
+            const double alpha = s + t - s * t;
+            int c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = int(((1 - t) * s * 0.0 + t * L[k]) / alpha * 255 + 0.5);
+            img.setPixel(x, y, qRgba(c[0], c[1], c[2], int(alpha * 255 + 0.5)));
+        }
+    // The picture as a pyramid: ARGB32 lies in memory as blue, green, red, alpha.
+    const DataStorage::PixelFormat bgra = DataStorage::PixelFormat::bgra8();
+    DataStorage::PixelPlane plane(bgra, QSize(w, h));
+    DataStorage::tSetData<DataStorage::PixelPlane>(plane, DataStorage::Rect(0, 0, w, h), img.constBits(),
+                                                   uint32_t(img.bytesPerLine()), bgra);
+    const bool wasConnected = std::find(m_decorations.begin(), m_decorations.end(), m_caption.get()) != m_decorations.end();
+    m_caption->Reset(2, true, 1, float(m_captionColor.alphaF()));
+    m_captionImage.reset(new DataStorage::DataPyramid(plane));
+    m_caption->AddImage(*m_captionImage, {0, 0}, true, 1);
+    m_captionSize = QSize(w, h);
+    if (!wasConnected)
+        ConnectDecoration(m_caption.get());
+}
+
+void FastViewport::PlaceCaption()
+{
+    if (!m_caption->IsVisible() || m_captionSize.isEmpty())
+        return;
+    const int W = m_rect.width(), H = m_rect.height();
+    const int bw = m_captionSize.width(), bh = m_captionSize.height();
+    const int x = (m_captionAlign & Qt::AlignLeft) ? m_marginX
+                  : (m_captionAlign & Qt::AlignRight) ? (W - m_marginX) - bw
+                                                       : (W / 2) - bw / 2;
+    const int y = (m_captionAlign & Qt::AlignTop) ? m_marginY
+                  : (m_captionAlign & Qt::AlignBottom) ? (H - m_marginY) - bh
+                                                        : (H / 2) - bh / 2;
+    m_captionPos = QPoint(x, y);
+    DAffineTransform t;
+    t.m[6] = x;
+    t.m[7] = y;
+    m_caption->SetTransform(t);
     Invalidate();
 }
 
@@ -279,25 +409,62 @@ void FastViewport::drawSources(const IRect&)
         const int mag = 0, min = scale < 1.0 ? 1 : 0;
         while (s.grid.Update(window, level, f, f, t, min, mag, false) > 0) {
         }
-        if (s.kind == 0) {
-            if (!m_checker) {
-                m_checker = std::make_unique<cTexture>();
-                CreateCheckerTexture(*m_checker, 8, QColor(214, 214, 214), QColor(255, 255, 255));
-            }
-            if (m_host->BeginCheckerTiles(m_checker.get())) {
-                const float origin[2] = {float(m_rect.left - m_offset[0]), float(m_rect.top - m_offset[1])};
-                for (int i = 0; i < s.grid.NodeCount(); ++i) {
-                    auto& n = s.grid.Node(i);
-                    if ((n.flags & cTextureGrid::Uploaded) && n.texture->IsCreated()) {
-                        n.flags |= cTextureGrid::Drawn;
-                        m_host->DrawCheckerTile(&n.corners[0][0], origin, n.used, n.texture.get());
-                    }
-                }
-                m_host->EndCheckerTiles();
-            }
-        } else {
-            DrawGridTiles(*m_host, s.grid, s.opacity);
+        GPUWidget& w = *m_host;
+        if (!m_checker) {
+            m_checker = std::make_unique<cTexture>();
+            CreateCheckerTexture(*m_checker, 8, QColor(214, 214, 214), QColor(255, 255, 255));
         }
+        if (!m_stripes) {
+            m_stripes = std::make_unique<cTexture>();
+            CreateStripeTexture(*m_stripes, 4, QColor(240, 240, 200), QColor(15, 15, 15));
+        }
+        // The tile program of the source's kind.
+        using Draw = void (GPUWidget::*)(const float*, const float*, const int*, cTexture*);
+        bool begun = false;
+        Draw draw = nullptr;
+        void (GPUWidget::*end)() = nullptr;
+        switch (s.kind) {
+        case 0:
+            begun = w.BeginCheckerTiles(m_checker.get());
+            draw = &GPUWidget::DrawCheckerTile, end = &GPUWidget::EndCheckerTiles;
+            break;
+        case 1:
+            begun = w.BeginPatternMaskTiles(m_stripes.get(), s.opacity);
+            draw = &GPUWidget::DrawPatternMaskTile, end = &GPUWidget::EndPatternMaskTiles;
+            break;
+        case 3:
+            begun = w.BeginAlphaGreyTiles();
+            draw = &GPUWidget::DrawAlphaGreyTile, end = &GPUWidget::EndAlphaGreyTiles;
+            break;
+        case 4:
+            begun = w.BeginAlphaLevelsTiles();
+            draw = &GPUWidget::DrawAlphaLevelsTile, end = &GPUWidget::EndAlphaLevelsTiles;
+            break;
+        case 5:
+        case 6:
+            begun = w.BeginAlphaTintTiles(m_checker.get(), m_selectionColor, s.kind == 6);
+            draw = &GPUWidget::DrawAlphaTintTile, end = &GPUWidget::EndAlphaTintTiles;
+            break;
+        case 9:
+            begun = w.BeginAlphaContrastTiles();
+            draw = &GPUWidget::DrawAlphaContrastTile, end = &GPUWidget::EndAlphaContrastTiles;
+            break;
+        default:
+            begun = w.BeginOpacityTiles(s.grid.TextureFormat(), s.opacity);
+            draw = &GPUWidget::DrawOpacityTile, end = &GPUWidget::EndOpacityTiles;
+            break;
+        }
+        if (!begun)
+            continue;
+        const float origin[2] = {float(m_rect.left - m_offset[0]), float(m_rect.top - m_offset[1])};
+        for (int i = 0; i < s.grid.NodeCount(); ++i) {
+            auto& n = s.grid.Node(i);
+            if ((n.flags & cTextureGrid::Uploaded) && n.texture->IsCreated()) {
+                n.flags |= cTextureGrid::Drawn;
+                (w.*draw)(&n.corners[0][0], origin, n.used, n.texture.get());
+            }
+        }
+        (w.*end)();
     }
 }
 

@@ -201,3 +201,67 @@ TEST_F(ViewportTest, SelectionOutlineRunsOnTheBoundaryPixels)
     for (auto xy : {std::make_pair(11, 11), {9, 9}, {13, 13}, {19, 20}, {21, 20}, {5, 5}})
         EXPECT_EQ(img.pixel(xy.first, xy.second), qRgb(0, 0, 255)) << xy.first << "," << xy.second;
 }
+
+TEST_F(ViewportTest, CaptionIsBuiltPlacedAndHidden)
+{
+    viewport.SetViewportRect(IRect(0, 0, 801, 240));
+    viewport.SetCaption("Before");
+    const int builds = viewport.CaptionBuilds();
+    EXPECT_EQ(builds, 1);
+    viewport.SetCaption("Before");
+    EXPECT_EQ(viewport.CaptionBuilds(), builds) << "the same text builds nothing";
+    const QSize s = viewport.CaptionSize();
+    EXPECT_EQ(viewport.CaptionPosition(), QPoint(400 - s.width() / 2, 2));
+    ASSERT_EQ(viewport.Decorations().size(), 1u);
+    viewport.SetViewportRect(IRect(0, 0, 320, 240));
+    const QImage shown = grab();
+    shown.save(QString("%1/gpu-viewport-caption.png").arg(ZELTO_ARTIFACTS_DIR));
+    // Bright letters somewhere in the caption's box; the halo darkens around them.
+    int bright = 0;
+    for (int y = 2; y < 2 + s.height(); ++y)
+        for (int x = 160 - s.width() / 2; x < 160 + s.width() / 2; ++x)
+            bright += qRed(shown.pixel(x, y)) > 180;
+    EXPECT_GT(bright, 0);
+    viewport.SetCaption(QString());
+    EXPECT_FALSE(viewport.CaptionDecoration().IsVisible());
+    viewport.SetCaption("Again");
+    EXPECT_TRUE(viewport.CaptionDecoration().IsVisible());
+    EXPECT_EQ(viewport.Decorations().size(), 1u);
+    viewport.SetCaptionAlignment(Qt::AlignRight | Qt::AlignBottom);
+    viewport.SetViewportRect(IRect(0, 0, 801, 240));
+    EXPECT_EQ(viewport.CaptionPosition(),
+              QPoint(801 - 10 - viewport.CaptionSize().width(), 240 - 2 - viewport.CaptionSize().height()));
+}
+
+TEST_F(ViewportTest, AlphaProgramsShowTheAlphaChannel)
+{
+    // Grey with alpha 255, 0 and 128 in three pixels, enlarged ten times.
+    auto p = Zelto::GPU::Test::makePyramid({ChannelGray, ChannelAlpha}, 3, 1, [](int x, int, int k, uint8_t* o) {
+        const uint8_t alpha[3] = {255, 0, 128};
+        *o = k == 0 ? 77 : alpha[x];
+    });
+    viewport.SetZoom(10);
+    struct Case
+    {
+        int kind;
+        QRgb opaque, clear, half;
+    } cases[] = {
+        {3, qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128)},
+        {4, qRgb(255, 255, 255), qRgb(0, 0, 0), QColor(Qt::darkGray).rgb()},
+    };
+    for (const auto& c : cases) {
+        viewport.ConnectSource(p.get(), c.kind);
+        const QImage img = grab();
+        EXPECT_EQ(img.pixel(5, 5), c.opaque) << c.kind;
+        EXPECT_EQ(img.pixel(15, 5), c.clear) << c.kind;
+        const QRgb h = img.pixel(25, 5);
+        EXPECT_NEAR(qRed(h), qRed(c.half), 1) << c.kind;
+        EXPECT_NEAR(qGreen(h), qGreen(c.half), 1) << c.kind;
+        viewport.DisconnectSource(p.get());
+    }
+    // Contrast: where the alpha is 0 the background stays.
+    viewport.ConnectSource(p.get(), 9);
+    const QImage img = grab();
+    EXPECT_EQ(img.pixel(15, 5), kBackground);
+    EXPECT_NE(img.pixel(5, 5), kBackground);
+}
