@@ -38,6 +38,11 @@ TEST_F(GLWidgetTest, MesaPassesTheRequirementCheck)
     EXPECT_TRUE(caps->extensions & Ext::ARB_multitexture);
     EXPECT_FALSE(caps->version.isEmpty());
     EXPECT_FLOAT_EQ(caps->rasterOffset, 0.375f);
+    // The context's request holds what was granted.
+    const OGL::PixelFormatRequest& r = widget->Context()->request;
+    EXPECT_GE(r.colorBits, 24);
+    EXPECT_EQ(r.redBits, (r.colorBits - r.alphaBits) / 3);
+    EXPECT_GT(r.depthBits, 0);
 }
 
 TEST_F(GLWidgetTest, PaintsOnlyWhenAListenerAsks)
