@@ -12,6 +12,9 @@
 #include <QPainter>
 
 #include <QOpenGLFunctions_1_1>
+#include <QApplication>
+#include <QCursor>
+#include <QThread>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -47,6 +50,7 @@ QColor (*FastViewport::customColor)(int, const QColor&) = &fallbackColour;
 FastViewport::FastViewport(QObject* parent) : QObject(parent), m_caption(new Decoration)
 {
     setObjectName(QStringLiteral("FastViewport"));
+    m_clock.start();
     m_captionColor = customColor(33, QColor(255, 255, 255, 160));
     m_captionFont = QFont(QStringLiteral("Verdana"));
     m_captionFont.setWeight(75);
@@ -296,19 +300,61 @@ void FastViewport::Repaint(int deferMS)
 {
     if (!m_host)
         return;
-    if (m_timer)
+    ++m_requests;
+    deferMS = std::max(0, deferMS);
+    // Requests within one period merge: a running timer gives way only to a
+    // request at least twice as urgent.
+    if (m_timer && deferMS * 2 > m_pendingDelay)
         return;
-    m_timer = startTimer(std::max(0, deferMS / 2), Qt::CoarseTimer);
+    if (m_timer)
+        killTimer(m_timer);
+    else
+        m_clock.restart(), m_clockOrigin = 0;
+    m_pendingDelay = deferMS;
+    m_timer = startTimer(deferMS / 2, Qt::CoarseTimer);
 }
 
 void FastViewport::timerEvent(QTimerEvent* e)
 {
     if (e->timerId() != m_timer)
         return;
-    killTimer(m_timer);
-    m_timer = 0;
-    if (m_host)
+    const qint64 elapsed = m_clock.elapsed() - m_clockOrigin;
+    if (elapsed < m_pendingDelay)
+        return;
+    m_clockOrigin += (elapsed / 32) * 32;
+    m_animationTicks += uint64_t(elapsed / 32);
+    m_tick = true;
+    if (m_host && m_host->HasContext()) {
+        const QPoint local = m_host->mapFromGlobal(QCursor::pos()) - QPoint(m_rect.left, m_rect.top);
+        if (!QApplication::activeWindow() && !QRect(0, 0, m_rect.width(), m_rect.height()).contains(local)) {
+            // Nobody looks: skip the frame (by design, the GUI thread naps).
+            QThread::msleep(16);
+            return;
+        }
         m_host->RequestUpdate();
+    } else {
+        QThread::msleep(16);
+    }
+}
+
+void FastViewport::RescheduleAfterPaint()
+{
+    m_tick = false;
+    if (m_requests == 0) {
+        if (m_timer)
+            killTimer(m_timer);
+        m_timer = 0;
+        return;
+    }
+    m_requests = 0;
+    if (m_pendingDelay < 32 || !m_timer || m_pendingDelay > 64) {
+        if (m_timer)
+            killTimer(m_timer);
+        else
+            m_clock.restart(), m_clockOrigin = 0;
+        m_pendingDelay = 32;
+        m_timer = startTimer(16, Qt::CoarseTimer);
+    }
 }
 
 void FastViewport::SourceUpdated(int)
@@ -337,12 +383,22 @@ void FastViewport::DecorationRepaint()
 
 void FastViewport::testPaint(bool force, int* paints, int* present)
 {
+    m_requests = 0;
     if (force)
         m_fullRedraw = true;
+    m_host->SetAnimationTime(m_animationTicks * 32);
+    // Animated outlines ask for the next frame and redraw with this one.
+    for (const auto& s : m_sources)
+        if (s->kind == 8) {
+            ++m_requests;
+            if (m_tick)
+                m_fullRedraw = true;
+        }
     if (m_fullRedraw || !m_dirty.empty()) {
         ++*paints;
         *present = 1;
     }
+    RescheduleAfterPaint();
 }
 
 void FastViewport::paint()

@@ -10,6 +10,7 @@
 #include "gpu/TextureGrid.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
 #include <QSize>
@@ -79,6 +80,9 @@ public:
     // role when a style hooks in, else the fallback.
     static QColor (*customColor)(int role, const QColor& fallback);
 
+    // Elapsed 32 ms periods of the animation clock.
+    uint64_t AnimationTicks() const { return m_animationTicks; }
+
     // The rectangles the last paint redrew (viewport coordinates).
     const std::vector<IRect>& LastRedrawn() const { return m_lastRedrawn; }
 
@@ -93,6 +97,7 @@ private:
     void drawSources(const IRect& clip);
     void drawOutline(Source& s);
     void timerEvent(QTimerEvent* e) override;
+    void RescheduleAfterPaint();
     void BuildCaption();
     void PlaceCaption();
 
@@ -105,6 +110,12 @@ private:
     std::vector<IRect> m_dirty, m_lastRedrawn;
     bool m_fullRedraw = true;
     int m_timer = 0;
+    int m_pendingDelay = 32;
+    int m_requests = 0;
+    QElapsedTimer m_clock;
+    qint64 m_clockOrigin = 0;
+    uint64_t m_animationTicks = 0;
+    bool m_tick = false;
     std::unique_ptr<cTexture> m_checker, m_stripes;
     QColor m_selectionColor = QColor(255, 0, 0, 128);
     Qt::Alignment m_captionAlign = Qt::AlignHCenter | Qt::AlignTop;

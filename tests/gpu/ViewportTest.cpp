@@ -7,6 +7,8 @@
 #include "gpu/GLFixture.h"
 #include "gpu/GridFixtures.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 using namespace Zelto;
@@ -264,4 +266,22 @@ TEST_F(ViewportTest, AlphaProgramsShowTheAlphaChannel)
     const QImage img = grab();
     EXPECT_EQ(img.pixel(15, 5), kBackground);
     EXPECT_NE(img.pixel(5, 5), kBackground);
+}
+
+TEST_F(ViewportTest, SelectionOutlineKeepsFramesComing)
+{
+    auto sel = Zelto::GPU::Test::makePyramid({ChannelSelection}, 20, 20, [](int x, int y, int, uint8_t* o) {
+        *o = uint8_t(x > 5 && x < 15 && y > 5 && y < 15 ? 255 : 0);
+    });
+    viewport.ConnectSource(sel.get(), 8);
+    widget->activateWindow();
+    grab();
+    // Frames keep coming on the 16 ms timer while the outline animates.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 400)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    grab();
+    EXPECT_GT(viewport.AnimationTicks(), 3u);
+    EXPECT_EQ(widget->AnimationTime(), viewport.AnimationTicks() * 32);
 }
