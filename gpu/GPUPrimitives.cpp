@@ -92,6 +92,12 @@ void setEnvColour(QOpenGLFunctions_1_3* f, float r, float g, float b, float a)
     f->glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, c);
 }
 
+void unitOn(QOpenGLFunctions_1_3* f, GLenum unit)
+{
+    f->glActiveTexture(unit);
+    f->glEnable(GL_TEXTURE_2D);
+}
+
 void unitOff(QOpenGLFunctions_1_3* f, GLenum unit)
 {
     f->glActiveTexture(unit);
@@ -349,13 +355,11 @@ bool GPUWidget::BeginCheckerTiles(cTexture* pattern)
     auto* f = gl();
     if (!f)
         return false;
-    f->glActiveTexture(GL_TEXTURE0);
-    f->glEnable(GL_TEXTURE_2D);
+    unitOn(f, GL_TEXTURE0);
     patternTexture = pattern;
     pattern->Bind();
     setStage(f, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR}, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
-    f->glActiveTexture(GL_TEXTURE1);
-    f->glEnable(GL_TEXTURE_2D);
+    unitOn(f, GL_TEXTURE1);
     setStage(f, {GL_INTERPOLATE, GL_TEXTURE, GL_SRC_COLOR, GL_PREVIOUS, GL_SRC_COLOR, GL_TEXTURE, GL_SRC_ALPHA},
              {GL_REPLACE, GL_PREVIOUS, GL_SRC_COLOR});
     return true;
@@ -382,8 +386,7 @@ bool GPUWidget::BeginOpacityTiles(int textureFormat, float opacity)
     if (!f || opacity < 0.00001f)
         return false;
     blendOn(f);
-    f->glActiveTexture(GL_TEXTURE0);
-    f->glEnable(GL_TEXTURE_2D);
+    unitOn(f, GL_TEXTURE0);
     if (opacity > 0.99999f) {
         setStage(f, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR}, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
     } else {
@@ -410,6 +413,204 @@ void GPUWidget::EndOpacityTiles()
     auto* f = gl();
     unitOff(f, GL_TEXTURE0);
     blendOff(f);
+}
+
+void GPUWidget::DrawTexturedLines(const float* points, int count, bool strip, cTexture* texture,
+                                  const QColor& colour)
+{
+    auto* f = gl();
+    if (!f || !texture)
+        return;
+    unitOn(f, GL_TEXTURE0);
+    texture->Bind();
+    const bool plain = (colour.red() == 255 && colour.green() == 255 && colour.blue() == 255) ||
+                       (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0);
+    if (plain) {
+        setStage(f, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR}, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
+    } else {
+        setEnvColour(f, float(colour.redF()), float(colour.greenF()), float(colour.blueF()), float(colour.alphaF()));
+        setStage(f, {GL_MODULATE, GL_TEXTURE, GL_SRC_COLOR, GL_CONSTANT, GL_SRC_COLOR},
+                 {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
+    }
+    // The pattern moves one texture width every ten seconds.
+    f->glMatrixMode(GL_TEXTURE);
+    f->glLoadIdentity();
+    f->glTranslatef(-float(animationTime % 10000) / 10000.0f, 0, 0);
+    f->glBegin(strip ? GL_LINE_STRIP : GL_LINES);
+    for (int i = 0; i < count; ++i) {
+        const float x = points[2 * i], y = points[2 * i + 1];
+        f->glTexCoord2f(x / float(texture->width), y / float(texture->height));
+        f->glVertex2f(x + kRasterOffset, y + kRasterOffset);
+    }
+    f->glEnd();
+    f->glLoadIdentity();
+    f->glMatrixMode(GL_MODELVIEW);
+    unitOff(f, GL_TEXTURE0);
+}
+
+bool GPUWidget::BeginPatternMaskTiles(cTexture* pattern, float opacity)
+{
+    auto* f = gl();
+    opacity = std::min(1.0f, std::max(0.0f, opacity));
+    if (!f || opacity < 0.00001f)
+        return false;
+    blendOn(f);
+    unitOn(f, GL_TEXTURE0);
+    patternTexture = pattern;
+    pattern->Bind();
+    setStage(f, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR}, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
+    unitOn(f, GL_TEXTURE1);
+    if (opacity == 1.0f) {
+        setStage(f, {GL_REPLACE, GL_PREVIOUS, GL_SRC_COLOR}, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
+    } else {
+        setEnvColour(f, 1, 1, 1, opacity);
+        setStage(f, {GL_REPLACE, GL_PREVIOUS, GL_SRC_COLOR},
+                 {GL_MODULATE, GL_TEXTURE, GL_SRC_COLOR, GL_CONSTANT, GL_SRC_COLOR});
+    }
+    return true;
+}
+
+void GPUWidget::DrawPatternMaskTile(const float* quad, const float* origin, const int* extent, cTexture* tile)
+{
+    if (tile->uniformState < 0)
+        return;
+    DrawCheckerTile(quad, origin, extent, tile);
+}
+
+void GPUWidget::EndPatternMaskTiles()
+{
+    EndCheckerTiles();
+    blendOff(gl());
+}
+
+bool GPUWidget::BeginAlphaGreyTiles()
+{
+    auto* f = gl();
+    if (!f)
+        return false;
+    unitOn(f, GL_TEXTURE0);
+    setEnvColour(f, 1, 1, 1, 1);
+    setStage(f, {GL_REPLACE, GL_TEXTURE, GL_SRC_ALPHA}, {GL_REPLACE, GL_CONSTANT, GL_SRC_COLOR});
+    return true;
+}
+
+void GPUWidget::DrawAlphaGreyTile(const float* quad, const float* origin, const int* extent, cTexture* tile)
+{
+    tile->Bind();
+    stripWithTile(quad, extent, tile, 0, origin, nullptr);
+}
+
+void GPUWidget::EndAlphaGreyTiles()
+{
+    unitOff(gl(), GL_TEXTURE0);
+}
+
+bool GPUWidget::BeginAlphaLevelsTiles()
+{
+    auto* f = gl();
+    if (!f)
+        return false;
+    f->glEnable(GL_ALPHA_TEST);
+    unitOn(f, GL_TEXTURE0);
+    setStage(f, {GL_REPLACE, GL_CONSTANT, GL_SRC_COLOR}, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
+    return true;
+}
+
+void GPUWidget::DrawAlphaLevelsTile(const float* quad, const float* origin, const int* extent, cTexture* tile)
+{
+    auto* f = gl();
+    tile->Bind();
+    const struct
+    {
+        QColor colour;
+        GLenum func;
+        float ref;
+    } passes[] = {{Qt::darkGray, GL_ALWAYS, 0.0f}, {Qt::black, GL_EQUAL, 0.0f}, {Qt::white, GL_EQUAL, 1.0f}};
+    for (const auto& p : passes) {
+        setEnvColour(f, float(p.colour.redF()), float(p.colour.greenF()), float(p.colour.blueF()), 1);
+        f->glAlphaFunc(p.func, p.ref);
+        stripWithTile(quad, extent, tile, 0, origin, nullptr);
+    }
+}
+
+void GPUWidget::EndAlphaLevelsTiles()
+{
+    auto* f = gl();
+    unitOff(f, GL_TEXTURE0);
+    f->glAlphaFunc(GL_GREATER, 0.0f);
+    f->glDisable(GL_ALPHA_TEST);
+}
+
+bool GPUWidget::BeginAlphaTintTiles(cTexture* pattern, const QColor& colour, bool direct)
+{
+    auto* f = gl();
+    if (!f)
+        return false;
+    patternTexture = pattern;
+    tintColor = colour;
+    const float a = clampedAlpha(colour);
+    blendOn(f);
+    unitOn(f, GL_TEXTURE0);
+    const GLenum tileAlpha = direct ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA;
+    if (a < 0.00001f) {
+        pattern->Bind();
+        setStage(f, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR}, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
+        unitOn(f, GL_TEXTURE1);
+        setStage(f, {GL_REPLACE, GL_PREVIOUS, GL_SRC_COLOR}, {GL_REPLACE, GL_TEXTURE, tileAlpha});
+    } else {
+        setEnvColour(f, float(colour.redF()), float(colour.greenF()), float(colour.blueF()), a);
+        setStage(f, {GL_REPLACE, GL_CONSTANT, GL_SRC_COLOR},
+                 {GL_MODULATE, GL_TEXTURE, tileAlpha, GL_CONSTANT, GL_SRC_COLOR});
+    }
+    return true;
+}
+
+void GPUWidget::DrawAlphaTintTile(const float* quad, const float* origin, const int* extent, cTexture* tile)
+{
+    if (clampedAlpha(tintColor) < 0.00001f) {
+        DrawCheckerTile(quad, origin, extent, tile);
+        return;
+    }
+    tile->Bind();
+    stripWithTile(quad, extent, tile, 0, origin, nullptr);
+}
+
+void GPUWidget::EndAlphaTintTiles()
+{
+    auto* f = gl();
+    if (clampedAlpha(tintColor) < 0.00001f)
+        unitOff(f, GL_TEXTURE1);
+    patternTexture = nullptr;
+    unitOff(f, GL_TEXTURE0);
+    blendOff(f);
+}
+
+bool GPUWidget::BeginAlphaContrastTiles()
+{
+    auto* f = gl();
+    if (!f)
+        return false;
+    f->glEnable(GL_ALPHA_TEST);
+    unitOn(f, GL_TEXTURE0);
+    setStage(f, {GL_REPLACE, GL_TEXTURE, GL_SRC_ALPHA}, {GL_REPLACE, GL_TEXTURE, GL_SRC_COLOR});
+    f->glEnable(GL_BLEND);
+    return true;
+}
+
+void GPUWidget::DrawAlphaContrastTile(const float* quad, const float* origin, const int* extent, cTexture* tile)
+{
+    if (tile->uniformState < 0)
+        return;
+    tile->Bind();
+    drawContrastPasses([&] { stripWithTile(quad, extent, tile, 0, origin, nullptr); });
+    gl()->glEnable(GL_BLEND);  // the next tile blends too; the end switches it off
+}
+
+void GPUWidget::EndAlphaContrastTiles()
+{
+    auto* f = gl();
+    blendOff(f);
+    unitOff(f, GL_TEXTURE0);
 }
 
 }  // namespace GPU

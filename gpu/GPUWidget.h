@@ -69,6 +69,22 @@ public:
     bool BeginOpacityTiles(int textureFormat, float opacity);
     void DrawOpacityTile(const float* quad, const float* origin, const int* extent, cTexture* tile);
     void EndOpacityTiles();
+    void DrawTexturedLines(const float* points, int count, bool strip, cTexture* texture, const QColor& colour);
+    bool BeginPatternMaskTiles(cTexture* pattern, float opacity);
+    void DrawPatternMaskTile(const float* quad, const float* origin, const int* extent, cTexture* tile);
+    void EndPatternMaskTiles();
+    bool BeginAlphaGreyTiles();
+    void DrawAlphaGreyTile(const float* quad, const float* origin, const int* extent, cTexture* tile);
+    void EndAlphaGreyTiles();
+    bool BeginAlphaLevelsTiles();
+    void DrawAlphaLevelsTile(const float* quad, const float* origin, const int* extent, cTexture* tile);
+    void EndAlphaLevelsTiles();
+    bool BeginAlphaTintTiles(cTexture* pattern, const QColor& colour, bool direct);
+    void DrawAlphaTintTile(const float* quad, const float* origin, const int* extent, cTexture* tile);
+    void EndAlphaTintTiles();
+    bool BeginAlphaContrastTiles();
+    void DrawAlphaContrastTile(const float* quad, const float* origin, const int* extent, cTexture* tile);
+    void EndAlphaContrastTiles();
     // The 0.375 sub-pixel offset of points and lines.
     static constexpr float kRasterOffset = 0.375f;
 

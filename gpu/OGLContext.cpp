@@ -4,6 +4,7 @@
 #include "gpu/Texture.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QMutex>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
@@ -124,6 +125,15 @@ void Context::Adopt(QOpenGLWidget* glWidget)
     m_glWidget = glWidget;
     m_context = glWidget ? glWidget->context() : nullptr;
     m_surface = nullptr;
+    if (m_context) {
+        // The request holds what was granted.
+        const QSurfaceFormat f = m_context->format();
+        const int alpha = std::max(0, f.alphaBufferSize());
+        const int colour = std::max(0, f.redBufferSize()) + std::max(0, f.greenBufferSize()) +
+                           std::max(0, f.blueBufferSize()) + alpha;
+        ReadBackGranted(request, colour, alpha, std::max(0, f.depthBufferSize()), std::max(0, f.stencilBufferSize()),
+                        f.swapBehavior() != QSurfaceFormat::SingleBuffer);
+    }
 }
 
 void Context::AdoptSurface(QOpenGLContext* context, QSurface* surface)

@@ -5,6 +5,7 @@
 #include "gpu/Texture.h"
 
 #include <QOpenGLContext>
+#include <QResizeEvent>
 #include <QOpenGLFunctions>
 #include <QOpenGLFunctions_1_1>
 
@@ -37,6 +38,11 @@ TEST_F(GLWidgetTest, MesaPassesTheRequirementCheck)
     EXPECT_TRUE(caps->extensions & Ext::ARB_multitexture);
     EXPECT_FALSE(caps->version.isEmpty());
     EXPECT_FLOAT_EQ(caps->rasterOffset, 0.375f);
+    // The context's request holds what was granted.
+    const OGL::PixelFormatRequest& r = widget->Context()->request;
+    EXPECT_GE(r.colorBits, 24);
+    EXPECT_EQ(r.redBits, (r.colorBits - r.alphaBits) / 3);
+    EXPECT_GT(r.depthBits, 0);
 }
 
 TEST_F(GLWidgetTest, PaintsOnlyWhenAListenerAsks)
@@ -253,4 +259,46 @@ TEST(GPUWidgetText, RefusedCardShowsDriverStringsAsPlainText)
     EXPECT_GT(white, 20);
     EXPECT_EQ(img.pixel(399, 59), qRgb(0, 0, 255));
     img.save(QString("%1/gpu-refused-card.png").arg(ZELTO_ARTIFACTS_DIR));
+}
+
+TEST(GPUWidgetCursor, CursorStackRestoresWhatWasThere)
+{
+    Zelto::GPU::Test::app();
+    // A child widget (a window always has a cursor of its own).
+    QWidget parent;
+    auto* widget = new GPUWidget(&parent);
+    // No cursor of its own: the pop unsets instead of setting the default.
+    EXPECT_FALSE(widget->testAttribute(Qt::WA_SetCursor));
+    widget->PushCursor();
+    widget->SetCursor(Qt::CrossCursor);
+    widget->PopCursor();
+    EXPECT_FALSE(widget->testAttribute(Qt::WA_SetCursor));
+    widget->SetCursor(Qt::PointingHandCursor);
+    widget->PushCursor();
+    widget->SetCursor(Qt::CrossCursor);
+    widget->RestoreCursor();
+    EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
+    widget->SetCursor(Qt::CrossCursor);
+    widget->PopCursor();
+    EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
+    widget->RestoreCursor();  // empty stack: nothing
+    EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(GLWidgetTest, ResizeReportsEverySizeButForcesOnlyChanges)
+{
+    std::vector<std::pair<int, int>> sizes;
+    QObject guard;
+    QObject::connect(widget.get(), &GPUWidget::ResizeGPU, &guard, [&](int w, int h) { sizes.emplace_back(w, h); });
+    frame([](GPUWidget&) {});
+    EXPECT_FALSE(widget->ForceRepaint());
+    widget->resize(100, 50);
+    EXPECT_TRUE(widget->ForceRepaint());
+    EXPECT_EQ(widget->request.width, 100);
+    frame([](GPUWidget&) {});
+    // The same size again: the signal, nothing else.
+    QResizeEvent same(QSize(100, 50), QSize(100, 50));
+    QCoreApplication::sendEvent(widget.get(), &same);
+    EXPECT_FALSE(widget->ForceRepaint());
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{100, 50}, {100, 50}}));
 }
