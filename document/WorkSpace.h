@@ -78,6 +78,23 @@ Layer::ptr_t createSnapshotsFromImage(snapshots_t& out, std::uint32_t kind, Data
                                       const QImage* thumbnail, std::int32_t dpi,
                                       const OpeningEnvironment& environment = OpeningEnvironment::system());
 
+class WorkSpace;
+
+// What the colour widgets ask of the image under the pointer.
+class WorkSpaceColorPiker
+{
+public:
+    virtual ~WorkSpaceColorPiker() = default;
+    virtual void pickingEnds();
+    virtual void pickingStarts();
+    // Whether the global point lies on the image shown in a viewport.
+    virtual bool isOverImage(const QPoint& globalPoint) const;
+    // The colour under the point; an empty colour (model 0) off the image.
+    virtual DataStorage::ColorExchange pickColor(const QPoint& globalPoint) const;
+
+    WorkSpace* workSpace = nullptr;
+};
+
 // A thumbnail rendered for one object version, handed back to the GUI
 // thread by the thumbnail renderer.
 struct ThumbnailJob

@@ -5,11 +5,14 @@
 // in higher layers and are handed to the workspace; until then a workspace
 // runs with inert stand-ins.
 
+#include "datastorage/ColorExchange.h"
 #include "datastorage/Rect.h"
 #include "document/DocumentData.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -100,6 +103,11 @@ public:
     virtual void setNavigatorViewport(WorkSpaceView*) {}
     // The small image it renders for the navigator.
     virtual const void* navigatorSource() const { return nullptr; }
+    // The colour of one image point of a source's first level.
+    virtual DataStorage::ColorExchange colorAt(const void*, const QPoint&)
+    {
+        return DataStorage::ColorExchange(DataStorage::ColorExchange::Channel);
+    }
 };
 
 // The transparency checker of a view: two colours and a cell size.
@@ -141,6 +149,16 @@ public:
     virtual QColor borderColor() const = 0;
     virtual void setBorderColor(const QColor& colour) = 0;
     virtual void blockSchemeSignals(bool block) = 0;
+
+    // Colour picking: suspending the current tool, the viewport point under
+    // a global point (false when the pointer is over no viewport), the
+    // viewport's size, the image rectangle in viewport coordinates and a
+    // viewport point as an image point of a source.
+    virtual void suspendTool(bool) {}
+    virtual bool viewportPointAt(const QPoint&, QPoint&) const { return false; }
+    virtual QSize viewportSize() const { return QSize(); }
+    virtual QRectF imageRectInViewport() const { return QRectF(); }
+    virtual QPoint viewportToImagePoint(const QPoint& point, const void*) const { return point; }
 };
 
 // The stand-in renderer: always validated, renders nothing.

@@ -386,6 +386,48 @@ void WorkSpace::ImageWindowEffectSchemeChanged(int item)
     m_view->blockSchemeSignals(false);
 }
 
+// --- Colour picking ------------------------------------------------------------------
+
+void WorkSpaceColorPiker::pickingEnds()
+{
+    if (workSpace && workSpace->imageWindow())
+        workSpace->imageWindow()->suspendTool(false);
+}
+
+void WorkSpaceColorPiker::pickingStarts()
+{
+    if (workSpace && workSpace->imageWindow())
+        workSpace->imageWindow()->suspendTool(true);
+}
+
+bool WorkSpaceColorPiker::isOverImage(const QPoint& globalPoint) const
+{
+    WorkSpaceView* view = workSpace ? workSpace->imageWindow() : nullptr;
+    QPoint q;
+    if (!view || !view->viewportPointAt(globalPoint, q))
+        return false;
+    QRectF r = view->imageRectInViewport();
+    if (!r.isEmpty()) {
+        // The viewport rectangle with its right and bottom edges moved out by one.
+        const QSize s = view->viewportSize();
+        r = r.intersected(QRectF(0, 0, s.width() + 1, s.height() + 1));
+    }
+    return q.x() >= r.left() && q.y() >= r.top() && q.x() < r.right() && q.y() < r.bottom();
+}
+
+DataStorage::ColorExchange WorkSpaceColorPiker::pickColor(const QPoint& globalPoint) const
+{
+    if (!isOverImage(globalPoint))
+        return DataStorage::ColorExchange(DataStorage::ColorExchange::Channel);
+    WorkSpaceView* view = workSpace->imageWindow();
+    WorkSpaceRenderer& renderer = workSpace->renderer();
+    renderer.validate(kValidateForView);
+    const void* source = renderer.displayMode() == kDisplayColour ? renderer.mainSource() : renderer.previewSource();
+    QPoint q;
+    view->viewportPointAt(globalPoint, q);
+    return renderer.colorAt(source, view->viewportToImagePoint(q, source));
+}
+
 void WorkSpace::ImageWindowSetBaseImage(const QSize& baseImageSize)
 {
     if (m_currentFilter)

@@ -47,6 +47,14 @@ struct FakeRenderer : Zelto::Document::InertRenderer
     const void* previewSource() const override { return &previewImage; }
     int displayMode() const override { return display; }
     int previewMode() const override { return preview; }
+    Zelto::DataStorage::ColorExchange colorAt(const void* source, const QPoint& point) override
+    {
+        picked.push_back({source, point});
+        Zelto::DataStorage::ColorExchange c;
+        c.components[0] = float(point.x());
+        return c;
+    }
+    std::vector<std::pair<const void*, QPoint>> picked;
     int mainImage = 0, extraImage = 0, previewImage = 0;
     int display = 1;
     int preview = 4;
@@ -134,6 +142,21 @@ struct FakeView : Zelto::Document::WorkSpaceView
         schemeChangesWhileBlocked += blocked;
     }
     void blockSchemeSignals(bool b) override { blocked = b; }
+
+    // The viewport sits at global (100, 100) with the given size; the image
+    // rectangle is given in viewport coordinates.
+    QSize viewport{80, 80};
+    QRectF image{10, 10, 100, 50};
+    int suspended = 0;
+    void suspendTool(bool on) override { suspended += on ? 1 : -1; }
+    bool viewportPointAt(const QPoint& g, QPoint& local) const override
+    {
+        local = g - QPoint(100, 100);
+        return local.x() >= 0 && local.y() >= 0 && local.x() < viewport.width() && local.y() < viewport.height();
+    }
+    QSize viewportSize() const override { return viewport; }
+    QRectF imageRectInViewport() const override { return image; }
+    QPoint viewportToImagePoint(const QPoint& p, const void*) const override { return p - QPoint(10, 10); }
 };
 
 } // namespace DocTest

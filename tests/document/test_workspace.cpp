@@ -418,6 +418,44 @@ TEST_F(WorkSpaceTest, NavigatorShowsTheMainImage)
     EXPECT_TRUE(second.sources.empty());
 }
 
+TEST_F(WorkSpaceTest, ColourPickingOnTheImage)
+{
+    openDocument();
+    FakeView view;
+    WorkSpaceColorPiker picker;
+    EXPECT_FALSE(picker.isOverImage(QPoint(120, 120))) << "no workspace";
+    picker.workSpace = ws.get();
+    EXPECT_FALSE(picker.isOverImage(QPoint(120, 120))) << "no view";
+    ws->setImageWindow(&view);
+    struct Case
+    {
+        QPoint global;
+        bool over;
+    };
+    // Image (10, 10)-(110, 60) in an 80 x 80 viewport: clipped at x 81.
+    for (const Case& c : {Case{{110, 110}, true}, Case{{179, 159}, true}, Case{{109, 130}, false},
+                          Case{{150, 160}, false}, Case{{181, 130}, false}, Case{{50, 50}, false}})
+        EXPECT_EQ(picker.isOverImage(c.global), c.over) << c.global.x() << "," << c.global.y();
+
+    DataStorage::ColorExchange off = picker.pickColor(QPoint(105, 105));
+    EXPECT_EQ(off.model, DataStorage::ColorExchange::Channel);
+    EXPECT_TRUE(renderer->picked.empty());
+    DataStorage::ColorExchange c = picker.pickColor(QPoint(130, 120));
+    ASSERT_EQ(renderer->picked.size(), 1u);
+    EXPECT_EQ(renderer->picked[0].first, &renderer->mainImage);
+    EXPECT_EQ(renderer->picked[0].second, QPoint(20, 10));
+    EXPECT_EQ(c.components[0], 20.0f);
+    renderer->display = 2;
+    picker.pickColor(QPoint(130, 120));
+    EXPECT_EQ(renderer->picked[1].first, &renderer->previewImage) << "a channel view picks from the preview";
+
+    picker.pickingStarts();
+    EXPECT_EQ(view.suspended, 1);
+    picker.pickingEnds();
+    EXPECT_EQ(view.suspended, 0);
+    ws->setImageWindow(nullptr);
+}
+
 TEST_F(WorkSpaceTest, MattePreviewModes)
 {
     openDocument();
