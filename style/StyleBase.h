@@ -16,6 +16,10 @@
 class QApplication;
 class QProgressBar;
 class QStyleOption;
+class QStyleOptionMenuItem;
+class QStyleOptionSpinBox;
+class QStyleOptionSlider;
+class QStyleOptionGroupBox;
 class QWidget;
 
 namespace Zelto {
@@ -69,7 +73,30 @@ public:
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Classic metrics, sizes, rectangles and drawing (the Classic*.cpp files).
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                      Qt::Orientation orientation, const QStyleOption* option = nullptr,
+                      const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
+                                     const QWidget* widget = nullptr) const override;
+
 protected:
+    QSize toolButtonSize(const QSize& base, const QWidget* widget, const QStyleOption* option) const;
+    QSize classicMenuItemSize(const QStyleOptionMenuItem* item, const QSize& size, const QWidget* widget) const;
+    QSize spinBoxSize(const QStyleOptionSpinBox* spin, const QSize& size, const QWidget* widget) const;
+    QRect scrollBarRect(const QStyleOptionSlider* bar, SubControl sub, const QWidget* widget, const QRect& base) const;
+    QRect sliderRect(const QStyleOptionSlider* slider, SubControl sub, const QWidget* widget, const QRect& base) const;
+    QRect groupBoxRect(const QStyleOptionGroupBox* box, SubControl sub, const QWidget* widget,
+                       const QRect& base) const;
     void timerEvent(QTimerEvent* event) override;
     // Polish steps the modern skins share with the classic one.
     void polishTopBar(QWidget* widget) const;

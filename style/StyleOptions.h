@@ -85,7 +85,12 @@ struct MainDockStyleOption : QStyleOptionComplex {
     QList<QLayoutItem*> horizontalDocks1, horizontalDocks2, verticalDocks1, verticalDocks2;
 };
 
+// Its own type code, so the dock margin metrics can tell it from the
+// other complex options before reading its orientation.
+constexpr int SO_LineDock = QStyleOption::SO_ComplexCustomBase + 2;
+
 struct LineDockStyleOption : QStyleOptionComplex {
+    LineDockStyleOption() : QStyleOptionComplex(1, SO_LineDock) {}
     int area = 0;
     int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
     int orientation = Qt::Horizontal;
