@@ -18,6 +18,12 @@ class QProgressBar;
 class QStyleOption;
 class QStyleOptionMenuItem;
 class QStyleOptionSpinBox;
+class QStyleOptionButton;
+class QStyleOptionTab;
+class QStyleOptionComboBox;
+class QStyleOptionProgressBar;
+class QStyleOptionFrame;
+class QStyleOptionToolBar;
 class QStyleOptionSlider;
 class QStyleOptionGroupBox;
 class QWidget;
@@ -86,6 +92,10 @@ public:
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
     SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
                                      const QWidget* widget = nullptr) const override;
 
@@ -97,6 +107,20 @@ protected:
     QRect sliderRect(const QStyleOptionSlider* slider, SubControl sub, const QWidget* widget, const QRect& base) const;
     QRect groupBoxRect(const QStyleOptionGroupBox* box, SubControl sub, const QWidget* widget,
                        const QRect& base) const;
+    void drawWrappedButtonLabel(const QStyleOptionButton* button, QPainter* painter, const QWidget* widget) const;
+    void drawTriangularTabShape(const QStyleOptionTab* tab, QPainter* painter, const QWidget* widget) const;
+    void drawTabLabel(const QStyleOptionTab* tab, QPainter* painter, const QWidget* widget) const;
+    void drawClassicMenuItem(const QStyleOptionMenuItem* item, QPainter* painter, const QWidget* widget) const;
+    void drawClassicComboLabel(const QStyleOptionComboBox* combo, QPainter* painter, const QWidget* widget) const;
+    void drawProgressContents(const QStyleOptionProgressBar* bar, QPainter* painter) const;
+    void drawProgressLabel(const QStyleOptionProgressBar* bar, QPainter* painter) const;
+    void drawScrollBarButton(ControlElement element, const QStyleOptionSlider* bar, QPainter* painter,
+                             const QWidget* widget) const;
+    void drawScrollBarSliderClassic(const QStyleOptionSlider* bar, QPainter* painter, const QWidget* widget) const;
+    void drawClassicShapedFrame(const QStyleOptionFrame* frame, QPainter* painter, const QWidget* widget) const;
+    void drawClassicToolBar(const QStyleOptionToolBar* bar, QPainter* painter, const QWidget* widget,
+                            const QColor& alphaCorner) const;
+    void drawCustomControl(int n, const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void timerEvent(QTimerEvent* event) override;
     // Polish steps the modern skins share with the classic one.
     void polishTopBar(QWidget* widget) const;

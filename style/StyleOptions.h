@@ -17,14 +17,24 @@
 namespace Zelto {
 namespace Style {
 
+// Type codes of the program's plain options, so the skins read their
+// trailing fields only from a real one.
+constexpr int SO_ToolPalette = QStyleOption::SO_CustomBase + 1;
+constexpr int SO_ColorChip = QStyleOption::SO_CustomBase + 2;
+constexpr int SO_RoundedFrame = QStyleOption::SO_CustomBase + 3;
+
 struct ToolPaletteStyleOption : QStyleOption {
+    ToolPaletteStyleOption() : QStyleOption(1, SO_ToolPalette) {}
     int dockSide = 0;
     bool showHandle = false;
     bool floating = false;
     int spacing = 0;
 };
 
+// Tool-button options with trailing fields carry a version of their own.
 struct ColorButtonStyleOption : QStyleOptionToolButton {
+    static constexpr int SwatchVersion = 101;
+    ColorButtonStyleOption() { version = SwatchVersion; }
     QRect swatchRect;
     bool animating = false;
     bool framedSwatch = false;
@@ -36,6 +46,8 @@ struct ColorButtonStyleOption : QStyleOptionToolButton {
 };
 
 struct TabButtonStyleOption : QStyleOptionToolButton {
+    static constexpr int TabButtonVersion = 102;
+    TabButtonStyleOption() { version = TabButtonVersion; }
     bool marked = false;
     bool checked = false;
     bool enabled = true;
@@ -43,7 +55,10 @@ struct TabButtonStyleOption : QStyleOptionToolButton {
 };
 
 // The drop-down arrow primitive: the arrow's outline.
+// Its version marks a tool-button option that really carries the arrow.
 struct ArrowStyleOption : QStyleOptionToolButton {
+    static constexpr int ArrowVersion = 100;
+    ArrowStyleOption() { version = ArrowVersion; }
     QPolygon arrow;
 };
 
@@ -129,6 +144,24 @@ struct RangeSliderStyleOption : QStyleOptionComplex {
     bool hovered2 = false, pressed2 = false, hovered1 = false, pressed1 = false;
     int handleWidth = 0;
     int grooveMargin = 0;
+};
+
+// The colour chip's look: its colour, frame and corner radius.
+struct ColorChipStyleOption : QStyleOption {
+    ColorChipStyleOption() : QStyleOption(1, SO_ColorChip) {}
+    QColor color;
+    bool enabled = true;
+    QColor frameColor;
+    int frameWidth = 0;
+    int radius = 0;
+    bool paletteLook = false;
+    bool innerRing = false;
+};
+
+struct RoundedFrameStyleOption : QStyleOption {
+    RoundedFrameStyleOption() : QStyleOption(1, SO_RoundedFrame) {}
+    int width = 0;
+    int radius = 0;
 };
 
 } // namespace Style
