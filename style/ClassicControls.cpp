@@ -760,15 +760,7 @@ void ZeltoStyle::drawScrollBarSliderClassic(const QStyleOptionSlider* bar, QPain
     painter->setBrush(fill);
     painter->drawRect(r);
     painter->setPen(pal.color(QPalette::Active, QPalette::Midlight));
-    if (horizontal) {
-        const int c = (r.left() + r.right()) / 2;
-        for (int x : {c + 1, c + 1 + sp, c + 1 - sp})
-            painter->drawLine(x, r.top() + gap + 1, x, r.bottom() - gap);
-    } else {
-        const int c = (r.top() + r.bottom()) / 2;
-        for (int y : {c + 1, c + 1 + sp, c + 1 - sp})
-            painter->drawLine(r.left() + gap + 1, y, r.right() - gap, y);
-    }
+    drawGripLines(painter, r, horizontal, sp, gap);
 }
 
 void ZeltoStyle::drawClassicShapedFrame(const QStyleOptionFrame* frame, QPainter* painter,

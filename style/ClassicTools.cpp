@@ -125,12 +125,22 @@ void drawGripButton(QPainter* painter, const QPalette& palette, const QRect& rec
     painter->setBrush(fill);
     painter->drawRect(edges(rect.left(), rect.top(), rect.right() - 1, rect.bottom() - 1));
     const double s = scaleFactor();
-    const int cx = (rect.left() + rect.right() - 1) / 2;
-    const int a = int(2 * s);
-    const int b = int(0.5 * s);
     painter->setPen(palette.color(QPalette::Active, QPalette::Midlight));
-    for (const int x : {cx + 1 - a, cx + 1, cx + 1 + a})
-        painter->drawLine(x, rect.top() + b + 1, x, rect.bottom() - 1 - b);
+    drawGripLines(painter, edges(rect.left(), rect.top(), rect.right() - 1, rect.bottom() - 1), true, int(2 * s),
+                  int(0.5 * s));
+}
+
+void drawGripLines(QPainter* painter, const QRect& r, bool horizontal, int spacing, int inset)
+{
+    if (horizontal) {
+        const int c = (r.left() + r.right()) / 2;
+        for (int x : {c + 1, c + 1 + spacing, c + 1 - spacing})
+            painter->drawLine(x, r.top() + inset + 1, x, r.bottom() - inset);
+    } else {
+        const int c = (r.top() + r.bottom()) / 2;
+        for (int y : {c + 1, c + 1 + spacing, c + 1 - spacing})
+            painter->drawLine(r.left() + inset + 1, y, r.right() - inset, y);
+    }
 }
 
 } // namespace Style

@@ -28,5 +28,9 @@ void tabLayout(const QStyle* style, const QStyleOptionTab* option, const QWidget
 void drawGripButton(QPainter* painter, const QPalette& palette, const QRect& rect, bool enabled, bool hovered,
                     bool pressed);
 
+// Three grip lines `spacing` apart across the middle of a handle, inset
+// by `inset` at their ends; vertical lines for a horizontal handle.
+void drawGripLines(QPainter* painter, const QRect& rect, bool horizontal, int spacing, int inset);
+
 } // namespace Style
 } // namespace Zelto

@@ -94,6 +94,8 @@ public:
                          const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
@@ -121,6 +123,11 @@ protected:
     void drawClassicToolBar(const QStyleOptionToolBar* bar, QPainter* painter, const QWidget* widget,
                             const QColor& alphaCorner) const;
     void drawCustomControl(int n, const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void drawClassicSlider(const QStyleOptionSlider* slider, QPainter* painter, const QWidget* widget) const;
+    void drawClassicToolButton(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    void drawClassicGroupBox(const QStyleOptionGroupBox* box, QPainter* painter, const QWidget* widget) const;
+    void drawClassicCustomComplex(int n, const QStyleOptionComplex* option, QPainter* painter,
+                                  const QWidget* widget) const;
     void timerEvent(QTimerEvent* event) override;
     // Polish steps the modern skins share with the classic one.
     void polishTopBar(QWidget* widget) const;

@@ -24,6 +24,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <limits>
 
 using namespace Style;
 using StyleTest::at;
@@ -576,4 +577,164 @@ TEST(ClassicDrawing, CustomElements)
     auto toolOption = withState<QStyleOptionToolButton>({60, 22}, QStyle::State_Enabled);
     image = draw({60, 22}, [&](QPainter* p) { skin->drawControl(customElement(4), &toolOption, p, &tabOwner); });
     EXPECT_EQ(image, draw({60, 22}, [](QPainter*) {}));
+}
+
+TEST(ClassicComplexControls, SpinBoxesSlidersAndScrollBars)
+{
+    ZeltoStyle* skin = StyleTest::installSkin("ZeltoStyle");
+    // At its maximum the up part is disabled, also under the mouse.
+    auto spin = withState<QStyleOptionSpinBox>({60, 20}, QStyle::State_Enabled | QStyle::State_MouseOver);
+    spin.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    spin.activeSubControls = QStyle::SC_SpinBoxUp;
+    spin.stepEnabled = QAbstractSpinBox::StepDownEnabled;
+    spin.frame = true;
+    QImage image = draw({60, 20}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_SpinBox, &spin, p); });
+    EXPECT_EQ(at(image, 43, 3), eight(pal(QPalette::Shadow).darker(120)));
+    EXPECT_EQ(at(image, 43, 15), pal(QPalette::Shadow));
+    StyleTest::addToSheet(QStringLiteral("ZeltoStyle / CC_SpinBox"), QStringLiteral("at maximum"), image,
+                          StyleTest::kClassicSheet);
+
+    // Ticks below a 0..10 slider every 5: they taper from nothing at the
+    // minimum to the full offset at the maximum, each ending in a blended
+    // point.
+    auto slider = withState<QStyleOptionSlider>({200, 40}, QStyle::State_Enabled | QStyle::State_Horizontal);
+    slider.orientation = Qt::Horizontal;
+    slider.minimum = 0;
+    slider.maximum = 10;
+    slider.tickInterval = 5;
+    slider.tickPosition = QSlider::TicksBelow;
+    slider.subControls = QStyle::SC_SliderTickmarks | QStyle::SC_SliderGroove;
+    image = draw({200, 40}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_Slider, &slider, p); });
+    const QColor tick = customColor(NavigatorTicks, QColor(179, 179, 179));
+    EXPECT_EQ(at(image, 13, 30), tick);
+    EXPECT_EQ(at(image, 13, 31), QColor(Qt::magenta));
+    EXPECT_EQ(at(image, 100, 31), tick);
+    EXPECT_EQ(at(image, 100, 35), mergedColors(pal(QPalette::Window), tick, 50));
+    EXPECT_EQ(at(image, 100, 36), QColor(Qt::magenta));
+    EXPECT_EQ(at(image, 187, 39), tick);
+    EXPECT_EQ(at(image, 50, 24), pal(QPalette::Button));
+    StyleTest::addToSheet(QStringLiteral("ZeltoStyle / CC_Slider"), QStringLiteral("ticks below"), image,
+                          StyleTest::kClassicSheet);
+    // A version-2 option's own groove brush replaces the button colour,
+    // unless it is the transparent default.
+    GrooveSliderStyleOption grooved;
+    static_cast<QStyleOptionSlider&>(grooved) = slider;
+    grooved.version = 2;
+    grooved.grooveBrush = QBrush(Qt::red);
+    image = draw({200, 40}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_Slider, &grooved, p); });
+    EXPECT_EQ(at(image, 50, 24), QColor(Qt::red));
+    grooved.grooveBrush = QBrush(Qt::transparent);
+    image = draw({200, 40}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_Slider, &grooved, p); });
+    EXPECT_EQ(at(image, 50, 24), pal(QPalette::Button));
+    // A slider at its maximum value does not loop past the largest integer.
+    slider.minimum = std::numeric_limits<int>::max() - 3;
+    slider.maximum = std::numeric_limits<int>::max();
+    slider.tickInterval = 2;
+    draw({200, 40}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_Slider, &slider, p); });
+
+    // A scroll bar without range is drawn disabled: no slider.
+    auto bar = withState<QStyleOptionSlider>({100, 15}, QStyle::State_Enabled | QStyle::State_Horizontal);
+    bar.orientation = Qt::Horizontal;
+    bar.minimum = bar.maximum = 0;
+    bar.subControls = QStyle::SC_All;
+    image = draw({100, 15}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_ScrollBar, &bar, p); });
+    EXPECT_EQ(at(image, 50, 7), pal(QPalette::Window));
+    bar.maximum = 100;
+    bar.pageStep = 10;
+    image = draw({100, 15}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_ScrollBar, &bar, p); });
+    EXPECT_EQ(at(image, 15, 5), customColor(SliderFrame));
+    EXPECT_EQ(at(image, 17, 5), pal(QPalette::Button));
+    StyleTest::addToSheet(QStringLiteral("ZeltoStyle / CC_ScrollBar"), QStringLiteral("enabled"), image,
+                          StyleTest::kClassicSheet);
+}
+
+TEST(ClassicComplexControls, ProgramControls)
+{
+    ZeltoStyle* skin = StyleTest::installSkin("ZeltoStyle");
+    const QColor midlight = pal(QPalette::Active, QPalette::Midlight);
+    const QImage blank = draw({60, 40}, [](QPainter*) {});
+    // A news button without an icon draws nothing.
+    IconButtonStyleOption news;
+    news.rect = QRect(0, 0, 60, 40);
+    news.state = QStyle::State_Enabled;
+    EXPECT_EQ(draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(2), &news, p); }), blank);
+
+    // A line dock in a side column with no margins: top and bottom lines.
+    LineDockStyleOption dock;
+    dock.rect = QRect(0, 0, 60, 40);
+    dock.palette = QApplication::palette();
+    dock.area = 1;
+    QImage image = draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(4), &dock, p); });
+    EXPECT_EQ(at(image, 30, 0), midlight);
+    EXPECT_EQ(at(image, 30, 39), midlight);
+    EXPECT_EQ(at(image, 0, 20), QColor(Qt::magenta));
+    dock.marginLeft = 1;
+    image = draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(4), &dock, p); });
+    EXPECT_EQ(at(image, 0, 20), midlight);
+    // Another complex option is never read as a line dock.
+    QStyleOptionComplex other;
+    other.rect = dock.rect;
+    EXPECT_EQ(draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(4), &other, p); }), blank);
+
+    // The main window's docks: a row dock without side margins gets only
+    // its top and bottom lines; items beyond the first list are not visited.
+    QWidget host;
+    QWidget rowWidget(&host), columnWidget(&host), extraWidget(&host);
+    rowWidget.setContentsMargins(0, 1, 0, 1);
+    columnWidget.setContentsMargins(1, 1, 1, 1);
+    MainWindowItem row(&rowWidget), column(&columnWidget), extra(&extraWidget);
+    row.setRect(QRect(5, 5, 20, 10));
+    column.setRect(QRect(35, 5, 20, 30));
+    extra.setRect(QRect(5, 25, 20, 10));
+    MainDockStyleOption docks;
+    docks.rect = QRect(0, 0, 60, 40);
+    docks.palette = QApplication::palette();
+    docks.horizontalDocks1 = {&row};
+    docks.verticalDocks1 = {&column};
+    docks.verticalDocks2 = {nullptr, &extra};
+    image = draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(3), &docks, p); });
+    EXPECT_EQ(at(image, 15, 5), midlight);
+    EXPECT_EQ(at(image, 15, 14), midlight);
+    EXPECT_EQ(at(image, 5, 10), QColor(Qt::magenta));
+    EXPECT_EQ(at(image, 35, 20), midlight);
+    EXPECT_EQ(at(image, 45, 5), midlight);
+    EXPECT_EQ(at(image, 15, 25), QColor(Qt::magenta));
+    StyleTest::addToSheet(QStringLiteral("ZeltoStyle / CC_MainDockLines"), QStringLiteral("docks"), image,
+                          StyleTest::kClassicSheet);
+
+    // A header box without title mode draws no text, whatever its title.
+    HeaderBoxStyleOption header;
+    header.rect = QRect(0, 0, 60, 40);
+    header.palette = QApplication::palette();
+    header.headerHeight = 20;
+    const QImage untitled = draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(6), &header, p); });
+    header.title = QStringLiteral("Title");
+    EXPECT_EQ(draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(6), &header, p); }), untitled);
+    EXPECT_EQ(at(untitled, 10, 18), customColor(TabLineHighlight));
+
+    // The black default-colour square covers the white one.
+    ColorPairStyleOption colours;
+    colours.rect = QRect(0, 0, 70, 70);
+    colours.foreground = Qt::red;
+    colours.background = Qt::blue;
+    image = draw({70, 70}, [&](QPainter* p) { skin->drawComplexControl(customControl(7), &colours, p); });
+    EXPECT_EQ(at(image, 20, 20), QColor(Qt::red));
+    EXPECT_EQ(at(image, 50, 50), QColor(Qt::blue));
+    EXPECT_EQ(at(image, 5, 52), QColor(Qt::black));
+    StyleTest::addToSheet(QStringLiteral("ZeltoStyle / CC_ColorPairLarge"), QStringLiteral("pair"), image,
+                          StyleTest::kClassicSheet);
+
+    // A hovered range lightens the middle area to 120 %.
+    RangeSliderStyleOption range;
+    range.rect = QRect(0, 0, 100, 20);
+    range.palette = QApplication::palette();
+    range.state = QStyle::State_Enabled;
+    range.position1 = 20;
+    range.position2 = 80;
+    range.handleWidth = 8;
+    range.rangeHovered = true;
+    image = draw({100, 20}, [&](QPainter* p) { skin->drawComplexControl(customControl(10), &range, p); });
+    EXPECT_EQ(at(image, 50, 10), eight(customColor(DualSliderMiddleArea).lighter(120)));
+    StyleTest::addToSheet(QStringLiteral("ZeltoStyle / CC_RangeSlider"), QStringLiteral("hovered range"), image,
+                          StyleTest::kClassicSheet);
 }
