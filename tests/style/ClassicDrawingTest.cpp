@@ -6,6 +6,7 @@
 #include "StyleTestSupport.h"
 
 #include "style/DrawingTools.h"
+#include "style/OldStyle.h"
 #include "style/StyleBase.h"
 #include "style/StyleOptions.h"
 
@@ -17,11 +18,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <limits>
@@ -66,6 +70,8 @@ TEST(ClassicDrawing, EveryElementInEveryStateRendersIntoTheContactSheet)
     QWidget plain;
     QToolBar toolBar;
     QTabBar tabBar;
+    QToolButton glowButton;
+    glowButton.setProperty("zeltoShape", "None");
     const SheetEntry entries[] = {
         {"PE_PanelButtonCommand", {60, 22},
          [](ZeltoStyle* s, QPainter* p, QStyle::State st) {
@@ -184,6 +190,63 @@ TEST(ClassicDrawing, EveryElementInEveryStateRendersIntoTheContactSheet)
              auto o = withState<QStyleOption>({16, 21}, st);
              o.rect.moveTop(5);
              s->drawControl(QStyle::CE_SizeGrip, &o, p);
+         }},
+        {"CC_SpinBox", {60, 20},
+         [](ZeltoStyle* s, QPainter* p, QStyle::State st) {
+             auto o = withState<QStyleOptionSpinBox>({60, 20}, st);
+             o.subControls = QStyle::SC_All;
+             o.activeSubControls = QStyle::SC_SpinBoxUp;
+             o.frame = true;
+             o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+             s->drawComplexControl(QStyle::CC_SpinBox, &o, p);
+         }},
+        {"CC_ComboBox", {80, 19},
+         [](ZeltoStyle* s, QPainter* p, QStyle::State st) {
+             auto o = withState<QStyleOptionComboBox>({80, 19}, st);
+             o.subControls = QStyle::SC_All;
+             o.currentText = QStringLiteral("Choice");
+             s->drawComplexControl(QStyle::CC_ComboBox, &o, p);
+             s->drawControl(QStyle::CE_ComboBoxLabel, &o, p);
+         }},
+        {"CC_ScrollBar", {100, 15},
+         [](ZeltoStyle* s, QPainter* p, QStyle::State st) {
+             auto o = withState<QStyleOptionSlider>({100, 15}, st | QStyle::State_Horizontal);
+             o.orientation = Qt::Horizontal;
+             o.maximum = 100;
+             o.pageStep = 20;
+             o.sliderPosition = 30;
+             o.subControls = QStyle::SC_All;
+             o.activeSubControls = QStyle::SC_ScrollBarSlider;
+             s->drawComplexControl(QStyle::CC_ScrollBar, &o, p);
+         }},
+        {"CC_Slider", {120, 32},
+         [](ZeltoStyle* s, QPainter* p, QStyle::State st) {
+             auto o = withState<QStyleOptionSlider>({120, 32}, st | QStyle::State_Horizontal);
+             o.orientation = Qt::Horizontal;
+             o.maximum = 10;
+             o.sliderPosition = 4;
+             o.tickInterval = 2;
+             o.tickPosition = QSlider::TicksBelow;
+             o.subControls = QStyle::SC_All;
+             o.activeSubControls = QStyle::SC_SliderHandle;
+             s->drawComplexControl(QStyle::CC_Slider, &o, p);
+         }},
+        {"CC_ToolButton text", {70, 24},
+         [&glowButton](ZeltoStyle* s, QPainter* p, QStyle::State st) {
+             auto o = withState<QStyleOptionToolButton>({70, 24}, st);
+             o.toolButtonStyle = Qt::ToolButtonTextOnly;
+             o.text = QStringLiteral("Glow");
+             o.font = QApplication::font();
+             s->drawComplexControl(QStyle::CC_ToolButton, &o, p, &glowButton);
+         }},
+        {"CC_GroupBox", {90, 50},
+         [&plain](ZeltoStyle* s, QPainter* p, QStyle::State st) {
+             auto o = withState<QStyleOptionGroupBox>({90, 50}, st);
+             o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox;
+             o.text = QStringLiteral("Group");
+             o.lineWidth = 1;
+             o.textAlignment = Qt::AlignLeft;
+             s->drawComplexControl(QStyle::CC_GroupBox, &o, p, &plain);
          }},
         {"custom chip", {30, 20},
          [](ZeltoStyle* s, QPainter* p, QStyle::State st) {
@@ -737,4 +800,64 @@ TEST(ClassicComplexControls, ProgramControls)
     EXPECT_EQ(at(image, 50, 10), eight(customColor(DualSliderMiddleArea).lighter(120)));
     StyleTest::addToSheet(QStringLiteral("ZeltoStyle / CC_RangeSlider"), QStringLiteral("hovered range"), image,
                           StyleTest::kClassicSheet);
+}
+
+TEST(OldLook, ProxyOverThePlatformStyleWithBrushSliders)
+{
+    ZeltoOldStyle old;
+    QProxyStyle platform;
+    // Everything but the slider is the platform style's.
+    EXPECT_EQ(old.pixelMetric(QStyle::PM_ButtonMargin), platform.pixelMetric(QStyle::PM_ButtonMargin));
+    EXPECT_EQ(old.styleHint(QStyle::SH_ComboBox_Popup), platform.styleHint(QStyle::SH_ComboBox_Popup));
+    EXPECT_EQ(qobject_cast<ZeltoStyle*>(&old), nullptr);
+
+    auto slider = withState<QStyleOptionSlider>({100, 8}, QStyle::State_Enabled | QStyle::State_Horizontal);
+    slider.orientation = Qt::Horizontal;
+    slider.minimum = 0;
+    slider.maximum = 100;
+    slider.sliderPosition = slider.sliderValue = 50;
+    slider.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    const QRect handle = old.subControlRect(QStyle::CC_Slider, &slider, QStyle::SC_SliderHandle, nullptr);
+    const QRect groove = old.subControlRect(QStyle::CC_Slider, &slider, QStyle::SC_SliderGroove, nullptr);
+    QImage image = draw({100, 8}, [&](QPainter* p) { old.drawComplexControl(QStyle::CC_Slider, &slider, p); });
+    QPixmap blue, grey, knob;
+    ASSERT_TRUE(old.loadPixmap("skin/slider_blue_brush.png", blue));
+    ASSERT_TRUE(old.loadPixmap("skin/slider_grey_brush.png", grey));
+    ASSERT_TRUE(old.loadPixmap("skin/slider_brush.png", knob));
+    // The stretched brushes show only their own colours.
+    const auto colours = [](const QPixmap& brush) {
+        QSet<QRgb> set;
+        const QImage img = brush.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                set.insert(img.pixel(x, y));
+        return set;
+    };
+    const int y = groove.top() + groove.height() / 2;
+    EXPECT_TRUE(colours(blue).contains(image.pixel((groove.left() + handle.left()) / 2, y)));
+    EXPECT_TRUE(colours(grey).contains(image.pixel((handle.right() + groove.right()) / 2, y)));
+    EXPECT_FALSE(colours(blue).contains(image.pixel((handle.right() + groove.right()) / 2, y)));
+    EXPECT_EQ(image.pixel(handle.left() + 1, handle.top() + 4), knob.toImage().pixel(1, 4));
+    StyleTest::addToSheet(QStringLiteral("OldStyle / CC_Slider"), QStringLiteral("horizontal"), image,
+                          StyleTest::kClassicSheet);
+
+    // A vertical slider gets only its tick marks.
+    slider.orientation = Qt::Vertical;
+    slider.state &= ~QStyle::State_Horizontal;
+    slider.rect = QRect(0, 0, 8, 100);
+    image = draw({8, 100}, [&](QPainter* p) { old.drawComplexControl(QStyle::CC_Slider, &slider, p); });
+    EXPECT_EQ(image, draw({8, 100}, [](QPainter*) {}));
+
+    // Ticks on both sides add the platform's tick offset twice.
+    slider.orientation = Qt::Horizontal;
+    slider.tickPosition = QSlider::TicksBothSides;
+    EXPECT_EQ(old.sizeFromContents(QStyle::CT_Slider, &slider, QSize(100, 30), nullptr).height(),
+              8 + 2 * old.pixelMetric(QStyle::PM_SliderTickmarkOffset, &slider));
+
+    // The scale-dependent functions treat the old look as a foreign style.
+    StyleTest::installSkin("ZeltoStyle", 2.0);
+    QApplication::setStyle(new ZeltoOldStyle);
+    EXPECT_EQ(scaleFactor(), 1.0);
+    EXPECT_FALSE(customColor(TopBarBackground).isValid());
+    StyleTest::installSkin("ZeltoStyle");
 }
