@@ -861,3 +861,35 @@ TEST(OldLook, ProxyOverThePlatformStyleWithBrushSliders)
     EXPECT_FALSE(customColor(TopBarBackground).isValid());
     StyleTest::installSkin("ZeltoStyle");
 }
+
+TEST(ClassicComplexControls, ToolButtonGlowAndTabBarScrollButtons)
+{
+    ZeltoStyle* skin = StyleTest::installSkin("ZeltoStyle");
+    QToolButton none;
+    none.setProperty("zeltoShape", "None");
+    const auto render = [&](QStyle::State state) {
+        auto o = withState<QStyleOptionToolButton>({70, 24}, state);
+        o.toolButtonStyle = Qt::ToolButtonTextOnly;
+        o.text = QStringLiteral("Glow");
+        o.font = QApplication::font();
+        return draw({70, 24}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_ToolButton, &o, p, &none); });
+    };
+    // The glow shows only while the button is hovered and enabled.
+    const QImage plain = render(QStyle::State_Enabled);
+    const QImage hovered = render(QStyle::State_Enabled | QStyle::State_MouseOver);
+    EXPECT_NE(plain, hovered);
+    EXPECT_EQ(render(QStyle::State_MouseOver), render(QStyle::State_None));
+
+    // Scroll buttons of a tab bar: one pixel shorter along their length.
+    QTabBar tabs;
+    QToolButton scroll(&tabs);
+    scroll.setArrowType(Qt::LeftArrow);
+    auto o = withState<QStyleOptionToolButton>({15, 20}, QStyle::State_Enabled);
+    const QImage image =
+        draw({15, 20}, [&](QPainter* p) { skin->drawComplexControl(QStyle::CC_ToolButton, &o, p, &scroll); });
+    const QColor midlight = pal(QPalette::Active, QPalette::Midlight);
+    EXPECT_EQ(at(image, 0, 5), midlight);
+    EXPECT_EQ(at(image, 14, 5), midlight);
+    EXPECT_EQ(at(image, 5, 18), midlight);
+    EXPECT_EQ(at(image, 5, 19), QColor(Qt::magenta));
+}
