@@ -503,6 +503,8 @@ void ZeltoStyle::drawClassicCustomComplex(int n, const QStyleOptionComplex* opti
     switch (n) {
     case 3: {
         const auto* docks = static_cast<const MainDockStyleOption*>(option);
+        if (option->type != SO_MainDock)
+            return;
         painter->setPen(midlight);
         const QList<QLayoutItem*>* lists[4] = {&docks->horizontalDocks1, &docks->horizontalDocks2,
                                                &docks->verticalDocks1, &docks->verticalDocks2};
@@ -558,6 +560,8 @@ void ZeltoStyle::drawClassicCustomComplex(int n, const QStyleOptionComplex* opti
         return;
     case 6: {
         const auto* box = static_cast<const HeaderBoxStyleOption*>(option);
+        if (option->type != SO_HeaderBox)
+            return;
         const int R = o.right();
         const int w = o.right() - o.left();
         const int hh = box->headerHeight;
@@ -582,6 +586,8 @@ void ZeltoStyle::drawClassicCustomComplex(int n, const QStyleOptionComplex* opti
     case 7:
     case 8: {
         const auto* pair = static_cast<const ColorPairStyleOption*>(option);
+        if (option->type != SO_ColorPair)
+            return;
         const int base = n == 7 ? 0 : 5;
         const QRect a = subElementRect(customSubElement(base + 2), option, widget);
         const QRect b = subElementRect(customSubElement(base + 1), option, widget);
@@ -606,6 +612,8 @@ void ZeltoStyle::drawClassicCustomComplex(int n, const QStyleOptionComplex* opti
     }
     case 9: {
         const auto* slider = static_cast<const ColorSliderStyleOption*>(option);
+        if (option->type != SO_ColorSlider)
+            return;
         const int t = pixelMetric(PM_SliderControlThickness, option, widget);
         const QRect cr = widget ? widget->contentsRect() : o;
         const int m = slider->margin;
@@ -627,6 +635,8 @@ void ZeltoStyle::drawClassicCustomComplex(int n, const QStyleOptionComplex* opti
     }
     case 10: {
         const auto* range = static_cast<const RangeSliderStyleOption*>(option);
+        if (option->type != SO_RangeSlider)
+            return;
         const QPalette copy = pal;
         const int y0 = o.top() + range->grooveMargin;
         const int y1 = o.bottom() - range->grooveMargin;

@@ -96,7 +96,16 @@ private:
     QRect m_rect;
 };
 
+// Type codes of the program's other complex options (the line dock's is
+// above), so a skin reads their fields only from a real one.
+constexpr int SO_MainDock = QStyleOption::SO_ComplexCustomBase + 3;
+constexpr int SO_HeaderBox = QStyleOption::SO_ComplexCustomBase + 4;
+constexpr int SO_ColorPair = QStyleOption::SO_ComplexCustomBase + 5;
+constexpr int SO_ColorSlider = QStyleOption::SO_ComplexCustomBase + 6;
+constexpr int SO_RangeSlider = QStyleOption::SO_ComplexCustomBase + 7;
+
 struct MainDockStyleOption : QStyleOptionComplex {
+    MainDockStyleOption() : QStyleOptionComplex(1, SO_MainDock) {}
     QList<QLayoutItem*> horizontalDocks1, horizontalDocks2, verticalDocks1, verticalDocks2;
 };
 
@@ -114,6 +123,7 @@ struct LineDockStyleOption : QStyleOptionComplex {
 };
 
 struct HeaderBoxStyleOption : QStyleOptionComplex {
+    HeaderBoxStyleOption() : QStyleOptionComplex(1, SO_HeaderBox) {}
     int headerHeight = 0;
     int titleMode = 0;
     bool hideBottomLine = false;
@@ -125,17 +135,20 @@ struct HeaderBoxStyleOption : QStyleOptionComplex {
 };
 
 struct ColorPairStyleOption : QStyleOptionComplex {
+    ColorPairStyleOption() : QStyleOptionComplex(1, SO_ColorPair) {}
     QColor foreground;
     QColor background;
 };
 
 struct ColorSliderStyleOption : QStyleOptionComplex {
+    ColorSliderStyleOption() : QStyleOptionComplex(1, SO_ColorSlider) {}
     int value = 0;
     int margin = 0;
     QBrush gradient;
 };
 
 struct RangeSliderStyleOption : QStyleOptionComplex {
+    RangeSliderStyleOption() : QStyleOptionComplex(1, SO_RangeSlider) {}
     QBrush grooveBrush{Qt::transparent};
     QBrush rangeBrush{Qt::transparent};
     int handleOffset1 = 0, handleOffset2 = 0, verticalOffset = 0;

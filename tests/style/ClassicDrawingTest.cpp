@@ -771,6 +771,10 @@ TEST(ClassicComplexControls, ProgramControls)
     header.palette = QApplication::palette();
     header.headerHeight = 20;
     const QImage untitled = draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(6), &header, p); });
+    // A plain complex option is never read as a header box.
+    QStyleOptionComplex plainComplex;
+    plainComplex.rect = header.rect;
+    EXPECT_EQ(draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(6), &plainComplex, p); }), blank);
     header.title = QStringLiteral("Title");
     EXPECT_EQ(draw({60, 40}, [&](QPainter* p) { skin->drawComplexControl(customControl(6), &header, p); }), untitled);
     EXPECT_EQ(at(untitled, 10, 18), customColor(TabLineHighlight));
