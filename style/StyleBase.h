@@ -16,6 +16,16 @@
 class QApplication;
 class QProgressBar;
 class QStyleOption;
+class QStyleOptionMenuItem;
+class QStyleOptionSpinBox;
+class QStyleOptionButton;
+class QStyleOptionTab;
+class QStyleOptionComboBox;
+class QStyleOptionProgressBar;
+class QStyleOptionFrame;
+class QStyleOptionToolBar;
+class QStyleOptionSlider;
+class QStyleOptionGroupBox;
 class QWidget;
 
 namespace Zelto {
@@ -69,7 +79,55 @@ public:
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Classic metrics, sizes, rectangles and drawing (the Classic*.cpp files).
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                      Qt::Orientation orientation, const QStyleOption* option = nullptr,
+                      const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
+                                     const QWidget* widget = nullptr) const override;
+
 protected:
+    QSize toolButtonSize(const QSize& base, const QWidget* widget, const QStyleOption* option) const;
+    QSize classicMenuItemSize(const QStyleOptionMenuItem* item, const QSize& size, const QWidget* widget) const;
+    QSize spinBoxSize(const QStyleOptionSpinBox* spin, const QSize& size, const QWidget* widget) const;
+    QRect scrollBarRect(const QStyleOptionSlider* bar, SubControl sub, const QWidget* widget, const QRect& base) const;
+    QRect sliderRect(const QStyleOptionSlider* slider, SubControl sub, const QWidget* widget, const QRect& base) const;
+    QRect groupBoxRect(const QStyleOptionGroupBox* box, SubControl sub, const QWidget* widget,
+                       const QRect& base) const;
+    void drawWrappedButtonLabel(const QStyleOptionButton* button, QPainter* painter, const QWidget* widget) const;
+    void drawTriangularTabShape(const QStyleOptionTab* tab, QPainter* painter, const QWidget* widget) const;
+    void drawTabLabel(const QStyleOptionTab* tab, QPainter* painter, const QWidget* widget) const;
+    void drawClassicMenuItem(const QStyleOptionMenuItem* item, QPainter* painter, const QWidget* widget) const;
+    void drawClassicComboLabel(const QStyleOptionComboBox* combo, QPainter* painter, const QWidget* widget) const;
+    void drawProgressContents(const QStyleOptionProgressBar* bar, QPainter* painter) const;
+    void drawProgressLabel(const QStyleOptionProgressBar* bar, QPainter* painter) const;
+    void drawScrollBarButton(ControlElement element, const QStyleOptionSlider* bar, QPainter* painter,
+                             const QWidget* widget) const;
+    void drawScrollBarSliderClassic(const QStyleOptionSlider* bar, QPainter* painter, const QWidget* widget) const;
+    void drawClassicShapedFrame(const QStyleOptionFrame* frame, QPainter* painter, const QWidget* widget) const;
+    void drawClassicToolBar(const QStyleOptionToolBar* bar, QPainter* painter, const QWidget* widget,
+                            const QColor& alphaCorner) const;
+    void drawCustomControl(int n, const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void drawClassicSlider(const QStyleOptionSlider* slider, QPainter* painter, const QWidget* widget) const;
+    void drawClassicToolButton(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    void drawClassicGroupBox(const QStyleOptionGroupBox* box, QPainter* painter, const QWidget* widget) const;
+    void drawClassicCustomComplex(int n, const QStyleOptionComplex* option, QPainter* painter,
+                                  const QWidget* widget) const;
     void timerEvent(QTimerEvent* event) override;
     // Polish steps the modern skins share with the classic one.
     void polishTopBar(QWidget* widget) const;

@@ -17,14 +17,24 @@
 namespace Zelto {
 namespace Style {
 
+// Type codes of the program's plain options, so the skins read their
+// trailing fields only from a real one.
+constexpr int SO_ToolPalette = QStyleOption::SO_CustomBase + 1;
+constexpr int SO_ColorChip = QStyleOption::SO_CustomBase + 2;
+constexpr int SO_RoundedFrame = QStyleOption::SO_CustomBase + 3;
+
 struct ToolPaletteStyleOption : QStyleOption {
+    ToolPaletteStyleOption() : QStyleOption(1, SO_ToolPalette) {}
     int dockSide = 0;
     bool showHandle = false;
     bool floating = false;
     int spacing = 0;
 };
 
+// Tool-button options with trailing fields carry a version of their own.
 struct ColorButtonStyleOption : QStyleOptionToolButton {
+    static constexpr int SwatchVersion = 101;
+    ColorButtonStyleOption() { version = SwatchVersion; }
     QRect swatchRect;
     bool animating = false;
     bool framedSwatch = false;
@@ -36,6 +46,8 @@ struct ColorButtonStyleOption : QStyleOptionToolButton {
 };
 
 struct TabButtonStyleOption : QStyleOptionToolButton {
+    static constexpr int TabButtonVersion = 102;
+    TabButtonStyleOption() { version = TabButtonVersion; }
     bool marked = false;
     bool checked = false;
     bool enabled = true;
@@ -43,7 +55,10 @@ struct TabButtonStyleOption : QStyleOptionToolButton {
 };
 
 // The drop-down arrow primitive: the arrow's outline.
+// Its version marks a tool-button option that really carries the arrow.
 struct ArrowStyleOption : QStyleOptionToolButton {
+    static constexpr int ArrowVersion = 100;
+    ArrowStyleOption() { version = ArrowVersion; }
     QPolygon arrow;
 };
 
@@ -81,11 +96,25 @@ private:
     QRect m_rect;
 };
 
+// Type codes of the program's other complex options (the line dock's is
+// above), so a skin reads their fields only from a real one.
+constexpr int SO_MainDock = QStyleOption::SO_ComplexCustomBase + 3;
+constexpr int SO_HeaderBox = QStyleOption::SO_ComplexCustomBase + 4;
+constexpr int SO_ColorPair = QStyleOption::SO_ComplexCustomBase + 5;
+constexpr int SO_ColorSlider = QStyleOption::SO_ComplexCustomBase + 6;
+constexpr int SO_RangeSlider = QStyleOption::SO_ComplexCustomBase + 7;
+
 struct MainDockStyleOption : QStyleOptionComplex {
+    MainDockStyleOption() : QStyleOptionComplex(1, SO_MainDock) {}
     QList<QLayoutItem*> horizontalDocks1, horizontalDocks2, verticalDocks1, verticalDocks2;
 };
 
+// Its own type code, so the dock margin metrics can tell it from the
+// other complex options before reading its orientation.
+constexpr int SO_LineDock = QStyleOption::SO_ComplexCustomBase + 2;
+
 struct LineDockStyleOption : QStyleOptionComplex {
+    LineDockStyleOption() : QStyleOptionComplex(1, SO_LineDock) {}
     int area = 0;
     int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
     int orientation = Qt::Horizontal;
@@ -94,6 +123,7 @@ struct LineDockStyleOption : QStyleOptionComplex {
 };
 
 struct HeaderBoxStyleOption : QStyleOptionComplex {
+    HeaderBoxStyleOption() : QStyleOptionComplex(1, SO_HeaderBox) {}
     int headerHeight = 0;
     int titleMode = 0;
     bool hideBottomLine = false;
@@ -105,17 +135,20 @@ struct HeaderBoxStyleOption : QStyleOptionComplex {
 };
 
 struct ColorPairStyleOption : QStyleOptionComplex {
+    ColorPairStyleOption() : QStyleOptionComplex(1, SO_ColorPair) {}
     QColor foreground;
     QColor background;
 };
 
 struct ColorSliderStyleOption : QStyleOptionComplex {
+    ColorSliderStyleOption() : QStyleOptionComplex(1, SO_ColorSlider) {}
     int value = 0;
     int margin = 0;
     QBrush gradient;
 };
 
 struct RangeSliderStyleOption : QStyleOptionComplex {
+    RangeSliderStyleOption() : QStyleOptionComplex(1, SO_RangeSlider) {}
     QBrush grooveBrush{Qt::transparent};
     QBrush rangeBrush{Qt::transparent};
     int handleOffset1 = 0, handleOffset2 = 0, verticalOffset = 0;
@@ -124,6 +157,24 @@ struct RangeSliderStyleOption : QStyleOptionComplex {
     bool hovered2 = false, pressed2 = false, hovered1 = false, pressed1 = false;
     int handleWidth = 0;
     int grooveMargin = 0;
+};
+
+// The colour chip's look: its colour, frame and corner radius.
+struct ColorChipStyleOption : QStyleOption {
+    ColorChipStyleOption() : QStyleOption(1, SO_ColorChip) {}
+    QColor color;
+    bool enabled = true;
+    QColor frameColor;
+    int frameWidth = 0;
+    int radius = 0;
+    bool paletteLook = false;
+    bool innerRing = false;
+};
+
+struct RoundedFrameStyleOption : QStyleOption {
+    RoundedFrameStyleOption() : QStyleOption(1, SO_RoundedFrame) {}
+    int width = 0;
+    int radius = 0;
 };
 
 } // namespace Style

@@ -40,7 +40,11 @@
 
 // The skins' palette files and pictures are compiled into this library; a
 // static library registers its resource bundle by hand, once.
-static void initStyleResources() { Q_INIT_RESOURCE(styles); }
+static void initStyleResources()
+{
+    Q_INIT_RESOURCE(styles);
+    Q_INIT_RESOURCE(classic);
+}
 
 namespace Zelto {
 namespace Style {

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace StyleTest {
@@ -23,10 +24,10 @@ struct Sheet {
     std::map<QString, std::vector<Cell>> rows;
 };
 
-Sheet& sheet()
+std::map<std::string, Sheet>& sheets()
 {
-    static Sheet s;
-    return s;
+    static std::map<std::string, Sheet> all;
+    return all;
 }
 
 constexpr int kLabelWidth = 190;
@@ -37,8 +38,9 @@ constexpr int kGap = 6;
 struct SaveAtExit : ::testing::Environment {
     void TearDown() override
     {
-        if (!sheet().order.empty())
-            saveSheet();
+        for (const auto& entry : sheets())
+            if (!entry.second.order.empty())
+                saveSheet(entry.first.c_str());
     }
 };
 
@@ -56,17 +58,17 @@ QImage render(const QSize& size, const QColor& background, const std::function<v
     return image;
 }
 
-void addToSheet(const QString& row, const QString& label, const QImage& image)
+void addToSheet(const QString& row, const QString& label, const QImage& image, const char* sheet)
 {
-    Sheet& s = sheet();
+    Sheet& s = sheets()[sheet];
     if (!s.rows.count(row))
         s.order.push_back(row);
     s.rows[row].push_back({label, image});
 }
 
-QString saveSheet()
+QString saveSheet(const char* sheet)
 {
-    const Sheet& s = sheet();
+    const Sheet& s = sheets()[sheet];
     int columns = 0, height = kGap;
     std::vector<int> rowHeights;
     for (const QString& row : s.order) {
@@ -103,7 +105,7 @@ QString saveSheet()
         y += rowHeights[i];
     }
     p.end();
-    const QString path = artifactDir() + QStringLiteral("/modern-skins-contact-sheet.png");
+    const QString path = artifactDir() + QLatin1Char('/') + QLatin1String(sheet);
     out.save(path);
     return path;
 }

@@ -29,13 +29,12 @@
 #include <memory>
 
 using namespace Style;
+using StyleTest::at;
+using StyleTest::eight;
+using StyleTest::StateCase;
+using StyleTest::withState;
 
 namespace {
-
-struct StateCase {
-    const char* name;
-    QStyle::State state;
-};
 
 const StateCase kStates[] = {
     {"enabled", QStyle::State_Enabled},
@@ -50,11 +49,8 @@ ModernStyle* modern(const char* skin, double scale = 1.0)
     return static_cast<ModernStyle*>(StyleTest::installSkin(skin, scale));
 }
 
-QColor at(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
 QColor skinColor(int role) { return customColor(role); }
-// A computed colour as the 8-bit picture holds it.
-QColor eight(const QColor& c) { return QColor(c.rgb()); }
 
 // Widgets that carry the properties some elements read.
 struct Widgets {
@@ -91,17 +87,6 @@ struct ElementCase {
     QSize size;
     Drawer draw;
 };
-
-template <class Option> Option withState(const QSize& size, QStyle::State state)
-{
-    Option o;
-    o.rect = QRect(QPoint(0, 0), size);
-    o.state = state;
-    o.palette = QApplication::palette();
-    if (!(state & QStyle::State_Enabled))
-        o.palette.setCurrentColorGroup(QPalette::Disabled);
-    return o;
-}
 
 QStyleOptionSlider slider(const QSize& size, QStyle::State state, Qt::Orientation o, int min, int max, int value)
 {

@@ -5,7 +5,9 @@
 
 #include "style/Style.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QStyle>
 #include <QString>
 
 class ZeltoApplication;
@@ -20,5 +22,28 @@ void clearSettings();
 Style::ZeltoStyle* installSkin(const QString& name, double scale = 1.0);
 // Where pictures for a person go (build/artifacts).
 QString artifactDir();
+
+// A state of the drawing tests' contact sheets.
+struct StateCase {
+    const char* name;
+    QStyle::State state;
+};
+
+// An option of the size and state with the application palette, its
+// colour group Disabled without State_Enabled.
+template <class Option> Option withState(const QSize& size, QStyle::State state)
+{
+    Option o;
+    o.rect = QRect(QPoint(0, 0), size);
+    o.state = state;
+    o.palette = QApplication::palette();
+    if (!(state & QStyle::State_Enabled))
+        o.palette.setCurrentColorGroup(QPalette::Disabled);
+    return o;
+}
+
+inline QColor at(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+// A computed colour as the 8-bit picture holds it.
+inline QColor eight(const QColor& c) { return QColor(c.rgb()); }
 
 } // namespace StyleTest
