@@ -7,6 +7,14 @@ namespace GUI {
 
 namespace {
 ScaleProvider g_scaleProvider = nullptr;
+CustomColorProvider g_colorProvider = nullptr;
+} // namespace
+
+void setCustomColorProvider(CustomColorProvider provider) { g_colorProvider = provider; }
+
+QColor customColor(int role, const QColor& fallback)
+{
+    return g_colorProvider ? g_colorProvider(role, fallback) : fallback;
 }
 
 void setScaleProvider(ScaleProvider provider) { g_scaleProvider = provider; }

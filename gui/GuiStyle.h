@@ -7,6 +7,9 @@
 // the program (or a test) fills with the installed skin's factor.
 
 #include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QPixmap>
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
@@ -20,6 +23,13 @@ using ScaleProvider = double (*)();
 void setScaleProvider(ScaleProvider provider);
 // The installed skin's UI scale (1.0 while no provider is set).
 double scaleFactor();
+using CustomColorProvider = QColor (*)(int role, const QColor& fallback);
+// Installs the function that answers the installed skin's custom colours;
+// null restores the default (the fallback).
+void setCustomColorProvider(CustomColorProvider provider);
+QColor customColor(int role, const QColor& fallback);
+constexpr int ColorButton1 = 26;
+
 // A designed pixel size at the UI scale, truncated.
 int scaled(int pixels);
 
@@ -34,6 +44,18 @@ constexpr QStyle::PixelMetric PM_ParamSpinBoxWidth = QStyle::PixelMetric(QStyle:
 // The width of a parameter row's spin box: the skin's metric, or the
 // designed 54 pixels at the UI scale under a foreign style.
 int paramSpinBoxWidth(const QWidget* widget);
+
+// The colour button's swatch option.
+struct ColorButtonOption : QStyleOptionToolButton {
+    QRect swatchRect;
+    bool animating = false;
+    bool framedSwatch = false;
+    QColor color;
+    QPixmap checker;
+    int alpha = 255;
+    QPen dashPen;
+    int dashOffset = 0;
+};
 
 // The option of a styled tab button: a tool-button option and its flags.
 struct TabButtonOption : QStyleOptionToolButton {

@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 
+#include "cmm/EngineHooks.h"
 #include "kernel/ZeltoApplication.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ struct AppEnvironment : ::testing::Environment {
         ::setenv("XDG_CONFIG_HOME", (home->path() + "/.config").toLocal8Bit().constData(), 1);
         QStandardPaths::setTestModeEnabled(true);
         application = std::make_unique<ZeltoApplication>();
+        // Colours cross between widgets through the colour engine.
+        Zelto::CMM::registerColorEngineHooks();
     }
     void TearDown() override
     {

@@ -58,3 +58,13 @@ TEST(StyleSeam, UiScaleComesThroughTheProvider)
     EXPECT_EQ(G::scaled(54), 81);
     G::setScaleProvider(nullptr);
 }
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(G::ColorButtonOption) == sizeof(S::ColorButtonStyleOption));
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, swatchRect, swatchRect);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, color, color);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, checker, checker);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, alpha, alpha);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, dashOffset, dashOffset);
+#pragma GCC diagnostic pop
