@@ -27,12 +27,6 @@ const ColorExchange& transparentBlack()
     return c;
 }
 
-void defaultChipDialog(const ColorExchange& color, QWidget* parent, const QString& title)
-{
-    DefaultColorDialog dialog(color.toQColor(), parent, title);
-    dialog.exec();
-}
-
 } // namespace
 
 void ColorWidget::setDialogFunction(DialogFunction function) { g_chipDialog = function; }
@@ -105,7 +99,7 @@ void ColorWidget::setFrameStyle(const ColorFrameStyle& frame)
 
 void ColorWidget::callColorDlg()
 {
-    (g_chipDialog ? g_chipDialog : defaultChipDialog)(m_color, this,
+    (g_chipDialog ? g_chipDialog : colorButton::defaultDialog)(m_color, this,
                                                       QCoreApplication::translate("ColorDialog", "Select Color"));
 }
 
