@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "cmm/EngineHooks.h"
+#include "datastorage/ColorExchange.h"
 #include "kernel/ZeltoApplication.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ struct AppEnvironment : ::testing::Environment {
         application = std::make_unique<ZeltoApplication>();
         // Colours cross between widgets through the colour engine.
         Zelto::CMM::registerColorEngineHooks();
+        qRegisterMetaType<Zelto::DataStorage::ColorExchange>();
     }
     void TearDown() override
     {
