@@ -25,13 +25,14 @@ ZeltoAngle::ZeltoAngle(QWidget* parent) : QFrame(parent) { setCursor(Qt::Pointin
 
 int ZeltoAngle::wrap(int angle) const
 {
-    const int r = range();
-    // Whole turns at once, so a far-off angle costs no loop.
-    if (angle > m_minimum + r)
-        angle -= ((angle - m_minimum - r + r - 1) / r) * r;
-    else if (angle < m_minimum)
-        angle += ((m_minimum - angle + r - 1) / r) * r;
-    return angle;
+    const qint64 r = range(), low = m_minimum;
+    // Whole turns at once, in 64 bits, so a far-off angle neither loops nor overflows.
+    qint64 a = angle;
+    if (a > low + r)
+        a -= ((a - low - 1) / r) * r;
+    else if (a < low)
+        a += ((low - a + r - 1) / r) * r;
+    return int(a);
 }
 
 void ZeltoAngle::setValue(int value)

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <climits>
 #include <cmath>
 
 using namespace Zelto::GUI;
@@ -32,7 +33,7 @@ TEST(AngleDial, WrapsIntoItsClosedRange)
 {
     ZeltoAngle dial;
     const std::pair<int, int> full[] = {{190, -170}, {-200, 160}, {-540, -180}, {180, 180}, {-180, -180}, {400, 40},
-                                        {3610, 10}};
+                                        {3610, 10}, {INT_MAX, 127}, {INT_MIN, -128}, {540, 180}};
     for (auto [in, out] : full)
         EXPECT_EQ(dial.wrap(in), out) << in;
     dial.setHalfCircle(true);
