@@ -1,0 +1,33 @@
+#include "GuiStyle.h"
+
+#include <QWidget>
+
+namespace Zelto {
+namespace GUI {
+
+namespace {
+ScaleProvider g_scaleProvider = nullptr;
+CustomColorProvider g_colorProvider = nullptr;
+} // namespace
+
+void setCustomColorProvider(CustomColorProvider provider) { g_colorProvider = provider; }
+
+QColor customColor(int role, const QColor& fallback)
+{
+    return g_colorProvider ? g_colorProvider(role, fallback) : fallback;
+}
+
+void setScaleProvider(ScaleProvider provider) { g_scaleProvider = provider; }
+
+double scaleFactor() { return g_scaleProvider ? g_scaleProvider() : 1.0; }
+
+int scaled(int pixels) { return int(pixels * scaleFactor()); }
+
+int paramSpinBoxWidth(const QWidget* widget)
+{
+    const int fromSkin = widget->style()->pixelMetric(PM_ParamSpinBoxWidth, nullptr, widget);
+    return fromSkin > 0 ? fromSkin : scaled(54);
+}
+
+} // namespace GUI
+} // namespace Zelto

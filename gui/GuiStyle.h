@@ -1,0 +1,83 @@
+#pragma once
+
+// What the widgets need of the skins, reached through Qt's QStyle interface
+// only: the skins live in a layer above this one, so the widgets know the
+// numbers of the program's custom elements and metrics and the layout of
+// the options the skins read, and ask for the UI scale through a seam that
+// the program (or a test) fills with the installed skin's factor.
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QPixmap>
+#include <QString>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace Zelto {
+namespace GUI {
+
+using ScaleProvider = double (*)();
+// Installs the function that answers the installed skin's UI scale; null
+// restores the default of 1.0.
+void setScaleProvider(ScaleProvider provider);
+// The installed skin's UI scale (1.0 while no provider is set).
+double scaleFactor();
+using CustomColorProvider = QColor (*)(int role, const QColor& fallback);
+// Installs the function that answers the installed skin's custom colours;
+// null restores the default (the fallback).
+void setCustomColorProvider(CustomColorProvider provider);
+QColor customColor(int role, const QColor& fallback);
+constexpr int ColorButton1 = 26;
+
+// A designed pixel size at the UI scale, truncated.
+int scaled(int pixels);
+
+// The program's own control elements and metrics (the same numbers in every skin).
+constexpr QStyle::ControlElement CE_ToolPalettePanel = QStyle::ControlElement(QStyle::CE_CustomBase + 1);
+constexpr QStyle::ControlElement CE_PopupPanel = QStyle::ControlElement(QStyle::CE_CustomBase + 2);
+constexpr QStyle::ControlElement CE_ColorButtonSwatch = QStyle::ControlElement(QStyle::CE_CustomBase + 3);
+constexpr QStyle::ControlElement CE_TabButton = QStyle::ControlElement(QStyle::CE_CustomBase + 4);
+constexpr QStyle::ComplexControl CC_ColorSliderTrack = QStyle::ComplexControl(QStyle::CC_CustomBase + 9);
+constexpr QStyle::PixelMetric PM_ParamSpinBoxWidth = QStyle::PixelMetric(QStyle::PM_CustomBase + 24);
+
+// The width of a parameter row's spin box: the skin's metric, or the
+// designed 54 pixels at the UI scale under a foreign style.
+int paramSpinBoxWidth(const QWidget* widget);
+
+// The colour button's swatch option.
+struct ColorButtonOption : QStyleOptionToolButton {
+    QRect swatchRect;
+    bool animating = false;
+    bool framedSwatch = false;
+    QColor color;
+    QPixmap checker;
+    int alpha = 255;
+    QPen dashPen;
+    int dashOffset = 0;
+};
+
+// The option of a styled tab button: a tool-button option and its flags.
+struct TabButtonOption : QStyleOptionToolButton {
+    bool marked = false;
+    bool checked = false;
+    bool enabled = true;
+    QString text;
+};
+
+// A slider option that carries its own groove brush (version 2).
+struct GrooveSliderOption : QStyleOptionSlider {
+    GrooveSliderOption() { version = 2; }
+    QBrush grooveBrush{Qt::transparent};
+};
+
+// The colour slider's option: the value, the handle's half length and the
+// groove's gradient.
+struct ColorSliderOption : QStyleOptionComplex {
+    int value = 0;
+    int margin = 0;
+    QBrush gradient;
+};
+
+} // namespace GUI
+} // namespace Zelto

@@ -1,0 +1,143 @@
+// Every widget of this layer in the default skin, saved as a picture for a
+// person to look at (build/artifacts/gui-contact-sheet.png).
+
+#include "GuiTestSupport.h"
+
+#include "gui/AngleDial.h"
+#include "gui/ColorButton.h"
+#include "gui/GeneralSlider.h"
+#include "gui/GuiStyle.h"
+#include "gui/Param.h"
+#include "gui/ParamFrames.h"
+#include "gui/Sliders.h"
+#include "gui/SpinBoxes.h"
+#include "style/Scaling.h"
+#include "style/Style.h"
+#include "style/StyleBase.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QSpinBox>
+
+using namespace Zelto::GUI;
+
+namespace {
+
+QColor skinColor(int role, const QColor& fallback) { return Style::customColor(role, fallback); }
+
+} // namespace
+
+TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
+{
+    Style::applyStyle(Style::createStyle(QStringLiteral("ModernGray")), 1.0);
+    setScaleProvider(&Style::scaleFactor);
+    setCustomColorProvider(&skinColor);
+
+    QWidget sheet;
+    sheet.setWindowTitle("Widgets");
+    auto* form = new QFormLayout(&sheet);
+    form->setContentsMargins(12, 12, 12, 12);
+
+    auto* param = new Param;
+    param->setText("Param (linear)");
+    param->setRange(0, 100);
+    param->setValue(35);
+    form->addRow(param);
+    auto* powerLaw = new Param;
+    powerLaw->setText("Param (middle 100 of 1..1000)");
+    powerLaw->setRange(1, 1000, 100);
+    powerLaw->setValue(100);
+    powerLaw->setColors({Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue});
+    form->addRow(powerLaw);
+    auto* paramDbl = new ParamDbl;
+    paramDbl->setText("ParamDbl");
+    paramDbl->setRange(0.0, 10.0);
+    paramDbl->setDecimals(2);
+    paramDbl->setValue(2.5);
+    form->addRow(paramDbl);
+    auto* framed = new ZeltoParam;
+    framed->setText("ZeltoParam");
+    framed->setUnits("%");
+    framed->setRange(0, 100);
+    framed->setIntValue(60);
+    form->addRow(framed);
+    auto* framedDbl = new ZeltoParamDouble;
+    framedDbl->setText("ZeltoParamDouble");
+    framedDbl->setRange(0, 100, 1, 0.0, 10.0);
+    framedDbl->setIntValue(25);
+    form->addRow(framedDbl);
+    auto* angle = new ZeltoAngleParam;
+    angle->setText("Angle");
+    angle->setValue(-45);
+    form->addRow(angle);
+
+    auto* buttons = new QHBoxLayout;
+    auto* colour = new colorButton;
+    colour->setColor(int(qRgb(40, 120, 220)));
+    colour->setFixedSize(40, 22);
+    buttons->addWidget(colour);
+    auto* clear = new colorButton;
+    clear->setAlphaEnabled(true);
+    clear->setColor(0);
+    clear->setFixedSize(40, 22);
+    buttons->addWidget(clear);
+    for (const char* text : {"First", "Second", "Third"}) {
+        auto* tab = new ZeltoStyledPushBTab;
+        tab->setText(text);
+        tab->setChecked(QByteArray(text) == "First");
+        buttons->addWidget(tab);
+    }
+    form->addRow("Colour buttons, tabs", buttons);
+
+    auto* plain = new ZeltoSlider;
+    plain->setOrientation(Qt::Horizontal);
+    plain->setValue(30);
+    form->addRow("ZeltoSlider", plain);
+    auto* groove = new GeneralSlider;
+    groove->setOrientation(Qt::Horizontal); // the size hint follows the orientation
+    groove->setFixedHeight(20);
+    const QColor hues[] = {Qt::black, Qt::red, Qt::white};
+    groove->setColors(hues, 3);
+    form->addRow("GeneralSlider", groove);
+    auto* channel = new ColorSliderNew;
+    channel->setOrientation(Qt::Horizontal);
+    channel->setFixedHeight(16);
+    const QColor ramp[] = {Qt::black, QColor(40, 120, 220)};
+    channel->setColors(ramp, 2);
+    form->addRow("ColorSliderNew", channel);
+    auto* spin = new ZeltoSpinBox;
+    spin->setRange(0, 255);
+    spin->setValue(128);
+    auto* spinDbl = new ZeltoSpinBoxDbl;
+    spinDbl->setValue(0.75);
+    auto* spins = new QHBoxLayout;
+    spins->addWidget(spin);
+    spins->addWidget(spinDbl);
+    form->addRow("Spin boxes", spins);
+    auto* combo = new ZeltoComboBox;
+    combo->addItems({"Preset one", "Preset two"});
+    form->addRow("ZeltoComboBox", combo);
+
+    sheet.resize(420, sheet.sizeHint().height());
+    sheet.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QImage picture = sheet.grab().toImage();
+    const QString path = GuiTest::artifactDir() + "/gui-contact-sheet.png";
+    EXPECT_TRUE(picture.save(path));
+
+    // The colour button shows its colour in the middle of its swatch.
+    const QPoint swatch = colour->mapTo(&sheet, colour->rect().center());
+    EXPECT_EQ(picture.pixelColor(swatch * picture.devicePixelRatio()), QColor(40, 120, 220));
+    // The rows keep their values through the layout's resizes.
+    EXPECT_EQ(param->value(), 35);
+    EXPECT_EQ(powerLaw->slider()->value(), (powerLaw->slider()->maximum() + 1) / 2);
+
+    setScaleProvider(nullptr);
+    setCustomColorProvider(nullptr);
+}

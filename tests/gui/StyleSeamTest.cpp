@@ -1,0 +1,70 @@
+// The widgets reach the skins through Qt's style interface: the options they
+// hand over must have the layout the skins read, and the UI scale comes
+// through the seam the program fills.
+
+#include "GuiTestSupport.h"
+
+#include "gui/GeneralSlider.h"
+#include "gui/GuiStyle.h"
+#include "style/StyleBase.h"
+#include "style/StyleOptions.h"
+#include "style/StyleTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace G = Zelto::GUI;
+namespace S = Zelto::Style;
+
+#define SAME_FIELD(gui, style, gfield, sfield)                                                                        \
+    static_assert(offsetof(gui, gfield) == offsetof(style, sfield), #gui "::" #gfield)
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(G::TabButtonOption) == sizeof(S::TabButtonStyleOption));
+SAME_FIELD(G::TabButtonOption, S::TabButtonStyleOption, marked, marked);
+SAME_FIELD(G::TabButtonOption, S::TabButtonStyleOption, checked, checked);
+SAME_FIELD(G::TabButtonOption, S::TabButtonStyleOption, enabled, enabled);
+SAME_FIELD(G::TabButtonOption, S::TabButtonStyleOption, text, text);
+static_assert(sizeof(G::GrooveSliderOption) == sizeof(S::GrooveSliderStyleOption));
+SAME_FIELD(G::GrooveSliderOption, S::GrooveSliderStyleOption, grooveBrush, grooveBrush);
+static_assert(sizeof(G::ColorSliderOption) == sizeof(S::ColorSliderStyleOption));
+SAME_FIELD(G::ColorSliderOption, S::ColorSliderStyleOption, value, value);
+SAME_FIELD(G::ColorSliderOption, S::ColorSliderStyleOption, margin, margin);
+SAME_FIELD(G::ColorSliderOption, S::ColorSliderStyleOption, gradient, gradient);
+#pragma GCC diagnostic pop
+
+TEST(StyleSeam, ElementNumbersAreTheSkinsOnes)
+{
+    EXPECT_EQ(unsigned(G::CE_TabButton), unsigned(S::CE_TabButton));
+    EXPECT_EQ(unsigned(G::CE_ColorButtonSwatch), unsigned(S::CE_ColorButtonSwatch));
+    EXPECT_EQ(unsigned(G::CE_PopupPanel), unsigned(S::CE_PopupPanel));
+    EXPECT_EQ(unsigned(G::CE_ToolPalettePanel), unsigned(S::CE_ToolPalettePanel));
+    EXPECT_EQ(unsigned(G::CC_ColorSliderTrack), unsigned(S::CC_ColorSliderTrack));
+}
+
+TEST(StyleSeam, UiScaleComesThroughTheProvider)
+{
+    G::setScaleProvider(nullptr);
+    EXPECT_EQ(G::scaleFactor(), 1.0);
+    G::ColorSliderNew plain;
+    EXPECT_EQ(plain.halfHandle(), 5);
+
+    static double scale = 1.5;
+    G::setScaleProvider([] { return scale; });
+    G::ColorSliderNew scaled;
+    EXPECT_EQ(scaled.halfHandle(), 7); // 7.5 truncated
+    EXPECT_EQ(G::scaled(54), 81);
+    G::setScaleProvider(nullptr);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(G::ColorButtonOption) == sizeof(S::ColorButtonStyleOption));
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, swatchRect, swatchRect);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, color, color);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, checker, checker);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, alpha, alpha);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, dashOffset, dashOffset);
+#pragma GCC diagnostic pop
