@@ -22,8 +22,14 @@
     X(overlay, Overlay, Kernels)                                                                   \
     X(soft_light, SoftLight, Kernels)                                                              \
     X(hard_light, HardLight, Kernels)
+#define ZELTO_BLEND_FAMILIES_C(X)                                                                  \
+    X(linear_light, LinearLight, NoKernels)                                                        \
+    X(vivid_light, VividLight, NoKernels)                                                          \
+    X(pin_light, PinLight, NoKernels)                                                              \
+    X(hard_mix, HardMix, NoKernels)                                                                \
+    X(darken, Darken, Kernels)
 
-#define ZELTO_BLEND_FAMILIES(X) ZELTO_BLEND_FAMILIES_A(X) ZELTO_BLEND_FAMILIES_B(X)
+#define ZELTO_BLEND_FAMILIES(X) ZELTO_BLEND_FAMILIES_A(X) ZELTO_BLEND_FAMILIES_B(X) ZELTO_BLEND_FAMILIES_C(X)
 
 // The 27 (X1, X2, A2) triples of one result type, for explicit
 // instantiation: X(P, R, X1, X2, A2), P passed through.

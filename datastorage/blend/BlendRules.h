@@ -147,6 +147,94 @@ struct internalFuncHardLight
     }
 };
 
+// Linear light: B = b + 2s - 1 clamped to 0..1; a NaN stays NaN.
+struct internalFuncLinearLight
+{
+    template <class F> static F blend(F b, F s)
+    {
+        using Blend::select;
+        const F t = ((s + s) + b) + F(-1.0f);
+        return select(t < F(0.0f), F(0.0f), select(F(1.0f) < t, F(1.0f), t));
+    }
+};
+
+// Vivid light: colour dodge of b by 2s - 1 above s = 1/2, colour burn of b
+// by 2s up to it (s = 1/2 included); s >= 1 gives 1 and s <= 0 gives 0
+// before any division. The result is clamped to 0..1; a NaN s gives NaN.
+struct internalFuncVividLight
+{
+    static float blend(float b, float s)
+    {
+        float v;
+        if (s >= 1.0f)
+            return 1.0f;
+        if (s <= 0.0f)
+            return 0.0f;
+        if (s > 0.5f)
+        {
+            float t = s + (-0.5f);
+            t = t + t;
+            const float q = b / (1.0f - t);
+            v = 1.0f < q ? 1.0f : q;
+        }
+        else
+        {
+            const float q = (1.0f - b) / (s + s);
+            v = 1.0f - (1.0f < q ? 1.0f : q);
+        }
+        return v < 0.0f ? 0.0f : 1.0f < v ? 1.0f : v;
+    }
+};
+
+// Pin light: max(2s - 1, b) above s = 1/2, min(2s, b) up to it (a NaN s
+// included), clamped to 0..1; a NaN t gives b.
+struct internalFuncPinLight
+{
+    static float blend(float b, float s)
+    {
+        float B;
+        if (s > 0.5f)
+        {
+            float t = s + (-0.5f);
+            t = t + t;
+            B = t > b ? t : b;
+        }
+        else
+        {
+            const float t = s + s;
+            B = t < b ? t : b;
+        }
+        return B < 0.0f ? 0.0f : 1.0f < B ? 1.0f : B;
+    }
+};
+
+// Hard mix: B = 1 where s is not 0 and 1 - b <= s, else 0.
+struct internalFuncHardMix
+{
+    static float blend(float b, float s) { return s != 0.0f && (1.0f - b) <= s ? 1.0f : 0.0f; }
+};
+
+// Darken: the term a1 as min(b, s) as the smaller of the products
+// (a1 b) as and (as s) a1. The scalar loops take the source product where
+// it is the smaller, the kernels the backdrop product where it is; the two
+// differ only for NaN and signed zeros.
+struct internalFuncDarken
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        const F one(1.0f);
+        const F cb = a1 * b, cs = as * s;
+        const F pb = cb * as, ps = cs * a1;
+        F t3;
+        if constexpr (Blend::kOnLanes<F>)
+            t3 = select(pb < ps, pb, ps);
+        else
+            t3 = select(ps < pb, ps, pb);
+        return ((cb * (one - as)) + (cs * (one - a1))) + t3;
+    }
+};
+
 namespace Blend {
 
 template <class Rule, class F, class = void> struct GivesNumerator : std::false_type

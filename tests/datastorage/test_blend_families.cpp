@@ -35,13 +35,14 @@ struct FamilyRow
     Factory create;
     RefModel::Numerator model;       // the scalar loops
     RefModel::Numerator kernelModel; // the kernels
+    bool kernels;                    // false: the scalar loops on every processor
     RefModel::Numerator modelOn(bool vector) const { return vector ? kernelModel : model; }
 };
 
 // One row per family of the table: its factory and its model.
 #define BLEND_TEST_ROW(name, Name, kernels)                                                                     \
     {#name, &DataProcessing_##name<>::create, &RefModel::Name::numerator,                                      \
-     RefModel::KernelNumerator<RefModel::Name>::value},
+     RefModel::KernelNumerator<RefModel::Name>::value, DataProcessing_##name<-1, -1, -1, -1, -1>::kHasKernels},
 const FamilyRow kFamilies[] = {ZELTO_BLEND_FAMILIES(BLEND_TEST_ROW)};
 #undef BLEND_TEST_ROW
 
@@ -149,11 +150,13 @@ void checkRun(const FamilyRow& f, const RefModel::BlendCase& c, Operands& in, si
         PathOverride path(vector);
         op->processTile(r.ptr(), in.x1.ptr(), in.a1.ptr(), in.x2.ptr(), in.a2.ptr(), &s, 0);
     }
-    const RefModel::Rounding rounding = vector ? RefModel::Rounding::NearestEven : RefModel::Rounding::HalfUp;
+    // A family without kernels takes its loops on every processor.
+    const bool onKernel = vector && f.kernels;
+    const RefModel::Rounding rounding = onKernel ? RefModel::Rounding::NearestEven : RefModel::Rounding::HalfUp;
     int failures = 0;
     for (size_t i = 0; i < n && failures < 5; ++i)
     {
-        const Bits want = RefModel::blendElement(f.modelOn(vector), c, in.x1.get(i), in.a1.get(i), in.x2.get(i),
+        const Bits want = RefModel::blendElement(f.modelOn(onKernel), c, in.x1.get(i), in.a1.get(i), in.x2.get(i),
                                                  in.a2.get(i), rounding);
         if (!sameBits(c.r, r.get(i), want))
         {
@@ -219,6 +222,8 @@ TEST_P(BlendFamily, KernelsOnMisalignedRows)
     if (!haveKernels())
         GTEST_SKIP() << "no vector kernels on this processor";
     const FamilyRow& f = GetParam();
+    if (!f.kernels)
+        GTEST_SKIP() << "a family without row kernels";
     std::mt19937 rng(5);
     constexpr size_t n = 256;
     for (int r : kTypes)
@@ -272,7 +277,7 @@ TEST_P(BlendFamily, BlocksKeepToTheirRows)
                 {
                     const size_t i = size_t(y) * 64 + size_t(x);
                     const bool inside = x < s.width && y < s.height;
-                    const bool onKernel = vector && s.width % 16 == 0;
+                    const bool onKernel = vector && f.kernels && s.width % 16 == 0;
                     const Bits want =
                         inside ? RefModel::blendElement(f.modelOn(onKernel), c, in.x1.get(i), in.a1.get(i),
                                                         in.x2.get(i), in.a2.get(i),
@@ -757,6 +762,144 @@ TEST(BlendWorkedValues, HardLight)
         {"hard_light", F32, F32, F32, F32, 0.25, 1.0, 0.75, 1.0, 1.0f, false, 0.625, Both},
         {"hard_light", F32, F32, F32, F32, 0.25, 0.5, 0.75, 0.5, 1.0f, false, 0.541666687f, Both},
         {"hard_light", F32, F32, F32, F32, -1.0, 1.0, 0.25, 1.0, 1.0f, false, -0.5, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, LinearLight)
+{
+    const Worked rows[] = {
+        {"linear_light", U8, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 45, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 127, 255, 1.0f, false, 99, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 128, 255, 1.0f, false, 101, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 0, 255, 1.0f, false, 0, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 255, Both},
+        {"linear_light", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 145, Both},
+        {"linear_light", U8, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 1, Both},
+        {"linear_light", U8, U8, U8, U8, 50, 255, 60, 255, 1.0f, false, 0, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 100, 255, 0.5f, false, 73, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 100, 255, 0.5f, true, 72, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 0, 255, 0.5f, false, 50, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 255, 255, 0.5f, false, 178, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 255, 255, 0.5f, true, 177, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 128, 200, 128, 1.0f, false, 182, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 128, 200, 128, 0.5f, false, 149, Both},
+        {"linear_light", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"linear_light", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"linear_light", U8, U16, U8, U8, 130, 0, 9, 0, 1.0f, false, 1, Both},
+        {"linear_light", U8, U16, U8, U8, 32768, 0, 9, 0, 1.0f, true, 128, Both},
+        {"linear_light", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"linear_light", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"linear_light", U8, F32, U8, U8, 0.998, 0, 9, 0, 1.0f, false, 254, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, VividLight)
+{
+    const Worked rows[] = {
+        {"vivid_light", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 129, Both},
+        {"vivid_light", U8, U8, U8, U8, 127, 255, 127, 255, 1.0f, false, 126, Both},
+        {"vivid_light", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 185, Both},
+        {"vivid_light", U8, U8, U8, U8, 100, 255, 200, 255, 1.0f, true, 232, Both},
+        {"vivid_light", U8, U8, U8, U8, 64, 255, 192, 255, 1.0f, false, 130, Both},
+        {"vivid_light", U8, U8, U8, U8, 192, 255, 64, 255, 1.0f, false, 129, Both},
+        {"vivid_light", U8, U8, U8, U8, 10, 255, 250, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, U8, U8, 250, 255, 10, 255, 1.0f, true, 191, Both},
+        {"vivid_light", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 0, Both},
+        {"vivid_light", U8, U8, U8, U8, 128, 255, 128, 255, 0.5f, false, 128, Both},
+        {"vivid_light", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 192, Both},
+        {"vivid_light", U8, U8, U8, U8, 100, 255, 200, 255, 0.5f, false, 166, Both},
+        {"vivid_light", U8, U8, U8, U8, 0, 255, 255, 255, 0.5f, false, 128, Both},
+        {"vivid_light", U8, U8, U8, U8, 255, 255, 0, 255, 0.5f, true, 127, Both},
+        {"vivid_light", U8, U8, U8, U8, 10, 255, 250, 255, 0.5f, false, 133, Both},
+        {"vivid_light", U8, U8, U8, U8, 10, 255, 250, 255, 0.5f, true, 132, Both},
+        // A float source: s = 1/2 takes the burn side; out-of-range and
+        // tiny sources stop before any division.
+        {"vivid_light", U8, U8, F32, U8, 128, 255, 0.5, 255, 1.0f, false, 128, Both},
+        {"vivid_light", U8, U8, F32, U8, 128, 255, 0.25, 255, 1.0f, false, 1, Both},
+        {"vivid_light", U8, U8, F32, U8, 128, 255, 0.75, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, F32, U8, 200, 255, 0.25, 255, 1.0f, false, 145, Both},
+        {"vivid_light", U8, U8, F32, U8, 64, 255, 0.75, 255, 1.0f, false, 128, Both},
+        {"vivid_light", U8, U8, F32, U8, 30, 255, 2.0, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, F32, U8, 30, 255, -0.5, 255, 1.0f, false, 0, Both},
+        {"vivid_light", U8, U8, F32, U8, 254, 255, 1e-45, 255, 1.0f, false, 0, Both},
+        {"vivid_light", U8, U8, F32, U8, 255, 255, 1e-45, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, F32, U8, 255, 255, 1e-45, 255, 1.0f, true, 0, Both},
+        {"vivid_light", U8, U8, U8, U8, 128, 0, 64, 255, 0.5f, true, 64, Both},
+        {"vivid_light", U8, U16, U8, U8, 129, 0, 9, 0, 1.0f, true, 1, Both},
+        {"vivid_light", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, true, 2, Both},
+        {"vivid_light", U8, U16, U8, U8, 32896, 0, 9, 0, 1.0f, false, 128, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, PinLight)
+{
+    const Worked rows[] = {
+        // s = 0 and s = 1; a black backdrop takes 2s - 1 above s = 1/2,
+        // a white one 2s up to it.
+        {"pin_light", U8, U8, U8, U8, 100, 255, 0, 255, 1.0f, false, 0, Both},
+        {"pin_light", U8, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 255, Both},
+        {"pin_light", U8, U8, U8, U8, 0, 255, 200, 255, 1.0f, false, 145, Both},
+        {"pin_light", U8, U8, U8, U8, 0, 255, 100, 255, 1.0f, false, 0, Both},
+        {"pin_light", U8, U8, U8, U8, 255, 255, 100, 255, 1.0f, false, 200, Both},
+        {"pin_light", U8, U8, U8, U8, 255, 255, 200, 255, 1.0f, false, 255, Both},
+        // 127 takes min(2s, b), 128 max(2s - 1, b).
+        {"pin_light", U8, U8, U8, U8, 200, 255, 127, 255, 1.0f, false, 200, Both},
+        {"pin_light", U8, U8, U8, U8, 200, 255, 128, 255, 1.0f, false, 200, Both},
+        {"pin_light", U8, U8, U8, U8, 0, 255, 128, 255, 1.0f, false, 1, Both},
+        {"pin_light", U8, F32, F32, U8, 0.25, 1.0, 0.5, 255, 1.0f, false, 64, Both},
+        {"pin_light", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"pin_light", U8, U16, U8, U8, 32767, 0, 9, 0, 1.0f, true, 128, Both},
+        {"pin_light", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"pin_light", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0039215088f, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, HardMix)
+{
+    const Worked rows[] = {
+        {"hard_mix", U8, U8, U8, U8, 100, 255, 155, 255, 1.0f, false, 255, Both},
+        {"hard_mix", U8, U8, U8, U8, 100, 255, 154, 255, 1.0f, false, 0, Both},
+        {"hard_mix", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 0, Both},
+        {"hard_mix", U8, U8, U8, U8, 255, 255, 1, 255, 1.0f, false, 255, Both},
+        {"hard_mix", U16, U16, U16, U16, 128, 65535, 65407, 65535, 1.0f, false, 0, Both},
+        {"hard_mix", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"hard_mix", U8, U16, U8, U8, 32896, 0, 9, 0, 1.0f, false, 128, Both},
+        {"hard_mix", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"hard_mix", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"hard_mix", U8, F32, U8, U8, 0.0019607842, 0, 9, 0, 1.0f, false, 1, Both},
+        {"hard_mix", F32, F32, U8, U8, 0.1, 0, 9, 0, 1.0f, true, 0.100000024f, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, Darken)
+{
+    const Worked rows[] = {
+        {"darken", U8, U8, U8, U8, 221, 210, 71, 210, 1.0f, false, 94, Both},
+        {"darken", U16, U8, U8, U8, 74, 184, 223, 211, 1.0f, false, 28286, Both},
+        {"darken", F32, U8, U8, U8, 172, 182, 154, 251, 1.0f, false, 0.6047154068946838, Both},
+        {"darken", U8, U8, U8, U8, 1, 255, 0, 255, 0.5f, false, 1, LoopOnly},
+        {"darken", U8, U8, U8, U8, 3, 255, 0, 255, 0.5f, false, 2, LoopOnly},
+        {"darken", U8, U8, U8, U8, 5, 255, 0, 255, 0.5f, false, 3, LoopOnly},
+        {"darken", U8, U8, U8, U8, 1, 255, 0, 255, 0.5f, false, 0, KernelOnly},
+        {"darken", U8, U8, U8, U8, 3, 255, 0, 255, 0.5f, false, 2, KernelOnly},
+        {"darken", U8, U8, U8, U8, 5, 255, 0, 255, 0.5f, false, 2, KernelOnly},
+        {"darken", U16, U8, U8, U8, 100, 128, 200, 128, 1.0f, false, 34244, Both},
+        {"darken", U16, U8, U8, U8, 100, 128, 200, 128, 0.5f, false, 30824, Both},
+        {"darken", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 25700, Both},
+        {"darken", U16, U8, U8, U8, 137, 255, 0, 255, 0.5f, false, 17605, LoopOnly},
+        {"darken", U16, U8, U8, U8, 137, 255, 0, 255, 0.5f, false, 17604, KernelOnly},
+        {"darken", F32, U8, U8, U8, 100, 128, 200, 128, 1.0f, false, 0.522533655f, Both},
+        {"darken", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 0.392156899f, Both},
+        {"darken", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 0.784313679f, Both},
+        {"darken", F32, F32, F32, F32, 0.5, 0, 0.01, 0.1, 1.0f, false, 0.0100000007f, Both},
+        {"darken", F32, F32, F32, F32, 0.01, 0.1, 0.5, 0, 1.0f, false, 0.0100000007f, Both},
+        {"darken", U8, U8, U16, U8, 50, 0, 129, 255, 1.0f, false, 1, Both},
     };
     checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
 }

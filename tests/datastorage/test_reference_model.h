@@ -215,6 +215,80 @@ struct HardLight
     }
 };
 
+// B clamped to 0..1 (a NaN stays NaN).
+inline float clampUnit(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
+
+struct LinearLight
+{
+    static float blend(float b, float s)
+    {
+        return clampUnit(((s + s) + b) - 1.0f);
+    }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+struct VividLight
+{
+    static float blend(float b, float s)
+    {
+        if (s >= 1.0f)
+            return 1.0f;
+        if (s <= 0.0f)
+            return 0.0f;
+        float v;
+        if (s > 0.5f)
+        {
+            const float t = s - 0.5f, d = t + t, w = b / (1.0f - d);
+            v = w > 1.0f ? 1.0f : w;
+        }
+        else
+        {
+            const float w = (1.0f - b) / (s + s);
+            v = 1.0f - (w > 1.0f ? 1.0f : w);
+        }
+        return clampUnit(v);
+    }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+struct PinLight
+{
+    static float blend(float b, float s)
+    {
+        float r = b;
+        if (s > 0.5f)
+        {
+            const float t = (s - 0.5f) * 2.0f;
+            if (t > b)
+                r = t;
+        }
+        else if (s + s < b)
+            r = s + s;
+        return clampUnit(r);
+    }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+struct HardMix
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float t1 = (a1 * b) * (1.0f - as), t2 = (as * s) * (1.0f - a1);
+        const float t3 = (s != 0.0f && 1.0f - b <= s) ? a1 * as : 0.0f;
+        return (t1 + t2) + t3;
+    }
+};
+struct Darken
+{
+    // The loops take the source product where it is the smaller, the
+    // kernels the backdrop product where it is.
+    static float with(bool backdropFirst, float b, float s, float a1, float as)
+    {
+        const float pb = (a1 * b) * as, ps = (as * s) * a1;
+        const float t3 = backdropFirst ? (pb < ps ? pb : ps) : (ps < pb ? ps : pb);
+        return ((a1 * b) * (1.0f - as) + (as * s) * (1.0f - a1)) + t3;
+    }
+    static float numerator(float b, float s, float a1, float as) { return with(false, b, s, a1, as); }
+    static float kernelNumerator(float b, float s, float a1, float as) { return with(true, b, s, a1, as); }
+};
+
 // The kernels' numerator of a model: its kernelNumerator where the two
 // paths differ, else its one numerator.
 template <class M, class = void> struct KernelNumerator
