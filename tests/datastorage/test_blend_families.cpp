@@ -920,7 +920,11 @@ TEST(BlendBranchPoints, BothSidesOnBothPaths)
         float at;
     };
     const Point points[] = {
-        {"overlay", 0, 0.5f}, {"soft_light", 1, 0.5f}, {"soft_light", 0, 0.25f}, {"hard_light", 1, 0.5f},
+        {"overlay", 0, 0.5f},      {"soft_light", 1, 0.5f},  {"soft_light", 0, 0.25f},
+        {"hard_light", 1, 0.5f},   {"vivid_light", 1, 0.5f}, {"pin_light", 1, 0.5f},
+        {"linear_light", 1, 0.25f}, // b + 2s - 1 = 0 against the partner 0.5
+        {"hard_mix", 1, 0.5f},     // 1 - b = s against the partner 0.5
+        {"darken", 0, 0.5f},       // b = s against the partner 0.5
     };
     const float alphas[] = {1.0f, 0.75f, 0.3f, 0.0f};
     const float partners[] = {0.1f, 0.5f, 0.9f, 0.25f};
