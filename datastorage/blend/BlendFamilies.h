@@ -9,11 +9,27 @@
 // the scalar loops on every processor (policy Simd::VoidFn).
 #pragma once
 
-#define ZELTO_BLEND_FAMILIES(X)                                                                    \
+//
+// The rows come in groups, each group's kernels compiled in sources of
+// their own (BlendKernels<result><group>.cpp), so that a cold build
+// spreads them over several translation units.
+#define ZELTO_BLEND_FAMILIES_A(X)                                                                  \
     X(subtract, Subtract, Kernels)                                                                 \
     X(divide, Divide, Kernels)                                                                     \
     X(difference, Difference, Kernels)                                                             \
     X(exclusion, Exclusion, Kernels)
+#define ZELTO_BLEND_FAMILIES_B(X)                                                                  \
+    X(overlay, Overlay, Kernels)                                                                   \
+    X(soft_light, SoftLight, Kernels)                                                              \
+    X(hard_light, HardLight, Kernels)
+#define ZELTO_BLEND_FAMILIES_C(X)                                                                  \
+    X(linear_light, LinearLight, NoKernels)                                                        \
+    X(vivid_light, VividLight, NoKernels)                                                          \
+    X(pin_light, PinLight, NoKernels)                                                              \
+    X(hard_mix, HardMix, NoKernels)                                                                \
+    X(darken, Darken, Kernels)
+
+#define ZELTO_BLEND_FAMILIES(X) ZELTO_BLEND_FAMILIES_A(X) ZELTO_BLEND_FAMILIES_B(X) ZELTO_BLEND_FAMILIES_C(X)
 
 // The 27 (X1, X2, A2) triples of one result type, for explicit
 // instantiation: X(P, R, X1, X2, A2), P passed through.

@@ -1,10 +1,10 @@
-// The body of the kernel sources BlendKernelsU8.cpp, BlendKernelsU16.cpp and
-// BlendKernelsF32.cpp: the row kernels of every family of the table with
-// kernels, for the result type ZELTO_BLEND_KERNEL_RESULT that the source
-// defines before it includes this file. Only the region between the target
+// The body of the kernel sources BlendKernels<result><group>.cpp: the row
+// kernels of every family with kernels in the group of the family table
+// ZELTO_BLEND_KERNEL_FAMILIES, for the result type ZELTO_BLEND_KERNEL_RESULT,
+// both of which the source defines before it includes this file. Only the region between the target
 // pragmas is compiled for SSSE3; callers reach it after cpuSimdLevel().
-#ifndef ZELTO_BLEND_KERNEL_RESULT
-#error "define the result type of the kernels first"
+#if !defined(ZELTO_BLEND_KERNEL_RESULT) || !defined(ZELTO_BLEND_KERNEL_FAMILIES)
+#error "define the result type of the kernels and their group of families first"
 #endif
 
 #include "datastorage/blend/BlendFamilies.h"
@@ -27,7 +27,7 @@ namespace Zelto {
 namespace DataStorage {
 namespace Blend {
 
-ZELTO_BLEND_FAMILIES(ZELTO_BLEND_KERNELS_FOR)
+ZELTO_BLEND_KERNEL_FAMILIES(ZELTO_BLEND_KERNELS_FOR)
 
 } // namespace Blend
 } // namespace DataStorage
@@ -49,7 +49,7 @@ void combinerRowsSimd(const BlockSize* s, int32_t, uint8_t complement, void* r, 
                                       static_cast<const ElemT<X2>*>(x2), static_cast<const ElemT<A2>*>(a2));
 }
 
-ZELTO_BLEND_FAMILIES(ZELTO_BLEND_KERNELS_FOR)
+ZELTO_BLEND_KERNEL_FAMILIES(ZELTO_BLEND_KERNELS_FOR)
 
 } // namespace Blend
 } // namespace DataStorage

@@ -11,6 +11,7 @@
 // select(m, x, y) takes x where m holds.
 #pragma once
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -20,6 +21,12 @@ namespace DataStorage {
 namespace Blend {
 
 inline float select(bool m, float x, float y) { return m ? x : y; }
+inline float squareRoot(float x) { return std::sqrt(x); }
+
+// True where the rule runs on the kernels' lanes. Some families take a
+// branch on a strict test in the kernels and a non-strict one in the
+// scalar loops (or form a product in another order); they ask this.
+template <class F> constexpr bool kOnLanes = !std::is_same_v<F, float>;
 
 } // namespace Blend
 
@@ -72,6 +79,159 @@ struct internalFuncExclusion
         const F t2 = (a1 * ps) + (as * pb);
         const F t3 = (ps + ps) * pb;
         return t1 + (t2 - t3);
+    }
+};
+
+// Overlay: B = 2bs where b <= 1/2, else 1 - 2(1 - b)(1 - s), as the term
+// a1 as B from the premultiplied colours: (cb + cb) cs (multiply form) or
+// a1 as - 2 (a1 - cb)(as - cs) (screen form). The scalar loops take the
+// multiply form where cb + cb <= a1 and double the product; the kernels
+// only where cb + cb < a1 and double cb. A NaN takes the screen form.
+struct internalFuncOverlay
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        const F one(1.0f);
+        const F cb = a1 * b, cs = as * s;
+        const F w = cb + cb;
+        const F u = (a1 - cb) * (as - cs);
+        const F screen = (a1 * as) - (u + u);
+        F term;
+        if constexpr (Blend::kOnLanes<F>)
+            term = select(w < a1, w * cs, screen);
+        else
+            term = select(w <= a1, F(2.0f) * (cs * cb), screen);
+        return ((cs * (one - a1)) + (cb * (one - as))) + term;
+    }
+};
+
+// Soft light: the term a1 as (B - b) with d = 2 cs - as and K = a1 d:
+// (1 - b) K b where s <= 1/2, ((b - 1)(16 b + 4) + 7) K b where b <= 1/4,
+// else (sqrt(b) - b) K; num adds as cb to it. The scalar loops take the
+// first form where d <= 0 and the second where 4 cb <= a1; the kernels
+// only where d < 0 and where 4 cb < a1. At either tie the forms agree.
+struct internalFuncSoftLight
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        using Blend::squareRoot;
+        const F one(1.0f);
+        const F cb = a1 * b, cs = as * s;
+        const F d = (cs + cs) - as;
+        const F k = d * a1;
+        const F kb = k * b;
+        const F dark = (one - b) * kb;
+        const F low = (((b + F(-1.0f)) * ((b * F(16.0f)) + F(4.0f))) + F(7.0f)) * kb;
+        const F high = (squareRoot(b) - b) * k;
+        F term;
+        if constexpr (Blend::kOnLanes<F>)
+            term = select(d < F(0.0f), dark, select((cb * F(4.0f)) < a1, low, high));
+        else
+            term = select((cs + cs) <= as, dark, select((cb * F(4.0f)) <= a1, low, high));
+        return (((one - a1) * cs) + ((one - as) * cb)) + ((as * cb) + term);
+    }
+};
+
+// Hard light: overlay with the roles of backdrop and source swapped,
+// B = 2bs where s <= 1/2, else 1 - 2(1 - b)(1 - s); each path takes its
+// tie as overlay does (the loops where cs + cs <= as, the kernels only
+// where cs + cs < as). Products and sums commute, so the swap keeps every
+// operation of the hard-light order.
+struct internalFuncHardLight
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        return internalFuncOverlay::numerator(s, b, as, a1);
+    }
+};
+
+// Linear light: B = b + 2s - 1 clamped to 0..1; a NaN stays NaN.
+struct internalFuncLinearLight
+{
+    template <class F> static F blend(F b, F s)
+    {
+        using Blend::select;
+        const F t = ((s + s) + b) + F(-1.0f);
+        return select(t < F(0.0f), F(0.0f), select(F(1.0f) < t, F(1.0f), t));
+    }
+};
+
+// Vivid light: colour dodge of b by 2s - 1 above s = 1/2, colour burn of b
+// by 2s up to it (s = 1/2 included); s >= 1 gives 1 and s <= 0 gives 0
+// before any division. The result is clamped to 0..1; a NaN s gives NaN.
+struct internalFuncVividLight
+{
+    static float blend(float b, float s)
+    {
+        float v;
+        if (s >= 1.0f)
+            return 1.0f;
+        if (s <= 0.0f)
+            return 0.0f;
+        if (s > 0.5f)
+        {
+            float t = s + (-0.5f);
+            t = t + t;
+            const float q = b / (1.0f - t);
+            v = 1.0f < q ? 1.0f : q;
+        }
+        else
+        {
+            const float q = (1.0f - b) / (s + s);
+            v = 1.0f - (1.0f < q ? 1.0f : q);
+        }
+        return v < 0.0f ? 0.0f : 1.0f < v ? 1.0f : v;
+    }
+};
+
+// Pin light: max(2s - 1, b) above s = 1/2, min(2s, b) up to it (a NaN s
+// included), clamped to 0..1; a NaN t gives b.
+struct internalFuncPinLight
+{
+    static float blend(float b, float s)
+    {
+        float B;
+        if (s > 0.5f)
+        {
+            float t = s + (-0.5f);
+            t = t + t;
+            B = t > b ? t : b;
+        }
+        else
+        {
+            const float t = s + s;
+            B = t < b ? t : b;
+        }
+        return B < 0.0f ? 0.0f : 1.0f < B ? 1.0f : B;
+    }
+};
+
+// Hard mix: B = 1 where s is not 0 and 1 - b <= s, else 0.
+struct internalFuncHardMix
+{
+    static float blend(float b, float s) { return s != 0.0f && (1.0f - b) <= s ? 1.0f : 0.0f; }
+};
+
+// Darken: the term a1 as min(b, s) as the smaller of the products
+// (a1 b) as and (as s) a1. The scalar loops take the source product where
+// it is the smaller, the kernels the backdrop product where it is; the two
+// differ only for NaN and signed zeros.
+struct internalFuncDarken
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        const F one(1.0f);
+        const F cb = a1 * b, cs = as * s;
+        const F pb = cb * as, ps = cs * a1;
+        F t3;
+        if constexpr (Blend::kOnLanes<F>)
+            t3 = select(pb < ps, pb, ps);
+        else
+            t3 = select(ps < pb, ps, pb);
+        return ((cb * (one - as)) + (cs * (one - a1))) + t3;
     }
 };
 

@@ -33,11 +33,16 @@ struct FamilyRow
 {
     const char* name;
     Factory create;
-    RefModel::Numerator model;
+    RefModel::Numerator model;       // the scalar loops
+    RefModel::Numerator kernelModel; // the kernels
+    bool kernels;                    // false: the scalar loops on every processor
+    RefModel::Numerator modelOn(bool vector) const { return vector ? kernelModel : model; }
 };
 
 // One row per family of the table: its factory and its model.
-#define BLEND_TEST_ROW(name, Name, kernels) {#name, &DataProcessing_##name<>::create, &RefModel::Name::numerator},
+#define BLEND_TEST_ROW(name, Name, kernels)                                                                     \
+    {#name, &DataProcessing_##name<>::create, &RefModel::Name::numerator,                                      \
+     RefModel::KernelNumerator<RefModel::Name>::value, DataProcessing_##name<-1, -1, -1, -1, -1>::kHasKernels},
 const FamilyRow kFamilies[] = {ZELTO_BLEND_FAMILIES(BLEND_TEST_ROW)};
 #undef BLEND_TEST_ROW
 
@@ -145,12 +150,14 @@ void checkRun(const FamilyRow& f, const RefModel::BlendCase& c, Operands& in, si
         PathOverride path(vector);
         op->processTile(r.ptr(), in.x1.ptr(), in.a1.ptr(), in.x2.ptr(), in.a2.ptr(), &s, 0);
     }
-    const RefModel::Rounding rounding = vector ? RefModel::Rounding::NearestEven : RefModel::Rounding::HalfUp;
+    // A family without kernels takes its loops on every processor.
+    const bool onKernel = vector && f.kernels;
+    const RefModel::Rounding rounding = onKernel ? RefModel::Rounding::NearestEven : RefModel::Rounding::HalfUp;
     int failures = 0;
     for (size_t i = 0; i < n && failures < 5; ++i)
     {
-        const Bits want = RefModel::blendElement(f.model, c, in.x1.get(i), in.a1.get(i), in.x2.get(i), in.a2.get(i),
-                                                 rounding);
+        const Bits want = RefModel::blendElement(f.modelOn(onKernel), c, in.x1.get(i), in.a1.get(i), in.x2.get(i),
+                                                 in.a2.get(i), rounding);
         if (!sameBits(c.r, r.get(i), want))
         {
             ++failures;
@@ -215,6 +222,8 @@ TEST_P(BlendFamily, KernelsOnMisalignedRows)
     if (!haveKernels())
         GTEST_SKIP() << "no vector kernels on this processor";
     const FamilyRow& f = GetParam();
+    if (!f.kernels)
+        GTEST_SKIP() << "a family without row kernels";
     std::mt19937 rng(5);
     constexpr size_t n = 256;
     for (int r : kTypes)
@@ -268,11 +277,12 @@ TEST_P(BlendFamily, BlocksKeepToTheirRows)
                 {
                     const size_t i = size_t(y) * 64 + size_t(x);
                     const bool inside = x < s.width && y < s.height;
+                    const bool onKernel = vector && f.kernels && s.width % 16 == 0;
                     const Bits want =
-                        inside ? RefModel::blendElement(f.model, c, in.x1.get(i), in.a1.get(i), in.x2.get(i),
-                                                        in.a2.get(i),
-                                                        vector && s.width % 16 == 0 ? RefModel::Rounding::NearestEven
-                                                                                    : RefModel::Rounding::HalfUp)
+                        inside ? RefModel::blendElement(f.modelOn(onKernel), c, in.x1.get(i), in.a1.get(i),
+                                                        in.x2.get(i), in.a2.get(i),
+                                                        onKernel ? RefModel::Rounding::NearestEven
+                                                                 : RefModel::Rounding::HalfUp)
                                : sentinel;
                     ASSERT_EQ(r.get(i), want) << f.name << " " << s.width << "x" << s.height << " at " << x << ","
                                               << y;
@@ -576,4 +586,373 @@ TEST(BlendWorkedValues, Exclusion)
         {"exclusion", U16, F32, U8, U8, 0.3, 0, 9, 0, 1.0f, false, 19660, KernelOnly},
     };
     checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, Overlay)
+{
+    const Worked rows[] = {
+        // Both alphas zero: the backdrop converted, flag clear and set.
+        {"overlay", U8, U8, U8, U8, 128, 0, 50, 0, 1.0f, false, 128, Both},
+        {"overlay", U8, U8, U8, U8, 128, 0, 50, 0, 1.0f, true, 128, Both},
+        {"overlay", U8, U16, U8, U8, 32768, 0, 9, 0, 1.0f, false, 127, Both},
+        {"overlay", U8, U16, U8, U8, 32768, 0, 9, 0, 1.0f, true, 128, Both},
+        {"overlay", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"overlay", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"overlay", U16, U8, U8, U8, 128, 0, 9, 0, 1.0f, true, 32896, Both},
+        {"overlay", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"overlay", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"overlay", U16, F32, U8, U8, 0.3, 0, 9, 0, 1.0f, false, 19661, LoopOnly},
+        {"overlay", U16, F32, U8, U8, 0.3, 0, 9, 0, 1.0f, true, 19660, LoopOnly},
+        {"overlay", U16, F32, U8, U8, 0.3, 0, 9, 0, 1.0f, false, 19660, KernelOnly},
+        {"overlay", U16, F32, U8, U8, 0.3, 0, 9, 0, 1.0f, true, 19661, KernelOnly},
+        // Opaque: 255 B(b, s), both sides of b = 1/2.
+        {"overlay", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 255, Both},
+        {"overlay", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0, Both},
+        {"overlay", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 128, Both},
+        {"overlay", U8, U8, U8, U8, 64, 255, 64, 255, 1.0f, false, 32, Both},
+        {"overlay", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 188, Both},
+        {"overlay", U8, U8, U8, U8, 64, 255, 200, 255, 1.0f, false, 100, Both},
+        {"overlay", U8, U8, U8, U8, 200, 255, 64, 255, 1.0f, false, 173, Both},
+        {"overlay", U8, U8, U8, U8, 10, 255, 255, 255, 1.0f, true, 20, Both},
+        {"overlay", U8, U8, U8, U8, 64, 255, 200, 255, 0.5f, false, 82, Both},
+        {"overlay", U8, U8, U8, U8, 200, 255, 64, 255, 0.5f, true, 186, Both},
+        {"overlay", U8, U8, U8, U8, 100, 0, 50, 255, 1.0f, false, 50, Both},
+        {"overlay", U8, U8, U8, U8, 255, 128, 0, 128, 1.0f, false, 170, Both},
+        // An exact half: 214.5 (40.5 under the flag).
+        {"overlay", U8, U8, U8, U8, 144, 134, 221, 206, 1.0f, false, 215, LoopOnly},
+        {"overlay", U8, U8, U8, U8, 144, 134, 221, 206, 1.0f, false, 214, KernelOnly},
+        {"overlay", U8, U8, U8, U8, 144, 134, 221, 206, 1.0f, true, 214, LoopOnly},
+        {"overlay", U8, U8, U8, U8, 144, 134, 221, 206, 1.0f, true, 215, KernelOnly},
+        {"overlay", U16, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 65535, Both},
+        {"overlay", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 33024, Both},
+        {"overlay", U16, U8, U8, U8, 64, 255, 64, 255, 1.0f, false, 8256, Both},
+        {"overlay", U16, U8, U8, U8, 64, 255, 200, 255, 1.0f, false, 25801, Both},
+        {"overlay", U16, U8, U8, U8, 200, 255, 9, 0, 1.0f, false, 51400, Both},
+        {"overlay", U16, U8, U8, U8, 9, 0, 200, 255, 1.0f, false, 51400, Both},
+        {"overlay", U16, U8, U8, U8, 78, 255, 208, 255, 1.0f, false, 32703, LoopOnly},
+        {"overlay", U16, U8, U8, U8, 78, 255, 208, 255, 1.0f, false, 32702, KernelOnly},
+        {"overlay", U16, U16, U16, U16, 16384, 65535, 16384, 65535, 1.0f, false, 8192, Both},
+        {"overlay", U16, U16, U16, U16, 16384, 65535, 51200, 65535, 1.0f, false, 25600, Both},
+        {"overlay", U16, U16, U16, U16, 51200, 65535, 16384, 65535, 1.0f, false, 44033, Both},
+        {"overlay", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 32769, LoopOnly},
+        {"overlay", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, true, 32768, LoopOnly},
+        {"overlay", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 32768, KernelOnly},
+        {"overlay", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, true, 32769, KernelOnly},
+        {"overlay", U16, U16, U16, U16, 16384, 65535, 51200, 65535, 0.5f, false, 20992, Both},
+        {"overlay", U16, U16, U16, U16, 51200, 65535, 16384, 65535, 0.5f, false, 47616, Both},
+        {"overlay", U16, U16, U16, U16, 65535, 32896, 0, 32896, 1.0f, false, 43747, Both},
+        {"overlay", U16, U16, U16, U16, 65535, 32896, 0, 32896, 0.5f, false, 52469, Both},
+        // Float results: num reaching ao is exactly 1 (0 under the flag).
+        {"overlay", F32, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 1.0, Both},
+        {"overlay", F32, U8, U8, U8, 0, 255, 255, 255, 1.0f, true, 0.0, Both},
+        {"overlay", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 0.25, Both},
+        {"overlay", F32, F32, F32, F32, 0.75, 1.0, 0.5, 1.0, 1.0f, false, 0.75, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, SoftLight)
+{
+    const Worked rows[] = {
+        {"soft_light", U8, U8, U8, U8, 64, 255, 192, 255, 1.0f, false, 96, Both},
+        {"soft_light", U8, U8, U8, U8, 64, 255, 192, 255, 1.0f, true, 88, Both},
+        {"soft_light", U16, U8, U8, U8, 64, 255, 192, 255, 1.0f, false, 24736, Both},
+        {"soft_light", U16, U8, U8, U8, 64, 255, 192, 255, 1.0f, true, 22680, Both},
+        {"soft_light", F32, U8, U8, U8, 64, 255, 192, 255, 1.0f, false, 0.377450526f, Both},
+        {"soft_light", F32, U8, U8, U8, 64, 255, 192, 255, 1.0f, true, 0.34608078f, Both},
+        {"soft_light", U8, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 96, Both},
+        {"soft_light", U8, U8, U8, U8, 128, 255, 255, 255, 1.0f, false, 181, Both},
+        {"soft_light", U8, U8, U8, U8, 100, 255, 0, 255, 1.0f, false, 39, Both},
+        {"soft_light", U8, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 160, Both},
+        {"soft_light", U8, U8, U8, U8, 200, 128, 50, 100, 0.5f, false, 171, Both},
+        {"soft_light", U8, U8, U8, U8, 200, 128, 50, 100, 0.5f, true, 169, Both},
+        {"soft_light", U8, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 255, Both},
+        {"soft_light", U8, U8, U8, U8, 255, 255, 255, 255, 1.0f, true, 255, Both},
+        {"soft_light", F32, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 1.0, Both},
+        {"soft_light", F32, U8, U8, U8, 255, 255, 255, 255, 1.0f, true, 1.0, Both},
+        {"soft_light", U8, U8, U8, U8, 77, 200, 30, 255, 0.0f, false, 77, Both},
+        {"soft_light", U16, U8, U8, U8, 77, 0, 30, 0, 1.0f, false, 19789, Both},
+        {"soft_light", U16, U8, U8, U8, 77, 0, 30, 0, 1.0f, true, 19789, Both},
+        // A float backdrop above 1 carried into 8 bits saturates.
+        {"soft_light", U8, F32, U8, U8, 1.5, 0, 30, 0, 1.0f, false, 255, Both},
+        {"soft_light", U8, F32, U8, U8, 1.5, 0, 30, 0, 1.0f, true, 255, Both},
+        // Each branch: s <= 1/2, then b <= 1/4 and b above it.
+        {"soft_light", U16, U16, U16, U16, 16384, 65535, 49152, 65535, 1.0f, false, 24576, Both},
+        {"soft_light", U16, U16, U16, U16, 16384, 65535, 49152, 65535, 1.0f, true, 22528, Both},
+        {"soft_light", U16, U16, U16, U16, 16384, 65535, 49152, 65535, 0.5f, false, 20480, Both},
+        {"soft_light", U16, U16, U16, U16, 32768, 65535, 0, 65535, 1.0f, false, 16384, Both},
+        {"soft_light", U16, U16, U16, U16, 32768, 65535, 65535, 65535, 1.0f, false, 46341, Both},
+        {"soft_light", U16, U16, U16, U16, 65535, 65535, 0, 65535, 1.0f, false, 65535, Both},
+        {"soft_light", U16, U16, U16, U16, 65535, 65535, 0, 65535, 1.0f, true, 65535, Both},
+        {"soft_light", U16, U16, U16, U16, 0, 65535, 65535, 65535, 1.0f, false, 0, Both},
+        {"soft_light", U16, U16, U16, U16, 1000, 32768, 60000, 32768, 1.0f, false, 21448, Both},
+        {"soft_light", F32, F32, F32, F32, 0.25, 1.0, 0.75, 1.0, 1.0f, false, 0.375, Both},
+        {"soft_light", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, false, 0.5, Both},
+        {"soft_light", F32, F32, F32, F32, 0.2, 1.0, 0.2, 1.0, 1.0f, false, 0.103999995f, Both},
+        {"soft_light", F32, F32, F32, F32, 0.25, 1.0, 1.0, 1.0, 1.0f, false, 0.5, Both},
+        {"soft_light", F32, F32, F32, F32, 0.25, 1.0, 1.0, 1.0, 1.0f, true, 0.4375, Both},
+        {"soft_light", F32, F32, F32, F32, 0.25, 1.0, 1.0, 1.0, 0.5f, false, 0.375, Both},
+        {"soft_light", F32, F32, F32, F32, 0.5, 1.0, 0.0, 1.0, 1.0f, false, 0.25, Both},
+        // Exact halves.
+        {"soft_light", U16, U16, U16, U16, 0, 65534, 32767, 65535, 1.0f, true, 0, LoopOnly},
+        {"soft_light", U16, U16, U16, U16, 0, 65534, 32767, 65535, 1.0f, true, 1, KernelOnly},
+        {"soft_light", U8, U8, U8, U8, 108, 143, 163, 197, 1.0f, false, 137, LoopOnly},
+        {"soft_light", U8, U8, U8, U8, 108, 143, 163, 197, 1.0f, false, 136, KernelOnly},
+        // A tiny negative float result stays; into 16 bits it is 0.
+        {"soft_light", F32, F32, F32, F32, 1e-8, 0.2, 0.0, 0.99999994, 1.0f, false, -0x1.da3e86p-54f, Both},
+        {"soft_light", U16, F32, F32, F32, 1e-8, 0.2, 0.0, 0.99999994, 1.0f, false, 0, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, HardLight)
+{
+    const Worked rows[] = {
+        {"hard_light", U8, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 64, Both},
+        {"hard_light", U8, U8, U8, U8, 128, 255, 64, 255, 1.0f, true, 64, Both},
+        {"hard_light", U8, U8, U8, U8, 128, 255, 200, 255, 1.0f, false, 200, Both},
+        {"hard_light", U8, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 255, Both},
+        {"hard_light", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, false, 0, Both},
+        {"hard_light", U8, U8, U8, U8, 200, 128, 50, 255, 1.0f, false, 64, Both},
+        {"hard_light", U8, U8, U8, U8, 200, 128, 50, 255, 0.5f, false, 110, Both},
+        {"hard_light", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, false, 200, Both},
+        {"hard_light", U8, U8, U8, U8, 10, 255, 200, 0, 1.0f, false, 10, Both},
+        {"hard_light", U8, U8, U8, U8, 77, 0, 200, 0, 1.0f, true, 77, Both},
+        {"hard_light", U8, U8, U8, U8, 0, 0, 255, 255, 1.0f, false, 255, Both},
+        {"hard_light", U8, U8, U8, U8, 55, 65, 96, 205, 1.0f, false, 81, LoopOnly},
+        {"hard_light", U8, U8, U8, U8, 55, 65, 96, 205, 1.0f, false, 80, KernelOnly},
+        {"hard_light", U8, U8, U8, U8, 148, 237, 221, 26, 1.0f, false, 157, LoopOnly},
+        {"hard_light", U8, U8, U8, U8, 148, 237, 221, 26, 1.0f, false, 156, KernelOnly},
+        {"hard_light", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, false, 1, Both},
+        {"hard_light", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, true, 2, Both},
+        {"hard_light", U8, U16, U8, U8, 65535, 0, 9, 0, 1.0f, true, 255, Both},
+        {"hard_light", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"hard_light", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        // s = 1/2 exactly takes the multiply form on the loops.
+        {"hard_light", U8, F32, F32, F32, 0.6, 1.0, 0.5, 1.0, 1.0f, false, 153, Both},
+        {"hard_light", U16, U16, U16, U16, 32768, 65535, 16384, 65535, 1.0f, false, 16384, Both},
+        {"hard_light", U16, U16, U16, U16, 32768, 65535, 49152, 65535, 1.0f, false, 49152, Both},
+        {"hard_light", U16, U16, U16, U16, 40000, 65535, 20000, 65535, 1.0f, false, 24414, Both},
+        {"hard_light", U16, U16, U16, U16, 20000, 65535, 40000, 65535, 1.0f, false, 30051, Both},
+        {"hard_light", U16, U16, U16, U16, 30000, 65535, 32767, 65535, 1.0f, false, 30000, Both},
+        {"hard_light", U16, U16, U16, U16, 30000, 65535, 32768, 65535, 1.0f, false, 30001, Both},
+        {"hard_light", U16, U16, U16, U16, 40000, 32768, 10000, 65535, 1.0f, false, 11104, Both},
+        {"hard_light", U16, U16, U16, U16, 40000, 32768, 10000, 65535, 0.5f, false, 20736, Both},
+        {"hard_light", U16, U16, U16, U16, 40000, 65535, 50000, 32768, 1.0f, false, 46715, Both},
+        {"hard_light", U16, U16, U16, U16, 10000, 0, 50000, 65535, 1.0f, false, 50000, Both},
+        {"hard_light", U16, U16, U16, U16, 12345, 0, 50000, 0, 1.0f, true, 12345, Both},
+        {"hard_light", U16, U16, U16, U16, 19562, 65535, 7485, 65535, 1.0f, false, 4468, KernelOnly},
+        {"hard_light", U16, U16, U16, U16, 19562, 65535, 7485, 65535, 1.0f, true, 4469, KernelOnly},
+        {"hard_light", U16, U16, U16, U16, 63659, 65535, 34715, 65535, 1.0f, false, 63770, KernelOnly},
+        {"hard_light", U16, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 16513, Both},
+        {"hard_light", U16, U8, U8, U8, 128, 255, 64, 255, 1.0f, true, 16512, Both},
+        {"hard_light", U16, U8, U8, U8, 128, 255, 200, 255, 1.0f, false, 51455, Both},
+        {"hard_light", U16, U8, U8, U8, 11, 255, 142, 255, 1.0f, false, 9958, KernelOnly},
+        {"hard_light", U16, U8, U8, U8, 200, 128, 50, 255, 1.0f, false, 16518, Both},
+        {"hard_light", U16, U8, U8, U8, 200, 128, 50, 255, 0.5f, false, 28176, Both},
+        {"hard_light", U16, U8, U8, U8, 148, 237, 221, 26, 1.0f, false, 40220, KernelOnly},
+        {"hard_light", U16, U8, U8, U8, 148, 237, 221, 26, 1.0f, true, 40221, KernelOnly},
+        {"hard_light", U16, U8, U8, U8, 148, 237, 221, 26, 1.0f, false, 40221, LoopOnly},
+        {"hard_light", U16, U8, U8, U8, 148, 237, 221, 26, 1.0f, true, 40220, LoopOnly},
+        {"hard_light", U16, U8, U8, U8, 200, 255, 9, 0, 1.0f, true, 51400, Both},
+        {"hard_light", F32, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 1.0, Both},
+        {"hard_light", F32, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 0.503913939f, Both},
+        {"hard_light", F32, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 0.503913820f, Both},
+        {"hard_light", F32, F32, F32, F32, 0.25, 1.0, 0.25, 1.0, 1.0f, false, 0.125, Both},
+        {"hard_light", F32, F32, F32, F32, 0.25, 1.0, 0.75, 1.0, 1.0f, false, 0.625, Both},
+        {"hard_light", F32, F32, F32, F32, 0.25, 0.5, 0.75, 0.5, 1.0f, false, 0.541666687f, Both},
+        {"hard_light", F32, F32, F32, F32, -1.0, 1.0, 0.25, 1.0, 1.0f, false, -0.5, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, LinearLight)
+{
+    const Worked rows[] = {
+        {"linear_light", U8, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 45, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 127, 255, 1.0f, false, 99, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 128, 255, 1.0f, false, 101, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 0, 255, 1.0f, false, 0, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 255, Both},
+        {"linear_light", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 145, Both},
+        {"linear_light", U8, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 1, Both},
+        {"linear_light", U8, U8, U8, U8, 50, 255, 60, 255, 1.0f, false, 0, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 100, 255, 0.5f, false, 73, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 100, 255, 0.5f, true, 72, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 0, 255, 0.5f, false, 50, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 255, 255, 0.5f, false, 178, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 255, 255, 255, 0.5f, true, 177, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 128, 200, 128, 1.0f, false, 182, Both},
+        {"linear_light", U8, U8, U8, U8, 100, 128, 200, 128, 0.5f, false, 149, Both},
+        {"linear_light", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"linear_light", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"linear_light", U8, U16, U8, U8, 130, 0, 9, 0, 1.0f, false, 1, Both},
+        {"linear_light", U8, U16, U8, U8, 32768, 0, 9, 0, 1.0f, true, 128, Both},
+        {"linear_light", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"linear_light", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"linear_light", U8, F32, U8, U8, 0.998, 0, 9, 0, 1.0f, false, 254, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, VividLight)
+{
+    const Worked rows[] = {
+        {"vivid_light", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 129, Both},
+        {"vivid_light", U8, U8, U8, U8, 127, 255, 127, 255, 1.0f, false, 126, Both},
+        {"vivid_light", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 185, Both},
+        {"vivid_light", U8, U8, U8, U8, 100, 255, 200, 255, 1.0f, true, 232, Both},
+        {"vivid_light", U8, U8, U8, U8, 64, 255, 192, 255, 1.0f, false, 130, Both},
+        {"vivid_light", U8, U8, U8, U8, 192, 255, 64, 255, 1.0f, false, 129, Both},
+        {"vivid_light", U8, U8, U8, U8, 10, 255, 250, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, U8, U8, 250, 255, 10, 255, 1.0f, true, 191, Both},
+        {"vivid_light", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 0, Both},
+        {"vivid_light", U8, U8, U8, U8, 128, 255, 128, 255, 0.5f, false, 128, Both},
+        {"vivid_light", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 192, Both},
+        {"vivid_light", U8, U8, U8, U8, 100, 255, 200, 255, 0.5f, false, 166, Both},
+        {"vivid_light", U8, U8, U8, U8, 0, 255, 255, 255, 0.5f, false, 128, Both},
+        {"vivid_light", U8, U8, U8, U8, 255, 255, 0, 255, 0.5f, true, 127, Both},
+        {"vivid_light", U8, U8, U8, U8, 10, 255, 250, 255, 0.5f, false, 133, Both},
+        {"vivid_light", U8, U8, U8, U8, 10, 255, 250, 255, 0.5f, true, 132, Both},
+        // A float source: s = 1/2 takes the burn side; out-of-range and
+        // tiny sources stop before any division.
+        {"vivid_light", U8, U8, F32, U8, 128, 255, 0.5, 255, 1.0f, false, 128, Both},
+        {"vivid_light", U8, U8, F32, U8, 128, 255, 0.25, 255, 1.0f, false, 1, Both},
+        {"vivid_light", U8, U8, F32, U8, 128, 255, 0.75, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, F32, U8, 200, 255, 0.25, 255, 1.0f, false, 145, Both},
+        {"vivid_light", U8, U8, F32, U8, 64, 255, 0.75, 255, 1.0f, false, 128, Both},
+        {"vivid_light", U8, U8, F32, U8, 30, 255, 2.0, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, F32, U8, 30, 255, -0.5, 255, 1.0f, false, 0, Both},
+        {"vivid_light", U8, U8, F32, U8, 254, 255, 1e-45, 255, 1.0f, false, 0, Both},
+        {"vivid_light", U8, U8, F32, U8, 255, 255, 1e-45, 255, 1.0f, false, 255, Both},
+        {"vivid_light", U8, U8, F32, U8, 255, 255, 1e-45, 255, 1.0f, true, 0, Both},
+        {"vivid_light", U8, U8, U8, U8, 128, 0, 64, 255, 0.5f, true, 64, Both},
+        {"vivid_light", U8, U16, U8, U8, 129, 0, 9, 0, 1.0f, true, 1, Both},
+        {"vivid_light", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, true, 2, Both},
+        {"vivid_light", U8, U16, U8, U8, 32896, 0, 9, 0, 1.0f, false, 128, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, PinLight)
+{
+    const Worked rows[] = {
+        // s = 0 and s = 1; a black backdrop takes 2s - 1 above s = 1/2,
+        // a white one 2s up to it.
+        {"pin_light", U8, U8, U8, U8, 100, 255, 0, 255, 1.0f, false, 0, Both},
+        {"pin_light", U8, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 255, Both},
+        {"pin_light", U8, U8, U8, U8, 0, 255, 200, 255, 1.0f, false, 145, Both},
+        {"pin_light", U8, U8, U8, U8, 0, 255, 100, 255, 1.0f, false, 0, Both},
+        {"pin_light", U8, U8, U8, U8, 255, 255, 100, 255, 1.0f, false, 200, Both},
+        {"pin_light", U8, U8, U8, U8, 255, 255, 200, 255, 1.0f, false, 255, Both},
+        // 127 takes min(2s, b), 128 max(2s - 1, b).
+        {"pin_light", U8, U8, U8, U8, 200, 255, 127, 255, 1.0f, false, 200, Both},
+        {"pin_light", U8, U8, U8, U8, 200, 255, 128, 255, 1.0f, false, 200, Both},
+        {"pin_light", U8, U8, U8, U8, 0, 255, 128, 255, 1.0f, false, 1, Both},
+        {"pin_light", U8, F32, F32, U8, 0.25, 1.0, 0.5, 255, 1.0f, false, 64, Both},
+        {"pin_light", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"pin_light", U8, U16, U8, U8, 32767, 0, 9, 0, 1.0f, true, 128, Both},
+        {"pin_light", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"pin_light", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0039215088f, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, HardMix)
+{
+    const Worked rows[] = {
+        {"hard_mix", U8, U8, U8, U8, 100, 255, 155, 255, 1.0f, false, 255, Both},
+        {"hard_mix", U8, U8, U8, U8, 100, 255, 154, 255, 1.0f, false, 0, Both},
+        {"hard_mix", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 0, Both},
+        {"hard_mix", U8, U8, U8, U8, 255, 255, 1, 255, 1.0f, false, 255, Both},
+        {"hard_mix", U16, U16, U16, U16, 128, 65535, 65407, 65535, 1.0f, false, 0, Both},
+        {"hard_mix", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"hard_mix", U8, U16, U8, U8, 32896, 0, 9, 0, 1.0f, false, 128, Both},
+        {"hard_mix", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"hard_mix", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"hard_mix", U8, F32, U8, U8, 0.0019607842, 0, 9, 0, 1.0f, false, 1, Both},
+        {"hard_mix", F32, F32, U8, U8, 0.1, 0, 9, 0, 1.0f, true, 0.100000024f, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, Darken)
+{
+    const Worked rows[] = {
+        {"darken", U8, U8, U8, U8, 221, 210, 71, 210, 1.0f, false, 94, Both},
+        {"darken", U16, U8, U8, U8, 74, 184, 223, 211, 1.0f, false, 28286, Both},
+        {"darken", F32, U8, U8, U8, 172, 182, 154, 251, 1.0f, false, 0.6047154068946838, Both},
+        {"darken", U8, U8, U8, U8, 1, 255, 0, 255, 0.5f, false, 1, LoopOnly},
+        {"darken", U8, U8, U8, U8, 3, 255, 0, 255, 0.5f, false, 2, LoopOnly},
+        {"darken", U8, U8, U8, U8, 5, 255, 0, 255, 0.5f, false, 3, LoopOnly},
+        {"darken", U8, U8, U8, U8, 1, 255, 0, 255, 0.5f, false, 0, KernelOnly},
+        {"darken", U8, U8, U8, U8, 3, 255, 0, 255, 0.5f, false, 2, KernelOnly},
+        {"darken", U8, U8, U8, U8, 5, 255, 0, 255, 0.5f, false, 2, KernelOnly},
+        {"darken", U16, U8, U8, U8, 100, 128, 200, 128, 1.0f, false, 34244, Both},
+        {"darken", U16, U8, U8, U8, 100, 128, 200, 128, 0.5f, false, 30824, Both},
+        {"darken", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 25700, Both},
+        {"darken", U16, U8, U8, U8, 137, 255, 0, 255, 0.5f, false, 17605, LoopOnly},
+        {"darken", U16, U8, U8, U8, 137, 255, 0, 255, 0.5f, false, 17604, KernelOnly},
+        {"darken", F32, U8, U8, U8, 100, 128, 200, 128, 1.0f, false, 0.522533655f, Both},
+        {"darken", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 0.392156899f, Both},
+        {"darken", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 0.784313679f, Both},
+        {"darken", F32, F32, F32, F32, 0.5, 0, 0.01, 0.1, 1.0f, false, 0.0100000007f, Both},
+        {"darken", F32, F32, F32, F32, 0.01, 0.1, 0.5, 0, 1.0f, false, 0.0100000007f, Both},
+        {"darken", U8, U8, U16, U8, 50, 0, 129, 255, 1.0f, false, 1, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+// ---- branch points ----------------------------------------------------------
+
+// Each family's branch test at its point and one float step either side,
+// for the backdrop (operand 0) or the source colour (operand 1), under
+// several alphas and partner colours, every result type, both paths; the
+// loops and the kernels take the tie to different sides, each as its model
+// says.
+TEST(BlendBranchPoints, BothSidesOnBothPaths)
+{
+    struct Point
+    {
+        const char* family;
+        int operand;
+        float at;
+    };
+    const Point points[] = {
+        {"overlay", 0, 0.5f},      {"soft_light", 1, 0.5f},  {"soft_light", 0, 0.25f},
+        {"hard_light", 1, 0.5f},   {"vivid_light", 1, 0.5f}, {"pin_light", 1, 0.5f},
+        {"linear_light", 1, 0.25f}, // b + 2s - 1 = 0 against the partner 0.5
+        {"hard_mix", 1, 0.5f},     // 1 - b = s against the partner 0.5
+        {"darken", 0, 0.5f},       // b = s against the partner 0.5
+    };
+    const float alphas[] = {1.0f, 0.75f, 0.3f, 0.0f};
+    const float partners[] = {0.1f, 0.5f, 0.9f, 0.25f};
+    for (const Point& p : points)
+    {
+        const FamilyRow& f = familyNamed(p.family);
+        const float sides[] = {std::nextafter(p.at, 0.0f), p.at, std::nextafter(p.at, 1.0f)};
+        constexpr size_t n = 3 * 4 * 4 * 4;
+        Operands in(F32, F32, F32, n);
+        size_t i = 0;
+        for (float v : sides)
+            for (float partner : partners)
+                for (float a1 : alphas)
+                    for (float a2 : alphas)
+                    {
+                        in.x1.set(i, RefModel::bitsOf(p.operand == 0 ? v : partner));
+                        in.x2.set(i, RefModel::bitsOf(p.operand == 1 ? v : partner));
+                        in.a1.set(i, RefModel::bitsOf(a1));
+                        in.a2.set(i, RefModel::bitsOf(a2));
+                        ++i;
+                    }
+        for (int r : kTypes)
+            for (bool flag : {false, true})
+            {
+                const RefModel::BlendCase c{r, F32, F32, F32, flag, 1.0f};
+                checkRun(f, c, in, n, false);
+                if (haveKernels())
+                    checkRun(f, c, in, n, true);
+            }
+    }
 }

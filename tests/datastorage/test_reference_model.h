@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace RefModel {
 
@@ -127,6 +128,176 @@ struct Exclusion
         const float t3 = (ps + ps) * pb;
         return t1 + (t2 - t3);
     }
+};
+
+// Overlay, soft light and hard light: the scalar loops' numerator and the
+// kernels' one (kernelNumerator), which take the other side at the ties
+// of the branch tests and form some products in another order.
+struct Overlay
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float cb = b * a1, cs = s * as, t = a1 * as;
+        const float term = a1 >= cb + cb ? 2.0f * (cs * cb) : t - 2.0f * ((as - cs) * (a1 - cb));
+        return (cs * (1.0f - a1) + cb * (1.0f - as)) + term;
+    }
+    static float kernelNumerator(float b, float s, float a1, float as)
+    {
+        const float bA = a1 * b, sA = s * as, p = a1 * as, w = bA + bA;
+        float term;
+        if (w < a1)
+            term = w * sA;
+        else
+        {
+            const float u = (a1 - bA) * (as - sA);
+            term = p - (u + u);
+        }
+        return ((1.0f - as) * bA + (1.0f - a1) * sA) + term;
+    }
+};
+struct SoftLight
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float p = a1 * b, q = as * s, d = q + q, k = (d - as) * a1;
+        float t;
+        if (as >= d)
+            t = (1.0f - b) * (k * b);
+        else if (a1 >= p * 4.0f)
+            t = ((b - 1.0f) * (b * 16.0f + 4.0f) + 7.0f) * (k * b);
+        else
+            t = (std::sqrt(b) - b) * k;
+        return ((1.0f - a1) * q + (1.0f - as) * p) + (as * p + t);
+    }
+    static float kernelNumerator(float b, float s, float a1, float as)
+    {
+        const float cb = a1 * b, cs = s * as, d = (cs + cs) - as, e = a1 * d, f = e * b;
+        float t;
+        if (d < 0.0f)
+            t = (1.0f - b) * f;
+        else if (cb * 4.0f < a1)
+            t = ((b - 1.0f) * (b * 16.0f + 4.0f) + 7.0f) * f;
+        else
+            t = (std::sqrt(b) - b) * e;
+        return ((1.0f - a1) * cs + (1.0f - as) * cb) + (as * cb + t);
+    }
+};
+struct HardLight
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float p = b * a1, q = s * as;
+        float h;
+        if (as >= q + q)
+        {
+            const float t = q * p;
+            h = t + t;
+        }
+        else
+        {
+            const float u = (as - q) * (a1 - p);
+            h = a1 * as - (u + u);
+        }
+        return (p * (1.0f - as) + q * (1.0f - a1)) + h;
+    }
+    static float kernelNumerator(float b, float s, float a1, float as)
+    {
+        const float a1b = b * a1, ass = s * as, t2 = ass + ass;
+        float h;
+        if (t2 < as)
+            h = t2 * a1b;
+        else
+        {
+            const float u = (as - ass) * (a1 - a1b);
+            h = a1 * as - (u + u);
+        }
+        return ((1.0f - a1) * ass + (1.0f - as) * a1b) + h;
+    }
+};
+
+// B clamped to 0..1 (a NaN stays NaN).
+inline float clampUnit(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
+
+struct LinearLight
+{
+    static float blend(float b, float s)
+    {
+        return clampUnit(((s + s) + b) - 1.0f);
+    }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+struct VividLight
+{
+    static float blend(float b, float s)
+    {
+        if (s >= 1.0f)
+            return 1.0f;
+        if (s <= 0.0f)
+            return 0.0f;
+        float v;
+        if (s > 0.5f)
+        {
+            const float t = s - 0.5f, d = t + t, w = b / (1.0f - d);
+            v = w > 1.0f ? 1.0f : w;
+        }
+        else
+        {
+            const float w = (1.0f - b) / (s + s);
+            v = 1.0f - (w > 1.0f ? 1.0f : w);
+        }
+        return clampUnit(v);
+    }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+struct PinLight
+{
+    static float blend(float b, float s)
+    {
+        float r = b;
+        if (s > 0.5f)
+        {
+            const float t = (s - 0.5f) * 2.0f;
+            if (t > b)
+                r = t;
+        }
+        else if (s + s < b)
+            r = s + s;
+        return clampUnit(r);
+    }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+struct HardMix
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float t1 = (a1 * b) * (1.0f - as), t2 = (as * s) * (1.0f - a1);
+        const float t3 = (s != 0.0f && 1.0f - b <= s) ? a1 * as : 0.0f;
+        return (t1 + t2) + t3;
+    }
+};
+struct Darken
+{
+    // The loops take the source product where it is the smaller, the
+    // kernels the backdrop product where it is.
+    static float with(bool backdropFirst, float b, float s, float a1, float as)
+    {
+        const float pb = (a1 * b) * as, ps = (as * s) * a1;
+        const float t3 = backdropFirst ? (pb < ps ? pb : ps) : (ps < pb ? ps : pb);
+        return ((a1 * b) * (1.0f - as) + (as * s) * (1.0f - a1)) + t3;
+    }
+    static float numerator(float b, float s, float a1, float as) { return with(false, b, s, a1, as); }
+    static float kernelNumerator(float b, float s, float a1, float as) { return with(true, b, s, a1, as); }
+};
+
+// The kernels' numerator of a model: its kernelNumerator where the two
+// paths differ, else its one numerator.
+template <class M, class = void> struct KernelNumerator
+{
+    static constexpr Numerator value = &M::numerator;
+};
+template <class M> struct KernelNumerator<M, std::void_t<decltype(&M::kernelNumerator)>>
+{
+    static constexpr Numerator value = &M::kernelNumerator;
 };
 
 struct BlendCase

@@ -1,12 +1,13 @@
-// The blend families' members with u16 results: their classifiers, scalar loops and
-// virtual tables (the row kernels are in BlendKernelsU16.cpp).
+// The members with u16 results of the families in group A of the family
+// table: their classifiers, scalar loops and virtual tables (the row
+// kernels are in BlendKernelsU16A.cpp).
 #include "datastorage/blend/CombinerFn.h"
 
 namespace Zelto {
 namespace DataStorage {
 
 #define ZELTO_BLEND_MEMBERS(name, Name, kernels) ZELTO_BLEND_MEMBERS_OF(name, Name, kernels, -2)
-ZELTO_BLEND_FAMILIES(ZELTO_BLEND_MEMBERS)
+ZELTO_BLEND_FAMILIES_A(ZELTO_BLEND_MEMBERS)
 
 } // namespace DataStorage
 } // namespace Zelto

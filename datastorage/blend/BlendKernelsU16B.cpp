@@ -1,0 +1,5 @@
+// The row kernels with u16 results of the families in group B of the
+// family table (see BlendLanes.h).
+#define ZELTO_BLEND_KERNEL_RESULT -2
+#define ZELTO_BLEND_KERNEL_FAMILIES ZELTO_BLEND_FAMILIES_B
+#include "datastorage/blend/BlendKernelsOf.h"

@@ -1,0 +1,5 @@
+// The row kernels with u8 results of the families in group C of the
+// family table (see BlendLanes.h).
+#define ZELTO_BLEND_KERNEL_RESULT -1
+#define ZELTO_BLEND_KERNEL_FAMILIES ZELTO_BLEND_FAMILIES_C
+#include "datastorage/blend/BlendKernelsOf.h"

@@ -1,0 +1,13 @@
+// The members with u16 results of the families in group C of the family
+// table: their classifiers, scalar loops and virtual tables (the row
+// kernels are in BlendKernelsU16C.cpp).
+#include "datastorage/blend/CombinerFn.h"
+
+namespace Zelto {
+namespace DataStorage {
+
+#define ZELTO_BLEND_MEMBERS(name, Name, kernels) ZELTO_BLEND_MEMBERS_OF(name, Name, kernels, -2)
+ZELTO_BLEND_FAMILIES_C(ZELTO_BLEND_MEMBERS)
+
+} // namespace DataStorage
+} // namespace Zelto
