@@ -1,14 +1,15 @@
 // The body of the kernel sources BlendKernels<result><group>.cpp: the row
 // kernels of every family with kernels in the group of the family table
 // ZELTO_BLEND_KERNEL_FAMILIES, for the result type ZELTO_BLEND_KERNEL_RESULT,
-// both of which the source defines before it includes this file. Only the region between the target
-// pragmas is compiled for SSSE3; callers reach it after cpuSimdLevel().
+// both of which the source defines before it includes this file. Only the region between
+// ZELTO_SSSE3_BEGIN and ZELTO_SSSE3_END is compiled for SSSE3; callers reach it after cpuSimdLevel().
 #if !defined(ZELTO_BLEND_KERNEL_RESULT) || !defined(ZELTO_BLEND_KERNEL_FAMILIES)
 #error "define the result type of the kernels and their group of families first"
 #endif
 
 #include "datastorage/blend/BlendFamilies.h"
 #include "datastorage/blend/BlendRows.h"
+#include "datastorage/SimdTarget.h"
 
 #define ZELTO_BLEND_KERNEL(Rule, R, X1, X2, A2)                                                    \
     template void combinerRowsSimd<Rule, R, X1, X2, A2>(const BlockSize*, int32_t, uint8_t, void*, const void*, \
@@ -19,8 +20,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include "datastorage/blend/BlendLaneValues.h"
-#pragma GCC push_options
-#pragma GCC target("sse2,ssse3")
+ZELTO_SSSE3_BEGIN
 #include "datastorage/blend/BlendLanes.h"
 
 namespace Zelto {
@@ -33,7 +33,7 @@ ZELTO_BLEND_KERNEL_FAMILIES(ZELTO_BLEND_KERNELS_FOR)
 } // namespace DataStorage
 } // namespace Zelto
 
-#pragma GCC pop_options
+ZELTO_SSSE3_END
 #else // no vector kernels on this processor: the scalar loops stand in.
 
 namespace Zelto {

@@ -12,7 +12,7 @@
 // result.
 //
 // Include only from a kernel source, after every other header and after
-// "#pragma GCC target("sse2,ssse3")" (see SimdLanes.h).
+// ZELTO_SSSE3_BEGIN (see datastorage/SimdTarget.h).
 #pragma once
 
 #include "datastorage/blend/BlendLaneValues.h"
