@@ -9,6 +9,8 @@
 #include "document/RasterWorkers.h"
 #include "document/TransformSampling.h"
 
+#include "RenderTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,12 +42,7 @@ T maxOf()
     return std::is_floating_point<T>::value ? T(1) : std::numeric_limits<T>::max();
 }
 
-DAffineTransform matrix(double m11, double m12, double m21, double m22, double m31, double m32)
-{
-    DAffineTransform t;
-    t.m = {m11, m12, 0, m21, m22, 0, m31, m32, 1};
-    return t;
-}
+using RenderTest::matrix;
 
 template <class T>
 T elementAt(const PixelPlane& p, std::uint32_t id, int x, int y)
