@@ -59,5 +59,11 @@ int transformChannel(const DataStorage::DataChannel& source, DataStorage::DataCh
 void transformLayerMask(Layer& layer, const Layer& source, const LayerTransform& record, QSize canvas,
                         std::uint32_t flags, DataStorage::ProgressData* progress);
 
+// Shifts the layer's mask by delta. SimpleInterpolation without
+// CropToCanvas only moves the mask offset (MaskChanged stays set for
+// validation); otherwise the mask is re-cropped at once to cover the canvas
+// and its content (exactly the canvas with CropToCanvas).
+void moveLayerMask(Layer& layer, QPoint delta, QSize canvas, std::uint32_t flags);
+
 } // namespace Document
 } // namespace Zelto

@@ -250,6 +250,65 @@ TEST(MaskTransform, NullRecordOffCanvasAndMissingSourceMask)
     EXPECT_EQ(target.maskOffset(), QPoint(3, 3));
 }
 
+// --- Moves -----------------------------------------------------------------
+
+TEST(RasterMove, ShiftOrReCrop)
+{
+    struct Case
+    {
+        const char* what;
+        QPoint delta;
+        std::uint32_t flags;
+        QSize size;
+        QPoint offset;
+        Rect bounds;
+        bool changedFlag;
+    } cases[] = {
+        {"plain shift", QPoint(10, 0), 0x002, QSize(100, 100), QPoint(10, 0), Rect(0, 0, 100, 100), true},
+        {"re-crop right", QPoint(10, 0), 0, QSize(110, 100), QPoint(0, 0), Rect(10, 0, 110, 100), false},
+        {"re-crop left", QPoint(-70, 0), 0, QSize(228, 100), QPoint(-128, 0), Rect(58, 0, 158, 100), false},
+        {"crop to canvas", QPoint(10, 0), 0x001, QSize(100, 100), QPoint(0, 0), Rect(10, 0, 100, 100), false},
+        {"no change", QPoint(0, 0), 0, QSize(100, 100), QPoint(0, 0), Rect(0, 0, 100, 100), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto layer = patternLayer(100, 100);
+        layer->setFlags(LayerFlags::ContentChanged);
+        const PixelPlane* before = layer->planeRef().get();
+        layer->move(c.delta, QSize(100, 100), c.flags);
+        EXPECT_EQ(layer->planeRef()->size(), c.size);
+        EXPECT_EQ(layer->offset(), c.offset);
+        EXPECT_EQ(layer->contentBounds(), c.bounds);
+        EXPECT_EQ(layer->hasFlag(LayerFlags::ContentChanged), c.changedFlag);
+        if (c.size == QSize(100, 100) && c.offset == QPoint(0, 0) && c.bounds.left == 0)
+            EXPECT_EQ(layer->planeRef().get(), before);
+        // Source pixel (7, 3) follows the content.
+        const QPoint at7 = QPoint(c.bounds.left + 7, c.bounds.top + 3);
+        EXPECT_EQ(at(*layer->planeRef()->channel(2), at7.x(), at7.y()), 7 + 6);
+    }
+}
+
+TEST(MaskMove, ShiftReCropAndNoMask)
+{
+    const auto layer = patternLayer(100, 100);
+    moveLayerMask(*layer, QPoint(5, 5), QSize(100, 100), 0);
+    EXPECT_FALSE(layer->mask());
+    EXPECT_EQ(layer->maskOffset(), QPoint(0, 0));
+
+    layer->setMask(squareMask(100, Rect(20, 20, 40, 40), 255));
+    moveLayerMask(*layer, QPoint(-30, 0), QSize(100, 100), 0x002);
+    EXPECT_EQ(layer->maskOffset(), QPoint(-30, 0));
+    EXPECT_TRUE(layer->hasFlag(LayerFlags::MaskChanged));
+    layer->setMaskOffset(QPoint(0, 0));
+    moveLayerMask(*layer, QPoint(-30, 0), QSize(100, 100), 0);
+    EXPECT_EQ(layer->maskOffset(), QPoint(-64, 0));
+    EXPECT_EQ(layer->mask()->size(), QSize(164, 100));
+    EXPECT_EQ(layer->maskBounds(), Rect(54, 20, 74, 40));
+    EXPECT_EQ(at(*layer->mask(), 54, 20), 255);
+    EXPECT_EQ(at(*layer->mask(), 53, 20), 0);
+    EXPECT_FALSE(layer->hasFlag(LayerFlags::MaskChanged));
+}
+
 // --- Single-channel workers -------------------------------------------------
 
 template <class T>
