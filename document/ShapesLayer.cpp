@@ -5,6 +5,7 @@
 #include "document/DocumentData.h"
 #include "document/LayerVisitor.h"
 #include "document/ScratchImage.h"
+#include "document/ShapesFill.h"
 #include "document/TransformSampling.h"
 
 #include <QPainter>
@@ -215,7 +216,7 @@ QTransform toQTransform(const DAffineTransform& m)
 
 } // namespace
 
-void ShapesLayer::renderShapes(sDataHolder& data, QSize, QPoint, RenderCache& cache, RectSet* changed)
+void ShapesLayer::renderShapes(sDataHolder& data, QSize canvas, QPoint offset, RenderCache& cache, RectSet* changed)
 {
     PixelPlane& P = data.plane;
     const ShapeStyle& s = data.style;
@@ -284,6 +285,10 @@ void ShapesLayer::renderShapes(sDataHolder& data, QSize, QPoint, RenderCache& ca
         P = PixelPlane(mask ? mask : 0x201Cu, type, QSize(pw, ph), P.profile());
     }
 
+    DataStorage::DataChannel* fillCoverage = nullptr;
+    PixelPlane* strokePlane = nullptr;
+    prepareFillCoverage(s, cache, P, &fillCoverage, &strokePlane);
+
     QImage& image = scratchImage(QSize(T.width(), T.height()), 0);
     const int tw = std::min(T.width(), image.width()), th = std::min(T.height(), image.height());
     const int columns = (T.width() + tw - 1) / tw, rows = (T.height() + th - 1) / th;
@@ -331,7 +336,20 @@ void ShapesLayer::renderShapes(sDataHolder& data, QSize, QPoint, RenderCache& ca
             }
             clearScratchRect(image.bits(), tile.width(), tile.height(), image.bytesPerLine());
             painter.drawPath(path);
-            writeTile(P, tile, image);
+            if (fillCoverage) {
+                copyImageComponent(P, DataStorage::ChannelAlpha, image, tile, 3, 4);
+                if (strokePlane) {
+                    painter.setBrush(Qt::NoBrush);
+                    painter.setPen(secondPen);
+                    clearScratchRect(image.bits(), tile.width(), tile.height(), image.bytesPerLine());
+                    painter.drawPath(path);
+                    copyImageComponent(*strokePlane, DataStorage::ChannelAlpha, image, tile, 3, 4);
+                    painter.setBrush(brush);
+                    painter.setPen(mainPen);
+                }
+            } else {
+                writeTile(P, tile, image);
+            }
             DataStorage::rectsAdd(drawn, tile);
         }
     }
@@ -345,6 +363,10 @@ void ShapesLayer::renderShapes(sDataHolder& data, QSize, QPoint, RenderCache& ca
     DataStorage::rectsSubtract(clearSet, drawn);
     for (const Rect& r : clearSet.rects)
         clearAlpha(P, r);
+    // After the clearing, so that the drawn area (and with it the gradient
+    // frame) holds only this render's coverage.
+    if (fillCoverage)
+        composeGradientFill(canvas, offset, s, cache, strokePlane, P);
 }
 
 void ShapesLayer::renderFrom(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache& cache)

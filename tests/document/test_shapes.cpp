@@ -7,6 +7,7 @@
 #include "document/BufferMgr.h"
 #include "document/ShapeStyle.h"
 #include "document/Shapes.h"
+#include "document/ShapesFill.h"
 #include "document/ShapesLayer.h"
 
 #include "RenderTestSupport.h"
@@ -243,6 +244,13 @@ TEST(ShapesLayerTest, NothingToDrawClearsTheWholePlane)
     EXPECT_EQ(v, 0);
 }
 
+std::uint8_t pixel8(const PixelPlane& p, std::uint32_t id, int x, int y)
+{
+    std::uint8_t v = 0;
+    DataStorage::getData(*p.channel(id), Rect(x, y, x + 1, y + 1), &v, 1);
+    return v;
+}
+
 std::uint32_t planeChecksum(const PixelPlane& p)
 {
     std::vector<std::uint8_t> bytes(std::size_t(p.width()) * p.height() * 4);
@@ -295,11 +303,7 @@ TEST(ShapesLayerTest, FillAndStrokeOfASmallFixture)
     ShapesLayer::renderShapes(*d, QSize(200, 200), QPoint(), cache, nullptr);
     saveArtifact(d->plane, QStringLiteral("shapes_fill_stroke.png"));
     ASSERT_EQ(d->plane.size(), QSize(128, 64));
-    auto px = [&](std::uint32_t id, int x, int y) {
-        std::uint8_t v = 0;
-        DataStorage::getData(*d->plane.channel(id), Rect(x, y, x + 1, y + 1), &v, 1);
-        return v;
-    };
+    auto px = [&](std::uint32_t id, int x, int y) { return pixel8(d->plane, id, x, y); };
     // Inside the triangle (moved by (-3, -3) when fitted): opaque fill
     // colour; on its corner: the stroke.
     EXPECT_EQ(px(13, 17, 12), 255);
@@ -309,6 +313,53 @@ TEST(ShapesLayerTest, FillAndStrokeOfASmallFixture)
     EXPECT_EQ(px(13, 120, 5), 0);
     // Golden of the picture saved above, reviewed by eye.
     EXPECT_EQ(planeChecksum(d->plane), 1437802171u);
+}
+
+TEST(ShapesLayerTest, GradientFillIsComposedAndCached)
+{
+    RenderCache cache;
+    auto d = holder({rectOutline(0, 0, 100, 40)});
+    d->style.fillMode = 2; // the default gradient: black to white
+    d->style.gradientSettings.dither = 0;
+    d->style.strokeOn = 1;
+    d->style.penWidth = 2;
+    d->style.joinStyle = Qt::RoundJoin;
+    d->style.strokeColor = DataStorage::ColorExchange::fromQColor(QColor(200, 0, 0));
+    fitted(d);
+    ShapesLayer::renderShapes(*d, QSize(300, 300), QPoint(), cache, nullptr);
+    saveArtifact(d->plane, QStringLiteral("shapes_gradient.png"));
+    auto px = [&](std::uint32_t id, int x, int y) { return pixel8(d->plane, id, x, y); };
+    // Dark at the left, light at the right, opaque inside; the stroke red.
+    EXPECT_LT(px(3, 10, 20), 40);
+    EXPECT_GT(px(3, 90, 20), 215);
+    EXPECT_EQ(px(13, 50, 20), 255);
+    EXPECT_EQ(px(2, 1, 20), 200);
+    EXPECT_EQ(px(3, 1, 20), 0);
+    EXPECT_EQ(px(13, 110, 20), 0);
+    // Golden of the picture saved above, reviewed by eye.
+    EXPECT_EQ(planeChecksum(d->plane), 323814355u);
+
+    auto* fc = fillCache(cache, false);
+    ASSERT_NE(fc, nullptr);
+    EXPECT_EQ(fc->gradientRenders, 1);
+    EXPECT_EQ(fc->strokeFills, 1);
+    struct Step
+    {
+        const char* what;
+        void (*edit)(ShapeStyle&);
+        int renders, fills;
+    } steps[] = {
+        {"unchanged", [](ShapeStyle&) {}, 1, 1},
+        {"stroke colour", [](ShapeStyle& st) { st.strokeColor = DataStorage::ColorExchange::fromQColor(Qt::blue); }, 1, 2},
+        {"centre within 1e-6", [](ShapeStyle& st) { st.gradientSettings.centreX = 5e-7; }, 1, 2},
+        {"angle", [](ShapeStyle& st) { st.gradientSettings.angle = 1e-3; }, 2, 2},
+    };
+    for (const Step& step : steps) {
+        step.edit(d->style);
+        ShapesLayer::renderShapes(*d, QSize(300, 300), QPoint(), cache, nullptr);
+        EXPECT_EQ(fc->gradientRenders, step.renders) << step.what;
+        EXPECT_EQ(fc->strokeFills, step.fills) << step.what;
+    }
 }
 
 TEST(ShapesLayerTest, AnEditTouchesOnlyItsTiles)
