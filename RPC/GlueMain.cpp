@@ -1,6 +1,7 @@
 #include "RPC/GlueMain.h"
 
 #include "platform/Alert.h"
+#include "platform/NSZeltoApplication.h"
 #include "platform/SystemInfo.h"
 #include "RPC/BridgeLog.h"
 #include "RPC/GlueEntryPoint2.h"
@@ -95,6 +96,9 @@ std::string systemInfoText()
 
 int processMain(int argc, char** argv, const ProcessHooks& hooks)
 {
+    // The application class comes first, so that it follows the application
+    // object from its construction on.
+    NSZeltoApplication* application = NSZeltoApplication::sharedApplication();
     if (argc < 4 || !argv) {
         if (hooks.installMessage)
             hooks.installMessage(argc, argv);
@@ -109,6 +113,7 @@ int processMain(int argc, char** argv, const ProcessHooks& hooks)
 
     Zelto::RPC::bridgeLog("System info:\n\t%s\n", systemInfoText().c_str());
     Zelto::RPC::bridgeLog("[GlueMain] Start\n");
+    application->activateIgnoringOtherApps(true);
     const int result = work_as_slave(exchangePath.c_str());
     Zelto::RPC::bridgeLog("[GlueMain] Finish\n");
     return result;

@@ -259,7 +259,7 @@ PixelFormat hostPixelFormat(bool withAlpha)
     const ModeInfo m = modeInfo(record() ? record()->imageMode : -1);
     if (m.planes < 0) {
         qCritical("Unknown host bit depth: %d\n", m.depth);
-        return PixelFormat();
+        return PixelFormat::empty();
     }
     const bool alpha = withAlpha || inputHasTransparency();
     return PixelFormat(m.mask | (alpha ? (1u << ChannelAlpha) : 0u), m.type);

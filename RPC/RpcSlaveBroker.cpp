@@ -7,6 +7,7 @@
 #include <boost/interprocess/sync/named_semaphore.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -260,6 +261,20 @@ bool slave_wait(int ms)
     return g_slave->timed_wait(until);
 }
 
+namespace {
+std::atomic<int64_t> g_answerTimeoutMs{int64_t(AnswerTimeoutSec) * 1000};
+}
+
+void RpcSlaveBroker::setAnswerTimeout(std::chrono::milliseconds timeout)
+{
+    g_answerTimeoutMs.store(timeout.count(), std::memory_order_relaxed);
+}
+
+std::chrono::milliseconds RpcSlaveBroker::answerTimeout()
+{
+    return std::chrono::milliseconds(g_answerTimeoutMs.load(std::memory_order_relaxed));
+}
+
 bool RpcSlaveBroker::send_message(uint32_t id, const void* buff, uint32_t buff_len, bool ignore_timeout)
 {
     if (message_code() == M2S_Stop)
@@ -290,7 +305,7 @@ bool RpcSlaveBroker::send_message(uint32_t id, const void* buff, uint32_t buff_l
             break;
         if (host_fatal() != 0)
             fail("Fatal error in host process\nCan't continue");
-        if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(AnswerTimeoutSec)) {
+        if (std::chrono::steady_clock::now() - start >= answerTimeout()) {
             if (!ignore_timeout)
                 fail("RpcSlaveBroker: Timeout");
             bridgeLog("... ignoring timeout ...\n");

@@ -6,6 +6,7 @@
 
 #include "RPC/RpcProtocol.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,11 @@ public:
     // Sends one slave message and returns when the master's next message is
     // in the file. Failures throw or end the process.
     static bool send_message(uint32_t id, const void* buff, uint32_t buff_len, bool ignore_timeout = false);
+    // How long send_message waits for the master's answer: AnswerTimeoutSec
+    // unless a test injects a shorter wait; without an argument it goes back
+    // to the default. The program itself never changes it.
+    static void setAnswerTimeout(std::chrono::milliseconds timeout = std::chrono::seconds(AnswerTimeoutSec));
+    static std::chrono::milliseconds answerTimeout();
 };
 
 // Header words of the mapped file.

@@ -7,6 +7,7 @@
 #include "kernel/Logger.h"
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
+#include "resources/Resources.h"
 #include "style/Style.h"
 #include "window/PluginUI.h"
 
@@ -36,7 +37,7 @@ void registerPlugin()
     Zelto::Glue::PluginUiHooks hooks = Zelto::Window::PluginUI::hooks();
     hooks.defaultStyleName = &Style::defaultStyleName;
     hooks.createStyle = &Style::createStyle;
-    hooks.applyStyle = &Style::applyStyle;
+    hooks.applyStyle = &Style::uiScale;
     Zelto::Glue::setPluginUiHooks(hooks);
     Zelto::Glue::setPluginEntryPoint(&Zelto::Glue::slave_ENTRYPOINT);
 }
@@ -70,6 +71,9 @@ void registerColorEngine()
 
 int main(int argc, char** argv)
 {
+    // The icons, the translations and the language list live in the
+    // executable; the application object registers them while it lives.
+    ZeltoApplication::setResourceHooks(&Zelto::Resources::registerBundles, &Zelto::Resources::unregisterBundles);
     registerPlugin();
     registerColorEngine();
     Zelto::Glue::ProcessHooks hooks;

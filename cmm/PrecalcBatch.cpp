@@ -21,11 +21,14 @@ sBatchEntry batchEntryOf(const cXForm& xf)
     if (g.nOutputs != 3 && g.nOutputs != 4)
         return e;
     bool narrow = false;
-    if (xf.entry() == &cXForm::transformPrecalcTetrahedral) {
+    if (xf.entry() == &cXForm::transformPrecalcTetrahedral && xf.precalcAxes) {
         e.kind = BatchKind::Tetrahedral;
-        narrow = narrowSteps(g);
+        narrow = xf.precalcAxes->narrow;
     } else if (xf.entry() == &cXForm::transformPrecalcCurvesTetrahedral && xf.precalcAxes) {
         e.kind = BatchKind::CurvesTetrahedral;
+        narrow = xf.precalcAxes->narrow;
+    } else if (xf.entry() == &cXForm::transformPrecalc && xf.precalcAxes && xf.precalcAxes->fourInputs) {
+        e.kind = BatchKind::Grid4;
         narrow = xf.precalcAxes->narrow;
     } else {
         return e;
@@ -48,7 +51,7 @@ inline const uint16_t* inputWords(const sBatchRows& rows, int j, uint16_t* scrat
     if (!rows.bytes)
         return rows.in[j];
     const uint8_t* px = rows.bytes + ptrdiff_t(j) * rows.inStride;
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 4; ++k)
         scratch[k] = uint16_t(px[rows.pos[k]] * 257);
     return scratch;
 }
@@ -62,8 +65,10 @@ void batchPlain(const cXForm& xf, const sBatchEntry& e, const sBatchRows& rows, 
         uint16_t* out = rows.pixels8 ? words : rows.out[j];
         if (e.kind == BatchKind::Tetrahedral)
             precalcTetrahedral(xf, in, out);
-        else
+        else if (e.kind == BatchKind::CurvesTetrahedral)
             precalcCurvesTetrahedral(xf, in, out);
+        else
+            xf.transformPrecalc(in, out);
         if (rows.pixels8)
             for (int o = 0; o < e.outputs; ++o)
                 rows.pixels8[j * e.outputs + o] = eightBitOf(words[o]);
@@ -184,6 +189,82 @@ __attribute__((target("ssse3"))) void storePixels8(const __m128i* result, uint8_
     std::memcpy(dst, bytes, size_t(n) * N);
 }
 
+// The weights of the four nodes of every pixel's walk: 65535 - f1, f1 - f2,
+// f2 - f3 and f3, with the fractions sorted largest first.
+struct sWalk
+{
+    __m128i w0, w1, w2, w3;
+};
+
+// lerp16 of eight word pairs: a + floor((f (b - a) + 32768) / 65536), which
+// is (a 65536 - a f + b f + 32768) >> 16, a value below 2^32 whose 32-bit
+// lanes may wrap on the way without changing it.
+__attribute__((target("ssse3"))) inline __m128i lerpWords(__m128i a, __m128i b, __m128i f)
+{
+    __m128i afl, afh, bfl, bfh;
+    product(a, f, afl, afh);
+    product(b, f, bfl, bfh);
+    const __m128i round = _mm_set1_epi32(32768), zero = _mm_setzero_si128();
+    const __m128i l = _mm_add_epi32(_mm_sub_epi32(_mm_unpacklo_epi16(zero, a), afl), _mm_add_epi32(bfl, round));
+    const __m128i h = _mm_add_epi32(_mm_sub_epi32(_mm_unpackhi_epi16(zero, a), afh), _mm_add_epi32(bfh, round));
+    return lowWords(_mm_srli_epi32(l, 16), _mm_srli_epi32(h, 16));
+}
+
+// The tetrahedral walk of eight pixels from their nodes c000 at grid + base[j]
+// (see batchVector): the result words of output o in result[o].
+template <int N>
+__attribute__((target("ssse3"), always_inline)) inline void tetrahedralWalk(const uint16_t* grid, size_t gridWords,
+                                                                          const uint32_t* base,
+                                                                          const uint16_t (*step)[kBatchPixels],
+                                                                          const sWalk& walk, __m128i* result)
+{
+    // The four nodes of every pixel's walk, four words each, two pixels to a
+    // vector. Unused and table pixels have the zero record: node 0, which
+    // every grid has.
+    __m128i node[4][kBatchPixels / 2];
+    for (int j = 0; j < kBatchPixels; ++j) {
+        const uint16_t* c = grid + base[j];
+        const uint32_t at[4] = {0, step[0][j], step[1][j], step[2][j]};
+        __m128i nj[4];
+        if (size_t(base[j]) + at[3] + 4 <= gridWords) {
+            for (int m = 0; m < 4; ++m)
+                nj[m] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + at[m]));
+        } else {
+            // The last node of the grid: read only its own words.
+            for (int m = 0; m < 4; ++m)
+                nj[m] = _mm_setr_epi16(short(c[at[m]]), short(c[at[m] + 1]), short(c[at[m] + 2]),
+                                       short(N > 3 ? c[at[m] + 3] : 0), 0, 0, 0, 0);
+        }
+        for (int m = 0; m < 4; ++m)
+            node[m][j >> 1] = (j & 1) ? _mm_unpacklo_epi64(node[m][j >> 1], nj[m]) : nj[m];
+    }
+    __m128i c0[4], c1[4], c2[4], c3[4];
+    wordsByChannel(node[0], c0, N);
+    wordsByChannel(node[1], c1, N);
+    wordsByChannel(node[2], c2, N);
+    wordsByChannel(node[3], c3, N);
+
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i bias = _mm_set1_epi32(32767);
+    for (int o = 0; o < N; ++o) {
+        __m128i p0l, p0h, p1l, p1h, p2l, p2h, p3l, p3h;
+        product(c0[o], walk.w0, p0l, p0h);
+        product(c1[o], walk.w1, p1l, p1h);
+        product(c2[o], walk.w2, p2l, p2h);
+        product(c3[o], walk.w3, p3l, p3h);
+        const __m128i xl = _mm_add_epi32(_mm_add_epi32(p0l, p1l), _mm_add_epi32(_mm_add_epi32(p2l, p3l), bias));
+        const __m128i xh = _mm_add_epi32(_mm_add_epi32(p0h, p1h), _mm_add_epi32(_mm_add_epi32(p2h, p3h), bias));
+        const __m128i ql = quotient65535(xl), qh = quotient65535(xh);
+        // X == 65535 q  <=>  X + q == q << 16
+        const __m128i exact = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_add_epi32(xl, ql), _mm_slli_epi32(ql, 16)),
+                                              _mm_cmpeq_epi32(_mm_add_epi32(xh, qh), _mm_slli_epi32(qh, 16)));
+        const __m128i q = lowWords(ql, qh);
+        const __m128i atLeastC0 = _mm_cmpeq_epi16(_mm_subs_epu16(c0[o], q), _mm_setzero_si128());
+        // + 0 where either mask is set (-1 + 1), else + 1.
+        result[o] = _mm_add_epi16(q, _mm_add_epi16(_mm_or_si128(atLeastC0, exact), one));
+    }
+}
+
 // tetrahedralAt for eight pixels side by side. With f1 >= f2 >= f3 the
 // kernel's R = (c1 - c0) f1 + (c2 - c1) f2 + (c3 - c2) f3 equals
 // X - 65535 c0 - 32767 with X = c0 (65535 - f1) + c1 (f1 - f2) +
@@ -203,16 +284,14 @@ __attribute__((target("ssse3"), always_inline)) inline void batchVector(const cX
         if (j >= n) {
             rec[j] = _mm_setzero_si128();
         } else if (bytes) {
+            // A four-input grid's record covers its last three inputs.
             const uint8_t* px = rows.bytes + ptrdiff_t(j) * rows.inStride;
-            const uint32_t x = px[rows.pos[0]], y = px[rows.pos[1]], z = px[rows.pos[2]];
-            if constexpr (kind == BatchKind::CurvesTetrahedral) {
-                rec[j] = recordOf(*xf.precalcAxes, x, y, z);
-            } else {
-                const uint16_t w[3] = {uint16_t(x * 257), uint16_t(y * 257), uint16_t(z * 257)};
-                rec[j] = recordOf(xf.precalc.grid, w);
-            }
+            const int k0 = kind == BatchKind::Grid4 ? 1 : 0;
+            rec[j] = recordOf(*xf.precalcAxes, px[rows.pos[k0]], px[rows.pos[k0 + 1]], px[rows.pos[k0 + 2]]);
         } else if constexpr (kind == BatchKind::Tetrahedral) {
             rec[j] = recordOf(xf.precalc.grid, rows.in[j]);
+        } else if constexpr (kind == BatchKind::Grid4) {
+            rec[j] = recordOf(xf.precalc.grid, rows.in[j] + 1);
         } else {
             const uint16_t* w = rows.in[j];
             if (isEightBitWord(w[0]) && isEightBitWord(w[1]) && isEightBitWord(w[2])) {
@@ -244,53 +323,34 @@ __attribute__((target("ssse3"), always_inline)) inline void batchVector(const cX
     _mm_store_si128(reinterpret_cast<__m128i*>(step[1]), v2);
     _mm_store_si128(reinterpret_cast<__m128i*>(step[2]), _mm_add_epi16(v2, sc));
 
-    // The four nodes of every pixel's walk, four words each, two pixels to a
-    // vector. Unused and table pixels have the zero record: node 0, which
-    // every grid has.
-    __m128i node[4][kBatchPixels / 2];
-    for (int j = 0; j < kBatchPixels; ++j) {
-        const uint32_t base = uint32_t(_mm_cvtsi128_si32(rec[j]));
-        const uint16_t* c = grid + base;
-        const uint32_t at[4] = {0, step[0][j], step[1][j], step[2][j]};
-        __m128i nj[4];
-        if (size_t(base) + at[3] + 4 <= gridWords) {
-            for (int m = 0; m < 4; ++m)
-                nj[m] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + at[m]));
-        } else {
-            // The last node of the grid: read only its own words.
-            for (int m = 0; m < 4; ++m)
-                nj[m] = _mm_setr_epi16(short(c[at[m]]), short(c[at[m] + 1]), short(c[at[m] + 2]),
-                                       short(N > 3 ? c[at[m] + 3] : 0), 0, 0, 0, 0);
-        }
-        for (int m = 0; m < 4; ++m)
-            node[m][j >> 1] = (j & 1) ? _mm_unpacklo_epi64(node[m][j >> 1], nj[m]) : nj[m];
-    }
-    __m128i c0[4], c1[4], c2[4], c3[4];
-    wordsByChannel(node[0], c0, N);
-    wordsByChannel(node[1], c1, N);
-    wordsByChannel(node[2], c2, N);
-    wordsByChannel(node[3], c3, N);
-
-    const __m128i ones = _mm_set1_epi16(-1), one = _mm_set1_epi16(1);
-    const __m128i w0 = _mm_xor_si128(fa, ones), w1 = _mm_sub_epi16(fa, fb), w2 = _mm_sub_epi16(fb, fc);
-    const __m128i bias = _mm_set1_epi32(32767);
+    const __m128i ones = _mm_set1_epi16(-1);
+    const sWalk walk{_mm_xor_si128(fa, ones), _mm_sub_epi16(fa, fb), _mm_sub_epi16(fb, fc), fc};
+    uint32_t base[kBatchPixels];
+    for (int j = 0; j < kBatchPixels; ++j)
+        base[j] = uint32_t(_mm_cvtsi128_si32(rec[j]));
     __m128i result[4];
-    for (int o = 0; o < N; ++o) {
-        __m128i p0l, p0h, p1l, p1h, p2l, p2h, p3l, p3h;
-        product(c0[o], w0, p0l, p0h);
-        product(c1[o], w1, p1l, p1h);
-        product(c2[o], w2, p2l, p2h);
-        product(c3[o], fc, p3l, p3h);
-        const __m128i xl = _mm_add_epi32(_mm_add_epi32(p0l, p1l), _mm_add_epi32(_mm_add_epi32(p2l, p3l), bias));
-        const __m128i xh = _mm_add_epi32(_mm_add_epi32(p0h, p1h), _mm_add_epi32(_mm_add_epi32(p2h, p3h), bias));
-        const __m128i ql = quotient65535(xl), qh = quotient65535(xh);
-        // X == 65535 q  <=>  X + q == q << 16
-        const __m128i exact = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_add_epi32(xl, ql), _mm_slli_epi32(ql, 16)),
-                                              _mm_cmpeq_epi32(_mm_add_epi32(xh, qh), _mm_slli_epi32(qh, 16)));
-        const __m128i q = lowWords(ql, qh);
-        const __m128i atLeastC0 = _mm_cmpeq_epi16(_mm_subs_epu16(c0[o], q), _mm_setzero_si128());
-        // + 0 where either mask is set (-1 + 1), else + 1.
-        result[o] = _mm_add_epi16(q, _mm_add_epi16(_mm_or_si128(atLeastC0, exact), one));
+    if constexpr (kind == BatchKind::Grid4) {
+        // The last three inputs at the first input's cell and at the next
+        // one, then linear between the two by the first input's fraction.
+        alignas(16) uint16_t frac[kBatchPixels];
+        uint32_t far[kBatchPixels];
+        for (int j = 0; j < kBatchPixels; ++j) {
+            sAxisStep a{0, 0, 0};
+            if (j < n)
+                a = bytes ? xf.precalcAxes->first[rows.bytes[ptrdiff_t(j) * rows.inStride + rows.pos[0]]]
+                          : axisStep(rows.in[j][0], xf.precalc.grid.domain, xf.precalc.grid.stride[3]);
+            base[j] += a.offset;
+            far[j] = base[j] + a.step;
+            frac[j] = uint16_t(a.frac);
+        }
+        __m128i r0[4], r1[4];
+        tetrahedralWalk<N>(grid, gridWords, base, step, walk, r0);
+        tetrahedralWalk<N>(grid, gridWords, far, step, walk, r1);
+        const __m128i f = _mm_load_si128(reinterpret_cast<const __m128i*>(frac));
+        for (int o = 0; o < N; ++o)
+            result[o] = lerpWords(r0[o], r1[o], f);
+    } else {
+        tetrahedralWalk<N>(grid, gridWords, base, step, walk, result);
     }
     if constexpr (N == 3)
         result[3] = _mm_setzero_si128();
@@ -338,9 +398,12 @@ __attribute__((target("ssse3"))) void rowsVector(const cXForm& xf, sBatchRows ro
 template <int N>
 void rowsVector(const cXForm& xf, BatchKind kind, const sBatchRows& rows, int n)
 {
-    constexpr BatchKind curves = BatchKind::CurvesTetrahedral, direct = BatchKind::Tetrahedral;
+    constexpr BatchKind curves = BatchKind::CurvesTetrahedral, direct = BatchKind::Tetrahedral,
+                        four = BatchKind::Grid4;
     if (kind == curves)
         rows.bytes ? rowsVector<N, curves, true>(xf, rows, n) : rowsVector<N, curves, false>(xf, rows, n);
+    else if (kind == four)
+        rows.bytes ? rowsVector<N, four, true>(xf, rows, n) : rowsVector<N, four, false>(xf, rows, n);
     else
         rows.bytes ? rowsVector<N, direct, true>(xf, rows, n) : rowsVector<N, direct, false>(xf, rows, n);
 }

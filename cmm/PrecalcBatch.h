@@ -1,9 +1,9 @@
 #pragma once
 // Batched evaluation of the engine's precalculated tetrahedral per-pixel
-// entries for the compile-time row loops: a few pixels at a time, without the
-// call through the member pointer, so that the pixels of a batch overlap.
-// Every pixel is still evaluated on its own, and its output words equal the
-// entry's.
+// entries, and of the plain entry on a bare four-input grid, for the
+// compile-time row loops: a few pixels at a time, without the call through
+// the member pointer, so that the pixels of a batch overlap. Every pixel is
+// still evaluated on its own, and its output words equal the entry's.
 
 #include <cstdint>
 
@@ -17,7 +17,7 @@ namespace Detail {
 // Pixels per batch.
 constexpr int kBatchPixels = 8;
 
-enum class BatchKind { None, Tetrahedral, CurvesTetrahedral };
+enum class BatchKind { None, Tetrahedral, CurvesTetrahedral, Grid4 };
 
 struct sBatchEntry
 {
@@ -27,8 +27,11 @@ struct sBatchEntry
 };
 
 // The batched form of the transform's entry: transformPrecalcTetrahedral or
-// transformPrecalcCurvesTetrahedral with three or four outputs; kind None
-// for any other entry. The vector kernel is chosen when the processor level
+// transformPrecalcCurvesTetrahedral with three or four outputs, or
+// transformPrecalc on a bare grid of four inputs (a tetrahedral
+// interpolation of the last three at the two cells of the first, then a
+// linear one between them) with three or four outputs; kind None for any
+// other entry. The vector kernel is chosen when the processor level
 // allows it and the table's neighbour offsets fit its lanes.
 sBatchEntry batchEntryOf(const cXForm& xf);
 
@@ -36,12 +39,12 @@ sBatchEntry batchEntryOf(const cXForm& xf);
 struct sBatchRows
 {
     // Source: the input words of pixel j in in[j]; or, with bytes set, the
-    // 8-bit samples bytes[j * inStride + pos[k]] of inputs k = 0..2, each
-    // standing for the word x * 257.
+    // 8-bit samples bytes[j * inStride + pos[k]] of inputs k = 0..2 (0..3
+    // for a four-input grid), each standing for the word x * 257.
     const uint16_t (*in)[16] = nullptr;
     const uint8_t* bytes = nullptr;
     int inStride = 0;
-    int pos[3] = {0, 0, 0};
+    int pos[4] = {0, 0, 0, 0};
     // Destination: the output words of pixel j in out[j] (with three
     // outputs word 3 may be overwritten as well); or, with pixels8 set, the
     // outputs packed to 8 bits ((w + 127) / 257) at pixels8 + j * outputs.

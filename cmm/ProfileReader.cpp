@@ -773,18 +773,21 @@ bool cProfile::parse(QDataStream& s, const QString& name)
         ZCMM_CRITICAL("Corrupted '%s' profile structure\n", qUtf8Printable(name));
         return false;
     };
-    if (qint64(size) > available)
-        return corruptStructure();  // truncated: the header promises more than there is
+    // The declared size only bounds the directory: data cut short of it
+    // still gives the tags that lie inside (a tag that starts past the end
+    // ends the reading, below).
     const int32_t count = readS32(s);
     if (s.status() != QDataStream::Ok || count <= 0 || 128 + 12 * int64_t(count) > int64_t(size))
         return corruptStructure();
     std::vector<sDirEntry> dir;
-    dir.reserve(size_t(count));
+    // Room only for the entries the data can hold; reading stops at the
+    // first entry it does not.
+    dir.reserve(size_t(std::min<int64_t>(count, std::max<int64_t>(0, available - 132) / 12 + 1)));
     for (int32_t i = 0; i < count; ++i) {
         sDirEntry e{readU32(s), readU32(s), readU32(s)};
         if (s.status() != QDataStream::Ok)
             return corruptStructure();
-        if (e.offset < 128 || e.size == 0 || uint64_t(e.offset) + e.size > size) {
+        if (e.offset < 128 || e.size == 0) {
             ZCMM_CRITICAL("Invalid icTags%d[%p], offset: %d, size: %d\n", i + 1,
                           reinterpret_cast<void*>(quintptr(132 + 12 * i)), int(e.offset), int(e.size));
             return corruptStructure();
@@ -792,7 +795,9 @@ bool cProfile::parse(QDataStream& s, const QString& name)
         dir.push_back(e);
     }
     for (const sDirEntry& e : dir) {
-        if (!seekTo(s, e.offset))
+        // A tag that starts at or past the end of the data, in a file as in
+        // a memory block, ends the reading with the tags read so far.
+        if (qint64(e.offset) >= s.device()->size() || !seekTo(s, e.offset))
             break;
         const sTagReadContext ctx{this, &s, e.code, qint64(e.offset)};
         std::unique_ptr<TagObject> obj = readerOf(tagGroupOf(e.code))(ctx, e.size);

@@ -132,12 +132,16 @@ private:
         Detail::sBatchRows rows;
         rows.in = wIn;
         rows.out = wOut;
-        if (bytesIn) {
+        // A four-input grid reads its fourth input from the row only when the
+        // pixels have four colours; other pixels give it their fourth word.
+        const bool bytes = bytesIn && (batch.kind != Detail::BatchKind::Grid4 || In::colors == 4);
+        if (bytes) {
             rows.inStride = In::pixelBytes;
-            for (int k = 0; k < 3; ++k)
-                rows.pos[k] = Samples::memoryIndex(In::order, In::colors == 1 ? 0 : k, In::samples);
+            for (int k = 0; k < 4; ++k)
+                rows.pos[k] = Samples::memoryIndex(In::order, In::colors == 1 ? 0 : k < In::colors ? k : 0,
+                                                   In::samples);
         }
-        if (bytesIn && bytesOut) {
+        if (bytes && bytesOut) {
             rows.bytes = src;
             rows.pixels8 = dst;
             Detail::evalBatch(xf, batch, rows, count);
@@ -145,7 +149,7 @@ private:
         }
         for (int left = count, m = 0; left > 0; left -= m, src += m * In::pixelBytes, dst += m * Out::pixelBytes) {
             m = left < n ? left : n;
-            if (bytesIn)
+            if (bytes)
                 rows.bytes = src;
             else
                 for (int j = 0; j < m; ++j)

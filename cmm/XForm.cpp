@@ -496,23 +496,32 @@ void cXForm::whiteFix(const cProfile* proof)
 
 namespace {
 
-// Where each 8-bit sample falls on the grid of a table of input curves and a
-// tetrahedral grid of three inputs and three or four outputs; null for any
-// other table.
+// Where each 8-bit sample falls on the grid of a tetrahedral table of three
+// inputs (through its input curves when it has them) or of a bare grid of
+// four inputs, with three or four outputs; null for any other table.
 std::shared_ptr<const sPrecalcAxes> eightBitAxes(const cLUT& t)
 {
     const sInterpParams& g = t.grid;
-    if (t.flags != (cLUT::InputCurves | cLUT::Grid) || t.gridRoutine != interpTetrahedral || t.nInputs != 3 ||
-        g.nInputs != 3 || (g.nOutputs != 3 && g.nOutputs != 4) || t.nOutputs != int32_t(g.nOutputs))
+    const bool curves = t.flags == (cLUT::InputCurves | cLUT::Grid);
+    const bool three = (curves || t.flags == cLUT::Grid) && t.gridRoutine == interpTetrahedral && t.nInputs == 3 &&
+                       g.nInputs == 3;
+    const bool four = t.flags == cLUT::Grid && t.gridRoutine == interpGrid4 && t.nInputs == 4 && g.nInputs == 4;
+    if ((!three && !four) || (g.nOutputs != 3 && g.nOutputs != 4) || t.nOutputs != int32_t(g.nOutputs))
         return nullptr;
     auto axes = std::make_shared<sPrecalcAxes>();
-    const sTable1D curve = t.inputCurves.params();
+    const sTable1D curve = curves ? t.inputCurves.params() : sTable1D();
+    // The last three inputs of a four-input grid are interpolated as a
+    // three-input grid at each cell of the first.
     for (int k = 0; k < 3; ++k) {
-        const uint16_t* table = t.inputCurves.curves[size_t(k)].table.data();
-        for (uint32_t v = 0; v < 256; ++v)
-            axes->axis[k][v] = Detail::axisStep(Detail::table16(curve, uint16_t(v * 257), table), g.domain,
-                                                g.stride[2 - k]);
+        const uint16_t* table = curves ? t.inputCurves.curves[size_t(k)].table.data() : nullptr;
+        for (uint32_t v = 0; v < 256; ++v) {
+            const uint16_t w = curves ? Detail::table16(curve, uint16_t(v * 257), table) : uint16_t(v * 257);
+            axes->axis[k][v] = Detail::axisStep(w, g.domain, g.stride[2 - k]);
+        }
     }
+    axes->fourInputs = four;
+    for (uint32_t v = 0; four && v < 256; ++v)
+        axes->first[v] = Detail::axisStep(uint16_t(v * 257), g.domain, g.stride[3]);
     axes->narrow = Detail::narrowSteps(g);
     for (int k = 0; axes->narrow && k < 3; ++k)
         for (uint32_t v = 0; v < 256; ++v) {
@@ -530,9 +539,14 @@ std::shared_ptr<const sPrecalcAxes> eightBitAxes(const cLUT& t)
 void cXForm::selectPrecalcEntry()
 {
     precalcAxes.reset();
-    if ((flags & GamutCheck) && precalcGamut.isValid())
+    if ((flags & GamutCheck) && precalcGamut.isValid()) {
         entryFn = &cXForm::transformGamutCheck;
-    else if ((precalcAxes = eightBitAxes(precalc)) != nullptr)
+        return;
+    }
+    // The 8-bit positions serve the batched row loops of both tetrahedral
+    // entries.
+    precalcAxes = eightBitAxes(precalc);
+    if (precalcAxes && precalc.flags != cLUT::Grid)
         entryFn = &cXForm::transformPrecalcCurvesTetrahedral;
     else if (precalc.flags == cLUT::Grid && precalc.gridRoutine == interpTrilinear)
         entryFn = &cXForm::transformPrecalcTrilinear;

@@ -65,8 +65,9 @@ public:
     int32_t proofPcs = -1;
     int32_t outputPcs = -1;
     float adaptation = 0.0f;
-    // Where each 8-bit sample falls on the precalculated grid after the
-    // table's input curves; set only with transformPrecalcCurvesTetrahedral.
+    // Where each 8-bit sample falls on the precalculated grid (after the
+    // table's input curves, when it has them); set with the two tetrahedral
+    // entries of three inputs and three or four outputs.
     std::shared_ptr<const sPrecalcAxes> precalcAxes;
 
     cXForm();

@@ -11,11 +11,14 @@
 namespace Zelto {
 namespace CMM {
 
-// Where each 8-bit sample falls on the grid of a precalculated table with
-// input curves (transformPrecalcCurvesTetrahedral).
+// Where each 8-bit sample falls on the grid of a precalculated tetrahedral
+// table, through its input curves when it has them, or on a bare grid of four
+// inputs (axis and record for inputs 1..3, first for input 0).
 struct sPrecalcAxes
 {
     Detail::sAxisStep axis[3][256];
+    Detail::sAxisStep first[256];
+    bool fourInputs = false;
     // The same steps as four 32-bit lanes per sample for the batched row
     // loops: the cell offset in lane 0, the fraction in word 2 + k and the
     // neighbour offset in word 5 + k of input k (other words 0). Adding the

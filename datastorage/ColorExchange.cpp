@@ -177,7 +177,7 @@ ColorExchange ColorExchange::fromPixel(const PixelFormat& format, const ProfileR
 }
 
 PixelFormat ColorExchange::pixelFormat() const {
-  if (model == Channel) return channel < 32 ? PixelFormat(1u << channel, -3) : PixelFormat();
+  if (model == Channel) return channel < 32 ? PixelFormat(1u << channel, -3) : PixelFormat::empty();
   const ModelInfo& info = modelInfo(model);
   return PixelFormat(info.ids, info.count, -3);
 }

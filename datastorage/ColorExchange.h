@@ -64,6 +64,10 @@ public:
 // sides are in the same model and profile or no conversion can be built.
 // An empty profile stands for the default profile of the format's model.
 // Intent, proofing intent and flags of all bits set ask for the defaults.
+constexpr uint32_t kColorDefaultOption = ~0u;
+// Transform flag for one-off conversions of whole images: the engine builds
+// no precalculated tables.
+constexpr uint32_t kTransformNoPrecalculation = 64;
 RowConverterRef makeColorConversion(const PixelFormat& sourceFormat, const ProfileRef& sourceProfile,
                                     const PixelFormat& destinationFormat, const ProfileRef& destinationProfile,
                                     uint32_t intent, uint32_t proofIntent, uint32_t flags);

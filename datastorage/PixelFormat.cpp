@@ -31,42 +31,47 @@ ColorModelKind colorModelOfMask(uint32_t mask) {
   }
 }
 
-PixelFormat::PixelFormat() {
+PixelFormat::PixelFormat(NoPairs) {
   std::memset(pairs, 0, sizeof(pairs));
   std::memset(offsets, 0, sizeof(offsets));
   clear();
 }
 
-PixelFormat::PixelFormat(uint32_t mask, int32_t type) : PixelFormat() {
+PixelFormat PixelFormat::empty() { return PixelFormat(NoPairs{}); }
+
+PixelFormat::PixelFormat() : PixelFormat(NoPairs{}) {
+  static const uint32_t ids[] = {ChannelBlue, ChannelGreen, ChannelRed, ChannelAlpha};
+  for (uint32_t id : ids) pairs[count++] = {id, -1};  // 8-bit elements
+  rebuild();
+}
+
+PixelFormat::PixelFormat(uint32_t mask, int32_t type) : PixelFormat(NoPairs{}) {
   for (uint32_t id = 0; id < 32 && count < kMaxFormatChannels; ++id)
     if (mask & (1u << id)) pairs[count++] = {id, type};
   rebuild();
 }
 
-PixelFormat::PixelFormat(const uint32_t* ids, int32_t type) : PixelFormat() {
+PixelFormat::PixelFormat(const uint32_t* ids, int32_t type) : PixelFormat(NoPairs{}) {
   if (ids)
     for (; count < kMaxFormatChannels && ids[count] != kEndOfList; ++count)
       pairs[count] = {ids[count], type};
   rebuild();
 }
 
-PixelFormat::PixelFormat(const uint32_t* ids, int n, int32_t type) : PixelFormat() {
+PixelFormat::PixelFormat(const uint32_t* ids, int n, int32_t type) : PixelFormat(NoPairs{}) {
   if (ids)
     for (; count < n && count < kMaxFormatChannels; ++count) pairs[count] = {ids[count], type};
   rebuild();
 }
 
-PixelFormat::PixelFormat(const ChannelPair* list) : PixelFormat() {
+PixelFormat::PixelFormat(const ChannelPair* list) : PixelFormat(NoPairs{}) {
   if (list)
     for (; count < kMaxFormatChannels && list[count].id != kEndOfList; ++count)
       pairs[count] = list[count];
   rebuild();
 }
 
-PixelFormat PixelFormat::bgra8() {
-  static const uint32_t ids[] = {ChannelBlue, ChannelGreen, ChannelRed, ChannelAlpha};
-  return PixelFormat(ids, 4, -1);  // 8-bit elements
-}
+PixelFormat PixelFormat::bgra8() { return PixelFormat(); }
 
 PixelFormat PixelFormat::withPlaceholders(const PixelFormat& format, uint32_t mask) {
   PixelFormat out(format);

@@ -92,7 +92,11 @@ public:
   uint32_t pixelSize;
   int32_t commonType;  // type shared by every pair, or 0
 
+  // Blue, green, red, alpha, 8 bits each: the byte order of the 32-bit Qt
+  // images, the layout most exchanges use.
   PixelFormat();
+  // The format without pairs: pixelSize 0, commonType 0.
+  static PixelFormat empty();
   // One pair per set bit of mask, ascending, all of the given type.
   PixelFormat(uint32_t mask, int32_t type);
   // Keeps a literal 0 mask from being read as a null id list.
@@ -104,7 +108,7 @@ public:
   // Pairs ending with a pair whose id is uint32_t(-1); at most 16 are taken.
   explicit PixelFormat(const ChannelPair* pairs);
 
-  // Blue, green, red, alpha, 8 bits each: the 32-bit Qt image byte order.
+  // The default layout, by name.
   static PixelFormat bgra8();
   // Copy of format whose pairs with an id in mask become placeholders (id 0).
   static PixelFormat withPlaceholders(const PixelFormat& format, uint32_t mask);
@@ -127,6 +131,8 @@ public:
   bool operator!=(const PixelFormat& other) const { return !(*this == other); }
 
 private:
+  struct NoPairs {};
+  explicit PixelFormat(NoPairs);
   void rebuild();
 };
 

@@ -26,7 +26,14 @@ constexpr std::uint32_t kMaskChannel = 0x4000;
 void registerMetaTypes()
 {
     static const bool once = [] {
+        qRegisterMetaType<MetaData>("Zelto::Document::MetaData");
+        qRegisterMetaType<MetaDataSection>("Zelto::Document::MetaDataSection");
+        qRegisterMetaType<LayerGroup>("Zelto::Document::LayerGroup");
+        qRegisterMetaType<AdjustLayer>("Zelto::Document::AdjustLayer");
+        qRegisterMetaType<RasterLayer>("Zelto::Document::RasterLayer");
+        qRegisterMetaType<DocumentData>("Zelto::Document::DocumentData");
         qRegisterMetaType<DocumentData::ptr_t>("Zelto::Document::DocumentData::ptr_t");
+        qRegisterMetaType<LayerCombiner>("Zelto::Document::LayerCombiner");
         VariantDataHolder::metaTypeId();
         return true;
     }();
@@ -326,8 +333,10 @@ void WorkSpace::viewStep(std::uint32_t changes)
         return;
     updateDisplayChannels(true);
     if (m_renderer->isValidated()) {
-        // The views read the renderer's sources directly: nothing waits.
-        m_deferredViewUpdates &= ~0x3u;
+        if (changes & Changes::ReattachViews)
+            attachViews();
+        else
+            updateExtraChannelSource();
         return;
     }
     if (changes & Changes::ReattachViews)
@@ -743,7 +752,10 @@ void ThumbnailThread::executeJob()
 
 void WorkSpace::SG_Validated(const DocumentData* forDoc)
 {
-    m_deferredViewUpdates &= ~0x3u;
+    if (m_deferredViewUpdates & 0x1)
+        attachViews();
+    else if (m_deferredViewUpdates & 0x2)
+        updateExtraChannelSource();
     if ((m_deferredViewUpdates & Changes::Everything) && !inTransaction())
         dispatchThumbnails(forDoc);
 }

@@ -78,6 +78,23 @@ Layer::ptr_t createSnapshotsFromImage(snapshots_t& out, std::uint32_t kind, Data
                                       const QImage* thumbnail, std::int32_t dpi,
                                       const OpeningEnvironment& environment = OpeningEnvironment::system());
 
+class WorkSpace;
+
+// What the colour widgets ask of the image under the pointer.
+class WorkSpaceColorPiker
+{
+public:
+    virtual ~WorkSpaceColorPiker() = default;
+    virtual void pickingEnds();
+    virtual void pickingStarts();
+    // Whether the global point lies on the image shown in a viewport.
+    virtual bool isOverImage(const QPoint& globalPoint) const;
+    // The colour under the point; an empty colour (model 0) off the image.
+    virtual DataStorage::ColorExchange pickColor(const QPoint& globalPoint) const;
+
+    WorkSpace* workSpace = nullptr;
+};
+
 // A thumbnail rendered for one object version, handed back to the GUI
 // thread by the thumbnail renderer.
 struct ThumbnailJob
@@ -172,10 +189,18 @@ public:
     // --- View ---
     void setImageWindow(WorkSpaceView* view);
     WorkSpaceView* imageWindow() const { return m_view; }
+    // The overview shows the renderer's main image.
+    void setNavigator(WorkSpaceView* navigator);
+    WorkSpaceView* navigator() const { return m_navigator; }
     void updateViewResolution();
     void updateLayerFrames(const ViewState& skip);
     void updateDisplayChannels(bool force);
     std::uint32_t displayChannels() const { return m_displayChannels; }
+    // Re-attaches the renderer's sources to the view as its modes ask.
+    void attachViews();
+    void updateExtraChannelSource();
+    void updatePreviewSource();
+    std::uint32_t previewMode() const { return m_previewMode; }
 
     // --- Filters ---
     void SetFilter(WorkSpaceFilter* filter);
@@ -207,6 +232,7 @@ private slots:
     void EmitRemove_NIG_Filter();
     void SG_Validated(const Zelto::Document::DocumentData* forDoc);
     void SignalFromThumbnailThread(int tag, const void* userData);
+    void ImageWindowEffectSchemeChanged(int item);
     void ImageWindowSetBaseImage(const QSize& baseImageSize);
     void ImageWindowZoomed(double imageZoom);
     void ImageWindowMoved(const QPointF& imagePivot);
@@ -242,7 +268,12 @@ private:
     std::uint32_t m_pendingChanges = 0;
     std::uint32_t m_deferredViewUpdates = 0;
     WorkSpaceView* m_view = nullptr;
+    WorkSpaceView* m_navigator = nullptr;
     std::uint32_t m_displayChannels = 0;
+    std::uint32_t m_extraChannelOrder = 8;
+    std::uint32_t m_previewMode = 4;
+    CheckerScheme m_checkerScheme;
+    QColor m_borderColor;
     WorkSpaceFilter::ptr_t m_currentTool;
     WorkSpaceFilter::ptr_t m_currentFilter;
     std::unique_ptr<WorkSpaceRenderer> m_renderer;

@@ -5,10 +5,14 @@
 // in higher layers and are handed to the workspace; until then a workspace
 // runs with inert stand-ins.
 
+#include "datastorage/ColorExchange.h"
 #include "datastorage/Rect.h"
 #include "document/DocumentData.h"
 
+#include <QColor>
+#include <QPoint>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -44,6 +48,8 @@ enum class CachedThumbnail { None, Empty, Plane };
 
 // Scene-graph services the workspace calls. Build modes and node dirty
 // flags are the scene graph's own values, passed through unchanged.
+class WorkSpaceView;
+
 class WorkSpaceRenderer
 {
 public:
@@ -83,6 +89,38 @@ public:
     // The view was zoomed, panned or resized.
     virtual void viewportZoomed(double) {}
     virtual void viewportPanned() {}
+
+    // Display images it renders into (identities for the view) and how it
+    // shows them: display mode 1 colour channels, 2 one layer channel,
+    // 3 the active extra channel; preview mode 0 to 5.
+    virtual const void* mainSource() const { return nullptr; }
+    virtual const void* extraChannelSource() const { return nullptr; }
+    virtual const void* previewSource() const { return nullptr; }
+    virtual int displayMode() const { return 1; }
+    virtual int previewMode() const { return 4; }
+    // The view it draws for, and the navigator's (null: none).
+    virtual void setViewport(WorkSpaceView*) {}
+    virtual void setNavigatorViewport(WorkSpaceView*) {}
+    // The small image it renders for the navigator.
+    virtual const void* navigatorSource() const { return nullptr; }
+    // The colour of one image point of a source's first level.
+    virtual DataStorage::ColorExchange colorAt(const void*, const QPoint&)
+    {
+        return DataStorage::ColorExchange(DataStorage::ColorExchange::Channel);
+    }
+};
+
+// The transparency checker of a view: two colours and a cell size.
+struct CheckerScheme
+{
+    QColor first;
+    QColor second;
+    int cellSize = 0;
+
+    bool operator==(const CheckerScheme& o) const
+    {
+        return first == o.first && second == o.second && cellSize == o.cellSize;
+    }
 };
 
 // Image-view services the workspace calls on its attached window.
@@ -96,6 +134,31 @@ public:
     virtual void setRulerResolution(double x, double y) = 0;
     virtual const std::vector<LayerFrame>& layerFrames() const = 0;
     virtual void setLayerFrames(const std::vector<LayerFrame>& frames) = 0;
+
+    // Drawn sources of the master viewport, by the renderer's identities.
+    virtual bool isConnected(const void* source) const = 0;
+    virtual void connectSource(const void* source, int order) = 0;
+    virtual void disconnectSource(const void* source) = 0;
+    virtual void setSourceOrder(const void* source, int order) = 0;
+    virtual void setSourceVisible(const void* source, bool visible) = 0;
+    virtual void setSourceChannels(const void* source, std::uint32_t channels) = 0;
+    // Transparency checker and border colour; setting them with signals
+    // blocked reports no scheme change back.
+    virtual CheckerScheme checkerScheme() const = 0;
+    virtual void setCheckerScheme(const CheckerScheme& scheme) = 0;
+    virtual QColor borderColor() const = 0;
+    virtual void setBorderColor(const QColor& colour) = 0;
+    virtual void blockSchemeSignals(bool block) = 0;
+
+    // Colour picking: suspending the current tool, the viewport point under
+    // a global point (false when the pointer is over no viewport), the
+    // viewport's size, the image rectangle in viewport coordinates and a
+    // viewport point as an image point of a source.
+    virtual void suspendTool(bool) {}
+    virtual bool viewportPointAt(const QPoint&, QPoint&) const { return false; }
+    virtual QSize viewportSize() const { return QSize(); }
+    virtual QRectF imageRectInViewport() const { return QRectF(); }
+    virtual QPoint viewportToImagePoint(const QPoint& point, const void*) const { return point; }
 };
 
 // The stand-in renderer: always validated, renders nothing.

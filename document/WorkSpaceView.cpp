@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <bitset>
+
 #include <charconv>
 #include <cmath>
 
@@ -19,6 +21,34 @@ namespace {
 const char kZeltoSection[] = "/ZELTO";
 const char kGuidelinesKey[] = "Guidelines";
 constexpr double kResolutionTolerance = 1e-6;
+constexpr int kValidateForView = 2;
+constexpr int kMainOrder = 0;
+constexpr int kDisplayColour = 1;
+constexpr int kDisplayExtraChannel = 3;
+constexpr std::uint32_t kNeutralPreviewMode = 4;
+constexpr std::uint32_t kSelectionChannel = 0x8000;
+constexpr int kMatteCellSize = 64;
+constexpr int kSchemeChecker = 1;
+constexpr int kSchemeBorder = 3;
+
+// Drawing order of the preview source by preview mode.
+int previewOrder(int mode)
+{
+    static const int orders[] = {5, 6, 5, 5, 3, 4};
+    return mode >= 0 && mode < 6 ? orders[mode] : 3;
+}
+
+// Preview modes 2 and 3 draw over a black or white matte.
+bool isMatte(int mode)
+{
+    return mode == 2 || mode == 3;
+}
+
+QColor matteColour(int mode)
+{
+    const int grey = mode == 2 ? 0 : 255;
+    return QColor(grey, grey, grey);
+}
 
 // The shortest text that reads back to exactly the same value.
 template <class T>
@@ -185,18 +215,41 @@ void WorkSpace::setImageWindow(WorkSpaceView* view)
 {
     if (view == m_view)
         return;
-    if (m_view) {
+    if (WorkSpaceView* old = m_view) {
         if (m_currentFilter && m_currentFilter->imageWindow())
             m_currentFilter->proxy().released();
         else if (m_currentTool && m_currentTool->imageWindow())
             m_currentTool->proxy().released();
+        m_previewMode = kNeutralPreviewMode;
+        old->blockSchemeSignals(true);
+        old->setBorderColor(m_borderColor);
+        old->setCheckerScheme(m_checkerScheme);
+        old->blockSchemeSignals(false);
+        for (const void* source : {m_renderer->previewSource(), m_renderer->extraChannelSource(),
+                                   m_renderer->mainSource()})
+            if (source && old->isConnected(source))
+                old->disconnectSource(source);
+        m_renderer->setViewport(nullptr);
         m_view = nullptr;
     }
     m_view = view;
     if (!view)
         return;
-    if (m_document)
+    m_borderColor = view->borderColor();
+    m_checkerScheme = view->checkerScheme();
+    m_renderer->setViewport(view);
+    m_renderer->validate(kValidateForView);
+    if (const void* main = m_renderer->mainSource())
+        view->connectSource(main, kMainOrder);
+    if (m_document) {
         updateDisplayChannels(true);
+        m_renderer->validate(kValidateForView);
+        if (const void* main = m_renderer->mainSource())
+            view->setSourceChannels(main, m_displayChannels);
+        if (m_renderer->displayMode() != kDisplayColour)
+            updatePreviewSource();
+        updateExtraChannelSource();
+    }
     if (m_currentFilter)
         m_currentFilter->proxy().takenBy(view);
     else if (m_currentTool)
@@ -204,6 +257,175 @@ void WorkSpace::setImageWindow(WorkSpaceView* view)
     updateViewResolution();
     pushGuidesToView();
     updateLayerFrames(ViewState());
+}
+
+void WorkSpace::setNavigator(WorkSpaceView* navigator)
+{
+    if (navigator == m_navigator)
+        return;
+    if (WorkSpaceView* old = m_navigator) {
+        for (const void* source : {m_renderer->mainSource(), m_renderer->navigatorSource()})
+            if (source && old->isConnected(source))
+                old->disconnectSource(source);
+        m_renderer->setNavigatorViewport(nullptr);
+    }
+    m_navigator = navigator;
+    if (!navigator)
+        return;
+    m_renderer->setNavigatorViewport(navigator);
+    m_renderer->validate(kValidateForView);
+    if (const void* main = m_renderer->mainSource())
+        navigator->connectSource(main, kMainOrder);
+}
+
+void WorkSpace::attachViews()
+{
+    m_deferredViewUpdates &= ~0x3u;
+    if (m_navigator && m_renderer->displayMode() == kDisplayColour) {
+        const void* main = m_renderer->mainSource();
+        if (main && m_navigator->isConnected(main))
+            m_navigator->setSourceVisible(main, true);
+    }
+    if (!m_view)
+        return;
+    if (m_renderer->displayMode() != kDisplayColour) {
+        updatePreviewSource();
+        updateExtraChannelSource();
+        return;
+    }
+    const void* main = m_renderer->mainSource();
+    if (main && m_view->isConnected(main)) {
+        m_previewMode = kNeutralPreviewMode;
+        m_view->blockSchemeSignals(true);
+        m_view->setBorderColor(m_borderColor);
+        m_view->setCheckerScheme(m_checkerScheme);
+        m_view->blockSchemeSignals(false);
+        m_view->setSourceVisible(main, true);
+    }
+    if (main)
+        m_view->setSourceChannels(main, m_displayChannels);
+    const void* preview = m_renderer->previewSource();
+    if (preview && m_view->isConnected(preview))
+        m_view->setSourceVisible(preview, false);
+    updateExtraChannelSource();
+}
+
+void WorkSpace::updateExtraChannelSource()
+{
+    m_deferredViewUpdates &= ~0x2u;
+    if (!m_view)
+        return;
+    const void* source = m_renderer->extraChannelSource();
+    if (!source)
+        return;
+    const bool show = m_document && m_document->findExtraChannel(activeExtraChannel, false) &&
+                      m_renderer->displayMode() != kDisplayExtraChannel;
+    if (show) {
+        if (!m_view->isConnected(source))
+            m_view->connectSource(source, int(m_extraChannelOrder));
+        m_view->setSourceVisible(source, true);
+    } else if (m_view->isConnected(source)) {
+        m_view->setSourceVisible(source, false);
+    }
+}
+
+void WorkSpace::updatePreviewSource()
+{
+    if (!m_view)
+        return;
+    const void* source = m_renderer->previewSource();
+    const int mode = m_renderer->previewMode();
+    const int order = previewOrder(mode);
+    if (source) {
+        if (!m_view->isConnected(source))
+            m_view->connectSource(source, order);
+        else
+            m_view->setSourceOrder(source, order);
+    }
+    m_previewMode = std::uint32_t(mode);
+    m_view->blockSchemeSignals(true);
+    if (isMatte(mode)) {
+        const QColor grey = matteColour(mode);
+        if (!(m_renderer->workingFormat() & kSelectionChannel)) {
+            m_view->setCheckerScheme(CheckerScheme{grey, grey, kMatteCellSize});
+            m_view->blockSchemeSignals(false);
+            if (source)
+                m_view->setSourceVisible(source, false);
+            return;
+        }
+        m_view->setBorderColor(grey);
+    } else {
+        m_view->setBorderColor(m_borderColor);
+        m_view->setCheckerScheme(m_checkerScheme);
+    }
+    m_view->blockSchemeSignals(false);
+    if (source)
+        m_view->setSourceVisible(source, true);
+}
+
+void WorkSpace::ImageWindowEffectSchemeChanged(int item)
+{
+    if (!m_view)
+        return;
+    if (item == kSchemeChecker)
+        m_checkerScheme = m_view->checkerScheme();
+    else if (item == kSchemeBorder)
+        m_borderColor = m_view->borderColor();
+    if (!isMatte(int(m_previewMode)))
+        return;
+    const QColor grey = matteColour(int(m_previewMode));
+    const std::uint32_t working = m_renderer->workingFormat();
+    m_view->blockSchemeSignals(true);
+    if (working & kSelectionChannel) {
+        if (item == kSchemeBorder)
+            m_view->setBorderColor(grey);
+    } else if ((working & DataStorage::kColorChannelsMask) && item == kSchemeChecker &&
+               std::bitset<32>(working & DataStorage::kColorChannelsMask).count() <= 1) {
+        m_view->setCheckerScheme(CheckerScheme{grey, grey, kMatteCellSize});
+    }
+    m_view->blockSchemeSignals(false);
+}
+
+// --- Colour picking ------------------------------------------------------------------
+
+void WorkSpaceColorPiker::pickingEnds()
+{
+    if (workSpace && workSpace->imageWindow())
+        workSpace->imageWindow()->suspendTool(false);
+}
+
+void WorkSpaceColorPiker::pickingStarts()
+{
+    if (workSpace && workSpace->imageWindow())
+        workSpace->imageWindow()->suspendTool(true);
+}
+
+bool WorkSpaceColorPiker::isOverImage(const QPoint& globalPoint) const
+{
+    WorkSpaceView* view = workSpace ? workSpace->imageWindow() : nullptr;
+    QPoint q;
+    if (!view || !view->viewportPointAt(globalPoint, q))
+        return false;
+    QRectF r = view->imageRectInViewport();
+    if (!r.isEmpty()) {
+        // The viewport rectangle with its right and bottom edges moved out by one.
+        const QSize s = view->viewportSize();
+        r = r.intersected(QRectF(0, 0, s.width() + 1, s.height() + 1));
+    }
+    return q.x() >= r.left() && q.y() >= r.top() && q.x() < r.right() && q.y() < r.bottom();
+}
+
+DataStorage::ColorExchange WorkSpaceColorPiker::pickColor(const QPoint& globalPoint) const
+{
+    if (!isOverImage(globalPoint))
+        return DataStorage::ColorExchange(DataStorage::ColorExchange::Channel);
+    WorkSpaceView* view = workSpace->imageWindow();
+    WorkSpaceRenderer& renderer = workSpace->renderer();
+    renderer.validate(kValidateForView);
+    const void* source = renderer.displayMode() == kDisplayColour ? renderer.mainSource() : renderer.previewSource();
+    QPoint q;
+    view->viewportPointAt(globalPoint, q);
+    return renderer.colorAt(source, view->viewportToImagePoint(q, source));
 }
 
 void WorkSpace::ImageWindowSetBaseImage(const QSize& baseImageSize)

@@ -38,6 +38,14 @@ Qt::MouseButtons qtMouseButtons()
     return QGuiApplication::mouseButtons();
 }
 
+void cfRelease(CFTypeRef& holder)
+{
+    if (holder) {
+        Platform::CFRelease(holder);
+        holder = nullptr;
+    }
+}
+
 namespace Platform {
 void setUrlOpener(std::function<void(const QUrl&)> opener)
 {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "platform/CoreObject.h"
+
 class QClipboard;
 
 // One-line services that the rest of the program uses instead of calling
@@ -17,6 +19,9 @@ QString userFullName();
 void openUrl(const QUrl& url);
 QClipboard* qtClipboard();
 Qt::MouseButtons qtMouseButtons();
+// Releases the core object the holder refers to, if any, and empties the
+// holder so that a second call cannot release it again.
+void cfRelease(CFTypeRef& holder);
 
 namespace Platform {
 // Replaces the desktop hand-over of openUrl (tests record the URL instead of

@@ -5,11 +5,12 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev libqt5opengl5-dev
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5opengl5-dev
   libboost-dev libboost-date-time-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt5-image-formats-plugins
   liblcms2-dev icc-profiles-free libgs-common
+  libopencv-imgproc-dev
   xvfb xauth libgl1-mesa-dri libglu1-mesa-dev
 )
 

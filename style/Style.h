@@ -1,26 +1,46 @@
 #pragma once
 
-// The widget styles. Until the skins come every name gives a style of Qt's
-// own; the names, the default and the UI scale are already the real ones.
+// The skin registry: the skins by name, the default, the names offered to
+// the user and the preferences' skin choice. Installing a skin with its UI
+// scale is in style/Scaling.h.
+
+#include "style/Scaling.h"
+#include "style/StyleBase.h"
 
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QStyle;
 
+namespace Zelto {
 namespace Style {
 
+// The name shown to the user (translation context "StyleName").
+QString styleDisplayText(const QString& name);
 // "ModernGray".
 QString defaultStyleName();
-// The skin names, in the order a name is matched against them.
-const QStringList& styleNames();
-// The skin a name selects (case-insensitive; any other name: "ZeltoStyle").
-QString resolveStyleName(const QString& name);
-// A new style for the name, owned by the caller until installed.
+// "ZeltoStyle", "MidStyle", "DarkStyle", "ModernStyle", "ModernGray".
+QStringList styleNames();
+// A new style for a name (exact match); any other name gives the classic
+// skin. The caller owns it until it is installed.
 QStyle* createStyle(const QString& name);
-// Installs the style with the user's UI scale ("UIScale", else the scale of
-// the primary screen); the application owns it afterwards.
-void applyStyle(QStyle* style);
-// The automatic UI scale of the primary screen (1 without a screen).
-double automaticScale();
+// The setting "Preferences/ShowOldStyle".
+bool showOldStyles();
+// The preferences' skin choice; only the modern skins unless old ones show.
+void fillStyleCombo(QComboBox* combo);
+// The skin the effect window applies: the stored "Style", or "ModernGray"
+// when that is a classic skin and classic skins are not offered.
+QString storedStyleName();
+// What the effect window does as it is built: installs the stored skin when
+// it differs from the installed one, then the stored UI scale when that is
+// not 1.0 (an automatic scale for 0.0).
+void applyWindowStyle();
+// The preferences' acceptance: stores the two choices and installs the
+// chosen skin with the chosen scale when either differs from what the
+// combo boxes held right after filling.
+void acceptStyleChoice(const QComboBox* styleCombo, const QComboBox* scaleCombo, const QString& filledStyle,
+                       double filledScale);
 
 } // namespace Style
+} // namespace Zelto

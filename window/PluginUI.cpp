@@ -5,6 +5,7 @@
 #include "datastorage/region/QtImage.h"
 #include "kernel/ProductInfo.h"
 #include "platform/Alert.h"
+#include "style/Style.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ PluginUI::PluginUI(QWidget* parent, Glue::FilterRecord* record, int16_t* result)
     : QWidget(parent), m_record(record), m_result(result), m_selection(1, 1, ElemU8)
 {
     *m_result = Glue::ResultUserCancelled;
+    Style::applyWindowStyle();
     buildUi();
     if (!loadFromHost()) {
         *m_result = Glue::ResultUserCancelled;

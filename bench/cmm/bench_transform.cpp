@@ -1,8 +1,18 @@
-// 8-bit RGB to RGB and RGB to CMYK over 16 million pixels, and building a
-// precalculated transform: the engine beside LittleCMS with the same
-// profiles and intent.
+// 8-bit RGB to RGB, RGB to CMYK and CMYK to RGB over 16 million pixels, and
+// building a precalculated transform: the engine and LittleCMS with the same
+// profiles and intent, run in turns in every iteration so that both see the
+// same machine load. Each benchmark reports engine_ns, littlecms_ns and
+// speed_vs_littlecms (LittleCMS's time over the engine's: above 1.0 the
+// engine is faster).
+//
+// Pin it to one core and repeat on a shared machine, e.g.
+//   taskset -c 3 build/bench/cmm/cmm_bench_transform --benchmark_repetitions=5
 
+#include "datastorage/ops/OpElements.h"  // BenchSupport.h uses its element types
+#include "bench/datastorage/BenchSupport.h"
+#include "cmm/ColorFormat.h"
 #include "cmm/Processing.h"
+#include "cmm/ProcessingFactory.h"
 #include "cmm/ProfileManager.h"
 #include "cmm/XForm.h"
 
@@ -20,16 +30,33 @@ namespace {
 constexpr int kPixels = 16 * 1024 * 1024;
 const char* const kSRGB = "/usr/share/color/icc/sRGB.icc";
 const char* const kAdobe = "/usr/share/color/icc/compatibleWithAdobeRGB1998.icc";
+const char* const kBuiltinCMYK = nullptr;
 
-const std::vector<uint8_t>& source()
+// Every 8-bit RGB colour once, as a 4096 x 4096 image of gradients.
+const std::vector<uint8_t>& rgbSource()
 {
     static const std::vector<uint8_t> src = [] {
-        // Every 8-bit RGB colour once, as a 4096 x 4096 image of gradients.
         std::vector<uint8_t> s(size_t(kPixels) * 3);
         for (uint32_t i = 0; i < uint32_t(kPixels); ++i) {
             s[3 * size_t(i)] = uint8_t(i);
             s[3 * size_t(i) + 1] = uint8_t(i >> 8);
             s[3 * size_t(i) + 2] = uint8_t(i >> 16);
+        }
+        return s;
+    }();
+    return src;
+}
+
+// Gradients in C, M and Y with a slower one in K, 16 million pixels.
+const std::vector<uint8_t>& cmykSource()
+{
+    static const std::vector<uint8_t> src = [] {
+        std::vector<uint8_t> s(size_t(kPixels) * 4);
+        for (uint32_t i = 0; i < uint32_t(kPixels); ++i) {
+            s[4 * size_t(i)] = uint8_t(i);
+            s[4 * size_t(i) + 1] = uint8_t(i >> 8);
+            s[4 * size_t(i) + 2] = uint8_t(i >> 16);
+            s[4 * size_t(i) + 3] = uint8_t((i >> 4) * 7);
         }
         return s;
     }();
@@ -63,71 +90,76 @@ cmsHPROFILE theirs(const char* path)
     return cmsOpenProfileFromFile(path, "r");
 }
 
-void runOurs(benchmark::State& state, const char* out, uint32_t outCode, int outChannels)
+struct Side
 {
-    const cProfile::ptr_t a = ours(kSRGB), b = ours(out);
-    cXForm::ptr_t xf(new cXForm(a.get(), 0x60019, b.get(), outCode, 0, 0));
-    Zelto::DataStorage::cDefCMMProcessing conv(xf);
-    if (!conv.usesFastPath())
-        state.SetLabel("general row loop");
-    const uint8_t* src = source().data();
-    std::vector<uint8_t> dst(size_t(kPixels) * size_t(outChannels));
-    for (auto _ : state) {
-        conv.convert(src, dst.data(), kPixels);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kPixels);
+    const char* path;
+    bool cmyk;
+};
+
+uint32_t ourCode(const Side& s)
+{
+    return s.cmyk ? Fmt::make(Fmt::SpaceCMYK, 4, Fmt::Sample8) : Fmt::make(Fmt::SpaceRGB, 3, Fmt::Sample8);
 }
 
-void runTheirs(benchmark::State& state, const char* out, cmsUInt32Number outType, int outChannels)
+// One 8-bit conversion of the whole source by each engine, in turns.
+void convertInTurns(benchmark::State& state, Side in, Side out)
 {
-    cmsHPROFILE a = theirs(kSRGB), b = theirs(out);
-    cmsHTRANSFORM t = cmsCreateTransform(a, TYPE_RGB_8, b, outType, INTENT_PERCEPTUAL, 0);
-    const uint8_t* src = source().data();
-    std::vector<uint8_t> dst(size_t(kPixels) * size_t(outChannels));
-    for (auto _ : state) {
-        cmsDoTransform(t, src, dst.data(), kPixels);
-        benchmark::DoNotOptimize(dst.data());
-    }
+    const cProfile::ptr_t a = ours(in.path), b = ours(out.path);
+    cXForm::ptr_t xf(new cXForm(a.get(), ourCode(in), b.get(), ourCode(out), 0, 0));
+    // The row converter the program gets for these formats.
+    const cProcessing::ptr_t conv = Zelto::DataStorage::createCmmProcessing(xf);
+    cmsHPROFILE la = theirs(in.path), lb = theirs(out.path);
+    cmsHTRANSFORM t = cmsCreateTransform(la, in.cmyk ? TYPE_CMYK_8 : TYPE_RGB_8, lb,
+                                         out.cmyk ? TYPE_CMYK_8 : TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
+    const uint8_t* src = in.cmyk ? cmykSource().data() : rgbSource().data();
+    std::vector<uint8_t> dst(size_t(kPixels) * (out.cmyk ? 4 : 3));
+    runInTurns(
+        state, 1,
+        [&] {
+            conv->convert(src, dst.data(), kPixels);
+            benchmark::DoNotOptimize(dst.data());
+        },
+        [&] {
+            cmsDoTransform(t, src, dst.data(), kPixels);
+            benchmark::DoNotOptimize(dst.data());
+        },
+        "engine", "littlecms", "speed_vs_littlecms");
     state.SetItemsProcessed(state.iterations() * kPixels);
     cmsDeleteTransform(t);
-    cmsCloseProfile(a);
-    cmsCloseProfile(b);
+    cmsCloseProfile(la);
+    cmsCloseProfile(lb);
 }
 
-void BM_RGBtoRGB_Engine(benchmark::State& s) { runOurs(s, kAdobe, 0x60019, 3); }
-void BM_RGBtoRGB_LittleCMS(benchmark::State& s) { runTheirs(s, kAdobe, TYPE_RGB_8, 3); }
-void BM_RGBtoCMYK_Engine(benchmark::State& s) { runOurs(s, nullptr, 0x80021, 4); }
-void BM_RGBtoCMYK_LittleCMS(benchmark::State& s) { runTheirs(s, nullptr, TYPE_CMYK_8, 4); }
+void BM_RGBtoRGB(benchmark::State& s) { convertInTurns(s, {kSRGB, false}, {kAdobe, false}); }
+void BM_RGBtoCMYK(benchmark::State& s) { convertInTurns(s, {kSRGB, false}, {kBuiltinCMYK, true}); }
+void BM_CMYKtoRGB(benchmark::State& s) { convertInTurns(s, {kBuiltinCMYK, true}, {kSRGB, false}); }
 
-void BM_BuildPrecalculated_Engine(benchmark::State& state)
+// Building the precalculated sRGB to CMYK transform.
+void BM_BuildPrecalculated(benchmark::State& state)
 {
-    const cProfile::ptr_t a = ours(kSRGB), b = ours(nullptr);
-    for (auto _ : state) {
-        cXForm xf(a.get(), 0x60019, b.get(), 0x80021, 0, 0);
-        benchmark::DoNotOptimize(xf.entry());
-    }
-}
-
-void BM_BuildPrecalculated_LittleCMS(benchmark::State& state)
-{
-    cmsHPROFILE a = theirs(kSRGB), b = theirs(nullptr);
-    for (auto _ : state) {
-        cmsHTRANSFORM t = cmsCreateTransform(a, TYPE_RGB_8, b, TYPE_CMYK_8, INTENT_PERCEPTUAL, 0);
-        benchmark::DoNotOptimize(t);
-        cmsDeleteTransform(t);
-    }
-    cmsCloseProfile(a);
-    cmsCloseProfile(b);
+    const cProfile::ptr_t a = ours(kSRGB), b = ours(kBuiltinCMYK);
+    cmsHPROFILE la = theirs(kSRGB), lb = theirs(kBuiltinCMYK);
+    runInTurns(
+        state, 1,
+        [&] {
+            cXForm xf(a.get(), 0x60019, b.get(), 0x80021, 0, 0);
+            benchmark::DoNotOptimize(xf.entry());
+        },
+        [&] {
+            cmsHTRANSFORM t = cmsCreateTransform(la, TYPE_RGB_8, lb, TYPE_CMYK_8, INTENT_PERCEPTUAL, 0);
+            benchmark::DoNotOptimize(t);
+            cmsDeleteTransform(t);
+        },
+        "engine", "littlecms", "speed_vs_littlecms");
+    cmsCloseProfile(la);
+    cmsCloseProfile(lb);
 }
 
 }  // namespace
 
-BENCHMARK(BM_RGBtoRGB_Engine)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RGBtoRGB_LittleCMS)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RGBtoCMYK_Engine)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RGBtoCMYK_LittleCMS)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BuildPrecalculated_Engine)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BuildPrecalculated_LittleCMS)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RGBtoRGB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RGBtoCMYK)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CMYKtoRGB)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildPrecalculated)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

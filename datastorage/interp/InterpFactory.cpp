@@ -22,16 +22,28 @@ BaseDataProcessing::ptr_t& createFour(BaseDataProcessing::ptr_t& out, int32_t r,
 
 } // namespace
 
+BaseDataProcessing::ptr_t& DataProcessing_ipol3<>::create(BaseDataProcessing::ptr_t& out, int32_t r, int32_t a,
+                                                          int32_t b, int32_t t)
+{
+    return createFour<DataProcessing_ipol3>(out, r, a, b, t);
+}
+
+BaseDataProcessing::ptr_t& DataProcessing_ipol5<>::create(BaseDataProcessing::ptr_t& out, int32_t r, int32_t p1,
+                                                          int32_t p2, int32_t t)
+{
+    return createFour<DataProcessing_ipol5>(out, r, p1, p2, t);
+}
+
 BaseDataProcessing::ptr_t& createDataProcessing_ipol3(BaseDataProcessing::ptr_t& out, int32_t r, int32_t a,
                                                      int32_t b, int32_t t)
 {
-    return createFour<DataProcessing_ipol3>(out, r, a, b, t);
+    return DataProcessing_ipol3<>::create(out, r, a, b, t);
 }
 
 BaseDataProcessing::ptr_t& createDataProcessing_ipol5(BaseDataProcessing::ptr_t& out, int32_t r, int32_t p1,
                                                      int32_t p2, int32_t t)
 {
-    return createFour<DataProcessing_ipol5>(out, r, p1, p2, t);
+    return DataProcessing_ipol5<>::create(out, r, p1, p2, t);
 }
 
 } // namespace DataStorage

@@ -8,7 +8,7 @@
 // integer arithmetic and the same single-precision operations in the same
 // order; they differ only where a float becomes an integer: the loops add
 // 0.5 and truncate, the kernels round to nearest with ties to even. Neither
-// clamps, both keep the low bits.
+// clamps its inputs; both saturate integer results to 0..full.
 #pragma once
 
 #include "datastorage/ops/TileFetch.h"

@@ -7,7 +7,7 @@
 // quantised in P, the common type of (A, B, T), where the general case also
 // interpolates; the full-opacity and uniform-mix cases interpolate in L, the
 // common type of (A, B). The classifier turns whole pieces into copies of A
-// or B or into one value and leaves a one-shot sub-mode for the next block.
+// or B or into one value and hands a sub-mode to the next block.
 #pragma once
 
 #include "datastorage/interp/InterpRows.h"
@@ -15,6 +15,14 @@
 
 namespace Zelto {
 namespace DataStorage {
+
+template <int R = kFamilyCode, int A = kFamilyCode, int B = kFamilyCode, int T = kFamilyCode>
+class DataProcessing_ipol3;
+
+// The factory: a new member for the four element type codes (result, A, B,
+// T); null, with the "unsupported parameters type" critical message naming
+// the first three codes, for anything but -1, -2 and -3.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_ipol3, int32_t r, int32_t a, int32_t b, int32_t t);
 
 template <int R, int A, int B, int T>
 class DataProcessing_ipol3 : public DataProcessingT<DataProcessing_ipol3<R, A, B, T>, R, A, B, T>
@@ -46,22 +54,21 @@ public:
             return 1;
         if (!ut)
         {
-            m_subMode = fullQ ? FullOpacity : General;
+            m_plan.set(fullQ ? FullOpacity : General);
             return ClassifyProcess;
         }
         if (*ut == ElemT<T>(0))
             return 1;
         if (Ops::isFull<T>(*ut) && fullQ)
             return 2;
-        m_subMode = UniformMix;
+        m_plan.set(UniformMix);
         return ua && ub ? ClassifyUniform : ClassifyProcess;
     }
 
     int process(ElemT<R>* r, const ElemT<A>* a, const ElemT<B>* b, const ElemT<T>* t, const BlockSize& s,
                 uint32_t)
     {
-        const int32_t mode = m_subMode;
-        m_subMode = General; // one-shot: an unclassified block takes the general case
+        const int32_t mode = m_plan.take(); // an unclassified block takes the general case
         if (s.width < 1 || s.height < 1)
             return 0;
         const bool vec = Ops::useRowKernels(s);
@@ -103,16 +110,14 @@ public:
     }
 
     ElemT<P> quantisedOpacity() const { return m_q; }
-    int32_t subMode() const { return m_subMode; }
+    int32_t subMode() const { return m_plan.peek(); }
 
 private:
     ElemT<P> m_q = ElemTraits<P>::full();
-    int32_t m_subMode = General;
+    Ops::HandOff<int32_t, General> m_plan;
 };
 
-// Creates the member for the four element type codes (result, A, B, T);
-// null, with the "unsupported parameters type" critical message naming the
-// first three codes, for anything but -1, -2 and -3.
+// Forwards to the factory.
 BaseDataProcessing::ptr_t& createDataProcessing_ipol3(BaseDataProcessing::ptr_t& out, int32_t r, int32_t a,
                                                      int32_t b, int32_t t);
 

@@ -17,6 +17,14 @@
 namespace Zelto {
 namespace DataStorage {
 
+template <int R = kFamilyCode, int P1 = kFamilyCode, int P2 = kFamilyCode, int T = kFamilyCode>
+class DataProcessing_ipol5;
+
+// The factory: a new member for (result, first pair, second pair, mask)
+// type codes; null with the "unsupported parameters type" message naming
+// the first three codes otherwise.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_ipol5, int32_t r, int32_t p1, int32_t p2, int32_t t);
+
 template <int R, int P1, int P2, int T>
 class DataProcessing_ipol5 : public DataProcessingT<DataProcessing_ipol5<R, P1, P2, T>, R, P1, P1, P2, P2, T>
 {
@@ -116,8 +124,7 @@ private:
     }
 };
 
-// Creates the member for (result, first pair, second pair, mask) type codes;
-// null with the "unsupported parameters type" message otherwise.
+// Forwards to the factory.
 BaseDataProcessing::ptr_t& createDataProcessing_ipol5(BaseDataProcessing::ptr_t& out, int32_t r, int32_t p1,
                                                      int32_t p2, int32_t t);
 

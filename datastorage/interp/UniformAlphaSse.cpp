@@ -48,7 +48,7 @@ template <bool Strided, int X> inline __m128 quarterIn(const Lanes<X>& x, int k)
     if constexpr (Strided)
         return stridedByteQuarter(x.v, k);
     else
-        return quarterToFloat<X>(x, k);
+        return quarter<X>(x, k);
 }
 
 // What a call knows about its lanes from as and the element types alone.
@@ -96,7 +96,7 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
                         _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarterIn<strided>(c2, k), vas));
                     q.v[k] = _mm_mul_ps(_mm_div_ps(num, ao), full);
                 }
-                Lanes<R> out = roundedByteRangeToU8(q);
+                Lanes<R> out = fromScaledInByteRange(q);
                 if constexpr (strided)
                     out.v = unstrideBytes(out.v);
                 store16<St, R>(r + i, out);
@@ -105,7 +105,7 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
             __m128 af[4], ao[4];
             for (int k = 0; k < 4; ++k)
             {
-                af[k] = quarterToFloat<X1>(alpha, k);
+                af[k] = quarter<X1>(alpha, k);
                 ao[k] = _mm_sub_ps(_mm_add_ps(vas, af[k]), _mm_mul_ps(vas, af[k]));
             }
             // One bit per lane: the four quarters' ao == 0 packed down to bytes.
@@ -120,7 +120,7 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
                 zeroBits = _mm_movemask_epi8(_mm_packs_epi16(zlo, zhi));
                 if (zeroBits == 0xFFFF)
                 {
-                    store16<St, R>(r + i, convert16<R, X1>(c1));
+                    store16<St, R>(r + i, convert<R, X1>(c1));
                     continue;
                 }
             }
@@ -128,8 +128,8 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
             Lanes<kTypeF32> q;
             for (int k = 0; k < 4; ++k)
             {
-                const __m128 backdrop = _mm_mul_ps(af[k], quarterToFloat<X1>(c1, k));
-                const __m128 num = _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarterToFloat<X2>(c2, k), vas));
+                const __m128 backdrop = _mm_mul_ps(af[k], quarter<X1>(c1, k));
+                const __m128 num = _mm_add_ps(_mm_mul_ps(backdrop, vom), _mm_mul_ps(quarter<X2>(c2, k), vas));
                 __m128 v;
                 if constexpr (K == CallRange::General)
                 {
@@ -160,11 +160,11 @@ void compositeRows(const BlockSize* s, int32_t step, ElemT<R>* r, const ElemT<X1
             if constexpr (R == kTypeF32)
                 out = q;
             else if constexpr (R == kTypeU8)
-                out = inByteRange ? roundedByteRangeToU8(q) : roundedToU8(q);
+                out = inByteRange ? fromScaledInByteRange(q) : fromScaled<kTypeU8>(q);
             else
-                out = roundedToU16(q);
+                out = fromScaled<kTypeU16>(q);
             if (K != CallRange::NoZero && zeroBits)
-                out = select<R>(laneMask<R>(ao, zero, zlo, zhi), convert16<R, X1>(c1), out);
+                out = select<R>(laneMask<R>(ao, zero, zlo, zhi), convert<R, X1>(c1), out);
             store16<St, R>(r + i, out);
         }
         r += kTileSide;

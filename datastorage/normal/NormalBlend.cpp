@@ -10,8 +10,8 @@ namespace {
 template <int R, int X1, int X2, int M> using BlendOf = DataProcessing_blend<R, X1, X1, X2, M>;
 } // namespace
 
-BaseDataProcessing::ptr_t& createDataProcessing_blend(BaseDataProcessing::ptr_t& out, int32_t r, int32_t x1,
-                                                     int32_t a1, int32_t x2, int32_t m)
+BaseDataProcessing::ptr_t& DataProcessing_blend<>::create(BaseDataProcessing::ptr_t& out, int32_t r, int32_t x1,
+                                                          int32_t a1, int32_t x2, int32_t m)
 {
     if (x1 != a1)
         qFatal("Assert x1 channelType same as a1 channelType\n");
@@ -25,6 +25,12 @@ BaseDataProcessing::ptr_t& createDataProcessing_blend(BaseDataProcessing::ptr_t&
     }
     out = BaseDataProcessing::ptr_t(made);
     return out;
+}
+
+BaseDataProcessing::ptr_t& createDataProcessing_blend(BaseDataProcessing::ptr_t& out, int32_t r, int32_t x1,
+                                                     int32_t a1, int32_t x2, int32_t m)
+{
+    return DataProcessing_blend<>::create(out, r, x1, a1, x2, m);
 }
 
 } // namespace DataStorage

@@ -8,7 +8,7 @@
 // R, X1 = A1, X2 and M is a member (81).
 //
 // The classifier turns whole pieces into copies of x1 or x2 or into one value
-// and leaves a one-shot sub-mode for the next processTile call: over an
+// and hands a sub-mode to the next processTile call: over an
 // opaque backdrop the composite reduces to an interpolation, which runs on
 // the interpolation operator's row work; the other pieces take the full
 // composite (NormalRows.h). Blocks whose width is a multiple of 16 go to the
@@ -32,6 +32,17 @@ enum class BlendSubMode : int32_t {
     OpaqueBackdropConstant = 4,   // r = x1 + (x2 - x1) * t, one t for the block
     OpaqueBackdropMaskOpacity = 5 // r = x1 + (x2 - x1) * m * opacity
 };
+
+template <int R = kFamilyCode, int X1 = kFamilyCode, int A1 = kFamilyCode, int X2 = kFamilyCode,
+          int M = kFamilyCode>
+class DataProcessing_blend;
+
+// The factory: a new member for (result, backdrop colour, backdrop alpha,
+// source colour, mask). A backdrop alpha of another type than the backdrop
+// colour is a programming error and fatal; codes other than -1, -2, -3 give
+// null with the "unsupported parameters type" critical message naming R, X1
+// and X2.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_blend, int32_t r, int32_t x1, int32_t a1, int32_t x2, int32_t m);
 
 template <int R, int X1, int A1, int X2, int M>
 class DataProcessing_blend : public DataProcessingT<DataProcessing_blend<R, X1, A1, X2, M>, R, X1, A1, X2, M>
@@ -77,14 +88,14 @@ public:
             {
                 if (!mu)
                 {
-                    m_subMode = int32_t(storedFull() ? Mode::OpaqueBackdropMask : Mode::OpaqueBackdropMaskOpacity);
+                    m_plan.set(int32_t(storedFull() ? Mode::OpaqueBackdropMask : Mode::OpaqueBackdropMaskOpacity));
                     return ClassifyProcess;
                 }
                 if (Ops::isZero(*mu))
                     return 1;
                 if (Ops::isFull<M>(*mu) && storedFull())
                     return 3;
-                m_subMode = int32_t(Mode::OpaqueBackdropConstant);
+                m_plan.set(int32_t(Mode::OpaqueBackdropConstant));
                 return x1u && x2u ? ClassifyUniform : ClassifyProcess;
             }
         }
@@ -94,18 +105,17 @@ public:
                 return 1;
             if (Ops::isFull<M>(*mu) && storedFull())
                 return 3;
-            m_subMode = int32_t(Mode::UniformSourceAlpha);
+            m_plan.set(int32_t(Mode::UniformSourceAlpha));
             return x1u && a1u && x2u ? ClassifyUniform : ClassifyProcess;
         }
-        m_subMode = int32_t(storedFull() ? Mode::FullOpacity : Mode::General);
+        m_plan.set(int32_t(storedFull() ? Mode::FullOpacity : Mode::General));
         return ClassifyProcess;
     }
 
     int process(ElemT<R>* r, const ElemT<X1>* x1, const ElemT<A1>* a1, const ElemT<X2>* x2, const ElemT<M>* m,
                 const BlockSize& s, uint32_t)
     {
-        const int32_t mode = m_subMode;
-        m_subMode = int32_t(Mode::General); // one-shot, whichever way the block goes
+        const int32_t mode = m_plan.take(); // whichever way the block goes
         if (s.width < 1 || s.height < 1)
             return 0;
         const bool vec = ZELTO_NORMAL_KERNELS && Ops::useRowKernels(s);
@@ -208,8 +218,8 @@ public:
     // ---- state, for the engine's hand-off and for tests ------------------
 
     ElemT<W> storedOpacity() const { return m_stored; }
-    int32_t subMode() const { return m_subMode; }
-    void setSubMode(int32_t mode) { m_subMode = mode; }
+    int32_t subMode() const { return m_plan.peek(); }
+    void setSubMode(int32_t mode) { m_plan.set(mode); }
 
     // The source alpha of a uniform mask: the clamped opacity requantised at
     // the mask's own scale, whatever the opacity kind.
@@ -235,13 +245,10 @@ private:
     bool storedFull() const { return m_stored == ElemTraits<W>::full(); }
 
     ElemT<W> m_stored = ElemTraits<W>::full();
-    int32_t m_subMode = int32_t(Mode::General);
+    Ops::HandOff<int32_t, int32_t(Mode::General)> m_plan;
 };
 
-// Creates the member for (result, backdrop colour, backdrop alpha, source
-// colour, mask). A backdrop alpha of another type than the backdrop colour is
-// a programming error and fatal; codes other than -1, -2, -3 give null with
-// the "unsupported parameters type" critical message naming R, X1 and X2.
+// Forwards to the factory.
 BaseDataProcessing::ptr_t& createDataProcessing_blend(BaseDataProcessing::ptr_t& out, int32_t r, int32_t x1,
                                                      int32_t a1, int32_t x2, int32_t m);
 

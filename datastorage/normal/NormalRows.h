@@ -6,7 +6,7 @@
 //
 // Each form exists twice. The plain element loops are the operator's own
 // rule: every operation in single precision in the order written, integers
-// made by adding 0.5 and truncating (low bits kept), no limit on the
+// made by adding 0.5 and truncating (saturated to 0..full), no limit on the
 // quotient. The vector kernels take 16 elements per step and differ in two
 // places on purpose: they round to nearest with ties to even, and they store
 // the full value wherever the numerator is not below ao (so a float result

@@ -7,9 +7,9 @@
 //
 // A group of 16 elements is worked as four vectors of four floats, lane k
 // being element k. Integers load as value * (1/255 or 1/65535 in single
-// precision); results convert by rounding to nearest, ties to even, keeping
-// the low bits (u8 after a signed 16-bit saturation). Lanes whose coverage is
-// zero take the backdrop carried into the result type.
+// precision); results convert by rounding to nearest, ties to even,
+// saturated to 0..full. Lanes whose coverage is zero take the backdrop
+// carried into the result type.
 #pragma once
 
 #include "datastorage/ops/SimdLanes.h"
@@ -45,8 +45,9 @@ template <bool Al, int T> inline Raw<T> loadRaw(const ElemT<T>* p)
     return r;
 }
 
-// Values already at R's scale to stored elements. inByteRange: every value
-// rounds into 0..255, so the packs alone give the low bytes of 8-bit results.
+// Values already at R's scale to stored elements (integers saturate to
+// 0..full). inByteRange: every value rounds into 0..255, so the packs alone
+// give 8-bit results.
 template <int R, bool inByteRange = false> inline Raw<R> toStored(const Quad& v)
 {
     Raw<R> r;
@@ -55,30 +56,16 @@ template <int R, bool inByteRange = false> inline Raw<R> toStored(const Quad& v)
         for (int i = 0; i < 4; ++i)
             r.v[i] = _mm_castps_si128(v.v[i]);
     }
+    else if constexpr (R == kTypeU8 && inByteRange)
+        r.v[0] = SimdLanes::scaledToBytesInRange(v.v);
+    else if constexpr (R == kTypeU8)
+        r.v[0] = SimdLanes::scaledToBytes(v.v);
     else
-    {
-        __m128i n[4];
-        for (int i = 0; i < 4; ++i)
-            n[i] = _mm_cvtps_epi32(v.v[i]);
-        if constexpr (R == kTypeU8 && inByteRange)
-            r.v[0] = _mm_packus_epi16(_mm_packs_epi32(n[0], n[1]), _mm_packs_epi32(n[2], n[3]));
-        else if constexpr (R == kTypeU8)
-        {
-            const __m128i lowByte = _mm_set1_epi16(0x00FF);
-            const __m128i s0 = _mm_and_si128(_mm_packs_epi32(n[0], n[1]), lowByte);
-            const __m128i s1 = _mm_and_si128(_mm_packs_epi32(n[2], n[3]), lowByte);
-            r.v[0] = _mm_packus_epi16(s0, s1);
-        }
-        else
-        {
-            r.v[0] = SimdLanes::low16Pack(n[0], n[1]);
-            r.v[1] = SimdLanes::low16Pack(n[2], n[3]);
-        }
-    }
+        SimdLanes::scaledToWords(v.v, r.v);
     return r;
 }
 
-template <int R> constexpr float scaleOf() { return R == kTypeU8 ? 255.0f : R == kTypeU16 ? 65535.0f : 1.0f; }
+using SimdLanes::scaleOf;
 
 // The backdrop colour carried into the result type for zero-coverage lanes.
 template <int R, int X1> inline Raw<R> carry(const Raw<X1>& x, const Quad& xf)
@@ -102,18 +89,12 @@ template <int R, int X1> inline Raw<R> carry(const Raw<X1>& x, const Quad& xf)
     }
     else if constexpr (R == kTypeU16)
     {
-        // (v << 8) | v is v * 257.
-        return Raw<R>{{_mm_unpacklo_epi8(x.v[0], x.v[0]), _mm_unpackhi_epi8(x.v[0], x.v[0])}};
+        Raw<R> r;
+        SimdLanes::bytesToWords(x.v[0], r.v);
+        return r;
     }
     else
-    {
-        // (min(v + 127, 65535) * 65281) >> 24 is (v + 127) / 257.
-        __m128i n[2];
-        for (int i = 0; i < 2; ++i)
-            n[i] = _mm_srli_epi16(
-                _mm_mulhi_epu16(_mm_adds_epu16(x.v[i], _mm_set1_epi16(127)), _mm_set1_epi16(short(65281))), 8);
-        return Raw<R>{{_mm_packus_epi16(n[0], n[1])}};
-    }
+        return Raw<R>{{SimdLanes::wordsToBytes(x.v)}};
 }
 
 using SimdLanes::Store;
@@ -129,18 +110,9 @@ template <Store P, int R> inline void storeRaw(ElemT<R>* p, const Raw<R>& x)
 template <int T> inline __m128 laneOf(const Raw<T>& x, int k)
 {
     if constexpr (T == kTypeU8)
-    {
-        // pshufb widens bytes 4k..4k+3 to 32 bits in one step.
-        const __m128i pick = _mm_setr_epi8(char(4 * k), -1, -1, -1, char(4 * k + 1), -1, -1, -1, char(4 * k + 2), -1,
-                                           -1, -1, char(4 * k + 3), -1, -1, -1);
-        return _mm_mul_ps(_mm_cvtepi32_ps(_mm_shuffle_epi8(x.v[0], pick)), _mm_set1_ps(Ops::K8f));
-    }
+        return SimdLanes::byteQuarter(x.v[0], k);
     else if constexpr (T == kTypeU16)
-    {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i w = (k & 1) ? _mm_unpackhi_epi16(x.v[k >> 1], zero) : _mm_unpacklo_epi16(x.v[k >> 1], zero);
-        return _mm_mul_ps(_mm_cvtepi32_ps(w), _mm_set1_ps(Ops::K16f));
-    }
+        return SimdLanes::wordQuarter(x.v, k);
     else
         return _mm_castsi128_ps(x.v[k]);
 }
@@ -393,8 +365,6 @@ template <int X1, int M, AlphaForm F> inline Range rangeOf(float alpha)
     return unit ? Range::Unit : Range::Limit;
 }
 
-inline bool aligned16(const void* p) { return (reinterpret_cast<uintptr_t>(p) & 15u) == 0; }
-
 } // namespace
 
 template <int R, int X1, int X2, int M, AlphaForm F>
@@ -410,7 +380,7 @@ void compositeRowsSimd(const BlockSize* s, int32_t step, void* r, const void* x1
     auto* ba = static_cast<const ElemT<X1>*>(a1);
     auto* sx = static_cast<const ElemT<X2>*>(x2);
     auto* sm = static_cast<const ElemT<M>*>(m);
-    const bool aligned = aligned16(r) && aligned16(x1) && aligned16(a1) && aligned16(x2) && aligned16(m);
+    const bool aligned = SimdLanes::allAligned16(r, x1, a1, x2, m);
     if (!aligned)
     {
         compositeWalk<R, X1, X2, M, F, false, Store::Plain>(*s, step, rr, bx, ba, sx, sm, va, range);

@@ -1,6 +1,6 @@
 // Alpha union: r = a + m*o - a*m*o, the coverage of operand a with mask m
 // laid over it at opacity o. The classifier turns whole pieces into copies
-// or single values and leaves a one-shot sub-mode for the next block.
+// or single values and hands a sub-mode to the next block.
 #pragma once
 
 #include "datastorage/ops/BaseDataProcessing.h"
@@ -8,6 +8,12 @@
 
 namespace Zelto {
 namespace DataStorage {
+
+template <int R = kFamilyCode, int A = kFamilyCode, int M = kFamilyCode> class DataProcessing_alpha_blend;
+
+// The factory: a new member for (result, a, m), or null with the
+// "unsupported parameters type" critical message.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_alpha_blend, int32_t r, int32_t a, int32_t m);
 
 template <int R, int A, int M>
 class DataProcessing_alpha_blend : public DataProcessingT<DataProcessing_alpha_blend<R, A, M>, R, A, M>
@@ -44,12 +50,12 @@ public:
             {
                 if (!um)
                 {
-                    m_subMode = ZeroOperand;
+                    m_plan.set(ZeroOperand);
                     return ClassifyProcess;
                 }
                 if (maskTimesOpacity(*um, o) == *um)
                     return 2;
-                m_subMode = ZeroOperandUniformMask;
+                m_plan.set(ZeroOperandUniformMask);
                 return ClassifyUniform;
             }
         }
@@ -59,17 +65,16 @@ public:
                 return 1;
             if (Ops::isFull<M>(*um) && o == 1.0f)
                 return 2;
-            m_subMode = UniformMask;
+            m_plan.set(UniformMask);
             return ua ? ClassifyUniform : ClassifyProcess;
         }
-        m_subMode = o == 1.0f ? FullOpacity : General;
+        m_plan.set(o == 1.0f ? FullOpacity : General);
         return ClassifyProcess;
     }
 
     int process(ElemT<R>* dst, const ElemT<A>* a, const ElemT<M>* m, const BlockSize& s, uint32_t)
     {
-        const uint32_t mode = m_subMode;
-        m_subMode = General; // one-shot: the next piece starts from the general case
+        const uint32_t mode = m_plan.take(); // the next piece starts from the general case
         const float o = this->m_opacity;
         if (mode == ZeroOperandUniformMask)
         {
@@ -110,7 +115,7 @@ public:
     }
 
     float clampedOpacity() const { return m_clamped; }
-    uint32_t subMode() const { return m_subMode; }
+    uint32_t subMode() const { return m_plan.peek(); }
 
 private:
     // m x o in the mask's type, the opacity quantised to the mask's scale.
@@ -130,9 +135,10 @@ private:
     }
 
     float m_clamped = 1.0f;
-    uint32_t m_subMode = General;
+    Ops::HandOff<uint32_t, General> m_plan;
 };
 
+// Forwards to the factory.
 BaseDataProcessing::ptr_t& createDataProcessing_alpha_blend(BaseDataProcessing::ptr_t& out, int32_t r,
                                                            int32_t a, int32_t m);
 

@@ -69,6 +69,21 @@ protected:
     uint8_t m_familyState = 0;
 };
 
+// A family of operators is a class template over the element type codes of
+// its operands; left at this code, which names no element type, every
+// argument gives the family itself rather than a member: its static create
+// is the family's factory (DataProcessing_mul<>::create).
+constexpr int kFamilyCode = 0;
+
+// Declares a family's factory: the specialisation of Family with every code
+// at kFamilyCode, holding create(out, codes...) and nothing else.
+#define ZELTO_DATA_PROCESSING_FAMILY(Family, ...)                                                  \
+    template <> class Family<>                                                                     \
+    {                                                                                              \
+    public:                                                                                        \
+        static BaseDataProcessing::ptr_t& create(BaseDataProcessing::ptr_t& out, __VA_ARGS__);     \
+    }
+
 namespace Ops {
 
 // Whether a block goes to a family's vector row kernels: width at least 2
@@ -78,6 +93,26 @@ inline bool useRowKernels(const BlockSize& s)
     return s.width >= 2 && cpuSimdLevel() > 0 && (s.width & 15) == 0;
 }
 
+// What a classifier leaves for the processTile call that follows it: the
+// engine processes a piece right after classifying it, and processes pieces
+// it does not classify without a classifier call. take() reads the plan and
+// resets it to the default, so such a piece finds the default.
+template <class Mode, Mode Default = Mode{}> class HandOff
+{
+public:
+    void set(Mode mode) { m_mode = mode; }
+    Mode take()
+    {
+        const Mode mode = m_mode;
+        m_mode = Default;
+        return mode;
+    }
+    Mode peek() const { return m_mode; }
+
+private:
+    Mode m_mode = Default;
+};
+
 template <size_t I, int... Ts> constexpr int nthType()
 {
     constexpr int types[] = {Ts...};
@@ -86,15 +121,17 @@ template <size_t I, int... Ts> constexpr int nthType()
 
 } // namespace Ops
 
-// Typed base of an operator family: R is the result type, In the input types.
+// Typed base of an operator family: R is the result type, In the input types,
+// Base the untyped base (BaseDataProcessing or a class derived from it that
+// holds what a group of families shares).
 // The derived class provides
 //   int process(ElemT<R>* dst, const ElemT<In>*... src, const BlockSize& s, uint32_t tileIndex);
 // and may provide
 //   int32_t classify(const ElemT<In>*... uniform);
 // (the default is the base rule). The slots of other input counts keep the
 // base bodies.
-template <class Derived, int R, int... In>
-class DataProcessingT : public BaseDataProcessing
+template <class Base, class Derived, int R, int... In>
+class DataProcessingOn : public Base
 {
 public:
     static constexpr int kInputs = int(sizeof...(In));
@@ -182,6 +219,8 @@ private:
                               static_cast<const ElemT<Ops::nthType<I, In...>()>*>(src)..., s, tileIndex);
     }
 };
+
+template <class Derived, int R, int... In> using DataProcessingT = DataProcessingOn<BaseDataProcessing, Derived, R, In...>;
 
 namespace Ops {
 

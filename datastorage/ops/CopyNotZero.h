@@ -41,11 +41,18 @@ public:
     }
 };
 
+template <int R = kFamilyCode, int A = kFamilyCode, int B = kFamilyCode> class DataProcessing_copy_not_zero;
+
+// The factory: a new member for (result, source, mask), or null with the
+// "unsupported parameters type" critical message.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_copy_not_zero, int32_t r, int32_t a, int32_t b);
+
 template <int R, int A, int B>
 class DataProcessing_copy_not_zero : public DataProcessing_copy_if<internalFuncNotZero, R, A, B>
 {
 };
 
+// Forwards to the factory.
 BaseDataProcessing::ptr_t& createDataProcessing_copy_not_zero(BaseDataProcessing::ptr_t& out, int32_t r,
                                                              int32_t a, int32_t b);
 

@@ -3,6 +3,12 @@
 namespace Zelto {
 namespace DataStorage {
 
+BaseDataProcessing::ptr_t& DataProcessing_alpha_dissolve<>::create(BaseDataProcessing::ptr_t& out, int32_t r,
+                                                                   int32_t s)
+{
+    return createDataProcessing<DataProcessing_alpha_dissolve>(out, r, s);
+}
+
 BaseDataProcessing::ptr_t& createDataProcessing_alpha_dissolve(BaseDataProcessing::ptr_t& out, int32_t r,
                                                               int32_t s, uint32_t seed)
 {

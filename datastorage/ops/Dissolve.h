@@ -26,6 +26,12 @@ inline uint32_t dissolveThreshold(uint32_t seed, uint32_t tileIndex, int32_t h, 
 
 } // namespace Ops
 
+template <int R = kFamilyCode, int S = kFamilyCode> class DataProcessing_alpha_dissolve;
+
+// The factory: a new member for (result, source) with seed 1, or null with
+// the "unsupported parameters type" critical message.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_alpha_dissolve, int32_t r, int32_t s);
+
 template <int R, int S>
 class DataProcessing_alpha_dissolve
     : public DataProcessingT<DataProcessing_alpha_dissolve<R, S>, R, S>
@@ -87,20 +93,14 @@ private:
         else if constexpr (S == kTypeU16)
             return (uint32_t(m_q) * s + 32767u) / 65535u;
         else
-        {
-            float t = s * m_q;
-            t = t * 65535.0f;
-            t = t + 0.5f;
-            return uint32_t(Ops::truncToI32(t)) & 0xFFFFu;
-        }
+            return Ops::q16(s * m_q); // a source above 1 saturates instead of wrapping
     }
 
     uint32_t m_seed = 1;
     ElemT<S> m_q = ElemT<S>(0);
 };
 
-// Creates the dissolve operator for (result, source) types; a non-zero seed
-// replaces the default seed 1.
+// The factory, then a non-zero seed replaces the default seed 1.
 BaseDataProcessing::ptr_t& createDataProcessing_alpha_dissolve(BaseDataProcessing::ptr_t& out, int32_t r,
                                                               int32_t s, uint32_t seed);
 

@@ -10,6 +10,14 @@
 namespace Zelto {
 namespace DataStorage {
 
+template <int R = kFamilyCode, int A = kFamilyCode, int B = kFamilyCode> class DataProcessing_mul;
+template <int R = kFamilyCode, int A = kFamilyCode, int B = kFamilyCode> class DataProcessing_invert_mul;
+
+// The factories: a new member for (result, a, b), or null with the
+// "unsupported parameters type" critical message.
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_mul, int32_t r, int32_t a, int32_t b);
+ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_invert_mul, int32_t r, int32_t a, int32_t b);
+
 template <int R, int A, int B>
 class DataProcessing_mul : public DataProcessingT<DataProcessing_mul<R, A, B>, R, A, B>
 {
@@ -74,6 +82,7 @@ public:
     }
 };
 
+// Forward to the factories.
 BaseDataProcessing::ptr_t& createDataProcessing_mul(BaseDataProcessing::ptr_t& out, int32_t r, int32_t a,
                                                    int32_t b);
 BaseDataProcessing::ptr_t& createDataProcessing_invert_mul(BaseDataProcessing::ptr_t& out, int32_t r,

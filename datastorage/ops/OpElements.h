@@ -1,6 +1,6 @@
 // Element types of the per-tile operators and the scalar arithmetic they
 // share: rounded products by 255 and 65535, scale changes and the scalar
-// float quantisation (multiply, add 0.5, truncate, keep the low bits).
+// float quantisation (multiply, add 0.5, truncate, saturate).
 #pragma once
 
 #include "datastorage/PlainLoop.h"
@@ -71,19 +71,21 @@ inline uint32_t mul16(uint32_t x, uint32_t y) { return (x * y + 32767u) / 65535u
 inline uint32_t widen8to16(uint32_t x) { return x * 257u; }
 inline uint32_t narrow16to8(uint32_t p) { return (p + 127u) / 257u; }
 
-// Scalar quantisation: v * scale + 0.5 in single precision, truncated, low bits kept.
-inline uint8_t q8(float v)
+// Scalar quantisation: v * full + 0.5 in single precision, truncated,
+// saturated to 0..full; NaN gives 0. A float brighter than 1 stays at full
+// instead of wrapping to its low bits.
+inline uint32_t quantiseTo(float v, float full)
 {
-    float s = v * 255.0f;
+    float s = v * full;
     s = s + 0.5f;
-    return static_cast<uint8_t>(static_cast<uint32_t>(truncToI32(s)));
+    if (!(s >= 1.0f))
+        return 0;
+    if (s >= full)
+        return static_cast<uint32_t>(full);
+    return static_cast<uint32_t>(truncToI32(s));
 }
-inline uint16_t q16(float v)
-{
-    float s = v * 65535.0f;
-    s = s + 0.5f;
-    return static_cast<uint16_t>(static_cast<uint32_t>(truncToI32(s)));
-}
+inline uint8_t q8(float v) { return static_cast<uint8_t>(quantiseTo(v, 255.0f)); }
+inline uint16_t q16(float v) { return static_cast<uint16_t>(quantiseTo(v, 65535.0f)); }
 // Complement taken in float before quantising.
 inline uint8_t iq8(float b)
 {

@@ -40,16 +40,6 @@ inline __m128i prod8(__m128i a, __m128i b)
     return _mm_or_si128(even, _mm_slli_epi16(odd, 8));
 }
 
-// v / 65535 for v = product + 32767 in 32-bit lanes, by adds and shifts.
-inline __m128i div65535Lanes(__m128i prod)
-{
-    const __m128i v = _mm_add_epi32(prod, _mm_set1_epi32(32767));
-    const __m128i low = _mm_and_si128(v, _mm_set1_epi32(0xFFFF));
-    const __m128i carry = _mm_srli_epi32(_mm_add_epi32(low, _mm_srli_epi32(v, 15)), 16);
-    const __m128i t = _mm_add_epi32(_mm_add_epi32(_mm_srli_epi32(v, 16), v), carry);
-    return _mm_srli_epi32(t, 16);
-}
-
 // P16: mul16 of eight 16-bit lane pairs, even and odd lanes as 32-bit products.
 inline __m128i prod16(__m128i a, __m128i b)
 {
@@ -58,83 +48,14 @@ inline __m128i prod16(__m128i a, __m128i b)
     const __m128i low16 = _mm_set1_epi32(0x0000FFFF);
     const __m128i even = _mm_or_si128(_mm_and_si128(lo, low16), _mm_slli_epi32(hi, 16));
     const __m128i odd = _mm_or_si128(_mm_srli_epi32(lo, 16), _mm_andnot_si128(low16, hi));
-    const __m128i qe = div65535Lanes(even);
-    const __m128i qo = div65535Lanes(odd);
+    const __m128i qe = roundedDiv65535(even);
+    const __m128i qo = roundedDiv65535(odd);
     return _mm_or_si128(_mm_and_si128(qe, low16), _mm_slli_epi32(qo, 16));
 }
 
-// Float to 32-bit integers, rounding to nearest with ties to even.
-inline __m128i roundScaled(__m128 v, float scale) { return _mm_cvtps_epi32(_mm_mul_ps(v, _mm_set1_ps(scale))); }
-
-inline __m128 toFloat(__m128i i32, float k) { return _mm_mul_ps(_mm_cvtepi32_ps(i32), _mm_set1_ps(k)); }
-
-// Scale changes between the three element types (W, N, Q8, Q16, F8, F16).
-template <int To, int From> inline Lanes<To> convert(const Lanes<From>& x)
-{
-    Lanes<To> r;
-    const __m128i zero = _mm_setzero_si128();
-    if constexpr (To == From)
-        r = x;
-    else if constexpr (To == kTypeU16 && From == kTypeU8)
-    {
-        const __m128i k257 = _mm_set1_epi16(257);
-        r.v[0] = _mm_mullo_epi16(_mm_unpacklo_epi8(x.v, zero), k257);
-        r.v[1] = _mm_mullo_epi16(_mm_unpackhi_epi8(x.v, zero), k257);
-    }
-    else if constexpr (To == kTypeU8 && From == kTypeU16)
-    {
-        __m128i t[2];
-        for (int i = 0; i < 2; ++i)
-        {
-            t[i] = _mm_adds_epu16(x.v[i], _mm_set1_epi16(127));
-            t[i] = _mm_srli_epi16(_mm_mulhi_epu16(t[i], _mm_set1_epi16(static_cast<short>(65281))), 8);
-        }
-        r.v = _mm_packus_epi16(t[0], t[1]);
-    }
-    else if constexpr (To == kTypeF32 && From == kTypeU8)
-    {
-        // Bytes 4i .. 4i + 3 zero-extended to 32-bit lanes.
-        for (int i = 0; i < 4; ++i)
-        {
-            const char b = char(4 * i);
-            const __m128i pick = _mm_setr_epi8(b, -1, -1, -1, char(b + 1), -1, -1, -1, char(b + 2), -1, -1, -1,
-                                               char(b + 3), -1, -1, -1);
-            r.v[i] = toFloat(_mm_shuffle_epi8(x.v, pick), K8f);
-        }
-    }
-    else if constexpr (To == kTypeF32 && From == kTypeU16)
-    {
-        for (int i = 0; i < 2; ++i)
-        {
-            r.v[2 * i] = toFloat(_mm_unpacklo_epi16(x.v[i], zero), K16f);
-            r.v[2 * i + 1] = toFloat(_mm_unpackhi_epi16(x.v[i], zero), K16f);
-        }
-    }
-    else if constexpr (To == kTypeU8 && From == kTypeF32)
-    {
-        // Signed saturation to 16 bits, then the low byte of each lane.
-        const __m128i lowByte = _mm_set1_epi16(0x00FF);
-        const __m128i s0 = _mm_packs_epi32(roundScaled(x.v[0], 255.0f), roundScaled(x.v[1], 255.0f));
-        const __m128i s1 = _mm_packs_epi32(roundScaled(x.v[2], 255.0f), roundScaled(x.v[3], 255.0f));
-        r.v = _mm_packus_epi16(_mm_and_si128(s0, lowByte), _mm_and_si128(s1, lowByte));
-    }
-    else // To == kTypeU16 && From == kTypeF32
-    {
-        for (int i = 0; i < 2; ++i)
-            r.v[i] = low16Pack(roundScaled(x.v[2 * i], 65535.0f), roundScaled(x.v[2 * i + 1], 65535.0f));
-    }
-    return r;
-}
-
 // Floats at the unit scale whose rounded values v * 255 are known to lie in
-// 0..255: the signed and unsigned packs alone give their low bytes, so the
-// masking that convert<kTypeU8> needs for values outside that range is left out.
-inline Lanes<kTypeU8> unitToBytesInRange(const Lanes<kTypeF32>& x)
-{
-    const __m128i s0 = _mm_packs_epi32(roundScaled(x.v[0], 255.0f), roundScaled(x.v[1], 255.0f));
-    const __m128i s1 = _mm_packs_epi32(roundScaled(x.v[2], 255.0f), roundScaled(x.v[3], 255.0f));
-    return {_mm_packus_epi16(s0, s1)};
-}
+// 0..255: the packs alone give the bytes.
+inline Lanes<kTypeU8> unitToBytesInRange(const Lanes<kTypeF32>& x) { return fromScaledInByteRange(scaled(x, 255.0f)); }
 
 // Products in a working precision: P8, P16, or the plain float product.
 inline Lanes<kTypeU8> mul(const Lanes<kTypeU8>& a, const Lanes<kTypeU8>& b) { return {prod8(a.v, b.v)}; }
@@ -174,74 +95,17 @@ inline Lanes<kTypeF32> unite(const Lanes<kTypeF32>& a, const Lanes<kTypeF32>& m)
     return r;
 }
 
-// The opacity at the mask's scale, rounded to nearest (ties to even), in
-// every lane: u8 after saturation to 16 signed bits, u16 without.
+// The opacity at the mask's scale, rounded to nearest (ties to even) and
+// saturated to 0..full, in every lane.
 template <int M> inline Lanes<M> broadcastOpacity(float o)
 {
-    Lanes<M> r;
     if constexpr (M == kTypeF32)
-        for (int i = 0; i < 4; ++i)
-            r.v[i] = _mm_set1_ps(o);
+        return splat<M>(o);
     else
     {
-        const float full = M == kTypeU8 ? 255.0f : 65535.0f;
-        int32_t q = _mm_cvtss_si32(_mm_mul_ss(_mm_set_ss(o), _mm_set_ss(full)));
-        if (M == kTypeU8)
-            q = q < -32768 ? -32768 : (q > 32767 ? 32767 : q);
-        const __m128i lanes = M == kTypeU8 ? _mm_set1_epi8(static_cast<char>(q & 0xFF))
-                                           : _mm_set1_epi16(static_cast<short>(q & 0xFFFF));
-        if constexpr (M == kTypeU8)
-            r.v = lanes;
-        else
-            r.v[0] = r.v[1] = lanes;
+        const Lanes<kTypeF32> q = scaled(splat<kTypeF32>(o), scaleOf<M>());
+        return fromScaled<M>(q);
     }
-    return r;
-}
-
-// ---- frame --------------------------------------------------------------
-
-template <int T> struct In
-{
-    const ElemT<T>* p;
-};
-template <int T> inline In<T> in(const void* p) { return {static_cast<const ElemT<T>*>(p)}; }
-
-// All loads of a step come before its store, so r may equal an input.
-template <bool Aligned, int R, class Fn, int... Ts>
-inline void runRows(const BlockSize* s, ElemT<R>* r, Fn& fn, In<Ts>... src)
-{
-    // A whole tile also fetches the next tile's inputs, a share per result line.
-    const TileFetchCursor next(s->height == 1 ? int64_t(s->width) * int64_t(sizeof(ElemT<R>)) : 0);
-    for (int32_t y = 0; y < s->height; ++y)
-    {
-        for (int32_t x = 0; x < s->width; x += 16)
-        {
-            next.atGroup<sizeof(ElemT<R>)>(x);
-            if (next.fetchOwn())
-                (prefetchAhead(src.p, x, s->width), ...);
-            store16<Aligned ? Store::Streaming : Store::Plain, R>(r + x, fn(load16<Aligned, Ts>(src.p + x)...));
-        }
-        r += kTileSide;
-        ((src.p += kTileSide), ...);
-    }
-}
-
-// Rows are 64 elements apart, a multiple of 16 bytes for every type, so the
-// alignment of the first elements holds for every step. Streaming stores are
-// weakly ordered: the fence makes the block complete before the caller can
-// hand its tile to another thread.
-template <int R, class Fn, int... Ts>
-inline void runKernel(const BlockSize* s, void* result, Fn fn, In<Ts>... src)
-{
-    auto* r = static_cast<ElemT<R>*>(result);
-    const uintptr_t bits = (reinterpret_cast<uintptr_t>(r) | ... | reinterpret_cast<uintptr_t>(src.p));
-    if ((bits & 15) == 0)
-    {
-        runRows<true, R>(s, r, fn, src...);
-        _mm_sfence();
-    }
-    else
-        runRows<false, R>(s, r, fn, src...);
 }
 
 template <int R, int A, int B>

@@ -13,6 +13,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#endif
+
 #include "datastorage/DsLog.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/raster/RasterRound.h"
@@ -113,6 +117,39 @@ float clampUniform(float v, bool clamp)
     return v < 0.0f ? 0.0f : (v > top ? top : v);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// roundToInteger<std::uint8_t> four at a time, for the first n rounded down
+// to 4 elements; returns how many it wrote. Half away from zero is half up
+// here, as anything below zero ends at 0 (NaN too: the maximum with 0 takes
+// the 0).
+int roundToBytesSse(const float* src, std::uint8_t* dst, int n)
+{
+    const __m128 half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps(), top = _mm_set1_ps(255.0f);
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m128i r[4];
+        for (int j = 0; j < 4; ++j) {
+            const __m128 v = _mm_add_ps(_mm_loadu_ps(src + x + 4 * j), half);
+            r[j] = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, zero), top));
+        }
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), bytes);
+    }
+    for (; x + 4 <= n; x += 4) {
+        const __m128 v = _mm_add_ps(_mm_loadu_ps(src + x), half);
+        const __m128i r = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, zero), top));
+        const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(r, r), r));
+        std::memcpy(dst + x, &word, 4);
+    }
+    return x;
+}
+#else
+int roundToBytesSse(const float*, std::uint8_t*, int)
+{
+    return 0;
+}
+#endif
+
 // Running sum at band k: the filter's value at row 64k - 1 when every row
 // above 64k repeats row 64k.
 void setupRunningSum(const float* in, float* runningSum, const ExtendedBoxBlur::Axis& axis,
@@ -141,17 +178,18 @@ void fillBand(float* out, int band, int length, int width, float v)
         std::fill_n(out + std::ptrdiff_t(i) * 64, width, v);
 }
 
-struct PassSetup
+// An axis pass's geometry with its per-call options.
+struct PassSetup : BlurPassSetup
 {
+    PassSetup(const BlurPassSetup& g, const ExtendedBoxBlur::Axis& a, ProgressData* p,
+              std::atomic<bool>* c)
+        : BlurPassSetup(g), axis(a), progress(p), cancelled(c)
+    {
+    }
     const ExtendedBoxBlur::Axis& axis;
-    Rect tiles;      // tile rectangle of the input rectangle
-    Rect writeRect;  // output coordinates
-    Rect clip;       // input coordinates, left and top multiples of 64
-    QPoint offset;   // multiples of 64
     ProgressData* progress;
-    bool clamp;
-    BoxPassFn pass;
-    int stride;      // S: clip height rounded up to 4
+    BoxPassFn pass = nullptr;
+    bool sse = false;
     std::atomic<bool>* cancelled;
 
     bool pollCancel() const
@@ -424,7 +462,8 @@ private:
 // Reads tile column tc of the input into buffer A and classifies its tile
 // rows into uniform, reach and deep runs.
 template <class Reader>
-void readColumn(Reader& in, BlurState& st, const PassSetup& ps, int tc)
+void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
+                const BlurPassSetup& ps, int tc)
 {
     const int count = ps.tiles.height();
     const int x0 = std::max(64 * tc, ps.clip.left);
@@ -452,8 +491,8 @@ void readColumn(Reader& in, BlurState& st, const PassSetup& ps, int tc)
         }
     }
     if (any) {
-        bitRowErode(st.reach, st.uniform, count, ps.axis.reachTiles);
-        bitRowErode(st.deep, st.reach, count, ps.axis.radiusTiles);
+        bitRowErode(st.reach, st.uniform, count, axis.reachTiles);
+        bitRowErode(st.deep, st.reach, count, axis.radiusTiles);
     } else {
         for (int k = 0; k < count; ++k)
             st.reach[std::size_t(k)] = st.deep[std::size_t(k)] = false;
@@ -485,8 +524,9 @@ void readColumn(Reader& in, BlurState& st, const PassSetup& ps, int tc)
 
 // Writes tile column tc of the last pass's transposed result (buffer B) into
 // the output, computed bands as samples, reach bands as uniform values.
+// vectorBytes: the processor has SSE (asked once per axis pass).
 template <class Writer>
-void writeColumn(Writer& out, BlurState& st, const PassSetup& ps, int tc)
+void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, bool vectorBytes)
 {
     using Out = typename Writer::Element;
     const int count = ps.tiles.height();
@@ -514,7 +554,11 @@ void writeColumn(Writer& out, BlurState& st, const PassSetup& ps, int tc)
         for (int y = w.top; y < w.bottom; ++y) {
             const float* s = b + std::ptrdiff_t(y - q.top) * ps.stride + 64 * k + (w.left - q.left);
             Out* d = tile + (y & 63) * 64 + (w.left & 63);
-            for (int x = 0; x < w.width(); ++x)
+            int x = 0;
+            if constexpr (std::is_same<Out, std::uint8_t>::value)
+                if (vectorBytes)
+                    x = roundToBytesSse(s, d, w.width());
+            for (; x < w.width(); ++x)
                 d[x] = floatToElement<Out>(s[x], ps.clamp);
         }
         out.close();
@@ -533,7 +577,7 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
     const int length = y1 - y0;
     if (width <= 0 || length <= 0)
         return !ps.pollCancel();
-    readColumn(in, st, ps, tc);
+    readColumn(in, st, ps.axis, ps, tc);
     const int bands = ps.tiles.height();
     const int passes = ps.axis.passes;
     for (int p = 0; p < passes; ++p) {
@@ -559,7 +603,7 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
                 ps.progress->step();
         }
     }
-    writeColumn(out, st, ps, tc);
+    writeColumn(out, st, ps, tc, ps.sse);
     return true;
 }
 
@@ -606,10 +650,10 @@ bool axisPass(const In& in, Out& out, const ExtendedBoxBlur::Axis& axis, BlurSta
               ProgressData* progress, bool clamp)
 {
     ProgressStage stage(progress);
-    const Rect tiles = blurTileRect(inputRect);
     std::atomic<bool> cancelled{false};
-    PassSetup ps{axis,     tiles,  writeRect,         clip, offset, progress, clamp,
-                 nullptr,  4 * ((clip.height() - 1) / 4) + 4, &cancelled};
+    PassSetup ps(blurPassSetup(inputRect, writeRect, clip, offset, clamp), axis, progress,
+                 &cancelled);
+    const Rect& tiles = ps.tiles;
     if (ps.pollCancel())
         return false;
     if (progress) {
@@ -618,6 +662,7 @@ bool axisPass(const In& in, Out& out, const ExtendedBoxBlur::Axis& axis, BlurSta
         progress->setStepCount(std::int32_t(std::min<std::int64_t>(steps, INT32_MAX)));
     }
     ps.pass = selectBoxBlurPass();
+    ps.sse = cpuHasSse();
 
     // Workers take the next tile column as they become free, so a worker
     // that the system holds back delays no fixed share of the columns.
@@ -653,6 +698,34 @@ void setBlurThreadLimit(int threads)
 int blurThreadLimit()
 {
     return g_threadLimit.load(std::memory_order_relaxed);
+}
+
+BlurPassSetup blurPassSetup(const Rect& inputRect, const Rect& writeRect, const Rect& clip,
+                            QPoint offset, bool clamp)
+{
+    BlurPassSetup g;
+    g.tiles = blurTileRect(inputRect);
+    g.writeRect = writeRect;
+    g.clip = clip;
+    g.offset = offset;
+    g.stride = 4 * ((clip.height() - 1) / 4) + 4;
+    g.clamp = clamp;
+    return g;
+}
+
+template <class In>
+void blurReadColumn(const DataChannel& in, BlurState& state, const ExtendedBoxBlur::Axis& axis,
+                    const BlurPassSetup& setup, int tc)
+{
+    ChannelReader<In> reader(in);
+    readColumn(reader, state, axis, setup, tc);
+}
+
+template <class Out>
+void blurWriteColumn(DataChannel& out, BlurState& state, const BlurPassSetup& setup, int tc)
+{
+    ChannelWriter<Out> writer(out);
+    writeColumn(writer, state, setup, tc, cpuHasSse());
 }
 
 template <class In, class Out>
@@ -758,6 +831,9 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
 }
 
 #define ZELTO_BLUR_INSTANCE(T)                                                                     \
+    template void blurReadColumn<T>(const DataChannel&, BlurState&, const ExtendedBoxBlur::Axis&,  \
+                                    const BlurPassSetup&, int);                                    \
+    template void blurWriteColumn<T>(DataChannel&, BlurState&, const BlurPassSetup&, int);         \
     template bool blurAxisPass<T, float>(const DataChannel&, DataChannel&,                         \
                                          const ExtendedBoxBlur::Axis&, BlurState&, const Rect&,    \
                                          const Rect&, const Rect&, QPoint, ProgressData*, bool);   \

@@ -74,12 +74,47 @@ void blurSetup(BlurState& state, BlurSize clipSize, const Rect& tileRect);
 // The tile rectangle (right and bottom exclusive, never empty) that covers r.
 Rect blurTileRect(const Rect& r);
 
+// Where one axis pass reads and writes.
+struct BlurPassSetup
+{
+    Rect tiles;     // tile rectangle of the pass's input rectangle
+    Rect writeRect; // output coordinates
+    Rect clip;      // input coordinates; left and top multiples of 64
+    QPoint offset;  // input (x, y) goes to output (y - offset.y, x - offset.x)
+    int stride = 4; // row stride of buffer B's transposed rows: clip height rounded up to 4
+    bool clamp = false;
+};
+BlurPassSetup blurPassSetup(const Rect& inputRect, const Rect& writeRect, const Rect& clip,
+                            QPoint offset, bool clamp);
+
+// Reads tile column tc of `in` (the setup's tile rows, inside its clip) into
+// state.bufferA, one tile row per 64 buffer rows of stride 64, and sets the
+// uniform, reach and deep bits and uniform values of the column: a uniform
+// tile whose value differs by more than 1e-6 from the uniform tile above
+// counts as not uniform; reach bits are the uniform bits eroded by the
+// axis's reachTiles, deep bits those eroded again by its radiusTiles. Deep
+// tile rows are neither read nor filled.
+template <class In>
+void blurReadColumn(const DataChannel& in, BlurState& state, const ExtendedBoxBlur::Axis& axis,
+                    const BlurPassSetup& setup, int tc);
+
+// Writes tile column tc of the last box pass's transposed result
+// (state.bufferB, row stride setup.stride) into `out` inside writeRect:
+// bands with their reach bit set become uniform tiles (or filled parts of
+// tiles) of their uniform value, the others are rounded (integers half away
+// from zero, always inside the type) and, with clamp, limited to the type's
+// range (0..1 for float).
+template <class Out>
+void blurWriteColumn(DataChannel& out, BlurState& state, const BlurPassSetup& setup, int tc);
+
 // One axis of the blur from `in` to `out`, transposing: input sample (x, y)
 // lands at output (y - offset.y, x - offset.x); offsets are multiples of 64.
 // Only samples inside `clip` are read, only those inside writeRect written.
 // Returns false when cancelled. The tile columns are spread over the worker
 // pool; each worker runs with a state of its own (the given one serves one
-// of them, the others are set up alike).
+// of them, the others are set up alike). The calling thread takes columns
+// too and, while it waits, runs queued pool jobs, so a call from inside a
+// pool worker cannot wait on itself.
 template <class In, class Out>
 bool blurAxisPass(const DataChannel& in, DataChannel& out, const ExtendedBoxBlur::Axis& axis,
                   BlurState& state, const Rect& inputRect, const Rect& writeRect, const Rect& clip,

@@ -6,7 +6,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
-#include <xmmintrin.h>
+#include <immintrin.h>
 #define ZELTO_RASTER_X86 1
 #endif
 
@@ -50,8 +50,10 @@ ExtendedBoxBlur::Axis ExtendedBoxBlur::makeAxis(int passes, float sigma)
     const int e = t + (t & 1);
     const int l1 = e - 1;
     const int l2 = e + 1;
-    const float varShort = float(l1 * l1 - 1) / 12.0f;
-    const float varLong = float(l2 * l2 - 1) / 12.0f;
+    // The squares pass 2^31 above sigma of about 23,000: exact in 64 bits.
+    const std::int64_t l1Wide = l1, l2Wide = l2;
+    const float varShort = float(l1Wide * l1Wide - 1) / 12.0f;
+    const float varLong = float(l2Wide * l2Wide - 1) / 12.0f;
     const float q = sigma * sigma / p;
     a.innerWeight = (q - varLong) / ((varShort - varLong) * float(l1));
     a.outerWeight = (1.0f - float(l1) * a.innerWeight) / float(l2);
@@ -59,7 +61,7 @@ ExtendedBoxBlur::Axis ExtendedBoxBlur::makeAxis(int passes, float sigma)
     a.radius = e / 2;
     a.passes = passes;
     a.radiusTiles = (a.radius - 1) / 64 + 1;
-    a.reachTiles = (a.radius * passes - 1) / 64 + 1;
+    a.reachTiles = int(std::min<std::int64_t>((std::int64_t(a.radius) * passes - 1) / 64 + 1, INT32_MAX));
     a.identity = double(std::fabs(sigma)) <= double(1e-6f);
     return a;
 }
@@ -87,6 +89,31 @@ bool detectSse()
 #endif
 }
 } // namespace
+
+namespace {
+std::atomic<int> g_avx2Override{-1};
+
+bool detectAvx2()
+{
+#ifdef ZELTO_RASTER_X86
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+} // namespace
+
+bool cpuHasAvx2()
+{
+    static const bool hw = detectAvx2();
+    return hw && g_avx2Override.load(std::memory_order_relaxed) != 0 && cpuHasSse();
+}
+
+void setCpuHasAvx2Override(int value)
+{
+    g_avx2Override.store(value < 0 ? -1 : (value ? 1 : 0), std::memory_order_relaxed);
+}
 
 bool cpuHasSse()
 {
@@ -154,6 +181,20 @@ void boxBlurVerticalPassPortable(const float* src, float* dst, float* runningSum
 }
 
 #ifdef ZELTO_RASTER_X86
+namespace {
+// Four rows of four columns stored transposed at dst row c, column g.
+inline void store4x4(float* dst, int dstStride, __m128 v0, __m128 v1, __m128 v2, __m128 v3, int c, int g)
+{
+    _MM_TRANSPOSE4_PS(v0, v1, v2, v3);
+    float* out = dst + std::ptrdiff_t(c) * dstStride + g;
+    _mm_store_ps(out, v0);
+    _mm_store_ps(out + dstStride, v1);
+    _mm_store_ps(out + 2 * std::ptrdiff_t(dstStride), v2);
+    _mm_store_ps(out + 3 * std::ptrdiff_t(dstStride), v3);
+}
+
+} // namespace
+
 void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                             int srcStride, int dstStride, bool transposed)
@@ -195,16 +236,131 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
             __m128 v2 = stepRow(r2, c, v1);
             __m128 v3 = stepRow(r3, c, v2);
             _mm_store_ps(runningSum + c, v3);
-            _MM_TRANSPOSE4_PS(v0, v1, v2, v3);
-            float* out = dst + std::ptrdiff_t(c) * dstStride + g;
-            _mm_store_ps(out, v0);
-            _mm_store_ps(out + dstStride, v1);
-            _mm_store_ps(out + 2 * std::ptrdiff_t(dstStride), v2);
-            _mm_store_ps(out + 3 * std::ptrdiff_t(dstStride), v3);
+            store4x4(dst, dstStride, v0, v1, v2, v3, c, g);
         }
     }
 }
+
+namespace {
+// Source row offsets (in floats) of the band's rows: long box in and out,
+// short box in and out.
+struct BandRows
+{
+    std::ptrdiff_t a[64], b[64], a2[64], b2[64];
+    BandRows(int i0, int count, int r, int length, int stride)
+    {
+        for (int k = 0; k < count; ++k) {
+            const PassRows rows(i0 + k, r, length);
+            a[k] = std::ptrdiff_t(rows.a) * stride;
+            b[k] = std::ptrdiff_t(rows.b) * stride;
+            a2[k] = std::ptrdiff_t(rows.a2) * stride;
+            b2[k] = std::ptrdiff_t(rows.b2) * stride;
+        }
+    }
+};
+
+// Eight and four columns per vector. The buffers are only 16-byte aligned:
+// 256-bit accesses are unaligned ones.
+struct Lanes8
+{
+    using V = __m256;
+    __attribute__((target("avx2"))) static V set(float v) { return _mm256_set1_ps(v); }
+    __attribute__((target("avx2"))) static V load(const float* p) { return _mm256_loadu_ps(p); }
+    __attribute__((target("avx2"))) static void store(float* p, V v) { _mm256_storeu_ps(p, v); }
+    __attribute__((target("avx2"))) static V mulAdd(V a, V b, V w, V s)
+    {
+        return _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(a, b), w), s);
+    }
+    __attribute__((target("avx2"))) static void storeTransposed(float* dst, int stride, V v0, V v1, V v2, V v3,
+                                                                int c, int g)
+    {
+        store4x4(dst, stride, _mm256_castps256_ps128(v0), _mm256_castps256_ps128(v1),
+                 _mm256_castps256_ps128(v2), _mm256_castps256_ps128(v3), c, g);
+        store4x4(dst, stride, _mm256_extractf128_ps(v0, 1), _mm256_extractf128_ps(v1, 1),
+                 _mm256_extractf128_ps(v2, 1), _mm256_extractf128_ps(v3, 1), c + 4, g);
+    }
+};
+
+struct Lanes4
+{
+    using V = __m128;
+    static V set(float v) { return _mm_set1_ps(v); }
+    static V load(const float* p) { return _mm_load_ps(p); }
+    static void store(float* p, V v) { _mm_store_ps(p, v); }
+    static V mulAdd(V a, V b, V w, V s) { return _mm_add_ps(_mm_mul_ps(_mm_sub_ps(a, b), w), s); }
+    static void storeTransposed(float* dst, int stride, V v0, V v1, V v2, V v3, int c, int g)
+    {
+        store4x4(dst, stride, v0, v1, v2, v3, c, g);
+    }
+};
+
+// Row k of the band for the lanes at column c: the long box's sample in and
+// out, then the short box's.
+template <class L>
+__attribute__((target("avx2"))) inline typename L::V stepRow(const float* src, const BandRows& rows, int k, int c,
+                                                             typename L::V s, typename L::V ow,
+                                                             typename L::V iw)
+{
+    s = L::mulAdd(L::load(src + rows.a[k] + c), L::load(src + rows.b[k] + c), ow, s);
+    return L::mulAdd(L::load(src + rows.a2[k] + c), L::load(src + rows.b2[k] + c), iw, s);
+}
+
+// Columns c .. c + width - 1 of the band's `count` rows from row i0, with
+// the running sums held in a register down the band: per element the same
+// operations in the same order as the SSE form.
+template <class L>
+__attribute__((target("avx2"))) void passColumns(const float* src, float* dst, float* runningSum,
+                                                 const ExtendedBoxBlur::Axis& axis, const BandRows& rows,
+                                                 int i0, int count, int c, int dstStride, bool transposed)
+{
+    using V = typename L::V;
+    const V ow = L::set(axis.outerWeight), iw = L::set(axis.innerWeight);
+    V s = L::load(runningSum + c);
+    if (!transposed) {
+        for (int k = 0; k < count; ++k) {
+            s = stepRow<L>(src, rows, k, c, s, ow, iw);
+            L::store(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
+        }
+    } else {
+        for (int k = 0; k < count; k += 4) {
+            const V v0 = stepRow<L>(src, rows, k, c, s, ow, iw), v1 = stepRow<L>(src, rows, k + 1, c, v0, ow, iw);
+            const V v2 = stepRow<L>(src, rows, k + 2, c, v1, ow, iw), v3 = stepRow<L>(src, rows, k + 3, c, v2, ow, iw);
+            s = v3;
+            L::storeTransposed(dst, dstStride, v0, v1, v2, v3, c, i0 + k);
+        }
+    }
+    L::store(runningSum + c, s);
+}
+} // namespace
+
+__attribute__((target("avx2"))) void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
+                                                             const ExtendedBoxBlur::Axis& axis, int band,
+                                                             int length, int width, int srcStride,
+                                                             int dstStride, bool transposed)
+{
+    const int i0 = 64 * band;
+    const int i1 = std::min(i0 + 64, length);
+    if (i0 >= i1)
+        return;
+    const int w4 = (width + 3) & ~3;
+    const int w8 = w4 & ~7;
+    // Transposed, rows go in groups of four as in the SSE form.
+    const int count = transposed ? ((i1 - i0 + 3) & ~3) : i1 - i0;
+    const BandRows rows(i0, count, axis.radius, length, srcStride);
+    for (int c = 0; c < w8; c += 8)
+        passColumns<Lanes8>(src, dst, runningSum, axis, rows, i0, count, c, dstStride, transposed);
+    if (w8 < w4)
+        passColumns<Lanes4>(src, dst, runningSum, axis, rows, i0, count, w8, dstStride, transposed);
+}
 #else
+void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
+                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
+                             int srcStride, int dstStride, bool transposed)
+{
+    boxBlurVerticalPassPortable(src, dst, runningSum, axis, band, length, width, srcStride,
+                                dstStride, transposed);
+}
+
 void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                             int srcStride, int dstStride, bool transposed)
@@ -216,6 +372,8 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
 
 BoxPassFn selectBoxBlurPass()
 {
+    if (cpuHasAvx2())
+        return &boxBlurVerticalPassAvx2;
     return cpuHasSse() ? &boxBlurVerticalPassSse : &boxBlurVerticalPassPortable;
 }
 

@@ -41,6 +41,10 @@ struct ExtendedBoxBlur
 // CPUID leaf 1, EDX bit 25. Asked afresh on every call; an override set by
 // tests takes precedence.
 bool cpuHasSse();
+// AVX2 as the processor reports it (asked once), and SSE; tests switch the
+// AVX2 form off with 0 (-1 removes the override).
+bool cpuHasAvx2();
+void setCpuHasAvx2Override(int value);
 // Tests force the portable path with 0 (or the SSE path with 1, effective
 // only when the processor has SSE); -1 removes the override.
 void setCpuHasSseOverride(int value);
@@ -63,7 +67,14 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
 void boxBlurVerticalPassPortable(const float* src, float* dst, float* runningSum,
                                  const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                                  int srcStride, int dstStride, bool transposed);
-// Picks the SSE form when cpuHasSse() says so.
+// The SSE form's results and buffer needs, eight columns at a time with
+// 256-bit vectors (and the running sums kept in registers down the band);
+// for processors with AVX2 (cpuHasAvx2).
+void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
+                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
+                             int srcStride, int dstStride, bool transposed);
+// Picks the AVX2 form when cpuHasAvx2() says so, else the SSE form when
+// cpuHasSse() says so.
 void boxBlurVerticalPass(const float* src, float* dst, float* runningSum,
                          const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                          int srcStride, int dstStride, bool transposed);

@@ -9,7 +9,7 @@ namespace DataStorage {
 
 namespace {
 // 1e-6 and 1e-5 in single precision, widened.
-const double kEps = double(1e-6f);
+const double kEps = DAffineTransform::kEpsilon;
 const double kDelta = double(1e-5f);
 
 struct PointD
@@ -65,17 +65,17 @@ RectD boundsOf(const std::vector<PointD>& pts)
 }
 } // namespace
 
-bool isAffineForBounds(const ProjectiveMatrix& m)
+bool isAffineForBounds(const DAffineTransform& m)
 {
-    return std::fabs(m[2]) <= kEps && std::fabs(m[5]) <= kEps && std::fabs(m[8] - 1.0) <= kEps;
+    return !m.isProjective();
 }
 
-bool mapPointForBounds(const ProjectiveMatrix& m, double x, double y, double& ox, double& oy)
+bool mapPointForBounds(const DAffineTransform& m, double x, double y, double& ox, double& oy)
 {
-    double px = x * m[0] + y * m[3] + m[6];
-    double py = x * m[1] + y * m[4] + m[7];
-    if (!isAffineForBounds(m)) {
-        const double w = x * m[2] + y * m[5] + m[8];
+    double px = x * m.m11 + y * m.m21 + m.m31;
+    double py = x * m.m12 + y * m.m22 + m.m32;
+    if (m.isProjective()) {
+        const double w = x * m.m13 + y * m.m23 + m.m33;
         // On or behind the horizon the point has no image.
         if (!(w > 0.0))
             return false;
@@ -89,7 +89,7 @@ bool mapPointForBounds(const ProjectiveMatrix& m, double x, double y, double& ox
     return true;
 }
 
-void mapRectBounds(const ProjectiveMatrix& a, const ProjectiveMatrix& b, const RectD& source,
+void mapRectBounds(const DAffineTransform& a, const DAffineTransform& b, const RectD& source,
                    const RectD& clip, RectD& out)
 {
     PointD q[4], r[4], c[4];

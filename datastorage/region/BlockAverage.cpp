@@ -11,6 +11,10 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <vector>
 
 namespace Zelto {
 namespace DataStorage {
@@ -73,6 +77,8 @@ struct TileAverager
     void run(int tx, int ty, const Rect& t, std::int64_t ox, std::int64_t oy)
     {
         const int w = t.width(), h = t.height();
+        if (fastBlocks(t, ox, oy))
+            return;
         std::fill(sums, sums + TileElems, Sum(0));
         std::fill(counts, counts + TileElems, std::uint64_t(0));
         const std::int64_t l = std::max<std::int64_t>(ox, clip.left);
@@ -103,6 +109,101 @@ struct TileAverager
             }
         }
     }
+
+    // Integer elements whose blocks all lie inside the clip rectangle: the
+    // sums of a destination row gather the block rows column by column,
+    // then kx neighbours, and the rounded means divide by a multiply (the
+    // sums are integers, so their order does not matter).
+    void sumWholeBlocks(T* d, const Rect& t, const Rect& area, std::int64_t oy)
+    {
+        const int w = t.width(), h = t.height();
+        const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
+        // Exact division of 32-bit numerators by n: the high half of a
+        // 64 x 64-bit product with the rounded-up reciprocal.
+        const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / n + 1;
+        const int span = w * int(kx);
+        columns.resize(std::size_t(span));
+        for (int y = 0; y < h; ++y) {
+            std::fill(columns.begin(), columns.end(), 0u);
+            for (std::int64_t j = 0; j < ky; ++j) {
+                const int sy = int(oy + y * ky + j);
+                for (int x = area.left; x < area.right;) {
+                    const int end = std::min(area.right, (x & ~63) + TileDim);
+                    const T* row = grid.tile<T>(x >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (x & 63);
+                    std::uint32_t* c = columns.data() + (x - area.left);
+                    for (int i = 0; i < end - x; ++i)
+                        c[i] += row[i];
+                    x = end;
+                }
+            }
+            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            const std::uint32_t* c = columns.data();
+            for (int x = 0; x < w; ++x, c += kx) {
+                std::uint32_t sum = std::uint32_t(n / 2);
+                for (std::int64_t i = 0; i < kx; ++i)
+                    sum += c[i];
+                o[x] = T((unsigned __int128)inverse * sum >> 64);
+            }
+        }
+    }
+
+    // Floating elements whose blocks each lie inside the clip rectangle and
+    // inside one source tile: every block is summed row by row in element
+    // order, as the tile walk below sums it, so the results are the same.
+    void sumBlocksInsideTiles(T* d, const Rect& t, std::int64_t ox, std::int64_t oy)
+    {
+        const int w = t.width(), h = t.height();
+        const Sum n = Sum(std::uint64_t(kx) * std::uint64_t(ky));
+        Sum acc[TileDim];
+        for (int y = 0; y < h; ++y) {
+            std::fill(acc, acc + w, Sum(0));
+            for (std::int64_t j = 0; j < ky; ++j) {
+                const int sy = int(oy + y * ky + j);
+                for (int x = 0; x < w; ++x) {
+                    const int sx = int(ox + x * kx);
+                    const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
+                    Sum s = acc[x];
+                    for (std::int64_t i = 0; i < kx; ++i)
+                        s += Sum(p[i]);
+                    acc[x] = s;
+                }
+            }
+            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            for (int x = 0; x < w; ++x)
+                o[x] = T(acc[x] / n);
+        }
+    }
+
+    // The two shortcuts above for destination tile t, when they apply;
+    // false, with nothing written, otherwise.
+    bool fastBlocks(const Rect& t, std::int64_t ox, std::int64_t oy)
+    {
+        if constexpr (std::is_integral<T>::value) {
+            const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
+            const std::uint64_t top = std::numeric_limits<T>::max();
+            if (n < 2 || top * n + n / 2 > UINT32_MAX || kx > 256)
+                return false;
+        } else if (TileDim % kx != 0 || TileDim % ky != 0 || (ox & 63) % kx != 0 || (oy & 63) % ky != 0) {
+            return false;
+        }
+        const std::int64_t r = ox + t.width() * kx, b = oy + t.height() * ky;
+        if (ox < clip.left || oy < clip.top || r > clip.right || b > clip.bottom)
+            return false;
+        const Rect area{int(ox), int(oy), int(r), int(b)};
+        if (!grid.open(area))
+            return false;
+        DataChannel::TileReadWrite out(&dst, (t.top >> 6) * int(dst.tilesX()) + (t.left >> 6), 0);
+        if (!out.isValid())
+            return true;
+        if constexpr (std::is_integral<T>::value)
+            sumWholeBlocks(out.ptr<T>(), t, area, oy);
+        else
+            sumBlocksInsideTiles(out.ptr<T>(), t, ox, oy);
+        return true;
+    }
+
+    Frame::SourceTileGrid grid{src};
+    std::vector<std::uint32_t> columns;
 
     void accumulate(std::int64_t ox, std::int64_t oy, int l, int tp, int r, int b)
     {

@@ -129,7 +129,8 @@ bool planeToImage(QImage& out, const PixelPlane& plane)
         return false;
     image.fill(0xFF000000u);
     const PixelFormat target = PixelFormat::bgra8();
-    const RowConverterRef conv = makeColorConversion(format, plane.profile(), target, ProfileRef(), ~0u, ~0u, ~0u);
+    const RowConverterRef conv = makeColorConversion(format, plane.profile(), target, ProfileRef(), kColorDefaultOption,
+                                                    kColorDefaultOption, kTransformNoPrecalculation);
     const std::uint32_t colour = format.channelMask() & kColorChannelsMask;
     if (conv)
         convertedToImage(plane, format, *conv, image);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace Zelto {
 namespace DataStorage {
@@ -163,6 +164,58 @@ inline bool fillIfUniform(DataChannel& dst, const DataChannel& src, const Rect& 
     dst.fillRect(t, value);
     return true;
 }
+
+// The source tiles under a rectangle, each opened for reading once, so that
+// a gather over them takes no lock per element or row (the locked
+// instructions of a tile switch also stop the processor from overlapping the
+// cache misses of neighbouring loads).
+class SourceTileGrid
+{
+public:
+    // More tiles than this are left to the caller's per-element path.
+    static constexpr int kMaxTiles = 256;
+
+    explicit SourceTileGrid(const DataChannel& c) : m_channel(c) {}
+
+    // Opens the tiles under r (inside the channel); false when r covers more
+    // than kMaxTiles tiles or one of them cannot be read.
+    bool open(const Rect& r)
+    {
+        m_tx0 = r.left >> 6;
+        m_ty0 = r.top >> 6;
+        m_cols = ((r.right - 1) >> 6) - m_tx0 + 1;
+        const int rows = ((r.bottom - 1) >> 6) - m_ty0 + 1;
+        if (r.isEmpty() || std::int64_t(m_cols) * rows > kMaxTiles)
+            return false;
+        const std::size_t n = std::size_t(m_cols) * std::size_t(rows);
+        if (m_tiles.size() < n)
+            m_tiles.resize(n, DataChannel::TileReadOnly(&m_channel));
+        m_ptrs.resize(n);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < m_cols; ++x) {
+                DataChannel::TileReadOnly& t = m_tiles[std::size_t(y) * m_cols + x];
+                t.switchToXY(m_tx0 + x, m_ty0 + y);
+                if (!t.isValid())
+                    return false;
+                m_ptrs[std::size_t(y) * m_cols + x] = t.data();
+            }
+        return true;
+    }
+    int firstColumn() const { return m_tx0; }
+    int columns() const { return m_cols; }
+    // Tile (tx, ty) in channel tile coordinates, inside the opened range.
+    template <class T>
+    const T* tile(int tx, int ty) const
+    {
+        return static_cast<const T*>(m_ptrs[std::size_t(ty - m_ty0) * m_cols + (tx - m_tx0)]);
+    }
+
+private:
+    const DataChannel& m_channel;
+    std::vector<DataChannel::TileReadOnly> m_tiles;
+    std::vector<const void*> m_ptrs;
+    int m_tx0 = 0, m_ty0 = 0, m_cols = 0;
+};
 
 // Copies rectangle r (inside the channel) into buffer rows of the given
 // stride: through getData on the worker pool, or on the calling thread when

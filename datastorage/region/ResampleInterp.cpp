@@ -6,10 +6,19 @@
 #include "datastorage/region/RegionOps.h"
 #include "datastorage/region/ResampleFrame.h"
 
+#include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <type_traits>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ZELTO_RESAMPLE_X86 1
+#endif
 
 namespace Zelto {
 namespace DataStorage {
@@ -172,6 +181,330 @@ inline int clampTo(std::int64_t v, int lo, int hi)
     return v < lo ? lo : (v > hi ? hi : int(v));
 }
 
+const std::size_t kBlockPadding = 16;
+
+// --- vector rows of 8-bit and float tiles -----------------------------------
+//
+// Four destination elements at a time: their taps in one source row lie
+// within 16 bytes of the first one (always so for enlargements and mild
+// reductions), so one unaligned load and a byte shuffle per tap column
+// gather them into 32-bit lanes. The arithmetic is the scalar path's, lane
+// by lane and in the same order, so the results are identical.
+
+// Per group of four destination columns of one tile.
+struct VectorColumns
+{
+    static constexpr int kGroups = TileDim / 4;
+    int groups = 0;                   // full groups of the tile's width
+    std::int32_t first[TileDim];      // block column of each column's first tap
+    std::int32_t base[kGroups];       // block column of the group's first tap
+    bool fits[kGroups];               // every tap within 16 bytes of base
+    alignas(16) std::uint8_t shuffle[4][kGroups][16]; // per tap column: byte k-th lane
+    alignas(16) float weight[4][kGroups][4];          // per tap column and lane
+};
+
+// taps[i][j]: block column of tap j of destination column i (j < tapCount).
+void buildVectorColumns(VectorColumns& vc, int n, const int (*taps)[4], int tapCount)
+{
+    vc.groups = n / 4;
+    for (int i = 0; i < n; ++i)
+        vc.first[i] = taps[i][0];
+    for (int g = 0; g < vc.groups; ++g) {
+        const int b = taps[4 * g][0];
+        vc.base[g] = b;
+        bool fits = true;
+        for (int lane = 0; lane < 4; ++lane)
+            for (int j = 0; j < tapCount; ++j) {
+                const int d = taps[4 * g + lane][j] - b;
+                fits = fits && d >= 0 && d < 16;
+                std::uint8_t* m = vc.shuffle[j][g] + 4 * lane;
+                m[0] = std::uint8_t(d >= 0 && d < 16 ? d : 0x80);
+                m[1] = m[2] = m[3] = 0x80;
+            }
+        vc.fits[g] = fits;
+    }
+}
+
+#ifdef ZELTO_RESAMPLE_X86
+__attribute__((target("sse2,ssse3"))) inline __m128 gatherLanes(__m128i window, const std::uint8_t* shuffle)
+{
+    return _mm_cvtepi32_ps(_mm_shuffle_epi8(window, _mm_load_si128(reinterpret_cast<const __m128i*>(shuffle))));
+}
+
+// Rounded half up (results are never below -0.5 where it matters: anything
+// below 0 ends at 0), saturated to 0..255, four bytes stored.
+__attribute__((target("sse2,ssse3"))) inline void storeBytes(std::uint8_t* out, __m128 v)
+{
+    const __m128i r = _mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f)));
+    const __m128i b = _mm_packus_epi16(_mm_packs_epi32(r, r), _mm_setzero_si128());
+    const std::int32_t word = _mm_cvtsi128_si32(b);
+    std::memcpy(out, &word, 4);
+}
+
+// Group k of a bilinear row: u and l the two source rows in the block;
+// weight[0] holds 1 - f, weight[1] f per lane.
+__attribute__((target("sse2,ssse3"))) void bilinearRowU8(const VectorColumns& vc, const std::uint8_t* u,
+                                                         const std::uint8_t* l, float g, std::uint8_t* out,
+                                                         int k)
+{
+    const __m128 gv = _mm_set1_ps(g), omg = _mm_set1_ps(1.0f - g);
+    const __m128i wu = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + vc.base[k]));
+    const __m128i wl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + vc.base[k]));
+    const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
+    const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
+    const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
+    __m128 v = _mm_add_ps(_mm_mul_ps(w00, gatherLanes(wu, vc.shuffle[0][k])),
+                          _mm_mul_ps(w01, gatherLanes(wu, vc.shuffle[1][k])));
+    v = _mm_add_ps(v, _mm_mul_ps(w10, gatherLanes(wl, vc.shuffle[0][k])));
+    v = _mm_add_ps(v, _mm_mul_ps(w11, gatherLanes(wl, vc.shuffle[1][k])));
+    storeBytes(out + 4 * k, v);
+}
+
+// Group k of a bicubic row from the four source rows; weight[j] holds the
+// column weights of tap j per lane, wy the row weights.
+__attribute__((target("sse2,ssse3"))) void bicubicRowU8(const VectorColumns& vc, const std::uint8_t* const rows[4],
+                                                        const float wy[4], std::uint8_t* out, int k)
+{
+    __m128 acc = _mm_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + vc.base[k]));
+        const __m128 y = _mm_set1_ps(wy[r]);
+        for (int j = 0; j < 4; ++j)
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(gatherLanes(w, vc.shuffle[j][k]), _mm_load_ps(vc.weight[j][k])), y),
+                             acc);
+    }
+    storeBytes(out + 4 * k, acc);
+}
+
+// The same rows eight elements (two groups) at a time: each 128-bit half
+// gathers from its own group's window.
+__attribute__((target("avx2"))) inline __m256 gatherLanes8(__m256i windows, const std::uint8_t* shuffle)
+{
+    return _mm256_cvtepi32_ps(
+        _mm256_shuffle_epi8(windows, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffle))));
+}
+
+__attribute__((target("avx2"))) inline __m256i windows8(const std::uint8_t* row, const VectorColumns& vc, int k)
+{
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k]))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k + 1])), 1);
+}
+
+__attribute__((target("avx2"))) inline void storeBytes8(std::uint8_t* out, __m256 v)
+{
+    const __m256i r = _mm256_cvttps_epi32(_mm256_add_ps(v, _mm256_set1_ps(0.5f)));
+    const __m128i p = _mm_packs_epi32(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
+    const std::int64_t bytes = _mm_cvtsi128_si64(_mm_packus_epi16(p, p));
+    std::memcpy(out, &bytes, 8);
+}
+
+// Groups k and k + 1 both fit: the pair goes eight at a time.
+inline bool pairFits(const VectorColumns& vc, int k)
+{
+    return k + 1 < vc.groups && vc.fits[k] && vc.fits[k + 1];
+}
+
+__attribute__((target("avx2"))) void bilinearRowU8Avx2(const VectorColumns& vc, const std::uint8_t* u,
+                                                       const std::uint8_t* l, float g, std::uint8_t* out)
+{
+    const __m256 gv = _mm256_set1_ps(g), omg = _mm256_set1_ps(1.0f - g);
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!pairFits(vc, k)) {
+            if (vc.fits[k])
+                bilinearRowU8(vc, u, l, g, out, k);
+            continue;
+        }
+        const __m256i wu = windows8(u, vc, k), wl = windows8(l, vc, k);
+        const __m256 omf = _mm256_loadu_ps(vc.weight[0][k]), f = _mm256_loadu_ps(vc.weight[1][k]);
+        const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
+        const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
+        __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, gatherLanes8(wu, vc.shuffle[0][k])),
+                                 _mm256_mul_ps(w01, gatherLanes8(wu, vc.shuffle[1][k])));
+        v = _mm256_add_ps(v, _mm256_mul_ps(w10, gatherLanes8(wl, vc.shuffle[0][k])));
+        v = _mm256_add_ps(v, _mm256_mul_ps(w11, gatherLanes8(wl, vc.shuffle[1][k])));
+        storeBytes8(out + 4 * k, v);
+        ++k;
+    }
+}
+
+__attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, const std::uint8_t* const rows[4],
+                                                      const float wy[4], std::uint8_t* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!pairFits(vc, k)) {
+            if (vc.fits[k])
+                bicubicRowU8(vc, rows, wy, out, k);
+            continue;
+        }
+        __m256 acc = _mm256_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            const __m256i w = windows8(rows[r], vc, k);
+            const __m256 y = _mm256_set1_ps(wy[r]);
+            for (int j = 0; j < 4; ++j)
+                acc = _mm256_add_ps(
+                    _mm256_mul_ps(_mm256_mul_ps(gatherLanes8(w, vc.shuffle[j][k]), _mm256_loadu_ps(vc.weight[j][k])), y),
+                    acc);
+        }
+        storeBytes8(out + 4 * k, acc);
+        ++k;
+    }
+}
+
+// Float rows: each element's taps in a source row are neighbours, loaded
+// together and turned into one vector per tap column.
+inline __m128 storeFloatLanes(__m128 v)
+{
+    // Store<float>: below 0 gives 0 (-0 stays), above 1 and NaN give 1.
+    return _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(v, _mm_set1_ps(1.0f)));
+}
+
+// Groups `from` onward.
+void bilinearRowF32(const VectorColumns& vc, const float* u, const float* l, float g, float* out, int from = 0)
+{
+    const __m128 gv = _mm_set1_ps(g), omg = _mm_set1_ps(1.0f - g);
+    auto pairs = [&](const float* row, int i, __m128& left, __m128& right) {
+        __m128 a = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i]));
+        a = _mm_loadh_pi(a, reinterpret_cast<const __m64*>(row + vc.first[i + 1]));
+        __m128 b = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i + 2]));
+        b = _mm_loadh_pi(b, reinterpret_cast<const __m64*>(row + vc.first[i + 3]));
+        left = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+        right = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+    };
+    for (int k = from; k < vc.groups; ++k) {
+        __m128 p00, p01, p10, p11;
+        pairs(u, 4 * k, p00, p01);
+        pairs(l, 4 * k, p10, p11);
+        const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
+        const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
+        const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
+        __m128 v = _mm_add_ps(_mm_mul_ps(w00, p00), _mm_mul_ps(w01, p01));
+        v = _mm_add_ps(v, _mm_mul_ps(w10, p10));
+        v = _mm_add_ps(v, _mm_mul_ps(w11, p11));
+        _mm_storeu_ps(out + 4 * k, storeFloatLanes(v));
+    }
+}
+
+void bicubicRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out,
+                   int from = 0)
+{
+    for (int k = from; k < vc.groups; ++k) {
+        const int i = 4 * k;
+        __m128 acc = _mm_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            __m128 t0 = _mm_loadu_ps(rows[r] + vc.first[i]), t1 = _mm_loadu_ps(rows[r] + vc.first[i + 1]);
+            __m128 t2 = _mm_loadu_ps(rows[r] + vc.first[i + 2]), t3 = _mm_loadu_ps(rows[r] + vc.first[i + 3]);
+            _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
+            const __m128 y = _mm_set1_ps(wy[r]);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(t0, _mm_load_ps(vc.weight[0][k])), y), acc);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(t1, _mm_load_ps(vc.weight[1][k])), y), acc);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(t2, _mm_load_ps(vc.weight[2][k])), y), acc);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(t3, _mm_load_ps(vc.weight[3][k])), y), acc);
+        }
+        _mm_storeu_ps(out + i, storeFloatLanes(acc));
+    }
+}
+
+// The float rows eight elements at a time: element i in the low half and
+// element i + 4 in the high half of each 256-bit register.
+__attribute__((target("avx2"))) inline __m256 storeFloatLanes8(__m256 v)
+{
+    return _mm256_max_ps(_mm256_setzero_ps(), _mm256_min_ps(v, _mm256_set1_ps(1.0f)));
+}
+
+// The tap pairs of elements i, i + 1 (low half) and i + 4, i + 5 (high half).
+__attribute__((target("avx2"))) inline __m256 tapPairs8(const VectorColumns& vc, const float* row, int i)
+{
+    const __m128 lo = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i])),
+                                   reinterpret_cast<const __m64*>(row + vc.first[i + 1]));
+    const __m128 hi = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i + 4])),
+                                   reinterpret_cast<const __m64*>(row + vc.first[i + 5]));
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
+}
+
+__attribute__((target("avx2"))) void bilinearRowF32Avx2(const VectorColumns& vc, const float* u, const float* l,
+                                                        float g, float* out)
+{
+    const __m256 gv = _mm256_set1_ps(g), omg = _mm256_set1_ps(1.0f - g);
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2) {
+        const int i = 4 * k;
+        const __m256 ua = tapPairs8(vc, u, i), ub = tapPairs8(vc, u, i + 2);
+        const __m256 la = tapPairs8(vc, l, i), lb = tapPairs8(vc, l, i + 2);
+        const __m256 p00 = _mm256_shuffle_ps(ua, ub, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 p01 = _mm256_shuffle_ps(ua, ub, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 p10 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 p11 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 omf = _mm256_loadu_ps(vc.weight[0][k]), f = _mm256_loadu_ps(vc.weight[1][k]);
+        const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
+        const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
+        __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, p00), _mm256_mul_ps(w01, p01));
+        v = _mm256_add_ps(v, _mm256_mul_ps(w10, p10));
+        v = _mm256_add_ps(v, _mm256_mul_ps(w11, p11));
+        _mm256_storeu_ps(out + i, storeFloatLanes8(v));
+    }
+    if (k < vc.groups)
+        bilinearRowF32(vc, u, l, g, out, k);
+}
+
+__attribute__((target("avx2"))) void bicubicRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
+                                                       const float wy[4], float* out)
+{
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2) {
+        const int i = 4 * k;
+        __m256 acc = _mm256_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            __m256 t[4];
+            for (int e = 0; e < 4; ++e)
+                t[e] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(rows[r] + vc.first[i + e])),
+                                            _mm_loadu_ps(rows[r] + vc.first[i + 4 + e]), 1);
+            // Transposed within each half: t[j] holds tap j of the eight elements.
+            const __m256 a = _mm256_unpacklo_ps(t[0], t[1]), b = _mm256_unpacklo_ps(t[2], t[3]);
+            const __m256 c = _mm256_unpackhi_ps(t[0], t[1]), d = _mm256_unpackhi_ps(t[2], t[3]);
+            t[0] = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(1, 0, 1, 0));
+            t[1] = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 2, 3, 2));
+            t[2] = _mm256_shuffle_ps(c, d, _MM_SHUFFLE(1, 0, 1, 0));
+            t[3] = _mm256_shuffle_ps(c, d, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 y = _mm256_set1_ps(wy[r]);
+            for (int j = 0; j < 4; ++j)
+                acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(t[j], _mm256_loadu_ps(vc.weight[j][k])), y), acc);
+        }
+        _mm256_storeu_ps(out + i, storeFloatLanes8(acc));
+    }
+    if (k < vc.groups)
+        bicubicRowF32(vc, rows, wy, out, k);
+}
+#endif
+
+// 8-bit and float tiles have vector rows.
+template <class T>
+constexpr bool kVectorRows = std::is_same<T, std::uint8_t>::value || std::is_same<T, float>::value;
+
+// The float rows gather any spread of taps.
+template <class T>
+void allGroupsFit(VectorColumns& vc)
+{
+    if (std::is_same<T, float>::value)
+        std::fill_n(vc.fits, vc.groups, true);
+}
+
+// Calls fn(i) for the columns 0..n-1 that the vector row did not write.
+template <class Fn>
+inline void forScalarColumns(const VectorColumns& vc, bool vector, int n, Fn&& fn)
+{
+    int i = 0;
+    if (vector) {
+        for (int k = 0; k < vc.groups; ++k)
+            if (!vc.fits[k])
+                for (int j = 4 * k; j < 4 * k + 4; ++j)
+                    fn(j);
+        i = 4 * vc.groups;
+    }
+    for (; i < n; ++i)
+        fn(i);
+}
+
 // What one call keeps from tile to tile.
 template <class T, class Tap>
 struct Context
@@ -184,6 +517,7 @@ struct Context
     int colBase, rowBase;
     std::vector<T> block;
     Rect b; // block fetched for the current tile
+    bool wide = false; // AVX2 rows (asked once per call: the processor query is slow)
 };
 
 // Fetches the tile's source block: ts widened by reach, clamped to the channel.
@@ -195,7 +529,8 @@ bool fetchBlock(C& c, const Rect& ts, int reach)
     c.b = Frame::clipTo(c.b, c.src);
     if (c.b.isEmpty())
         return false;
-    c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()));
+    // The vector rows load 16 bytes from their first tap on: room past the end.
+    c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()) + kBlockPadding);
     return Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
 }
 
@@ -217,6 +552,28 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         edgeTile = edgeTile || tap.edge || c0[i] < 0 || c0[i] + 1 >= bw;
     }
     const int n = t.width();
+    // 8-bit and float interior tiles take the vector rows where the
+    // processor has them.
+    bool vector = false;
+    VectorColumns vc;
+    const bool wide = c.wide;
+    (void)wide;
+#ifdef ZELTO_RESAMPLE_X86
+    if (kVectorRows<T> && !edgeTile && cpuSimdLevel() > 0) {
+        int taps[TileDim][4];
+        for (int i = 0; i < n; ++i) {
+            taps[i][0] = c0[i];
+            taps[i][1] = c0[i] + 1;
+        }
+        buildVectorColumns(vc, n, taps, 2);
+        allGroupsFit<T>(vc);
+        for (int i = 0; i < 4 * vc.groups; ++i) {
+            vc.weight[0][i >> 2][i & 3] = 1.0f - fr[i];
+            vc.weight[1][i >> 2][i & 3] = fr[i];
+        }
+        vector = true;
+    }
+#endif
     for (int y = t.top; y < t.bottom; ++y) {
         const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
@@ -229,10 +586,28 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         const float g = r.fraction;
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         if (!edgeTile) {
-            for (int i = 0; i < n; ++i) {
+#ifdef ZELTO_RESAMPLE_X86
+            if constexpr (std::is_same<T, std::uint8_t>::value)
+                if (vector) {
+                    if (wide)
+                        bilinearRowU8Avx2(vc, u, l, g, out);
+                    else
+                        for (int k = 0; k < vc.groups; ++k)
+                            if (vc.fits[k])
+                                bilinearRowU8(vc, u, l, g, out, k);
+                }
+            if constexpr (std::is_same<T, float>::value)
+                if (vector) {
+                    if (wide)
+                        bilinearRowF32Avx2(vc, u, l, g, out);
+                    else
+                        bilinearRowF32(vc, u, l, g, out);
+                }
+#endif
+            forScalarColumns(vc, vector, n, [&](int i) {
                 const int a = c0[i];
                 out[i] = Store<T>::from(bilinear<T>(g, fr[i], u[a], u[a + 1], l[a], l[a + 1]));
-            }
+            });
             continue;
         }
         for (int i = 0; i < n; ++i) {
@@ -265,6 +640,28 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             clamped[i][k] = clampTo(clampTo(col, 0, sw - 1) - std::int64_t(c.b.left), 0, bw - 1);
         }
     }
+    // 8-bit and float tiles whose taps lie in the block without clamping
+    // take the vector rows where the processor has them.
+    bool vector = false;
+    VectorColumns vc;
+    const bool wide = c.wide;
+    (void)wide;
+#ifdef ZELTO_RESAMPLE_X86
+    if (kVectorRows<T> && cpuSimdLevel() > 0) {
+        vector = true;
+        for (int i = 0; i < n && vector; ++i)
+            vector = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
+        if (vector) {
+            buildVectorColumns(vc, n, direct, 4);
+            allGroupsFit<T>(vc);
+            for (int i = 0; i < 4 * vc.groups; ++i) {
+                const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
+                for (int j = 0; j < 4; ++j)
+                    vc.weight[j][i >> 2][i & 3] = col.w[j];
+            }
+        }
+    }
+#endif
     for (int y = t.top; y < t.bottom; ++y) {
         const CubicTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
@@ -283,9 +680,28 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                                 std::size_t(bw);
         }
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
-        for (int i = 0; i < n; ++i) {
+        const bool rowVector = vector && rowOk;
+#ifdef ZELTO_RESAMPLE_X86
+        if constexpr (std::is_same<T, std::uint8_t>::value)
+            if (rowVector) {
+                if (wide)
+                    bicubicRowU8Avx2(vc, rowDirect, r.w, out);
+                else
+                    for (int k = 0; k < vc.groups; ++k)
+                        if (vc.fits[k])
+                            bicubicRowU8(vc, rowDirect, r.w, out, k);
+            }
+        if constexpr (std::is_same<T, float>::value)
+            if (rowVector) {
+                if (wide)
+                    bicubicRowF32Avx2(vc, rowDirect, r.w, out);
+                else
+                    bicubicRowF32(vc, rowDirect, r.w, out);
+            }
+#endif
+        forScalarColumns(vc, rowVector, n, [&](int i) {
             if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
-                continue;
+                return;
             const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
             float acc = 0.0f;
             if (rowOk && directOk[i]) {
@@ -303,7 +719,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                         acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], r.w[k]);
             }
             out[i] = Store<T>::from(acc);
-        }
+        });
     }
 }
 
@@ -317,7 +733,8 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
     if (dw < 0 || dh < 0)
         return true;
     const Rect cd = Frame::clipTo(dstRect, dst);
-    Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect()};
+    Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect(),
+                      cpuSimdLevel() > 0 && cpuHasAvx2()};
     Frame::TileProgress prog(progress, Frame::area64(cd));
     if (cd.isEmpty())
         return true;

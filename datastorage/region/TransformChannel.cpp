@@ -6,6 +6,7 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/ChannelTransform.h"
+#include "datastorage/raster/RectBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,15 +173,16 @@ Rect transformFootprint(const Rect& r, const Rect& srcRect, const double m[9], c
     if (divides(m)) {
         const double pts[8] = {c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y, c[3].x, c[3].y};
         if (!isConvexQuad(pts)) {
-            Matrix3x3 mm, ii;
-            std::copy(m, m + 9, mm.begin());
-            std::copy(inverse, inverse + 9, ii.begin());
-            const double rect[4] = {l, t, rr, b};
-            const double clip[4] = {double(srcRect.left), double(srcRect.top), double(srcRect.right),
-                                    double(srcRect.bottom)};
-            double out[4];
-            mapRectBounds(mm, ii, rect, clip, out);
-            return Rect(floorToInt(out[0]), floorToInt(out[1]), ceilToInt(out[2]), ceilToInt(out[3]));
+            DAffineTransform forward, backward;
+            for (int i = 0; i < 9; ++i) {
+                forward[i] = m[i];
+                backward[i] = inverse[i];
+            }
+            const RectD clip(srcRect.left, srcRect.top, srcRect.right, srcRect.bottom);
+            RectD out;
+            mapRectBounds(forward, backward, RectD(l, t, rr, b), clip, out);
+            return Rect(floorToInt(out.left), floorToInt(out.top), ceilToInt(out.right),
+                        ceilToInt(out.bottom));
         }
     }
     double x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);

@@ -8,6 +8,7 @@
 #include "RPC/GlueMain.h"
 #include "RPC/RectData.h"
 #include "platform/Alert.h"
+#include "platform/NSZeltoApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,41 @@ TEST(Alert, WithoutADisplayTheTextGoesToStandardError)
     showRpcError("the text");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "RPC Error\nthe text\n");
     savedPlatform.empty() ? ::unsetenv("QT_QPA_PLATFORM") : ::setenv("QT_QPA_PLATFORM", savedPlatform.c_str(), 1);
+}
+
+namespace {
+
+// Runs the process entry without, then with its three arguments, writing
+// what the application class knows at each step to standard error.
+void runProcessEntry()
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1); // the error alert goes to standard error
+    ProcessHooks hooks;
+    hooks.installMessage = [](int, char**) {
+        std::fprintf(stderr, "installed %d\n", int(NSZeltoApplication::exists()));
+    };
+    char program[] = "verdaline", exchange[] = "/nonexistent/exchange", log[] = "/dev/null";
+    char* alone[] = {program, nullptr};
+    const int missing = processMain(1, alone, hooks);
+    std::fprintf(stderr, "result %d pending %d\n", missing,
+                 int(NSZeltoApplication::sharedApplication()->activationPending()));
+    std::atexit([] {
+        std::fprintf(stderr, "pending %d\n", int(NSZeltoApplication::sharedApplication()->activationPending()));
+    });
+    char* full[] = {program, exchange, log, log, nullptr};
+    processMain(4, full, hooks);
+    std::exit(0);
+}
+
+} // namespace
+
+// The process entry installs the application class before anything else
+// (the installation message finds it already) and, given its three
+// arguments, asks for the process to be brought to the front before the
+// command loop runs (which here fails to connect and ends the process).
+TEST(ProcessEntry, InstallsTheApplicationClassFirstAndActivatesTheProcess)
+{
+    EXPECT_EXIT(runProcessEntry(), ::testing::ExitedWithCode(15), "installed 1\nresult -1 pending 0\n.*pending 1\n");
 }
 
 TEST_F(BridgeLogFile, UnservedProceduresReportAndThrowIntoThePlugin)

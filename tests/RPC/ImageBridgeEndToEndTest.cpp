@@ -172,3 +172,31 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
 
 INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10, 11, 12, 13, 16, 17),
                          [](const ::testing::TestParamInfo<int16_t>& i) { return "Mode" + std::to_string(i.param); });
+
+// The executable hands its icon and translation bundles to the application
+// object: started in German, it loads both German catalogues from them.
+TEST(StartEndToEndResources, TheApplicationLoadsTheCataloguesOfTheExecutable)
+{
+    Options o = exchangeOptions(false);
+    o.stderrPath = o.exchangePath + ".stderr";
+    HostEmulator host(o);
+    ASSERT_TRUE(host.create());
+    const std::string home = tempDir() + "/home-" + uniqueName("lang");
+    const std::string appLog = o.exchangePath + ".app.log";
+    host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, o.exchangePath + ".bridge.log", appLog},
+               {"QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=apply", "ZELTO_RPC_LOG=0", "HOME=" + home,
+                "XDG_CONFIG_HOME=" + home + "/.config", "LANGUAGE=de_DE", "ZELTO_LOG_RULES=lib.kernel=debug"});
+    ASSERT_EQ(host.handshake(0).code, uint32_t(S2M_Inited));
+    host.document = makeDocument(3, {8, 8, false, false, false, false});
+    host.output = host.document;
+    const Message r = host.command(M2S_Start, host.selectorRecord(host.selectorSetup()));
+    ASSERT_EQ(r.code, uint32_t(S2M_Return));
+    host.send(M2S_Stop, nullptr, 0);
+    EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
+
+    const std::string log = readFile(appLog);
+    for (const char* loaded : {"Loaded translation: zeltolib_de.qm", "Loaded translation: verdaline_de.qm"})
+        EXPECT_NE(log.find(loaded), std::string::npos) << loaded;
+    EXPECT_EQ(log.find("Error loading translation: zeltolib_"), std::string::npos);
+    EXPECT_EQ(log.find("Error loading translation: verdaline_"), std::string::npos);
+}

@@ -6,6 +6,7 @@
 
 #include "RPC/BridgeLog.h"
 #include "RPC/GlueAPI.h"
+#include "RPC/GlueEntryPoint2.h"
 #include "RPC/RectData.h"
 #include "RPC/RpcSlaveBroker.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -44,6 +46,10 @@ protected:
         RpcSlaveBroker::initBroker(o.exchangePath.c_str());
         setFatalHandler(&throwOnAssertion);
         master_ = std::thread([this] {
+            if (masterScript_) {
+                masterScript_(*host_);
+                return;
+            }
             const Message end = host_->serveUntilReply();
             if (end.signalled)
                 host_->send(M2S_Void, nullptr, 0);
@@ -83,6 +89,9 @@ protected:
     std::thread master_;
     std::string parametersText_;
     bool overlongStrings_ = false;
+    // When set, the emulator thread plays this instead of serving call-backs
+    // until the slave's reply.
+    std::function<void(HostEmulator&)> masterScript_;
 };
 
 HostDocument smallDoc() { return HostDocument::synthetic(64, 64, 3, false, 8); }
@@ -391,22 +400,102 @@ TEST_P(Loopback, OutputIsSentBackBeforeTheNextBand)
     EXPECT_EQ(host_->output.data[0], 0xA5);
 }
 
+// Output held for one plane must reach the host before the next plane is
+// fetched over the same rectangle; keeping it (equal rectangles) would let
+// the fetch of the next plane overwrite it, and the first plane be lost.
+TEST_P(Loopback, ANewPlaneOverTheHeldRectangleSendsTheHeldOutputFirst)
+{
+    begin(smallDoc());
+    FilterRecord& fr = *filterRecord;
+    fr.outRect = Rect16{0, 0, 64, 64};
+    uint8_t written[3] = {};
+    for (int16_t plane = 0; plane < 3; ++plane) {
+        fr.outLoPlane = fr.outHiPlane = plane;
+        ASSERT_EQ(glueAdvanceState(), 0);
+        EXPECT_EQ(rectData[RPC_OutRect].rect_, (LRect{0, 0, 64, 64}));
+        written[plane] = uint8_t(~host_->document.data[size_t(plane)]); // pixel (0, 0)
+        static_cast<uint8_t*>(fr.outData)[0] = written[plane];
+    }
+    EXPECT_TRUE(saveOutRectData(true));
+    finish();
+    EXPECT_EQ(count(S2M_SetRectData), 3);
+    for (int plane = 0; plane < 3; ++plane)
+        EXPECT_EQ(host_->output.data[size_t(plane)], written[plane]) << "plane " << plane;
+}
+
+// Input held from one selector is not trusted at the next: the host may have
+// changed its image in between (for example by applying the output), so the
+// second call reads the pixels afresh.
+TEST_P(Loopback, EachSelectorFetchesItsInputAfresh)
+{
+    HostDocument doc = smallDoc();
+    const uint8_t before = doc.data[0];
+    masterScript_ = [](HostEmulator& host) {
+        host.serveUntilReply(); // the slave's opening message
+        SelectorSetup s = host.selectorSetup();
+        const int32_t in[4] = {0, 0, 8, 8}; // top, left, bottom, right
+        std::memcpy(s.inRect, in, sizeof in);
+        s.inLo = 0, s.inHi = 2;
+        host.command(M2S_Continue, host.selectorRecord(s));
+        host.document.data[0] ^= 0xFF; // the host's image changes between the calls
+        host.command(M2S_Continue, host.selectorRecord(s));
+        host.send(M2S_Void, nullptr, 0);
+    };
+    begin(doc);
+    static std::vector<uint8_t> seen;
+    seen.clear();
+    const EntryPointProc saved = active_entrypoint;
+    active_entrypoint = [](int16_t, void* record, uint64_t*, int16_t*) {
+        seen.push_back(static_cast<const uint8_t*>(static_cast<FilterRecord*>(record)->inData)[0]);
+    };
+    ASSERT_TRUE(RpcSlaveBroker::send_message(S2M_Return, nullptr, 0));
+    ASSERT_EQ(message_code(), uint32_t(M2S_Continue));
+    glueProcessSelector(SelectorContinue);
+    ASSERT_EQ(message_code(), uint32_t(M2S_Continue));
+    glueProcessSelector(SelectorContinue);
+    active_entrypoint = saved;
+    master_.join();
+    finish();
+    EXPECT_EQ(seen, (std::vector<uint8_t>{before, uint8_t(before ^ 0xFF)}));
+    EXPECT_EQ(count(S2M_GetRectData), 2);
+}
+
+// A host of the other byte order: 16-bit samples and float samples are
+// reversed on the way in and again on the way out; 8-bit masks are not.
 TEST_P(Loopback, SwappedByteOrderSwapsWideSamplesOnly)
 {
-    HostDocument doc = HostDocument::synthetic(64, 64, 1, false, 16);
-    doc.selection.assign(64 * 64, 0x12);
-    begin(doc, 4321);
-    SelectorSetup s = host_->selectorSetup();
-    const int32_t r[4] = {0, 0, 8, 8};
-    std::memcpy(s.inRect, r, sizeof r);
-    std::memcpy(s.maskRect, r, sizeof r);
-    useSelector(s);
-    ASSERT_EQ(glueAdvanceState(), 0);
-    uint16_t got, want;
-    std::memcpy(&got, filterRecord->inData, 2);
-    std::memcpy(&want, host_->document.data.data(), 2);
-    EXPECT_EQ(got, uint16_t((want >> 8) | (want << 8)));
-    EXPECT_EQ(static_cast<const uint8_t*>(filterRecord->maskData)[0], 0x12);
+    for (int depth : {16, 32}) {
+        SCOPED_TRACE(depth);
+        finish();
+        const size_t n = depth / 8;
+        HostDocument doc = HostDocument::synthetic(64, 64, 1, false, depth);
+        doc.selection.assign(64 * 64, 0x12);
+        begin(doc, 4321);
+        SelectorSetup s = host_->selectorSetup();
+        const int32_t r[4] = {0, 0, 8, 8};
+        std::memcpy(s.inRect, r, sizeof r);
+        std::memcpy(s.maskRect, r, sizeof r);
+        std::memcpy(s.outRect, r, sizeof r);
+        useSelector(s);
+        ASSERT_EQ(glueAdvanceState(), 0);
+        // Element 1 of the document: its bytes arrive reversed.
+        const uint8_t* sent = host_->document.data.data() + n;
+        const uint8_t* got = static_cast<const uint8_t*>(filterRecord->inData) + n;
+        ASSERT_NE(std::memcmp(sent, "\0\0\0\0", n), 0);
+        for (size_t b = 0; b < n; ++b)
+            EXPECT_EQ(got[b], sent[n - 1 - b]) << "byte " << b;
+        EXPECT_EQ(static_cast<const uint8_t*>(filterRecord->maskData)[0], 0x12);
+        // What the filter writes reaches the host reversed.
+        const uint8_t written[4] = {0x3F, 0x40, 0x41, 0x42};
+        std::memcpy(filterRecord->outData, written, n);
+        EXPECT_TRUE(saveOutRectData(true));
+        finish();
+        ASSERT_GE(host_->output.data.size(), n);
+        for (size_t b = 0; b < n; ++b)
+            EXPECT_EQ(host_->output.data[b], written[n - 1 - b]) << "byte " << b;
+        for (RectHolder& h : rectData)
+            h.setRect(LRect{}, -1, -1, 0);
+    }
 }
 
 TEST_P(Loopback, LargeDocumentsFetchWith32BitRectangles)

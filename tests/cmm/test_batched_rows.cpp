@@ -1,6 +1,7 @@
 // The compile-time converters' batched rows for the engine's precalculated
-// tetrahedral entries: vector and plain batches give the bytes of the same
-// converter calling the entry through its member pointer, pixel by pixel.
+// tetrahedral entries and for bare four-input grids: vector and plain batches
+// give the bytes of the same converter calling the entry through its member
+// pointer, pixel by pixel.
 
 #include "CmmTestUtil.h"
 #include "cmm/ColorFormat.h"
@@ -53,6 +54,23 @@ cProfile::ptr_t builtin(const char* name)
     return Zelto::DataStorage::cManagerCMM_Profile::instance()->findProfile(QString::fromLatin1(name));
 }
 
+// A device link from CMYK whose A2B0 is a random bare grid of four inputs.
+cProfile::ptr_t randomLinkFromCMYK(uint32_t outputs, uint32_t gridPoints)
+{
+    cProfile::ptr_t p(new cProfile);
+    p->deviceClass = fourCC("link");
+    p->colorSpace = fourCC("CMYK");
+    p->pcs = outputs == 4 ? fourCC("CMYK") : fourCC("RGB ");
+    cLUT t(gridPoints, 4, outputs, 0);
+    uint32_t x = 7 * outputs + gridPoints;
+    for (auto& v : t.samples) {
+        x = x * 1664525u + 1013904223u;
+        v = uint16_t(x >> 16);
+    }
+    p->setLUT(fourCC("A2B0"), t);
+    return p;
+}
+
 std::vector<Subject> subjects()
 {
     static const cProfile::ptr_t g18 = CmmTest::gammaRGB(1.8f, 256), srgb = builtin("*sRGB"),
@@ -61,12 +79,14 @@ std::vector<Subject> subjects()
                                  grid3 = CmmTest::randomLink(3, 17, false), grid4 = CmmTest::randomLink(4, 17, false),
                                  // Neighbour offsets past 16 bits: batches keep the plain path.
                                  wide = CmmTest::randomLink(4, 130, true);
+    static const cProfile::ptr_t four3 = randomLinkFromCMYK(3, 9), four4 = randomLinkFromCMYK(4, 17);
     const auto make = [](const cProfile::ptr_t& in, uint32_t inCode, const cProfile::ptr_t& out, uint32_t outCode) {
         return [=] { return new cXForm(in.get(), inCode, out.get(), outCode, 0, 0); };
     };
     const cProfile::ptr_t none;
     const cXForm::Entry curves = &cXForm::transformPrecalcCurvesTetrahedral;
     const cXForm::Entry grid = &cXForm::transformPrecalcTetrahedral;
+    const cXForm::Entry four = &cXForm::transformPrecalc;
     return {
         {"gamma 1.8 to sRGB", make(g18, RGB8, srgb, RGB8), curves},
         {"sRGB to CMYK", make(srgb, RGB8, cmyk, CMYK8), grid},
@@ -75,6 +95,10 @@ std::vector<Subject> subjects()
         {"link, grid, 3 outputs", make(grid3, RGB16, none, RGB16), grid},
         {"link, grid, 4 outputs", make(grid4, RGB16, none, CMYK16), grid},
         {"link, wide grid", make(wide, RGB16, none, CMYK16), curves},
+        {"CMYK to sRGB", make(cmyk, CMYK8, srgb, RGB8), four},
+        {"CMYK to CMYK", make(cmyk, CMYK8, cmyk, CMYK8), four},
+        {"link, four inputs, 3 outputs", make(four3, CMYK16, none, RGB16), four},
+        {"link, four inputs, 4 outputs", make(four4, CMYK16, none, CMYK16), four},
     };
 }
 

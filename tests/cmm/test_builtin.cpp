@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 using namespace Zelto::CMM;
 using Zelto::DataStorage::cManagerCMM_Profile;
 
@@ -48,6 +50,53 @@ TEST(WhitePoint, Names)
     };
     for (const Case& c : cases)
         EXPECT_EQ(illuminantName(c.w), QString::fromLatin1(c.name)) << c.name;
+}
+
+// The compiled-in CMYK profile: a version 2 printer profile with the Lab
+// connection space, A2B0..A2B2 of four inputs, B2A0..B2A2 of four outputs,
+// and a 'gamt' table that is read (0 on the gray axis, large for screen
+// primaries the press cannot print).
+TEST(BuiltinProfiles, CompiledInCMYK)
+{
+    const cProfile::ptr_t p = cProfile::createCMYK();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->deviceClass, fourCC("prtr"));
+    EXPECT_EQ(p->colorSpace, fourCC("CMYK"));
+    EXPECT_EQ(p->pcs, fourCC("Lab "));
+    EXPECT_FALSE(p->isVersion4());
+    EXPECT_EQ(p->description(), QStringLiteral("Verdaline CMYK (coated offset)"));
+    EXPECT_EQ(*p->tag<QString>(fourCC("dmdd")), QStringLiteral("CMYK built-in"));
+    // Paper white, not the PCS white, and a press black well above zero.
+    EXPECT_LT(p->mediaWhitePoint.Y, 0.95f);
+    EXPECT_GT(p->mediaBlackPoint.Y, 0.002f);
+    struct Shape { uint32_t code; int inputs, outputs; };
+    const Shape shapes[] = {{fourCC("A2B0"), 4, 3}, {fourCC("A2B1"), 4, 3}, {fourCC("A2B2"), 4, 3},
+                            {fourCC("B2A0"), 3, 4}, {fourCC("B2A1"), 3, 4}, {fourCC("B2A2"), 3, 4},
+                            {fourCC("gamt"), 3, 1}};
+    for (const Shape& s : shapes) {
+        const cLUT* t = p->tag<cLUT>(s.code);
+        ASSERT_NE(t, nullptr) << s.code;
+        EXPECT_TRUE(t->isValid()) << s.code;
+        EXPECT_EQ(t->nInputs, s.inputs) << s.code;
+        EXPECT_EQ(t->nOutputs, s.outputs) << s.code;
+    }
+    // 'gamt' on engine Lab words: 0 inside the press gamut, above 0 outside.
+    const cLUT* gamt = p->tag<cLUT>(fourCC("gamt"));
+    const auto gamut = [&](double L, double a, double b) {
+        const uint16_t lab[3] = {uint16_t(std::lround(L * 652.8)), uint16_t(std::lround((a + 128) * 256)),
+                                 uint16_t(std::lround((b + 128) * 256))};
+        uint16_t out[16] = {0};
+        gamt->Eval(lab, out);
+        return out[0];
+    };
+    for (double L : {20.0, 50.0, 80.0})
+        EXPECT_EQ(gamut(L, 0, 0), 0) << "gray L* " << L;
+    EXPECT_GT(gamut(88, -86, 83), 10000);   // screen green
+    EXPECT_GT(gamut(32, 79, -108), 10000);  // screen blue
+    // Profiles the same resource gives are equal, not shared.
+    const cProfile::ptr_t again = cProfile::createCMYK();
+    EXPECT_NE(again.get(), p.get());
+    EXPECT_EQ(again->tags.size(), p->tags.size());
 }
 
 TEST(BuiltinProfiles, RegisteredDescriptionsAndClasses)

@@ -38,6 +38,7 @@ TEST(ColorFormatCodes, FromPixelFormats)
     struct Case { const char* what; PixelFormat f; uint32_t code; };
     const Case cases[] = {
         {"BGRA 8", fmt({4, 3, 2, 13}, -1), 396441},
+        {"default", PixelFormat(), 396441},
         {"BGR 8", fmt({4, 3, 2}, -1), 394265},
         {"RGBA 16", fmt({2, 3, 4, 13}, -2), 393370},
         {"ARGB 8", fmt({13, 2, 3, 4}, -1), 395417},

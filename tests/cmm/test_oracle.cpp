@@ -1,6 +1,8 @@
-// The engine against an independent ICC engine on real profiles: 8-bit
-// results within one code value for matrix/TRC pairs and within a CIEDE2000
-// difference of 1.0 for table-based pairs, over a 33^3 grid of inputs.
+// The engine against an independent ICC engine on real profiles, and on a
+// version 4 CMYK profile with lutAtoB and lutBtoA tables that the other
+// engine makes: 8-bit results within one code value for matrix/TRC pairs and
+// within a CIEDE2000 difference of 1.0 for table-based pairs, over a 33^3
+// grid of inputs.
 
 #include "CmmTestUtil.h"
 #include "cmm/ColorFormat.h"
@@ -43,11 +45,105 @@ Space spaceOf(uint32_t icc)
 struct Side
 {
     const char* name;
-    QString path;  // empty: the built-in of that name
+    QString path;  // empty: the built-in of that name, or the bytes below
+    QByteArray (*bytes)() = nullptr;
 };
+
+cmsHPROFILE builtinCmyk()
+{
+    cProfile::createCMYK();  // registers the resource
+    QFile f(":/profile/cmyk.icc");
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray b = f.readAll();
+    return cmsOpenProfileFromMem(b.constData(), cmsUInt32Number(b.size()));
+}
+
+// Fills a grid node of a LittleCMS table through a LittleCMS transform.
+cmsInt32Number sampleThrough(const cmsUInt16Number in[], cmsUInt16Number out[], void* transform)
+{
+    cmsDoTransform(static_cast<cmsHTRANSFORM>(transform), in, out, 1);
+    return TRUE;
+}
+
+// Device curves of a gentle gamma, so that the tables' curve sets are not
+// identities.
+cmsStage* curveStage(cmsUInt32Number channels, double gamma)
+{
+    cmsToneCurve* c = cmsBuildGamma(nullptr, gamma);
+    std::vector<cmsToneCurve*> all(channels, c);
+    cmsStage* s = cmsStageAllocToneCurves(nullptr, channels, all.data());
+    cmsFreeToneCurve(c);
+    return s;
+}
+
+// A version 4 CMYK printer profile with the Lab connection space whose
+// 'A2B0' is a lutAtoB and whose 'B2A0' is a lutBtoA table (curves, grid,
+// curves), made by the other engine from the compiled-in profile's
+// colorimetric tables. Version 4 Lab words run from 0 to 0xFFFF for L*.
+QByteArray version4Cmyk()
+{
+    static const QByteArray bytes = [] {
+        cmsHPROFILE src = builtinCmyk(), lab = cmsCreateLab4Profile(nullptr);
+        cmsHTRANSFORM toLab = cmsCreateTransform(src, TYPE_CMYK_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_NOCACHE);
+        cmsHTRANSFORM toInk = cmsCreateTransform(lab, TYPE_Lab_16, src, TYPE_CMYK_16, INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_NOCACHE);
+        cmsHPROFILE v4 = cmsCreateProfilePlaceholder(nullptr);
+        cmsSetProfileVersion(v4, 4.3);
+        cmsSetDeviceClass(v4, cmsSigOutputClass);
+        cmsSetColorSpace(v4, cmsSigCmykData);
+        cmsSetPCS(v4, cmsSigLabData);
+        // A2B0: the grid alone takes ink to Lab, behind identity curves.
+        cmsPipeline* a2b = cmsPipelineAlloc(nullptr, 4, 3);
+        cmsStage* inkGrid = cmsStageAllocCLut16bit(nullptr, 9, 4, 3, nullptr);
+        cmsStageSampleCLut16bit(inkGrid, sampleThrough, toLab, 0);
+        cmsPipelineInsertStage(a2b, cmsAT_END, curveStage(4, 1.0));
+        cmsPipelineInsertStage(a2b, cmsAT_END, inkGrid);
+        cmsPipelineInsertStage(a2b, cmsAT_END, curveStage(3, 1.0));
+        // B2A0: Lab to ink; the output curves square the grid's values and
+        // the grid holds their square roots, so the whole stays the ink.
+        cmsPipeline* b2a = cmsPipelineAlloc(nullptr, 3, 4);
+        cmsStage* labGrid = cmsStageAllocCLut16bit(nullptr, 17, 3, 4, nullptr);
+        cmsStageSampleCLut16bit(
+            labGrid,
+            [](const cmsUInt16Number in[], cmsUInt16Number out[], void* t) -> cmsInt32Number {
+                cmsDoTransform(static_cast<cmsHTRANSFORM>(t), in, out, 1);
+                for (int k = 0; k < 4; ++k)
+                    out[k] = cmsUInt16Number(std::lround(std::sqrt(out[k] / 65535.0) * 65535.0));
+                return TRUE;
+            },
+            toInk, 0);
+        cmsPipelineInsertStage(b2a, cmsAT_END, curveStage(3, 1.0));
+        cmsPipelineInsertStage(b2a, cmsAT_END, labGrid);
+        cmsPipelineInsertStage(b2a, cmsAT_END, curveStage(4, 2.0));
+        cmsWriteTag(v4, cmsSigAToB0Tag, a2b);
+        cmsWriteTag(v4, cmsSigBToA0Tag, b2a);
+        cmsWriteTag(v4, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+        cmsMLU* desc = cmsMLUalloc(nullptr, 1);
+        cmsMLUsetASCII(desc, "en", "US", "Version 4 CMYK test profile");
+        cmsWriteTag(v4, cmsSigProfileDescriptionTag, desc);
+        cmsUInt32Number size = 0;
+        cmsSaveProfileToMem(v4, nullptr, &size);
+        QByteArray out(int(size), '\0');
+        cmsSaveProfileToMem(v4, out.data(), &size);
+        cmsMLUfree(desc);
+        cmsPipelineFree(a2b);
+        cmsPipelineFree(b2a);
+        cmsCloseProfile(v4);
+        cmsDeleteTransform(toLab);
+        cmsDeleteTransform(toInk);
+        cmsCloseProfile(lab);
+        cmsCloseProfile(src);
+        return out;
+    }();
+    return bytes;
+}
 
 cProfile::ptr_t ourProfile(const Side& s)
 {
+    if (s.bytes)
+        return CmmTest::loadBytes(s.bytes());
     if (s.path.isEmpty())
         return Zelto::DataStorage::cManagerCMM_Profile::instance()->findProfile(QString::fromLatin1(s.name));
     return CmmTest::loadSystemProfile(s.path);
@@ -55,16 +151,15 @@ cProfile::ptr_t ourProfile(const Side& s)
 
 cmsHPROFILE lcmsProfile(const Side& s)
 {
+    if (s.bytes) {
+        const QByteArray b = s.bytes();
+        return cmsOpenProfileFromMem(b.constData(), cmsUInt32Number(b.size()));
+    }
     if (s.path.isEmpty()) {
         const QString n = QString::fromLatin1(s.name);
         if (n == "*Lab")
             return cmsCreateLab2Profile(nullptr);
-        QFile f(":/profile/cmyk.icc");
-        if (n == "*CMYK" && f.open(QIODevice::ReadOnly)) {
-            const QByteArray b = f.readAll();
-            return cmsOpenProfileFromMem(b.constData(), cmsUInt32Number(b.size()));
-        }
-        return nullptr;
+        return n == "*CMYK" ? builtinCmyk() : nullptr;
     }
     return cmsOpenProfileFromFile(qUtf8Printable(s.path), "r");
 }
@@ -96,6 +191,11 @@ struct OracleCase
     bool absoluteComparable;  // both media whites are what the other engine assumes
     bool compensationComparable;  // black point detection alike on both sides
     double tolerance = 1.0;       // CIEDE2000 limit of table-based pairs
+    // Intents 0 and 2 alike on both sides. From a version 4 input profile to
+    // a version 2 output the engine forces black point compensation at
+    // those intents (either side version 4) and the other engine does not
+    // (only toward a version 4 output), so such pairs compare intents 1 and 3.
+    bool perceptualComparable = true;
 };
 
 struct Outcome
@@ -201,7 +301,8 @@ TEST_P(OracleTest, AgreesWithIndependentEngine)
     const OracleCase& c = GetParam();
     for (uint32_t intent = 0; intent < 4; ++intent)
         for (bool bpc : {false, true}) {
-            if ((intent == 3 && !c.absoluteComparable) || (bpc && !c.compensationComparable))
+            if ((intent == 3 && !c.absoluteComparable) || (bpc && !c.compensationComparable) ||
+                ((intent == 0 || intent == 2) && !c.perceptualComparable))
                 continue;
             // Matrix/TRC pairs are compared on their exact stage chain; the
             // precalculated grid is held to the table tolerance below.
@@ -241,6 +342,36 @@ INSTANTIATE_TEST_SUITE_P(
         // A 33-point Lab grid with the steep blue end of a gamma-2.2 space.
         OracleCase{{"*Lab", {}}, {"AdobeRGB", CmmTest::adobeCompatPath()}, false, false, true, 1.5},
         OracleCase{{"Gray", CmmTest::grayPath()}, {"sRGB", CmmTest::srgbPath()}, false, false, true},
-        OracleCase{{"sRGB", CmmTest::srgbPath()}, {"Gray", CmmTest::grayPath()}, false, false, true}));
+        OracleCase{{"sRGB", CmmTest::srgbPath()}, {"Gray", CmmTest::grayPath()}, false, false, true},
+        // Version 4 lutAtoB and lutBtoA tables with their Lab encoding.
+        OracleCase{{"sRGB", CmmTest::srgbPath()}, {"v4 CMYK", {}, version4Cmyk}, false, false, false},
+        OracleCase{{"v4 CMYK", {}, version4Cmyk}, {"sRGB", CmmTest::srgbPath()}, false, false, true, 1.0, false},
+        OracleCase{{"v4 CMYK", {}, version4Cmyk}, {"*Lab", {}}, false, true, true, 1.0, false}));
+
+// The made profile's tables are read as lutAtoB and lutBtoA with the Lab
+// flags of a version 4 profile; the same bytes marked version 2 get none.
+TEST(Version4Tables, LutAtoBAndLutBtoAWithLabFlags)
+{
+    QByteArray bytes = version4Cmyk();
+    ASSERT_FALSE(bytes.isEmpty());
+    struct Case { uint8_t major; uint32_t a2bFlags, b2aFlags; };
+    const Case cases[] = {{4, cLUT::OutputLabV4, cLUT::InputLabV4 | cLUT::OutputLabV4}, {2, 0, 0}};
+    for (const Case& c : cases) {
+        bytes[8] = char(c.major);
+        const cProfile::ptr_t p = CmmTest::loadBytes(bytes);
+        ASSERT_TRUE(p) << int(c.major);
+        const cLUT* a2b = p->tag<cLUT>(fourCC("A2B0"));
+        const cLUT* b2a = p->tag<cLUT>(fourCC("B2A0"));
+        ASSERT_TRUE(a2b && b2a);
+        EXPECT_EQ(a2b->tagType, fourCC("mAB "));
+        EXPECT_EQ(b2a->tagType, fourCC("mBA "));
+        EXPECT_EQ(a2b->flags & (cLUT::InputLabV4 | cLUT::OutputLabV4), c.a2bFlags) << int(c.major);
+        EXPECT_EQ(b2a->flags & (cLUT::InputLabV4 | cLUT::OutputLabV4), c.b2aFlags) << int(c.major);
+        EXPECT_TRUE(b2a->flags & cLUT::InputCurves);
+        EXPECT_TRUE(b2a->flags & cLUT::OutputCurves);
+        EXPECT_EQ(b2a->nInputs, 3);
+        EXPECT_EQ(b2a->nOutputs, 4);
+    }
+}
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include "cmm/Profile.h"
 
 #include <gtest/gtest.h>
+#include <lcms2.h>
 
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
 
 using namespace Zelto::CMM;
 using CmmTest::Bytes;
@@ -95,15 +99,12 @@ TEST(ProfileReader, DirectoryRefusals)
 
     const QByteArray base =
         makeProfile("mntr", "RGB ", "XYZ ", 0x02100000, {{"wtpt", CmmTest::xyzTag(0.9642, 1, 0.8249)}});
-    struct Case { const char* what; int at; uint32_t value; };
+    struct Case { const char* what; int at; uint32_t value; const char* message; };
     const Case cases[] = {
-        {"offset below 128", 136, 100},
-        {"size 0", 140, 0},
-        {"past the end", 136, 1000000},
-        {"size past the end", 140, 0x7FFFFFFF},
-        {"offset overflow", 136, 0xFFFFFFF0u},
-        {"absurd count", 128, 0x40000000},
-        {"negative count", 128, 0x80000000u},
+        {"offset below 128", 136, 100, "Invalid icTags1"},
+        {"size 0", 140, 0, "Invalid icTags1"},
+        {"absurd count", 128, 0x40000000, "profile structure"},
+        {"negative count", 128, 0x80000000u, "profile structure"},
     };
     for (const Case& c : cases) {
         QByteArray b = base;
@@ -112,21 +113,135 @@ TEST(ProfileReader, DirectoryRefusals)
         log.clear();
         CmmTest::loadBytes(b, &ok);
         EXPECT_FALSE(ok) << c.what;
+        EXPECT_TRUE(log.contains(c.message)) << c.what;
         EXPECT_TRUE(log.contains("profile structure")) << c.what;
     }
 }
 
-TEST(ProfileReader, TruncatedRealProfilesAreRefusedAtEveryLength)
+void putU32(QByteArray& b, int at, uint32_t v)
+{
+    for (int k = 0; k < 4; ++k)
+        b[at + k] = char((v >> (24 - 8 * k)) & 0xFF);
+}
+
+// Data that ends before the tags its directory lists: the tags that lie
+// inside are loaded, a cut-short last XYZ tag reads as zeros, and nothing
+// is read past the data, from memory and from a file alike.
+TEST(ProfileReader, DataCutShortKeepsTheTagsInside)
+{
+    // desc at 168 (20 bytes with padding), wtpt at 188, bkpt at 208, end 228.
+    const QByteArray full = makeProfile("prtr", "CMYK", "Lab ", 0x02100000,
+                                        {{"desc", CmmTest::descTag("inside")},
+                                         {"wtpt", CmmTest::xyzTag(0.9642, 1, 0.8249)},
+                                         {"bkpt", CmmTest::xyzTag(0.25, 0.5, 0.75)}});
+    ASSERT_EQ(full.size(), 228);
+    QByteArray swapped = full;  // directory order bkpt, wtpt, desc over the same data
+    swapped.replace(132, 12, full.mid(156, 12));
+    swapped.replace(156, 12, full.mid(132, 12));
+    QByteArray offsetFar = full, offsetWraps = full, sizeFar = full, declaredLonger = full;
+    putU32(offsetFar, 160, 1000000);
+    putU32(offsetWraps, 160, 0xFFFFFFF0u);
+    putU32(sizeFar, 164, 0x7FFFFFFF);
+    putU32(declaredLonger, 0, 100000);
+
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        bool loads;
+        bool hasBkpt;
+        float bkpt[3];
+    };
+    const Case cases[] = {
+        {"whole profile", full, true, true, {0.25f, 0.5f, 0.75f}},
+        {"last tag starts at the end", full.left(208), true, false, {0, 0, 0}},
+        {"last XYZ tag cut after X", full.left(220), true, true, {0.25f, 0, 0}},
+        {"last XYZ tag cut after its base", full.left(216), true, true, {0, 0, 0}},
+        {"last XYZ tag cut inside its base", full.left(212), false, false, {0, 0, 0}},
+        {"declared size beyond the data", declaredLonger, true, true, {0.25f, 0.5f, 0.75f}},
+        {"tag offset far past the end", offsetFar, true, false, {0, 0, 0}},
+        {"tag offset wraps around", offsetWraps, true, false, {0, 0, 0}},
+        {"tag size far past the end", sizeFar, true, true, {0.25f, 0.5f, 0.75f}},
+        // The cut XYZ tag leaves the stream at its end; the next entry's
+        // data lies inside, but its base cannot be read any more.
+        {"cut XYZ tag followed by a tag inside", swapped.left(220), false, false, {0, 0, 0}},
+        {"cut inside the directory", full.left(150), false, false, {0, 0, 0}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("cut.icc"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        cProfile fromFile;
+        const bool fileLoads = fromFile.loadFile(path);
+        bool ok = false;
+        const cProfile::ptr_t p = CmmTest::loadBytes(c.bytes, &ok);
+        EXPECT_EQ(ok, c.loads) << c.what;
+        EXPECT_EQ(fileLoads, c.loads) << c.what;
+        if (!ok)
+            continue;
+        EXPECT_EQ(p->description(), QStringLiteral("inside")) << c.what;
+        EXPECT_NEAR(p->mediaWhitePoint.Y, 1.0f, 1e-4) << c.what;
+        EXPECT_EQ(p->hasTag(fourCC("bkpt")), c.hasBkpt) << c.what;
+        const sCIEXYZ k = p->mediaBlackPoint;  // (0, 0, 0) without the tag
+        EXPECT_NEAR(k.X, c.bkpt[0], 1e-4) << c.what;
+        EXPECT_NEAR(k.Y, c.bkpt[1], 1e-4) << c.what;
+        EXPECT_NEAR(k.Z, c.bkpt[2], 1e-4) << c.what;
+        EXPECT_EQ(fromFile.hasTag(fourCC("bkpt")), c.hasBkpt) << c.what;
+    }
+}
+
+// Real profiles cut at every length: a cut inside the header, the directory
+// or a table is refused; otherwise the profile holds the tags whose data is
+// complete, each as in the whole profile, and at most one cut-short tag
+// whose missing numbers read as zeros (an XYZ tag) or whose text is empty.
+TEST(ProfileReader, RealProfilesCutAtEveryLength)
 {
     MessageCapture log;
     for (const QString& path : {CmmTest::srgbPath(), CmmTest::grayPath(), CmmTest::adobeCompatPath()}) {
         const QByteArray all = readFile(path);
         ASSERT_FALSE(all.isEmpty());
+        const cProfile::ptr_t whole = CmmTest::loadBytes(all);
+        ASSERT_TRUE(whole);
+        int loaded = 0;
         for (int n = 0; n < all.size(); n += (n < 400 ? 1 : 7)) {
-            bool ok = true;
-            CmmTest::loadBytes(all.left(n), &ok);
-            EXPECT_FALSE(ok) << qPrintable(path) << " at " << n;
+            bool ok = false;
+            const cProfile::ptr_t cut = CmmTest::loadBytes(all.left(n), &ok);
+            if (n < 132) {
+                EXPECT_FALSE(ok) << qPrintable(path) << " at " << n;
+            }
+            if (!ok)
+                continue;
+            ++loaded;
+            int zeroed = 0;
+            for (const auto& entry : cut->tags) {
+                const uint32_t code = entry.first;
+                ASSERT_TRUE(whole->hasTag(code)) << qPrintable(path) << " at " << n;
+                if (const auto* t = cut->tag<QString>(code)) {
+                    const bool same = *t == *whole->tag<QString>(code);
+                    EXPECT_TRUE(same || t->isEmpty()) << qPrintable(path) << " at " << n;
+                    zeroed += same ? 0 : 1;
+                } else if (const auto* c = cut->tag<cToneCurve>(code)) {
+                    EXPECT_EQ(c->table, whole->tag<cToneCurve>(code)->table) << qPrintable(path) << " at " << n;
+                } else if (const auto* x = cut->tag<sCIEXYZ>(code)) {
+                    const sCIEXYZ w = *whole->tag<sCIEXYZ>(code);
+                    const float got[3] = {x->X, x->Y, x->Z}, want[3] = {w.X, w.Y, w.Z};
+                    bool zeros = false;
+                    for (int k = 0; k < 3; ++k) {
+                        zeros = zeros || got[k] != want[k];
+                        EXPECT_TRUE(got[k] == want[k] || (zeros && got[k] == 0.0f))
+                            << qPrintable(path) << " at " << n;
+                    }
+                    zeroed += zeros ? 1 : 0;
+                }
+            }
+            EXPECT_LE(zeroed, 1) << qPrintable(path) << " at " << n;
         }
+        EXPECT_GT(loaded, 0) << qPrintable(path);
     }
 }
 
@@ -150,6 +265,72 @@ TEST(ProfileReader, IlluminantInPercentAndVersion4)
     EXPECT_FALSE(prof->isVersion4());
     EXPECT_NEAR(prof->mediaWhitePoint.X, 2.5f, 1e-4);
     EXPECT_EQ(prof->mediaBlackPoint.Y, 0.0f);
+}
+
+// A version 4 display profile made by another engine for a D65 white keeps
+// D50 in 'wtpt' and the adaptation in 'chad': the media white and black
+// points come back through the inverse of that matrix. The same bytes marked
+// version 2 keep the tags' values.
+TEST(ProfileReader, MediaPointsThroughChromaticAdaptation)
+{
+    cmsCIExyY d65;
+    cmsWhitePointFromTemp(&d65, 6504);
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}};
+    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsToneCurve* curves[3] = {gamma, gamma, gamma};
+    cmsHPROFILE h = cmsCreateRGBProfile(&d65, &primaries, curves);
+    cmsFreeToneCurve(gamma);
+    ASSERT_NE(h, nullptr);
+    const cmsCIEXYZ black = {0.0120, 0.0125, 0.0103};
+    cmsWriteTag(h, cmsSigMediaBlackPointTag, &black);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(h, nullptr, &size);
+    QByteArray bytes(int(size), '\0');
+    cmsSaveProfileToMem(h, bytes.data(), &size);
+    cmsCloseProfile(h);
+
+    const cProfile::ptr_t p = CmmTest::loadBytes(bytes);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->isVersion4());
+    const sMatrix3* chad = p->tag<sMatrix3>(fourCC("chad"));
+    ASSERT_NE(chad, nullptr);
+    EXPECT_GT(std::fabs(chad->m[0] - 1.0f), 0.01f);  // a real adaptation, not the identity
+    const sCIEXYZ* wtpt = p->tag<sCIEXYZ>(fourCC("wtpt"));
+    ASSERT_NE(wtpt, nullptr);
+    EXPECT_NEAR(wtpt->X, 0.9642f, 1e-3);
+    // The inverse of the tag's matrix in double precision.
+    double m[9], inv[9];
+    for (int i = 0; i < 9; ++i)
+        m[i] = chad->m[i];
+    const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+                       m[2] * (m[3] * m[7] - m[4] * m[6]);
+    ASSERT_GT(std::fabs(det), 1e-6);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+            inv[3 * r + c] = (m[3 * r1 + c1] * m[3 * r2 + c2] - m[3 * r1 + c2] * m[3 * r2 + c1]) / det;
+        }
+    const auto back = [&](const sCIEXYZ& v, int row) {
+        return inv[3 * row] * v.X + inv[3 * row + 1] * v.Y + inv[3 * row + 2] * v.Z;
+    };
+    const sCIEXYZ blackTag = *p->tag<sCIEXYZ>(fourCC("bkpt"));
+    const float white[3] = {p->mediaWhitePoint.X, p->mediaWhitePoint.Y, p->mediaWhitePoint.Z};
+    const float dark[3] = {p->mediaBlackPoint.X, p->mediaBlackPoint.Y, p->mediaBlackPoint.Z};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(white[k], back(*wtpt, k), 1e-4) << k;
+        EXPECT_NEAR(dark[k], back(blackTag, k), 1e-5) << k;
+    }
+    // The display's own white is D65.
+    EXPECT_NEAR(white[0], d65.x / d65.y, 2e-3);
+    EXPECT_NEAR(white[1], 1.0, 2e-3);
+    EXPECT_NEAR(white[2], (1 - d65.x - d65.y) / d65.y, 2e-3);
+
+    bytes[8] = 2;  // version 2: the tags as they stand, 'chad' or not
+    const cProfile::ptr_t v2 = CmmTest::loadBytes(bytes);
+    ASSERT_TRUE(v2);
+    EXPECT_EQ(v2->mediaWhitePoint.X, wtpt->X);
+    EXPECT_EQ(v2->mediaWhitePoint.Z, wtpt->Z);
+    EXPECT_EQ(v2->mediaBlackPoint.Y, blackTag.Y);
 }
 
 TEST(ProfileReader, DuplicateTagsReplaceAndSharedDataIsRead)
@@ -428,6 +609,117 @@ TEST(TagTypes, Lut8IdentityTablesAreDropped)
     EXPECT_FALSE(t->flags & cLUT::InputCurves);
     EXPECT_TRUE(t->flags & cLUT::OutputCurves);
     EXPECT_EQ(t->samples[1], 10 * 257);
+}
+
+uint32_t codeOf(const char* c)
+{
+    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) | (uint32_t(uint8_t(c[2])) << 8) |
+           uint32_t(uint8_t(c[3]));
+}
+
+// A lut8 tag of three inputs and outputs with the given matrix (15.16
+// entries), identity tables and the given grid bytes.
+QByteArray lut8(const int32_t (&matrix)[9], uint32_t gridPoints, const std::vector<uint8_t>& grid)
+{
+    Bytes b;
+    b.tag("mft1").u32(0).u8(3).u8(3).u8(gridPoints).u8(0);
+    for (int32_t v : matrix)
+        b.u32(uint32_t(v));
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 256; ++i)
+            b.u8(uint32_t(i));
+    for (uint8_t v : grid)
+        b.u8(v);
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 256; ++i)
+            b.u8(uint32_t(i));
+    return b.data;
+}
+
+// The lut8 rules of the Lab connection space, by value: on the device side
+// of a device profile every grid byte b becomes b x 256 and the matrix
+// stays; on the connection side (and for Lab data) the matrix takes 257/256
+// (a diagonal of 65792 where it was the identity), and Lab data also keeps
+// b x 256; with the XYZ connection space nothing changes.
+TEST(TagTypes, Lut8LabConnectionScaling)
+{
+    constexpr int32_t I = 0x10000;
+    const int32_t identity[9] = {I, 0, 0, 0, I, 0, 0, 0, I};
+    // Entries divisible by 256, so that 257/256 of each is a whole number.
+    const int32_t mixed[9] = {0x8000, -0x4000, 0, 0x100, 0x20000, 0x1000, 0, 0, 0x18000};
+    const int32_t mixedScaled[9] = {0x8080, -0x4040, 0, 0x101, 0x20200, 0x1010, 0, 0, 0x18180};
+    const int32_t diagonal[9] = {65792, 0, 0, 0, 65792, 0, 0, 0, 65792};
+    std::vector<uint8_t> grid(8 * 3);
+    for (size_t i = 0; i < grid.size(); ++i)
+        grid[i] = uint8_t(i * 37 + 5);
+    struct Case
+    {
+        const char* what;
+        const char* space;
+        const char* pcs;
+        const char* code;
+        const int32_t* matrix;
+        const int32_t* expectedMatrix;  // null: no input matrix
+        uint32_t sampleFactor;
+    };
+    const Case cases[] = {
+        {"device side, identity", "RGB ", "Lab ", "A2B0", identity, nullptr, 256},
+        {"device side, own matrix", "RGB ", "Lab ", "A2B1", mixed, mixed, 256},
+        {"connection side, identity", "RGB ", "Lab ", "B2A0", identity, diagonal, 257},
+        {"connection side, own matrix", "RGB ", "Lab ", "B2A2", mixed, mixedScaled, 257},
+        {"gamut table", "RGB ", "Lab ", "gamt", identity, diagonal, 257},
+        {"preview table", "CMYK", "Lab ", "pre1", mixed, mixedScaled, 257},
+        {"Lab data, identity", "Lab ", "Lab ", "A2B0", identity, diagonal, 256},
+        {"Lab data, own matrix", "Lab ", "Lab ", "B2A0", mixed, mixedScaled, 256},
+        {"XYZ connection, device side", "RGB ", "XYZ ", "A2B0", mixed, mixed, 257},
+        {"XYZ connection, connection side", "RGB ", "XYZ ", "B2A0", identity, nullptr, 257},
+    };
+    for (const Case& c : cases) {
+        int32_t m[9];
+        std::copy(c.matrix, c.matrix + 9, m);
+        cProfile::ptr_t p;
+        ASSERT_TRUE(loadsWith(c.code, lut8(m, 2, grid), &p, c.pcs, 0x02100000, c.space)) << c.what;
+        const cLUT* t = p->tag<cLUT>(codeOf(c.code));
+        ASSERT_NE(t, nullptr) << c.what;
+        EXPECT_EQ(t->tagType, fourCC("mft1")) << c.what;
+        ASSERT_EQ(t->samples.size(), grid.size()) << c.what;
+        for (size_t i = 0; i < grid.size(); ++i)
+            ASSERT_EQ(t->samples[i], grid[i] * c.sampleFactor) << c.what << ", sample " << i;
+        EXPECT_EQ(bool(t->flags & cLUT::InputMatrix), c.expectedMatrix != nullptr) << c.what;
+        if (c.expectedMatrix)
+            for (int k = 0; k < 9; ++k)
+                EXPECT_EQ(t->inputMatrix[k], c.expectedMatrix[k]) << c.what << ", entry " << k;
+    }
+}
+
+// With the 257/256 matrix the Lab white's a and b land at 0x8080; the shift
+// by 128 first brings them to the middle node, where this table keeps the
+// device white, so the shift is chosen. A table that gives the same colour
+// everywhere gains nothing from it and keeps no shift.
+TEST(TagTypes, Lut8AbShiftChoice)
+{
+    constexpr int32_t I = 0x10000;
+    const int32_t identity[9] = {I, 0, 0, 0, I, 0, 0, 0, I};
+    std::vector<uint8_t> peaked(27 * 3, 0), flat(27 * 3, 200);
+    // Node (L 2, a 1, b 1) of a three-point grid holds RGB white.
+    const size_t whiteNode = (2 * 9 + 1 * 3 + 1) * 3;
+    for (int k = 0; k < 3; ++k)
+        peaked[whiteNode + size_t(k)] = 255;
+    struct Case { const char* what; const std::vector<uint8_t>& grid; uint8_t shift; };
+    const Case cases[] = {{"white at the middle of a and b", peaked, 1}, {"the same colour everywhere", flat, 0}};
+    for (const Case& c : cases) {
+        cProfile::ptr_t p;
+        ASSERT_TRUE(loadsWith("B2A0", lut8(identity, 3, c.grid), &p, "Lab ")) << c.what;
+        const cLUT* t = p->tag<cLUT>(fourCC("B2A0"));
+        EXPECT_EQ(t->abShift, c.shift) << c.what;
+        if (c.shift) {
+            const uint16_t white[3] = {0xFF00, 0x8000, 0x8000};
+            uint16_t out[16] = {0};
+            t->Eval(white, out);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_GE(out[k], 0xFFF0) << c.what;
+        }
+    }
 }
 
 }  // namespace

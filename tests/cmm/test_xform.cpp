@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 using namespace Zelto::CMM;
@@ -412,6 +413,59 @@ TEST(Transform, CurvesTetrahedralEntryMatchesTheTable)
             expectSame(in);
         }
         EXPECT_EQ(mismatches, 0) << n << " outputs";
+    }
+}
+
+// The precalculated 8-bit table against the transform's own stage chain on
+// the real pairs where its grid can follow the chain: within two code values
+// over every third 8-bit level of each input (every 17th for CMYK).
+// Pairs between spaces of different gamma (sRGB to Adobe RGB, a linear RGB to
+// sRGB) are not among them: their neutral response ends a few words short of
+// full range, so no prelinearisation curves are installed and the plain
+// 33-point grid misses the dark end by up to 5 and 19 codes; nor are pairs
+// into CMYK, whose black generation bends inside a grid cell.
+TEST(Transform, PrecalculatedTableFollowsTheStageChain)
+{
+    struct Case { const char* what; cProfile::ptr_t in, out; };
+    const Case cases[] = {
+        {"sRGB to itself", CmmTest::loadSystemProfile(CmmTest::srgbPath()), CmmTest::loadSystemProfile(CmmTest::srgbPath())},
+        {"sRGB to Lab", CmmTest::loadSystemProfile(CmmTest::srgbPath()), builtin("*Lab")},
+        {"CMYK to Lab", builtin("*CMYK"), builtin("*Lab")},
+        {"gray to sRGB", CmmTest::loadSystemProfile(CmmTest::grayPath()), CmmTest::loadSystemProfile(CmmTest::srgbPath())},
+        {"sRGB to gray", CmmTest::loadSystemProfile(CmmTest::srgbPath()), CmmTest::loadSystemProfile(CmmTest::grayPath())},
+    };
+    const auto code8 = [](const cProfile& p) {
+        switch (p.colorSpace) {
+        case fourCC("CMYK"): return Fmt::make(Fmt::SpaceCMYK, 4, Fmt::Sample8);
+        case fourCC("GRAY"): return Fmt::make(Fmt::SpaceGray, 1, Fmt::Sample8);
+        case fourCC("Lab "): return Fmt::make(Fmt::SpaceLab, 3, Fmt::Sample8);
+        default: return Fmt::make(Fmt::SpaceRGB, 3, Fmt::Sample8);
+        }
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.in && c.out) << c.what;
+        const uint32_t inCode = code8(*c.in), outCode = code8(*c.out);
+        const int ni = int(Fmt::colorChannels(inCode)), no = int(Fmt::colorChannels(outCode));
+        std::vector<uint8_t> in;
+        const int step = ni == 4 ? 17 : ni == 1 ? 1 : 3;
+        const int count = ni == 1 ? 256 : int(std::pow(255 / step + 1, ni));
+        for (int i = 0; i < count; ++i)
+            for (int k = 0, r = i; k < ni; ++k, r /= 255 / step + 1)
+                in.push_back(uint8_t(r % (255 / step + 1) * step));
+        const int pixels = int(in.size()) / ni;
+        for (uint32_t intent = 0; intent < 4; ++intent) {
+            cXForm::ptr_t pre(new cXForm(c.in.get(), inCode, c.out.get(), outCode, intent, 0));
+            cXForm::ptr_t chain(new cXForm(c.in.get(), inCode, c.out.get(), outCode, intent, cXForm::NoPrecalculation));
+            ASSERT_TRUE(pre->isValid() && chain->isValid()) << c.what;
+            ASSERT_TRUE(pre->precalc.isValid()) << c.what;
+            std::vector<uint8_t> a(size_t(pixels * no)), b(a.size());
+            cDefCMMProcessing(pre).convert(in.data(), a.data(), pixels);
+            cDefCMMProcessing(chain).convert(in.data(), b.data(), pixels);
+            int worst = 0;
+            for (size_t k = 0; k < a.size(); ++k)
+                worst = std::max(worst, std::abs(int(a[k]) - int(b[k])));
+            EXPECT_LE(worst, 2) << c.what << ", intent " << intent;
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -436,21 +440,46 @@ TEST(DataChannel, OppositeSwapsAndSharesDoNotDeadlock)
 {
     DataChannel a(256, 256, ElemU8), b(256, 256, ElemU8);
     writeAt<std::uint8_t>(a, 0, 0, 1);
+    std::atomic<int> finished{0};
     std::thread t1([&] {
         for (int i = 0; i < 20000; ++i) {
             a.swap(b);
             a.shareTile(1, b, 2);
         }
+        ++finished;
     });
     std::thread t2([&] {
         for (int i = 0; i < 20000; ++i) {
             b.swap(a);
             b.shareTile(3, a, 0);
         }
+        ++finished;
     });
+    // A deadlock never returns from join: the watchdog ends the process with
+    // a message instead of letting the test hang until its time-out.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (finished.load() < 2) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "OppositeSwapsAndSharesDoNotDeadlock: threads still running after 120 s\n");
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     t1.join();
     t2.join();
-    SUCCEED();
+    // Swaps move whole channels and the shares only ever write tiles 1 and
+    // 3: the tile holding the 1 is tile 0 of exactly one of them.
+    for (const DataChannel* c : {&a, &b}) {
+        EXPECT_EQ(c->width(), 256);
+        EXPECT_EQ(c->height(), 256);
+        EXPECT_EQ(c->type(), ElemU8);
+        EXPECT_EQ(readAt<std::uint8_t>(*c, 64, 0), 0);  // tile 1: a copy of an empty tile 2
+        EXPECT_EQ(readAt<std::uint8_t>(*c, 128, 0), 0); // tile 2: never written
+        const int t3 = readAt<std::uint8_t>(*c, 192, 0);
+        EXPECT_TRUE(t3 == 0 || t3 == 1) << t3;
+    }
+    EXPECT_EQ(readAt<std::uint8_t>(a, 0, 0) + readAt<std::uint8_t>(b, 0, 0), 1);
 }
 
 TEST(DataChannel, ShareTileRefusesDifferentElementSizes)

@@ -252,7 +252,7 @@ TEST(MaskedInterpolation, FactoryRefusesOtherCodesWithMessage)
     {
         g_messages.clear();
         BaseDataProcessing::ptr_t op;
-        createDataProcessing_ipol3(op, c[0], c[1], c[2], c[3]);
+        DataProcessing_ipol3<>::create(op, c[0], c[1], c[2], c[3]);
         EXPECT_FALSE(op);
         EXPECT_EQ(g_messages, QString::asprintf("( %d, %d, %d ) unsupported parameters type\n", c[0], c[1], c[2]));
     }

@@ -142,7 +142,7 @@ TEST(PremulInterpolation, WorkedExamples)
 TEST(PremulInterpolation, ClassifierCodes)
 {
     BaseDataProcessing::ptr_t op;
-    createDataProcessing_ipol5(op, -1, -1, -2, -3);
+    DataProcessing_ipol5<>::create(op, -1, -1, -2, -3);
     const uint8_t x1 = 200, a1 = 9, zero8 = 0;
     const uint16_t x2 = 30000, a2 = 300, zero16 = 0, x2same = 200 * 257;
     const float tZero = -0.0f, tFull = 1.0f, tMid = 0.9999999f;

@@ -225,7 +225,7 @@ struct FloatCase
 };
 
 // A float operand brought to 8 or 16 bits: ties go to even in the kernels,
-// upwards in the loops; out-of-range values keep low bits differently.
+// upwards in the loops; out-of-range values saturate to 0..full on both.
 TEST(InterpRows, FloatToIntegerDiffersOnlyAsAgreed)
 {
     if (!haveKernels())
@@ -237,8 +237,12 @@ TEST(InterpRows, FloatToIntegerDiffersOnlyAsAgreed)
     const FloatCase cases[] = {
         {"8-bit half", half8, 118, 119, uint32_t(std::nearbyint(half8 * 65535.0f)), uint32_t(half8 * 65535.0f + 0.5f)},
         {"16-bit half", half16, 0, 0, 2, 3},
-        {"1.5", 1.5f, 126, 127, 32766, 32767},
-        {"-0.003", -0.003f, 255, 0, 65339, 65340},
+        {"1.5", 1.5f, 255, 255, 65535, 65535},
+        {"1.0000076", 1.0000076f, 255, 255, 65535, 65535},
+        {"3e9", 3e9f, 255, 255, 65535, 65535},
+        {"+infinity", std::numeric_limits<float>::infinity(), 255, 255, 65535, 65535},
+        {"-0.003", -0.003f, 0, 0, 0, 0},
+        {"-infinity", -std::numeric_limits<float>::infinity(), 0, 0, 0, 0},
         {"NaN", std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0},
     };
     for (const FloatCase& c : cases)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "datastorage/interp/InterpKernelList.h"
+#include "test_reference_model.h"
 
 #include <gtest/gtest.h>
 
@@ -40,37 +41,11 @@ inline int commonType(int a, int b) { return (a == U16 || b == U16) ? U16 : (a =
 inline int commonType(int a, int b, int c) { return commonType(commonType(a, b), c); }
 inline int elemSize(int type) { return type == U8 ? 1 : type == U16 ? 2 : 4; }
 
-// Float to a 32-bit integer; out of range or NaN gives INT32_MIN as the
-// processor's conversions do.
-inline int32_t toI32(float x, Round r)
-{
-    if (!(x > -2147483904.0f && x < 2147483648.0f))
-        return std::numeric_limits<int32_t>::min();
-    if (r == Round::Trunc)
-        return int32_t(x);
-    const float n = std::nearbyint(x);
-    if (!(n >= -2147483648.0f && n < 2147483648.0f))
-        return std::numeric_limits<int32_t>::min();
-    return int32_t(n);
-}
-
 inline uint32_t floatToInt(float f, int to, Round r)
 {
     const float scale = to == U8 ? 255.0f : 65535.0f;
-    float p = f * scale;
-    int32_t v;
-    if (r == Round::Trunc)
-    {
-        p = p + 0.5f;
-        v = toI32(p, r);
-    }
-    else
-    {
-        v = toI32(p, r);
-        if (to == U8)
-            v = v < -32768 ? -32768 : v > 32767 ? 32767 : v;
-    }
-    return uint32_t(v) & (to == U8 ? 0xFFu : 0xFFFFu);
+    return RefModel::toInteger(f * scale, uint32_t(scale),
+                               r == Round::Trunc ? RefModel::Rounding::HalfUp : RefModel::Rounding::NearestEven);
 }
 
 inline S convert(S x, int to, Round r)

@@ -385,7 +385,7 @@ TEST(NormalBlend, FactoryRefusesOtherTypesNamingResultBackdropAndSource)
     {
         g_messages.clear();
         BaseDataProcessing::ptr_t op;
-        createDataProcessing_blend(op, c[0], c[1], c[2], c[3], c[4]);
+        DataProcessing_blend<>::create(op, c[0], c[1], c[2], c[3], c[4]);
         EXPECT_FALSE(op);
         EXPECT_EQ(g_messages, QString::asprintf("( %d, %d, %d ) unsupported parameters type\n", c[0], c[1], c[3]));
     }
@@ -398,7 +398,7 @@ TEST(NormalBlendDeathTest, BackdropAlphaOfAnotherTypeIsFatal)
     EXPECT_DEATH(
         {
             BaseDataProcessing::ptr_t op;
-            createDataProcessing_blend(op, -1, -1, -2, -1, -1);
+            DataProcessing_blend<>::create(op, -1, -1, -2, -1, -1);
         },
         "Assert x1 channelType same as a1 channelType");
 }

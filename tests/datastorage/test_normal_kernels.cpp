@@ -147,7 +147,7 @@ TEST(NormalKernels, EveryMemberMatchesTheKernelRuleOnAWholeTileRun)
         forAllMembers(KernelCheck{f.form, f.alpha, {4096, 1, 0, false}, false, 11});
 }
 
-TEST(NormalKernels, FloatOperandsOutsideTheRangeFollowTheLowBitsRule)
+TEST(NormalKernels, FloatOperandsOutsideTheRangeSaturate)
 {
     NEED_KERNELS();
     for (const FormCase& f : kForms)
@@ -214,8 +214,8 @@ const Literal kLiterals[] = {
     {"u16 backdrop carried: 130", -1, -2, -1, -1, AlphaForm::MaskOpacity, 0.5f, 130, 0, 9, 0, 1},
     {"u16 backdrop carried: 65408", -1, -2, -1, -1, AlphaForm::MaskOpacity, 0.5f, 65408, 0, 9, 0, 255},
     {"float source 1.5 clamps", -1, -1, -3, -1, AlphaForm::MaskOpacity, 0.5f, 0, 0, 1.5, 255, 255},
-    {"float source -0.5 wraps to 128", -1, -1, -3, -1, AlphaForm::Mask, 1.0f, 0, 0, -0.5, 255, 128},
-    {"float source -0.002 wraps to 255", -1, -1, -3, -1, AlphaForm::Mask, 1.0f, 0, 0, -0.002, 255, 255},
+    {"float source -0.5 saturates to 0", -1, -1, -3, -1, AlphaForm::Mask, 1.0f, 0, 0, -0.5, 255, 0},
+    {"float source -0.002 saturates to 0", -1, -1, -3, -1, AlphaForm::Mask, 1.0f, 0, 0, -0.002, 255, 0},
     {"numerator above coverage at 1", -3, -1, -1, -1, AlphaForm::Mask, 1.0f, 255, 1, 255, 4, 1.0},
     {"float 0.4 from floats", -3, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.2, 1, 0.6, 0.5, 0.4f},
     {"u16 26214", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.2, 1, 0.6, 0.5, 26214},
@@ -224,13 +224,13 @@ const Literal kLiterals[] = {
     {"zero coverage 254.5 to 254", -1, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.99803919, 0, 0.7, 0, 254},
     {"zero coverage 0.5 to 128", -1, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.5, 0, 0.7, 0, 128},
     {"zero coverage 0.5 to 32768", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.5, 0, 0.7, 0, 32768},
-    {"zero coverage -0.25 wraps", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, -0.25, 0, 0.7, 0, 49152},
+    {"zero coverage -0.25 saturates to 0", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, -0.25, 0, 0.7, 0, 0},
     {"-0.0 coverage takes backdrop", -3, -3, -3, -3, AlphaForm::Mask, 1.0f, 0.3, -0.0, 0.9, -0.0, 0.3f},
     {"negative coverage quotient 2", -3, -3, -3, -3, AlphaForm::Mask, 1.0f, 2, -1, 0, 0, 2.0},
-    {"u16 wraps 131070", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 2, -1, 0, 0, 65534},
-    {"float backdrop 1.0000076 to u16", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 1.0000076, 0, 0, 0, 0},
-    {"float backdrop 1.5 to u16", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 1.5, 0, 0, 0, 32766},
-    {"negative mask -6 (u8 result 3)", -1, -1, -1, -3, AlphaForm::MaskOpacity, 0.5f, 0, 128, 255, -6.0, 3},
+    {"u16 quotient 2 saturates", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 2, -1, 0, 0, 65535},
+    {"float backdrop 1.0000076 saturates in u16", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 1.0000076, 0, 0, 0, 65535},
+    {"float backdrop 1.5 saturates in u16", -2, -3, -3, -3, AlphaForm::Mask, 1.0f, 1.5, 0, 0, 0, 65535},
+    {"negative mask -6 (quotient 3 saturates)", -1, -1, -1, -3, AlphaForm::MaskOpacity, 0.5f, 0, 128, 255, -6.0, 255},
     {"u8 backdrop 1 carried to u16", -2, -1, -1, -1, AlphaForm::Mask, 1.0f, 1, 0, 0, 0, 257},
     {"uniform alpha 0.5 over opaque", -1, -1, -1, -1, AlphaForm::Uniform, 0.5f, 0, 255, 255, 0, 128},
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "datastorage/normal/NormalBlend.h"
+#include "test_reference_model.h"
 
 #include <cmath>
 #include <cstdint>
@@ -99,27 +100,12 @@ inline float frac(int t, Bits v)
 
 // ---- the kernels' conversions ---------------------------------------------
 
-// cvtps2dq: nearest, ties to even; NaN and out-of-range give INT32_MIN.
-inline int32_t roundEven(float v)
-{
-    if (!(v >= -2147483648.0f && v < 2147483648.0f))
-        return INT32_MIN;
-    return static_cast<int32_t>(std::nearbyint(v));
-}
-
-// A value at R's scale to the stored element (u8 after signed 16-bit
-// saturation, both integer types keep their low bits).
+// A value at R's scale to the stored element (integers saturate).
 inline Bits storeEven(int r, float v)
 {
     if (r == kTypeF32)
         return floatBits(v);
-    int32_t n = roundEven(v);
-    if (r == kTypeU8)
-    {
-        n = n < -32768 ? -32768 : (n > 32767 ? 32767 : n);
-        return static_cast<uint32_t>(n) & 0xFFu;
-    }
-    return static_cast<uint32_t>(n) & 0xFFFFu;
+    return RefModel::toInteger(v, fullOf(r), RefModel::Rounding::NearestEven);
 }
 
 inline float scaleOf(int r) { return r == kTypeU8 ? 255.0f : r == kTypeU16 ? 65535.0f : 1.0f; }
@@ -140,13 +126,10 @@ inline Bits carryEven(int r, int x1, Bits v)
 
 // ---- the element loop's conversions ---------------------------------------
 
-// trunc(v * full + 0.5) in single precision, low bits kept.
+// trunc(v * full + 0.5) in single precision, saturated.
 inline Bits quantHalfUp(int r, float v)
 {
-    const float s = v * static_cast<float>(fullOf(r));
-    const float t = s + 0.5f;
-    const int32_t n = (t >= -2147483648.0f && t < 2147483648.0f) ? static_cast<int32_t>(t) : INT32_MIN;
-    return static_cast<uint32_t>(n) & fullOf(r);
+    return RefModel::toInteger(v * static_cast<float>(fullOf(r)), fullOf(r), RefModel::Rounding::HalfUp);
 }
 
 // One element converted between types as the element loop does it.

@@ -57,11 +57,12 @@ struct Family3
     Factory3 create;
 };
 
+// The families' own factories (the free functions forward to them).
 const Family3 kFamilies3[] = {
-    {"mul", &createDataProcessing_mul},
-    {"invert_mul", &createDataProcessing_invert_mul},
-    {"copy_not_zero", &createDataProcessing_copy_not_zero},
-    {"alpha_blend", &createDataProcessing_alpha_blend},
+    {"mul", &DataProcessing_mul<>::create},
+    {"invert_mul", &DataProcessing_invert_mul<>::create},
+    {"copy_not_zero", &DataProcessing_copy_not_zero<>::create},
+    {"alpha_blend", &DataProcessing_alpha_blend<>::create},
 };
 
 TEST(OperatorFactories, EveryTypeCombinationExistsAndReportsItsTypes)
@@ -84,6 +85,8 @@ TEST(OperatorFactories, EveryTypeCombinationExistsAndReportsItsTypes)
         for (int s : kAllTypes)
         {
             Ptr op;
+            ASSERT_TRUE(DataProcessing_alpha_dissolve<>::create(op, r, s));
+            EXPECT_EQ(1u, op->refCount());
             ASSERT_TRUE(createDataProcessing_alpha_dissolve(op, r, s, 5));
             EXPECT_EQ(r, op->argumentType(0));
             EXPECT_EQ(s, op->argumentType(1));
@@ -107,7 +110,7 @@ TEST(OperatorFactories, UnsupportedTypesGiveNullAndTheCriticalMessage)
         }
     MessageCapture capture;
     Ptr op;
-    EXPECT_FALSE(createDataProcessing_alpha_dissolve(op, -4, -1, 3));
+    EXPECT_FALSE(DataProcessing_alpha_dissolve<>::create(op, -4, -1));
     ASSERT_EQ(1, capture.messages().size());
     EXPECT_EQ(QString("( -4, -1 ) unsupported parameters type\n"), capture.messages().front());
 }
@@ -511,6 +514,77 @@ TEST(Dissolve, SameSeedSameSpeckleOtherSeedOtherSpeckle)
     EXPECT_EQ(dissolve(-1, -1, 100, 1.0f, 0), dissolve(-1, -1, 100, 1.0f, 1));
 }
 
+// The speckle is a fixed hash of seed, result tile and place in the block:
+// thresholds and patterns worked out by hand from the hash, with wrapping
+// 32-bit products and the remainders of signed division.
+TEST(Dissolve, ThresholdsArePinnedForSeedTileAndPlace)
+{
+    struct Case
+    {
+        uint32_t seed, tile;
+        int32_t h, y, x;
+        uint32_t threshold;
+    } cases[] = {
+        {1, 0, 1, 0, 0, 55198},       {1, 0, 1, 0, 1, 21972},    {12345, 0, 2, 0, 0, 54360},
+        {12345, 0, 2, 1, 7, 3504},    {77, 5, 64, 63, 63, 43262}, {77, 5, 64, 0, 0, 43890},
+        {0xFFFFFFFFu, 1000, 3, 2, 66, 20624}, // wraps, negative remainders
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Zelto::DataStorage::Ops::dissolveThreshold(c.seed, c.tile, c.h, c.y, c.x), c.threshold)
+            << c.seed << " " << c.tile << " " << c.h << " " << c.y << " " << c.x;
+}
+
+TEST(Dissolve, BlockPatternForASeedIsPinned)
+{
+    // An 8 x 2 block of result tile 3, seed 12345: an element is full where
+    // level x 257 reaches its threshold.
+    struct Case
+    {
+        uint8_t level;
+        const char* rows[2];
+    } cases[] = {
+        {32, {"00000100", "10000000"}},
+        {128, {"10000111", "11000101"}},
+        {200, {"10010111", "11111101"}},
+    };
+    Ptr op;
+    createDataProcessing_alpha_dissolve(op, -1, -1, 12345);
+    ASSERT_TRUE(op);
+    op->setOpacity(1.0f);
+    for (const Case& c : cases)
+    {
+        std::vector<uint8_t> src(64 * 2, c.level), dst(64 * 2, 7);
+        const BlockSize s{8, 2};
+        op->processTile(dst.data(), src.data(), &s, 3);
+        for (int y = 0; y < 2; ++y)
+        {
+            std::string got;
+            for (int x = 0; x < 8; ++x)
+                got += dst[size_t(y * 64 + x)] == 255 ? '1' : dst[size_t(y * 64 + x)] == 0 ? '0' : '?';
+            EXPECT_EQ(got, c.rows[y]) << "level " << int(c.level) << " row " << y;
+            EXPECT_EQ(dst[size_t(y * 64 + 8)], 7) << "written past the block";
+        }
+    }
+    // Through the engine a block of full tile width is hashed as one run of
+    // 64 x h elements and height 1: a 64 x 2 channel, seed 7, level 128.
+    const std::string run = "1011010111011000001111110110110111010101000001000101000011000011"
+                            "1000111100010101011110001110001100100111110011010110110000001000";
+    const std::vector<double> got = [] {
+        auto res = makeChannel(64, 2, -1), src = makeChannel(64, 2, -1);
+        writeAll(*src, [](int, int) { return 128.0; });
+        Ptr d;
+        createDataProcessing_alpha_dissolve(d, -1, -1, 7);
+        d->setOpacity(1.0f);
+        applyDataProcessing2(d.get(), targetOf(*res, res->rect()), sourceOf(*src));
+        return readAll(*res);
+    }();
+    ASSERT_EQ(got.size(), run.size());
+    std::string bits;
+    for (double v : got)
+        bits += v == 255 ? '1' : v == 0 ? '0' : '?';
+    EXPECT_EQ(bits, run);
+}
+
 TEST(Dissolve, DensityFollowsSourceTimesOpacity)
 {
     struct Case
@@ -524,6 +598,8 @@ TEST(Dissolve, DensityFollowsSourceTimesOpacity)
         {-1, -3, 0.25, 1.0f, 0.25},      {-1, -1, 100, 1.5f, 100.0 / 255}, {-1, -1, 0, 1.0f, 0.0},
         {-1, -1, 255, 1.0f, 1.0},        {-2, -2, 65535, 1.0f, 1.0},      {-1, -1, 200, 0.0f, 0.0},
         {-1, -1, 200, -0.2f, 0.0},
+        // A float source above 1 saturates: fully on, not a wrapped level.
+        {-1, -3, 1.5, 1.0f, 1.0},        {-1, -3, 1.0000076, 1.0f, 1.0},  {-1, -3, -0.5, 1.0f, 0.0},
     };
     for (const Case& c : cases)
     {

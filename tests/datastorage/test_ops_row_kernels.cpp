@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RowKernels,
                                            std::make_pair(Kind::Union, 1.0f),
                                            std::make_pair(Kind::UnionOpacity, 0.37f),
                                            std::make_pair(Kind::UnionOpacity, 1.0f),
-                                           // Outside 0..1 the 8-bit results keep the low bits.
+                                           // Outside 0..1 the integer results saturate.
                                            std::make_pair(Kind::UnionOpacity, 1.5f),
                                            std::make_pair(Kind::UnionOpacity, -0.5f)),
                          [](const ::testing::TestParamInfo<std::pair<Kind, float>>& info) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datastorage/ops/RowKernels.h"
+#include "test_reference_model.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,19 +24,11 @@ inline float k8() { return static_cast<float>(1.0 / 255.0); }
 inline float k16() { return static_cast<float>(1.0 / 65535.0); }
 inline uint32_t fullOf(int t) { return t == kTypeU8 ? 255u : 65535u; }
 
-// Float to an integer scale, as each path does it (inputs within 0..1).
+// Float to an integer scale, as each path does it.
 inline uint32_t quantModel(float v, uint32_t full, Path path)
 {
     const float s = v * static_cast<float>(full);
-    if (path == Path::Vector)
-    {
-        long r = std::lrint(s);
-        if (full == 255)
-            r = r < -32768 ? -32768 : (r > 32767 ? 32767 : r);
-        return static_cast<uint32_t>(r) & full;
-    }
-    const float t = s + 0.5f;
-    return static_cast<uint32_t>(static_cast<int64_t>(std::trunc(t))) & full;
+    return RefModel::toInteger(s, full, path == Path::Vector ? RefModel::Rounding::NearestEven : RefModel::Rounding::HalfUp);
 }
 
 // Element value as a double (integers exact, floats widened).

@@ -61,7 +61,9 @@ TEST(PixelFormat, LayoutOfEveryConstructor) {
       {"mixed pairs", PixelFormat(mixed), {{P(2, -2), P(13, -1)}, {0, 2}, 3, 0}},
       {"user after float", PixelFormat(user), {{P(1, -3), P(17, 6)}, {0, 4}, 10, 0}},
       {"placeholder counts", PixelFormat(withPlaceholder), {{P(0, -1), P(2, -1)}, {0, 1}, 2, -1}},
+      {"default", PixelFormat(), {{P(4, -1), P(3, -1), P(2, -1), P(13, -1)}, {0, 1, 2, 3}, 4, -1}},
       {"bgra8", PixelFormat::bgra8(), {{P(4, -1), P(3, -1), P(2, -1), P(13, -1)}, {0, 1, 2, 3}, 4, -1}},
+      {"empty", PixelFormat::empty(), {{}, {}, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +100,7 @@ TEST(PixelFormat, DuplicateIdIndex) {
 }
 
 TEST(PixelFormat, AddChannelIsIncremental) {
-  PixelFormat f;
+  PixelFormat f = PixelFormat::empty();
   f.addChannel(0, -3);  // placeholder: bytes but no index and no type vote
   EXPECT_EQ(f.index[0], -1);
   EXPECT_EQ(f.commonType, 0);
@@ -109,7 +111,7 @@ TEST(PixelFormat, AddChannelIsIncremental) {
   EXPECT_EQ(f.offsets[1], 4u);
   EXPECT_EQ(f.pixelSize, 6u);
 
-  PixelFormat g;
+  PixelFormat g = PixelFormat::empty();
   g.addChannel(2, -1);
   g.addChannel(3, -1);
   EXPECT_EQ(g.commonType, -1);
@@ -134,14 +136,14 @@ TEST(PixelFormat, PlaceholdersRoundTrip) {
   EXPECT_EQ(display.pixelSize, 4u);
   EXPECT_EQ(display.index[13], -1);
   EXPECT_EQ(display.index[0], 3);
-  PixelFormat bgr;
+  PixelFormat bgr = PixelFormat::empty();
   bgr.dropPlaceholders(display);
   checkLayout(bgr, {{P(4, -1), P(3, -1), P(2, -1)}, {0, 1, 2}, 3, -1});
 }
 
 TEST(PixelFormat, Equality) {
   const uint32_t ids[] = {2, 3, 4};
-  PixelFormat built;
+  PixelFormat built = PixelFormat::empty();
   built.addChannel(2, -1);
   built.addChannel(3, -1);
   built.addChannel(4, -1);

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/raster/BlurInRect.h"
+#include "kernel/JobsPool.h"
 
 using namespace Zelto::DataStorage;
 
@@ -179,6 +185,35 @@ TEST(BlurInRect, SixteenBitMatchesReference)
 
 // Uniform tile runs next to detailed tiles: the skipped bands and the
 // running sums carried across them give the same result as a full blur.
+// Integer channels blur exactly as a float channel of the same values and
+// round each result half away from zero. Samples near 40000 make exact
+// halves common (a float step there is 1/256), so both tie directions show.
+TEST(BlurInRect, IntegerResultsAreFloatResultsRoundedHalfAwayFromZero)
+{
+    Fixture f = randomImage(150, 130, 20000.0, 31);
+    for (double& v : f.values)
+        v += 30000.0;
+    const DataChannel src16 = makeChannel<std::uint16_t>(f);
+    const DataChannel srcF = makeChannel<float>(f);
+    DataChannel dst16(f.width, f.height, ElemU16), dstF(f.width, f.height, ElemF32);
+    for (BlurSigma sigma : {BlurSigma{1.5f, 2.5f}, BlurSigma{7.0f, 3.0f}}) {
+        blurChannelInRect(src16, dst16, sigma, dst16.rect(), dst16.rect(), nullptr, true);
+        blurChannelInRect(srcF, dstF, sigma, dstF.rect(), dstF.rect(), nullptr, false);
+        const std::vector<std::uint16_t> got = readAll<std::uint16_t>(dst16);
+        const std::vector<float> exact = readAll<float>(dstF);
+        int evenTies = 0, oddTies = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const float v = exact[i];
+            ASSERT_EQ(got[i], std::uint16_t(std::trunc(v + 0.5f))) << i << ": " << v;
+            if (v - std::floor(v) == 0.5f)
+                (int(std::floor(v)) % 2 ? oddTies : evenTies) += 1;
+        }
+        // Ties below an even integer are where rounding to even would differ.
+        EXPECT_GT(evenTies, 0) << sigma.x;
+        EXPECT_GT(oddTies, 0) << sigma.x;
+    }
+}
+
 TEST(BlurInRect, UniformRunsMatchReference)
 {
     for (float sigma : {3.0f, 30.0f, 90.0f}) {
@@ -302,6 +337,33 @@ TEST(BlurInRect, ThreadsAndSsePathsGiveIdenticalBits)
         EXPECT_TRUE(results[i] == results[0]) << i;
 }
 
+// 8-bit blurs take the vector passes and the vector rounding where the
+// processor has them: the same bits as the portable passes and the scalar
+// rounding, at a sigma whose boxes stay inside a tile and one that reaches
+// over several.
+TEST(BlurInRect, EightBitVectorAndPlainPathsGiveIdenticalBits)
+{
+    const Fixture f = randomImage(300, 200, 255.0, 17);
+    const DataChannel src = makeChannel<std::uint8_t>(f);
+    setBlurThreadLimit(1);
+    for (BlurSigma sigma : {BlurSigma{2.0f, 2.0f}, BlurSigma{0.0f, 30.0f}, BlurSigma{11.0f, 0.6f}}) {
+        std::vector<std::vector<std::uint8_t>> results;
+        for (int sse : {0, -1})
+            for (int avx2 : {0, -1}) {
+                setCpuHasSseOverride(sse);
+                setCpuHasAvx2Override(avx2);
+                DataChannel dst(300, 200, ElemU8);
+                blurChannelInRect(src, dst, sigma, dst.rect(), dst.rect(), nullptr, true);
+                results.push_back(readAll<std::uint8_t>(dst));
+            }
+        for (std::size_t i = 1; i < results.size(); ++i)
+            EXPECT_TRUE(results[i] == results[0]) << sigma.x << " " << sigma.y << " path " << i;
+    }
+    setCpuHasSseOverride(-1);
+    setCpuHasAvx2Override(-1);
+    setBlurThreadLimit(0);
+}
+
 // Cancels after a given number of progress steps.
 class CancelAfter : public ProgressData
 {
@@ -380,6 +442,64 @@ TEST(BlurInRect, ProgressEndsFull)
 
 namespace {
 
+// The box passes in single precision, operation by operation in the order
+// the blur is defined with: the running sum set up over the repeated first
+// row, then one long-box and one short-box difference per row.
+std::vector<float> boxPassesModel(std::vector<float> src, int length, int width, const ExtendedBoxBlur::Axis& a)
+{
+    std::vector<float> dst(src.size());
+    const int r = a.radius, last = length - 1;
+    const float cw = a.centreWeight, ow = a.outerWeight, iw = a.innerWeight;
+    auto at = [&](int row, int c) { return src[std::size_t(std::min(std::max(row, 0), last)) * width + c]; };
+    for (int p = 0; p < a.passes; ++p) {
+        for (int c = 0; c < width; ++c) {
+            float s = (float(r) * cw + ow) * at(0, c);
+            for (int j = 0; j <= r - 2; ++j)
+                s = at(j, c) * cw + s;
+            float running = ow * at(r - 1, c) + s;
+            for (int i = 0; i < length; ++i) {
+                float v = (at(i + r, c) - at(i - r - 1, c)) * ow + running;
+                v = (at(i + r - 1, c) - at(i - r, c)) * iw + v;
+                running = v;
+                dst[std::size_t(i) * width + c] = v;
+            }
+        }
+        src.swap(dst);
+    }
+    return src;
+}
+
+std::vector<float> transposed(const std::vector<float>& v, int rows, int cols)
+{
+    std::vector<float> t(v.size());
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x)
+            t[std::size_t(x) * rows + y] = v[std::size_t(y) * cols + x];
+    return t;
+}
+
+// Sigmas whose boxes reach past the whole channel: every row and column
+// index is clamped, and the result is pinned to the bit by the arithmetic
+// above (y axis first, then x).
+TEST(BlurInRect, LargeSigmasGiveTheDefinedBits)
+{
+    const Fixture f = randomImage(50, 40, 1.0, 17);
+    const DataChannel src = makeChannel<float>(f);
+    const std::vector<float> input = readAll<float>(src);
+    for (BlurSigma sigma : {BlurSigma{40.0f, 300.0f}, BlurSigma{300.0f, 40.0f}, BlurSigma{1000.0f, 25.0f}}) {
+        const ExtendedBoxBlur p(3, sigma.x, sigma.y);
+        const std::vector<float> down = boxPassesModel(input, 40, 50, p.y);
+        const std::vector<float> across = boxPassesModel(transposed(down, 40, 50), 50, 40, p.x);
+        const std::vector<float> want = transposed(across, 50, 40);
+        DataChannel dst(50, 40, ElemF32);
+        blurChannelInRect(src, dst, sigma, dst.rect(), dst.rect(), nullptr, false);
+        const std::vector<float> got = readAll<float>(dst);
+        for (std::size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i], want[i]) << "sigma " << sigma.x << "/" << sigma.y << " element " << i % 50 << ","
+                                       << i / 50;
+    }
+}
+
 TEST(BlurInRect, OddSigmasStayDefined)
 {
     const Fixture f = randomImage(130, 70, 255.0, 6);
@@ -417,6 +537,143 @@ TEST(BlurAxisPass, IdentityAxisTransposesBetweenChannels)
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 150; ++x)
             ASSERT_NEAR(got[std::size_t(x) * 100 + y], f.values[std::size_t(y) * 150 + x], 1e-5);
+}
+
+} // namespace
+
+namespace {
+
+// One tile column of ten tile rows: samples, seven uniform tiles of 100, a
+// uniform tile of 180 (a different value right below the run, so it counts
+// as not uniform) and samples again.
+struct ColumnFixture
+{
+    DataChannel channel{64, 640, ElemU8};
+    std::vector<std::uint8_t> values;
+    ColumnFixture()
+    {
+        std::mt19937 rng(5);
+        values.resize(64 * 640);
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int t = y / 64;
+                values[std::size_t(y) * 64 + x] =
+                    t == 0 || t == 9 ? std::uint8_t(rng() & 255) : (t == 8 ? 180 : 100);
+            }
+        writeAll(channel, values);
+        for (int t = 1; t <= 8; ++t) {
+            const std::uint8_t v = t == 8 ? 180 : 100;
+            channel.resetTile(t, &v);
+        }
+    }
+};
+
+TEST(BlurColumnSteps, ReadClassifiesRunsAndFillsOnlyWhatPassesSee)
+{
+    const ColumnFixture f;
+    const ExtendedBoxBlur p(3, 2.0f, 2.0f); // reaches one tile, radius one tile
+    ASSERT_EQ(p.y.reachTiles, 1);
+    ASSERT_EQ(p.y.radiusTiles, 1);
+    const BlurPassSetup g = blurPassSetup(f.channel.rect(), Rect(0, 0, 640, 64), f.channel.rect(),
+                                          QPoint(0, 0), false);
+    BlurState st;
+    blurSetup(st, BlurSize{64, 640}, g.tiles);
+    std::fill_n(st.bufferA.data(), st.bufferA.size(), -1.0f);
+    blurReadColumn<std::uint8_t>(f.channel, st, p.y, g, 0);
+
+    const std::vector<bool> uniform = {0, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+    const std::vector<bool> reach = {0, 0, 1, 1, 1, 1, 1, 0, 0, 0};
+    const std::vector<bool> deep = {0, 0, 0, 1, 1, 1, 0, 0, 0, 0};
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(st.uniform[std::size_t(k)], uniform[std::size_t(k)]) << k;
+        EXPECT_EQ(st.reach[std::size_t(k)], reach[std::size_t(k)]) << k;
+        EXPECT_EQ(st.deep[std::size_t(k)], deep[std::size_t(k)]) << k;
+    }
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float got = st.bufferA.data()[std::size_t(y) * 64 + x];
+            const float want = deep[std::size_t(y / 64)] ? -1.0f : float(f.values[std::size_t(y) * 64 + x]);
+            ASSERT_EQ(got, want) << x << "," << y;
+        }
+}
+
+TEST(BlurColumnSteps, WriteRoundsSamplesAndMakesReachBandsUniformTiles)
+{
+    const ColumnFixture f;
+    const ExtendedBoxBlur p(3, 2.0f, 2.0f);
+    DataChannel out(640, 64, ElemU8);
+    // The last tile is written only in part: filled there, not reset.
+    const Rect writeRect(0, 0, 600, 64);
+    const BlurPassSetup g = blurPassSetup(f.channel.rect(), writeRect, f.channel.rect(), QPoint(0, 0), true);
+    BlurState st;
+    blurSetup(st, BlurSize{64, 640}, g.tiles);
+    blurReadColumn<std::uint8_t>(f.channel, st, p.y, g, 0);
+    st.reach[9] = true; // a partial reach band
+    st.uniformValues[9] = 42.5f;
+    // Transposed result: output (X, Y) at B row Y, column X.
+    const float samples[] = {-3.4f, 2.5f, 300.0f, 7.49f, -0.5f};
+    const std::uint8_t rounded[] = {0, 3, 255, 7, 0};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 640; ++x)
+            st.bufferB.data()[std::size_t(y) * std::size_t(g.stride) + std::size_t(x)] = samples[(x + y) % 5];
+    blurWriteColumn<std::uint8_t>(out, st, g, 0);
+
+    const std::vector<std::uint8_t> got = readAll<std::uint8_t>(out);
+    for (int t = 0; t < 10; ++t)
+        EXPECT_EQ(out.isTileUniform(t), t >= 2 && t <= 6) << t;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const int k = x / 64;
+            const std::uint8_t want = x >= 600                     ? 0
+                                      : k == 9                     ? 43
+                                      : (k >= 2 && k <= 6)         ? 100
+                                                                   : rounded[(x + y) % 5];
+            ASSERT_EQ(got[std::size_t(y) * 640 + x], want) << x << "," << y;
+        }
+}
+
+// Effects blur from their own pool jobs: with every pool worker inside a
+// blur that spreads its columns over the same pool, each call still ends
+// (the caller takes columns itself and runs queued jobs while it waits) and
+// gives the single-threaded result.
+TEST(BlurInRect, CallsFromInsidePoolWorkersFinishWithSameBits)
+{
+    const Fixture f = randomImage(600, 260, 255.0, 21);
+    const DataChannel src = makeChannel<std::uint8_t>(f);
+    setBlurThreadLimit(1);
+    DataChannel want(600, 260, ElemU8);
+    blurChannelInRect(src, want, {3.0f, 6.0f}, want.rect(), want.rect(), nullptr, true);
+    setBlurThreadLimit(0);
+    const std::vector<std::uint8_t> wantBits = readAll<std::uint8_t>(want);
+
+    const std::uint32_t jobs = 3 * JobsPool::maxThreads + 1;
+    std::vector<std::vector<std::uint8_t>> results(jobs);
+    std::atomic<std::uint32_t> done{0};
+    std::thread runner([&] {
+        JobsPool::parallelFor(
+            0, jobs,
+            [&](std::uint32_t a, std::uint32_t b) {
+                for (std::uint32_t j = a; j < b; ++j) {
+                    DataChannel dst(600, 260, ElemU8);
+                    blurChannelInRect(src, dst, {3.0f, 6.0f}, dst.rect(), dst.rect(), nullptr, true);
+                    results[j] = readAll<std::uint8_t>(dst);
+                    done.fetch_add(1);
+                }
+            },
+            1, jobs);
+    });
+    // A deadlock would hang here: give up loudly instead of waiting forever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (done.load() < jobs && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (done.load() < jobs) {
+        ADD_FAILURE() << "nested blurs stalled: " << done.load() << " of " << jobs << " finished";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    runner.join();
+    for (std::uint32_t j = 0; j < jobs; ++j)
+        ASSERT_TRUE(results[j] == wantBits) << j;
 }
 
 } // namespace

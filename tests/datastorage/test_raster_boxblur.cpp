@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -116,6 +118,36 @@ INSTANTIATE_TEST_SUITE_P(Table, ExtendedBoxAxisTest,
                                            AxisCase{64.0f, 64, -1.0f, -1.0f, 1, 3},
                                            AxisCase{100.0f, 100, -1.0f, -1.0f, 2, 5}));
 
+// Sigmas whose box widths square past 2^31: the weights against the same
+// steps worked in double precision (single precision keeps them within a
+// fraction of a percent), and one pass still sums to 1 with variance
+// sigma^2 / 3.
+TEST(ExtendedBoxAxis, LargeSigmaWeightsMatchDoubleModel)
+{
+    for (float sigma : {23200.0f, 30000.0f, 1.0e5f, 1.0e6f}) {
+        const double q = double(sigma) * sigma / 3.0;
+        const std::int64_t t = std::int64_t(std::sqrt(12.0 * q + 1.0));
+        const std::int64_t e = t + (t & 1);
+        const double l1 = double(e - 1), l2 = double(e + 1);
+        const double varShort = (l1 * l1 - 1.0) / 12.0, varLong = (l2 * l2 - 1.0) / 12.0;
+        const double inner = (q - varLong) / ((varShort - varLong) * l1);
+        const double outer = (1.0 - l1 * inner) / l2;
+
+        const ExtendedBoxBlur::Axis a = ExtendedBoxBlur::makeAxis(3, sigma);
+        ASSERT_EQ(a.radius, e / 2) << sigma;
+        EXPECT_NEAR(a.innerWeight, inner, 5e-3 * inner) << sigma;
+        EXPECT_NEAR(a.outerWeight, outer, 5e-3 * outer) << sigma;
+        EXPECT_EQ(a.radiusTiles, (a.radius - 1) / 64 + 1) << sigma;
+        EXPECT_EQ(a.reachTiles, (3 * a.radius - 1) / 64 + 1) << sigma;
+        // Closed forms of the sum and the second moment of one pass.
+        const double r = a.radius, centre = double(a.centreWeight), out = double(a.outerWeight);
+        const double sum = centre * (2 * r - 1) + 2 * out;
+        const double var = centre * (r - 1) * r * (2 * r - 1) / 3 + 2 * out * r * r;
+        EXPECT_NEAR(sum, 1.0, 1e-5) << sigma;
+        EXPECT_NEAR(var / q, 1.0, 1e-5) << sigma;
+    }
+}
+
 TEST(ExtendedBoxAxis, TinySigmaIsIdentity)
 {
     const ExtendedBoxBlur p(3, 1e-7f, 2.0f);
@@ -225,15 +257,18 @@ TEST(ExtendedBoxBlurPass, BandPastLengthChangesNothing)
 }
 
 // The SSE pass equals the portable pass in every element both write.
-TEST(ExtendedBoxBlurPass, SseMatchesPortable)
+// A vector form of the pass against the portable one over random buffers,
+// band by band; with compareSums also the running sums wherever a next band
+// continues from them (transposing, the vector forms may step up to three
+// rows past the last one).
+void expectMatchesPortable(BoxPassFn pass, std::initializer_list<int> widths, bool compareSums,
+                           unsigned seed)
 {
-    if (!cpuHasSse())
-        GTEST_SKIP() << "no SSE";
-    std::mt19937 rng(11);
+    std::mt19937 rng(seed);
     std::uniform_real_distribution<float> d(-1, 2);
     for (float sigma : {0.0f, 0.7f, 2.0f, 9.0f, 40.0f})
         for (int length : {1, 3, 17, 64, 130, 259})
-            for (int width : {1, 5, 64})
+            for (int width : widths)
                 for (bool transposed : {false, true}) {
                     const ExtendedBoxBlur p(3, sigma, sigma);
                     const int lr = (length + 3) & ~3;
@@ -247,8 +282,12 @@ TEST(ExtendedBoxBlurPass, SseMatchesPortable)
                     for (int band = 0; band * 64 < length; ++band) {
                         boxBlurVerticalPassPortable(src.data(), a.data(), ra.data(), p.x, band,
                                                     length, width, 64, dstStride, transposed);
-                        boxBlurVerticalPassSse(src.data(), b.data(), rb.data(), p.x, band, length,
-                                               width, 64, dstStride, transposed);
+                        pass(src.data(), b.data(), rb.data(), p.x, band, length, width, 64,
+                             dstStride, transposed);
+                        if (compareSums && (!transposed || 64 * band + 64 < length)) {
+                            for (int c = 0; c < width; ++c)
+                                ASSERT_EQ(ra.data()[c], rb.data()[c]) << "running sum " << c;
+                        }
                     }
                     for (int i = 0; i < length; ++i)
                         for (int c = 0; c < width; ++c) {
@@ -258,6 +297,26 @@ TEST(ExtendedBoxBlurPass, SseMatchesPortable)
                                 << sigma << " " << length << " " << width << " " << transposed;
                         }
                 }
+}
+
+TEST(ExtendedBoxBlurPass, SseMatchesPortable)
+{
+    if (!cpuHasSse())
+        GTEST_SKIP() << "no SSE";
+    expectMatchesPortable(&boxBlurVerticalPassSse, {1, 5, 64}, false, 11);
+}
+
+// The AVX2 form, widths that leave a four-column remainder included.
+TEST(ExtendedBoxBlurPass, Avx2MatchesPortable)
+{
+    if (!cpuHasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    expectMatchesPortable(&boxBlurVerticalPassAvx2, {1, 5, 12, 61, 64}, true, 12);
+    // Switched off, the selection falls back to the SSE form.
+    EXPECT_EQ(selectBoxBlurPass(), &boxBlurVerticalPassAvx2);
+    setCpuHasAvx2Override(0);
+    EXPECT_EQ(selectBoxBlurPass(), &boxBlurVerticalPassSse);
+    setCpuHasAvx2Override(-1);
 }
 
 TEST(ExtendedBoxBlurPass, SelectionFollowsOverride)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include <QColor>
@@ -197,6 +198,27 @@ TEST(GradientGeometry, Axis)
     EXPECT_EQ(g.endY, 0.0);
 }
 
+// The centre of an odd-sized rectangle is its real middle, not rounded to an
+// element: the linear axis still runs from the left edge to the right edge
+// (as for even sizes), and a centred radial start lies between elements.
+TEST(GradientGeometry, OddSizedRectangleKeepsItsRealCentre)
+{
+    GradientParams p;
+    const Rect odd(1, 2, 6, 5); // 5 x 3
+    GradientGeometry g(p, odd);
+    EXPECT_DOUBLE_EQ(g.startX, 1.0);
+    EXPECT_DOUBLE_EQ(g.startY, 3.5);
+    EXPECT_DOUBLE_EQ(g.endX, 6.0);
+    EXPECT_DOUBLE_EQ(g.endY, 3.5);
+    p.kind = GradientRadial;
+    p.angle = 90;
+    g = GradientGeometry(p, odd);
+    EXPECT_DOUBLE_EQ(g.startX, 3.5);
+    EXPECT_DOUBLE_EQ(g.startY, 3.5);
+    EXPECT_NEAR(g.endX, 3.5, 1e-12);
+    EXPECT_DOUBLE_EQ(g.endY, 2.0);
+}
+
 constexpr std::uint32_t kRGBA = kRGBMask | (1u << ChannelAlpha);
 
 template <class T>
@@ -270,6 +292,7 @@ struct ShapeCase
     bool reverse;
     int x, y;
     double t; // worked out by hand for the 100 x 50 reference
+    int red;  // 255 t in single precision, rounded half away from zero
 };
 
 class GradientShapeTest : public ::testing::TestWithParam<ShapeCase>
@@ -284,8 +307,7 @@ TEST_P(GradientShapeTest, ParameterByHand)
     f.params.angle = sc.angle;
     f.params.reverse = sc.reverse;
     f.run();
-    const double t = std::min(std::max(sc.t, 0.0), 1.0);
-    EXPECT_NEAR(f.red(sc.x, sc.y), 255.0 * t, 0.5 + 1e-9) << sc.name;
+    EXPECT_EQ(f.red(sc.x, sc.y), sc.red) << sc.name << " t " << sc.t;
     // Through a mask of each element type that passes everywhere: the same.
     const std::uint8_t u8 = 3;
     const std::uint16_t u16 = 700;
@@ -307,24 +329,24 @@ TEST_P(GradientShapeTest, ParameterByHand)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GradientShapeTest,
-    ::testing::Values(ShapeCase{"linearStart", GradientLinear, 0, false, 0, 10, 0.0},
-                      ShapeCase{"linearUp90", GradientLinear, 90, false, 3, 0, 1.0},
-                      ShapeCase{"linearMid90", GradientLinear, 90, false, 3, 25, 0.5},
-                      ShapeCase{"linearReverse", GradientLinear, 0, true, 20, 10, 0.8},
-                      ShapeCase{"reflectedLeft", GradientReflected, 0, false, 40, 10, 0.2},
-                      ShapeCase{"reflectedRight", GradientReflected, 0, false, 60, 30, 0.2},
-                      ShapeCase{"reflectedFar", GradientReflected, 0, false, 5, 30, 0.9},
-                      ShapeCase{"radialCentre", GradientRadial, 0, false, 50, 25, 0.0},
-                      ShapeCase{"radialReverseCentre", GradientRadial, 0, true, 50, 25, 1.0},
-                      ShapeCase{"radial3-4-5", GradientRadial, 0, false, 74, 43, 0.6},
-                      ShapeCase{"radialOutside", GradientRadial, 0, false, 99, 49, 1.0},
-                      ShapeCase{"angleOnAxis", GradientAngle, 0, false, 75, 25, 0.0},
-                      ShapeCase{"angleBelow", GradientAngle, 0, false, 50, 40, 0.25},
-                      ShapeCase{"angleBehind", GradientAngle, 0, false, 20, 25, 0.5},
-                      ShapeCase{"angleAbove", GradientAngle, 0, false, 50, 10, 0.75},
-                      ShapeCase{"diamond", GradientDiamond, 0, false, 60, 35, 0.4},
-                      ShapeCase{"diamondCorner", GradientDiamond, 0, false, 95, 45, 1.0},
-                      ShapeCase{"unknownKind", 9, 0, false, 70, 12, 0.0}),
+    ::testing::Values(ShapeCase{"linearStart", GradientLinear, 0, false, 0, 10, 0.0, 0},
+                      ShapeCase{"linearUp90", GradientLinear, 90, false, 3, 0, 1.0, 255},
+                      ShapeCase{"linearMid90", GradientLinear, 90, false, 3, 25, 0.5, 128},
+                      ShapeCase{"linearReverse", GradientLinear, 0, true, 20, 10, 0.8, 204},
+                      ShapeCase{"reflectedLeft", GradientReflected, 0, false, 40, 10, 0.2, 51},
+                      ShapeCase{"reflectedRight", GradientReflected, 0, false, 60, 30, 0.2, 51},
+                      ShapeCase{"reflectedFar", GradientReflected, 0, false, 5, 30, 0.9, 230},
+                      ShapeCase{"radialCentre", GradientRadial, 0, false, 50, 25, 0.0, 0},
+                      ShapeCase{"radialReverseCentre", GradientRadial, 0, true, 50, 25, 1.0, 255},
+                      ShapeCase{"radial3-4-5", GradientRadial, 0, false, 74, 43, 0.6, 153},
+                      ShapeCase{"radialOutside", GradientRadial, 0, false, 99, 49, 1.0, 255},
+                      ShapeCase{"angleOnAxis", GradientAngle, 0, false, 75, 25, 0.0, 0},
+                      ShapeCase{"angleBelow", GradientAngle, 0, false, 50, 40, 0.25, 64},
+                      ShapeCase{"angleBehind", GradientAngle, 0, false, 20, 25, 0.5, 128},
+                      ShapeCase{"angleAbove", GradientAngle, 0, false, 50, 10, 0.75, 191},
+                      ShapeCase{"diamond", GradientDiamond, 0, false, 60, 35, 0.4, 102},
+                      ShapeCase{"diamondCorner", GradientDiamond, 0, false, 95, 45, 1.0, 255},
+                      ShapeCase{"unknownKind", 9, 0, false, 70, 12, 0.0, 0}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) {
         std::string n = info.param.name;
         for (char& c : n)
@@ -338,8 +360,10 @@ TEST(GradientFill, AngleJumpsAcrossAxisDirection)
     Fill f;
     f.params.kind = GradientAngle;
     f.run();
-    EXPECT_GE(f.red(90, 24), 250);
-    EXPECT_LE(f.red(90, 26), 5);
+    // One row above and below the axis 40 elements out: t = 1 - a and a,
+    // a = atan(1 / 40) / 2 pi = 0.003978.
+    EXPECT_EQ(f.red(90, 24), 254);
+    EXPECT_EQ(f.red(90, 26), 1);
 }
 
 TEST(GradientFill, OpacityStopsDriveAlpha)
@@ -411,6 +435,53 @@ TEST(GradientFill, DitherIsSmallReproducibleAndOnlyBetweenStops)
     PixelPlane pf(kRGBA, ElemF32, QSize(64, 8));
     fillGradient(pf, g, GradientGeometry(p, Rect(0, 0, 64, 8)), RectSet(pf.rect()), nullptr, 0, nullptr);
     EXPECT_EQ(channelValues<float>(pf, ChannelRed)[32], 0.5f);
+}
+
+// The noise is one of the eleven values 0.4 x (n - 5) / 5, n = 0..10, each
+// as likely: on a 16-bit ramp the fraction of 65535 t decides which of them
+// can carry an element up a level, and how often.
+TEST(GradientFill, DitherNoiseTakesElevenValuesUpToFourTenths)
+{
+    Fill f;
+    f.params.dither = 1;
+    f.plane = PixelPlane(kRGBA, ElemU16, QSize(100, 50));
+    f.run();
+    const std::vector<std::uint16_t> red = channelValues<std::uint16_t>(f.plane, ChannelRed);
+    std::vector<double> noise;
+    for (int n = 0; n <= 10; ++n)
+        noise.push_back(double(0.4f * float(n - 5) / 5.0f));
+    struct Tally
+    {
+        int ups = 0, total = 0, ways = 0;
+    };
+    std::map<int, Tally> byFraction; // key: the fraction in twentieths
+    for (int x = 1; x < 100; ++x) {
+        const double v = 65535.0 * x / 100.0; // t = x / 100 on the reference
+        const double base = std::floor(v);
+        const double frac = v - base;
+        int ways = 0;
+        bool tie = false;
+        for (double d : noise) {
+            tie = tie || std::fabs(frac + d - 0.5) < 0.01;
+            ways += frac + d > 0.5;
+        }
+        if (tie)
+            continue; // float rounding of an exact half would decide it
+        Tally& t = byFraction[int(std::lround(frac * 20))];
+        t.ways = ways;
+        for (int y = 0; y < 50; ++y) {
+            const int got = red[std::size_t(y) * 100 + x];
+            ASSERT_TRUE(got == base || got == base + 1) << x << "," << y << ": " << got << " for " << v;
+            ASSERT_TRUE(got == base || ways > 0) << "noise above 0.4 at x " << x << " (fraction " << frac << ")";
+            ASSERT_TRUE(got == base + 1 || ways < 11) << "noise below -0.4 at x " << x;
+            t.ups += got == base + 1;
+            ++t.total;
+        }
+    }
+    ASSERT_GE(byFraction.size(), 10u);
+    for (const auto& [key, t] : byFraction)
+        EXPECT_NEAR(double(t.ups) / t.total, t.ways / 11.0, 0.12)
+            << "fraction " << key / 20.0 << ": " << t.ups << " of " << t.total;
 }
 
 TEST(GradientFill, LevelOneSamplesEveryOtherElement)

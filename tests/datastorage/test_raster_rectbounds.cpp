@@ -8,17 +8,18 @@
 #include "datastorage/raster/RectBounds.h"
 
 using namespace Zelto::DataStorage;
+using Zelto::DAffineTransform;
 
 namespace {
 
 const double kDelta = double(1e-5f);
 
-ProjectiveMatrix identity()
+DAffineTransform identity()
 {
     return {1, 0, 0, 0, 1, 0, 0, 0, 1};
 }
 
-ProjectiveMatrix invert(const ProjectiveMatrix& m)
+DAffineTransform invert(const DAffineTransform& m)
 {
     const double c00 = m[4] * m[8] - m[5] * m[7];
     const double c01 = m[5] * m[6] - m[3] * m[8];
@@ -34,7 +35,7 @@ struct P2
     double x, y;
 };
 
-P2 map(const ProjectiveMatrix& m, double x, double y)
+P2 map(const DAffineTransform& m, double x, double y)
 {
     const double w = x * m[2] + y * m[5] + m[8];
     return {(x * m[0] + y * m[3] + m[6]) / w, (x * m[1] + y * m[4] + m[7]) / w};
@@ -42,7 +43,7 @@ P2 map(const ProjectiveMatrix& m, double x, double y)
 
 // Brute force: the mapped source quadrilateral clipped against the clip
 // rectangle edge by edge; the bounds of what is left.
-bool modelBounds(const ProjectiveMatrix& a, const RectD& r, const RectD& c, RectD& out)
+bool modelBounds(const DAffineTransform& a, const RectD& r, const RectD& c, RectD& out)
 {
     std::vector<P2> poly = {map(a, r.left, r.top), map(a, r.right, r.top), map(a, r.right, r.bottom),
                             map(a, r.left, r.bottom)};
@@ -86,12 +87,12 @@ TEST(MapRectBounds, RandomTransformsAgainstClippedCorners)
     std::uniform_real_distribution<double> u(-1, 1);
     int compared = 0, empty = 0;
     for (int round = 0; round < 4000; ++round) {
-        ProjectiveMatrix a = {1 + 0.5 * u(rng), 0.6 * u(rng), 0.002 * u(rng),
+        DAffineTransform a = {1 + 0.5 * u(rng), 0.6 * u(rng), 0.002 * u(rng),
                               0.6 * u(rng),     1 + 0.5 * u(rng), 0.002 * u(rng),
                               100 * u(rng),     100 * u(rng),     1};
         if (round % 3 == 0)
             a[2] = a[5] = 0; // affine
-        const ProjectiveMatrix b = invert(a);
+        const DAffineTransform b = invert(a);
         const double rx = 100 * u(rng), ry = 100 * u(rng);
         const RectD r(rx, ry, rx + 5 + 100 * std::fabs(u(rng)), ry + 5 + 100 * std::fabs(u(rng)));
         const double cx = 150 * u(rng), cy = 150 * u(rng);
@@ -128,6 +129,43 @@ TEST(MapRectBounds, RandomTransformsAgainstClippedCorners)
     EXPECT_GT(empty, 50);
 }
 
+TEST(DAffineTransform, IdentityEntryOrderAndDivisionRule)
+{
+    const DAffineTransform id;
+    EXPECT_EQ(id, DAffineTransform(1, 0, 0, 0, 1, 0, 0, 0, 1));
+    for (std::uint8_t b : id.tail)
+        EXPECT_EQ(b, 0);
+    // Row by row: m11 m12 m13 / m21 m22 m23 / m31 m32 m33.
+    DAffineTransform t(2, 3, 0, 5, 7, 0, 11, 13, 1);
+    EXPECT_EQ(t[1], 3);
+    EXPECT_EQ(t[3], 5);
+    EXPECT_EQ(t[7], 13);
+    t.tail[15] = 9;
+    const DAffineTransform copy = t;
+    EXPECT_EQ(copy.tail[15], 9);
+    EXPECT_NE(copy, DAffineTransform(2, 3, 0, 5, 7, 0, 11, 13, 1));
+    struct MapCase
+    {
+        DAffineTransform m;
+        double x, y, wantX, wantY;
+    };
+    const double e = DAffineTransform::kEpsilon;
+    const MapCase cases[] = {
+        {DAffineTransform(2, 3, 0, 5, 7, 0, 11, 13, 1), 1, 2, 2 + 10 + 11, 3 + 14 + 13},
+        // m33 off by exactly the tolerance: still no division.
+        {DAffineTransform(1, 0, 0, 0, 1, 0, 0, 0, 1 + e), 3, 4, 3, 4},
+        // m33 = 2 divides by 2; m13 = 1 divides by x + m33.
+        {DAffineTransform(1, 0, 0, 0, 1, 0, 0, 0, 2), 3, 4, 1.5, 2},
+        {DAffineTransform(1, 0, 1, 0, 1, 0, 0, 0, 1), 3, 4, 0.75, 1},
+    };
+    for (const MapCase& c : cases) {
+        double x = 0, y = 0;
+        c.m.map(c.x, c.y, x, y);
+        EXPECT_EQ(x, c.wantX);
+        EXPECT_EQ(y, c.wantY);
+    }
+}
+
 TEST(MapRectBounds, DisjointGivesZero)
 {
     RectD out(5, 5, 5, 5);
@@ -137,7 +175,7 @@ TEST(MapRectBounds, DisjointGivesZero)
 
 TEST(MapRectBounds, ClipInsideSourceGivesClipPlusDelta)
 {
-    ProjectiveMatrix a = {2, 0, 0, 0, 2, 0, 3, 4, 1};
+    DAffineTransform a = {2, 0, 0, 0, 2, 0, 3, 4, 1};
     RectD out;
     mapRectBounds(a, invert(a), RectD(0, 0, 100, 100), RectD(10, 20, 30, 50), out);
     EXPECT_NEAR(out.left, 10, 1e-12);
@@ -160,7 +198,7 @@ TEST(MapRectBounds, SourceInsideClipFirstTwoPointsWithoutDelta)
 TEST(MapRectBounds, NearlyAffineNeverDivides)
 {
     const double e = 0.5 * double(1e-6f);
-    ProjectiveMatrix a = {1, 0, 0, 0, 1, 0, 0, 0, 1 + e};
+    DAffineTransform a = {1, 0, 0, 0, 1, 0, 0, 0, 1 + e};
     EXPECT_TRUE(isAffineForBounds(a));
     double x = 0, y = 0;
     ASSERT_TRUE(mapPointForBounds(a, 3, 4, x, y));
@@ -174,10 +212,10 @@ TEST(MapRectBounds, HorizonCrossingGivesFiniteCoveringBounds)
 {
     std::mt19937 rng(77);
     std::uniform_real_distribution<double> u(0, 1);
-    for (const ProjectiveMatrix& a :
-         {ProjectiveMatrix{1, 0, 0.02, 0, 1, 0, 0, 0, 1}, ProjectiveMatrix{1, 0, -0.02, 0, 1, 0, 0, 0, 1},
-          ProjectiveMatrix{1, 0, 0.01, 0, 1, 0.01, 0, 0, 0}, ProjectiveMatrix{1, 0, 0, 0, 1, -0.05, 0, 0, 1}}) {
-        const ProjectiveMatrix b = invert(a);
+    for (const DAffineTransform& a :
+         {DAffineTransform{1, 0, 0.02, 0, 1, 0, 0, 0, 1}, DAffineTransform{1, 0, -0.02, 0, 1, 0, 0, 0, 1},
+          DAffineTransform{1, 0, 0.01, 0, 1, 0.01, 0, 0, 0}, DAffineTransform{1, 0, 0, 0, 1, -0.05, 0, 0, 1}}) {
+        const DAffineTransform b = invert(a);
         const RectD r(-100, -100, 100, 100);
         const RectD c(-80, -60, 90, 70);
         RectD out;
@@ -198,7 +236,7 @@ TEST(MapRectBounds, HorizonCrossingGivesFiniteCoveringBounds)
         }
     }
     double x = 7, y = 7;
-    EXPECT_FALSE(mapPointForBounds(ProjectiveMatrix{1, 0, 1, 0, 1, 0, 0, 0, 0}, 0, 5, x, y));
+    EXPECT_FALSE(mapPointForBounds(DAffineTransform{1, 0, 1, 0, 1, 0, 0, 0, 0}, 0, 5, x, y));
     EXPECT_EQ(x, 7);
 }
 

@@ -100,6 +100,58 @@ TYPED_TEST(BlockTyped, MatchesModel)
     }
 }
 
+// Integer blocks that lie wholly inside the source are summed row by row
+// across source tile boundaries (factors that divide 64 and factors that
+// do not), with partial edge blocks beside them.
+TEST(BlockAverage, WholeIntegerBlocksAcrossTilesMatchModel)
+{
+    std::mt19937 rng(44);
+    for (auto k : {std::make_pair(2, 2), std::make_pair(3, 5), std::make_pair(4, 4), std::make_pair(7, 3),
+                   std::make_pair(17, 9)}) {
+        auto src8 = randomChannel<std::uint8_t>(700, 450, rng);
+        auto src16 = randomChannel<std::uint16_t>(700, 450, rng);
+        const int dw = (700 + k.first - 1) / k.first, dh = (450 + k.second - 1) / k.second;
+        auto dst8 = randomChannel<std::uint8_t>(dw, dh, rng);
+        auto dst16 = randomChannel<std::uint16_t>(dw, dh, rng);
+        const auto want8 = averageModel<std::uint8_t>(readAll<std::uint8_t>(*dst8), *dst8, *src8, dst8->rect(),
+                                                      src8->rect(), k.first, k.second);
+        const auto want16 = averageModel<std::uint16_t>(readAll<std::uint16_t>(*dst16), *dst16, *src16,
+                                                        dst16->rect(), src16->rect(), k.first, k.second);
+        ASSERT_TRUE(R::resampleBlockAverage(*dst8, *src8, dst8->rect(), src8->rect(), nullptr));
+        ASSERT_TRUE(R::resampleBlockAverage(*dst16, *src16, dst16->rect(), src16->rect(), nullptr));
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*dst8), want8, dw)) << k.first << "x" << k.second;
+        EXPECT_TRUE(sameElements(readAll<std::uint16_t>(*dst16), want16, dw)) << k.first << "x" << k.second;
+    }
+}
+
+// Float blocks that lie inside one source tile are summed block by block;
+// the sums must keep the tile walk's order to the bit. Factors that divide
+// 64 take that path, the others the tile walk.
+TEST(BlockAverage, FloatBlocksInsideTilesMatchModel)
+{
+    std::mt19937 rng(45);
+    for (auto k : {std::make_pair(2, 2), std::make_pair(4, 4), std::make_pair(8, 2), std::make_pair(3, 4),
+                   std::make_pair(16, 16)}) {
+        auto src = randomChannel<float>(700, 450, rng);
+        const int dw = (700 + k.first - 1) / k.first, dh = (450 + k.second - 1) / k.second;
+        auto dst = randomChannel<float>(dw, dh, rng);
+        const auto want = averageModel<float>(readAll<float>(*dst), *dst, *src, dst->rect(), src->rect(),
+                                              k.first, k.second);
+        ASSERT_TRUE(R::resampleBlockAverage(*dst, *src, dst->rect(), src->rect(), nullptr));
+        EXPECT_TRUE(sameElements(readAll<float>(*dst), want, dw)) << k.first << "x" << k.second;
+        // A rectangle whose blocks start off the tile grid.
+        auto part = randomChannel<float>(60, 40, rng);
+        const Rect s(6, 8, 6 + 60 * k.first, 8 + 40 * k.second);
+        const Rect cs = s.intersected(src->rect());
+        const int pw = (cs.width() + k.first - 1) / k.first, ph = (cs.height() + k.second - 1) / k.second;
+        const Rect d(0, 0, std::min(60, pw), std::min(40, ph));
+        const Rect sr(s.left, s.top, s.left + d.width() * k.first, s.top + d.height() * k.second);
+        const auto wantPart = averageModel<float>(readAll<float>(*part), *part, *src, d, sr, k.first, k.second);
+        ASSERT_TRUE(R::resampleBlockAverage(*part, *src, d, sr, nullptr));
+        EXPECT_TRUE(sameElements(readAll<float>(*part), wantPart, 60)) << "rect " << k.first << "x" << k.second;
+    }
+}
+
 // A 2 x 2 block of known values, whole channel and rectangle path alike.
 TYPED_TEST(BlockTyped, TwoByTwoBlock)
 {

@@ -189,13 +189,31 @@ TEST(PlaneRescale, PremultipliedProgressHasTenEqualSteps)
 
 TEST(PlaneRescale, StageFunctionsRefuseWhatTheyCannotAddress)
 {
-    DataChannel values(10, 10, ElemU8), alpha(10, 10, ElemF32), out(10, 10, ElemF32), small(4, 4, ElemF32);
-    // Rectangles reaching outside are clipped; channels of another size or
-    // type are refused, never read past.
-    EXPECT_NO_THROW(R::premultiplyRect(ElemU8, Rect(-5, -5, 50, 50), nullptr, values, alpha, out));
-    EXPECT_NO_THROW(R::premultiplyRect(ElemU8, Rect(0, 0, 10, 10), nullptr, values, alpha, small));
-    EXPECT_NO_THROW(R::unpremultiplyRect(ElemU8, Rect(0, 0, 10, 10), nullptr, small, alpha, values));
-    EXPECT_NO_THROW(R::unpremultiplyRect(ElemU16, Rect(0, 0, 10, 10), nullptr, out, alpha, values));
+    auto values = makeChannel<std::uint8_t>(10, 10, [](int x, int y) { return std::uint8_t(20 * x + y); });
+    auto alpha = makeChannel<float>(10, 10, [](int, int) { return 0.5f; });
+    auto out = makeChannel<float>(10, 10, [](int, int) { return -1.0f; });
+    auto small = makeChannel<float>(4, 4, [](int, int) { return -1.0f; });
+    const std::vector<std::uint8_t> valuesBefore = readAll<std::uint8_t>(*values);
+    // A rectangle reaching outside is clipped: every element of the channel
+    // is premultiplied, (v / 255) x a.
+    R::premultiplyRect(ElemU8, Rect(-5, -5, 50, 50), nullptr, *values, *alpha, *out);
+    const std::vector<float> premultiplied = readAll<float>(*out);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(premultiplied[std::size_t(y) * 10 + x], float(float(20 * x + y) / 255.0) * 0.5f) << x << "," << y;
+    // Channels of another size or another type than the one named are
+    // refused: nothing is written, nothing past them is read.
+    R::premultiplyRect(ElemU8, Rect(0, 0, 10, 10), nullptr, *values, *alpha, *small);
+    for (float v : readAll<float>(*small))
+        ASSERT_EQ(v, -1.0f);
+    R::unpremultiplyRect(ElemU8, Rect(0, 0, 10, 10), nullptr, *small, *alpha, *values);
+    EXPECT_EQ(readAll<std::uint8_t>(*values), valuesBefore);
+    R::unpremultiplyRect(ElemU16, Rect(0, 0, 10, 10), nullptr, *out, *alpha, *values);
+    EXPECT_EQ(readAll<std::uint8_t>(*values), valuesBefore);
+    // The matching call brings the values back.
+    auto back = makeChannel<std::uint8_t>(10, 10, [](int, int) { return std::uint8_t(0); });
+    R::unpremultiplyRect(ElemU8, Rect(0, 0, 10, 10), nullptr, *out, *alpha, *back);
+    EXPECT_EQ(readAll<std::uint8_t>(*back), valuesBefore);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "test_region_support.h"
 
+#include "datastorage/ColorExchangeEngine.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/region/QtImage.h"
 
@@ -102,6 +103,48 @@ TEST(QtImage, RoundTripsKeepEveryValue)
     QImage empty;
     ASSERT_TRUE(R::planeToImage(empty, PixelPlane(kRGBMask, ElemU8, QSize(0, 5))));
     EXPECT_TRUE(empty.isNull());
+}
+
+// A plane of another colour model reaches the image through one colour
+// conversion with the default intents and no precalculated tables.
+struct ModelProfile : Zelto::RefCountedMT {};
+
+struct SeenConversion {
+    int builds = 0;
+    std::uint32_t intent = 0, proofIntent = 0, flags = 0;
+} g_seen;
+
+ProfileRef profileOfModel(int model)
+{
+    static const ProfileRef profiles[6] = {ProfileRef(), ProfileRef(new ModelProfile), ProfileRef(new ModelProfile),
+                                           ProfileRef(new ModelProfile), ProfileRef(new ModelProfile),
+                                           ProfileRef(new ModelProfile)};
+    return model >= 1 && model <= 5 ? profiles[model] : ProfileRef();
+}
+
+RowConverterRef recordConversion(const PixelFormat&, const ProfileRef&, const PixelFormat&, const ProfileRef&,
+                                 std::uint32_t intent, std::uint32_t proofIntent, std::uint32_t flags)
+{
+    ++g_seen.builds;
+    g_seen.intent = intent, g_seen.proofIntent = proofIntent, g_seen.flags = flags;
+    return RowConverterRef();
+}
+
+TEST(QtImage, OtherModelsConvertWithoutPrecalculation)
+{
+    const ColorEngineHooks saved = colorEngineHooks();
+    ColorEngineHooks hooks;
+    hooks.defaultProfile = &profileOfModel;
+    hooks.buildConversion = &recordConversion;
+    setColorEngineHooks(hooks);
+    QImage image;
+    EXPECT_TRUE(R::planeToImage(image, PixelPlane(kCMYKMask, ElemU8, QSize(3, 2))));
+    setColorEngineHooks(saved);
+    EXPECT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(g_seen.builds, 1);
+    EXPECT_EQ(g_seen.intent, ~0u);
+    EXPECT_EQ(g_seen.proofIntent, ~0u);
+    EXPECT_EQ(g_seen.flags, 64u);
 }
 
 TEST(QtImage, ChannelRamps)

@@ -4,7 +4,12 @@
 
 #include "test_region_support.h"
 
+#include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
+
 #include <algorithm>
+#include <array>
+#include <set>
 #include <cmath>
 
 using namespace RegionTest;
@@ -218,6 +223,67 @@ TYPED_TEST(ResampleTyped, BicubicMatchesModel)
     checkAgainstModel<TypeParam>(&R::resampleBicubic, &bicubicModel<TypeParam>, 13);
 }
 
+// 8-bit and float rows go through vector gathers where the processor has
+// them: the plain and each vector path against the model, enlarging and
+// reducing.
+template <class T>
+void checkPathsAgainstModel(unsigned seed)
+{
+    // Plain, SSSE3 and (8-bit) AVX2 rows.
+    for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
+        setCpuSimdLevelOverride(level);
+        setCpuHasAvx2Override(wide);
+        checkAgainstModel<T>(&R::resampleBilinear, &bilinearModel<T>, seed);
+        checkAgainstModel<T>(&R::resampleBicubic, &bicubicModel<T>, seed + 1);
+        for (const Rect& d : {Rect(0, 0, 400, 130), Rect(0, 0, 150, 60), Rect(3, 5, 260, 101)}) {
+            std::mt19937 rng(unsigned(d.width()) + seed);
+            auto src = randomChannel<T>(200, 100, rng);
+            for (auto pair : {std::make_pair(&R::resampleBilinear, &bilinearModel<T>),
+                              std::make_pair(&R::resampleBicubic, &bicubicModel<T>)}) {
+                auto dst = randomChannel<T>(d.right, d.bottom, rng);
+                Image<T> expect = imageOf<T>(*dst);
+                pair.second(expect, imageOf<T>(*src), d, Rect(1, 2, 197, 99));
+                ASSERT_TRUE(pair.first(*dst, *src, d, Rect(1, 2, 197, 99), nullptr));
+                ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, d.right)) << level << " " << wide;
+            }
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+}
+
+// 8-bit nearest rows gather sixteen elements from up to four source windows
+// at a time: plain and vector rows against the model, enlarging, reducing
+// across source tiles and by factors whose groups need more windows.
+TEST(ResampleNearest, EightBitPlainAndVectorRowsMatchModel)
+{
+    for (int level : {0, -1}) {
+        setCpuSimdLevelOverride(level);
+        checkAgainstModel<std::uint8_t>(&R::resampleNearest, &nearestModel<std::uint8_t>, 51);
+        std::mt19937 rng(52);
+        auto src = randomChannel<std::uint8_t>(700, 300, rng);
+        for (const Rect& d : {Rect(0, 0, 900, 200), Rect(0, 0, 233, 100), Rect(5, 3, 130, 70), Rect(0, 0, 64, 64),
+                              Rect(0, 0, 2000, 90)}) {
+            auto dst = randomChannel<std::uint8_t>(d.right, d.bottom, rng);
+            Image<std::uint8_t> expect = imageOf<std::uint8_t>(*dst);
+            nearestModel<std::uint8_t>(expect, imageOf<std::uint8_t>(*src), d, Rect(3, 1, 690, 299));
+            ASSERT_TRUE(R::resampleNearest(*dst, *src, d, Rect(3, 1, 690, 299), nullptr));
+            ASSERT_TRUE(sameElements(readAll<std::uint8_t>(*dst), expect.px, d.right)) << level << " " << d.right;
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+}
+
+TEST(ResampleInterp, EightBitPlainAndVectorPathsMatchModel)
+{
+    checkPathsAgainstModel<std::uint8_t>(31);
+}
+
+TEST(ResampleInterp, FloatPlainAndVectorPathsMatchModel)
+{
+    checkPathsAgainstModel<float>(41);
+}
+
 // Equal sizes copy every element and a constant channel stays constant,
 // for all four rectangle resamplers (the constant one also large enough to span
 // several tiles and take the uniform shortcut).
@@ -320,13 +386,27 @@ TEST(ResampleFrame, BadArgumentsAreHarmless)
             {Rect(0, 0, 40, 40), Rect(0, 0, 0, 0)},      {Rect(50, 50, 90, 90), Rect(0, 0, 40, 40)},
             {Rect(0, 0, 40, 40), Rect(100, 100, 140, 140)},
         };
+        // Nothing to do is no failure: true, and nothing written.
         for (const auto& r : bad) {
-            EXPECT_NO_THROW(fn(*dst, *src, r[0], r[1], nullptr));
+            EXPECT_TRUE(fn(*dst, *src, r[0], r[1], nullptr));
             EXPECT_TRUE(dst->isUniform());
+            EXPECT_EQ(at<std::uint8_t>(*dst, 20, 20), 1);
         }
-        // Rectangles whose offset-times-width products leave 32 bits.
-        EXPECT_NO_THROW(fn(*dst, *src, Rect(-2000000000, 0, 2000000000, 40), Rect(0, 0, 40, 40), nullptr));
-        EXPECT_NO_THROW(fn(*dst, *src, Rect(0, 0, 40, 40), Rect(-2000000000, -5, 2000000000, 45), nullptr));
+        // Rectangles whose offset-times-width products leave 32 bits: the
+        // walk finishes and writes only values the source holds.
+        std::set<int> sourceValues{1};
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                sourceValues.insert(x * 3 + y);
+        const bool copies = fn == &R::resampleNearest;
+        for (const auto& r : {std::array<Rect, 2>{Rect(-2000000000, 0, 2000000000, 40), Rect(0, 0, 40, 40)},
+                              std::array<Rect, 2>{Rect(0, 0, 40, 40), Rect(-2000000000, -5, 2000000000, 45)}}) {
+            EXPECT_TRUE(fn(*dst, *src, r[0], r[1], nullptr));
+            if (copies) {
+                for (std::uint8_t v : readAll<std::uint8_t>(*dst))
+                    ASSERT_TRUE(sourceValues.count(v)) << int(v);
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "document/WorkSpace.h"
 
+#include <map>
 #include <vector>
 
 namespace DocTest {
@@ -41,6 +42,22 @@ struct FakeRenderer : Zelto::Document::InertRenderer
     bool isPreparing() const override { return preparing; }
     void viewportZoomed(double zoom) override { zooms.push_back(zoom); }
     void viewportPanned() override { ++pans; }
+    const void* mainSource() const override { return &mainImage; }
+    const void* extraChannelSource() const override { return &extraImage; }
+    const void* previewSource() const override { return &previewImage; }
+    int displayMode() const override { return display; }
+    int previewMode() const override { return preview; }
+    Zelto::DataStorage::ColorExchange colorAt(const void* source, const QPoint& point) override
+    {
+        picked.push_back({source, point});
+        Zelto::DataStorage::ColorExchange c;
+        c.components[0] = float(point.x());
+        return c;
+    }
+    std::vector<std::pair<const void*, QPoint>> picked;
+    int mainImage = 0, extraImage = 0, previewImage = 0;
+    int display = 1;
+    int preview = 4;
     std::vector<double> zooms;
     int pans = 0;
     Zelto::Document::CachedThumbnail cachedThumbnail(const Zelto::Document::ThumbnailRequest&,
@@ -93,6 +110,53 @@ struct FakeView : Zelto::Document::WorkSpaceView
         frames = f;
         ++frameUpdates;
     }
+
+    struct Source
+    {
+        int order = 0;
+        bool visible = true;
+        std::uint32_t channels = 0;
+    };
+    std::map<const void*, Source> sources;
+    Zelto::Document::CheckerScheme checker{Qt::lightGray, Qt::white, 8};
+    QColor border = Qt::darkGray;
+    bool blocked = false;
+    int schemeChangesWhileBlocked = 0;
+
+    bool isConnected(const void* s) const override { return sources.count(s) != 0; }
+    void connectSource(const void* s, int order) override { sources[s] = Source{order, true, 0}; }
+    void disconnectSource(const void* s) override { sources.erase(s); }
+    void setSourceOrder(const void* s, int order) override { sources[s].order = order; }
+    void setSourceVisible(const void* s, bool v) override { sources[s].visible = v; }
+    void setSourceChannels(const void* s, std::uint32_t c) override { sources[s].channels = c; }
+    Zelto::Document::CheckerScheme checkerScheme() const override { return checker; }
+    void setCheckerScheme(const Zelto::Document::CheckerScheme& c) override
+    {
+        checker = c;
+        schemeChangesWhileBlocked += blocked;
+    }
+    QColor borderColor() const override { return border; }
+    void setBorderColor(const QColor& c) override
+    {
+        border = c;
+        schemeChangesWhileBlocked += blocked;
+    }
+    void blockSchemeSignals(bool b) override { blocked = b; }
+
+    // The viewport sits at global (100, 100) with the given size; the image
+    // rectangle is given in viewport coordinates.
+    QSize viewport{80, 80};
+    QRectF image{10, 10, 100, 50};
+    int suspended = 0;
+    void suspendTool(bool on) override { suspended += on ? 1 : -1; }
+    bool viewportPointAt(const QPoint& g, QPoint& local) const override
+    {
+        local = g - QPoint(100, 100);
+        return local.x() >= 0 && local.y() >= 0 && local.x() < viewport.width() && local.y() < viewport.height();
+    }
+    QSize viewportSize() const override { return viewport; }
+    QRectF imageRectInViewport() const override { return image; }
+    QPoint viewportToImagePoint(const QPoint& p, const void*) const override { return p - QPoint(10, 10); }
 };
 
 } // namespace DocTest

@@ -3,6 +3,7 @@
 
 #include "DocTestSupport.h"
 
+#include "document/BufferMgr.h"
 #include "document/DocumentData.h"
 #include "document/ExtraChannel.h"
 #include "document/LayerGroup.h"
@@ -531,6 +532,28 @@ TEST(DocumentDataTest, CloneSharesUntilAPathIsDetached)
     EXPECT_EQ((*a->findLayer(1))->offset(), QPoint(0, 0));
     EXPECT_FALSE(a->metaDataSection("/STD"));
     EXPECT_EQ(a->extraChannels()[0]->offset(), QPoint(0, 0));
+}
+
+TEST(RenderCacheTest, NamedEntriesLiveUntilTheCacheGoes)
+{
+    RenderCache cache;
+    EXPECT_EQ(cache.plane(QStringLiteral("CmbFn_Alpha"), false), nullptr);
+    RenderCache::PlanePtr* plane = cache.plane(QStringLiteral("CmbFn_Alpha"), true);
+    ASSERT_TRUE(plane && *plane);
+    EXPECT_EQ(cache.plane(QStringLiteral("CmbFn_Alpha"), false), plane);
+
+    RenderCache::sBuffer::ptr_t* buffer = cache.buffer(QStringLiteral("rows"), true);
+    ASSERT_TRUE(buffer && *buffer);
+    void* small = (*buffer)->reserve(100);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ((*buffer)->capacity(), 100u);
+    EXPECT_EQ((*buffer)->reserve(50), small) << "a smaller request keeps the block";
+    ASSERT_NE((*buffer)->reserve(1 << 20), nullptr);
+    EXPECT_EQ((*buffer)->capacity(), size_t(1) << 20);
+
+    RenderCache::CachePtr* shapes = cache.cache(QStringLiteral("paths"), true);
+    ASSERT_NE(shapes, nullptr);
+    EXPECT_FALSE(*shapes) << "a new cache-object slot is empty until its owner fills it";
 }
 
 // --- Extra channels -------------------------------------------------------------------------

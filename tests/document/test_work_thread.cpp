@@ -70,6 +70,9 @@ public:
     std::atomic<bool> waitIdleFromWorkerReturned{false};
     std::atomic<int> idleHookDelayMs{0};
     std::atomic<bool> inIdleWindow{false};
+    // While set, the worker waits in its going-idle step (still busy) until
+    // the test clears it: checks of the busy state then do not race it.
+    std::atomic<bool> holdBeforeIdle{false};
     std::mutex ranLock;
     std::vector<int> ran;
 
@@ -116,6 +119,8 @@ protected:
     }
     void workerGoingIdle() override
     {
+        while (holdBeforeIdle)
+            QThread::msleep(1);
         const int delay = idleHookDelayMs.exchange(0);
         if (delay > 0) {
             inIdleWindow = true;
@@ -157,9 +162,11 @@ TEST(WorkThread, InactiveContextAcceptsButRunsOnlyWhenActivated)
     jobs.startThread(&receiver, SLOT(SignalFromWorkThread(int, const void*)), false, QThread::LowPriority);
     ASSERT_TRUE(waitFor([&] { return idleWorker(jobs); }));
     const int job = 7;
+    jobs.holdBeforeIdle = true;
     jobs.startJob(&job);
     EXPECT_EQ(jobs.accepted, 1);
     EXPECT_TRUE(jobs.isBusy()) << "pending counts as busy";
+    jobs.holdBeforeIdle = false;
     ASSERT_TRUE(waitFor([&] { return !jobs.isBusy(); }));
     EXPECT_EQ(jobs.executed, 0);
 
@@ -179,11 +186,10 @@ TEST(WorkThread, IsBusyUntilTheWorkerSleepsEvenWithNothingToDo)
     ASSERT_TRUE(waitFor([&] { return idleWorker(jobs); }));
     const int nothing = -1;
     const int preparedBefore = jobs.prepared;
-    // The worker lingers before it sleeps, so the check below cannot miss
-    // the window however the threads are scheduled.
-    jobs.idleHookDelayMs = 50;
+    jobs.holdBeforeIdle = true;
     jobs.startJob(&nothing);
     EXPECT_TRUE(jobs.isBusy());
+    jobs.holdBeforeIdle = false;
     jobs.waitIdle();
     EXPECT_FALSE(jobs.isBusy());
     EXPECT_GT(jobs.prepared, preparedBefore);
@@ -282,8 +288,13 @@ TEST(WorkThread, StopCompletesWhileTheWorkerWaitsOnTheGuiThread)
     const int a = 5;
     jobs.startJob(&a);
     // No events are processed here: the worker blocks in emitToGUI until
-    // stopThread's own polling delivers the message.
-    ASSERT_TRUE(waitFor([&] { return jobs.running.load(); }, 5000) || jobs.executed == 0);
+    // stopThread's own polling delivers the message (so the wait for the
+    // running job must not process events either).
+    QElapsedTimer started;
+    started.start();
+    while (!jobs.running && started.elapsed() < 5000)
+        QThread::msleep(1);
+    ASSERT_TRUE(jobs.running);
     jobs.stopThread();
     EXPECT_EQ(receiver.values, (std::vector<int>{5}));
     EXPECT_FALSE(jobs.workThread()->isRunning());

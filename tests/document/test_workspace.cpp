@@ -339,6 +339,24 @@ TEST_F(WorkSpaceTest, LayerFramesAndRulerResolution)
     ws->setImageWindow(nullptr);
 }
 
+TEST_F(WorkSpaceTest, DocumentTypesTravelThroughQtMetaTypes)
+{
+    for (const char* name : {"Zelto::Document::MetaData", "Zelto::Document::MetaDataSection",
+                             "Zelto::Document::LayerGroup", "Zelto::Document::RasterLayer",
+                             "Zelto::Document::AdjustLayer", "Zelto::Document::DocumentData",
+                             "Zelto::Document::DocumentData::ptr_t", "Zelto::Document::LayerCombiner",
+                             "Zelto::Document::VariantDataHolder::ptr_t"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    MetaData source;
+    const int id = QMetaType::type("Zelto::Document::MetaData");
+    MetaData* copy = static_cast<MetaData*>(QMetaType::create(id, &source));
+    EXPECT_EQ(copy->root().get(), source.root().get()) << "a copy shares the root section";
+    QMetaType::destroy(id, copy);
+    DocumentData* fresh = static_cast<DocumentData*>(QMetaType::create(QMetaType::type("Zelto::Document::DocumentData")));
+    EXPECT_EQ(fresh->format(), 0x201Cu) << "a null source constructs a default object";
+    QMetaType::destroy(QMetaType::type("Zelto::Document::DocumentData"), fresh);
+}
+
 TEST_F(WorkSpaceTest, DisplayChannelsFollowTheWorkingChannels)
 {
     openDocument();
@@ -359,6 +377,151 @@ TEST_F(WorkSpaceTest, DisplayChannelsFollowTheWorkingChannels)
         ws->updateDisplayChannels(s.force);
         EXPECT_EQ(ws->displayChannels(), s.shown) << std::hex << s.working;
     }
+}
+
+TEST_F(WorkSpaceTest, AttachingAndDetachingAView)
+{
+    openDocument();
+    renderer->setWorkingChannels(0x1C);
+    FakeView view;
+    ws->setImageWindow(&view);
+    ASSERT_TRUE(view.isConnected(&renderer->mainImage));
+    EXPECT_EQ(view.sources[&renderer->mainImage].order, 0);
+    EXPECT_EQ(view.sources[&renderer->mainImage].channels, 0x201Cu);
+    EXPECT_FALSE(view.isConnected(&renderer->extraImage)) << "no active extra channel";
+    const int updates = view.guideUpdates;
+    ws->setImageWindow(&view);
+    EXPECT_EQ(view.guideUpdates, updates) << "the same view again changes nothing";
+
+    // A matte changed the view's look; detaching gives it its own back.
+    view.checker = CheckerScheme{Qt::black, Qt::black, 64};
+    view.border = Qt::black;
+    ws->setImageWindow(nullptr);
+    EXPECT_TRUE(view.sources.empty());
+    EXPECT_EQ(view.checker, (CheckerScheme{Qt::lightGray, Qt::white, 8}));
+    EXPECT_EQ(view.border, QColor(Qt::darkGray));
+}
+
+TEST_F(WorkSpaceTest, NavigatorShowsTheMainImage)
+{
+    openDocument();
+    FakeView first, second;
+    ws->setNavigator(&first);
+    EXPECT_TRUE(first.isConnected(&renderer->mainImage));
+    first.sources[&renderer->mainImage].visible = false;
+    ws->attachViews();
+    EXPECT_TRUE(first.sources[&renderer->mainImage].visible);
+    ws->setNavigator(&second);
+    EXPECT_TRUE(first.sources.empty());
+    EXPECT_TRUE(second.isConnected(&renderer->mainImage));
+    ws->setNavigator(nullptr);
+    EXPECT_TRUE(second.sources.empty());
+}
+
+TEST_F(WorkSpaceTest, ColourPickingOnTheImage)
+{
+    openDocument();
+    FakeView view;
+    WorkSpaceColorPiker picker;
+    EXPECT_FALSE(picker.isOverImage(QPoint(120, 120))) << "no workspace";
+    picker.workSpace = ws.get();
+    EXPECT_FALSE(picker.isOverImage(QPoint(120, 120))) << "no view";
+    ws->setImageWindow(&view);
+    struct Case
+    {
+        QPoint global;
+        bool over;
+    };
+    // Image (10, 10)-(110, 60) in an 80 x 80 viewport: clipped at x 81.
+    for (const Case& c : {Case{{110, 110}, true}, Case{{179, 159}, true}, Case{{109, 130}, false},
+                          Case{{150, 160}, false}, Case{{181, 130}, false}, Case{{50, 50}, false}})
+        EXPECT_EQ(picker.isOverImage(c.global), c.over) << c.global.x() << "," << c.global.y();
+
+    DataStorage::ColorExchange off = picker.pickColor(QPoint(105, 105));
+    EXPECT_EQ(off.model, DataStorage::ColorExchange::Channel);
+    EXPECT_TRUE(renderer->picked.empty());
+    DataStorage::ColorExchange c = picker.pickColor(QPoint(130, 120));
+    ASSERT_EQ(renderer->picked.size(), 1u);
+    EXPECT_EQ(renderer->picked[0].first, &renderer->mainImage);
+    EXPECT_EQ(renderer->picked[0].second, QPoint(20, 10));
+    EXPECT_EQ(c.components[0], 20.0f);
+    renderer->display = 2;
+    picker.pickColor(QPoint(130, 120));
+    EXPECT_EQ(renderer->picked[1].first, &renderer->previewImage) << "a channel view picks from the preview";
+
+    picker.pickingStarts();
+    EXPECT_EQ(view.suspended, 1);
+    picker.pickingEnds();
+    EXPECT_EQ(view.suspended, 0);
+    ws->setImageWindow(nullptr);
+}
+
+TEST_F(WorkSpaceTest, MattePreviewModes)
+{
+    openDocument();
+    struct Case
+    {
+        int mode;
+        std::uint32_t working;
+        QColor checkerColour;
+        bool previewVisible;
+        int order;
+    };
+    const Case cases[] = {
+        {2, 0x4, Qt::black, false, 5},
+        {3, 0x4, Qt::white, false, 5},
+        {1, 0x4, Qt::lightGray, true, 6},
+    };
+    for (const Case& c : cases) {
+        FakeView view;
+        renderer->display = 2;
+        renderer->preview = c.mode;
+        renderer->setWorkingChannels(c.working);
+        ws->setImageWindow(&view);
+        EXPECT_EQ(view.checker.first, c.checkerColour) << c.mode;
+        EXPECT_EQ(view.sources[&renderer->previewImage].visible, c.previewVisible) << c.mode;
+        EXPECT_EQ(view.sources[&renderer->previewImage].order, c.order) << c.mode;
+        EXPECT_EQ(ws->previewMode(), std::uint32_t(c.mode));
+        EXPECT_FALSE(view.blocked);
+        ws->setImageWindow(nullptr);
+    }
+}
+
+TEST_F(WorkSpaceTest, UserSchemeChangesUnderAMatteAreSavedAndReplaced)
+{
+    openDocument();
+    FakeView view;
+    renderer->display = 2;
+    renderer->preview = 2;
+    renderer->setWorkingChannels(0x4); // a single colour channel
+    ws->setImageWindow(&view);
+    view.checker = CheckerScheme{Qt::red, Qt::green, 16};
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "ImageWindowEffectSchemeChanged", Q_ARG(int, 1)));
+    EXPECT_EQ(view.checker, (CheckerScheme{Qt::black, Qt::black, 64})) << "the matte is put back at once";
+    renderer->display = 1;
+    ws->attachViews();
+    EXPECT_EQ(view.checker, (CheckerScheme{Qt::red, Qt::green, 16})) << "leaving the matte restores the saved checker";
+    EXPECT_EQ(ws->previewMode(), 4u);
+    ws->setImageWindow(nullptr);
+}
+
+TEST_F(WorkSpaceTest, ExtraChannelSourceFollowsTheActiveChannel)
+{
+    openDocument();
+    ws->TransactionBegin(QStringLiteral("ec"), QString(), Busy::Light);
+    ws->documentForWrite().detach();
+    ws->documentForWrite()->extraChannelsForWrite().push_back(makeCow<ExtraChannel>(7));
+    ws->activeExtraChannel = 7;
+    ws->TransactionCommit();
+    FakeView view;
+    ws->setImageWindow(&view);
+    ASSERT_TRUE(view.isConnected(&renderer->extraImage));
+    EXPECT_EQ(view.sources[&renderer->extraImage].order, 8);
+    EXPECT_TRUE(view.sources[&renderer->extraImage].visible);
+    renderer->display = 3;
+    ws->updateExtraChannelSource();
+    EXPECT_FALSE(view.sources[&renderer->extraImage].visible) << "the extra channel is the main display itself";
+    ws->setImageWindow(nullptr);
 }
 
 TEST_F(WorkSpaceTest, ViewNotificationsReachTheRendererAndTheFilter)

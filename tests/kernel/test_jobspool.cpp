@@ -100,13 +100,28 @@ TEST(JobsPoolParallelFor, SingleChunkRunsOnCallerWithoutPool)
 
 TEST(JobsPoolParallelFor, CoversRangeAndLastChunkRunsOnCaller)
 {
-    if (JobsPool::maxThreads < 4)
-        GTEST_SKIP() << "needs 4 hardware threads";
-    Recorded r = record(10, 17, 1, 4);   // n = 7
-    const Ranges expected = {{10, 12}, {12, 14}, {14, 16}, {16, 17}};
-    EXPECT_EQ(r.all, expected);
-    EXPECT_EQ(r.onCaller, std::make_pair(16u, 17u));
-    EXPECT_TRUE(JobsPool::instanceCreated());
+    // Seven elements for a requested thread count: the chunks and the one
+    // the caller runs itself. Counts above this machine's limit are capped,
+    // so each case runs where the machine allows it.
+    const struct {
+        uint32_t threads;
+        Ranges chunks;
+    } cases[] = {
+        {1, {{10, 17}}},
+        {2, {{10, 14}, {14, 17}}},
+        {3, {{10, 13}, {13, 16}, {16, 17}}},
+        {4, {{10, 12}, {12, 14}, {14, 16}, {16, 17}}},
+    };
+    for (const auto& c : cases) {
+        if (c.threads > JobsPool::maxThreads)
+            continue;
+        Recorded r = record(10, 17, 1, c.threads); // n = 7
+        EXPECT_EQ(r.all, c.chunks) << c.threads;
+        EXPECT_EQ(r.onCaller, c.chunks.back()) << c.threads;
+        if (c.chunks.size() > 1) {
+            EXPECT_TRUE(JobsPool::instanceCreated());
+        }
+    }
 }
 
 TEST(JobsPoolParallelFor, EveryIndexExactlyOnce)
@@ -151,8 +166,12 @@ TEST(JobsPoolParallelFor, WorkersAreNamedAndLimited)
 
 TEST(JobsPoolParallelFor, QueuedChunkExceptionReachesCallerAfterAllChunks)
 {
-    if (JobsPool::maxThreads < 2)
-        GTEST_SKIP();
+    // The chunks starting at 0 and 1 throw; how many chunks there are (and so
+    // whether 1 starts one) follows the pool's own split for this machine.
+    const JobsPool::Split s = JobsPool::split(8, 1, JobsPool::capFor(8, JobsPool::maxThreads));
+    if (s.count < 2)
+        GTEST_SKIP() << "one chunk: nothing is queued";
+    const int throwing = 1 + (s.chunk == 1 ? 1 : 0);
     std::atomic<int> finished{0};
     try {
         JobsPool::parallelFor(0, 8, [&](uint32_t a, uint32_t) {
@@ -167,7 +186,7 @@ TEST(JobsPoolParallelFor, QueuedChunkExceptionReachesCallerAfterAllChunks)
         const std::string what = e.what();
         EXPECT_TRUE(what == "first" || what == "second") << what;
     }
-    EXPECT_EQ(finished.load(), int(std::min(8u, JobsPool::maxThreads)) - 2);
+    EXPECT_EQ(finished.load(), int(s.count) - throwing);
 }
 
 // The caller's own chunk throws while queued chunks are still running on

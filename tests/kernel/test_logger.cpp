@@ -175,10 +175,17 @@ TEST(LogRulesFile, GarbageGivesErrorsNotRules)
     for (int i = 0; i < 4096; ++i)
         garbage += char((i * 7919) & 0xff);
     const LogDetail::RulesFileText t = LogDetail::parseRulesFile("[common]\n" + garbage, "verdaline");
+    ASSERT_FALSE(t.common.isEmpty());
     LogRules rules = LogDetail::builtInRules();
     QString errors;
     LogDetail::parseLogRules(t.common, rules, errors);
     LogDetail::normalizeRules(rules);
+    // Every piece is refused with its message; the built-in rules stand.
+    EXPECT_TRUE(errors.startsWith("Logger ERROR: LogRule::parse() failed on \"")) << errors.left(200).toStdString();
+    EXPECT_GE(errors.count("Logger ERROR: LogRule::parse() failed on"), 2);
+    LogRules builtIn = LogDetail::builtInRules();
+    LogDetail::normalizeRules(builtIn);
+    EXPECT_TRUE(rules == builtIn);
     for (const LogRule& r : rules)
         EXPECT_FALSE(r.category.contains('\0'));
 }
@@ -266,28 +273,30 @@ protected:
     mode_t oldMask = 0;
 };
 
-TEST_F(LogFileTest, NewFileIsPrivateToItsOwner)
+// A second opening appends to a log written within the last 24 hours,
+// after three empty lines, and starts an older one afresh; the file stays
+// private to its owner either way.
+TEST_F(LogFileTest, ReopeningFollowsTheAgeOfTheFile)
 {
-    write("one\n");
-    EXPECT_EQ(permissions(path), mode_t(0600));
-    EXPECT_EQ(readAll(path), "one\n");
-}
-
-TEST_F(LogFileTest, RecentFileIsAppendedAfterThreeEmptyLines)
-{
-    write("one\n");
-    age(23);
-    write("two\n");
-    EXPECT_EQ(readAll(path), "one\n\n\n\ntwo\n");
-    EXPECT_EQ(permissions(path), mode_t(0600));
-}
-
-TEST_F(LogFileTest, OldFileIsStartedAfresh)
-{
-    write("one\n");
-    age(25);
-    write("two\n");
-    EXPECT_EQ(readAll(path), "two\n");
+    const struct {
+        const char* name;
+        int ageHours; // of the first writing; -1: written once only
+        QByteArray content;
+    } cases[] = {
+        {"new", -1, "one\n"},
+        {"recent", 23, "one\n\n\n\ntwo\n"},
+        {"old", 25, "two\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        write("one\n");
+        if (c.ageHours >= 0) {
+            age(c.ageHours);
+            write("two\n");
+        }
+        EXPECT_EQ(readAll(path), c.content) << c.name;
+        EXPECT_EQ(permissions(path), mode_t(0600)) << c.name;
+    }
 }
 
 TEST_F(LogFileTest, ExistingPermissionsAreNeverWidened)

@@ -85,8 +85,13 @@ TEST_F(LoggerInit, DefaultsHeaderLinesAndShutdown)
 {
     const QString home = scenarioHome("defaults");
     const QString log = home + "/app.log";
+    const QString pidPath = home + "/child.pid";
     EXPECT_EXIT(runChild(home, nullptr, [&] {
         ::umask(0);
+        QFile pidFile(pidPath);
+        require(pidFile.open(QIODevice::WriteOnly) && pidFile.write(QByteArray::number(qint64(::getpid()))) > 0,
+                "pid file written");
+        pidFile.close();
         setLogFileName(log.toUtf8().constData());
         initLogger();
         initLogger();   // the second call changes nothing
@@ -123,7 +128,15 @@ TEST_F(LoggerInit, DefaultsHeaderLinesAndShutdown)
     EXPECT_TRUE(lines[3].startsWith("Version  : ") && lines[3].endsWith(" / 1.0.0.1 plugin (64bit)")) << lines[3].constData();
     EXPECT_TRUE(lines[4].startsWith("OS       : "));
     EXPECT_TRUE(lines[5].startsWith("CPU      : "));
-    EXPECT_TRUE(lines[6].startsWith("PID      : "));
+    // The header and every line name the process that wrote them.
+    const QByteArray pid = readAll(pidPath);
+    ASSERT_FALSE(pid.isEmpty());
+    EXPECT_EQ(lines[6], "PID      : " + pid);
+    for (int i = 12; i < lines.size(); ++i) {
+        if (lines[i].startsWith('[')) {
+            EXPECT_TRUE(lines[i].startsWith("[" + pid + "] ")) << lines[i].constData();
+        }
+    }
     EXPECT_TRUE(lines[7].startsWith("Thread ID: ") && lines[7].endsWith(" - main"));
     EXPECT_TRUE(text.contains("Active Log Rules:\n*=critical\nqt*=info\n" + QByteArray(40, '*') + "\n"));
 

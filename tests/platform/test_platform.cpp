@@ -101,6 +101,29 @@ TEST(NSZeltoApplication, FollowsANewApplication)
     EXPECT_EQ(w.releases, 0);
 }
 
+// Once asked for, the class follows every new application object from its
+// construction; an activation request is taken by the next top-level window
+// that shows, which is raised and activated.
+TEST(NSZeltoApplication, ActivationBringsTheNextWindowToTheFront)
+{
+    NSZeltoApplication* ns = NSZeltoApplication::sharedApplication();
+    EXPECT_TRUE(NSZeltoApplication::exists());
+    int argc = 0;
+    QApplication app(argc, nullptr);
+    EXPECT_EQ(ns->attachedApplication(), &app);
+
+    ns->activateIgnoringOtherApps(true);
+    EXPECT_TRUE(ns->activationPending());
+    QWidget window;
+    QWidget* child = new QWidget(&window);
+    child->show(); // not a window: the request stays
+    EXPECT_TRUE(ns->activationPending());
+    window.show();
+    EXPECT_FALSE(ns->activationPending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
 TEST(SystemInfo, MachineFacts)
 {
     const Platform::OsVersion v = Platform::osVersion();
@@ -180,6 +203,28 @@ TEST(Services, OpenUrlGoesThroughTheOpener)
     QApplication app(argc, nullptr);
     EXPECT_NE(qtClipboard(), nullptr);
     EXPECT_EQ(qtMouseButtons(), Qt::NoButton);
+}
+
+TEST(Services, CfReleaseDropsTheHeldReferenceOnce)
+{
+    struct Probe : Platform::CoreObject {
+        explicit Probe(bool* gone) : gone(gone) {}
+        ~Probe() override { *gone = true; }
+        bool* gone;
+    };
+    bool gone = false;
+    CFTypeRef first = new Probe(&gone);
+    CFTypeRef second = Platform::CFRetain(first);
+    ASSERT_EQ(second->retainCount(), 2);
+    cfRelease(first);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(second->retainCount(), 1);
+    cfRelease(first); // an empty holder releases nothing
+    EXPECT_EQ(second->retainCount(), 1);
+    cfRelease(second);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(second, nullptr);
 }
 
 TEST(ThreadName, CutToFifteenCharacters)

@@ -1,0 +1,222 @@
+// Raster primitives and region operations against OpenCV's comparable
+// operations, single-threaded, on 4096 x 4096 random images, in turns in one
+// run (ratio = ours / OpenCV's processor time: below 1 we are faster).
+// OpenCV serves as a yardstick here only.
+//   taskset -c 3 build/bench/datastorage/ds_bench_vs_opencv
+
+#include <QPoint>
+
+#include <benchmark/benchmark.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cstdint>
+#include <ctime>
+#include <random>
+#include <vector>
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/raster/BlurInRect.h"
+#include "datastorage/raster/SeedWave.h"
+#include "datastorage/region/RegionOps.h"
+
+using namespace Zelto::DataStorage;
+namespace R = Zelto::DataStorage::RegionOps;
+
+namespace {
+
+const int kSide = 4096;
+
+double threadSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
+}
+
+// runInTurns on the calling thread's processor time: both sides run on this
+// thread only, and on a shared machine the time other processes take from
+// it would otherwise count against whichever side was running.
+template <class A, class B>
+void inTurns(benchmark::State& state, A&& reference, B&& ours)
+{
+    double ta = 0, tb = 0;
+    for (auto _ : state) {
+        const double t0 = threadSeconds();
+        reference();
+        benchmark::ClobberMemory();
+        const double t1 = threadSeconds();
+        ours();
+        benchmark::ClobberMemory();
+        ta += t1 - t0;
+        tb += threadSeconds() - t1;
+    }
+    const double n = double(state.iterations());
+    state.counters["opencv_ms"] = 1e3 * ta / n;
+    state.counters["ours_ms"] = 1e3 * tb / n;
+    state.counters["ratio"] = tb / ta;
+}
+
+template <class T>
+struct Images
+{
+    DataChannel channel;
+    cv::Mat mat;
+};
+
+template <class T>
+std::int32_t elemType()
+{
+    return std::is_same<T, float>::value ? ElemF32 : ElemU8;
+}
+
+// The same random image as a channel and as a matrix, built once per type.
+template <class T>
+const Images<T>& images()
+{
+    static const Images<T> made = [] {
+        Images<T> im{DataChannel(kSide, kSide, elemType<T>()),
+                     cv::Mat(kSide, kSide, std::is_same<T, float>::value ? CV_32F : CV_8U)};
+        std::mt19937 rng(11);
+        for (int y = 0; y < kSide; ++y) {
+            T* row = im.mat.template ptr<T>(y);
+            for (int x = 0; x < kSide; ++x)
+                row[x] = std::is_same<T, float>::value ? T(float(rng() & 0xffff) / 65535.0f) : T(rng() & 255);
+        }
+        setData(im.channel, im.channel.rect(), im.mat.data, std::uint32_t(im.mat.step));
+        return im;
+    }();
+    return made;
+}
+
+void singleThreaded()
+{
+    cv::setNumThreads(1);
+    setBlurThreadLimit(1);
+    R::setBlockFetchOnPool(false);
+}
+
+// resampleX into a w x h channel against cv::resize with `interp`.
+template <class T>
+void resizeCase(benchmark::State& state, int w, int h, int interp,
+                bool (*ours)(DataChannel&, const DataChannel&, const Rect&, const Rect&, ProgressData*))
+{
+    singleThreaded();
+    const Images<T>& im = images<T>();
+    DataChannel dst(w, h, elemType<T>());
+    cv::Mat out;
+    auto reference = [&] { cv::resize(im.mat, out, cv::Size(w, h), 0, 0, interp); };
+    auto work = [&] { ours(dst, im.channel, dst.rect(), im.channel.rect(), nullptr); };
+    // Untimed first calls: both destinations get their memory.
+    reference();
+    work();
+    inTurns(state, reference, work);
+}
+
+void BM_Bilinear2xU8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 8192, 8192, cv::INTER_LINEAR, R::resampleBilinear); }
+void BM_Bilinear2xF32(benchmark::State& s) { resizeCase<float>(s, 8192, 8192, cv::INTER_LINEAR, R::resampleBilinear); }
+void BM_BilinearHalfU8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 2048, 2048, cv::INTER_LINEAR, R::resampleBilinear); }
+void BM_Bicubic2xU8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 8192, 8192, cv::INTER_CUBIC, R::resampleBicubic); }
+void BM_Bicubic2xF32(benchmark::State& s) { resizeCase<float>(s, 8192, 8192, cv::INTER_CUBIC, R::resampleBicubic); }
+void BM_Nearest033U8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 1365, 1365, cv::INTER_NEAREST, R::resampleNearest); }
+void BM_Nearest2xU8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 8192, 8192, cv::INTER_NEAREST, R::resampleNearest); }
+void BM_BlockAverage4U8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 1024, 1024, cv::INTER_AREA, R::resampleBlockAverage); }
+void BM_BlockAverage4F32(benchmark::State& s) { resizeCase<float>(s, 1024, 1024, cv::INTER_AREA, R::resampleBlockAverage); }
+void BM_HalveU8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 2048, 2048, cv::INTER_AREA, R::halveChannelRect); }
+BENCHMARK(BM_Bilinear2xU8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Bilinear2xF32)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BilinearHalfU8)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Bicubic2xU8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Bicubic2xF32)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Nearest033U8)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Nearest2xU8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BlockAverage4U8)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BlockAverage4F32)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_HalveU8)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The blur at sigma s against three passes of cv::blur with the box of the
+// same variance, and against cv::GaussianBlur.
+template <class T>
+void blurCase(benchmark::State& state, bool gaussian)
+{
+    singleThreaded();
+    const float sigma = float(state.range(0));
+    const Images<T>& im = images<T>();
+    DataChannel dst(kSide, kSide, elemType<T>());
+    cv::Mat a, b;
+    const int box = 2 * ExtendedBoxBlur::makeAxis(3, sigma).radius + 1;
+    auto reference = [&] {
+        if (gaussian) {
+            cv::GaussianBlur(im.mat, a, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
+        } else {
+            cv::blur(im.mat, a, cv::Size(box, box), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+            cv::blur(a, b, cv::Size(box, box), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+            cv::blur(b, a, cv::Size(box, box), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        }
+    };
+    auto work = [&] {
+        blurChannelInRect(im.channel, dst, {sigma, sigma}, dst.rect(), dst.rect(), nullptr, true);
+    };
+    reference();
+    work();
+    inTurns(state, reference, work);
+}
+void BM_BlurVsBoxesU8(benchmark::State& s) { blurCase<std::uint8_t>(s, false); }
+void BM_BlurVsGaussianU8(benchmark::State& s) { blurCase<std::uint8_t>(s, true); }
+void BM_BlurVsBoxesF32(benchmark::State& s) { blurCase<float>(s, false); }
+BENCHMARK(BM_BlurVsBoxesU8)->Arg(2)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BlurVsGaussianU8)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BlurVsBoxesF32)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Seed-wave fill of the 4-connected region of open elements (about 70 % of
+// a random mask) against cv::floodFill of the same region.
+class MaskWave : public cSeedWave
+{
+public:
+    MaskWave(DataChannel* marks, const cv::Mat& open) : cSeedWave(marks), m_open(open) {}
+
+protected:
+    bool acceptPoint(const QPoint& p) override { return m_open.at<std::uint8_t>(p.y(), p.x()) != 0; }
+    bool isTileSolid(int) override { return false; }
+    bool acceptTile(int) override { return false; }
+    void enterTile(int) override {}
+
+private:
+    const cv::Mat& m_open;
+};
+
+void BM_SeedWaveFill(benchmark::State& state)
+{
+    cv::setNumThreads(1);
+    static const cv::Mat open = [] {
+        cv::Mat m(kSide, kSide, CV_8U);
+        std::mt19937 rng(3);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                m.at<std::uint8_t>(y, x) = (rng() % 100) < 70 ? 1 : 0;
+        m.at<std::uint8_t>(kSide / 2, kSide / 2) = 1;
+        return m;
+    }();
+    cv::Mat filled;
+    DataChannel marks(kSide, kSide, ElemU8);
+    inTurns(
+        state,
+        [&] {
+            open.copyTo(filled);
+            cv::floodFill(filled, cv::Point(kSide / 2, kSide / 2), cv::Scalar(2), nullptr, cv::Scalar(0),
+                          cv::Scalar(0), 4);
+        },
+        [&] {
+            const std::uint8_t zero = 0;
+            for (int t = 0; t < marks.tilesX() * marks.tilesY(); ++t)
+                marks.resetTile(t, &zero);
+            MaskWave wave(&marks, open);
+            wave.startWave(QPoint(kSide / 2, kSide / 2), 0);
+        });
+}
+BENCHMARK(BM_SeedWaveFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+// The table of the separable blend families on the combiner frame. One row
+// per family drives the family's class and factory (CombinerFamilies.h),
+// the kernel and member instantiations (one source per result type), the
+// test lists and the benchmark rows.
+//
+// X(name, Name, kernels): the family is DataProcessing_<name> with the rule
+// internalFunc<Name> (BlendRules.h); kernels is Kernels when the family has
+// vector row kernels (policy Simd::<Name>Fn) and NoKernels when it takes
+// the scalar loops on every processor (policy Simd::VoidFn).
+#pragma once
+
+#define ZELTO_BLEND_FAMILIES(X)                                                                    \
+    X(subtract, Subtract, Kernels)                                                                 \
+    X(divide, Divide, Kernels)                                                                     \
+    X(difference, Difference, Kernels)                                                             \
+    X(exclusion, Exclusion, Kernels)
+
+// The 27 (X1, X2, A2) triples of one result type, for explicit
+// instantiation: X(P, R, X1, X2, A2), P passed through.
+#define ZELTO_BLEND_TRIPLES_X2(X, P, R, X1, X2) X(P, R, X1, X2, -1) X(P, R, X1, X2, -2) X(P, R, X1, X2, -3)
+#define ZELTO_BLEND_TRIPLES_X1(X, P, R, X1)                                                        \
+    ZELTO_BLEND_TRIPLES_X2(X, P, R, X1, -1)                                                        \
+    ZELTO_BLEND_TRIPLES_X2(X, P, R, X1, -2) ZELTO_BLEND_TRIPLES_X2(X, P, R, X1, -3)
+#define ZELTO_BLEND_TRIPLES(X, P, R)                                                               \
+    ZELTO_BLEND_TRIPLES_X1(X, P, R, -1) ZELTO_BLEND_TRIPLES_X1(X, P, R, -2) ZELTO_BLEND_TRIPLES_X1(X, P, R, -3)

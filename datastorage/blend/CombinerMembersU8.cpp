@@ -1,0 +1,12 @@
+// The blend families' members with u8 results: their classifiers, scalar loops and
+// virtual tables (the row kernels are in BlendKernelsU8.cpp).
+#include "datastorage/blend/CombinerFn.h"
+
+namespace Zelto {
+namespace DataStorage {
+
+#define ZELTO_BLEND_MEMBERS(name, Name, kernels) ZELTO_BLEND_MEMBERS_OF(name, Name, kernels, -1)
+ZELTO_BLEND_FAMILIES(ZELTO_BLEND_MEMBERS)
+
+} // namespace DataStorage
+} // namespace Zelto

@@ -1,0 +1,26 @@
+#include "resources/Resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE declares the bundle's functions in the enclosing namespace,
+// where they must have external linkage: these helpers live at global scope.
+static void initIcons() { Q_INIT_RESOURCE(zeltolib_resources); }
+static void initTranslations() { Q_INIT_RESOURCE(zeltolib_translations); }
+static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
+static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
+
+namespace Zelto::Resources {
+
+void registerBundles()
+{
+    initIcons();
+    initTranslations();
+}
+
+void unregisterBundles()
+{
+    cleanupTranslations();
+    cleanupIcons();
+}
+
+} // namespace Zelto::Resources

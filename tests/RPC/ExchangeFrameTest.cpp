@@ -1,0 +1,267 @@
+// The frame of the exchange as the host's module sees it: the message codes
+// as numbers on the wire, the data-stream limit at its edge, and the answer
+// time-out, injected short so that no test waits the real 121 s.
+
+#include "RpcTestSupport.h"
+
+#include "RPC/BridgeLog.h"
+#include "RPC/RpcSlaveBroker.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace Zelto::RPC;
+using namespace Zelto::HostEmu;
+using namespace RpcTest;
+
+namespace {
+
+// The numbers are written out here, apart from the protocol header that the
+// host emulator shares: a code changed there must fail here.
+TEST(MessageCodes, NumbersOnTheWire)
+{
+    const struct {
+        const char* name;
+        uint32_t code;
+        uint32_t wire;
+    } codes[] = {
+        {"M2S_First", M2S_First, 1},
+        {"M2S_Init", M2S_Init, 3},
+        {"M2S_Stop", M2S_Stop, 4},
+        {"M2S_About", M2S_About, 5},
+        {"M2S_Parameters", M2S_Parameters, 6},
+        {"M2S_Prepare", M2S_Prepare, 7},
+        {"M2S_Start", M2S_Start, 8},
+        {"M2S_Continue", M2S_Continue, 9},
+        {"M2S_Finish", M2S_Finish, 10},
+        {"M2S_Void", M2S_Void, 11},
+        {"M2S_Boolean", M2S_Boolean, 12},
+        {"M2S_Int32", M2S_Int32, 13},
+        {"M2S_Handle", M2S_Handle, 14},
+        {"M2S_DataStream", M2S_DataStream, 16},
+        {"M2S_ClearToSend", M2S_ClearToSend, 17},
+        {"M2S_ColorServicesReply", M2S_ColorServicesReply, 18},
+        {"M2S_PropertyReply", M2S_PropertyReply, 19},
+        {"M2S_Automation", M2S_Automation, 22},
+        {"M2S_AcquireOrReleaseSuiteReply", M2S_AcquireOrReleaseSuiteReply, 23},
+        {"M2S_ActionDescriptorProcs_MakeReply", M2S_ActionDescriptorProcs_MakeReply, 24},
+        {"M2S_ActionDescriptorProcs_FreeReply", M2S_ActionDescriptorProcs_FreeReply, 25},
+        {"M2S_ActionDescriptorProcs_HasKeyReply", M2S_ActionDescriptorProcs_HasKeyReply, 26},
+        {"M2S_ActionDescriptorProcs_PutIntegerReply", M2S_ActionDescriptorProcs_PutIntegerReply, 27},
+        {"M2S_ActionDescriptorProcs_PutDoubleReply", M2S_ActionDescriptorProcs_PutDoubleReply, 28},
+        {"M2S_ActionDescriptorProcs_PutUnitDoubleReply", M2S_ActionDescriptorProcs_PutUnitDoubleReply, 29},
+        {"M2S_ActionDescriptorProcs_PutEnumeratedReply", M2S_ActionDescriptorProcs_PutEnumeratedReply, 30},
+        {"M2S_ActionDescriptorProcs_GetIntegerReply", M2S_ActionDescriptorProcs_GetIntegerReply, 31},
+        {"M2S_ActionDescriptorProcs_GetDoubleReply", M2S_ActionDescriptorProcs_GetDoubleReply, 32},
+        {"M2S_ActionDescriptorProcs_GetStringLengthReply", M2S_ActionDescriptorProcs_GetStringLengthReply, 33},
+        {"M2S_ActionDescriptorProcs_GetStringReply", M2S_ActionDescriptorProcs_GetStringReply, 34},
+        {"M2S_ActionDescriptorProcs_GetEnumeratedReply", M2S_ActionDescriptorProcs_GetEnumeratedReply, 35},
+        {"M2S_ActionDescriptorProcs_GetZStringReply", M2S_ActionDescriptorProcs_GetZStringReply, 36},
+        {"M2S_UIHooksSuite_GetPluginNameReply", M2S_UIHooksSuite_GetPluginNameReply, 37},
+        {"M2S_ASZStringSuite_ReleaseReply", M2S_ASZStringSuite_ReleaseReply, 38},
+        {"M2S_ActionReferenceProcs_MakeReply", M2S_ActionReferenceProcs_MakeReply, 39},
+        {"M2S_ActionReferenceProcs_FreeReply", M2S_ActionReferenceProcs_FreeReply, 40},
+        {"M2S_ActionReferenceProcs_PutIndexReply", M2S_ActionReferenceProcs_PutIndexReply, 41},
+        {"M2S_ActionReferenceProcs_PutPropertyReply", M2S_ActionReferenceProcs_PutPropertyReply, 42},
+        {"M2S_ActionReferenceProcs_PutEnumeratedReply", M2S_ActionReferenceProcs_PutEnumeratedReply, 43},
+        {"M2S_ActionControlProcs_PlayReply", M2S_ActionControlProcs_PlayReply, 44},
+        {"M2S_ActionControlProcs_GetReply", M2S_ActionControlProcs_GetReply, 45},
+        {"M2S_ActionControlProcs_StringIDToTypeIDReply", M2S_ActionControlProcs_StringIDToTypeIDReply, 46},
+        {"M2S_ActionControlProcs_SuspendHistoryReply", M2S_ActionControlProcs_SuspendHistoryReply, 47},
+        {"M2S_ActionControlProcs_SuspendHistoryCallback", M2S_ActionControlProcs_SuspendHistoryCallback, 48},
+        {"M2S_ActionDescriptorProcs_PutStringReply", M2S_ActionDescriptorProcs_PutStringReply, 49},
+        {"M2S_ActionDescriptorProcs_PutBooleanReply", M2S_ActionDescriptorProcs_PutBooleanReply, 52},
+        {"M2S_AlienCall", M2S_AlienCall, 128},
+        {"M2S_Last", M2S_Last, 130},
+        {"S2M_First", S2M_First, 256},
+        {"S2M_Inited", S2M_Inited, 257},
+        {"S2M_Return", S2M_Return, 259},
+        {"S2M_Progress", S2M_Progress, 261},
+        {"S2M_TestAbort", S2M_TestAbort, 262},
+        {"S2M_NewHandle", S2M_NewHandle, 263},
+        {"S2M_DisposeHandle", S2M_DisposeHandle, 264},
+        {"S2M_DisposeRegularHandle", S2M_DisposeRegularHandle, 265},
+        {"S2M_GetHandleSize", S2M_GetHandleSize, 266},
+        {"S2M_SetHandleSize", S2M_SetHandleSize, 267},
+        {"S2M_LoadHandleMemory", S2M_LoadHandleMemory, 268},
+        {"S2M_NextBlock", S2M_NextBlock, 269},
+        {"S2M_StoreHandleMemory", S2M_StoreHandleMemory, 270},
+        {"S2M_DataBlock", S2M_DataBlock, 271},
+        {"S2M_ColorServices", S2M_ColorServices, 272},
+        {"S2M_CountPIResources", S2M_CountPIResources, 273},
+        {"S2M_GetPIResource", S2M_GetPIResource, 274},
+        {"S2M_DeletePIResource", S2M_DeletePIResource, 275},
+        {"S2M_AddPIResource", S2M_AddPIResource, 276},
+        {"S2M_GetProperty", S2M_GetProperty, 277},
+        {"S2M_SetProperty", S2M_SetProperty, 278},
+        {"S2M_GetRectData", S2M_GetRectData, 286},
+        {"S2M_SetRectData", S2M_SetRectData, 287},
+        {"S2M_AutomationReturn", S2M_AutomationReturn, 288},
+        {"S2M_AcquireOrReleaseSuite", S2M_AcquireOrReleaseSuite, 289},
+        {"S2M_ActionDescriptorProcs_Make", S2M_ActionDescriptorProcs_Make, 290},
+        {"S2M_ActionDescriptorProcs_Free", S2M_ActionDescriptorProcs_Free, 291},
+        {"S2M_ActionDescriptorProcs_HasKey", S2M_ActionDescriptorProcs_HasKey, 292},
+        {"S2M_ActionDescriptorProcs_PutInteger", S2M_ActionDescriptorProcs_PutInteger, 293},
+        {"S2M_ActionDescriptorProcs_PutDouble", S2M_ActionDescriptorProcs_PutDouble, 294},
+        {"S2M_ActionDescriptorProcs_PutUnitDouble", S2M_ActionDescriptorProcs_PutUnitDouble, 295},
+        {"S2M_ActionDescriptorProcs_PutEnumerated", S2M_ActionDescriptorProcs_PutEnumerated, 296},
+        {"S2M_ActionDescriptorProcs_GetInteger", S2M_ActionDescriptorProcs_GetInteger, 297},
+        {"S2M_ActionDescriptorProcs_GetDouble", S2M_ActionDescriptorProcs_GetDouble, 298},
+        {"S2M_ActionDescriptorProcs_GetStringLength", S2M_ActionDescriptorProcs_GetStringLength, 299},
+        {"S2M_ActionDescriptorProcs_GetString", S2M_ActionDescriptorProcs_GetString, 300},
+        {"S2M_ActionDescriptorProcs_GetEnumerated", S2M_ActionDescriptorProcs_GetEnumerated, 301},
+        {"S2M_ActionDescriptorProcs_GetZString", S2M_ActionDescriptorProcs_GetZString, 302},
+        {"S2M_ActionDescriptorProcs_PutString", S2M_ActionDescriptorProcs_PutString, 303},
+        {"S2M_UIHooksSuite_GetPluginName", S2M_UIHooksSuite_GetPluginName, 304},
+        {"S2M_ASZStringSuite_Release", S2M_ASZStringSuite_Release, 305},
+        {"S2M_ActionReferenceProcs_Make", S2M_ActionReferenceProcs_Make, 306},
+        {"S2M_ActionReferenceProcs_Free", S2M_ActionReferenceProcs_Free, 307},
+        {"S2M_ActionReferenceProcs_PutIndex", S2M_ActionReferenceProcs_PutIndex, 308},
+        {"S2M_ActionReferenceProcs_PutProperty", S2M_ActionReferenceProcs_PutProperty, 309},
+        {"S2M_ActionReferenceProcs_PutEnumerated", S2M_ActionReferenceProcs_PutEnumerated, 310},
+        {"S2M_ActionControlProcs_Play", S2M_ActionControlProcs_Play, 311},
+        {"S2M_ActionControlProcs_Get", S2M_ActionControlProcs_Get, 312},
+        {"S2M_ActionControlProcs_StringIDToTypeID", S2M_ActionControlProcs_StringIDToTypeID, 313},
+        {"S2M_ActionControlProcs_SuspendHistory", S2M_ActionControlProcs_SuspendHistory, 314},
+        {"S2M_ActionControlProcs_SuspendHistoryResult", S2M_ActionControlProcs_SuspendHistoryResult, 315},
+        {"S2M_GetParameters", S2M_GetParameters, 317},
+        {"S2M_PutParameters", S2M_PutParameters, 318},
+        {"S2M_ActionDescriptorProcs_PutBoolean", S2M_ActionDescriptorProcs_PutBoolean, 319},
+        {"S2M_Last", S2M_Last, 320},
+    };
+    for (const auto& c : codes)
+        EXPECT_EQ(c.code, c.wire) << c.name;
+    // The ranges lie strictly between the first and last codes.
+    EXPECT_FALSE(isMasterCode(1));
+    EXPECT_TRUE(isMasterCode(2));
+    EXPECT_TRUE(isMasterCode(129));
+    EXPECT_FALSE(isMasterCode(130));
+    EXPECT_FALSE(isSlaveCode(256));
+    EXPECT_TRUE(isSlaveCode(257));
+    EXPECT_TRUE(isSlaveCode(319));
+    EXPECT_FALSE(isSlaveCode(320));
+}
+
+void throwOnAssertion() { throw std::logic_error("assertion"); }
+
+// The test plays the slave on an exchange the emulator created; nobody
+// answers unless a test starts a master thread.
+class Exchange : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        Options o = exchangeOptions(GetParam());
+        host_ = std::make_unique<HostEmulator>(o);
+        ASSERT_TRUE(host_->create());
+        setBridgeLogFile((o.exchangePath + ".log").c_str());
+        RpcSlaveBroker::initBroker(o.exchangePath.c_str());
+        previous_ = setFatalHandler(&throwOnAssertion);
+    }
+    void TearDown() override
+    {
+        if (master_.joinable())
+            master_.join();
+        RpcSlaveBroker::setAnswerTimeout();
+        RpcSlaveBroker::doneBroker();
+        setFatalHandler(previous_);
+    }
+    // The master's side of a message now in the file, without a signal.
+    void putMessage(uint32_t code, const void* payload, uint32_t size, uint32_t block)
+    {
+        uint8_t* h = host_->header();
+        std::memcpy(h + Pad::HeaderSize, payload, size);
+        std::memcpy(h + Pad::PayloadSize, &size, 4);
+        std::memcpy(h + Pad::BlockNumber, &block, 4);
+        std::memcpy(h + Pad::MessageCode, &code, 4);
+    }
+    static double secondsSince(std::chrono::steady_clock::time_point start)
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    std::unique_ptr<HostEmulator> host_;
+    std::thread master_;
+    FatalHandler previous_ = nullptr;
+};
+
+TEST(AnswerTimeout, TheProgramWaits121Seconds)
+{
+    EXPECT_EQ(AnswerTimeoutSec, 121);
+    EXPECT_EQ(RpcSlaveBroker::answerTimeout(), std::chrono::seconds(121));
+}
+
+TEST_P(Exchange, NoAnswerEndsInTheTimeoutError)
+{
+    RpcSlaveBroker::setAnswerTimeout(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        RpcSlaveBroker::send_message(S2M_Return, nullptr, 0);
+        FAIL() << "no time-out";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "RpcSlaveBroker: Timeout");
+    }
+    const double waited = secondsSince(start);
+    EXPECT_GE(waited, 0.3);
+    EXPECT_LT(waited, 60.0); // generous: a loaded machine may be slow to wake us
+}
+
+TEST_P(Exchange, IgnoredTimeoutWaitsOnForTheAnswer)
+{
+    RpcSlaveBroker::setAnswerTimeout(std::chrono::milliseconds(100));
+    master_ = std::thread([this] {
+        const Message m = host_->receive(20000);
+        if (m.code != S2M_Return)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        host_->send(M2S_Void, nullptr, 0);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(RpcSlaveBroker::send_message(S2M_Return, nullptr, 0, true));
+    EXPECT_GE(secondsSince(start), 0.5);
+    EXPECT_EQ(message_code(), uint32_t(M2S_Void));
+}
+
+// 1 GiB is the largest stream: at exactly 1 GiB the first block is taken
+// (and the request for the next one finds no master); one byte more is
+// refused before anything is read or written.
+TEST_P(Exchange, StreamLimitIsExactlyOneGibibyte)
+{
+    const uint64_t limit = 1024ull * 1024ull * 1024ull;
+    EXPECT_EQ(RpcMsgPad::MaxDataStreamSize, limit);
+    RpcSlaveBroker::setAnswerTimeout(std::chrono::milliseconds(200));
+    const uint8_t block[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    putMessage(M2S_DataStream, block, sizeof block, 0);
+    std::vector<uint8_t> first(sizeof block, 0);
+    try {
+        receive_data_block(first.data(), limit);
+        FAIL() << "the stream has no second block";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "RpcSlaveBroker: Timeout");
+    }
+    EXPECT_EQ(std::memcmp(first.data(), block, sizeof block), 0);
+
+    uint8_t untouched[4] = {0xAA, 0xAA, 0xAA, 0xAA};
+    for (int direction = 0; direction < 2; ++direction) {
+        try {
+            if (direction == 0)
+                receive_data_block(untouched, limit + 1);
+            else
+                send_data_block(untouched, limit + 1);
+            FAIL() << "a stream of 1 GiB and one byte was taken, direction " << direction;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "RpcSlaveBroker: data size > RpcMsgPad::MaxDataStreamSize");
+        }
+    }
+    EXPECT_EQ(untouched[0], 0xAA);
+    EXPECT_EQ(message_code(), uint32_t(S2M_NextBlock)); // nothing sent after the refusals
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Exchange, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(modeName(i.param)); });
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Collects Qt messages while alive, so tests can check what was logged.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace Zelto {
+namespace GPU {
+namespace Test {
+
+class MessageLog
+{
+public:
+    MessageLog() { m_previous = qInstallMessageHandler(&MessageLog::handler); current() = this; }
+    ~MessageLog()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    QStringList messages;
+    bool contains(const QString& part) const
+    {
+        for (const auto& m : messages)
+            if (m.contains(part))
+                return true;
+        return false;
+    }
+
+private:
+    static MessageLog*& current()
+    {
+        static MessageLog* log = nullptr;
+        return log;
+    }
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (current())
+            current()->messages << text;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+}  // namespace Test
+}  // namespace GPU
+}  // namespace Zelto

@@ -1,0 +1,154 @@
+// The bundles compiled into the executable, registered through the
+// application object as the executable registers them.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+
+#include "kernel/TempHome.h"
+#include "kernel/ZeltoApplication.h"
+#include "resources/Resources.h"
+
+namespace {
+
+const bool kRules = (setenv("ZELTO_LOG_RULES", "lib.kernel=debug", 1), true);
+
+const QString kTranslations = QStringLiteral(":/translate/Translations");
+const QString kLangList = QStringLiteral(":/translate/Translations/lang.txt");
+const char* const kCodes[] = {"en", "de", "fr", "es", "it", "pt", "jp", "ru", "cn"};
+const int kIconSizes[] = {16, 24, 32, 48, 64, 96, 128, 256, 512};
+
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+    if (g_previous)
+        g_previous(type, context, text);
+}
+
+class RegisteredApp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings user(QSettings::UserScope, "ZELTO", "Verdaline");
+        user.clear();
+        user.setValue("NoInternet", true);
+        user.sync();
+        ZeltoApplication::setResourceHooks(&Zelto::Resources::registerBundles,
+                                           &Zelto::Resources::unregisterBundles);
+        app = std::make_unique<ZeltoApplication>();
+        g_warnings.clear();
+        g_previous = qInstallMessageHandler(collectWarnings);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(g_previous);
+        app.reset();
+        ZeltoApplication::setResourceHooks(nullptr, nullptr);
+    }
+
+    std::unique_ptr<ZeltoApplication> app;
+};
+
+} // namespace
+
+TEST_F(RegisteredApp, OffersTheNineLanguagesOfTheList)
+{
+    QFile list(kLangList);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), QByteArray("en de fr es it pt jp ru cn"));
+    EXPECT_EQ(app->languageList(), QStringLiteral("en de fr es it pt jp ru cn"));
+    QComboBox combo;
+    app->fillLanguageCombo(&combo);
+    QStringList shown;
+    for (int i = 0; i < combo.count(); ++i)
+        shown << combo.itemData(i).toString();
+    EXPECT_EQ(shown, QStringList({"en", "de", "fr", "es", "it", "pt", "jp", "cn", "ru"}));
+}
+
+TEST_F(RegisteredApp, EveryLanguageLoadsBothCataloguesWithoutAWarning)
+{
+    for (const char* code : kCodes) {
+        SCOPED_TRACE(code);
+        for (const char* stem : {"zeltolib_", "verdaline_"}) {
+            QTranslator t;
+            EXPECT_TRUE(t.load(stem + QString::fromLatin1(code) + ".qm", kTranslations));
+            EXPECT_FALSE(t.isEmpty());
+        }
+        app->switchLanguage(QString::fromLatin1(code));
+        EXPECT_EQ(app->language(), QString::fromLatin1(code));
+    }
+    // Qt's own catalogues come from the system and may be missing; ours may not.
+    const QStringList ours = g_warnings.filter("Error loading translation: ").filter(QRegularExpression("zeltolib_|verdaline_"));
+    EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
+}
+
+TEST_F(RegisteredApp, InstalledCataloguesTranslateTheirContexts)
+{
+    struct Case {
+        const char* code;
+        const char* context;
+        const char* source;
+        const char* disambiguation;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"de", "Zelto::Window::PluginUI", "Cancel", nullptr, "Abbrechen"},
+        {"de", "Measure", "pixels", nullptr, "Pixel"},
+        {"fr", "MacMenu", "Preferences...", nullptr, "Préférences..."},
+        {"es", "QObject", "About %1", nullptr, "Acerca de %1"},
+        {"jp", "Zelto::Window::PluginUI", "No image", nullptr, "画像がありません"},
+        {"cn", "Measure", "mm", "Short", "毫米"},
+        {"ru", "Measure", "inches", nullptr, "дюймы"},
+        {"en", "Zelto::Window::PluginUI", "Apply", nullptr, "Apply"},
+        // A text a catalogue leaves open stays in English.
+        {"it", "Measure", "mm", "Short", "mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.source);
+        app->switchLanguage(QString::fromLatin1(c.code));
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source, c.disambiguation), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(RegisteredApp, ApplicationIconHasEveryRenderedSize)
+{
+    QList<QSize> sizes = app->applicationIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    QList<QSize> expected;
+    for (int n : kIconSizes)
+        expected << QSize(n, n);
+    EXPECT_EQ(sizes, expected);
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), expected.size());
+    for (int n : kIconSizes) {
+        SCOPED_TRACE(n);
+        const QImage image(QStringLiteral(":/appicon/Resources/Verdaline_%1x%1.png").arg(n));
+        ASSERT_EQ(image.size(), QSize(n, n));
+        EXPECT_TRUE(image.hasAlphaChannel());
+        // Rounded corners stay clear; the middle is painted.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(n / 2, n / 2)), 255);
+    }
+}
+
+TEST_F(RegisteredApp, BundlesLeaveWithTheApplication)
+{
+    EXPECT_TRUE(QFile::exists(kLangList));
+    EXPECT_TRUE(QFile::exists(":/appicon/Resources/Verdaline_16x16.png"));
+    app.reset();
+    EXPECT_FALSE(QFile::exists(kLangList));
+    EXPECT_FALSE(QFile::exists(":/appicon/Resources/Verdaline_16x16.png"));
+}
