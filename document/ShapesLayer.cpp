@@ -4,6 +4,7 @@
 #include "document/BufferMgr.h"
 #include "document/DocumentData.h"
 #include "document/LayerVisitor.h"
+#include "document/PlaneTiles.h"
 #include "document/ScratchImage.h"
 #include "document/ShapesFill.h"
 #include "document/TransformSampling.h"
@@ -158,60 +159,9 @@ bool isIdentityPlacement(const LayerTransform& l)
 
 int roundUp64(int v) { return (v + 63) & ~63; }
 
-// Zeroes the transparency over r block by block, leaving blocks that are
-// already clear alone so that their tiles stay shared.
-void clearAlpha(PixelPlane& plane, const Rect& rect)
-{
-    if (plane.width() <= 0 || plane.height() <= 0 || !plane.hasChannel(DataStorage::ChannelAlpha))
-        return;
-    const Rect r = rect.intersected(plane.rect());
-    if (r.isEmpty())
-        return;
-    const DataStorage::DataChannel* alpha = plane.channel(DataStorage::ChannelAlpha);
-    for (int by = r.top & ~63; by < r.bottom; by += 64)
-        for (int bx = r.left & ~63; bx < r.right; bx += 64) {
-            const Rect block = Rect(bx, by, bx + 64, by + 64).intersected(r);
-            std::uint8_t v[4] = {1, 1, 1, 1};
-            float f = 1.f;
-            bool clear = false;
-            if (alpha->type() == DataStorage::ElemF32)
-                clear = alpha->isUniformRect(block, &f) && f == 0.f;
-            else
-                clear = alpha->isUniformRect(block, v) && v[0] == 0 && (alpha->elemSize() == 1 || v[1] == 0);
-            if (!clear)
-                plane.channelRW(DataStorage::ChannelAlpha)->fillRect(block, nullptr);
-        }
-}
-
-// Writes the painted tile (BGRA bytes) into the plane at rect, one 64 x 64
-// block at a time, skipping blocks whose pixels are already there: an
-// unchanged area keeps its tiles (and their sharing with older versions).
-void writeTile(PixelPlane& plane, const Rect& rect, const QImage& image)
-{
-    const PixelFormat bgra = PixelFormat::bgra8();
-    std::vector<std::uint8_t> current(64 * 64 * 4);
-    for (int by = rect.top & ~63; by < rect.bottom; by += 64) {
-        for (int bx = rect.left & ~63; bx < rect.right; bx += 64) {
-            const Rect block = Rect(bx, by, bx + 64, by + 64).intersected(rect);
-            if (block.isEmpty())
-                continue;
-            const uchar* src = image.constBits() + std::size_t(block.top - rect.top) * std::size_t(image.bytesPerLine()) +
-                               std::size_t(block.left - rect.left) * 4;
-            const std::size_t rowBytes = std::size_t(block.width()) * 4;
-            DataStorage::tGetData(plane, block, current.data(), std::uint32_t(rowBytes), bgra);
-            bool same = true;
-            for (int y = 0; y < block.height() && same; ++y)
-                same = std::memcmp(current.data() + std::size_t(y) * rowBytes,
-                                   src + std::size_t(y) * std::size_t(image.bytesPerLine()), rowBytes) == 0;
-            if (!same)
-                DataStorage::tSetData(plane, block, src, std::uint32_t(image.bytesPerLine()), bgra);
-        }
-    }
-}
-
 QTransform toQTransform(const DAffineTransform& m)
 {
-    return QTransform(m.m[0], m.m[1], m.m[2], m.m[3], m.m[4], m.m[5], m.m[6], m.m[7], m.m[8]);
+    return QTransform(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
 }
 
 } // namespace
@@ -225,7 +175,7 @@ void ShapesLayer::renderShapes(sDataHolder& data, QSize canvas, QPoint offset, R
     const bool nothing = (s.fillMode == 0 || s.gradientSettings.opacity == 0) && !s.strokeOn;
     if (w <= 0 || h <= 0 || nothing) {
         if (P.width() > 0 && P.height() > 0) {
-            clearAlpha(P, P.rect());
+            clearTransparency(P, P.rect());
             if (changed)
                 *changed = RectSet(P.rect());
         }
@@ -348,7 +298,7 @@ void ShapesLayer::renderShapes(sDataHolder& data, QSize canvas, QPoint offset, R
                     painter.setPen(mainPen);
                 }
             } else {
-                writeTile(P, tile, image);
+                writeScratchTile(P, tile, image.constBits(), image.bytesPerLine());
             }
             DataStorage::rectsAdd(drawn, tile);
         }
@@ -362,7 +312,7 @@ void ShapesLayer::renderShapes(sDataHolder& data, QSize canvas, QPoint offset, R
     }
     DataStorage::rectsSubtract(clearSet, drawn);
     for (const Rect& r : clearSet.rects)
-        clearAlpha(P, r);
+        clearTransparency(P, r);
     // After the clearing, so that the drawn area (and with it the gradient
     // frame) holds only this render's coverage.
     if (fillCoverage)
@@ -378,7 +328,8 @@ void ShapesLayer::renderFrom(const Layer& source, const LayerTransform& record, 
         return;
     const LayerTransform S = source.transform(&cache, true);
     const DAffineTransform C =
-        S.forward * translationMatrix(-record.rect.left, -record.rect.top) * record.forward * S.inverse;
+        multiply(multiply(multiply(S.forward, translationMatrix(-record.rect.left, -record.rect.top)), record.forward),
+                 S.inverse);
     if (!matrixIsFinite(C))
         return;
     sDataHolder& d = detachedData();
