@@ -25,18 +25,36 @@ bool angleIsZero(float a)
 
 DAffineTransform rows(double a, double b, double c, double d, double e, double f, double g, double h, double i)
 {
-    return DAffineTransform(a, b, c, d, e, f, g, h, i);
+    DAffineTransform t;
+    t.m = {a, b, c, d, e, f, g, h, i};
+    return t;
 }
 
 } // namespace
 
-DAffineTransform multiply(const DAffineTransform& a, const DAffineTransform& b)
+bool DAffineTransform::isProjective() const
+{
+    return std::fabs(m[2]) > kTransformEps || std::fabs(m[5]) > kTransformEps || std::fabs(m[8] - 1.0) > kTransformEps;
+}
+
+void DAffineTransform::map(double x, double y, double& outX, double& outY) const
+{
+    outX = m[0] * x + m[3] * y + m[6];
+    outY = m[1] * x + m[4] * y + m[7];
+    if (isProjective()) {
+        const double w = m[2] * x + m[5] * y + m[8];
+        outX /= w;
+        outY /= w;
+    }
+}
+
+DAffineTransform DAffineTransform::operator*(const DAffineTransform& o) const
 {
     DAffineTransform r;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
-    r.tail = a.tail;
+            r.at(i, j) = at(i, 0) * o.at(0, j) + at(i, 1) * o.at(1, j) + at(i, 2) * o.at(2, j);
+    r.tail = tail;
     return r;
 }
 
@@ -85,15 +103,15 @@ DAffineTransform LayerTransform::linearPart() const
     if (!angleIsZero(angle)) {
         const double a = double(angle) * 0.017453292519943295;
         const double s = std::sin(a), c = std::cos(a);
-        m = multiply(rows(c, s, 0, -s, c, 0, 0, 0, 1), m);
+        m = rows(c, s, 0, -s, c, 0, 0, 0, 1) * m;
     }
     if (!(near0(px) && near0(py)))
-        m = multiply(rows(1, 0, px, 0, 1, py, 0, 0, 1), m);
+        m = rows(1, 0, px, 0, 1, py, 0, 0, 1) * m;
     if (!(near0(kx) && near0(ky)))
-        m = multiply(rows(1, ky, 0, kx, 1, 0, 0, 0, 1), m);
+        m = rows(1, ky, 0, kx, 1, 0, 0, 0, 1) * m;
     if (!(near1(sx) && near1(sy)))
-        m = multiply(rows(sx, 0, 0, 0, sy, 0, 0, 0, 1), m);
-    return multiply(rows(1, 0, 0, 0, 1, 0, -cx, -cy, 1), m);
+        m = rows(sx, 0, 0, 0, sy, 0, 0, 0, 1) * m;
+    return rows(1, 0, 0, 0, 1, 0, -cx, -cy, 1) * m;
 }
 
 void LayerTransform::placementOffset(double& ox, double& oy) const
@@ -117,32 +135,32 @@ void LayerTransform::placementOffset(double& ox, double& oy) const
 void LayerTransform::updateMatrices()
 {
     const DAffineTransform tail = forward;
-    forward = multiply(linearPart(), rows(1, 0, 0, 0, 1, 0, tx, ty, 1));
+    forward = linearPart() * rows(1, 0, 0, 0, 1, 0, tx, ty, 1);
     forward.tail = tail.tail;
-    const DAffineTransform& f = forward;
-    const double m11 = f.m11, m12 = f.m12, m13 = f.m13, m21 = f.m21, m22 = f.m22, m23 = f.m23, m31 = f.m31,
-                 m32 = f.m32, m33 = f.m33;
+    const auto& f = forward.m;
+    const double m11 = f[0], m12 = f[1], m13 = f[2], m21 = f[3], m22 = f[4], m23 = f[5], m31 = f[6], m32 = f[7],
+                 m33 = f[8];
     const double det = m11 * (m22 * m33 - m23 * m32) - m21 * (m12 * m33 - m13 * m32) + m31 * (m12 * m23 - m13 * m22);
     const double r = 1.0 / det;
-    inverse = DAffineTransform((m22 * m33 - m23 * m32) * r, (m13 * m32 - m12 * m33) * r, (m12 * m23 - m13 * m22) * r,
-                               (m23 * m31 - m21 * m33) * r, (m11 * m33 - m13 * m31) * r, (m13 * m21 - m11 * m23) * r,
-                               (m21 * m32 - m22 * m31) * r, (m12 * m31 - m11 * m32) * r, (m11 * m22 - m12 * m21) * r);
+    inverse.m = {(m22 * m33 - m23 * m32) * r, (m13 * m32 - m12 * m33) * r, (m12 * m23 - m13 * m22) * r,
+                 (m23 * m31 - m21 * m33) * r, (m11 * m33 - m13 * m31) * r, (m13 * m21 - m11 * m23) * r,
+                 (m21 * m32 - m22 * m31) * r, (m12 * m31 - m11 * m32) * r, (m11 * m22 - m12 * m21) * r};
     inverse.tail = forward.tail;
 }
 
 bool LayerTransform::decompose(TransformParams& out, const DAffineTransform& in)
 {
     DAffineTransform m = in;
-    if (std::fabs(m.m33) <= kTransformEps)
+    if (std::fabs(m.m[8]) <= kTransformEps)
         return false;
-    if (std::fabs(m.m33 - 1.0) > kTransformEps) {
-        const double d = m.m33;
-        for (int i = 0; i < 9; ++i)
-            m[i] /= d;
+    if (std::fabs(m.m[8] - 1.0) > kTransformEps) {
+        const double d = m.m[8];
+        for (double& v : m.m)
+            v /= d;
     }
-    const double m11 = m.m11, m12 = m.m12, m13 = m.m13, m21 = m.m21, m22 = m.m22, m23 = m.m23;
-    out.tx = m.m31;
-    out.ty = m.m32;
+    const double m11 = m.m[0], m12 = m.m[1], m13 = m.m[2], m21 = m.m[3], m22 = m.m[4], m23 = m.m[5];
+    out.tx = m.m[6];
+    out.ty = m.m[7];
     out.px = m13;
     out.py = m23;
     double ax = m11 - m13 * out.tx, ay = m12 - m13 * out.ty;

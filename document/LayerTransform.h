@@ -4,7 +4,6 @@
 // 3x3 matrices derived from them.
 
 #include "datastorage/Rect.h"
-#include "datastorage/raster/AffineTransform.h"
 
 #include <array>
 #include <cstdint>
@@ -13,10 +12,23 @@ namespace Zelto {
 namespace Document {
 
 // Comparisons of parameters with 0 or 1: 1e-6 taken in single precision.
-constexpr double kTransformEps = DAffineTransform::kEpsilon;
+constexpr double kTransformEps = double(1e-6f);
 
-// a x b (a point passes through a first); the tail of a travels on.
-DAffineTransform multiply(const DAffineTransform& a, const DAffineTransform& b);
+// 3x3 matrix in row-vector form: (x, y) maps to ((m11 x + m21 y + m31) / W,
+// (m12 x + m22 y + m32) / W), W = m13 x + m23 y + m33; the division is made
+// only for a projective matrix.
+struct DAffineTransform
+{
+    std::array<double, 9> m{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::array<std::uint8_t, 16> tail{};
+
+    double& at(int row, int col) { return m[size_t(row * 3 + col)]; }
+    double at(int row, int col) const { return m[size_t(row * 3 + col)]; }
+    bool isProjective() const;
+    void map(double x, double y, double& outX, double& outY) const;
+    // this x other (a point passes through this first).
+    DAffineTransform operator*(const DAffineTransform& other) const;
+};
 
 struct DRect
 {

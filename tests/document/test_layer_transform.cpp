@@ -7,7 +7,6 @@
 #include <cmath>
 
 using namespace Zelto::Document;
-using Zelto::DAffineTransform;
 
 namespace {
 
@@ -69,7 +68,7 @@ TEST(LayerTransformTest, NearIdentityParametersCountAsIdentity)
     t.sx = 1.0000005;
     t.setup(0, 0, 10, 10);
     for (int k = 0; k < 9; ++k)
-        EXPECT_EQ(t.forward[k], (k == 0 || k == 4 || k == 8) ? 1.0 : 0.0);
+        EXPECT_EQ(t.forward.m[size_t(k)], (k == 0 || k == 4 || k == 8) ? 1.0 : 0.0);
 }
 
 TEST(LayerTransformTest, PerspectiveDividesEveryCorner)
@@ -90,11 +89,12 @@ TEST(LayerTransformTest, DecomposeRoundTripsAndRefusesSingularMatrices)
 {
     TransformParams out;
     DAffineTransform zero33;
-    zero33.m33 = 0;
+    zero33.m[8] = 0;
     EXPECT_FALSE(LayerTransform::decompose(out, zero33));
     EXPECT_EQ(out.tx, 0);
 
-    const DAffineTransform flat(0, 0, 0.5, 0, 0, 0.25, 7, 8, 1);
+    DAffineTransform flat;
+    flat.m = {0, 0, 0.5, 0, 0, 0.25, 7, 8, 1};
     out = TransformParams();
     EXPECT_FALSE(LayerTransform::decompose(out, flat));
     EXPECT_EQ(out.tx, 7);
@@ -117,7 +117,8 @@ TEST(LayerTransformTest, DecomposeRoundTripsAndRefusesSingularMatrices)
     EXPECT_NEAR(out.tx, 12, 1e-9);
     EXPECT_NEAR(out.ty, -4, 1e-9);
 
-    const DAffineTransform mirror(-1, 0, 0, 0, 1, 0, 0, 0, 1);
+    DAffineTransform mirror;
+    mirror.m = {-1, 0, 0, 0, 1, 0, 0, 0, 1};
     ASSERT_TRUE(LayerTransform::decompose(out, mirror));
     EXPECT_NEAR(out.angle, 180, 1e-9);
     EXPECT_NEAR(out.sx, 1, 1e-9);
@@ -138,7 +139,7 @@ TEST(LayerTransformTest, DecomposeRoundTripsAndRefusesSingularMatrices)
     rebuilt.ky = out.ky;
     rebuilt.updateMatrices();
     for (int k = 0; k < 9; ++k)
-        EXPECT_NEAR(rebuilt.forward[k], sheared.forward[k], 1e-6) << k;
+        EXPECT_NEAR(rebuilt.forward.m[size_t(k)], sheared.forward.m[size_t(k)], 1e-6) << k;
 }
 
 } // namespace
