@@ -63,7 +63,7 @@ void clearOutside(DataChannel& channel, const Rect& inner)
 bool composeForward(const LayerTransform& own, const LayerTransform& record, DAffineTransform& m,
                     DAffineTransform& inverse)
 {
-    m = multiply(multiply(own.forward, translationMatrix(-record.rect.left, -record.rect.top)), record.forward);
+    m = own.forward * translationMatrix(-record.rect.left, -record.rect.top) * record.forward;
     return invertMatrix(m, inverse);
 }
 
@@ -76,10 +76,8 @@ Placement destinationPlacement(const Rect& bounds, const DAffineTransform& m, bo
     DAffineTransform inverse;
     if (crop && m.isProjective() && invertMatrix(m, inverse)) {
         DataStorage::Matrix3x3 mm, inv;
-        for (int i = 0; i < 9; ++i)
-            mm[size_t(i)] = m[i];
-        for (int i = 0; i < 9; ++i)
-            inv[size_t(i)] = inverse[i];
+        std::copy(m.m.begin(), m.m.end(), mm.begin());
+        std::copy(inverse.m.begin(), inverse.m.end(), inv.begin());
         const double rect[4] = {b.left, b.top, b.right, b.bottom};
         const double limit[4] = {0, 0, double(canvas.width()), double(canvas.height())};
         double out[4];
@@ -149,7 +147,7 @@ void renderRasterLayer(RasterLayer& layer, const Layer& source, const LayerTrans
         // Writing into the reused plane marks the layer's pixels changed.
         PixelPlane& target = reuse ? *layer.planeForWrite() : *fresh;
         const DAffineTransform worker =
-            multiply(translationMatrix(place.content.left - place.inner.x(), place.content.top - place.inner.y()), inverse);
+            translationMatrix(place.content.left - place.inner.x(), place.content.top - place.inner.y()) * inverse;
         const Rect rect(place.inner.x(), place.inner.y(), place.inner.x() + place.content.width(),
                         place.inner.y() + place.content.height());
         if (reuse && target.hasChannel(DataStorage::ChannelAlpha))
@@ -168,9 +166,7 @@ int transformChannel(const DataChannel& source, DataChannel& destination, const 
                      const Rect& destinationRect, const DAffineTransform& matrix, RasterInterpolation kind,
                      ProgressData* progress)
 {
-    double m[9];
-    for (int i = 0; i < 9; ++i)
-        m[i] = matrix[i];
+    const double* m = matrix.m.data();
     switch (source.type()) {
     case DataStorage::ElemU8:
         if (kind == RasterInterpolation::Nearest)
@@ -200,8 +196,7 @@ int transformChannel(const DataChannel& source, DataChannel& destination, const 
                                                   0.f);
         if (kind == RasterInterpolation::Bilinear) {
             DataStorage::Matrix3x3 mm;
-            for (int i = 0; i < 9; ++i)
-                mm[size_t(i)] = matrix[i];
+            std::copy(matrix.m.begin(), matrix.m.end(), mm.begin());
             return DataStorage::transformChannelBox(source, destination, sourceRect, destinationRect, mm, progress,
                                                     0.f)
                        ? 1
@@ -240,7 +235,7 @@ void transformLayerMask(Layer& layer, const Layer& source, const LayerTransform&
         fresh = DataChannel::ptr_t(new DataChannel(place.size, DataStorage::ElemU8));
     DataChannel& target = reuse ? *layer.maskForWrite() : *fresh;
     const DAffineTransform worker =
-        multiply(translationMatrix(place.content.left - place.inner.x(), place.content.top - place.inner.y()), inverse);
+        translationMatrix(place.content.left - place.inner.x(), place.content.top - place.inner.y()) * inverse;
     const Rect rect(place.inner.x(), place.inner.y(), place.inner.x() + place.content.width(),
                     place.inner.y() + place.content.height());
     if (reuse)

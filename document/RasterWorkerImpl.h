@@ -64,10 +64,10 @@ struct PointMapper
     explicit PointMapper(const DAffineTransform& t) : m(t), projective(t.isProjective()) {}
     void map(double x, double y, double& ox, double& oy) const
     {
-        ox = m[0] * x + m[3] * y + m[6];
-        oy = m[1] * x + m[4] * y + m[7];
+        ox = m.m[0] * x + m.m[3] * y + m.m[6];
+        oy = m.m[1] * x + m.m[4] * y + m.m[7];
         if (projective) {
-            const double w = m[2] * x + m[5] * y + m[8];
+            const double w = m.m[2] * x + m.m[5] * y + m.m[8];
             ox /= w;
             oy /= w;
         }

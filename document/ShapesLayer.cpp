@@ -161,7 +161,7 @@ int roundUp64(int v) { return (v + 63) & ~63; }
 
 QTransform toQTransform(const DAffineTransform& m)
 {
-    return QTransform(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
+    return QTransform(m.m[0], m.m[1], m.m[2], m.m[3], m.m[4], m.m[5], m.m[6], m.m[7], m.m[8]);
 }
 
 } // namespace
@@ -328,8 +328,7 @@ void ShapesLayer::renderFrom(const Layer& source, const LayerTransform& record, 
         return;
     const LayerTransform S = source.transform(&cache, true);
     const DAffineTransform C =
-        multiply(multiply(multiply(S.forward, translationMatrix(-record.rect.left, -record.rect.top)), record.forward),
-                 S.inverse);
+        S.forward * translationMatrix(-record.rect.left, -record.rect.top) * record.forward * S.inverse;
     if (!matrixIsFinite(C))
         return;
     sDataHolder& d = detachedData();

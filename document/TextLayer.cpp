@@ -37,7 +37,7 @@ Rect roundedRect(const DRect& r)
 
 QTransform toQTransform(const DAffineTransform& m)
 {
-    return QTransform(m.m11, m.m12, m.m13, m.m21, m.m22, m.m23, m.m31, m.m32, m.m33);
+    return QTransform(m.m[0], m.m[1], m.m[2], m.m[3], m.m[4], m.m[5], m.m[6], m.m[7], m.m[8]);
 }
 
 } // namespace
@@ -217,8 +217,8 @@ void TextLayer::sDataHolder::renderText(const RectSet& region, QAbstractTextDocu
                 if (!identity) {
                     DataStorage::Matrix3x3 inv, fwd;
                     for (int i = 0; i < 9; ++i) {
-                        inv[size_t(i)] = inverse[i];
-                        fwd[size_t(i)] = L.forward[i];
+                        inv[size_t(i)] = inverse.m[size_t(i)];
+                        fwd[size_t(i)] = L.forward.m[size_t(i)];
                     }
                     const double rect[4] = {rt.left, rt.top, rt.right, rt.bottom};
                     const double limit[4] = {0, 0, double(w), double(h)};
@@ -334,7 +334,7 @@ void TextLayer::renderFrom(const Layer& source, const LayerTransform& record, Re
         return;
     const LayerTransform S = source.transform(&cache, true);
     const DAffineTransform M =
-        multiply(multiply(S.forward, translationMatrix(-record.rect.left, -record.rect.top)), record.forward);
+        S.forward * translationMatrix(-record.rect.left, -record.rect.top) * record.forward;
     if (!matrixIsFinite(M))
         return;
     const DRect B = mapRectBounds(M, DRect{0, 0, double(S.rect.width()), double(S.rect.height())});
@@ -363,7 +363,7 @@ void TextLayer::renderFrom(const Layer& source, const LayerTransform& record, Re
         to.px = from.px;
         to.py = from.py;
     } else {
-        const DAffineTransform N = multiply(translationMatrix(S.cx, S.cy), M);
+        const DAffineTransform N = translationMatrix(S.cx, S.cy) * M;
         TransformParams params;
         params.tx = params.ty = params.angle = 0;
         LayerTransform::decompose(params, N);

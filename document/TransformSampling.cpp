@@ -11,15 +11,15 @@ namespace Document {
 DAffineTransform translationMatrix(double dx, double dy)
 {
     DAffineTransform t;
-    t[6] = dx;
-    t[7] = dy;
+    t.m[6] = dx;
+    t.m[7] = dy;
     return t;
 }
 
 bool matrixIsFinite(const DAffineTransform& m)
 {
-    for (int i = 0; i < 9; ++i)
-        if (!std::isfinite(m[i]))
+    for (double v : m.m)
+        if (!std::isfinite(v))
             return false;
     return true;
 }
@@ -28,7 +28,7 @@ bool invertMatrix(const DAffineTransform& t, DAffineTransform& inverse)
 {
     if (!matrixIsFinite(t))
         return false;
-    const DAffineTransform& m = t;
+    const auto& m = t.m;
     const double c00 = m[4] * m[8] - m[5] * m[7];
     const double c01 = m[5] * m[6] - m[3] * m[8];
     const double c02 = m[3] * m[7] - m[4] * m[6];
@@ -37,15 +37,15 @@ bool invertMatrix(const DAffineTransform& t, DAffineTransform& inverse)
         return false;
     const double r = 1.0 / det;
     DAffineTransform out;
-    out[0] = c00 * r;
-    out[1] = (m[2] * m[7] - m[1] * m[8]) * r;
-    out[2] = (m[1] * m[5] - m[2] * m[4]) * r;
-    out[3] = c01 * r;
-    out[4] = (m[0] * m[8] - m[2] * m[6]) * r;
-    out[5] = (m[2] * m[3] - m[0] * m[5]) * r;
-    out[6] = c02 * r;
-    out[7] = (m[1] * m[6] - m[0] * m[7]) * r;
-    out[8] = (m[0] * m[4] - m[1] * m[3]) * r;
+    out.m[0] = c00 * r;
+    out.m[1] = (m[2] * m[7] - m[1] * m[8]) * r;
+    out.m[2] = (m[1] * m[5] - m[2] * m[4]) * r;
+    out.m[3] = c01 * r;
+    out.m[4] = (m[0] * m[8] - m[2] * m[6]) * r;
+    out.m[5] = (m[2] * m[3] - m[0] * m[5]) * r;
+    out.m[6] = c02 * r;
+    out.m[7] = (m[1] * m[6] - m[0] * m[7]) * r;
+    out.m[8] = (m[0] * m[4] - m[1] * m[3]) * r;
     out.tail = t.tail;
     if (!matrixIsFinite(out))
         return false;
@@ -137,10 +137,8 @@ Rect footprintRect(const Rect& r, const Rect& clip, const DAffineTransform& m, c
         const double rect[4] = {double(r.left), double(r.top), double(r.right), double(r.bottom)};
         const double limit[4] = {double(clip.left), double(clip.top), double(clip.right), double(clip.bottom)};
         DataStorage::Matrix3x3 mm, inv;
-        for (int i = 0; i < 9; ++i)
-            mm[size_t(i)] = m[i];
-        for (int i = 0; i < 9; ++i)
-            inv[size_t(i)] = inverse[i];
+        std::copy(m.m.begin(), m.m.end(), mm.begin());
+        std::copy(inverse.m.begin(), inverse.m.end(), inv.begin());
         double out[4];
         DataStorage::mapRectBounds(mm, inv, rect, limit, out);
         return integerBounds(out[0], out[1], out[2], out[3]);

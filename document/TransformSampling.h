@@ -22,7 +22,7 @@ constexpr double kTransformWiden = double(1e-5f);
 // Neither m13 nor m23 leaves the tolerance (m33 is not looked at).
 inline bool isAffineMatrix(const DAffineTransform& m)
 {
-    return std::fabs(m[2]) <= kTransformEps && std::fabs(m[5]) <= kTransformEps;
+    return std::fabs(m.m[2]) <= kTransformEps && std::fabs(m.m[5]) <= kTransformEps;
 }
 
 DAffineTransform translationMatrix(double dx, double dy);

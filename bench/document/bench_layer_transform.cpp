@@ -91,11 +91,11 @@ void workerMatrix(double scale, DAffineTransform& m, double cvM[6])
     const double c = std::cos(a) / scale, s = std::sin(a) / scale;
     const double h = kSide / 2.0;
     // source = R^-1 (dest - h) / scale + h
-    m = DAffineTransform(c, -s, 0, s, c, 0, h - c * h - s * h, h + s * h - c * h, 1);
+    m.m = {c, -s, 0, s, c, 0, h - c * h - s * h, h + s * h - c * h, 1};
     // OpenCV's inverse-map matrix (WARP_INVERSE_MAP) in column-vector form,
     // with its pixel-centre convention (integer coordinates at centres).
-    cvM[0] = m[0], cvM[1] = m[3], cvM[2] = m[6] + 0.5 * (m[0] + m[3]) - 0.5;
-    cvM[3] = m[1], cvM[4] = m[4], cvM[5] = m[7] + 0.5 * (m[1] + m[4]) - 0.5;
+    cvM[0] = m.m[0], cvM[1] = m.m[3], cvM[2] = m.m[6] + 0.5 * (m.m[0] + m.m[3]) - 0.5;
+    cvM[3] = m.m[1], cvM[4] = m.m[4], cvM[5] = m.m[7] + 0.5 * (m.m[1] + m.m[4]) - 0.5;
 }
 
 void BM_Transform(benchmark::State& state)

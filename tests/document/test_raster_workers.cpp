@@ -338,7 +338,7 @@ TEST(RasterWorkers, ReductionFactorsOfScales)
     EXPECT_EQ(kx, 1);
     EXPECT_NEAR(sx, 1.0, 1e-12);
     m = matrix(4, 0, 0, 4, 0, 0);
-    m[2] = 0.001;
+    m.m[2] = 0.001;
     invertMatrix(m, inv);
     reductionFactors(m, inv, 1 << 20, sx, sy, kx, ky);
     EXPECT_EQ(kx, 1);
@@ -357,7 +357,7 @@ TEST(RasterWorkers, FootprintRectangles)
     auto nan = matrix(1, 0, 0, 1, std::nan(""), 0);
     EXPECT_TRUE(footprintRect(Rect(0, 0, 64, 64), Rect(), nan, nan).isEmpty());
     auto persp = DAffineTransform();
-    persp[8] = 2;
+    persp.m[8] = 2;
     EXPECT_EQ(footprintRect(Rect(0, 0, 64, 64), Rect(0, 0, 100, 100), persp, persp), Rect(0, 0, 33, 33));
 }
 
