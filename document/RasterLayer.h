@@ -22,6 +22,8 @@ public:
 
     LayerType type() const override { return LayerType::Raster; }
     std::uint32_t capabilities() const override { return kCapabilities; }
+    // Re-crops the plane to cover the document and its content (see LayerMove.cpp).
+    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
     void updateBounds(const Rect* changedRect) override;
     const DataStorage::PixelPlane& plane() const override;
     void validate(const DocumentData& document, bool onlyIfChanged) override;

@@ -1,0 +1,220 @@
+#include "document/ChannelWorkers.h"
+
+#include "datastorage/ProgressData.h"
+#include "document/RasterWorkerImpl.h"
+#include "document/TransformSampling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+
+namespace {
+
+using Detail::edgeCoverage;
+using Detail::walkTilePositions;
+using Detail::kIsFloat;
+using Detail::keysWeights;
+using Detail::PointMapper;
+using Detail::storeValue;
+
+template <class T, RasterInterpolation K>
+int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& sourceRect, const Rect& rect,
+                         const DAffineTransform& matrix, ProgressData* progress, T fill, bool clamp)
+{
+    constexpr bool kNearest = K == RasterInterpolation::Nearest;
+    constexpr bool kCubic = K == RasterInterpolation::Bicubic;
+    if (src.type() != Detail::elementTypeOf<T>() || dst.type() != src.type())
+        return 1;
+    // The nearest member opens its stage only once it samples.
+    std::unique_ptr<DataStorage::ProgressStage> stage;
+    if (!kNearest)
+        stage.reset(new DataStorage::ProgressStage(progress));
+    Rect R = rect;
+    if (!R.isEmpty())
+        R = R.intersected(dst.rect());
+    if (R.isEmpty())
+        return 1;
+    const Rect srcRect = src.rect();
+    const int Ws = src.width(), Hs = src.height();
+    DAffineTransform inverse;
+    // A singular or non-finite matrix reaches no source element.
+    const bool invertible = invertMatrix(matrix, inverse);
+    const Rect F = invertible ? footprintRect(R, sourceRect, matrix, inverse) : Rect();
+    if (F.intersected(srcRect).isEmpty()) {
+        dst.fillRect(R, &fill);
+        return 1;
+    }
+    T uniform{};
+    if (srcRect.contains(F) && src.isUniformRect(F, &uniform)) {
+        dst.fillRect(R, &uniform);
+        if (progress && !(K == RasterInterpolation::Bilinear)) {
+            progress->setStepCount(1);
+            progress->step(1);
+        }
+        return 1;
+    }
+    if (kNearest)
+        stage.reset(new DataStorage::ProgressStage(progress));
+    if (progress)
+        progress->setStepCount(std::int32_t(std::min<std::int64_t>(std::int64_t(R.width()) * R.height(),
+                                                                     std::numeric_limits<std::int32_t>::max())));
+    dst.fillRect(R, &fill);
+
+    const bool affine = isAffineMatrix(matrix);
+    int kx = 1, ky = 1;
+    double sigmaX = 1.0, sigmaY = 1.0;
+    if (!kNearest)
+        reductionFactors(matrix, inverse, std::max(Ws, Hs) + 1, sigmaX, sigmaY, kx, ky);
+    const bool reduce = kx >= 2 || ky >= 2;
+    const int marginX = kNearest ? 1 : (kCubic ? 2 * kx : kx);
+    const int marginY = kNearest ? 1 : (kCubic ? 2 * ky : ky);
+    const PointMapper mapper(matrix);
+    const float fillF = float(fill);
+
+    DataChannel::TileReadWrite writer(&dst);
+    std::vector<T> buffer;
+    std::vector<typename std::conditional<kIsFloat<T>, float, std::uint32_t>::type> acc;
+    const int tilesAcross = int(dst.tilesX());
+    const int txEnd = (R.right + 63) / 64, tyEnd = (R.bottom + 63) / 64;
+    for (int ty = R.top / 64; ty < tyEnd; ++ty) {
+        for (int tx = R.left / 64; tx < txEnd; ++tx) {
+            const Rect T_ = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(R);
+            const std::int32_t count = T_.width() * T_.height();
+            const int tileNum = ty * tilesAcross + tx;
+            const Rect Ft = footprintRect(T_, sourceRect, matrix, inverse);
+            if (Ft.intersected(srcRect).isEmpty()) {
+                if (progress)
+                    progress->step(count);
+                continue;
+            }
+            const Detail::WideRect g = Detail::widenFootprint(Ft, marginX, marginY, kx, ky, reduce);
+            if (g.inside(Ws, Hs)) {
+                const Rect G = g.rect();
+                T v{};
+                if (src.isUniformRect(G, &v)) {
+                    writer.release();
+                    if (T_.width() == 64 && T_.height() == 64)
+                        dst.resetTile(tileNum, &v);
+                    else
+                        dst.fillRect(T_, &v);
+                    if (progress)
+                        progress->step(count);
+                    continue;
+                }
+            }
+            const Rect Gc = g.clipped(Ws, Hs);
+            const int gw = Gc.width(), gh = Gc.height();
+            buffer.resize(std::size_t(gw) * std::size_t(gh));
+            DataStorage::getData(src, Gc, buffer.data(), std::uint32_t(gw * sizeof(T)));
+            int Wp = gw, Hp = gh;
+            if (reduce) {
+                Wp = (gw + kx - 1) / kx;
+                Hp = (gh + ky - 1) / ky;
+                boxReducePacked<T>(kx, ky, gw, gh, buffer.data(), acc);
+            }
+            writer.switchTo(tileNum);
+            T* out = writer.template ptr<T>();
+            const int ox = tx * 64, oy = ty * 64;
+            auto e = [&](int i, int j) {
+                return float(buffer[std::size_t(std::min(std::max(j, 0), Hp - 1)) * std::size_t(Wp) +
+                                    std::size_t(std::min(std::max(i, 0), Wp - 1))]);
+            };
+            if (kNearest) {
+                auto put = [&](int x, int y, double sx, double sy) {
+                    const double i = roundHalfAway(sx), j = roundHalfAway(sy);
+                    if (!(i >= Gc.left && i < Gc.right && j >= Gc.top && j < Gc.bottom))
+                        return;
+                    out[std::size_t(y - oy) * 64 + std::size_t(x - ox)] =
+                        buffer[std::size_t(j - Gc.top) * std::size_t(gw) + std::size_t(i - Gc.left)];
+                };
+                walkTilePositions(mapper, affine, T_, put);
+            } else {
+                for (int y = T_.top; y < T_.bottom; ++y) {
+                    for (int x = T_.left; x < T_.right; ++x) {
+                        double px, py;
+                        mapper.map(x + 0.5, y + 0.5, px, py);
+                        if (!(px >= -kx && px <= Ws + kx && py >= -ky && py <= Hs + ky))
+                            continue;
+                        const float u = float(((px - 0.5) - Gc.left) / kx);
+                        const float v = float(((py - 0.5) - Gc.top) / ky);
+                        const int i = int(std::floor(u)), j = int(std::floor(v));
+                        const float fx = u - float(i), fy = v - float(j);
+                        if (i < -1 || i > Wp || j < -1 || j > Hp)
+                            continue;
+                        float sum = 0.f;
+                        bool interior;
+                        if (!kCubic) {
+                            interior = i >= 0 && i < Wp - 1 && j >= 0 && j < Hp - 1;
+                            sum += (1.f - fx) * (1.f - fy) * e(i, j);
+                            sum += fx * (1.f - fy) * e(i + 1, j);
+                            sum += (1.f - fx) * fy * e(i, j + 1);
+                            sum += fx * fy * e(i + 1, j + 1);
+                        } else {
+                            interior = i >= 1 && i <= Wp - 3 && j >= 1 && j <= Hp - 3;
+                            float wx[4], wy[4];
+                            keysWeights(fx, wx);
+                            keysWeights(fy, wy);
+                            for (int n = 0; n < 4; ++n)
+                                for (int m = 0; m < 4; ++m)
+                                    sum += wx[m] * wy[n] * e(i - 1 + m, j - 1 + n);
+                        }
+                        if (!interior) {
+                            const float c = edgeCoverage(mapper, affine, sigmaX, sigmaY, x, y, px, py, Ws, Hs);
+                            sum = c * sum + (1.f - c) * fillF;
+                        }
+                        out[std::size_t(y - oy) * 64 + std::size_t(x - ox)] =
+                            storeValue<T>(sum, kCubic ? clamp : false);
+                    }
+                }
+            }
+            writer.release();
+            if (progress) {
+                if (progress->isCanceled())
+                    return 0;
+                progress->step(count);
+            }
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+template <class T>
+int transformChannelNearest(const DataChannel& s, DataChannel& d, const Rect& sr, const Rect& r,
+                            const DAffineTransform& m, ProgressData* p, T fill)
+{
+    return transformChannelImpl<T, RasterInterpolation::Nearest>(s, d, sr, r, m, p, fill, false);
+}
+template <class T>
+int transformChannelBilinear(const DataChannel& s, DataChannel& d, const Rect& sr, const Rect& r,
+                             const DAffineTransform& m, ProgressData* p, T fill)
+{
+    return transformChannelImpl<T, RasterInterpolation::Bilinear>(s, d, sr, r, m, p, fill, false);
+}
+template <class T>
+int transformChannelBicubic(const DataChannel& s, DataChannel& d, const Rect& sr, const Rect& r,
+                            const DAffineTransform& m, ProgressData* p, T fill, bool clamp)
+{
+    return transformChannelImpl<T, RasterInterpolation::Bicubic>(s, d, sr, r, m, p, fill, clamp);
+}
+
+template int transformChannelNearest<std::uint16_t>(const DataChannel&, DataChannel&, const Rect&, const Rect&,
+                                                    const DAffineTransform&, ProgressData*, std::uint16_t);
+template int transformChannelNearest<float>(const DataChannel&, DataChannel&, const Rect&, const Rect&,
+                                            const DAffineTransform&, ProgressData*, float);
+template int transformChannelBilinear<std::uint16_t>(const DataChannel&, DataChannel&, const Rect&, const Rect&,
+                                                     const DAffineTransform&, ProgressData*, std::uint16_t);
+template int transformChannelBicubic<std::uint8_t>(const DataChannel&, DataChannel&, const Rect&, const Rect&,
+                                                   const DAffineTransform&, ProgressData*, std::uint8_t, bool);
+template int transformChannelBicubic<std::uint16_t>(const DataChannel&, DataChannel&, const Rect&, const Rect&,
+                                                    const DAffineTransform&, ProgressData*, std::uint16_t, bool);
+template int transformChannelBicubic<float>(const DataChannel&, DataChannel&, const Rect&, const Rect&,
+                                            const DAffineTransform&, ProgressData*, float, bool);
+
+} // namespace Document
+} // namespace Zelto

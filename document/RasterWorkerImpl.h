@@ -1,0 +1,578 @@
+#pragma once
+// The frame shared by the nine raster-plane workers (clipping, pre-fill,
+// tile walk, footprints, uniform shortcut, fetch, progress) and the sample
+// rules of each interpolation. Included only by the files that instantiate
+// the workers, one element type per file.
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelFormat.h"
+#include "datastorage/ProgressData.h"
+#include "document/RasterWorkers.h"
+#include "document/TransformSampling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+
+using DataStorage::DataChannel;
+using DataStorage::PixelPlane;
+using DataStorage::ProgressData;
+
+namespace Detail {
+
+
+template <class T>
+constexpr bool kIsFloat = std::is_floating_point<T>::value;
+
+template <class T>
+constexpr T maxOf()
+{
+    return kIsFloat<T> ? T(1) : std::numeric_limits<T>::max();
+}
+
+template <class T>
+constexpr std::int32_t elementTypeOf()
+{
+    return sizeof(T) == 1 ? -1 : (sizeof(T) == 2 ? -2 : -3);
+}
+
+// Rounded halves away from zero and limited to the type's range (a float
+// is limited only when clamp is set).
+template <class T>
+inline T storeValue(float v, bool clamp)
+{
+    if (kIsFloat<T>)
+        return clamp ? T(std::min(1.f, std::max(0.f, v))) : T(v);
+    const float r = roundHalfAway(v);
+    if (!(r > 0.f))
+        return T(0);
+    if (r >= float(maxOf<T>()))
+        return maxOf<T>();
+    return T(r);
+}
+
+// Cheap mapping with the division rule decided once.
+struct PointMapper
+{
+    DAffineTransform m;
+    bool projective;
+    explicit PointMapper(const DAffineTransform& t) : m(t), projective(t.isProjective()) {}
+    void map(double x, double y, double& ox, double& oy) const
+    {
+        ox = m.m[0] * x + m.m[3] * y + m.m[6];
+        oy = m.m[1] * x + m.m[4] * y + m.m[7];
+        if (projective) {
+            const double w = m.m[2] * x + m.m[5] * y + m.m[8];
+            ox /= w;
+            oy /= w;
+        }
+    }
+};
+
+template <class T>
+struct WorkerChannel
+{
+    const DataChannel* source = nullptr;
+    DataChannel* destination = nullptr;
+    T background{};
+    std::vector<T> buffer;
+    DataChannel::TileReadWrite writer;
+};
+
+// Per-axis share of a footprint of size delta centred on p that lies inside
+// [0, limit]; only the side that is crossed counts.
+inline float axisCoverage(float p, float delta, float limit)
+{
+    const float lo = p - delta / 2.f;
+    const float hi = p + delta / 2.f;
+    float out = 0.f;
+    if (hi > limit)
+        out = (hi - limit) / delta;
+    else if (lo < 0.f)
+        out = -lo / delta;
+    float cov = 1.f - out;
+    if (cov > 1.f)
+        cov = 1.f;
+    if (!(cov >= 0.f))
+        cov = 0.f;
+    return cov;
+}
+
+// A footprint widened by the interpolation's margin; with reduction its
+// edges move outward to multiples of the factors. Kept in 64 bits so that
+// margins near the integer limits cannot wrap.
+struct WideRect
+{
+    std::int64_t left, top, right, bottom;
+    bool inside(int width, int height) const { return left >= 0 && top >= 0 && right <= width && bottom <= height; }
+    Rect rect() const { return Rect{int(left), int(top), int(right), int(bottom)}; }
+    Rect clipped(int width, int height) const
+    {
+        return Rect{int(std::max<std::int64_t>(left, 0)), int(std::max<std::int64_t>(top, 0)),
+                    int(std::min<std::int64_t>(right, width)), int(std::min<std::int64_t>(bottom, height))};
+    }
+};
+
+inline WideRect widenFootprint(const Rect& f, int marginX, int marginY, int kx, int ky, bool align)
+{
+    WideRect g{std::int64_t(f.left) - marginX, std::int64_t(f.top) - marginY, std::int64_t(f.right) + marginX,
+               std::int64_t(f.bottom) + marginY};
+    if (align) {
+        // Remainders keep the dividend's sign: only positive ones move.
+        if (g.left % kx > 0)
+            g.left -= g.left % kx;
+        if (g.right % kx > 0)
+            g.right += kx - g.right % kx;
+        if (g.top % ky > 0)
+            g.top -= g.top % ky;
+        if (g.bottom % ky > 0)
+            g.bottom += ky - g.bottom % ky;
+    }
+    return g;
+}
+
+// Calls fn(x, y, sx, sy) for the pixels of t, rows top to bottom, with the
+// sample position s = mapped centre - 0.5: stepped by repeated addition for
+// an affine matrix (0 across a one-pixel side), mapped one by one otherwise.
+template <class Fn>
+void walkTilePositions(const PointMapper& mapper, bool affine, const Rect& t, Fn&& fn)
+{
+    if (!affine) {
+        for (int y = t.top; y < t.bottom; ++y)
+            for (int x = t.left; x < t.right; ++x) {
+                double px, py;
+                mapper.map(x + 0.5, y + 0.5, px, py);
+                fn(x, y, px - 0.5, py - 0.5);
+            }
+        return;
+    }
+    double x0, y0, x1, y1, x2, y2;
+    mapper.map(t.left + 0.5, t.top + 0.5, x0, y0);
+    mapper.map(t.right - 1 + 0.5, t.top + 0.5, x1, y1);
+    mapper.map(t.left + 0.5, t.bottom - 1 + 0.5, x2, y2);
+    x0 -= 0.5, y0 -= 0.5, x1 -= 0.5, y1 -= 0.5, x2 -= 0.5, y2 -= 0.5;
+    const double dxx = t.width() > 1 ? (x1 - x0) / (t.width() - 1) : 0.0;
+    const double dxy = t.width() > 1 ? (y1 - y0) / (t.width() - 1) : 0.0;
+    const double dyx = t.height() > 1 ? (x2 - x0) / (t.height() - 1) : 0.0;
+    const double dyy = t.height() > 1 ? (y2 - y0) / (t.height() - 1) : 0.0;
+    double rx = x0, ry = y0;
+    for (int y = t.top; y < t.bottom; ++y, rx += dyx, ry += dyy) {
+        double sx = rx, sy = ry;
+        for (int x = t.left; x < t.right; ++x, sx += dxx, sy += dxy)
+            fn(x, y, sx, sy);
+    }
+}
+
+// Share of destination pixel (x, y), mapped centre p, that lies on a
+// width x height source: the footprint is the step sigma for an affine
+// matrix, else the distances to the neighbours' mapped centres (at most 1).
+inline float edgeCoverage(const PointMapper& mapper, bool affine, double sigmaX, double sigmaY, int x, int y,
+                          double px, double py, int width, int height)
+{
+    float dX, dY;
+    if (affine) {
+        dX = float(sigmaX);
+        dY = float(sigmaY);
+    } else {
+        double qx, qy;
+        mapper.map(x + 1.5, y + 0.5, qx, qy);
+        dX = float(std::min(1.0, std::hypot(qx - px, qy - py)));
+        mapper.map(x + 0.5, y + 1.5, qx, qy);
+        dY = float(std::min(1.0, std::hypot(qx - px, qy - py)));
+    }
+    return axisCoverage(float(px), dX, float(width)) * axisCoverage(float(py), dY, float(height));
+}
+
+inline void keysWeights(float f, float w[4])
+{
+    w[0] = keysWeightFar(1.f + f);
+    w[1] = keysWeightNear(f);
+    w[2] = keysWeightNear(1.f - f);
+    w[3] = keysWeightFar(2.f - f);
+}
+
+template <class T, RasterInterpolation K>
+int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect, const DAffineTransform& matrix,
+                       ProgressData* progress, const T* background)
+{
+    constexpr T kMax = maxOf<T>();
+    constexpr std::int32_t kType = elementTypeOf<T>();
+    constexpr bool kCubic = K == RasterInterpolation::Bicubic;
+    const float kMaxF = float(kMax);
+
+    // 1. Clip to the destination.
+    Rect R = rect;
+    if (!R.isEmpty())
+        R = R.intersected(dst.rect());
+    if (R.isEmpty())
+        return 1;
+    DataStorage::ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(std::int32_t(std::min<std::int64_t>(std::int64_t(R.width()) * R.height(),
+                                                                     std::numeric_limits<std::int32_t>::max())));
+
+    // 3. Channels.
+    const std::uint32_t wanted =
+        kCubic ? (DataStorage::kAllChannelsMask & ~(1u << DataStorage::ChannelAlpha)) : DataStorage::kColorChannelsMask;
+    std::vector<WorkerChannel<T>> chans;
+    {
+        int index = 0;
+        for (auto c = DataStorage::firstChannelId(src.channelMask(wanted)); c; ++c, ++index) {
+            const std::uint32_t id = *c;
+            const DataChannel* s = src.channel(id);
+            if (!s || s->type() != kType || !dst.hasChannel(id) || dst.channelType(id) != kType)
+                continue;
+            WorkerChannel<T> wc;
+            wc.source = s;
+            wc.background = background ? background[index] : kMax;
+            chans.push_back(std::move(wc));
+            chans.back().destination = dst.channelRW(id);
+            chans.back().writer.reset(chans.back().destination);
+        }
+    }
+    const std::size_t n = chans.size();
+    const DataChannel* srcAlpha = src.channel(DataStorage::ChannelAlpha);
+    if (srcAlpha && srcAlpha->type() != kType)
+        srcAlpha = nullptr;
+    bool srcAlphaMatters = false;
+    if (srcAlpha) {
+        T v{};
+        srcAlphaMatters = !srcAlpha->isUniform(&v) || !(v == kMax);
+    }
+    DataChannel* dstAlpha = nullptr;
+    if (dst.hasChannel(DataStorage::ChannelAlpha) && dst.channelType(DataStorage::ChannelAlpha) == kType)
+        dstAlpha = dst.channelRW(DataStorage::ChannelAlpha);
+
+    // 4. Pre-fill.
+    if (dstAlpha) {
+        dstAlpha->fillRect(R, nullptr);
+    } else {
+        for (auto& c : chans)
+            c.destination->fillRect(R, &c.background);
+    }
+    DataChannel::TileReadWrite alphaWriter(dstAlpha);
+
+    // 6. Inverse and footprint; a singular or non-finite matrix is a null
+    // transform and samples nothing.
+    DAffineTransform inverse;
+    if (!invertMatrix(matrix, inverse))
+        return 1;
+    const Rect srcRect = src.rect();
+    if (footprintRect(R, srcRect, matrix, inverse).intersected(srcRect).isEmpty())
+        return 1;
+
+    // 7. Reduction factors.
+    const bool affine = isAffineMatrix(matrix);
+    int kx = 1, ky = 1;
+    double sigmaX = 1.0, sigmaY = 1.0;
+    if (K != RasterInterpolation::Nearest)
+        reductionFactors(matrix, inverse, std::max(src.width(), src.height()) + 1, sigmaX, sigmaY, kx, ky);
+    const bool reduce = kx >= 2 || ky >= 2;
+    const int marginX = K == RasterInterpolation::Nearest ? 1 : (kCubic ? 2 * kx : kx);
+    const int marginY = K == RasterInterpolation::Nearest ? 1 : (kCubic ? 2 * ky : ky);
+
+    const PointMapper mapper(matrix);
+    const int W = src.width(), H = src.height();
+    const int tilesAcross = int(dst.tilesX());
+    std::vector<T> alphaBuffer;
+    std::vector<std::uint32_t> accI;
+    std::vector<float> accF, sums, weights;
+    std::vector<float> colourSums(n);
+    int result = 1;
+
+    auto setUniform = [&](DataChannel* ch, const Rect& T_, int tileNum, T value) {
+        if (T_.width() == 64 && T_.height() == 64)
+            ch->resetTile(tileNum, &value);
+        else
+            ch->fillRect(T_, &value);
+    };
+    auto reduceBuffer = [&](std::vector<T>& buf, int w, int h) {
+        if constexpr (kIsFloat<T>)
+            boxReducePacked<T>(kx, ky, w, h, buf.data(), accF);
+        else
+            boxReducePacked<T>(kx, ky, w, h, buf.data(), accI);
+    };
+
+    const int txEnd = (R.right + 63) / 64, tyEnd = (R.bottom + 63) / 64;
+    for (int ty = R.top / 64; ty < tyEnd && result; ++ty) {
+        for (int tx = R.left / 64; tx < txEnd; ++tx) {
+            const Rect T_ = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(R);
+            const int tileNum = ty * tilesAcross + tx;
+            const std::int32_t count = T_.width() * T_.height();
+            const Rect F = footprintRect(T_, srcRect, matrix, inverse).intersected(srcRect);
+            if (F.isEmpty()) {
+                if (progress)
+                    progress->step(count);
+                continue;
+            }
+            const WideRect g = widenFootprint(F, marginX, marginY, kx, ky, reduce);
+            bool perPixelAlpha = true;
+            bool done = false;
+            if (g.inside(W, H)) {
+                const Rect G = g.rect();
+                bool fetch = false;
+                if (srcAlphaMatters) {
+                    T a{};
+                    if (!srcAlpha->isUniformRect(G, &a)) {
+                        fetch = true;
+                    } else if (a == T(0)) {
+                        done = true;
+                    } else {
+                        if (dstAlpha)
+                            setUniform(dstAlpha, T_, tileNum, a);
+                        if (!(a == kMax))
+                            fetch = true;
+                    }
+                } else if (dstAlpha) {
+                    setUniform(dstAlpha, T_, tileNum, kMax);
+                }
+                if (!fetch && !done) {
+                    std::vector<T> values(n);
+                    bool all = true;
+                    for (std::size_t c = 0; c < n && all; ++c)
+                        all = chans[c].source->isUniformRect(G, &values[c]);
+                    if (all) {
+                        for (std::size_t c = 0; c < n; ++c)
+                            setUniform(chans[c].destination, T_, tileNum, values[c]);
+                        done = true;
+                    } else {
+                        perPixelAlpha = false;
+                    }
+                }
+            }
+            if (done) {
+                if (progress)
+                    progress->step(count);
+                continue;
+            }
+
+            // Fetch.
+            const Rect Gc = g.clipped(W, H);
+            const int gw = Gc.width(), gh = Gc.height();
+            const std::size_t gsize = std::size_t(gw) * std::size_t(gh);
+            for (auto& c : chans) {
+                c.buffer.resize(gsize);
+                DataStorage::getData(*c.source, Gc, c.buffer.data(), std::uint32_t(gw * sizeof(T)));
+            }
+            const bool alphaTaps = srcAlphaMatters && perPixelAlpha;
+            if (alphaTaps) {
+                alphaBuffer.resize(gsize);
+                DataStorage::getData(*srcAlpha, Gc, alphaBuffer.data(), std::uint32_t(gw * sizeof(T)));
+            }
+            int Wp = gw, Hp = gh;
+            if (reduce) {
+                Wp = (gw + kx - 1) / kx;
+                Hp = (gh + ky - 1) / ky;
+                if (alphaTaps) {
+                    for (auto& c : chans)
+                        boxReduceAlphaWeighted<T>(kx, ky, gw, gh, c.buffer.data(), sums, alphaBuffer.data(), weights);
+                    reduceBuffer(alphaBuffer, gw, gh);
+                } else {
+                    for (auto& c : chans)
+                        reduceBuffer(c.buffer, gw, gh);
+                }
+            }
+
+            for (auto& c : chans)
+                c.writer.switchTo(tileNum);
+            const bool writeAlpha = dstAlpha && perPixelAlpha;
+            if (writeAlpha)
+                alphaWriter.switchTo(tileNum);
+            const int ox = tx * 64, oy = ty * 64;
+
+            if (K == RasterInterpolation::Nearest) {
+                auto samplePixel = [&](int x, int y, double sx, double sy) {
+                    const double fi = roundHalfAway(sx) - Gc.left;
+                    const double fj = roundHalfAway(sy) - Gc.top;
+                    if (!(fi >= 0 && fi < gw && fj >= 0 && fj < gh))
+                        return;
+                    const std::size_t at = std::size_t(fj) * std::size_t(gw) + std::size_t(fi);
+                    const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
+                    if (!perPixelAlpha) {
+                        for (auto& c : chans)
+                            c.writer.template ptr<T>()[off] = c.buffer[at];
+                        return;
+                    }
+                    const T a = srcAlphaMatters ? alphaBuffer[at] : kMax;
+                    if (a == T(0))
+                        return;
+                    if (!dstAlpha && !(a == kMax)) {
+                        for (auto& c : chans) {
+                            const T s = c.buffer[at];
+                            T v;
+                            if (kIsFloat<T>) {
+                                v = T(c.background * (T(1) - a) + s * a);
+                            } else {
+                                const std::uint32_t m = std::uint32_t(kMax);
+                                v = T((std::uint32_t(s) * std::uint32_t(a) +
+                                       std::uint32_t(c.background) * (m - std::uint32_t(a))) / m);
+                            }
+                            c.writer.template ptr<T>()[off] = v;
+                        }
+                        return;
+                    }
+                    if (dstAlpha)
+                        alphaWriter.template ptr<T>()[off] = a;
+                    for (auto& c : chans)
+                        c.writer.template ptr<T>()[off] = c.buffer[at];
+                };
+                walkTilePositions(mapper, affine, T_, samplePixel);
+            } else {
+                const int minFast = kCubic ? 3 : 2;
+                const bool fast = !perPixelAlpha && T_.width() >= minFast && T_.height() >= minFast;
+                auto elem = [&](const std::vector<T>& buf, int i, int j) -> float {
+                    return float(buf[std::size_t(j) * std::size_t(Wp) + std::size_t(i)]);
+                };
+                auto clampI = [&](int i) { return std::min(std::max(i, 0), Wp - 1); };
+                auto clampJ = [&](int j) { return std::min(std::max(j, 0), Hp - 1); };
+                if (fast) {
+                    auto fastPixel = [&](int x, int y, double sx, double sy) {
+                        const float tX = float((sx - Gc.left) / kx);
+                        const float tY = float((sy - Gc.top) / ky);
+                        if (!(tX > -2.f && tX < float(Wp) + 1.f && tY > -2.f && tY < float(Hp) + 1.f))
+                            return;
+                        const int i = int(tX), j = int(tY);
+                        const float fx = tX - float(i), fy = tY - float(j);
+                        const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
+                        if (!kCubic) {
+                            const int i0 = clampI(i), i1 = clampI(i + 1), j0 = clampJ(j), j1 = clampJ(j + 1);
+                            for (auto& c : chans) {
+                                float v = 0.f;
+                                v += elem(c.buffer, i0, j0) * (1.f - fx) * (1.f - fy);
+                                v += elem(c.buffer, i1, j0) * fx * (1.f - fy);
+                                v += elem(c.buffer, i0, j1) * (1.f - fx) * fy;
+                                v += elem(c.buffer, i1, j1) * fx * fy;
+                                c.writer.template ptr<T>()[off] = storeValue<T>(v, false);
+                            }
+                        } else {
+                            float wx[4], wy[4];
+                            keysWeights(fx, wx);
+                            keysWeights(fy, wy);
+                            int ci[4], cj[4];
+                            for (int d = 0; d < 4; ++d) {
+                                ci[d] = clampI(i - 1 + d);
+                                cj[d] = clampJ(j - 1 + d);
+                            }
+                            for (auto& c : chans) {
+                                float v = 0.f;
+                                for (int dy = 0; dy < 4; ++dy)
+                                    for (int dx = 0; dx < 4; ++dx)
+                                        v += wy[dy] * wx[dx] * elem(c.buffer, ci[dx], cj[dy]);
+                                c.writer.template ptr<T>()[off] = storeValue<T>(v, true);
+                            }
+                        }
+                    };
+                    walkTilePositions(mapper, affine, T_, fastPixel);
+                } else {
+                    for (int y = T_.top; y < T_.bottom; ++y) {
+                        for (int x = T_.left; x < T_.right; ++x) {
+                            double px, py;
+                            mapper.map(x + 0.5, y + 0.5, px, py);
+                            if (!(px <= W + kx && px >= -kx && py <= H + ky && py >= -ky))
+                                continue;
+                            const float tX = float((px - 0.5 - Gc.left) / kx);
+                            const float tY = float((py - 0.5 - Gc.top) / ky);
+                            const int i = int(std::floor(tX)), j = int(std::floor(tY));
+                            const float fx = tX - float(i), fy = tY - float(j);
+                            if (i < -1 || i > Wp || j < -1 || j > Hp)
+                                continue;
+                            const bool edge = kCubic ? (i < 1 || i > Wp - 3 || j < 1 || j > Hp - 3)
+                                                     : (i < 0 || i >= Wp - 1 || j < 0 || j >= Hp - 1);
+                            float alphaSum = 0.f;
+                            std::fill(colourSums.begin(), colourSums.end(), 0.f);
+                            auto tap = [&](int ti, int tj, float w) {
+                                if (alphaTaps) {
+                                    const float a = kIsFloat<T> ? elem(alphaBuffer, ti, tj) : elem(alphaBuffer, ti, tj) / kMaxF;
+                                    w *= a;
+                                    alphaSum += w;
+                                }
+                                for (std::size_t c = 0; c < n; ++c)
+                                    colourSums[c] += elem(chans[c].buffer, ti, tj) * w;
+                            };
+                            if (!kCubic) {
+                                const int i0 = clampI(i), i1 = clampI(i + 1), j0 = clampJ(j), j1 = clampJ(j + 1);
+                                tap(i0, j0, (1.f - fx) * (1.f - fy));
+                                tap(i1, j0, fx * (1.f - fy));
+                                tap(i0, j1, (1.f - fx) * fy);
+                                tap(i1, j1, fx * fy);
+                            } else {
+                                float wx[4], wy[4];
+                                keysWeights(fx, wx);
+                                keysWeights(fy, wy);
+                                for (int dy = 0; dy < 4; ++dy)
+                                    for (int dx = 0; dx < 4; ++dx)
+                                        tap(clampI(i - 1 + dx), clampJ(j - 1 + dy), wy[dy] * wx[dx]);
+                            }
+                            if (!alphaTaps)
+                                alphaSum = 1.f;
+                            float coverage = 1.f;
+                            if (edge) {
+                                coverage = edgeCoverage(mapper, affine, sigmaX, sigmaY, x, y, px, py, W, H);
+                            }
+                            if (kCubic ? !(alphaSum >= 1e-5f) : !(alphaSum > 1e-5f))
+                                continue;
+                            if (!(coverage > 0.f))
+                                continue;
+                            for (auto& s : colourSums)
+                                s /= alphaSum;
+                            const float alpha = (kCubic ? std::min(1.f, alphaSum) : alphaSum) * coverage;
+                            const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
+                            if (writeAlpha) {
+                                alphaWriter.template ptr<T>()[off] =
+                                    storeValue<T>(kIsFloat<T> ? alpha : alpha * kMaxF, true);
+                                for (std::size_t c = 0; c < n; ++c)
+                                    chans[c].writer.template ptr<T>()[off] = storeValue<T>(colourSums[c], kCubic);
+                            } else {
+                                for (std::size_t c = 0; c < n; ++c)
+                                    chans[c].writer.template ptr<T>()[off] = storeValue<T>(
+                                        colourSums[c] * alpha + float(chans[c].background) * (1.f - alpha), kCubic);
+                            }
+                        }
+                    }
+                }
+            }
+            for (auto& c : chans)
+                c.writer.release();
+            alphaWriter.release();
+            if (progress) {
+                if (progress->isCanceled()) {
+                    result = 0;
+                    break;
+                }
+                progress->step(count);
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace Detail
+
+template <class T>
+int transformPlaneNearest(const PixelPlane& s, PixelPlane& d, const Rect& r, const DAffineTransform& m,
+                          ProgressData* p, const T* bg)
+{
+    return Detail::transformPlaneImpl<T, RasterInterpolation::Nearest>(s, d, r, m, p, bg);
+}
+
+template <class T>
+int transformPlaneBilinear(const PixelPlane& s, PixelPlane& d, const Rect& r, const DAffineTransform& m,
+                           ProgressData* p, const T* bg)
+{
+    return Detail::transformPlaneImpl<T, RasterInterpolation::Bilinear>(s, d, r, m, p, bg);
+}
+
+template <class T>
+int transformPlaneBicubic(const PixelPlane& s, PixelPlane& d, const Rect& r, const DAffineTransform& m,
+                          ProgressData* p, const T* bg)
+{
+    return Detail::transformPlaneImpl<T, RasterInterpolation::Bicubic>(s, d, r, m, p, bg);
+}
+
+} // namespace Document
+} // namespace Zelto

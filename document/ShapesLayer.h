@@ -1,0 +1,73 @@
+#pragma once
+// The layer kind whose content is vector shapes: a list of outlines drawn
+// with a fill and a stroke into a plane of its own, kept with the style in
+// one shared, copy-on-write data record.
+
+#include "datastorage/PixelPlane.h"
+#include "document/Layer.h"
+#include "document/ShapeStyle.h"
+#include "document/Shapes.h"
+
+namespace Zelto {
+namespace DataStorage {
+struct RectSet;
+}
+namespace Document {
+
+class ShapesLayer : public Layer
+{
+    Q_OBJECT
+public:
+    using ptr_t = CowPtr<ShapesLayer>;
+    static constexpr std::uint32_t kCapabilities = 6;
+
+    struct sDataHolder : RefCountedMT, Tagged
+    {
+        using ptr_t = RefPtr<sDataHolder>;
+        sDataHolder();
+        sDataHolder(const sDataHolder& other);
+        Shapes::ptr_t shapes;
+        ShapeStyle style;
+        DataStorage::PixelPlane plane;
+    };
+
+    ShapesLayer();
+    ShapesLayer(const ShapesLayer& other);
+    Scriptable* clone() const override;
+
+    LayerType type() const override { return LayerType::Shapes; }
+    std::uint32_t capabilities() const override { return kCapabilities; }
+    // Moves the offset only; the pixels stay as drawn.
+    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
+    LayerTransform transform(RenderCache* cache, bool withOffset) const override;
+    void updateBounds(const Rect* changedRect) override;
+    const DataStorage::PixelPlane& plane() const override;
+    void validate(const DocumentData& document, bool onlyIfChanged) override;
+    void accept(LayerVisitor& visitor) override;
+
+    const sDataHolder::ptr_t& data() const { return m_data; }
+    void setData(const sDataHolder::ptr_t& data);
+    // Marks the pixels changed and answers the slot; the caller detaches it.
+    sDataHolder::ptr_t& dataForWrite();
+    // The record, copied first when anyone else holds it.
+    sDataHolder& detachedData();
+
+    // Moves the outlines where the record puts them (relative to source, this
+    // layer before the edit) and draws them again.
+    void renderFrom(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache& cache);
+
+    static int strokeMargin(const sDataHolder& data);
+    static Rect boundsWithStroke(sDataHolder& data, RenderCache& cache);
+    static void shapesTransform(LayerTransform& out, sDataHolder& data, RenderCache& cache, QPoint origin);
+    // Draws the record's shapes into its plane; changed (optional) receives
+    // the plane areas drawn or cleared.
+    static void renderShapes(sDataHolder& data, QSize canvas, QPoint offset, RenderCache& cache,
+                             DataStorage::RectSet* changed);
+    static void fitShapes(sDataHolder& data, Layer& layer, const LayerTransform& transform, RenderCache& cache);
+
+private:
+    sDataHolder::ptr_t m_data;
+};
+
+} // namespace Document
+} // namespace Zelto
