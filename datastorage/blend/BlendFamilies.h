@@ -9,6 +9,12 @@
 // the scalar loops on every processor (policy Simd::VoidFn).
 #pragma once
 
+// Plus on a and b, plus without clipping and plus (linear dodge), one in
+// each group.
+#define ZELTO_BLEND_FAMILIES_PLUS_A(X) X(plus_ab, PlusAb, NoKernels)
+#define ZELTO_BLEND_FAMILIES_PLUS_B(X) X(plus_noclip, PlusNoclip, Kernels)
+#define ZELTO_BLEND_FAMILIES_PLUS_C(X) X(plus, Plus, Kernels)
+
 //
 // The rows come in groups, each group's kernels compiled in sources of
 // their own (BlendKernels<result><group>.cpp), so that a cold build
@@ -17,17 +23,20 @@
     X(subtract, Subtract, Kernels)                                                                 \
     X(divide, Divide, Kernels)                                                                     \
     X(difference, Difference, Kernels)                                                             \
-    X(exclusion, Exclusion, Kernels)
+    X(exclusion, Exclusion, Kernels)                                                               \
+    ZELTO_BLEND_FAMILIES_PLUS_A(X)
 #define ZELTO_BLEND_FAMILIES_B(X)                                                                  \
     X(overlay, Overlay, Kernels)                                                                   \
     X(soft_light, SoftLight, Kernels)                                                              \
-    X(hard_light, HardLight, Kernels)
+    X(hard_light, HardLight, Kernels)                                                              \
+    ZELTO_BLEND_FAMILIES_PLUS_B(X)
 #define ZELTO_BLEND_FAMILIES_C(X)                                                                  \
     X(linear_light, LinearLight, NoKernels)                                                        \
     X(vivid_light, VividLight, NoKernels)                                                          \
     X(pin_light, PinLight, NoKernels)                                                              \
     X(hard_mix, HardMix, NoKernels)                                                                \
-    X(darken, Darken, Kernels)
+    X(darken, Darken, Kernels)                                                                     \
+    ZELTO_BLEND_FAMILIES_PLUS_C(X)
 
 #define ZELTO_BLEND_FAMILIES(X) ZELTO_BLEND_FAMILIES_A(X) ZELTO_BLEND_FAMILIES_B(X) ZELTO_BLEND_FAMILIES_C(X)
 
