@@ -87,10 +87,11 @@ ZELTO_PLAIN_LOOP void combinerRowsPlain(const BlockSize& s, ElemT<R>* r, const E
     }
 }
 
-// The four loops, chosen once per call.
+// The four loops, chosen once per call; x3 only for a rule that takes a
+// blend value.
 template <class Rule, int R, int X1, int X2, int A2>
 inline void combinerRows(const BlockSize& s, bool complement, float opacity, ElemT<R>* r, const ElemT<X1>* x1,
-                         const ElemT<X1>* a1, const ElemT<X2>* x2, const ElemT<A2>* a2, const float* x3 = nullptr)
+                         const ElemT<X1>* a1, const ElemT<X2>* x2, const ElemT<A2>* a2, const float* x3)
 {
     const bool full = opacity == 1.0f;
     if (complement)
@@ -104,6 +105,13 @@ inline void combinerRows(const BlockSize& s, bool complement, float opacity, Ele
         combinerRowsPlain<Rule, R, X1, X2, A2, false, true>(s, r, x1, a1, x2, a2, opacity, x3);
     else
         combinerRowsPlain<Rule, R, X1, X2, A2, false, false>(s, r, x1, a1, x2, a2, opacity, x3);
+}
+
+template <class Rule, int R, int X1, int X2, int A2>
+inline void combinerRows(const BlockSize& s, bool complement, float opacity, ElemT<R>* r, const ElemT<X1>* x1,
+                         const ElemT<X1>* a1, const ElemT<X2>* x2, const ElemT<A2>* a2)
+{
+    combinerRows<Rule, R, X1, X2, A2>(s, complement, opacity, r, x1, a1, x2, a2, nullptr);
 }
 
 // ---- vector kernels -------------------------------------------------------

@@ -1112,6 +1112,10 @@ TEST(BlendWorkedValues, PlusNoclip)
         {"plus_noclip", F32, U8, U8, U8, 77, 0, 9, 0, 1.0f, false, 0.301960796f, Both},
         {"plus_noclip", F32, U8, U8, U8, 77, 0, 9, 0, 1.0f, true, 0.301960766f, Both},
         {"plus_noclip", F32, F32, F32, F32, 0.25, 1, 0.5, 1, 1.0f, false, 0.75, Both},
+        // Only the total is clamped: colours beyond 0..1 add as they are.
+        {"plus_noclip", F32, F32, F32, F32, 1.5, 1, -0.75, 1, 1.0f, false, 0.75, Both},
+        {"plus_noclip", F32, F32, F32, F32, -0.5, 1, 0.75, 1, 1.0f, false, 0.25, Both},
+        {"plus_noclip", U8, U8, U8, U8, 200, 255, 200, 128, 1.0f, false, 255, Both},
         {"plus_noclip", F32, F32, F32, F32, 0.3, 1, 0.2, 1, 1.0f, true, 0.0, Both},
         {"plus_noclip", F32, F32, F32, F32, 1.5, 0, 0.2, 0, 1.0f, false, 1.5, Both},
         {"plus_noclip", F32, F32, F32, F32, 1e-10, 0, 0.2, 0, 1.0f, true, 0.0, Both},
