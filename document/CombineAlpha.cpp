@@ -24,7 +24,9 @@ void combineByMode(PixelPlane* dst, const RectSet* region, const std::uint32_t* 
     if (!keepAlpha)
         request &= ~(1u << ChannelAlpha);
     const DataChannel* mask = srcMask;
+    // No offset given reads at (0, 0).
     const QPoint origin(0, 0);
+    const QPoint* srcAt = srcOffset ? srcOffset : &origin;
     const QPoint* maskAt = maskOffset ? maskOffset : &origin;
     if (mode == BlendMode::Dissolve && srcMask && dissolveTarget) {
         BaseDataProcessing::ptr_t op;
@@ -42,7 +44,7 @@ void combineByMode(PixelPlane* dst, const RectSet* region, const std::uint32_t* 
             mask = dissolveTarget;
         }
     }
-    function(dst, region, &request, backdrop, backdropAlpha, src, opacity, mask, srcOffset, maskAt, scratch);
+    function(dst, region, &request, backdrop, backdropAlpha, src, opacity, mask, srcAt, maskAt, scratch);
 }
 
 void combinePlanes(PixelPlane& dst, const RectSet& region, std::uint32_t channels, const PixelPlane& src,
