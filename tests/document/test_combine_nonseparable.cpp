@@ -135,7 +135,10 @@ const ModelCase kModels[] = {
     {"Lab", Model::Lab, kLabMask, {ChannelL, ChannelA, ChannelB, 0}},
 };
 const int kModes[] = {14, 24, 51, 52, 53, 54};
-const int kTypes[] = {ElemU8, ElemU16, ElemF32};
+// Backdrop and source depths; a source of another depth than the backdrop
+// is read in its own type.
+const std::pair<int, int> kTypes[] = {
+    {ElemU8, ElemU8}, {ElemU16, ElemU16}, {ElemF32, ElemF32}, {ElemU16, ElemU8}, {ElemF32, ElemU16}};
 
 double hashUnit(std::uint32_t id, int x, int y, std::uint32_t salt)
 {
@@ -180,12 +183,13 @@ TEST(NonSeparableCombine, BlendColoursFollowTheModelInEveryModelAndDepth)
     rectsAdd(region, Rect(3, 2, 66, 40));
     rectsAdd(region, Rect(10, 40, 70, 67));
     for (const ModelCase& m : kModels)
-        for (int type : kTypes)
+        for (const auto& [type, sourceType] : kTypes)
             for (int mode : kModes) {
-                SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name << " type " << type);
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name << " types " << type << "/"
+                                                << sourceType);
                 const std::uint32_t mask = m.colours | kAlphaBit;
                 auto dst = makePlane(mask, type, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 5); });
-                auto src = makePlane(mask, type, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 9); });
+                auto src = makePlane(mask, sourceType, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 9); });
                 const PixelPlane::ptr_t before = deepCopy(*dst);
                 ScratchPlaneMap scratch;
                 combineAs(mode, *dst, region, mask, *src, scratch);
