@@ -213,6 +213,44 @@ TEST(NonSeparableCombine, BlendColoursFollowTheModelInEveryModelAndDepth)
             }
 }
 
+// The four-pixel form gives the one-pixel form's blend colours bit for
+// bit, greys, out-of-range and NaN floats included.
+TEST(NonSeparableCombine, FourPixelFormEqualsOnePixelForm)
+{
+    if (detectedSimdLevel() <= 0)
+        GTEST_SKIP() << "no vector form on this processor";
+    const QSize size(131, 70);
+    const Rect r(1, 0, 131, 70); // rows of 130: groups of four and a remainder
+    auto odd = [](std::uint32_t id, int x, int y) {
+        const double v = hashUnit(id, x, y, 17);
+        switch ((x * 7 + y) % 23) {
+        case 0: return 1.25;
+        case 1: return -0.5;
+        case 2: return std::nan("");
+        default: return v;
+        }
+    };
+    for (const ModelCase& m : {kModels[0], kModels[1]})
+        for (int mode : {51, 52, 53, 54}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name);
+            const std::uint32_t mask = m.colours | kAlphaBit;
+            auto src = makePlane(mask, ElemF32, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 19); });
+            std::vector<std::uint32_t> planes[2];
+            for (int vector = 0; vector < 2; ++vector) {
+                setCpuSimdLevelOverride(vector ? -1 : 0);
+                auto dst = makePlane(mask, ElemF32, size, odd);
+                ScratchPlaneMap scratch;
+                combineAs(mode, *dst, RectSet(r), mask, *src, scratch);
+                for (auto id = firstChannelId(m.colours); id; ++id) {
+                    const auto e = elements(*blendPlane(scratch).channel(*id));
+                    planes[vector].insert(planes[vector].end(), e.begin(), e.end());
+                }
+            }
+            setCpuSimdLevelOverride(-1);
+            ASSERT_EQ(planes[0], planes[1]);
+        }
+}
+
 struct Worked
 {
     int mode;
