@@ -251,6 +251,49 @@ TEST(NonSeparableCombine, FourPixelFormEqualsOnePixelForm)
         }
 }
 
+// Every colour channel is the blend-value compositor applied with the
+// blend colours of the pass, and the transparency is combined last.
+TEST(NonSeparableCombine, ColoursEqualTheCompositorChannelByChannel)
+{
+    Detail::OperatorPtr probe;
+    Detail::blendValueCompositorFactory()(probe, ElemU8, ElemU8, ElemU8, ElemU8, ElemU8, ElemF32);
+    if (!probe)
+        GTEST_SKIP() << "the blend-value compositor is not in the program yet";
+    PlainPath plain;
+    const QSize size(70, 67);
+    const RectSet region(Rect(2, 3, 69, 66));
+    for (const ModelCase& m : kModels)
+        for (int type : {ElemU8, ElemU16, ElemF32})
+            for (int mode : kModes) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name << " type " << type);
+                const std::uint32_t mask = m.colours | kAlphaBit;
+                auto dst = makePlane(mask, type, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 21); });
+                auto src = makePlane(mask, type, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 22); });
+                const PixelPlane::ptr_t before = deepCopy(*dst);
+                ScratchPlaneMap scratch;
+                combineAs(mode, *dst, region, mask, *src, scratch, QPoint(), 0.7f);
+                const PixelPlane& blend = blendPlane(scratch);
+                PixelPlane::ptr_t want = deepCopy(*before);
+                const DataChannel& a1 = *before->channel(ChannelAlpha);
+                const DataChannel& a2 = *src->channel(ChannelAlpha);
+                for (auto id = firstChannelId(m.colours); id; ++id) {
+                    Detail::OperatorPtr op;
+                    Detail::blendValueCompositorFactory()(op, type, type, type, type, type, ElemF32);
+                    ASSERT_TRUE(op);
+                    op->setOpacity(0.7f);
+                    DataTarget t;
+                    t.channel = want->channelRW(*id);
+                    t.region = region;
+                    applyDataProcessing6(op.get(), t, DataSource{before->channel(*id), 0, 0}, DataSource{&a1, 0, 0},
+                                         DataSource{src->channel(*id), 0, 0}, DataSource{&a2, 0, 0},
+                                         DataSource{blend.channel(*id), 0, 0});
+                }
+                applyUnion(*want, a1, a2, 0.7f, region, QPoint());
+                for (auto id = firstChannelId(mask); id; ++id)
+                    ASSERT_EQ(elements(*dst->channel(*id)), elements(*want->channel(*id))) << "channel " << *id;
+            }
+}
+
 struct Worked
 {
     int mode;
