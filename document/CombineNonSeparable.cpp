@@ -391,8 +391,9 @@ void combineNonSeparable(const char* function, Mode mode, ZELTO_CMBFN_ARGS)
         copyPlaneChannel(*plane->channelRW(ChannelBlack), area, *src, ChannelBlack, *srcOffset);
 
     OperatorPtr op;
-    Detail::blendValueCompositorFactory()(op, dst->colorType(), backdrop->colorType(), backdropAlpha->type(),
-                                          src->colorType(), srcMask->type(), ElemF32);
+    if (backdrop->colorType() == backdropAlpha->type()) // else the factory would stop the program
+        Detail::blendValueCompositorFactory()(op, dst->colorType(), backdrop->colorType(), backdropAlpha->type(),
+                                              src->colorType(), srcMask->type(), ElemF32);
     if (op)
         op->setOpacity(opacity);
     Detail::forEachColourChannel(
