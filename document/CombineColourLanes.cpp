@@ -142,6 +142,45 @@ void colorLuminosity4(bool color, const float* b, const float* s, float* out)
     toRgb(luma(lumaDonor), chromaB(chromaDonor), chromaR(chromaDonor), out);
 }
 
+void darkerLighter4(bool darker, LaneModel model, const float* b, const float* s, float* out)
+{
+    const int n = model == LaneModel::CMYK ? 4 : 3;
+    __m128 cb[4], cs[4];
+    for (int i = 0; i < n; ++i) {
+        cb[i] = _mm_loadu_ps(b + 4 * i);
+        cs[i] = _mm_loadu_ps(s + 4 * i);
+    }
+    __m128 yb, ys;
+    if (model == LaneModel::Lab) {
+        yb = cb[0];
+        ys = cs[0];
+    } else if (model == LaneModel::RGB) {
+        auto bright = [](const __m128* c) {
+            return _mm_add_ps(_mm_add_ps(_mm_mul_ps(c[0], splat(0.299f)), _mm_mul_ps(c[1], splat(0.587f))),
+                              _mm_mul_ps(c[2], splat(0.114f)));
+        };
+        yb = bright(cb);
+        ys = bright(cs);
+    } else {
+        auto bright = [](const __m128* c) {
+            const __m128 one = splat(1.0f);
+            const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, c[0]), splat(0.299f)),
+                                                     _mm_mul_ps(_mm_sub_ps(one, c[1]), splat(0.587f))),
+                                          _mm_mul_ps(_mm_sub_ps(one, c[2]), splat(0.114f)));
+            return _mm_mul_ps(sum, _mm_sub_ps(one, c[3]));
+        };
+        yb = bright(cb);
+        ys = bright(cs);
+    }
+    const __m128 back = darker ? _mm_cmplt_ps(yb, ys) : _mm_cmpgt_ps(yb, ys);
+    for (int i = 0; i < n; ++i) {
+        __m128 v = select(back, cb[i], cs[i]);
+        if (model == LaneModel::CMYK)
+            v = _mm_sub_ps(splat(1.0f), _mm_sub_ps(splat(1.0f), v));
+        _mm_storeu_ps(out + 4 * i, outputValue(v));
+    }
+}
+
 } // namespace ColourLanes
 } // namespace Document
 } // namespace Zelto
@@ -176,6 +215,29 @@ void colorLuminosity4(bool color, const float* b, const float* s, float* out)
 {
     eachPixel(b, s, out,
               [color](const float* x, const float* y, float* o) { ColourRules::colorLuminosityRgb(color, x, y, o); });
+}
+
+void darkerLighter4(bool darker, LaneModel model, const float* b, const float* s, float* out)
+{
+    const int n = model == LaneModel::CMYK ? 4 : 3;
+    for (int p = 0; p < 4; ++p) {
+        float bp[4], sp[4];
+        for (int i = 0; i < n; ++i) {
+            bp[i] = b[4 * i + p];
+            sp[i] = s[4 * i + p];
+        }
+        const float yb = model == LaneModel::Lab ? bp[0]
+                         : model == LaneModel::RGB ? ColourRules::brightnessRgb(bp)
+                                                   : ColourRules::brightnessCmyk(bp);
+        const float ys = model == LaneModel::Lab ? sp[0]
+                         : model == LaneModel::RGB ? ColourRules::brightnessRgb(sp)
+                                                   : ColourRules::brightnessCmyk(sp);
+        const bool back = ColourRules::takesBackdrop(darker, yb, ys);
+        for (int i = 0; i < n; ++i) {
+            const float v = back ? bp[i] : sp[i];
+            out[4 * i + p] = ColourRules::outputValue(model == LaneModel::CMYK ? 1.0f - (1.0f - v) : v);
+        }
+    }
 }
 
 } // namespace ColourLanes

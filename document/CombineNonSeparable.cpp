@@ -129,21 +129,30 @@ PixelRule ruleFor(Mode mode, Model model)
     return nullptr;
 }
 
-// Four pixels of the luma/chroma modes at once; b, s and out hold one
-// plane of four floats per channel. Null where only the one-pixel form
-// exists (darker and lighter colour, Lab).
+// Four pixels at once; b, s and out hold one plane of four floats per
+// channel. Null where only the one-pixel form exists (hue and saturation
+// on Lab).
 using LaneRule = void (*)(const float* b, const float* s, float* out);
 
 template <Mode M, Model Mo>
 void blendColour4(const float* b, const float* s, float* out)
 {
+    if constexpr (isDarkerOrLighter(M)) {
+        constexpr ColourLanes::LaneModel lm = Mo == Model::CMYK ? ColourLanes::LaneModel::CMYK
+                                              : Mo == Model::Lab ? ColourLanes::LaneModel::Lab
+                                                                 : ColourLanes::LaneModel::RGB;
+        ColourLanes::darkerLighter4(M == Mode::DarkerColor, lm, b, s, out);
+        return;
+    }
     constexpr bool cmyk = Mo == Model::CMYK;
     float rb[12], rs[12];
     for (int i = 0; i < 12; ++i) {
         rb[i] = cmyk ? 1.0f - b[i] : b[i];
         rs[i] = cmyk ? 1.0f - s[i] : s[i];
     }
-    if constexpr (isColorOrLuminosity(M))
+    if constexpr (isDarkerOrLighter(M))
+        return;
+    else if constexpr (isColorOrLuminosity(M))
         ColourLanes::colorLuminosity4(M == Mode::Color, rb, rs, out);
     else
         ColourLanes::hueSaturation4(M == Mode::Hue, rb, rs, out);
@@ -158,6 +167,7 @@ LaneRule laneRuleFor(Model model)
     switch (model) {
     case Model::RGB: return &blendColour4<M, Model::RGB>;
     case Model::CMYK: return &blendColour4<M, Model::CMYK>;
+    case Model::Lab: return isDarkerOrLighter(M) ? &blendColour4<M, Model::Lab> : nullptr;
     default: return nullptr;
     }
 }
@@ -167,6 +177,8 @@ LaneRule laneRuleFor(Mode mode, Model model)
     if (cpuSimdLevel() <= 0)
         return nullptr;
     switch (mode) {
+    case Mode::DarkerColor: return laneRuleFor<Mode::DarkerColor>(model);
+    case Mode::LighterColor: return laneRuleFor<Mode::LighterColor>(model);
     case Mode::Hue: return laneRuleFor<Mode::Hue>(model);
     case Mode::Saturation: return laneRuleFor<Mode::Saturation>(model);
     case Mode::Color: return laneRuleFor<Mode::Color>(model);

@@ -230,8 +230,8 @@ TEST(NonSeparableCombine, FourPixelFormEqualsOnePixelForm)
         default: return v;
         }
     };
-    for (const ModelCase& m : {kModels[0], kModels[1]})
-        for (int mode : {51, 52, 53, 54}) {
+    for (const ModelCase& m : kModels)
+        for (int mode : kModes) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name);
             const std::uint32_t mask = m.colours | kAlphaBit;
             auto src = makePlane(mask, ElemF32, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 19); });
