@@ -17,17 +17,23 @@
     X(subtract, Subtract, Kernels)                                                                 \
     X(divide, Divide, Kernels)                                                                     \
     X(difference, Difference, Kernels)                                                             \
-    X(exclusion, Exclusion, Kernels)
+    X(exclusion, Exclusion, Kernels)                                                               \
+    X(multiply, Multiply, Kernels)
 #define ZELTO_BLEND_FAMILIES_B(X)                                                                  \
     X(overlay, Overlay, Kernels)                                                                   \
     X(soft_light, SoftLight, Kernels)                                                              \
-    X(hard_light, HardLight, Kernels)
+    X(hard_light, HardLight, Kernels)                                                              \
+    X(color_burn, ColorBurn, Kernels)
 #define ZELTO_BLEND_FAMILIES_C(X)                                                                  \
     X(linear_light, LinearLight, NoKernels)                                                        \
     X(vivid_light, VividLight, NoKernels)                                                          \
     X(pin_light, PinLight, NoKernels)                                                              \
     X(hard_mix, HardMix, NoKernels)                                                                \
-    X(darken, Darken, Kernels)
+    X(darken, Darken, Kernels)                                                                     \
+    X(lighten, Lighten, Kernels)                                                                   \
+    X(screen, Screen, Kernels)                                                                     \
+    X(color_dodge, ColorDodge, Kernels)                                                            \
+    X(linear_burn, LinearBurn, NoKernels)
 
 #define ZELTO_BLEND_FAMILIES(X) ZELTO_BLEND_FAMILIES_A(X) ZELTO_BLEND_FAMILIES_B(X) ZELTO_BLEND_FAMILIES_C(X)
 
