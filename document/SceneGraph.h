@@ -121,6 +121,8 @@ public:
     // (what a validation redid).
     std::int64_t renderedTiles() const { return m_renderedTiles; }
     void resetRenderedTiles() { m_renderedTiles = 0; }
+    // The region of the last pass copied into the display.
+    const RectSet& lastPassRegion() const { return m_lastPassRegion; }
 
 signals:
     void DeferredValidate();
@@ -203,6 +205,7 @@ private:
     std::vector<ThumbnailRequest> m_thumbnailRequests;
     AnchorSlot m_anchors[2];
     std::int64_t m_renderedTiles = 0;
+    RectSet m_lastPassRegion;
     // What the background pass still has to render, published by the job
     // for pan tests on the GUI thread.
     std::mutex m_pendingLock;

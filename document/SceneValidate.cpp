@@ -236,13 +236,17 @@ void cSceneGraph::executeJob()
 {
     const PixelFormat clearing(m_levels[0].plane.channelMask(ChannelBits::Ids1To16), ElemU8);
     const int level = m_jobLevel;
+    // The passes this job was given. The GUI thread ends the job when a
+    // message's tag equals them, and may hand out the next job at once: from
+    // then on the shared word belongs to that job.
+    const int planned = m_passes.load(std::memory_order_acquire);
     int completed = 0;
-    for (int p = 0; p < m_passes.load(std::memory_order_acquire); ++p) {
+    for (int p = 0; p < planned; ++p) {
         if (m_cancelFlags.load(std::memory_order_acquire))
             break;
         CachedLevel& L = m_levels[level];
         if (!L.dirty.hasChannels()) {
-            m_backgroundPass.store(m_passes.load(std::memory_order_acquire) >= 2, std::memory_order_release);
+            m_backgroundPass.store(planned >= 2, std::memory_order_release);
             completed = p + 1;
             continue;
         }
@@ -297,17 +301,17 @@ void cSceneGraph::executeJob()
             std::lock_guard<std::mutex> lock(m_pendingLock);
             m_pendingArea = L.dirty.allRects();
         }
+        if (p + 1 == planned)
+            m_backgroundPass.store(false, std::memory_order_release);
         if (m_asyncJob)
             emitToGUI(p + 1, &D);
         else
             SignalFromWorkThread(p + 1, &D);
-        if (m_passes.load(std::memory_order_acquire) == -1)
-            break;
-        m_backgroundPass.store(m_passes.load(std::memory_order_acquire) >= 2, std::memory_order_release);
+        if (p + 1 == planned)
+            return; // that message ended the job
+        m_backgroundPass.store(planned >= 2, std::memory_order_release);
     }
     m_backgroundPass.store(false, std::memory_order_release);
-    if (m_passes.load(std::memory_order_acquire) == -1)
-        return;
     if (m_cancelFlags.load(std::memory_order_acquire) & kCancelDeactivated) {
         m_passes.store(-1, std::memory_order_release);
         return;
@@ -330,6 +334,7 @@ void cSceneGraph::SignalFromWorkThread(int tag, const void* userData)
         const auto& region = *static_cast<const DirtyRegion*>(userData);
         const RectSet rects = region.allRects();
         m_renderedTiles += tilesOf(rects);
+        m_lastPassRegion = rects;
         if (!displayCompatible()) {
             m_display.assignPlane(plane);
         } else {
