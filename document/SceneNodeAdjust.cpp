@@ -128,6 +128,9 @@ void cAdjustLayerSG::process(CachedLevel& target, const DirtyRegion& region, boo
             if (cancelled(cancel))
                 return;
         }
+        applyBlendIf(ownPlane, targetPlane, work, scratch);
+        if (cancelled(cancel))
+            return;
         if (!(work.channelMask() & ChannelBits::Alpha) && !r13.isEmpty())
             work.setChannelRects(ChannelAlpha, r13);
 

@@ -22,7 +22,7 @@ bool isTileAligned(QPoint p)
 
 bool combinersEqual(const LayerCombiner& a, const LayerCombiner& b)
 {
-    return combinerMode(a) == combinerMode(b) && combinerOpacity(a) == combinerOpacity(b);
+    return a == b;
 }
 
 const LayerCombinerFilter* activeFilter(const Layer& layer)
@@ -35,8 +35,7 @@ const LayerCombinerFilter* activeFilter(const Layer& layer)
 
 bool isPassThroughBlendIf(const LayerCombinerFilter* filter)
 {
-    // The filter holds no ranges yet: every filter passes everything.
-    return filter == nullptr || true;
+    return !filter || filter->isIdentity();
 }
 
 void multiplyChannels(DataChannel* result, const DataChannel* a, const DataChannel* b, const RectSet& rects)
@@ -183,6 +182,17 @@ Layer* cBaseNodeSG::otherVersion(cBaseNodeSG* previous) const
     return previous == this ? validatedLayer.data() : previous->currentLayer.data();
 }
 
+void cBaseNodeSG::applyBlendIf(PixelPlane& ownPlane, const PixelPlane& targetPlane, const DirtyRegion& work,
+                               ScratchPlaneMap* scratch) const
+{
+    if (!blendIf || !ownPlane.hasChannel(ChannelAlpha))
+        return;
+    const RectSet rects = work.rectsFor(work.channelMask() & ChannelBits::Colour);
+    if (!rects.isEmpty())
+        blendIf->createProcessor(*ownPlane.channelRW(ChannelAlpha), rects, ownPlane, QPoint(), targetPlane, QPoint(),
+                                 scratch);
+}
+
 void cBaseNodeSG::captureLayerState()
 {
     Layer* cur = currentLayer.data();
@@ -252,7 +262,7 @@ int cBaseNodeSG::diffLayer(cBaseNodeSG* previous, bool maskOnly)
     } else {
         const LayerCombinerFilter* f1 = activeFilter(*cur);
         const LayerCombinerFilter* f0 = activeFilter(*other);
-        if (f1 == f0) {
+        if (f1 == f0 || (f1 && f0 && *f1 == *f0)) {
             const std::uint32_t x = cur->channels() ^ other->channels();
             if (x & ChannelBits::Mask)
                 contentChannels |= x;
@@ -544,6 +554,9 @@ void cBaseRasterLayerSG::process(CachedLevel& target, const DirtyRegion& region,
             if (cancelled(cancel))
                 return;
         }
+        applyBlendIf(ownPlane, targetPlane, work, scratch);
+        if (cancelled(cancel))
+            return;
     }
     if (!(work.channelMask() & ChannelBits::Alpha))
         work.setChannelRects(ChannelAlpha, r13);

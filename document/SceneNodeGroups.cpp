@@ -297,6 +297,9 @@ void cGroupLayerSG::processNormal(CachedLevel& target, const DirtyRegion& region
             if (!painted.isEmpty())
                 painted = painted.intersected(maskRect);
         }
+        applyBlendIf(ownPlane, target.plane, work, scratch);
+        if (cancelled(cancel))
+            return;
         if (!margin.isEmpty()) {
             work.subtractRects(work.channelMask(), margin);
             margin.clear();

@@ -106,6 +106,10 @@ protected:
     int propagateChanges(DirtyRegion& below, DirtyRegion& own, bool visible);
     // Captures the layer's combiner, blend-if filter and channel mask.
     void captureLayerState();
+    // The captured blend-if ranges fade the node's transparency over the
+    // colour rectangles of work, testing the node's pixels and the backdrop.
+    void applyBlendIf(PixelPlane& ownPlane, const PixelPlane& targetPlane, const DirtyRegion& work,
+                      ScratchPlaneMap* scratch) const;
     // The other version diffLayer compares with.
     Layer* otherVersion(cBaseNodeSG* previous) const;
     // The caller's painted bounds widened by painted.

@@ -46,8 +46,8 @@ Layer::ptr_t raster(std::uint32_t id, const QRect& geometry, Colour c, double op
     layer->setOffset(geometry.topLeft());
     layer->setChannels(0x201C);
     LayerCombiner::ptr_t combiner = makeCow<LayerCombiner>();
-    combiner->blendMode = std::uint32_t(mode);
-    combiner->opacity = opacity;
+    combiner->setMode(mode);
+    combiner->setOpacity(float(opacity));
     layer->setCombiner(combiner);
     return layer;
 }
@@ -59,8 +59,8 @@ LayerGroup::ptr_t group(std::uint32_t id, std::vector<Layer::ptr_t> topFirst, do
     g->setChannels(0x201C);
     g->childrenForWrite() = std::move(topFirst);
     LayerCombiner::ptr_t combiner = makeCow<LayerCombiner>();
-    combiner->blendMode = std::uint32_t(mode);
-    combiner->opacity = opacity;
+    combiner->setMode(mode);
+    combiner->setOpacity(float(opacity));
     g->setCombiner(combiner);
     return g;
 }
@@ -135,7 +135,8 @@ bool maskOn(const Layer& l)
 Rect compose(const std::vector<Layer::ptr_t>& topFirst, PixelPlane& target);
 
 // Draws one layer (or group) into a cleared plane; answers what it painted.
-Rect drawAlone(const Layer& l, PixelPlane& out)
+// Blend-if tests the layer against the backdrop when one is given.
+Rect drawAlone(const Layer& l, PixelPlane& out, const PixelPlane* backdrop = nullptr)
 {
     const QSize size = out.size();
     Rect painted;
@@ -152,6 +153,12 @@ Rect drawAlone(const Layer& l, PixelPlane& out)
         if (!painted.isEmpty())
             painted = painted.intersected(mb);
     }
+    const LayerCombiner* c = l.combiner().get();
+    if (c && c->mode() == 3)
+        Zelto::Document::Detail::dissolveAlpha(out, RectSet(docRect(out)), *c);
+    const LayerCombinerFilter* f = l.combinerFilter().get();
+    if (f && !f->isIdentity() && backdrop)
+        f->createProcessor(*out.channelRW(ChannelAlpha), RectSet(docRect(out)), out, QPoint(), *backdrop, QPoint());
     return painted;
 }
 
@@ -159,15 +166,15 @@ Rect composeOne(const Layer& l, PixelPlane& target, Rect painted)
 {
     auto* g = qobject_cast<const LayerGroup*>(&l);
     const LayerCombiner* c = l.combiner().get();
-    if (g && (!c || c->blendMode == 1) && !maskOn(l)) {
+    if (g && (!c || c->mode() == 1) && !maskOn(l)) {
         Rect p = compose(g->children(), target);
         if (!p.isEmpty())
             painted = painted.isEmpty() ? p : painted.united(p);
         return painted;
     }
     PixelPlane own(0x201Cu, ElemU8, target.size());
-    const Rect p = drawAlone(l, own);
-    if (!p.isEmpty() && c && c->opacity > 0)
+    const Rect p = drawAlone(l, own, &target);
+    if (!p.isEmpty() && c && c->opacity() > 0)
         combineLayer(*c, target, RectSet(p), l.channels() & ~0x4000u, own, own.channel(ChannelAlpha), nullptr);
     if (!p.isEmpty())
         painted = painted.isEmpty() ? p : painted.united(p);
@@ -199,7 +206,9 @@ Rect compose(const std::vector<Layer::ptr_t>& topFirst, PixelPlane& target)
         }
         PixelPlane clip(0x201Cu, ElemU8, target.size());
         PixelPlane baseAlone(0x201Cu, ElemU8, target.size());
-        const Rect basePainted = drawAlone(l, baseAlone);
+        // The base is drawn onto the group's cleared plane, which is also
+        // what its blend-if ranges test.
+        const Rect basePainted = drawAlone(l, baseAlone, &clip);
         Rect p = composeOne(l, clip, Rect());
         for (int k = i - 1; k > j; --k)
             if (topFirst[std::size_t(k)]->hasFlag(LayerFlags::Visible))

@@ -238,16 +238,17 @@ TEST(SceneBuild, AnchorsStandBelowTheCurrentLayer)
 
 namespace {
 
-DocumentData::ptr_t richDocument()
+DocumentData::ptr_t richDocument(int layerMode = 2, int groupMode = 2)
 {
     Layer::ptr_t bottom = raster(1, QRect(0, 0, 300, 200), kRed);
-    Layer::ptr_t masked = raster(2, QRect(-20, 30, 180, 150), kBlue, 0.8);
+    Layer::ptr_t masked = raster(2, QRect(-20, 30, 180, 150), kBlue, 0.8, layerMode);
     addMask(*masked, QSize(200, 200), QPoint(10, 10), QRect(20, 20, 120, 90), 180);
     Layer::ptr_t base = raster(3, QRect(150, 60, 120, 120), kGreen);
     Layer::ptr_t clipped = raster(4, QRect(100, 0, 150, 150), kGrey);
     setClipped(*clipped);
     LayerGroup::ptr_t normal =
-        group(10, {raster(5, QRect(30, 120, 90, 70), kGreen), raster(6, QRect(0, 100, 70, 90), kBlue)}, 0.6);
+        group(10, {raster(5, QRect(30, 120, 90, 70), kGreen), raster(6, QRect(0, 100, 70, 90), kBlue)}, 0.6,
+              groupMode);
     LayerGroup::ptr_t pass = group(11, {raster(7, QRect(200, 10, 90, 60), kGrey)}, 1.0, 1);
     return document(QSize(300, 200), {pass, normal, clipped, base, masked, bottom});
 }
@@ -267,6 +268,34 @@ TEST(SceneComposite, EqualsTheLayerByLayerReference)
     EXPECT_EQ(differences(g.composite(), *expected, 0x201C), 0);
     // The display pyramid shows the level.
     EXPECT_EQ(g.sg.display().size(), QSize(300, 200));
+}
+
+TEST(SceneComposite, BlendModesAndBlendIfMatchTheReference)
+{
+    struct Case
+    {
+        int layerMode;
+        int groupMode;
+        bool blendIf;
+    };
+    const Case cases[] = {{11, 21, false}, {30, 40, false}, {51, 2, false}, {2, 11, true}, {3, 2, false}};
+    const std::uint32_t filtered[] = {2, 3}; // a plain layer and a clipping base
+    for (const Case& c : cases) {
+        DocumentData::ptr_t d = richDocument(c.layerMode, c.groupMode);
+        if (c.blendIf)
+            for (std::uint32_t id : filtered) {
+                Layer::ptr_t* layer = d->rootForWrite()->findLayerForWrite(id);
+                LayerCombinerFilter::ptr_t f = makeCow<LayerCombinerFilter>();
+                f->thisLayer = {40, 120, 200, 250};
+                f->underlyingLayer = {0, 30, 180, 230};
+                (*layer)->setCombinerFilter(f);
+            }
+        Graph g;
+        g.build(d);
+        g.validateNow();
+        EXPECT_EQ(differences(g.composite(), *referenceComposite(*d), 0x201C), 0)
+            << c.layerMode << " " << c.groupMode << " " << c.blendIf;
+    }
 }
 
 TEST(SceneComposite, HiddenAndShownAgainShowsTheEditsMadeMeanwhile)
