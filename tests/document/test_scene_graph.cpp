@@ -556,3 +556,49 @@ TEST(SceneValidation, ChangeDuringVisiblePassWaitsForTheJob)
     EXPECT_EQ(log.validated, 1);
     EXPECT_EQ(differences(g.composite(), *referenceComposite(*next), 0x201C), 0) << trace;
 }
+
+// --- Layers in another colour model -----------------------------------------------------
+
+TEST(SceneComposite, ConvertedLayerLandsAtItsOffset)
+{
+    // A grey layer in an RGB document goes through the colour engine; its
+    // pixels must land at the layer offset like a plain copy does.
+    const QPoint offset(37, 21);
+    PixelPlane::ptr_t grey(new PixelPlane(0x2002u, DataStorage::ElemU8, QSize(64, 40)));
+    const std::uint8_t dark = 40, bright = 220, full = 255;
+    grey->channelRW(1)->fillRect(Rect(0, 0, 32, 40), &dark);
+    grey->channelRW(1)->fillRect(Rect(32, 0, 64, 40), &bright);
+    grey->channelRW(13)->fillRect(grey->rect(), &full);
+    RasterLayer::ptr_t layer = makeCow<RasterLayer>();
+    layer->setId(1);
+    layer->setPlane(grey);
+    layer->setOffset(offset);
+    layer->setChannels(0x201C);
+    layer->setCombiner(makeCow<LayerCombiner>());
+    Graph g;
+    g.build(document(QSize(128, 96), {layer}));
+    g.validateNow();
+    struct Probe
+    {
+        QPoint at; // layer coordinates
+        bool bright;
+    };
+    for (const Probe& p : {Probe{QPoint(2, 2), false}, Probe{QPoint(30, 38), false}, Probe{QPoint(33, 1), true},
+                           Probe{QPoint(63, 39), true}}) {
+        const QPoint d = p.at + offset;
+        const int red = DocTest::pixelAt(g.composite(), 2, d.x(), d.y());
+        EXPECT_EQ(red > 128, p.bright) << p.at.x() << "," << p.at.y() << " red " << red;
+        EXPECT_EQ(DocTest::pixelAt(g.composite(), 13, d.x(), d.y()), 255);
+    }
+    // Outside the layer nothing is painted.
+    EXPECT_EQ(DocTest::pixelAt(g.composite(), 13, offset.x() - 1, offset.y()), 0);
+    EXPECT_EQ(DocTest::pixelAt(g.composite(), 13, offset.x() + 64, offset.y() + 5), 0);
+
+    // A changed document rectangle that does not start at the origin: the
+    // layer turns dark, and the rectangle right of x = 64 is redrawn there.
+    static_cast<RasterLayer&>(*layer).planeForWrite()->channelRW(1)->fillRect(grey->rect(), &dark);
+    g.sg.invalidateLayerRegion(1, 0x2002, RectSet(Rect(64, 0, 128, 64)));
+    g.validateNow();
+    EXPECT_LT(DocTest::pixelAt(g.composite(), 2, 80, 30), 128);
+    EXPECT_LT(DocTest::pixelAt(g.composite(), 2, 100, 60), 128);
+}
