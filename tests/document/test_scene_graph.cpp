@@ -602,3 +602,53 @@ TEST(SceneComposite, ConvertedLayerLandsAtItsOffset)
     EXPECT_LT(DocTest::pixelAt(g.composite(), 2, 80, 30), 128);
     EXPECT_LT(DocTest::pixelAt(g.composite(), 2, 100, 60), 128);
 }
+
+// --- Anchors and zoom -----------------------------------------------------------------
+
+TEST(SceneValidation, AnchorRestoresWhatLiesBeneathIt)
+{
+    std::vector<Layer::ptr_t> layers;
+    for (std::uint32_t id = 4; id >= 1; --id)
+        layers.push_back(raster(id, QRect(int(id) * 20, int(id) * 10, 200, 150), id % 2 ? kBlue : kGrey, 0.7));
+    Graph g;
+    g.build(document(QSize(320, 240), layers), {3});
+    ASSERT_EQ(describeList(g.sg.roots()), "R1 R2 @ R3 R4");
+    g.validateNow();
+    ASSERT_EQ(differences(g.composite(), *referenceComposite(*g.doc), 0x201C), 0);
+    // Above the anchor, then beneath it, then above again.
+    for (std::uint32_t id : {4u, 1u, 3u}) {
+        DocumentData::ptr_t next =
+            editLayer(g.doc, id, [&](RasterLayer& l) { paint(l, QRect(10, 10, 100, 60), std::uint8_t(id * 30)); });
+        g.build(next, {3});
+        g.validateNow();
+        EXPECT_EQ(differences(g.composite(), *referenceComposite(*next), 0x201C), 0) << id;
+    }
+}
+
+TEST(SceneValidation, ZoomingInForcesTheFinerLevelZoomingOutDoesNot)
+{
+    FakeViewport view;
+    view.zoom = 0.5;
+    view.visible = QRectF(0, 0, 1024, 1024);
+    Graph g;
+    g.sg.setViewport(&view);
+    g.build(document(QSize(1024, 1024), {raster(1, QRect(0, 0, 1024, 1024), kRed)}));
+    g.validateNow();
+    // An edit validated for the zoom renders level 1 only.
+    DocumentData::ptr_t next = editLayer(g.doc, 1, [](RasterLayer& l) { paint(l, QRect(0, 0, 1024, 1024), 4); });
+    PassLog log(g.sg);
+    g.build(next);
+    ASSERT_TRUE(pumpUntil([&] { return log.validated == 1; }));
+    EXPECT_EQ(g.sg.display().sourceLevel(), 1u);
+    EXPECT_TRUE(g.sg.levels()[0].dirty.hasChannels());
+    // Zooming out starts nothing; zooming in renders level 0.
+    g.sg.ViewportZoomed(0.25);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.passes.size(), 1u);
+    g.sg.ViewportZoomed(1.0);
+    ASSERT_TRUE(pumpUntil([&] { return log.validated == 2; }));
+    EXPECT_EQ(log.levels.back(), 0);
+    EXPECT_EQ(g.sg.display().sourceLevel(), 0u);
+    EXPECT_FALSE(g.sg.levels()[0].dirty.hasChannels());
+    EXPECT_EQ(differences(g.composite(), *referenceComposite(*next), 0x201C), 0);
+}
