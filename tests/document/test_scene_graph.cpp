@@ -8,6 +8,9 @@
 #include "document/TextLayer.h"
 
 
+#include <QDir>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -129,6 +132,16 @@ void paintInPlace(DocumentData& doc, std::uint32_t id, const QRect& area, std::u
     PixelPlane::ptr_t& plane = layer->planeForWrite();
     for (std::uint32_t c : {2u, 3u, 4u})
         plane->channelRW(c)->fillRect(Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), &value);
+}
+
+void saveArtifact(const PixelPlane& p, const QString& name)
+{
+    QImage image(p.width(), p.height(), QImage::Format_ARGB32);
+    DataStorage::tGetData(p, p.rect(), image.bits(), std::uint32_t(image.bytesPerLine()),
+                          DataStorage::PixelFormat::bgra8());
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../artifacts");
+    QDir().mkpath(dir);
+    image.save(dir + QLatin1Char('/') + name);
 }
 
 } // namespace
@@ -266,6 +279,7 @@ TEST(SceneComposite, EqualsTheLayerByLayerReference)
     EXPECT_EQ(g.sg.state(), 4u);
     PixelPlane::ptr_t expected = referenceComposite(*g.doc);
     EXPECT_EQ(differences(g.composite(), *expected, 0x201C), 0);
+    saveArtifact(g.composite(), QStringLiteral("scene-composite.png"));
     // The display pyramid shows the level.
     EXPECT_EQ(g.sg.display().size(), QSize(300, 200));
 }
