@@ -3,10 +3,13 @@
 // adjustment layers change what lies below them through a shared
 // adjustment object instead of pixels of their own.
 
+#include "datastorage/PlaneTransfer.h"
 #include "document/Layer.h"
 
 namespace Zelto {
 namespace Document {
+
+struct ScratchPlaneCache;
 
 class RasterLayer : public Layer
 {
@@ -55,6 +58,21 @@ public:
     Adjustment(const Adjustment&) = default;
     virtual bool supportsColorModel(int model) const = 0;
     virtual void adaptToColorModel(int model) = 0;
+
+    // What the scene graph asks of an adjustment: whether it works on the
+    // colour space (code 1 grey, 2 RGB, 3 CMYK, 4 Lab, 5 indexed), whether a
+    // change of one channel changes every colour channel, whether it changes
+    // the transparency, whether another gives the same result, the format it
+    // works in (in and out) and the work itself over a region at a level.
+    virtual bool acceptsColourSpace(std::uint32_t code) const { return supportsColorModel(int(code)); }
+    virtual bool mixesChannels() const { return false; }
+    virtual bool affectsTransparency() const { return false; }
+    virtual bool isEquivalent(const Adjustment&, const Layer&, const Layer&) const { return false; }
+    virtual void workingFormat(std::uint32_t&, std::int32_t&, DataStorage::ProfileRef&) const {}
+    virtual void apply(const DataStorage::PixelPlane&, DataStorage::PixelPlane&, const DataStorage::ChannelRegions&,
+                       int, ScratchPlaneCache*) const
+    {
+    }
 };
 
 class AdjustLayer : public Layer

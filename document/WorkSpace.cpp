@@ -719,37 +719,6 @@ void WorkSpace::dispatchThumbnails(const DocumentData* validated)
         m_thumbnailRenderer->setActive(true);
 }
 
-// --- Thumbnail renderer ----------------------------------------------------------------
-
-ThumbnailThread::~ThumbnailThread()
-{
-    stopThread();
-}
-
-void ThumbnailThread::acceptJob(const void* data)
-{
-    m_waiting.push_back(*static_cast<const ThumbnailJob*>(data));
-}
-
-bool ThumbnailThread::prepareJob()
-{
-    if (m_waiting.empty())
-        return false;
-    m_current = std::move(m_waiting.front());
-    m_waiting.erase(m_waiting.begin());
-    return true;
-}
-
-void ThumbnailThread::executeJob()
-{
-    QImage image;
-    if (m_current.plane)
-        DataStorage::RegionOps::planeThumbnail(image, *m_current.plane, kThumbnailSize);
-    m_current.image = image;
-    emitToGUI(0, &m_current);
-    m_current = ThumbnailJob();
-}
-
 void WorkSpace::SG_Validated(const DocumentData* forDoc)
 {
     if (m_deferredViewUpdates & 0x1)

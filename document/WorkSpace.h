@@ -6,6 +6,7 @@
 // undo step and announces the change once through WorkSpaceChanges(int).
 
 #include "document/DocumentData.h"
+#include "document/ThumbnailThread.h"
 #include "document/UndoRedo.h"
 #include "document/WorkJob.h"
 #include "document/WorkSpaceFilter.h"
@@ -93,36 +94,6 @@ public:
     virtual DataStorage::ColorExchange pickColor(const QPoint& globalPoint) const;
 
     WorkSpace* workSpace = nullptr;
-};
-
-// A thumbnail rendered for one object version, handed back to the GUI
-// thread by the thumbnail renderer.
-struct ThumbnailJob
-{
-    int kind = 0; // 0 content, 1 mask, 2 extra channel
-    QPointer<DocumentData> document;
-    QPointer<QObject> object; // the layer (root group for the document) or extra channel
-    DataStorage::PixelPlane::ptr_t plane;
-    QPoint offset;
-    QString key;
-    QImage image;
-};
-
-// Renders thumbnail jobs on a low-priority worker and hands each finished
-// job back to the workspace (tag 0).
-class ThumbnailThread : public WorkJobContext
-{
-public:
-    ~ThumbnailThread() override;
-
-protected:
-    void acceptJob(const void* data) override;
-    bool prepareJob() override;
-    void executeJob() override;
-
-private:
-    std::vector<ThumbnailJob> m_waiting; // guarded by the job mutex
-    ThumbnailJob m_current;
 };
 
 class WorkSpace : public QObject, public RefCountedMT, public Tagged
