@@ -53,11 +53,14 @@ std::uint32_t effectiveBusy(const std::vector<std::uint32_t>& stack)
 } // namespace
 
 WorkSpace::WorkSpace(std::uint32_t, bool, std::unique_ptr<WorkSpaceRenderer> renderer)
-    : m_renderer(renderer ? std::move(renderer) : std::make_unique<InertRenderer>()),
+    : m_guideTool(this), m_renderer(renderer ? std::move(renderer) : std::make_unique<InertRenderer>()),
       m_thumbnailRenderer(std::make_unique<ThumbnailThread>())
 {
     registerMetaTypes();
     setObjectName(QStringLiteral("WorkSpace"));
+    if (QObject* notifier = m_renderer->notifier())
+        connect(notifier, SIGNAL(Validated(const Zelto::Document::DocumentData*)), this,
+                SLOT(SG_Validated(const Zelto::Document::DocumentData*)));
     m_thumbnailRenderer->startThread(this, SLOT(SignalFromThumbnailThread(int, const void*)), false,
                                      QThread::LowPriority);
 }
@@ -556,7 +559,8 @@ void WorkSpace::SetFilter(WorkSpaceFilter* filter)
         filter->proxy().workSpace = this;
         filter->Activate();
         if (m_view) {
-            filter->panelWidget();
+            if (!filter->existingPanel())
+                filter->panelWidget();
             filter->proxy().takenBy(m_view);
         }
     }
