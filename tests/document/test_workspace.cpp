@@ -21,6 +21,11 @@ using DocTest::MessageCapture;
 
 namespace {
 
+class PlainFilter : public WorkSpaceFilter
+{
+    Q_OBJECT
+};
+
 class WorkSpaceTest : public ::testing::Test
 {
 protected:
@@ -250,6 +255,46 @@ TEST_F(WorkSpaceTest, UndoBringsBackTheViewStateOfTheVersion)
     EXPECT_EQ(ws->viewState.maskMode, 1u);
     EXPECT_EQ(renderer->workingFormat(), 0x4000u) << "mask mode with one selected layer works on the mask";
     EXPECT_EQ(announced.back() & 0xC5u, 0xC5u);
+}
+
+TEST_F(WorkSpaceTest, UndoAcrossAResolutionChangeSetsTheRulersWithoutAnnouncingIt)
+{
+    openDocument();
+    FakeView view;
+    ws->setImageWindow(&view);
+    ws->TransactionBegin(QStringLiteral("Resolution"), QString(), Busy::Light);
+    MetaDataSection::ptr_t* section = ws->metaDataSectionForWrite("/STD");
+    (*section)->setValue("XResolution", 300);
+    (*section)->setValue("YResolution", 150);
+    (*section)->setValue("ResolutionUnit", 2);
+    ws->TransactionCommit();
+    ws->Undo();
+    EXPECT_EQ(view.rx, 72.0);
+    announced.clear();
+    ws->Redo();
+    EXPECT_EQ(view.rx, 300.0);
+    EXPECT_EQ(view.ry, 150.0);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0] & (Changes::Resolution | Changes::Guides), 0u) << "consumed before announcing";
+    ws->setImageWindow(nullptr);
+}
+
+TEST_F(WorkSpaceTest, UndoLevelsAndFilterRemovalAnnouncements)
+{
+    openDocument();
+    ws->setUndoLevels(5);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0] & (Changes::History | Changes::AnnounceNow), Changes::History | Changes::AnnounceNow);
+    EXPECT_EQ(announced[0] & (Changes::Tree | Changes::Everything), 0u);
+
+    announced.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "EmitRemove_NIG_Filter"));
+    EXPECT_TRUE(announced.empty()) << "nothing to remove without a filter";
+    WorkSpaceFilter::ptr_t filter(new PlainFilter);
+    ws->SetFilter(filter.get());
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "EmitRemove_NIG_Filter"));
+    EXPECT_EQ(announced, (std::vector<std::uint32_t>{Changes::RemoveFilter}));
+    ws->SetFilter(nullptr);
 }
 
 TEST_F(WorkSpaceTest, WriteAccessorsAnswerNothingForMissingLayers)
@@ -631,11 +676,6 @@ public:
         return builtPanel;
     }
     QObject* existingPanel() const override { return builtPanel; }
-};
-
-class PlainFilter : public WorkSpaceFilter
-{
-    Q_OBJECT
 };
 
 // A tool that asks for the base image size.
