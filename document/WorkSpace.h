@@ -192,6 +192,10 @@ public:
     // --- Opening ---
     void open(snapshots_t& snapshots, const QString& title, bool markClean);
     QString newLayerName(bool layer) const;
+    // Brings a text-on-path layer's pixels up to date when they are out of
+    // date and marks the old and new areas dirty; notify announces the
+    // content change.
+    void renderTextOnPath(Layer& layer, RenderCache& cache, bool notify);
     const QString& title() const { return m_title; }
 
     // --- Guides ---
@@ -266,6 +270,8 @@ private:
     void pushGuidesToView();
     void detachDocumentTellingRenderer();
     void closeDocument();
+    // Binds text on a path to the shapes layer it follows and renders it.
+    void bindTextOnPath(const std::vector<Layer*>& layers);
     void connectWindow(WorkSpaceView* view);
     void disconnectWindow(WorkSpaceView* view);
     void restoreViewScheme(WorkSpaceView* view);

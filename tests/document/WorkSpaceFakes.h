@@ -31,6 +31,11 @@ struct FakeRenderer : Zelto::Document::InertRenderer
         replacedLayers.push_back({id, replaced});
     }
     void invalidateLayer(std::uint32_t id, std::uint32_t) override { invalidated.push_back(id); }
+    void invalidateLayerRegion(std::uint32_t id, const Zelto::DataStorage::RectSet& region, std::uint32_t) override
+    {
+        regions.push_back({id, region});
+    }
+    std::vector<std::pair<std::uint32_t, Zelto::DataStorage::RectSet>> regions;
     bool isValidated() const override { return validated; }
     std::uint32_t build(const Zelto::Document::DocumentData::ptr_t&, std::uint32_t,
                         const Zelto::Document::ViewState&, int mode) override
