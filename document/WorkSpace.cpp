@@ -620,6 +620,31 @@ void WorkSpace::dispatchThumbnails(const DocumentData* validated)
         m_thumbnailRenderer->startJob(&job);
         started = true;
     };
+    // What layer and extra-channel requests share: an empty or a cached
+    // picture from the renderer, or waiting behind an earlier request of the
+    // same document. True when the request is dealt with.
+    const auto fromCacheOrWaiting = [&](const ThumbnailRequest& request, bool ready, ThumbnailJob& job,
+                                        auto& object) {
+        PixelPlane::ptr_t cached;
+        const CachedThumbnail c = ready ? m_renderer->cachedThumbnail(request, cached) : CachedThumbnail::None;
+        if (c == CachedThumbnail::Empty) {
+            storeEmptyThumbnail(request.kind, &object, request.id);
+            return true;
+        }
+        DocumentData* d = request.document.data();
+        job.object = &object;
+        job.key = makeThumbnailKey(*d, object, request.id);
+        if (c == CachedThumbnail::Plane) {
+            job.plane = cached;
+            start(job);
+            return true;
+        }
+        if (keptHas(d)) {
+            kept.push_back(request);
+            return true;
+        }
+        return false;
+    };
     for (const ThumbnailRequest& request : requests) {
         DocumentData* d = request.document.data();
         if (!d)
@@ -651,22 +676,8 @@ void WorkSpace::dispatchThumbnails(const DocumentData* validated)
             Layer* layer = found->get();
             if (request.kind == 0 && layer->type() != LayerType::Raster && layer->type() != LayerType::Shapes)
                 continue;
-            const CachedThumbnail c = ready ? m_renderer->cachedThumbnail(request, cached) : CachedThumbnail::None;
-            if (c == CachedThumbnail::Empty) {
-                storeEmptyThumbnail(request.kind, layer, request.id);
+            if (fromCacheOrWaiting(request, ready, job, *layer))
                 continue;
-            }
-            job.object = layer;
-            job.key = makeThumbnailKey(*d, *layer, request.id);
-            if (c == CachedThumbnail::Plane) {
-                job.plane = cached;
-                start(job);
-                continue;
-            }
-            if (keptHas(d)) {
-                kept.push_back(request);
-                continue;
-            }
             if (request.kind == 0) {
                 if (layer->plane().width() < 1 || layer->plane().height() < 1) {
                     storeEmptyThumbnail(0, layer, request.id);
@@ -690,22 +701,8 @@ void WorkSpace::dispatchThumbnails(const DocumentData* validated)
             if (!found)
                 continue;
             ExtraChannel* channel = found->get();
-            const CachedThumbnail c = ready ? m_renderer->cachedThumbnail(request, cached) : CachedThumbnail::None;
-            if (c == CachedThumbnail::Empty) {
-                storeEmptyThumbnail(2, channel, request.id);
+            if (fromCacheOrWaiting(request, ready, job, *channel))
                 continue;
-            }
-            job.object = channel;
-            job.key = makeThumbnailKey(*d, *channel, request.id);
-            if (c == CachedThumbnail::Plane) {
-                job.plane = cached;
-                start(job);
-                continue;
-            }
-            if (keptHas(d)) {
-                kept.push_back(request);
-                continue;
-            }
             const DataStorage::DataChannel::ptr_t& data = channel->channelRef();
             if (!data || data->width() < 1 || data->height() < 1) {
                 storeEmptyThumbnail(2, channel, request.id);
