@@ -52,12 +52,13 @@ std::uint32_t effectiveBusy(const std::vector<std::uint32_t>& stack)
 
 } // namespace
 
-WorkSpace::WorkSpace(std::uint32_t, bool, std::unique_ptr<WorkSpaceRenderer> renderer)
+WorkSpace::WorkSpace(std::uint32_t, bool thumbnails, std::unique_ptr<WorkSpaceRenderer> renderer)
     : m_guideTool(this), m_renderer(renderer ? std::move(renderer) : std::make_unique<InertRenderer>()),
       m_thumbnailRenderer(std::make_unique<ThumbnailThread>())
 {
     registerMetaTypes();
     setObjectName(QStringLiteral("WorkSpace"));
+    setThumbnailsEnabled(thumbnails);
     if (QObject* notifier = m_renderer->notifier())
         connect(notifier, SIGNAL(Validated(const Zelto::Document::DocumentData*)), this,
                 SLOT(SG_Validated(const Zelto::Document::DocumentData*)));

@@ -230,6 +230,8 @@ public:
     WorkSpaceFilter* currentTool() const { return m_currentTool.get(); }
 
     // --- Thumbnails ---
+    // Switches the renderer's collection of thumbnail requests.
+    void setThumbnailsEnabled(bool on) { m_renderer->setCollectsThumbnails(on); }
     // Stores a finished picture on its object and on the same object in the
     // later versions of the history that do not hold a newer one.
     void storeThumbnail(const ThumbnailJob& job);

@@ -77,6 +77,8 @@ public:
     virtual void resetCaches() = 0;
     virtual void resetForNewDocument() = 0;
     virtual bool collectsThumbnails() const = 0;
+    // Its thumbnail switch: while off it queues no thumbnail requests.
+    virtual void setCollectsThumbnails(bool) {}
     virtual void requestLayerThumbnails(const DocumentData& document, std::uint32_t id, int code) = 0;
     virtual void requestExtraChannelThumbnail(const DocumentData& document, std::uint32_t id) = 0;
     // Its queue of requests, in order; the workspace takes them out.

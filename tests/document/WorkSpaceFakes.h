@@ -81,6 +81,8 @@ struct FakeRenderer : Zelto::Document::InertRenderer
     }
 
     std::uint32_t mainSourceChannels() const override { return mainChannels; }
+    void setCollectsThumbnails(bool on) override { thumbnailSwitch = on; }
+    bool thumbnailSwitch = false;
     QObject* notifier() override { return validatedNotifier; }
 
     std::uint32_t mainChannels = 0;

@@ -923,6 +923,18 @@ TEST_F(WorkSpaceTest, FilterBindingFollowsTheWorkspace)
 
 // --- Thumbnails -----------------------------------------------------------------------------
 
+TEST_F(WorkSpaceTest, ThumbnailSwitchFollowsTheConstructorAndTheOwner)
+{
+    EXPECT_TRUE(renderer->thumbnailSwitch);
+    ws->setThumbnailsEnabled(false);
+    EXPECT_FALSE(renderer->thumbnailSwitch);
+    auto r = std::make_unique<FakeRenderer>();
+    r->thumbnailSwitch = true;
+    FakeRenderer* other = r.get();
+    WorkSpace without(3, false, std::move(r));
+    EXPECT_FALSE(other->thumbnailSwitch);
+}
+
 TEST_F(WorkSpaceTest, ThumbnailsReachLaterVersionsUntilANewerOne)
 {
     openDocument();
