@@ -43,13 +43,30 @@ public:
     QWaitCondition wake;
 
 signals:
-    void SignalToGUI(int tag, const void* userData);
+    // A result waits in the relay; blocks the worker until it is handled.
+    void ResultPosted();
 
 protected:
     void run() override;
 
 private:
     void loop();
+};
+
+// Lives in the receiver's thread and hands each result on to the receiver's
+// slot there, through SignalToGUI. The worker waits while it does.
+class WorkResultRelay : public QObject
+{
+    Q_OBJECT
+public:
+    int tag = 0;
+    const void* data = nullptr;
+
+signals:
+    void SignalToGUI(int tag, const void* userData);
+
+public slots:
+    void deliver();
 };
 
 class WorkJobContext
@@ -96,6 +113,7 @@ private:
     void switchActive(bool on);
 
     WorkThread* m_thread = nullptr;
+    WorkResultRelay* m_relay = nullptr;
     std::atomic<bool> m_inAccept{false};
 };
 
