@@ -150,6 +150,15 @@ TEST(CreateSnapshotsShapes, KindFiveMakesAnEmptyShapesLayer)
     EXPECT_EQ(doc->size(), QSize(40, 30));
     EXPECT_EQ(doc->findLayer(layer->id())->get(), layer.get());
     EXPECT_TRUE(doc->metaDataSection("/STD")) << "the rest of the snapshot is built as for a raster layer";
+
+    WorkSpace ws(3, false);
+    ws.open(snaps, QStringLiteral("Vector"), true);
+    const Layer::ptr_t* opened = ws.document()->findLayer(layer->id());
+    ASSERT_NE(opened, nullptr);
+    const auto* openedShapes = qobject_cast<const ShapesLayer*>(opened->get());
+    ASSERT_NE(openedShapes, nullptr);
+    EXPECT_EQ(openedShapes->data().get(), shapes->data().get()) << "opening keeps the layer's record";
+    EXPECT_EQ(openedShapes->name(), QStringLiteral("Layer 1"));
 }
 
 TEST_F(VectorOpeningTest, TextFollowsTheFirstShapeOfItsShapesLayerInDocumentCoordinates)
