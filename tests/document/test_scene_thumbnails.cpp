@@ -26,9 +26,9 @@ struct Thumbnails
 {
     Thumbnails()
     {
-        thread.startThread(nullptr, nullptr, false, QThread::LowPriority);
+        thread.startThread(&context, nullptr, false, QThread::LowPriority);
         QObject::connect(
-            thread.workThread(), &WorkThread::SignalToGUI, &context,
+            thread.resultRelay(), &WorkResultRelay::SignalToGUI, &context,
             [this](int, const void* data) {
                 const auto& job = *static_cast<const ThumbnailJob*>(data);
                 got.push_back({job.kind, job.object.data(), job.image});
@@ -38,7 +38,7 @@ struct Thumbnails
                     f();
                 }
             },
-            Qt::BlockingQueuedConnection);
+            Qt::DirectConnection);
     }
     void queue(int kind, DocumentData* doc, QObject* subject, const PixelPlane::ptr_t& plane, QPoint offset = QPoint())
     {
