@@ -398,7 +398,7 @@ TEST(ShapesLayerTest, RenderThroughATransformMovesTheOutlines)
     LayerTransform record;
     record.rect = ::Zelto::Detail::RectT<int>(0, 0, 40, 20);
     record.forward = matrix(2, 0, 0, 1, 10, 5);
-    moved.renderFrom(source, record, QSize(200, 200), cache);
+    moved.render(source, record, QSize(200, 200), &cache, 0, nullptr);
     // The source keeps its outline; the copy is twice as wide, drawn sharp
     // from (0, 0) of its plane, and its offset carries the position.
     EXPECT_EQ(source.data()->shapes->elements[0]->points[1].x, 40);
@@ -411,7 +411,7 @@ TEST(ShapesLayerTest, RenderThroughATransformMovesTheOutlines)
     EXPECT_EQ(a, 0);
     // A record that was never set up changes nothing.
     const auto* data = moved.data().get();
-    moved.renderFrom(source, LayerTransform(), QSize(200, 200), cache);
+    moved.render(source, LayerTransform(), QSize(200, 200), &cache, 0, nullptr);
     EXPECT_EQ(moved.data().get(), data);
     EXPECT_EQ(moved.offset(), QPoint(10, 5));
 }

@@ -49,13 +49,13 @@ TEST(TextLayerTest, LayerWithoutARecordIsAnEmptyLayer)
     LayerTransform record;
     record.setup(0, 0, 10, 10);
     TextLayer source;
-    layer.renderFrom(source, record, cache);
+    layer.render(source, record, QSize(), &cache, 0, nullptr);
     const auto doc = DocTest::makeDocument(32, 32);
     layer.validate(*doc, false);
     EXPECT_FALSE(layer.holder());
     // move changes the offset only.
     layer.clearFlags(LayerFlags::ContentChanged);
-    layer.move(QPoint(5, -3), QSize(), 0);
+    layer.move(QPoint(5, -3), QSize(), nullptr, 0);
     EXPECT_EQ(layer.offset(), QPoint(5, -3));
     EXPECT_FALSE(layer.hasFlag(LayerFlags::ContentChanged));
 }
@@ -102,7 +102,7 @@ TEST(TextLayerTest, TransformsAccumulateOrDecompose)
         record.angle = degrees;
         record.sx = record.sy = scale;
         record.forward = matrix(scale * std::cos(a), scale * std::sin(a), -scale * std::sin(a), scale * std::cos(a), 0, 0);
-        to.renderFrom(from, record, cache);
+        to.render(from, record, QSize(), &cache, 0, nullptr);
         return to;
     };
     TextLayer once = rotate(source, 30, 1);
