@@ -416,4 +416,43 @@ TEST(ShapesLayerTest, RenderThroughATransformMovesTheOutlines)
     EXPECT_EQ(moved.offset(), QPoint(10, 5));
 }
 
+TEST(ShapesLayerTest, MoveDrawsAgainOnlyAGradientFixedToTheDocument)
+{
+    struct Case
+    {
+        const char* what;
+        std::uint8_t fillMode, alignWithLayer;
+        bool drawsAgain;
+    } cases[] = {
+        {"colour fill", 1, 0, false},
+        {"gradient on the layer", 2, 1, false},
+        {"gradient on the document", 2, 0, true},
+    };
+    for (const Case& c : cases) {
+        RenderCache cache;
+        ShapesLayer layer;
+        auto d = holder({rectOutline(0, 0, 100, 40)});
+        d->style.fillMode = c.fillMode;
+        d->style.alignWithLayer = c.alignWithLayer;
+        d->style.gradientSettings.dither = 0;
+        layer.setData(fitted(d));
+        ShapesLayer::renderShapes(layer.detachedData(), QSize(300, 100), layer.offset(), cache, nullptr);
+        layer.clearFlags(LayerFlags::ContentBits);
+        const ShapesLayer before(layer); // shares the record
+        const std::uint8_t leftGreen = pixel8(layer.plane(), 3, 10, 20);
+
+        layer.move(QPoint(150, 0), QSize(300, 100), &cache, 0);
+        EXPECT_EQ(layer.offset(), QPoint(150, 0)) << c.what;
+        EXPECT_EQ(layer.data() != before.data(), c.drawsAgain) << c.what << ": the record is detached to draw";
+        EXPECT_EQ(layer.hasFlag(LayerFlags::ContentChanged), c.drawsAgain) << c.what;
+        EXPECT_EQ(pixel8(before.plane(), 3, 10, 20), leftGreen) << c.what << ": the older version keeps its pixels";
+        // The document's gradient runs dark to light over 300 pixels: the
+        // shapes' left edge now lies halfway along it.
+        if (c.drawsAgain)
+            EXPECT_GT(pixel8(layer.plane(), 3, 10, 20), leftGreen + 100) << c.what;
+        else
+            EXPECT_EQ(pixel8(layer.plane(), 3, 10, 20), leftGreen) << c.what;
+    }
+}
+
 } // namespace
