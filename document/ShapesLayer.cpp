@@ -1,6 +1,5 @@
 #include "document/ShapesLayer.h"
 
-#include "cmm/PlaneConversion.h"
 #include "document/BufferMgr.h"
 #include "document/DocumentData.h"
 #include "document/LayerVisitor.h"
@@ -51,14 +50,7 @@ ShapesLayer::sDataHolder& ShapesLayer::detachedData()
 
 const PixelPlane& ShapesLayer::plane() const { return m_data ? m_data->plane : Layer::plane(); }
 
-void ShapesLayer::updateBounds(const Rect* changedRect)
-{
-    const PixelPlane& p = plane();
-    if (p.width() > 0 && p.height() > 0)
-        updateContentBounds(p.channel(DataStorage::ChannelAlpha), changedRect);
-    else
-        updateContentBounds(nullptr, nullptr);
-}
+void ShapesLayer::updateBounds(const Rect* changedRect) { updateVectorBounds(*this, plane(), changedRect); }
 
 void ShapesLayer::accept(LayerVisitor& visitor) { visitor.visitShapes(this); }
 
@@ -88,14 +80,9 @@ void ShapesLayer::validate(const DocumentData& document, bool onlyIfChanged)
     validateBase(document, onlyIfChanged);
     if (onlyIfChanged || !m_data)
         return;
-    const PixelPlane& p = m_data->plane;
-    if (p.commonType() == document.elementType() &&
-        p.channelMask(DataStorage::kPyramidChannelsMask) == document.format() && p.profile() == document.profile())
-        return;
-    PixelPlane fresh(document.format(), document.elementType(), p.size(), document.profile());
-    if (p.width() > 0 && p.height() > 0)
-        DataStorage::convertPlane(fresh, p, p.rect(), QPoint(0, 0));
-    detachedData().plane.swap(fresh);
+    PixelPlane converted;
+    if (planeInDocumentFormat(m_data->plane, document, converted, true))
+        detachedData().plane.swap(converted);
 }
 
 int ShapesLayer::strokeMargin(const sDataHolder& data)

@@ -1,6 +1,5 @@
 #include "document/TextLayer.h"
 
-#include "cmm/PlaneConversion.h"
 #include "datastorage/ChannelTransform.h"
 #include "datastorage/PlaneTransfer.h"
 #include "document/BufferMgr.h"
@@ -247,12 +246,7 @@ void TextLayer::setHolder(const sDataHolder::ptr_t& holder)
     invalidatePixels();
 }
 
-TextLayer::sDataHolder* TextLayer::detachedHolder()
-{
-    if (m_holder && m_holder->refCount() >= 2)
-        m_holder = sDataHolder::ptr_t(new sDataHolder(*m_holder));
-    return m_holder.get();
-}
+TextLayer::sDataHolder* TextLayer::detachedHolder() { return detachedRecord(m_holder); }
 
 const PixelPlane& TextLayer::plane() const { return m_holder ? m_holder->plane : Layer::plane(); }
 
@@ -267,14 +261,7 @@ LayerTransform TextLayer::transform(RenderCache*, bool withOffset) const
     return m_holder->placement(withOffset ? offset() : QPoint());
 }
 
-void TextLayer::updateBounds(const Rect* changedRect)
-{
-    const PixelPlane& p = plane();
-    if (m_holder && p.width() > 0 && p.height() > 0)
-        updateContentBounds(p.channel(DataStorage::ChannelAlpha), changedRect);
-    else
-        updateContentBounds(nullptr, nullptr);
-}
+void TextLayer::updateBounds(const Rect* changedRect) { updateVectorBounds(*this, plane(), changedRect); }
 
 void TextLayer::accept(LayerVisitor& visitor) { visitor.visitText(this); }
 
@@ -302,12 +289,7 @@ void TextLayer::render(const Layer& source, const LayerTransform& record, QSize,
     const bool noShearOrPerspective = std::fabs(record.kx) <= eps && std::fabs(record.ky) <= eps &&
                                       std::fabs(record.px) <= eps && std::fabs(record.py) <= eps;
     double dpi = 0;
-    bool haveDpi = false;
-    if (auto* buffer = cache.buffer(QStringLiteral("DPI"), false))
-        if (*buffer && (*buffer)->capacity() >= sizeof(double)) {
-            dpi = *static_cast<const double*>((*buffer)->data());
-            haveDpi = true;
-        }
+    const bool haveDpi = requestedResolution(cache, dpi);
     if (haveDpi && std::fabs(dpi - to.dpiY) > eps && std::fabs(record.angle) <= 1e-6f && noShearOrPerspective) {
         to.setDpi(dpi, dpi);
     } else if (std::fabs(record.sx - 1) <= eps && std::fabs(record.sy - 1) <= eps && noShearOrPerspective) {
@@ -341,14 +323,12 @@ void TextLayer::validate(const DocumentData& document, bool onlyIfChanged)
     validateBase(document, onlyIfChanged);
     if (onlyIfChanged || !m_holder)
         return;
-    const PixelPlane& p = m_holder->plane;
-    const std::uint32_t mask = p.channelMask(DataStorage::kPyramidChannelsMask);
-    if (mask == document.format() && p.commonType() == document.elementType() && p.profile() == document.profile())
+    // Only a change of type or profile keeps the pixels: new channels are
+    // drawn again.
+    const bool sameChannels = m_holder->plane.channelMask(DataStorage::kPyramidChannelsMask) == document.format();
+    PixelPlane fresh;
+    if (!planeInDocumentFormat(m_holder->plane, document, fresh, sameChannels))
         return;
-    PixelPlane fresh(document.format(), document.elementType(), p.size(), document.profile());
-    const bool sameChannels = mask == document.format();
-    if (sameChannels && p.width() > 0 && p.height() > 0)
-        DataStorage::convertPlane(fresh, p, p.rect(), QPoint(0, 0));
     invalidatePixels();
     sDataHolder& h = *detachedHolder();
     h.plane.swap(fresh);

@@ -1,7 +1,9 @@
 #include "document/VectorPaint.h"
 
+#include "cmm/PlaneConversion.h"
 #include "datastorage/PlaneTransfer.h"
 #include "document/BufferMgr.h"
+#include "document/DocumentData.h"
 #include "document/PlaneTiles.h"
 #include "document/ScratchImage.h"
 #include "document/ShapesFill.h"
@@ -55,6 +57,37 @@ bool resizeVectorPlane(PixelPlane& plane, QSize size)
     constexpr std::uint32_t kRgbWithAlpha = 0x201C;
     PixelPlane fresh(mask ? mask : kRgbWithAlpha, type, size, plane.profile());
     plane.swap(fresh);
+    return true;
+}
+
+void updateVectorBounds(Layer& layer, const PixelPlane& plane, const Rect* changedRect)
+{
+    if (plane.width() > 0 && plane.height() > 0)
+        layer.updateContentBounds(plane.channel(DataStorage::ChannelAlpha), changedRect);
+    else
+        layer.updateContentBounds(nullptr, nullptr);
+}
+
+bool planeInDocumentFormat(const PixelPlane& plane, const DocumentData& document, PixelPlane& out,
+                           bool convertPixels)
+{
+    if (plane.channelMask(DataStorage::kPyramidChannelsMask) == document.format() &&
+        plane.commonType() == document.elementType() && plane.profile() == document.profile())
+        return false;
+    PixelPlane fresh(document.format(), document.elementType(), plane.size(), document.profile());
+    if (convertPixels && plane.width() > 0 && plane.height() > 0)
+        DataStorage::convertPlane(fresh, plane, plane.rect(), QPoint(0, 0));
+    out.swap(fresh);
+    return true;
+}
+
+bool requestedResolution(RenderCache& cache, double& dpi)
+{
+    auto* buffer = cache.buffer(QStringLiteral("DPI"), false);
+    // A buffer too small to hold the value counts as none.
+    if (!buffer || !*buffer || (*buffer)->capacity() < sizeof(double))
+        return false;
+    dpi = *static_cast<const double*>((*buffer)->data());
     return true;
 }
 

@@ -23,6 +23,8 @@ struct RectSet;
 }
 namespace Document {
 
+class DocumentData;
+
 inline int roundUpToTile(int v) { return (v + 63) & ~63; }
 
 QTransform toQTransform(const DAffineTransform& m);
@@ -42,6 +44,29 @@ QSize keptPlaneSize(QSize need, QSize current);
 // element type and profile (8-bit RGB with transparency for a plane that
 // has none); false when the size is already that.
 bool resizeVectorPlane(DataStorage::PixelPlane& plane, QSize size);
+
+// The record a writer may change: copied first when another version holds
+// it; null without one.
+template <class Record>
+Record* detachedRecord(RefPtr<Record>& slot)
+{
+    if (slot && slot->refCount() >= 2)
+        slot = RefPtr<Record>(new Record(*slot));
+    return slot.get();
+}
+
+// Content bounds from the plane's transparency; empty without a plane.
+void updateVectorBounds(Layer& layer, const DataStorage::PixelPlane& plane, const Rect* changedRect);
+
+// The plane in the document's channel set, element type and profile, its
+// pixels converted when convertPixels is set (else blank); false, and
+// nothing made, when it already is in that format.
+bool planeInDocumentFormat(const DataStorage::PixelPlane& plane, const DocumentData& document,
+                           DataStorage::PixelPlane& out, bool convertPixels);
+
+// The resolution a caller asks the vector layers to lay their text out at:
+// the first double of the render cache's "DPI" buffer, when there is one.
+bool requestedResolution(RenderCache& cache, double& dpi);
 
 // Fill and stroke tools of a style: the stroke goes on the second pen for a
 // gradient fill, whose coverage is painted in white.

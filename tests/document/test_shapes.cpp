@@ -12,8 +12,6 @@
 
 #include "RenderTestSupport.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -26,6 +24,8 @@ using namespace Zelto::Document;
 using DataStorage::PixelPlane;
 using DataStorage::Rect;
 using RenderTest::matrix;
+using RenderTest::planeChecksum;
+using RenderTest::saveArtifact;
 
 namespace {
 
@@ -249,26 +249,6 @@ std::uint8_t pixel8(const PixelPlane& p, std::uint32_t id, int x, int y)
     std::uint8_t v = 0;
     DataStorage::getData(*p.channel(id), Rect(x, y, x + 1, y + 1), &v, 1);
     return v;
-}
-
-std::uint32_t planeChecksum(const PixelPlane& p)
-{
-    std::vector<std::uint8_t> bytes(std::size_t(p.width()) * p.height() * 4);
-    DataStorage::tGetData(p, p.rect(), bytes.data(), std::uint32_t(p.width() * 4), DataStorage::PixelFormat::bgra8());
-    std::uint32_t h = 2166136261u;
-    for (std::uint8_t b : bytes)
-        h = (h ^ b) * 16777619u;
-    return h;
-}
-
-void saveArtifact(const PixelPlane& p, const QString& name)
-{
-    QImage image(p.width(), p.height(), QImage::Format_ARGB32);
-    DataStorage::tGetData(p, p.rect(), image.bits(), std::uint32_t(image.bytesPerLine()),
-                          DataStorage::PixelFormat::bgra8());
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../artifacts");
-    QDir().mkpath(dir);
-    image.save(dir + QLatin1Char('/') + name);
 }
 
 // As every writer does before drawing: the stroke-grown box of the
