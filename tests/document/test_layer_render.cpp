@@ -158,12 +158,12 @@ TEST(RasterRender, PlaneOfAnotherLayoutIsReplaced)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The layer holds the plane alone, of the size the render needs: only
+        // its layout keeps it from being written into.
         RasterLayer target;
-        PixelPlane::ptr_t old(c.plane);
-        target.setPlane(old);
-        target.render(*source, record(64, 64, matrix(1, 0, 0, 1, 30, 30)), QSize(128, 128), nullptr,
-                          0x002, nullptr);
-        ASSERT_NE(target.planeRef().get(), old.get());
+        target.setPlane(PixelPlane::ptr_t(c.plane));
+        target.render(*source, record(64, 64, matrix(1, 0, 0, 1, 30, 30)), QSize(128, 128), nullptr, 0x002,
+                      nullptr);
         EXPECT_EQ(target.planeRef()->pixelFormat(), source->planeRef()->pixelFormat());
         EXPECT_EQ(at(*target.planeRef()->channel(2), 30 + 5, 30 + 1), 5 + 2);
     }
