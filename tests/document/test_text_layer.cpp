@@ -160,4 +160,28 @@ TEST(TextLayerTest, FirstLineTallerThanTheScratchImageStillDraws)
     EXPECT_GT(h->plane.height(), 2048);
 }
 
+TEST(TextLayerTest, AnEditTouchesOnlyItsTiles)
+{
+    // One long line in a fixed box, so that the plane keeps its size.
+    auto h = textRecord(QString(40, QLatin1Char('a')));
+    h->boxSize = QSize(640, 40);
+    QAbstractTextDocumentLayout::PaintContext context;
+    h->renderText(RectSet(), context, nullptr);
+    const PixelPlane before(h->plane); // shares the tiles
+    QTextCursor cursor(h->document.get());
+    cursor.movePosition(QTextCursor::End);
+    cursor.deletePreviousChar();
+    cursor.insertText(QStringLiteral("W"));
+    h->renderText(RectSet(), context, nullptr);
+    ASSERT_EQ(h->plane.size(), before.size());
+    // Black text: its shape is all in the transparency.
+    const auto* now = h->plane.channel(DataStorage::ChannelAlpha);
+    const auto* old = before.channel(DataStorage::ChannelAlpha);
+    int differ = 0;
+    for (int t = 0; t < int(now->tileCount()); ++t)
+        differ += now->tileIdentity(t) != old->tileIdentity(t);
+    EXPECT_GE(differ, 1);
+    EXPECT_LE(differ, 2) << "the tile of the last letter (and its neighbour)";
+}
+
 } // namespace
