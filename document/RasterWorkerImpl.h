@@ -56,6 +56,19 @@ inline T storeValue(float v, bool clamp)
     return T(r);
 }
 
+// storeValue for a weighted mean of elements (0 <= v <= the type's maximum,
+// or NaN): the same result without the sign branch.
+template <class T>
+inline T storeMean(float v)
+{
+    if (kIsFloat<T>)
+        return T(v);
+    // Truncation toward zero of v + 0.5 rounds halves up for v >= 0; a NaN
+    // converts to the lowest int and ends at 0.
+    const int r = int(v + 0.5f);
+    return T(std::min(std::max(r, 0), int(maxOf<T>())));
+}
+
 // Cheap mapping with the division rule decided once.
 struct PointMapper
 {
@@ -186,6 +199,55 @@ inline float edgeCoverage(const PointMapper& mapper, bool affine, double sigmaX,
         dY = float(std::min(1.0, std::hypot(qx - px, qy - py)));
     }
     return axisCoverage(float(px), dX, float(width)) * axisCoverage(float(py), dY, float(height));
+}
+
+// One destination tile of the bilinear rule where no per-pixel alpha is
+// needed: source rows of the fetched (and reduced) footprint and the
+// destination tile of every colour channel.
+constexpr std::size_t kMaxFastChannels = 12;
+template <class T>
+struct FastBilinearTile
+{
+    int channels = 0;
+    const T* source[kMaxFastChannels] = {};
+    T* destination[kMaxFastChannels] = {};
+    int width = 0, height = 0; // of the source buffers
+    int left = 0, top = 0;     // the footprint's corner in the source
+    int kx = 1, ky = 1;
+    int ox = 0, oy = 0; // the tile's corner in the destination
+};
+
+template <class T>
+inline void fastBilinearPixel(const FastBilinearTile<T>& tile, int x, int y, double sx, double sy)
+{
+    const int w = tile.width, h = tile.height, kx = tile.kx, ky = tile.ky;
+    // x / 1 is x: the division is kept only where it can round.
+    const float tX = float(kx == 1 ? sx - tile.left : (sx - tile.left) / kx);
+    const float tY = float(ky == 1 ? sy - tile.top : (sy - tile.top) / ky);
+    if (!(tX > -2.f && tX < float(w) + 1.f && tY > -2.f && tY < float(h) + 1.f))
+        return;
+    const int i = int(tX), j = int(tY);
+    const float fx = tX - float(i), fy = tY - float(j);
+    const float gx = 1.f - fx, gy = 1.f - fy;
+    const int i0 = std::min(std::max(i, 0), w - 1), i1 = std::min(std::max(i + 1, 0), w - 1);
+    const std::size_t row0 = std::size_t(std::min(std::max(j, 0), h - 1)) * std::size_t(w);
+    const std::size_t row1 = std::size_t(std::min(std::max(j + 1, 0), h - 1)) * std::size_t(w);
+    const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(x - tile.ox);
+    const int channels = tile.channels;
+    // Every channel is computed before the first store, so that the channels'
+    // sums can overlap.
+    float values[kMaxFastChannels];
+    for (int c = 0; c < channels; ++c) {
+        const T* s = tile.source[c];
+        float v = 0.f;
+        v += float(s[row0 + i0]) * gx * gy;
+        v += float(s[row0 + i1]) * fx * gy;
+        v += float(s[row1 + i0]) * gx * fy;
+        v += float(s[row1 + i1]) * fx * fy;
+        values[c] = v;
+    }
+    for (int c = 0; c < channels; ++c)
+        tile.destination[c][off] = storeMean<T>(values[c]);
 }
 
 inline void keysWeights(float f, float w[4])
@@ -430,7 +492,28 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                 };
                 auto clampI = [&](int i) { return std::min(std::max(i, 0), Wp - 1); };
                 auto clampJ = [&](int j) { return std::min(std::max(j, 0), Hp - 1); };
-                if (fast) {
+                if (fast && !kCubic && n <= kMaxFastChannels) {
+                    // The bilinear rule on local copies of every pointer and
+                    // size: stores of 8-bit elements may alias anything, which
+                    // would reload captured state after every store.
+                    FastBilinearTile<T> tile;
+                    tile.channels = int(n);
+                    for (std::size_t c = 0; c < n; ++c) {
+                        tile.source[c] = chans[c].buffer.data();
+                        tile.destination[c] = chans[c].writer.template ptr<T>();
+                    }
+                    tile.width = Wp;
+                    tile.height = Hp;
+                    tile.left = Gc.left;
+                    tile.top = Gc.top;
+                    tile.kx = kx;
+                    tile.ky = ky;
+                    tile.ox = ox;
+                    tile.oy = oy;
+                    walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                        fastBilinearPixel(tile, x, y, sx, sy);
+                    });
+                } else if (fast) {
                     auto fastPixel = [&](int x, int y, double sx, double sy) {
                         const float tX = float((sx - Gc.left) / kx);
                         const float tY = float((sy - Gc.top) / ky);
