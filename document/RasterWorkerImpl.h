@@ -201,12 +201,14 @@ inline float edgeCoverage(const PointMapper& mapper, bool affine, double sigmaX,
     return axisCoverage(float(px), dX, float(width)) * axisCoverage(float(py), dY, float(height));
 }
 
-// One destination tile of the bilinear rule where no per-pixel alpha is
-// needed: source rows of the fetched (and reduced) footprint and the
-// destination tile of every colour channel.
+// One destination tile of the nearest or bilinear rule where no per-pixel
+// alpha is needed: source rows of the fetched (and reduced) footprint and
+// the destination tile of every colour channel, as plain local pointers:
+// stores of 8-bit elements may alias anything, which would reload captured
+// state after every store.
 constexpr std::size_t kMaxFastChannels = 12;
 template <class T>
-struct FastBilinearTile
+struct FastTile
 {
     int channels = 0;
     const T* source[kMaxFastChannels] = {};
@@ -218,7 +220,45 @@ struct FastBilinearTile
 };
 
 template <class T>
-inline void fastBilinearPixel(const FastBilinearTile<T>& tile, int x, int y, double sx, double sy)
+FastTile<T> fastTile(std::vector<WorkerChannel<T>>& chans, int width, int height, const Rect& footprint, int kx, int ky,
+                     int ox, int oy)
+{
+    FastTile<T> tile;
+    tile.channels = int(chans.size());
+    for (std::size_t c = 0; c < chans.size(); ++c) {
+        tile.source[c] = chans[c].buffer.data();
+        tile.destination[c] = chans[c].writer.template ptr<T>();
+    }
+    tile.width = width;
+    tile.height = height;
+    tile.left = footprint.left;
+    tile.top = footprint.top;
+    tile.kx = kx;
+    tile.ky = ky;
+    tile.ox = ox;
+    tile.oy = oy;
+    return tile;
+}
+
+template <class T>
+inline void fastNearestPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
+{
+    const double fi = roundHalfAway(sx) - tile.left;
+    const double fj = roundHalfAway(sy) - tile.top;
+    if (!(fi >= 0 && fi < tile.width && fj >= 0 && fj < tile.height))
+        return;
+    const std::size_t at = std::size_t(fj) * std::size_t(tile.width) + std::size_t(fi);
+    const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(x - tile.ox);
+    const int channels = tile.channels;
+    T values[kMaxFastChannels];
+    for (int c = 0; c < channels; ++c)
+        values[c] = tile.source[c][at];
+    for (int c = 0; c < channels; ++c)
+        tile.destination[c][off] = values[c];
+}
+
+template <class T>
+inline void fastBilinearPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
 {
     const int w = tile.width, h = tile.height, kx = tile.kx, ky = tile.ky;
     // x / 1 is x: the division is kept only where it can round.
@@ -447,7 +487,13 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                 alphaWriter.switchTo(tileNum);
             const int ox = tx * 64, oy = ty * 64;
 
-            if (K == RasterInterpolation::Nearest) {
+            if (K == RasterInterpolation::Nearest && !perPixelAlpha && n <= kMaxFastChannels) {
+                // Plain copies on local pointers (see FastTile).
+                FastTile<T> tile = fastTile<T>(chans, Wp, Hp, Gc, kx, ky, ox, oy);
+                walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                    fastNearestPixel(tile, x, y, sx, sy);
+                });
+            } else if (K == RasterInterpolation::Nearest) {
                 auto samplePixel = [&](int x, int y, double sx, double sy) {
                     const double fi = roundHalfAway(sx) - Gc.left;
                     const double fj = roundHalfAway(sy) - Gc.top;
@@ -496,20 +542,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                     // The bilinear rule on local copies of every pointer and
                     // size: stores of 8-bit elements may alias anything, which
                     // would reload captured state after every store.
-                    FastBilinearTile<T> tile;
-                    tile.channels = int(n);
-                    for (std::size_t c = 0; c < n; ++c) {
-                        tile.source[c] = chans[c].buffer.data();
-                        tile.destination[c] = chans[c].writer.template ptr<T>();
-                    }
-                    tile.width = Wp;
-                    tile.height = Hp;
-                    tile.left = Gc.left;
-                    tile.top = Gc.top;
-                    tile.kx = kx;
-                    tile.ky = ky;
-                    tile.ox = ox;
-                    tile.oy = oy;
+                    FastTile<T> tile = fastTile<T>(chans, Wp, Hp, Gc, kx, ky, ox, oy);
                     walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
                         fastBilinearPixel(tile, x, y, sx, sy);
                     });

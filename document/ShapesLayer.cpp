@@ -9,7 +9,6 @@
 namespace Zelto {
 namespace Document {
 
-using DataStorage::PixelFormat;
 using DataStorage::PixelPlane;
 using DataStorage::RectSet;
 
