@@ -206,7 +206,8 @@ inline float edgeCoverage(const PointMapper& mapper, bool affine, double sigmaX,
 // the destination tile of every colour channel, as plain local pointers:
 // stores of 8-bit elements may alias anything, which would reload captured
 // state after every store.
-constexpr std::size_t kMaxFastChannels = 12;
+// Every channel id but transparency (the bicubic workers take them all).
+constexpr std::size_t kMaxFastChannels = 30;
 template <class T>
 struct FastTile
 {
@@ -296,6 +297,40 @@ inline void keysWeights(float f, float w[4])
     w[1] = keysWeightNear(f);
     w[2] = keysWeightNear(1.f - f);
     w[3] = keysWeightFar(2.f - f);
+}
+
+template <class T>
+inline void fastBicubicPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
+{
+    const int w = tile.width, h = tile.height, kx = tile.kx, ky = tile.ky;
+    const float tX = float(kx == 1 ? sx - tile.left : (sx - tile.left) / kx);
+    const float tY = float(ky == 1 ? sy - tile.top : (sy - tile.top) / ky);
+    if (!(tX > -2.f && tX < float(w) + 1.f && tY > -2.f && tY < float(h) + 1.f))
+        return;
+    const int i = int(tX), j = int(tY);
+    const float fx = tX - float(i), fy = tY - float(j);
+    float wx[4], wy[4];
+    keysWeights(fx, wx);
+    keysWeights(fy, wy);
+    int ci[4];
+    std::size_t rows[4];
+    for (int d = 0; d < 4; ++d) {
+        ci[d] = std::min(std::max(i - 1 + d, 0), w - 1);
+        rows[d] = std::size_t(std::min(std::max(j - 1 + d, 0), h - 1)) * std::size_t(w);
+    }
+    const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(x - tile.ox);
+    const int channels = tile.channels;
+    float values[kMaxFastChannels];
+    for (int c = 0; c < channels; ++c) {
+        const T* s = tile.source[c];
+        float v = 0.f;
+        for (int dy = 0; dy < 4; ++dy)
+            for (int dx = 0; dx < 4; ++dx)
+                v += wy[dy] * wx[dx] * float(s[rows[dy] + std::size_t(ci[dx])]);
+        values[c] = v;
+    }
+    for (int c = 0; c < channels; ++c)
+        tile.destination[c][off] = storeValue<T>(values[c], true);
 }
 
 template <class T, RasterInterpolation K>
@@ -538,52 +573,16 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                 };
                 auto clampI = [&](int i) { return std::min(std::max(i, 0), Wp - 1); };
                 auto clampJ = [&](int j) { return std::min(std::max(j, 0), Hp - 1); };
-                if (fast && !kCubic && n <= kMaxFastChannels) {
-                    // The bilinear rule on local copies of every pointer and
-                    // size: stores of 8-bit elements may alias anything, which
-                    // would reload captured state after every store.
+                if (fast && n <= kMaxFastChannels) {
                     FastTile<T> tile = fastTile<T>(chans, Wp, Hp, Gc, kx, ky, ox, oy);
-                    walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
-                        fastBilinearPixel(tile, x, y, sx, sy);
-                    });
-                } else if (fast) {
-                    auto fastPixel = [&](int x, int y, double sx, double sy) {
-                        const float tX = float((sx - Gc.left) / kx);
-                        const float tY = float((sy - Gc.top) / ky);
-                        if (!(tX > -2.f && tX < float(Wp) + 1.f && tY > -2.f && tY < float(Hp) + 1.f))
-                            return;
-                        const int i = int(tX), j = int(tY);
-                        const float fx = tX - float(i), fy = tY - float(j);
-                        const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
-                        if (!kCubic) {
-                            const int i0 = clampI(i), i1 = clampI(i + 1), j0 = clampJ(j), j1 = clampJ(j + 1);
-                            for (auto& c : chans) {
-                                float v = 0.f;
-                                v += elem(c.buffer, i0, j0) * (1.f - fx) * (1.f - fy);
-                                v += elem(c.buffer, i1, j0) * fx * (1.f - fy);
-                                v += elem(c.buffer, i0, j1) * (1.f - fx) * fy;
-                                v += elem(c.buffer, i1, j1) * fx * fy;
-                                c.writer.template ptr<T>()[off] = storeValue<T>(v, false);
-                            }
-                        } else {
-                            float wx[4], wy[4];
-                            keysWeights(fx, wx);
-                            keysWeights(fy, wy);
-                            int ci[4], cj[4];
-                            for (int d = 0; d < 4; ++d) {
-                                ci[d] = clampI(i - 1 + d);
-                                cj[d] = clampJ(j - 1 + d);
-                            }
-                            for (auto& c : chans) {
-                                float v = 0.f;
-                                for (int dy = 0; dy < 4; ++dy)
-                                    for (int dx = 0; dx < 4; ++dx)
-                                        v += wy[dy] * wx[dx] * elem(c.buffer, ci[dx], cj[dy]);
-                                c.writer.template ptr<T>()[off] = storeValue<T>(v, true);
-                            }
-                        }
-                    };
-                    walkTilePositions(mapper, affine, T_, fastPixel);
+                    if (kCubic)
+                        walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                            fastBicubicPixel(tile, x, y, sx, sy);
+                        });
+                    else
+                        walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                            fastBilinearPixel(tile, x, y, sx, sy);
+                        });
                 } else {
                     for (int y = T_.top; y < T_.bottom; ++y) {
                         for (int x = T_.left; x < T_.right; ++x) {
