@@ -258,17 +258,36 @@ inline void fastNearestPixel(const FastTile<T>& tile, int x, int y, double sx, d
         tile.destination[c][off] = values[c];
 }
 
+// Where a sample position falls in the tile's (reduced) source: the cell
+// (i, j) and the fractions; false when it lies too far outside.
+struct TapCell
+{
+    int i, j;
+    float fx, fy;
+};
+template <class T>
+inline bool tapCell(const FastTile<T>& tile, double sx, double sy, TapCell& cell)
+{
+    // x / 1 is x: the division is kept only where it can round.
+    const float tX = float(tile.kx == 1 ? sx - tile.left : (sx - tile.left) / tile.kx);
+    const float tY = float(tile.ky == 1 ? sy - tile.top : (sy - tile.top) / tile.ky);
+    if (!(tX > -2.f && tX < float(tile.width) + 1.f && tY > -2.f && tY < float(tile.height) + 1.f))
+        return false;
+    cell.i = int(tX);
+    cell.j = int(tY);
+    cell.fx = tX - float(cell.i);
+    cell.fy = tY - float(cell.j);
+    return true;
+}
+
 template <class T>
 inline void fastBilinearPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
 {
-    const int w = tile.width, h = tile.height, kx = tile.kx, ky = tile.ky;
-    // x / 1 is x: the division is kept only where it can round.
-    const float tX = float(kx == 1 ? sx - tile.left : (sx - tile.left) / kx);
-    const float tY = float(ky == 1 ? sy - tile.top : (sy - tile.top) / ky);
-    if (!(tX > -2.f && tX < float(w) + 1.f && tY > -2.f && tY < float(h) + 1.f))
+    TapCell cell;
+    if (!tapCell(tile, sx, sy, cell))
         return;
-    const int i = int(tX), j = int(tY);
-    const float fx = tX - float(i), fy = tY - float(j);
+    const int w = tile.width, h = tile.height, i = cell.i, j = cell.j;
+    const float fx = cell.fx, fy = cell.fy;
     const float gx = 1.f - fx, gy = 1.f - fy;
     const int i0 = std::min(std::max(i, 0), w - 1), i1 = std::min(std::max(i + 1, 0), w - 1);
     const std::size_t row0 = std::size_t(std::min(std::max(j, 0), h - 1)) * std::size_t(w);
@@ -302,16 +321,13 @@ inline void keysWeights(float f, float w[4])
 template <class T>
 inline void fastBicubicPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
 {
-    const int w = tile.width, h = tile.height, kx = tile.kx, ky = tile.ky;
-    const float tX = float(kx == 1 ? sx - tile.left : (sx - tile.left) / kx);
-    const float tY = float(ky == 1 ? sy - tile.top : (sy - tile.top) / ky);
-    if (!(tX > -2.f && tX < float(w) + 1.f && tY > -2.f && tY < float(h) + 1.f))
+    TapCell cell;
+    if (!tapCell(tile, sx, sy, cell))
         return;
-    const int i = int(tX), j = int(tY);
-    const float fx = tX - float(i), fy = tY - float(j);
+    const int w = tile.width, h = tile.height, i = cell.i, j = cell.j;
     float wx[4], wy[4];
-    keysWeights(fx, wx);
-    keysWeights(fy, wy);
+    keysWeights(cell.fx, wx);
+    keysWeights(cell.fy, wy);
     int ci[4];
     std::size_t rows[4];
     for (int d = 0; d < 4; ++d) {
