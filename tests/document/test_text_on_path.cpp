@@ -373,6 +373,38 @@ TEST(TextOnPathRender, EmptyTextAndPlaneSizing)
     }
 }
 
+TEST(TextOnPathRender, AWideTextIsPaintedInTilesOfTheScratchImage)
+{
+    // Boxes at the start, across the seam of the first two scratch tiles
+    // (2048 wide) and at the end of a 5000-pixel area: the middle tile has
+    // nothing to paint.
+    RenderCache cache;
+    auto h = textHolder(QStringLiteral("abc"));
+    h->points.clear();
+    std::vector<Cache::Glyph> glyphs(3);
+    glyphs[0].path.addRect(0, 0, 40, 30);
+    glyphs[1].path.addRect(2030, 0, 40, 30);
+    glyphs[2].path.addRect(4960, 0, 40, 30);
+    const Cache& c = prime(*h, cache, glyphs);
+    ASSERT_EQ(c.pixelBounds, Rect(0, 0, 5000, 30));
+    h->plane = PixelPlane(0x201C, DataStorage::ElemU8, QSize(5056, 64));
+    const std::uint8_t full = 255;
+    h->plane.channelRW(DataStorage::ChannelAlpha)->fillRect(h->plane.rect(), &full);
+    RectSet dirty;
+    TextOnPathLayer::renderText(*h, QSize(6000, 100), QPoint(), cache, &dirty);
+    EXPECT_EQ(h->plane.size(), QSize(5056, 64));
+    struct Probe
+    {
+        int x;
+        std::uint8_t alpha;
+    } probes[] = {{20, 255}, {2040, 255}, {2047, 255}, {2048, 255}, {2060, 255}, {2075, 0},
+                  {3000, 0}, {4500, 0},  {4980, 255}, {5010, 0}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(alphaAt(h->plane, p.x, 15), p.alpha) << "x " << p.x;
+    EXPECT_EQ(alphaAt(h->plane, 20, 40), 0) << "below the text";
+    EXPECT_EQ(DataStorage::rectsBoundingRect(dirty), Rect(0, 0, 5056, 64));
+}
+
 // --- Layer operations --------------------------------------------------------------
 
 LayerTransform scaleRecord(double sx, double sy)
