@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -86,6 +87,27 @@ struct PointMapper
         }
     }
 };
+
+// A destination tile's footprint spans a few source tiles: copied here on the
+// calling thread, since handing so small a copy to the storage core's worker
+// pool costs more than the copy. r lies inside the channel.
+template <class T>
+void fetchFootprint(const DataChannel& channel, const Rect& r, T* out)
+{
+    DataChannel::TileReadOnly reader(&channel);
+    const std::size_t width = std::size_t(r.width());
+    for (int ty = r.top / 64; ty * 64 < r.bottom; ++ty) {
+        const int y0 = std::max(r.top, ty * 64), y1 = std::min(r.bottom, ty * 64 + 64);
+        for (int tx = r.left / 64; tx * 64 < r.right; ++tx) {
+            const int x0 = std::max(r.left, tx * 64), x1 = std::min(r.right, tx * 64 + 64);
+            reader.switchToXY(tx, ty);
+            const T* tile = reader.template ptr<T>();
+            for (int y = y0; y < y1; ++y)
+                std::memcpy(out + std::size_t(y - r.top) * width + std::size_t(x0 - r.left),
+                            tile + std::size_t(y & 63) * 64 + std::size_t(x0 & 63), std::size_t(x1 - x0) * sizeof(T));
+        }
+    }
+}
 
 template <class T>
 struct WorkerChannel
@@ -244,9 +266,15 @@ FastTile<T> fastTile(std::vector<WorkerChannel<T>>& chans, int width, int height
 template <class T>
 inline void fastNearestPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
 {
-    const double fi = roundHalfAway(sx) - tile.left;
-    const double fj = roundHalfAway(sy) - tile.top;
-    if (!(fi >= 0 && fi < tile.width && fj >= 0 && fj < tile.height))
+    // Positions this far out sample nothing; nearer ones convert to int
+    // exactly (a NaN fails the test too).
+    constexpr double kReach = 1e9;
+    if (!(sx > -kReach && sx < kReach && sy > -kReach && sy < kReach))
+        return;
+    // Truncating x + 0.5 (x - 0.5 below zero) rounds halves away from zero.
+    const int fi = int(sx >= 0 ? sx + 0.5 : sx - 0.5) - tile.left;
+    const int fj = int(sy >= 0 ? sy + 0.5 : sy - 0.5) - tile.top;
+    if (unsigned(fi) >= unsigned(tile.width) || unsigned(fj) >= unsigned(tile.height))
         return;
     const std::size_t at = std::size_t(fj) * std::size_t(tile.width) + std::size_t(fi);
     const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(x - tile.ox);
@@ -510,12 +538,12 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
             const std::size_t gsize = std::size_t(gw) * std::size_t(gh);
             for (auto& c : chans) {
                 c.buffer.resize(gsize);
-                DataStorage::getData(*c.source, Gc, c.buffer.data(), std::uint32_t(gw * sizeof(T)));
+                fetchFootprint(*c.source, Gc, c.buffer.data());
             }
             const bool alphaTaps = srcAlphaMatters && perPixelAlpha;
             if (alphaTaps) {
                 alphaBuffer.resize(gsize);
-                DataStorage::getData(*srcAlpha, Gc, alphaBuffer.data(), std::uint32_t(gw * sizeof(T)));
+                fetchFootprint(*srcAlpha, Gc, alphaBuffer.data());
             }
             int Wp = gw, Hp = gh;
             if (reduce) {
