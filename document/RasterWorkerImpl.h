@@ -109,6 +109,80 @@ void fetchFootprint(const DataChannel& channel, const Rect& r, T* out)
     }
 }
 
+// The box-reduced source, made on first need a chunk of 64 x 64 reduced
+// elements at a time. The reduction blocks lie on multiples of the factors
+// in the source, so a tile's reduced footprint is a piece of this grid, with
+// the same values; neighbouring tiles' footprints overlap, and reducing each
+// footprint by itself repeated that work several times over.
+template <class T>
+class ReducedChunks
+{
+public:
+    ReducedChunks(int width, int height, int kx, int ky, std::size_t channels)
+        : m_width(width), m_height(height), m_kx(kx), m_ky(ky), m_cols(chunkCount(width, kx)),
+          m_rows(chunkCount(height, ky)), m_chunks(channels)
+    {
+    }
+
+    // The reduced footprint (its corner on the block grid) into out, rows
+    // packed.
+    void read(std::size_t channel, const DataChannel& source, const Rect& footprint, std::vector<T>& out)
+    {
+        const int left = footprint.left / m_kx, top = footprint.top / m_ky;
+        const int right = (footprint.right + m_kx - 1) / m_kx, bottom = (footprint.bottom + m_ky - 1) / m_ky;
+        const std::size_t width = std::size_t(right - left);
+        out.resize(width * std::size_t(bottom - top));
+        for (int cy = top / kChunk; cy * kChunk < bottom; ++cy)
+            for (int cx = left / kChunk; cx * kChunk < right; ++cx) {
+                const T* chunk = this->chunk(channel, source, cx, cy);
+                const int x0 = std::max(left, cx * kChunk), x1 = std::min(right, cx * kChunk + kChunk);
+                for (int y = std::max(top, cy * kChunk); y < std::min(bottom, cy * kChunk + kChunk); ++y)
+                    std::memcpy(out.data() + std::size_t(y - top) * width + std::size_t(x0 - left),
+                                chunk + std::size_t(y - cy * kChunk) * kChunk + std::size_t(x0 - cx * kChunk),
+                                std::size_t(x1 - x0) * sizeof(T));
+            }
+    }
+
+private:
+    static constexpr int kChunk = 64;
+    static int chunkCount(int size, int factor)
+    {
+        const std::int64_t span = std::int64_t(kChunk) * factor;
+        return int((std::int64_t(size) + span - 1) / span);
+    }
+
+    const T* chunk(std::size_t channel, const DataChannel& source, int cx, int cy)
+    {
+        if (m_chunks[channel].empty())
+            m_chunks[channel].resize(std::size_t(m_cols) * std::size_t(m_rows));
+        std::vector<T>& reduced = m_chunks[channel][std::size_t(cy) * std::size_t(m_cols) + std::size_t(cx)];
+        if (!reduced.empty())
+            return reduced.data();
+        const std::int64_t spanX = std::int64_t(kChunk) * m_kx, spanY = std::int64_t(kChunk) * m_ky;
+        const Rect area(int(cx * spanX), int(cy * spanY), int(std::min<std::int64_t>(m_width, (cx + 1) * spanX)),
+                        int(std::min<std::int64_t>(m_height, (cy + 1) * spanY)));
+        const int w = area.width(), h = area.height();
+        m_scratch.resize(std::size_t(w) * std::size_t(h));
+        fetchFootprint(source, area, m_scratch.data());
+        if constexpr (kIsFloat<T>)
+            boxReducePacked<T>(m_kx, m_ky, w, h, m_scratch.data(), m_accF);
+        else
+            boxReducePacked<T>(m_kx, m_ky, w, h, m_scratch.data(), m_accI);
+        const int rw = (w + m_kx - 1) / m_kx, rh = (h + m_ky - 1) / m_ky;
+        reduced.assign(std::size_t(kChunk) * kChunk, T());
+        for (int y = 0; y < rh; ++y)
+            std::memcpy(reduced.data() + std::size_t(y) * kChunk, m_scratch.data() + std::size_t(y) * std::size_t(rw),
+                        std::size_t(rw) * sizeof(T));
+        return reduced.data();
+    }
+
+    int m_width, m_height, m_kx, m_ky, m_cols, m_rows;
+    std::vector<std::vector<std::vector<T>>> m_chunks; // per channel, per chunk
+    std::vector<T> m_scratch;
+    std::vector<std::uint32_t> m_accI;
+    std::vector<float> m_accF;
+};
+
 template <class T>
 struct WorkerChannel
 {
@@ -472,6 +546,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
         else
             ch->fillRect(T_, &value);
     };
+    ReducedChunks<T> chunks(W, H, kx, ky, n);
     auto reduceBuffer = [&](std::vector<T>& buf, int w, int h) {
         if constexpr (kIsFloat<T>)
             boxReducePacked<T>(kx, ky, w, h, buf.data(), accF);
@@ -536,26 +611,34 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
             const Rect Gc = g.clipped(W, H);
             const int gw = Gc.width(), gh = Gc.height();
             const std::size_t gsize = std::size_t(gw) * std::size_t(gh);
-            for (auto& c : chans) {
-                c.buffer.resize(gsize);
-                fetchFootprint(*c.source, Gc, c.buffer.data());
-            }
             const bool alphaTaps = srcAlphaMatters && perPixelAlpha;
-            if (alphaTaps) {
-                alphaBuffer.resize(gsize);
-                fetchFootprint(*srcAlpha, Gc, alphaBuffer.data());
-            }
             int Wp = gw, Hp = gh;
             if (reduce) {
                 Wp = (gw + kx - 1) / kx;
                 Hp = (gh + ky - 1) / ky;
+            }
+            if (reduce && !alphaTaps && Gc.left % kx == 0 && Gc.top % ky == 0) {
+                for (std::size_t c = 0; c < n; ++c)
+                    chunks.read(c, *chans[c].source, Gc, chans[c].buffer);
+            } else {
+                for (auto& c : chans) {
+                    c.buffer.resize(gsize);
+                    fetchFootprint(*c.source, Gc, c.buffer.data());
+                }
                 if (alphaTaps) {
-                    for (auto& c : chans)
-                        boxReduceAlphaWeighted<T>(kx, ky, gw, gh, c.buffer.data(), sums, alphaBuffer.data(), weights);
-                    reduceBuffer(alphaBuffer, gw, gh);
-                } else {
-                    for (auto& c : chans)
-                        reduceBuffer(c.buffer, gw, gh);
+                    alphaBuffer.resize(gsize);
+                    fetchFootprint(*srcAlpha, Gc, alphaBuffer.data());
+                }
+                if (reduce) {
+                    if (alphaTaps) {
+                        for (auto& c : chans)
+                            boxReduceAlphaWeighted<T>(kx, ky, gw, gh, c.buffer.data(), sums, alphaBuffer.data(),
+                                                      weights);
+                        reduceBuffer(alphaBuffer, gw, gh);
+                    } else {
+                        for (auto& c : chans)
+                            reduceBuffer(c.buffer, gw, gh);
+                    }
                 }
             }
 
