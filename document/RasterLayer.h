@@ -26,7 +26,12 @@ public:
     LayerType type() const override { return LayerType::Raster; }
     std::uint32_t capabilities() const override { return kCapabilities; }
     // Re-crops the plane to cover the document and its content (see LayerMove.cpp).
-    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
+    void move(QPoint delta, QSize canvas, RenderCache* cache, std::uint32_t flags) override;
+    // Replaces the plane by the source layer's pixels resampled through the
+    // record (see LayerRender.cpp); a null record, or a singular or
+    // non-finite composed transform, changes nothing.
+    void render(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache* cache,
+                std::uint32_t flags, DataStorage::ProgressData* progress) override;
     void updateBounds(const Rect* changedRect) override;
     const DataStorage::PixelPlane& plane() const override;
     void validate(const DocumentData& document, bool onlyIfChanged) override;
@@ -88,7 +93,7 @@ public:
     LayerType type() const override { return LayerType::Adjust; }
     std::uint32_t capabilities() const override { return 0; }
     BaseAutomationUI* createAutomationUI(Scriptable* owner) override;
-    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
+    void move(QPoint delta, QSize canvas, RenderCache* cache, std::uint32_t flags) override;
     void updateBounds(const Rect* changedRect) override;
     void validate(const DocumentData& document, bool onlyIfChanged) override;
     void accept(LayerVisitor& visitor) override;

@@ -3,6 +3,9 @@
 #include "document/DocLog.h"
 #include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
+#include "document/ShapesLayer.h"
+#include "document/TextLayer.h"
+#include "document/TextOnPathLayer.h"
 #include "datastorage/region/QtImage.h"
 
 #include <QMetaType>
@@ -31,6 +34,9 @@ void registerMetaTypes()
         qRegisterMetaType<LayerGroup>("Zelto::Document::LayerGroup");
         qRegisterMetaType<AdjustLayer>("Zelto::Document::AdjustLayer");
         qRegisterMetaType<RasterLayer>("Zelto::Document::RasterLayer");
+        qRegisterMetaType<ShapesLayer>("Zelto::Document::ShapesLayer");
+        qRegisterMetaType<TextLayer>("Zelto::Document::TextLayer");
+        qRegisterMetaType<TextOnPathLayer>("Zelto::Document::TextOnPathLayer");
         qRegisterMetaType<DocumentData>("Zelto::Document::DocumentData");
         qRegisterMetaType<DocumentData::ptr_t>("Zelto::Document::DocumentData::ptr_t");
         qRegisterMetaType<LayerCombiner>("Zelto::Document::LayerCombiner");

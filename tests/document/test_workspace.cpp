@@ -4,6 +4,7 @@
 #include "DocTestSupport.h"
 #include "WorkSpaceFakes.h"
 
+#include "document/BufferMgr.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 
@@ -406,8 +407,25 @@ TEST_F(WorkSpaceTest, DocumentTypesTravelThroughQtMetaTypes)
                              "Zelto::Document::LayerGroup", "Zelto::Document::RasterLayer",
                              "Zelto::Document::AdjustLayer", "Zelto::Document::DocumentData",
                              "Zelto::Document::DocumentData::ptr_t", "Zelto::Document::LayerCombiner",
-                             "Zelto::Document::VariantDataHolder::ptr_t"})
+                             "Zelto::Document::VariantDataHolder::ptr_t", "Zelto::Document::ShapesLayer",
+                             "Zelto::Document::TextLayer", "Zelto::Document::TextOnPathLayer"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    // A vector layer the meta type makes has no record: it is an empty layer
+    // that transforms, renders and validates without one.
+    for (const char* name :
+         {"Zelto::Document::ShapesLayer", "Zelto::Document::TextLayer", "Zelto::Document::TextOnPathLayer"}) {
+        const int type = QMetaType::type(name);
+        Layer* made = static_cast<Layer*>(QMetaType::create(type));
+        RenderCache cache;
+        LayerTransform record;
+        record.setup(0, 0, 10, 10);
+        EXPECT_TRUE(made->transform(&cache, true).isNull()) << name;
+        made->render(*made, record, QSize(10, 10), &cache, 0, nullptr);
+        made->validate(*DocTest::makeDocument(16, 16), false);
+        made->updateBounds(nullptr);
+        EXPECT_TRUE(made->contentBounds().isEmpty()) << name;
+        QMetaType::destroy(type, made);
+    }
     MetaData source;
     const int id = QMetaType::type("Zelto::Document::MetaData");
     MetaData* copy = static_cast<MetaData*>(QMetaType::create(id, &source));
