@@ -29,15 +29,22 @@ protected:
         width = 320;
         height = 240;
         GLWidgetTest::SetUp();
-        viewport.SetHost(widget.get());
+        viewport.SetGPUWidget(widget.get());
         viewport.SetViewportRect(IRect(0, 0, 320, 240));
+        viewport.show();
     }
     void TearDown() override
     {
-        viewport.SetHost(nullptr);
+        viewport.DisconnectAll();
+        viewport.SetGPUWidget(nullptr);
         GLWidgetTest::TearDown();
     }
     QImage grab() { return widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+    QPoint at(double x, double y)
+    {
+        const DPoint v = viewport.ImageToViewport({x, y});
+        return QPoint(int(std::floor(v.x)), int(std::floor(v.y)));
+    }
 
     FastViewport viewport;
 };
@@ -50,6 +57,14 @@ std::unique_ptr<DataPyramid> picture()
     });
 }
 
+std::unique_ptr<DataPyramid> solid(int w, int h, QRgb c)
+{
+    return Zelto::GPU::Test::makePyramid({2, 3, 4, 13}, w, h, [c](int, int, int k, uint8_t* o) {
+        const int v[4] = {qRed(c), qGreen(c), qBlue(c), 255};
+        *o = uint8_t(v[k]);
+    });
+}
+
 QRgb levelPixel(DataPyramid& p, int level, int x, int y)
 {
     uint8_t px[4];
@@ -58,19 +73,29 @@ QRgb levelPixel(DataPyramid& p, int level, int x, int y)
     return qRgb(px[0], px[1], px[2]);
 }
 
-int mismatches(const QImage& img, DataPyramid& p, double zoom, int ox, int oy)
+// Compares a frame with the pyramid resampled in software (nearest level
+// pixel under each view pixel). Outside the image the background shows,
+// and a one-pixel black frame rings an image smaller than the view.
+int mismatches(const QImage& img, DataPyramid& p, double zoom, double ox, double oy)
 {
     double scale = zoom;
     const int level = levelForScale(p, scale);
     const double f = double(1 << level) * zoom;
     const auto& lv = p.level(level);
+    const int iw = int(std::lround(p.level(0).width() * zoom)), ih = int(std::lround(p.level(0).height() * zoom));
     int bad = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const int ix = int(std::floor((x + ox) / f)), iy = int(std::floor((y + oy) / f));
             const bool in = ix >= 0 && iy >= 0 && ix < lv.width() && iy < lv.height();
-            const QRgb want = in ? levelPixel(p, level, ix, iy) : kBackground;
+            const int vx = int(x + ox), vy = int(y + oy);
+            const bool ring = !in && vx >= -1 && vy >= -1 && vx <= iw && vy <= ih;
             const QRgb got = img.pixel(x, y);
+            if (ring) {
+                bad += got != qRgb(0, 0, 0);
+                continue;
+            }
+            const QRgb want = in ? levelPixel(p, level, ix, iy) : kBackground;
             if (std::abs(qRed(got) - qRed(want)) > 1 || std::abs(qGreen(got) - qGreen(want)) > 1 ||
                 std::abs(qBlue(got) - qBlue(want)) > 1)
                 ++bad;
@@ -83,46 +108,90 @@ int mismatches(const QImage& img, DataPyramid& p, double zoom, int ox, int oy)
 TEST_F(ViewportTest, PyramidAtZoomsAndPanMatchesTheImage)
 {
     auto p = picture();
-    viewport.ConnectSource(p.get(), 0);
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
     struct Case
     {
         const char* what;
         double zoom;
-        int ox, oy;
-    } cases[] = {{"zoom1", 1, 0, 0}, {"zoom05", 0.5, 0, 0}, {"zoom2", 2, 0, 0}, {"pan", 1, 37, -21}};
+        DPoint pivot;
+        double ox, oy;  // the offset the layout must reach
+    } cases[] = {
+        {"zoom1", 1, {100, 75}, -60, -45},   // centred: smaller than the view
+        {"zoom05", 0.5, {100, 75}, -110, -83},
+        {"zoom2", 2, {100, 75}, 40, 30},
+        {"pan", 2, {110, 80}, 60, 40},
+    };
     for (const auto& c : cases) {
-        viewport.SetZoom(c.zoom);
-        viewport.SetOffset(c.ox, c.oy);
+        viewport.SetImagePivotZoom(c.pivot, {c.zoom, c.zoom}, false);
+        viewport.SetImagePivot(c.pivot, false);
+        EXPECT_EQ(viewport.GetImageZoom(), c.zoom) << c.what;
+        EXPECT_EQ(viewport.GetOffset().x, c.ox) << c.what;
+        EXPECT_EQ(viewport.GetOffset().y, c.oy) << c.what;
         const QImage img = grab();
         img.save(QString("%1/gpu-viewport-%2.png").arg(ZELTO_ARTIFACTS_DIR, c.what));
         EXPECT_EQ(mismatches(img, *p, c.zoom, c.ox, c.oy), 0) << c.what;
     }
 }
 
-TEST_F(ViewportTest, PartialRedrawRepaintsOnlyTheChangedRegion)
+TEST_F(ViewportTest, PartialRedrawRepaintsOnlyTheChangedTiles)
 {
     auto p = picture();
-    viewport.ConnectSource(p.get(), 0);
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
     grab();
     const uint32_t ids[] = {ChannelRed, ChannelGreen, ChannelBlue, ChannelAlpha};
     const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
-    // An unannounced change far away: a full redraw would show it.
+    // An unannounced change in another tile: a full redraw would show it.
     RectSet far;
     far.rects.push_back(Rect(150, 100, 160, 110));
     p->fillRects(far, blue, PixelFormat(ids, 4, ElemU8));
     p->changed().rects.clear();
-    // The announced change.
+    // The announced change, inside the first 128 x 128 tile.
     RectSet near;
     near.rects.push_back(Rect(10, 10, 20, 20));
     p->fillRects(near, red, PixelFormat(ids, 4, ElemU8));
     p->changed().rects.assign(1, Rect(10, 10, 20, 20));
     p->touch();  // announces the change through Updated
     const QImage img = grab();
-    ASSERT_EQ(viewport.LastRedrawn().size(), 1u);
-    EXPECT_TRUE(viewport.LastRedrawn()[0] == IRect(10, 10, 20, 20));
-    EXPECT_EQ(img.pixel(15, 15), qRgb(255, 0, 0));
-    EXPECT_NE(img.pixel(155, 105), qRgb(0, 0, 255));
-    EXPECT_EQ(img.pixel(9, 9), levelPixel(*p, 0, 9, 9));
+    img.save(QString("%1/gpu-viewport-partial.png").arg(ZELTO_ARTIFACTS_DIR));
+    // The image sits at (60, 45); only its first tile is redrawn, and the
+    // bands around the image are cleared.
+    ASSERT_EQ(viewport.LastRedrawn().rects.size(), 1u);
+    EXPECT_TRUE(viewport.LastRedrawn().rects[0] == IRect(60, 45, 188, 173));
+    const QPoint r = at(15, 15), b = at(155, 105), edge = at(127, 127);
+    EXPECT_EQ(img.pixel(r), qRgb(255, 0, 0));
+    EXPECT_NE(img.pixel(b), qRgb(0, 0, 255)) << "outside the redrawn region the old pixels stay";
+    EXPECT_EQ(img.pixel(edge), levelPixel(*p, 0, 127, 127));
+    std::vector<IRect> bands = viewport.LastCleared();
+    EXPECT_EQ(bands.size(), 4u);
+    for (const IRect& band : bands)
+        EXPECT_FALSE(band.intersects(IRect(60, 45, 260, 195)));
+}
+
+TEST_F(ViewportTest, BackgroundIsClearedWholeOrOnlyAroundTheImage)
+{
+    struct Case
+    {
+        const char* what;
+        int w, h;
+        bool whole;  // a full redraw clears the whole view
+    } cases[] = {
+        {"covers the view", 400, 300, true},
+        {"more than a ninth", 200, 150, true},
+        {"less than a ninth", 60, 40, false},
+    };
+    for (const auto& c : cases) {
+        auto p = solid(c.w, c.h, qRgb(10, 200, 30));
+        viewport.ConnectSource(p.get(), {0, 0}, 0);
+        grab();
+        const std::vector<IRect> cleared = viewport.LastCleared();
+        if (c.whole) {
+            ASSERT_EQ(cleared.size(), 1u) << c.what;
+            EXPECT_TRUE(cleared[0] == IRect(0, 0, 320, 240)) << c.what;
+        } else {
+            EXPECT_EQ(cleared.size(), 4u) << c.what;
+        }
+        viewport.DisconnectSource(p.get());
+    }
 }
 
 TEST_F(ViewportTest, DecorationsDrawByRisingZ)
@@ -132,9 +201,11 @@ TEST_F(ViewportTest, DecorationsDrawByRisingZ)
     high.Reset(2, true, 2, 1.0f);
     high.SetColor(Qt::red);
     high.AddArea(1, true, 1, 10, 10, 49, 49);
+    high.UpdateBounds();
     low.Reset(2, true, 1, 1.0f);
     low.SetColor(Qt::green);
     low.AddArea(1, true, 1, 30, 30, 69, 69);
+    low.UpdateBounds();
     shapes.Reset(2, true, 3, 1.0f);
     shapes.SetColor(Qt::white);
     const DPoint dot[1] = {{100, 10}};
@@ -146,7 +217,8 @@ TEST_F(ViewportTest, DecorationsDrawByRisingZ)
     auto img = Zelto::GPU::Test::makePyramid({2, 3, 4, 13}, 8, 8, [](int, int, int k, uint8_t* o) {
         *o = uint8_t(k == 2 || k == 3 ? 255 : 0);  // blue, opaque
     });
-    shapes.AddImage(*img, {250, 150}, true, 0);
+    shapes.AddImage(*img, IRect(0, 0, 8, 8), {-250, -150}, true, 0);
+    shapes.UpdateBounds();
     // Connected high first: the order comes from z, not from connecting.
     viewport.ConnectDecoration(&high);
     viewport.ConnectDecoration(&low);
@@ -159,12 +231,28 @@ TEST_F(ViewportTest, DecorationsDrawByRisingZ)
     EXPECT_EQ(frame.pixel(100, 10), qRgb(255, 255, 255)) << "dot";
     EXPECT_EQ(frame.pixel(120, 30), qRgb(255, 255, 255)) << "line";
     EXPECT_EQ(frame.pixel(100, 60), qRgb(255, 255, 255)) << "frame left edge";
+    EXPECT_EQ(frame.pixel(119, 60), qRgb(255, 255, 255)) << "frame right edge on the area's last pixel";
+    EXPECT_EQ(frame.pixel(120, 60), qRgb(0, 0, 0)) << "right of the frame";
     EXPECT_EQ(frame.pixel(110, 60), qRgb(0, 0, 0)) << "frame inside";
     EXPECT_EQ(frame.pixel(200, 100), qRgb(255, 255, 0)) << "pie";
     EXPECT_EQ(frame.pixel(212, 100), qRgb(255, 255, 0)) << "pie";
     EXPECT_EQ(frame.pixel(225, 100), qRgb(0, 0, 0)) << "outside the pie";
     EXPECT_EQ(frame.pixel(253, 153), qRgb(0, 0, 255)) << "image";
     EXPECT_EQ(frame.pixel(259, 153), qRgb(0, 0, 0)) << "right of the image";
+
+    // Moving the low decoration repaints where it was and where it is, and
+    // the higher one stays on top where they overlap.
+    DAffineTransform t;
+    t.m[6] = 100;
+    t.m[7] = 100;
+    low.SetTransform(t);
+    const QImage moved = grab();
+    EXPECT_EQ(moved.pixel(60, 60), qRgb(0, 0, 0)) << "the old place is cleared";
+    EXPECT_EQ(moved.pixel(160, 160), qRgb(0, 255, 0)) << "drawn at its new place";
+    EXPECT_EQ(moved.pixel(40, 40), qRgb(255, 0, 0));
+    viewport.DisconnectDecoration(&high);
+    viewport.DisconnectDecoration(&low);
+    viewport.DisconnectDecoration(&shapes);
 }
 
 TEST_F(ViewportTest, DecorationIsHeldOnceAndNeverDangles)
@@ -176,9 +264,15 @@ TEST_F(ViewportTest, DecorationIsHeldOnceAndNeverDangles)
     // Reset keeps the connection; connecting again adds nothing.
     d->Reset(2, true, 5, 1.0f);
     EXPECT_TRUE(d->IsConnected());
+    EXPECT_TRUE(viewport.IsConnected(d.get()));
     viewport.ConnectDecoration(d.get());
     EXPECT_EQ(viewport.Decorations().size(), 1u);
     EXPECT_EQ(viewport.Decorations()[0]->ZOrder(), 5);
+    // Disconnected, it asks for no repaint; connected again, it is held once.
+    viewport.DisconnectDecoration(d.get());
+    EXPECT_FALSE(d->IsConnected());
+    viewport.ConnectDecoration(d.get());
+    EXPECT_EQ(viewport.Decorations().size(), 1u);
     d.reset();
     EXPECT_TRUE(viewport.Decorations().empty());
     grab();  // paints without touching the destroyed decoration
@@ -186,22 +280,44 @@ TEST_F(ViewportTest, DecorationIsHeldOnceAndNeverDangles)
 
 TEST_F(ViewportTest, SelectionOutlineRunsOnTheBoundaryPixels)
 {
-    viewport.SetBackgroundColor(Qt::blue);
+    auto base = solid(40, 30, qRgb(0, 0, 255));
+    viewport.ConnectSource(base.get(), {0, 0}, 0);
     // A 3 x 3 square and a single pixel in the selection channel.
     auto sel = Zelto::GPU::Test::makePyramid({ChannelSelection}, 40, 30, [](int x, int y, int, uint8_t* o) {
         *o = uint8_t(((x >= 10 && x <= 12 && y >= 10 && y <= 12) || (x == 20 && y == 20)) ? 255 : 0);
     });
-    viewport.ConnectSource(sel.get(), 8);
-    const QImage img = grab();
-    img.save(QString("%1/gpu-viewport-selection.png").arg(ZELTO_ARTIFACTS_DIR));
-    auto onOutline = [&](int x, int y) {
-        const QRgb p = img.pixel(x, y);
-        return p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0);
-    };
-    for (auto xy : {std::make_pair(10, 10), {11, 10}, {12, 10}, {12, 11}, {12, 12}, {11, 12}, {10, 12}, {10, 11}, {20, 20}})
-        EXPECT_TRUE(onOutline(xy.first, xy.second)) << xy.first << "," << xy.second;
-    for (auto xy : {std::make_pair(11, 11), {9, 9}, {13, 13}, {19, 20}, {21, 20}, {5, 5}})
-        EXPECT_EQ(img.pixel(xy.first, xy.second), qRgb(0, 0, 255)) << xy.first << "," << xy.second;
+    viewport.ConnectSource(sel.get(), {0, 0}, 8);
+    struct Case
+    {
+        const char* what;
+        double zoom;
+    } cases[] = {{"selection1", 1}, {"selection4", 4}};
+    for (const auto& c : cases) {
+        viewport.SetImagePivotZoom({20, 15}, {c.zoom, c.zoom}, false);
+        const QImage img = grab();
+        img.save(QString("%1/gpu-viewport-%2.png").arg(ZELTO_ARTIFACTS_DIR, c.what));
+        const int z = int(c.zoom);
+        auto onOutline = [&](int x, int y) {
+            const QRgb p = img.pixel(x, y);
+            return p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0);
+        };
+        // The outline runs on the outermost view pixels of the selected pixels.
+        auto view = [&](int ix, int iy, int dx, int dy) { return at(ix, iy) + QPoint(dx, dy); };
+        const QPoint inside[] = {view(10, 10, 0, 0),     view(11, 10, 0, 0),     view(12, 10, z - 1, 0),
+                                 view(12, 12, z - 1, z - 1), view(10, 12, 0, z - 1), view(20, 20, 0, 0),
+                                 view(20, 20, z - 1, z - 1)};
+        for (const QPoint& q : inside)
+            EXPECT_TRUE(onOutline(q.x(), q.y())) << c.what << " " << q.x() << "," << q.y();
+        const QPoint off[] = {view(11, 11, 0, 0) + QPoint(z > 1 ? 1 : 0, z > 1 ? 1 : 0), view(9, 9, 0, 0),
+                              view(13, 13, 0, 0), view(19, 20, 0, 0), view(21, 20, 0, 0), view(5, 5, 0, 0)};
+        for (const QPoint& q : off)
+            EXPECT_EQ(img.pixel(q), qRgb(0, 0, 255)) << c.what << " " << q.x() << "," << q.y();
+    }
+    const DRect b = viewport.GetSourcesBounds();
+    EXPECT_EQ(b.left, 10);
+    EXPECT_EQ(b.top, 10);
+    EXPECT_EQ(b.right, 21);
+    EXPECT_EQ(b.bottom, 21);
 }
 
 TEST_F(ViewportTest, CaptionIsBuiltPlacedAndHidden)
@@ -233,16 +349,23 @@ TEST_F(ViewportTest, CaptionIsBuiltPlacedAndHidden)
     viewport.SetViewportRect(IRect(0, 0, 801, 240));
     EXPECT_EQ(viewport.CaptionPosition(),
               QPoint(801 - 10 - viewport.CaptionSize().width(), 240 - 2 - viewport.CaptionSize().height()));
+    // Removing everything keeps the caption.
+    viewport.DisconnectAll();
+    EXPECT_EQ(viewport.Decorations().size(), 1u);
+    EXPECT_TRUE(viewport.IsConnected(&viewport.CaptionDecoration()));
 }
 
 TEST_F(ViewportTest, AlphaProgramsShowTheAlphaChannel)
 {
+    auto base = solid(3, 1, qRgb(0, 0, 0));
+    viewport.ConnectSource(base.get(), {0, 0}, 0);
     // Grey with alpha 255, 0 and 128 in three pixels, enlarged ten times.
     auto p = Zelto::GPU::Test::makePyramid({ChannelGray, ChannelAlpha}, 3, 1, [](int x, int, int k, uint8_t* o) {
         const uint8_t alpha[3] = {255, 0, 128};
         *o = k == 0 ? 77 : alpha[x];
     });
-    viewport.SetZoom(10);
+    viewport.SetImagePivotZoom({1.5, 0.5}, {10, 10}, false);
+    const QPoint opaque = at(0.5, 0.5), clear = at(1.5, 0.5), half = at(2.5, 0.5);
     struct Case
     {
         int kind;
@@ -252,28 +375,30 @@ TEST_F(ViewportTest, AlphaProgramsShowTheAlphaChannel)
         {4, qRgb(255, 255, 255), qRgb(0, 0, 0), QColor(Qt::darkGray).rgb()},
     };
     for (const auto& c : cases) {
-        viewport.ConnectSource(p.get(), c.kind);
+        viewport.ConnectSource(p.get(), {0, 0}, c.kind);
         const QImage img = grab();
-        EXPECT_EQ(img.pixel(5, 5), c.opaque) << c.kind;
-        EXPECT_EQ(img.pixel(15, 5), c.clear) << c.kind;
-        const QRgb h = img.pixel(25, 5);
+        EXPECT_EQ(img.pixel(opaque), c.opaque) << c.kind;
+        EXPECT_EQ(img.pixel(clear), c.clear) << c.kind;
+        const QRgb h = img.pixel(half);
         EXPECT_NEAR(qRed(h), qRed(c.half), 1) << c.kind;
         EXPECT_NEAR(qGreen(h), qGreen(c.half), 1) << c.kind;
         viewport.DisconnectSource(p.get());
     }
-    // Contrast: where the alpha is 0 the background stays.
-    viewport.ConnectSource(p.get(), 9);
+    // Contrast: where the alpha is 0 the base image stays.
+    viewport.ConnectSource(p.get(), {0, 0}, 9);
     const QImage img = grab();
-    EXPECT_EQ(img.pixel(15, 5), kBackground);
-    EXPECT_NE(img.pixel(5, 5), kBackground);
+    EXPECT_EQ(img.pixel(clear), qRgb(0, 0, 0));
+    EXPECT_NE(img.pixel(opaque), qRgb(0, 0, 0));
 }
 
 TEST_F(ViewportTest, SelectionOutlineKeepsFramesComing)
 {
+    auto base = solid(20, 20, qRgb(0, 0, 255));
+    viewport.ConnectSource(base.get(), {0, 0}, 0);
     auto sel = Zelto::GPU::Test::makePyramid({ChannelSelection}, 20, 20, [](int x, int y, int, uint8_t* o) {
         *o = uint8_t(x > 5 && x < 15 && y > 5 && y < 15 ? 255 : 0);
     });
-    viewport.ConnectSource(sel.get(), 8);
+    viewport.ConnectSource(sel.get(), {0, 0}, 8);
     widget->activateWindow();
     grab();
     // Frames keep coming on the 16 ms timer while the outline animates.
@@ -284,4 +409,10 @@ TEST_F(ViewportTest, SelectionOutlineKeepsFramesComing)
     grab();
     EXPECT_GT(viewport.AnimationTicks(), 3u);
     EXPECT_EQ(widget->AnimationTime(), viewport.AnimationTicks() * 32);
+    EXPECT_TRUE(viewport.TimerRunning());
+    // Without the outline nothing asks for frames and the timer stops.
+    viewport.DisconnectSource(sel.get());
+    grab();
+    grab();
+    EXPECT_FALSE(viewport.TimerRunning());
 }
