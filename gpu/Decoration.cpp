@@ -229,7 +229,8 @@ void cShapeArea::UpdateView()
         // The one-pixel frame lies on the area's own pixels: the far edges
         // come in by a pixel, whichever way the transform turns them.
         float* p[4] = {view, view + 2, view + 4, view + 6};
-        const double dx = p[1][0] - p[0][0], dy = p[1][1] - p[0][1];
+        // Angles run counter-clockwise on screen, as the pie's do.
+        const double dx = p[1][0] - p[0][0], dy = p[0][1] - p[1][1];
         const double a = (dx == 0 && dy == 0) ? 0.0 : RoundHalfAway(std::atan2(dy, dx) * 57.295780181884766);
         int xOnly, both, yOnly;
         if (a >= 0 && a < 90)

@@ -275,7 +275,12 @@ TEST_F(ViewportTest, DecorationIsHeldOnceAndNeverDangles)
     EXPECT_EQ(viewport.Decorations().size(), 1u);
     d.reset();
     EXPECT_TRUE(viewport.Decorations().empty());
-    grab();  // paints without touching the destroyed decoration
+    // Likewise a source pyramid destroyed while connected.
+    auto p = solid(10, 10, qRgb(1, 2, 3));
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
+    p.reset();
+    EXPECT_TRUE(viewport.Sources().empty());
+    grab();  // paints without touching the destroyed decoration or pyramid
 }
 
 TEST_F(ViewportTest, SelectionOutlineRunsOnTheBoundaryPixels)
@@ -415,4 +420,256 @@ TEST_F(ViewportTest, SelectionOutlineKeepsFramesComing)
     grab();
     grab();
     EXPECT_FALSE(viewport.TimerRunning());
+}
+
+// --- Layout, signals and lists --------------------------------------------------------
+
+TEST_F(ViewportTest, SmallImagesAreCentredAndLargeOnesClampedToTheirEdges)
+{
+    viewport.SetViewportRect(IRect(0, 0, 300, 200));
+    auto small = solid(100, 80, qRgb(1, 2, 3));
+    viewport.ConnectSource(small.get(), {0, 0}, 0);
+    EXPECT_EQ(viewport.ZoomState(), 1);
+    EXPECT_EQ(viewport.GetOffset().x, -100);
+    EXPECT_EQ(viewport.GetOffset().y, -60);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().x, 50);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().y, 40);
+    viewport.SetImagePivot({0, 0});
+    EXPECT_EQ(viewport.GetOffset().x, -100);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().x, 50);
+    viewport.DisconnectSource(small.get());
+
+    auto wide = solid(600, 100, qRgb(1, 2, 3));
+    viewport.ConnectSource(wide.get(), {0, 0}, 0);
+    struct Case
+    {
+        DPoint pivot;
+        double ox;
+    } cases[] = {{{0, 50}, 0}, {{600, 50}, 300}, {{-1000, 50}, 0}, {{400, 50}, 250}, {{1e6, 50}, 300}};
+    for (const auto& c : cases) {
+        viewport.SetImagePivot(c.pivot);
+        EXPECT_EQ(viewport.GetOffset().x, c.ox) << c.pivot.x;
+        EXPECT_EQ(viewport.GetOffset().y, -50) << "the short side stays centred";
+    }
+    // Image and view points map back and forth; a zero-width rectangle widens.
+    const DPoint p{123.25, 17.5};
+    const DPoint back = viewport.ViewportToImage(viewport.ImageToViewport(p));
+    EXPECT_DOUBLE_EQ(back.x, p.x);
+    EXPECT_DOUBLE_EQ(back.y, p.y);
+    const DRect r = viewport.ImageRectToViewport(DRect{10, 10, 10, 20});
+    EXPECT_DOUBLE_EQ(r.right - r.left, double(1e-5f));
+}
+
+TEST_F(ViewportTest, ZoomRequestsAreSnappedOrTruncated)
+{
+    auto p = solid(100, 80, qRgb(1, 2, 3));
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
+    struct Case
+    {
+        double zoom;
+        bool snap;
+        double want;
+    } cases[] = {{0.005, true, 0.01}, {100, true, 64}, {0.3333, true, 0.333},   {0.12345678, false, 0.123456},
+                 {0.9999995, false, 1}, {2.0004, true, 2}, {1e-9, false, double(1e-6f)}};
+    for (const auto& c : cases) {
+        viewport.SetImagePivotZoom({50, 40}, {c.zoom, c.zoom}, c.snap);
+        EXPECT_DOUBLE_EQ(viewport.GetImageZoom(), c.want) << c.zoom;
+        EXPECT_DOUBLE_EQ(viewport.GetImageScale().y, c.want) << c.zoom;
+    }
+    viewport.SetViewportRect(IRect(0, 0, 300, 200));
+    viewport.Fit2Viewport(true);
+    EXPECT_DOUBLE_EQ(viewport.GetImageZoom(), 2.5);
+    viewport.FitRect2Viewport(IRect(40, 30, 70, 70), false);
+    EXPECT_DOUBLE_EQ(viewport.GetImageZoom(), 5);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().x, 55);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().y, 50);
+}
+
+TEST_F(ViewportTest, ViewChangesAreSignalled)
+{
+    std::vector<std::string> log;
+    QObject::connect(&viewport, &FastViewport::SetBaseImage, [&] { log.push_back("base"); });
+    QObject::connect(&viewport, &FastViewport::ImageZoomed, [&](double z) { log.push_back("zoom " + std::to_string(z)); });
+    QObject::connect(&viewport, &FastViewport::ViewportMoved,
+                     [&](const DPoint& p) { log.push_back("moved " + std::to_string(int(p.x))); });
+    QObject::connect(&viewport, &FastViewport::ViewportSized,
+                     [&](const QSize& s) { log.push_back("sized " + std::to_string(s.width())); });
+    auto p = solid(1000, 800, qRgb(1, 2, 3));
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
+    viewport.SetImagePivotZoom({100, 100}, {2, 2}, false);
+    viewport.SetImagePivot({300, 300});
+    viewport.SetImagePivot({300, 300});  // unchanged: no signal
+    viewport.SetViewportRect(IRect(0, 0, 200, 200));
+    // Zooming moves the pivot silently: ImageZoomed says it all.
+    const std::vector<std::string> want = {"base", "zoom 2.000000", "moved 300", "sized 200"};
+    EXPECT_EQ(log, want);
+
+    // Hidden, the image is laid out only when shown.
+    log.clear();
+    viewport.DisconnectSource(p.get());
+    viewport.hide();
+    log.clear();
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
+    EXPECT_EQ(viewport.ZoomState(), -1);
+    EXPECT_TRUE(log.empty());
+    viewport.show();
+    EXPECT_EQ(viewport.ZoomState(), 1);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "base");
+}
+
+TEST_F(ViewportTest, AReplacedBaseImageKeepsTheRelativePointCentred)
+{
+    viewport.SetViewportRect(IRect(0, 0, 300, 200));
+    auto a = solid(200, 150, qRgb(1, 2, 3));
+    auto b = solid(400, 300, qRgb(1, 2, 3));
+    viewport.ConnectSource(a.get(), {0, 0}, 0);
+    viewport.SetImagePivotZoom({100, 75}, {2, 2}, false);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().x, 100);
+    viewport.DisconnectSource(a.get());
+    viewport.ConnectSource(b.get(), {0, 0}, 0);
+    EXPECT_DOUBLE_EQ(viewport.GetImageZoom(), 2);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().x, 200);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().y, 150);
+    // A pending pivot is used as given.
+    viewport.DisconnectSource(b.get());
+    viewport.SetPendingPivot({250, 120});
+    viewport.ConnectSource(b.get(), {0, 0}, 0);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().x, 250);
+    EXPECT_DOUBLE_EQ(viewport.GetImagePivot().y, 120);
+    EXPECT_FALSE(viewport.HasPendingChange());
+}
+
+TEST_F(ViewportTest, SourcesKeepTheirKindGroupsAndOneBaseImage)
+{
+    std::vector<std::unique_ptr<DataPyramid>> p;
+    for (int i = 0; i < 8; ++i)
+        p.push_back(solid(10, 10, qRgb(i, i, i)));
+    auto kinds = [&] {
+        std::vector<int> k;
+        for (const auto& s : viewport.Sources())
+            k.push_back(s->GetType());
+        return k;
+    };
+    viewport.ConnectSource(p[0].get(), {0, 0}, 5);
+    viewport.ConnectSource(p[1].get(), {0, 0}, 3);
+    viewport.ConnectSource(p[2].get(), {0, 0}, 6);
+    viewport.ConnectSource(p[3].get(), {0, 0}, 4);
+    EXPECT_EQ(kinds(), (std::vector<int>{5, 3, 6, 4})) << "one group, in connection order";
+    viewport.ConnectSource(p[4].get(), {0, 0}, 2, 0);
+    viewport.ConnectSource(p[5].get(), {0, 0}, 7, 0);
+    EXPECT_EQ(kinds(), (std::vector<int>{2, 5, 3, 6, 4, 7}));
+    viewport.ConnectSource(p[6].get(), {0, 0}, 4, 0, p[2].get());
+    EXPECT_EQ(kinds(), (std::vector<int>{2, 5, 3, 4, 6, 4, 7})) << "just before the relative";
+
+    // Base images: the second is hidden; hiding or dropping the shown one shows the next.
+    auto b1 = solid(10, 10, 0), b2 = solid(20, 20, 0), b3 = solid(30, 30, 0);
+    viewport.ConnectSource(b1.get(), {0, 0}, 0);
+    viewport.ConnectSource(b2.get(), {0, 0}, 0);
+    viewport.ConnectSource(b3.get(), {0, 0}, 0);
+    EXPECT_EQ(viewport.GetBaseImageSize(), QSize(10, 10));
+    viewport.SetSourceVisible(b1.get(), false, true);
+    EXPECT_EQ(viewport.GetBaseImageSize(), QSize(20, 20));
+    viewport.SetSourceVisible(b3.get(), true, true);
+    EXPECT_EQ(viewport.GetBaseImageSize(), QSize(30, 30));
+    viewport.DisconnectSource(b3.get());
+    EXPECT_EQ(viewport.GetBaseImageSize(), QSize(10, 10));
+    int visibleBases = 0;
+    for (const auto& s : viewport.Sources())
+        visibleBases += s->GetType() == 0 && s->IsVisible();
+    EXPECT_EQ(visibleBases, 1);
+
+    // A base image takes no offset; a changed kind keeps it or drops it.
+    viewport.ConnectSource(p[7].get(), {3, 4}, 2);
+    viewport.SetSourceType(p[7].get(), 0, true);
+    for (const auto& s : viewport.Sources())
+        if (s->GetSource() == p[7].get()) {
+            EXPECT_EQ(s->GetOffset().x, 0);
+            EXPECT_FALSE(s->IsVisible()) << "another base image is shown";
+        }
+    viewport.SetSourceType(p[7].get(), 8, true);
+    for (const auto& s : viewport.Sources())
+        if (s->GetSource() == p[7].get())
+            EXPECT_NE(dynamic_cast<SelectionDI*>(s.get()), nullptr);
+    viewport.DisconnectAll();
+    EXPECT_TRUE(viewport.Sources().empty());
+}
+
+TEST_F(ViewportTest, DecorationsOfEqualZFollowThePosition)
+{
+    Decoration a, b, c, d;
+    for (Decoration* x : {&a, &b, &c, &d})
+        x->Reset(2, true, 3, 1.0f);
+    viewport.ConnectDecoration(&a, 1);
+    viewport.ConnectDecoration(&b, 1);
+    viewport.ConnectDecoration(&c, 0);
+    viewport.ConnectDecoration(&d, 1, &c);
+    EXPECT_EQ(viewport.Decorations(), (std::vector<Decoration*>{&c, &d, &a, &b}));
+    viewport.DisconnectAll();
+}
+
+TEST_F(ViewportTest, RepaintRequestsMergeWithinAPeriod)
+{
+    grab();
+    grab();
+    ASSERT_FALSE(viewport.TimerRunning());
+    viewport.Repaint(200);
+    EXPECT_EQ(viewport.PendingDelay(), 200);
+    viewport.Repaint(50);
+    EXPECT_EQ(viewport.PendingDelay(), 50) << "at least twice as urgent: replaces the timer";
+    viewport.Repaint(200);
+    EXPECT_EQ(viewport.PendingDelay(), 50) << "less urgent: merged into the running timer";
+    viewport.Repaint(40);
+    EXPECT_EQ(viewport.PendingDelay(), 50);
+    // A frame with nothing to redraw stops the timer.
+    grab();
+    grab();
+    EXPECT_FALSE(viewport.TimerRunning());
+}
+
+TEST_F(ViewportTest, SchemeChangesAreSignalledAndShown)
+{
+    std::vector<int> codes;
+    QObject::connect(&viewport, &FastViewport::EffectSchemeChanged, [&](int c) { codes.push_back(c); });
+    viewport.SetBackgroundColor(Qt::darkGray);
+    viewport.SetCheckerScheme({Qt::red, Qt::green, 8});
+    viewport.SetSelectionScheme({Qt::white, Qt::black, 4});
+    viewport.SetSelectionColor(Qt::blue);
+    viewport.SetTransparencyScheme({Qt::white, Qt::black, 2});
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(viewport.GetCheckerScheme().first, QColor(Qt::red));
+    // A transparent base image shows the checkerboard of the new colours.
+    auto clear = Zelto::GPU::Test::makePyramid({2, 3, 4, 13}, 64, 64, [](int, int, int, uint8_t* o) { *o = 0; });
+    viewport.ConnectSource(clear.get(), {0, 0}, 0);
+    const QImage img = grab();
+    int red = 0, green = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb c = img.pixel(at(x, y));
+            red += c == qRgb(255, 0, 0);
+            green += c == qRgb(0, 255, 0);
+        }
+    EXPECT_EQ(red + green, 64 * 64);
+    EXPECT_GT(red, 1000);
+    EXPECT_GT(green, 1000);
+}
+
+TEST_F(ViewportTest, OverlayOffsetMovesItWithTheZoom)
+{
+    viewport.SetBackgroundColor(Qt::black);
+    auto base = solid(100, 100, qRgb(0, 0, 0));
+    auto overlay = solid(10, 10, qRgb(255, 0, 0));
+    viewport.ConnectSource(base.get(), {0, 0}, 0);
+    viewport.ConnectSource(overlay.get(), {10, 5}, 2);
+    viewport.SetImagePivotZoom({50, 50}, {2, 2}, false);
+    const QImage img = grab();
+    const DPoint corner = viewport.ImageToViewport({0, 0});
+    const QPoint first(int(corner.x) + 20, int(corner.y) + 10);
+    EXPECT_EQ(img.pixel(first), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(first + QPoint(19, 19)), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(first - QPoint(1, 1)), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(first + QPoint(20, 20)), qRgb(0, 0, 0));
+    const DPoint v = viewport.ImageToViewport({0, 0}, overlay.get());
+    EXPECT_DOUBLE_EQ(v.x - corner.x, 20);
+    EXPECT_DOUBLE_EQ(v.y - corner.y, 10);
 }
