@@ -142,3 +142,50 @@ TEST(CacheEntry, LabWithoutTransformIsConvertedByDefault)
         EXPECT_LE(t[size_t(4 + c)], 5) << c;
     }
 }
+
+// Converted pixels are kept per level: filling a tile again converts nothing,
+// and a change converts again only its 64-pixel storage tiles, once for every
+// grid that shares the entry.
+TEST(CacheEntry, ConvertedPixelsAreCachedUntilTheirRegionChanges)
+{
+    const int w = 200, h = 130;
+    auto p = makePyramid({9, 10, 11}, w, h, [](int, int, int k, uint8_t* o) { *o = k == 0 ? 255 : 128; });
+    Entry e(p.get(), 0xE00, {});
+    ASSERT_EQ(e.mode, 1);
+    ASSERT_EQ(e.cache.size(), size_t(p->levelCount()));
+    const auto first = fill(e, w, h);
+    EXPECT_EQ(e.convertedPixels, uint64_t(w) * h);
+    EXPECT_EQ(fill(e, w, h), first);
+    EXPECT_EQ(e.convertedPixels, uint64_t(w) * h) << "served from the cache";
+
+    // One pixel turns black.
+    const uint32_t lab[] = {9, 10, 11};
+    const uint8_t black[3] = {0, 128, 128};
+    RectSet one;
+    one.rects.push_back(Rect(100, 70, 101, 71));
+    p->fillRects(one, black, PixelFormat(lab, 3, ElemU8));
+    p->changed().rects.assign(1, Rect(100, 70, 101, 71));
+    e.SetStamp(7);
+    e.SetStamp(7);  // a second grid applying the same change
+    const auto after = fill(e, w, h);
+    EXPECT_EQ(e.convertedPixels, uint64_t(w) * h + 64 * 64) << "only the storage tile of the change";
+    for (int c = 0; c < 3; ++c)
+        EXPECT_LE(after[(size_t(70) * w + 100) * 4 + c], 5) << c;
+    int differing = 0;
+    for (size_t i = 0; i < size_t(w) * h * 4; ++i)
+        differing += after[i] != first[i];
+    EXPECT_EQ(differing, 3) << "nothing else changed";
+
+    // The next level converts on its own, once.
+    std::vector<uint8_t> half(size_t(100) * 65 * 4);
+    EXPECT_TRUE(e.Fill(1, Zelto::Detail::RectT<int>(0, 0, 100, 65), half.data(), 400));
+    const uint64_t afterLevel1 = e.convertedPixels;
+    EXPECT_EQ(afterLevel1, uint64_t(w) * h + 64 * 64 + 100 * 65);
+    EXPECT_TRUE(e.Fill(1, Zelto::Detail::RectT<int>(0, 0, 100, 65), half.data(), 400));
+    EXPECT_EQ(e.convertedPixels, afterLevel1);
+
+    // A new setup (a recreated pyramid) converts everything again.
+    e.Setup(8, 0xE00, {});
+    fill(e, w, h);
+    EXPECT_EQ(e.convertedPixels, afterLevel1 + uint64_t(w) * h);
+}
