@@ -77,6 +77,8 @@ FastViewport::FastViewport() : m_caption(new Decoration)
     m_captionFont.setPixelSize(30);
     m_captionFont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::PreferAntialias));
     m_caption->Reset(2, false, 1, 1.0f);
+    m_caption->AddImage(PixelPlane(), IRect(), {0, 0}, true, 1);
+    m_caption->UpdateBounds();
     if (auto* manager = cManagerCMM_Profile::instance())
         connect(manager, &cManagerCMM_Profile::ProfileChanged, this, &FastViewport::MonitorProfileChanged);
 }
@@ -337,13 +339,15 @@ void FastViewport::BuildCaption()
     const PixelFormat bgra = PixelFormat::bgra8();
     PixelPlane plane(bgra, QSize(w, h));
     tSetData<PixelPlane>(plane, Rect(0, 0, w, h), img.constBits(), uint32_t(img.bytesPerLine()), bgra);
-    const bool wasConnected = IsConnected(m_caption.get());
-    m_caption->Reset(2, true, 1, float(m_captionColor.alphaF()));
-    m_caption->AddImage(plane, IRect(0, 0, w, h), {0, 0}, true, 1);
-    m_caption->UpdateBounds();
+    m_caption->BeginUpdate();
+    m_caption->SetShapeOpacity(1, float(m_captionColor.alphaF()));
+    m_caption->SetImage(1, plane, IRect(0, 0, w, h), {0, 0});
+    m_caption->EndUpdate();
     m_captionSize = QSize(w, h);
-    if (!wasConnected)
-        ConnectDecoration(m_caption.get());
+    // Shown in any case: a caption connected for the first time starts hidden.
+    m_caption->SetVisible(true);
+    if (!IsConnected(m_caption.get()))
+        ConnectDecoration(m_caption.get(), 1, nullptr);
 }
 
 void FastViewport::PlaceCaption()

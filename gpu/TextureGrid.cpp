@@ -104,9 +104,10 @@ cTextureGrid::sCacheEntry::sCacheEntry(DataPyramid* p, uint32_t m, const CMM::cP
     Setup(0, m, screen);
 }
 
-void cTextureGrid::sCacheEntry::Setup(uint32_t s, uint32_t m, const CMM::cProfile::ptr_t& screen)
+void cTextureGrid::sCacheEntry::Setup(uint32_t s, uint32_t m, const CMM::cProfile::ptr_t& screenProfile)
 {
     stamp = s;
+    screen = screenProfile;
     mask = m;
     rgbSubset = false;
     sourceLayout = pyramid->levelCount() ? pyramid->level(0).pixelFormat(kPyramidChannelsMask) : PixelFormat();
@@ -499,7 +500,10 @@ bool cTextureGrid::Prepare(DataPyramid* source, uint32_t requested, const CMM::c
             ReleaseEntry();
             m_entry = sCacheEntry::ptr_t(found);
         }
-        if ((m_requestedStamp != 0 && m_requestedStamp != m_entry->stamp) || m_entry->mask != effective)
+        // A new screen profile sets the entry up again too: its conversion
+        // targets the screen.
+        if ((m_requestedStamp != 0 && m_requestedStamp != m_entry->stamp) || m_entry->mask != effective ||
+            m_entry->screen.get() != screen.get())
             m_entry->Setup(m_requestedStamp, effective, screen);
     }
     return IsReady();

@@ -52,6 +52,8 @@ public:
         DataStorage::PixelFormat textureLayout;
         uint32_t sourceCode = 0;
         uint32_t targetCode = 0;
+        // The screen profile of the last setup.
+        CMM::cProfile::ptr_t screen;
         CMM::cXForm::ptr_t xform;
         CMM::cProcessing::ptr_t processing;
         DataStorage::PixelFormat sourceLayout;

@@ -126,20 +126,33 @@ TEST(CacheEntry, ExtraChannelBesideColourStaysOutOfTheConversion)
     EXPECT_EQ(t[20], 0xCD);
 }
 
-// A Lab image without any profile is shown through a default conversion,
-// never with its raw Lab bytes as blue, green and red.
-TEST(CacheEntry, LabWithoutTransformIsConvertedByDefault)
+// Lab and CMYK images without any profile are shown through a default
+// conversion, never with their raw bytes as blue, green and red.
+TEST(CacheEntry, LabAndCmykWithoutTransformAreConvertedByDefault)
 {
-    // L = 100 %, a = b = 0: white; L = 0: black.
-    auto p = makePyramid({9, 10, 11}, 2, 1, [](int x, int, int k, uint8_t* o) { *o = k == 0 ? uint8_t(x ? 0 : 255) : 128; });
-    Entry e(p.get(), 0xE00, {});
-    EXPECT_EQ(e.format, BGRX8888);
-    ASSERT_TRUE(e.processing);
-    EXPECT_EQ(e.mode, 1);
-    const auto t = fill(e, 2, 1);
-    for (int c = 0; c < 3; ++c) {
-        EXPECT_GE(t[size_t(c)], 250) << c;
-        EXPECT_LE(t[size_t(4 + c)], 5) << c;
+    struct Case
+    {
+        const char* what;
+        std::vector<uint32_t> ids;
+        uint32_t mask;
+        uint8_t paper[4], ink[4];  // first pixel light, second dark
+        int light, dark;           // bounds of the shown components
+    } cases[] = {
+        {"Lab", {9, 10, 11}, 0xE00, {255, 128, 128}, {0, 128, 128}, 250, 5},
+        // No ink is paper white; all four inks are a deep black.
+        {"CMYK", {5, 6, 7, 8}, 0x1E0, {0, 0, 0, 0}, {255, 255, 255, 255}, 200, 60},
+    };
+    for (const auto& c : cases) {
+        auto p = makePyramid(c.ids, 2, 1, [&](int x, int, int k, uint8_t* o) { *o = x ? c.ink[k] : c.paper[k]; });
+        Entry e(p.get(), c.mask, {});
+        EXPECT_EQ(e.format, BGRX8888) << c.what;
+        ASSERT_TRUE(e.processing) << c.what;
+        EXPECT_EQ(e.mode, 1) << c.what;
+        const auto t = fill(e, 2, 1);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GE(t[size_t(k)], c.light) << c.what << " " << k;
+            EXPECT_LE(t[size_t(4 + k)], c.dark) << c.what << " " << k;
+        }
     }
 }
 

@@ -87,6 +87,30 @@ TEST(AffineHelpers, BoundsInverseAndScale)
     EXPECT_TRUE(px == IRect(3, 4, 4, 5));
 }
 
+TEST(ClipperItem, BoundsAreWholePixelsWithAMarginOnThe8PixelGrid)
+{
+    const IRect clip(0, 0, 320, 240);
+    ClipperItem inclusive;
+    inclusive.flags |= ClipperItem::Inclusive;
+    IRect bounds;
+    inclusive.GetBounds(bounds, clip);
+    EXPECT_TRUE(bounds.isEmpty()) << "an empty clip rectangle adds nothing";
+    inclusive.clipRect = DRect{10.5, 3.2, 20.1, 30};
+    inclusive.transform = translation(0, 0);
+    inclusive.GetBounds(bounds, clip);
+    EXPECT_TRUE(bounds == IRect(8, 0, 24, 32));
+    inclusive.clipRect = DRect{100, 100, 101, 101};
+    inclusive.flags |= ClipperItem::MappedStale;
+    inclusive.GetBounds(bounds, clip);
+    EXPECT_TRUE(bounds == IRect(8, 0, 104, 104)) << "united with what was there";
+
+    ClipperItem exclusive;
+    exclusive.clipRect = DRect{10, 10, 20, 20};
+    IRect ex;
+    exclusive.GetBounds(ex, clip);
+    EXPECT_TRUE(ex == clip) << "outside a region can be anywhere in the clip";
+}
+
 TEST_F(DecorationTest, ShapeBoundsAreTheirBoxesWidenedByHalfTheWidth)
 {
     Decoration d;

@@ -6,6 +6,8 @@
 #include "gpu/FastViewport.h"
 #include "gpu/GLFixture.h"
 #include "gpu/GridFixtures.h"
+#include "gpu/VirtualImage.h"
+#include "cmm/ProfileManager.h"
 
 #include <QElapsedTimer>
 
@@ -173,13 +175,17 @@ TEST_F(ViewportTest, BackgroundIsClearedWholeOrOnlyAroundTheImage)
     {
         const char* what;
         int w, h;
+        bool navigator;
         bool whole;  // a full redraw clears the whole view
     } cases[] = {
-        {"covers the view", 400, 300, true},
-        {"more than a ninth", 200, 150, true},
-        {"less than a ninth", 60, 40, false},
+        {"covers the view", 400, 300, false, true},
+        {"more than a ninth", 200, 150, false, true},
+        {"less than a ninth", 60, 40, false, false},
+        {"navigator, smaller image", 200, 150, true, false},
+        {"navigator, image covers", 400, 300, true, true},
     };
     for (const auto& c : cases) {
+        viewport.setObjectName(c.navigator ? "NavigatorViewport" : "FastViewport");
         auto p = solid(c.w, c.h, qRgb(10, 200, 30));
         viewport.ConnectSource(p.get(), {0, 0}, 0);
         grab();
@@ -672,4 +678,66 @@ TEST_F(ViewportTest, OverlayOffsetMovesItWithTheZoom)
     const DPoint v = viewport.ImageToViewport({0, 0}, overlay.get());
     EXPECT_DOUBLE_EQ(v.x - corner.x, 20);
     EXPECT_DOUBLE_EQ(v.y - corner.y, 10);
+}
+
+TEST_F(ViewportTest, ATinyImageStillCoversAViewPixel)
+{
+    auto p = solid(1, 1, qRgb(255, 0, 0));
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
+    viewport.SetImagePivotZoom({0.5, 0.5}, {0.01, 0.01}, true);
+    auto* item = dynamic_cast<VirtualImage*>(viewport.Sources().at(0).get());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(widget->BeginGPU());
+    RectSet dirty;
+    EXPECT_TRUE(item->PrepareDraw(viewport, dirty, IRect(0, 0, 320, 240), false, nullptr));
+    widget->EndGPU();
+    EXPECT_TRUE(item->DrawnRect() == IRect(160, 120, 161, 121));
+}
+
+TEST_F(ViewportTest, MovingToAnotherWidgetDrawsThere)
+{
+    auto p = picture();
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
+    grab();
+    GPUWidget other;
+    other.resize(320, 240);
+    other.show();
+    QCoreApplication::processEvents();
+    other.grabFramebuffer();
+    ASSERT_TRUE(other.HasContext());
+    viewport.SetGPUWidget(&other);
+    auto* item = dynamic_cast<VirtualImage*>(viewport.Sources().at(0).get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->HasGPUResources()) << "released with the old widget's context";
+    const QImage img = other.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(mismatches(img, *p, 1, -60, -45), 0);
+    EXPECT_TRUE(item->HasGPUResources());
+    viewport.SetGPUWidget(widget.get());
+}
+
+TEST_F(ViewportTest, ANewScreenProfileRenewsProfileDependentSources)
+{
+    auto* manager = cManagerCMM_Profile::instance();
+    const QString name = cManagerCMM_Profile::screenProfileName(widget->ScreenNumber());
+    const CMM::cProfile::ptr_t before = manager->findProfile(name);
+    EXPECT_EQ(viewport.MonitorProfile().get(), before.get()) << "taken from the host's screen";
+    auto lab = Zelto::GPU::Test::makePyramid({9, 10, 11}, 16, 16, [](int, int, int k, uint8_t* o) { *o = k ? 128 : 200; });
+    viewport.ConnectSource(lab.get(), {0, 0}, 0);
+    const QRgb first = grab().pixel(at(8, 8));
+    // A screen of gamma 1: the converted image changes.
+    const CMM::sCIExyY primaries[3] = {{0.64f, 0.33f, 1.0f}, {0.30f, 0.60f, 1.0f}, {0.15f, 0.06f, 1.0f}};
+    const CMM::sCIExyY white = CMM::XYZ2xyY(CMM::kD50);
+    const float gamma[1] = {1.0f};
+    CMM::cToneCurve curves[3];
+    CMM::buildParametricCurve(curves[0], 256, 1, gamma);
+    curves[1] = curves[2] = curves[0];
+    const CMM::cProfile::ptr_t linear = CMM::cProfile::createRGB(&white, primaries, curves);
+    ASSERT_TRUE(linear);
+    manager->setProfile(name, linear);
+    EXPECT_EQ(viewport.MonitorProfile().get(), linear.get());
+    const QRgb second = grab().pixel(at(8, 8));
+    EXPECT_NE(first, second);
+    manager->setProfile(name, before);
+    EXPECT_EQ(viewport.MonitorProfile().get(), before.get());
+    EXPECT_EQ(grab().pixel(at(8, 8)), first);
 }
