@@ -7,6 +7,7 @@
 #include "gpu/GLFixture.h"
 #include "gpu/GridFixtures.h"
 #include "gpu/VirtualImage.h"
+#include "datastorage/PlaneTransfer.h"
 #include "cmm/ProfileManager.h"
 
 #include <QElapsedTimer>
@@ -740,4 +741,48 @@ TEST_F(ViewportTest, ANewScreenProfileRenewsProfileDependentSources)
     manager->setProfile(name, before);
     EXPECT_EQ(viewport.MonitorProfile().get(), before.get());
     EXPECT_EQ(grab().pixel(at(8, 8)), first);
+}
+
+TEST_F(ViewportTest, ImageShapesDrawInTheirMode)
+{
+    viewport.SetBackgroundColor(Qt::blue);
+    // A mask with a 4 x 4 square, shown as its marching outline (mode 8).
+    const uint32_t sel = ChannelSelection;
+    PixelPlane mask(PixelFormat(&sel, 1, ElemU8), QSize(10, 10));
+    std::vector<uint8_t> bytes(100, 0);
+    for (int y = 3; y < 7; ++y)
+        for (int x = 3; x < 7; ++x)
+            bytes[size_t(y) * 10 + x] = 255;
+    tSetData<PixelPlane>(mask, Rect(0, 0, 10, 10), bytes.data(), 10, PixelFormat(&sel, 1, ElemU8));
+    Decoration outline;
+    outline.Reset(8, true, 3, 1.0f);
+    outline.AddImage(mask, IRect(0, 0, 10, 10), {-20, -20}, true, 1);
+    outline.UpdateBounds();
+    // A red picture at an opacity too small to draw, and one at full opacity.
+    auto red = solid(6, 6, qRgb(255, 0, 0));
+    Decoration faint, plain;
+    faint.Reset(2, true, 3, 0.000001f);
+    faint.AddImage(*red, IRect(0, 0, 6, 6), {-60, -20}, true, 1);
+    faint.UpdateBounds();
+    plain.Reset(2, true, 3, 1.0f);
+    plain.AddImage(*red, IRect(0, 0, 6, 6), {-80, -20}, true, 1);
+    plain.UpdateBounds();
+    viewport.ConnectDecoration(&outline);
+    viewport.ConnectDecoration(&faint);
+    viewport.ConnectDecoration(&plain);
+    const QImage img = grab();
+    img.save(QString("%1/gpu-viewport-image-shapes.png").arg(ZELTO_ARTIFACTS_DIR));
+    auto striped = [&](int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        return p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0);
+    };
+    for (int i = 23; i <= 26; ++i)
+        EXPECT_TRUE(striped(i, 23) && striped(i, 26) && striped(23, i) && striped(26, i)) << i;
+    EXPECT_EQ(img.pixel(24, 24), qRgb(0, 0, 255)) << "inside the outline";
+    EXPECT_EQ(img.pixel(22, 22), qRgb(0, 0, 255)) << "outside the outline";
+    EXPECT_EQ(img.pixel(62, 22), qRgb(0, 0, 255)) << "below the smallest opacity nothing is drawn";
+    EXPECT_EQ(img.pixel(82, 22), qRgb(255, 0, 0));
+    viewport.DisconnectDecoration(&outline);
+    viewport.DisconnectDecoration(&faint);
+    viewport.DisconnectDecoration(&plain);
 }
