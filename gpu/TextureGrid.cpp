@@ -312,12 +312,28 @@ bool cTextureGrid::sCacheEntry::fillConverted(int level, const IRect& r, uint8_t
         if (!s.isEmpty())
             todo.push_back(s);
     }
-    for (const IRect& s : todo) {
-        const uint32_t stride = uint32_t(s.width() * outBytes);
-        tlsConverted.resize(size_t(stride) * size_t(s.height()));
-        convert(level, s, tlsConverted.data(), stride);
-        tSetData<PixelPlane>(c.plane, s, tlsConverted.data(), stride, convertedLayout);
-    }
+    auto& lv = pyramid->level(level);
+    DataChannel::TileReadOnly tiles[kPyramidSlotCount];
+    for (const IRect& s : todo)
+        for (int ty = s.top >> 6; ty <= (s.bottom - 1) >> 6; ++ty)
+            for (int tx = s.left >> 6; tx <= (s.right - 1) >> 6; ++tx) {
+                const IRect tile(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64);
+                const IRect part = s.intersected(tile);
+                const int tileNum = ty * int(lv.tilesX()) + tx;
+                if (lv.openTiles(tiles, sourceLayout, tile, tileNum) == sourceLayout.count) {
+                    // A uniform storage tile converts one pixel.
+                    uint8_t pixel[16];
+                    convert(level, IRect(part.left, part.top, part.left + 1, part.top + 1), pixel, uint32_t(outBytes));
+                    RectSet area;
+                    area.rects.push_back(part);
+                    fillPlaneRegion(c.plane, area, pixel, convertedLayout);
+                    continue;
+                }
+                const uint32_t stride = uint32_t(part.width() * outBytes);
+                tlsConverted.resize(size_t(stride) * size_t(part.height()));
+                convert(level, part, tlsConverted.data(), stride);
+                tSetData<PixelPlane>(c.plane, part, tlsConverted.data(), stride, convertedLayout);
+            }
     if (!todo.empty())
         rectsSubtractRect(c.dirty, r);
     if (outBytes == 4) {

@@ -162,7 +162,9 @@ TEST(CacheEntry, LabAndCmykWithoutTransformAreConvertedByDefault)
 TEST(CacheEntry, ConvertedPixelsAreCachedUntilTheirRegionChanges)
 {
     const int w = 200, h = 130;
-    auto p = makePyramid({9, 10, 11}, w, h, [](int, int, int k, uint8_t* o) { *o = k == 0 ? 255 : 128; });
+    auto p = makePyramid({9, 10, 11}, w, h, [](int x, int y, int k, uint8_t* o) {
+        *o = k == 0 ? uint8_t(255 - (x + y) % 5) : 128;  // near white, no tile uniform
+    });
     Entry e(p.get(), 0xE00, {});
     ASSERT_EQ(e.mode, 1);
     ASSERT_EQ(e.cache.size(), size_t(p->levelCount()));
@@ -201,4 +203,19 @@ TEST(CacheEntry, ConvertedPixelsAreCachedUntilTheirRegionChanges)
     e.Setup(8, 0xE00, {});
     fill(e, w, h);
     EXPECT_EQ(e.convertedPixels, afterLevel1 + uint64_t(w) * h);
+}
+
+// A uniform storage tile converts a single pixel and fills the cache with it.
+TEST(CacheEntry, UniformTilesConvertOnePixel)
+{
+    const int w = 200, h = 130;  // 4 x 3 storage tiles
+    auto p = makePyramid({9, 10, 11}, w, h, [](int, int, int k, uint8_t* o) { *o = k == 0 ? 255 : 128; });
+    Entry e(p.get(), 0xE00, {});
+    ASSERT_EQ(e.mode, 1);
+    const auto t = fill(e, w, h);
+    EXPECT_EQ(e.convertedPixels, 12u);
+    for (size_t i = 0; i < size_t(w) * h; ++i)
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(t[i * 4 + c], t[size_t(c)]) << i;
+    EXPECT_GE(t[0], 250);
 }
