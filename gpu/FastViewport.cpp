@@ -1249,6 +1249,19 @@ void FastViewport::DrawList(std::vector<DrawEntry>& list, ClipperItem*& current)
     }
 }
 
+FastViewport::IRect FastViewport::DeviceRect(const IRect& local, const IRect& viewport, int ratio)
+{
+    return IRect(int(RoundHalfAway(double(local.left + viewport.left) * ratio)),
+                 int(RoundHalfAway(double(local.top + viewport.top) * ratio)),
+                 int(RoundHalfAway(double(local.right + viewport.left) * ratio)),
+                 int(RoundHalfAway(double(local.bottom + viewport.top) * ratio)));
+}
+
+FastViewport::IRect FastViewport::GLBox(const IRect& device, int deviceHeight)
+{
+    return IRect(device.left, deviceHeight - device.bottom, device.width(), device.height());
+}
+
 void FastViewport::OnPaintGPU()
 {
     m_lastCleared.clear();
@@ -1261,19 +1274,19 @@ void FastViewport::OnPaintGPU()
     QWidget* top = m_host->window();
     const int d = std::max(1, int(RoundHalfAway(top ? top->devicePixelRatioF() : 1.0)));
     const int Hd = m_host->height() * d;
-    auto device = [&](const IRect& r) {
-        return IRect(int(RoundHalfAway(double(r.left + m_rect.left) * d)), int(RoundHalfAway(double(r.top + m_rect.top) * d)),
-                     int(RoundHalfAway(double(r.right + m_rect.left) * d)),
-                     int(RoundHalfAway(double(r.bottom + m_rect.top) * d)));
-    };
+    auto device = [&](const IRect& r) { return DeviceRect(r, m_rect, d); };
     const IRect dv = device(m_viewRect), di = device(m_imageRect);
-    f->glViewport(dv.left, Hd - dv.bottom, dv.width(), dv.height());
+    const IRect box = GLBox(dv, Hd);
+    f->glViewport(box.left, box.top, box.right, box.bottom);
     f->glMatrixMode(GL_PROJECTION);
     f->glLoadIdentity();
     f->glOrtho(0, m_viewRect.width(), m_viewRect.height(), 0, 0, 1);
     f->glMatrixMode(GL_MODELVIEW);
     f->glLoadIdentity();
-    auto scissor = [&](const IRect& r) { f->glScissor(r.left, Hd - r.bottom, r.width(), r.height()); };
+    auto scissor = [&](const IRect& r) {
+        const IRect b = GLBox(r, Hd);
+        f->glScissor(b.left, b.top, b.right, b.bottom);
+    };
     if (m_clearBackground) {
         f->glClearColor(float(m_background.red() / 255.0), float(m_background.green() / 255.0),
                         float(m_background.blue() / 255.0), float(m_background.alpha() / 255.0));

@@ -147,6 +147,12 @@ public:
     // The region the last paint cleared with the background colour.
     const std::vector<IRect>& LastCleared() const { return m_lastCleared; }
 
+    // A rectangle of the viewport in device pixels of the host, at a device
+    // pixel ratio; and the (x, y, width, height) box GL takes for it, counted
+    // from the bottom of a host deviceHeight pixels high.
+    static IRect DeviceRect(const IRect& local, const IRect& viewport, int ratio);
+    static IRect GLBox(const IRect& device, int deviceHeight);
+
     // The viewport's own clip: the dirty region drawn into the depth buffer.
     class sPartialDrawMask : public ClipperItem
     {

@@ -474,3 +474,13 @@ TEST(SelectionOutline, MaskChannelChoice)
         expectRect(o.Bounds(), 2, 2, 4, 4, what.c_str());
     }
 }
+
+TEST(ViewportGeometry, DevicePixelsAndGLBoxes)
+{
+    // A viewport at (10, 20)-(110, 70) in a widget 200 high at ratio 2.
+    const IRect vp(10, 20, 110, 70);
+    const IRect device = FastViewport::DeviceRect(IRect(0, 0, 100, 50), vp, 2);
+    EXPECT_TRUE(device == IRect(20, 40, 220, 140));
+    EXPECT_TRUE(FastViewport::GLBox(device, 400) == IRect(20, 260, 200, 100));
+    EXPECT_TRUE(FastViewport::GLBox(FastViewport::DeviceRect(IRect(5, 5, 15, 10), vp, 1), 200) == IRect(15, 170, 10, 5));
+}

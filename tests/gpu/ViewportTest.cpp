@@ -786,3 +786,31 @@ TEST_F(ViewportTest, ImageShapesDrawInTheirMode)
     viewport.DisconnectDecoration(&faint);
     viewport.DisconnectDecoration(&plain);
 }
+
+// A partial redraw paints only inside the dirty region: a translucent
+// overlay tile that reaches beyond it would blend twice there.
+TEST_F(ViewportTest, PartialRedrawClipsToTheDirtyRegion)
+{
+    auto p = picture();
+    auto veil = solid(200, 150, qRgb(255, 0, 0));
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
+    // Its first tile straddles the base image's first and second tiles.
+    viewport.ConnectSource(veil.get(), {64, 64}, 2, 1, nullptr, 0.5f);
+    const QImage before = grab();
+    const uint32_t ids[] = {ChannelRed, ChannelGreen, ChannelBlue, ChannelAlpha};
+    const uint8_t blue[4] = {0, 0, 255, 255};
+    RectSet near;
+    near.rects.push_back(Rect(100, 100, 110, 110));
+    p->fillRects(near, blue, PixelFormat(ids, 4, ElemU8));
+    p->changed().rects.assign(1, Rect(100, 100, 110, 110));
+    p->touch();
+    const QImage after = grab();
+    after.save(QString("%1/gpu-viewport-partial-overlay.png").arg(ZELTO_ARTIFACTS_DIR));
+    ASSERT_EQ(viewport.LastRedrawn().rects.size(), 1u);
+    EXPECT_TRUE(viewport.LastRedrawn().rects[0] == IRect(60, 45, 188, 173));
+    const QPoint outside = at(150, 120), inside = at(120, 120), changed = at(105, 105);
+    EXPECT_EQ(after.pixel(outside), before.pixel(outside)) << "blended once";
+    EXPECT_EQ(after.pixel(inside), before.pixel(inside)) << "redrawn the same";
+    EXPECT_NEAR(qBlue(after.pixel(changed)), 128, 2) << "half blue under half red";
+    EXPECT_NEAR(qRed(after.pixel(changed)), 128, 2);
+}
