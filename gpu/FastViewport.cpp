@@ -703,7 +703,9 @@ void FastViewport::SourceDestroyed(QObject* object)
         if ((*it)->GetSource() == object) {
             qCCritical(lcGpu, "Data source destroyed before disconnect from viewport\n");
             const bool base = (*it)->GetType() == 0 && (*it)->IsVisible();
+            std::unique_ptr<DrawItemWO> owned = std::move(*it);
             m_sources.erase(it);
+            releaseItem(*owned, owned->HasGPUResources());
             if (base)
                 UpdateBaseImage();
             FullRepaint();
