@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QThread>
 #include <QTimerEvent>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -525,12 +524,11 @@ void FastViewport::SetSourceVisible(DataPyramid* pyramid, bool show, bool repain
     }
     const bool base = item->GetType() == 0;
     if (base && show) {
-        if (DrawItemWO* current = baseImage())
-            current->SetVisible(false);
-        else
-            for (auto& s : m_sources)
-                if (s->GetType() == 0 && s->IsVisible())
-                    s->SetVisible(false);
+        for (auto& s : m_sources)
+            if (s->GetType() == 0 && s->IsVisible()) {
+                s->SetVisible(false);
+                break;
+            }
         item->SetVisible(true);
     } else if (base) {
         item->SetVisible(false);
