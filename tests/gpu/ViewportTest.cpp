@@ -814,3 +814,27 @@ TEST_F(ViewportTest, PartialRedrawClipsToTheDirtyRegion)
     EXPECT_NEAR(qBlue(after.pixel(changed)), 128, 2) << "half blue under half red";
     EXPECT_NEAR(qRed(after.pixel(changed)), 128, 2);
 }
+
+TEST_F(ViewportTest, ShownChannelsAndNavigatorUpdates)
+{
+    auto p = picture();
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
+    grab();
+    // One colour channel shows as grey.
+    viewport.SetSourceChannels(p.get(), 1u << ChannelRed, true);
+    const QImage red = grab();
+    const QRgb want = levelPixel(*p, 0, 30, 40);
+    EXPECT_EQ(red.pixel(at(30, 40)), qRgb(qRed(want), qRed(want), qRed(want)));
+    viewport.SetSourceChannels(p.get(), 0x1Cu, true);
+    EXPECT_EQ(grab().pixel(at(30, 40)), want);
+
+    // The navigator takes its time over data updates.
+    viewport.setObjectName("NavigatorViewport");
+    grab();
+    grab();
+    ASSERT_FALSE(viewport.TimerRunning());
+    p->changed().rects.assign(1, Rect(0, 0, 10, 10));
+    p->touch();
+    EXPECT_TRUE(viewport.TimerRunning());
+    EXPECT_EQ(viewport.PendingDelay(), 500);
+}
