@@ -617,6 +617,8 @@ TEST_F(ViewportTest, DecorationsOfEqualZFollowThePosition)
 
 TEST_F(ViewportTest, RepaintRequestsMergeWithinAPeriod)
 {
+    auto p = solid(400, 300, qRgb(1, 2, 3));  // covers the view: no background to clear
+    viewport.ConnectSource(p.get(), {0, 0}, 0);
     grab();
     grab();
     ASSERT_FALSE(viewport.TimerRunning());
@@ -628,9 +630,16 @@ TEST_F(ViewportTest, RepaintRequestsMergeWithinAPeriod)
     EXPECT_EQ(viewport.PendingDelay(), 50) << "less urgent: merged into the running timer";
     viewport.Repaint(40);
     EXPECT_EQ(viewport.PendingDelay(), 50);
-    // A frame with nothing to redraw stops the timer.
+    // A frame with nothing to redraw stops the timer and paints nothing.
     grab();
     grab();
+    EXPECT_FALSE(viewport.TimerRunning());
+    int painted = 0;
+    auto counter = QObject::connect(widget.get(), &GPUWidget::PaintGPU, [&] { ++painted; });
+    viewport.Repaint(1);
+    grab();
+    QObject::disconnect(counter);
+    EXPECT_EQ(painted, 0);
     EXPECT_FALSE(viewport.TimerRunning());
 }
 
