@@ -68,6 +68,12 @@ std::unique_ptr<DataPyramid> solid(int w, int h, QRgb c)
     });
 }
 
+// Marching outlines draw white and black stripes.
+bool onStripes(QRgb p)
+{
+    return p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0);
+}
+
 QRgb levelPixel(DataPyramid& p, int level, int x, int y)
 {
     uint8_t px[4];
@@ -309,10 +315,7 @@ TEST_F(ViewportTest, SelectionOutlineRunsOnTheBoundaryPixels)
         const QImage img = grab();
         img.save(QString("%1/gpu-viewport-%2.png").arg(ZELTO_ARTIFACTS_DIR, c.what));
         const int z = int(c.zoom);
-        auto onOutline = [&](int x, int y) {
-            const QRgb p = img.pixel(x, y);
-            return p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0);
-        };
+        auto onOutline = [&](int x, int y) { return onStripes(img.pixel(x, y)); };
         // The outline runs on the outermost view pixels of the selected pixels.
         auto view = [&](int ix, int iy, int dx, int dy) { return at(ix, iy) + QPoint(dx, dy); };
         const QPoint inside[] = {view(10, 10, 0, 0),     view(11, 10, 0, 0),     view(12, 10, z - 1, 0),
@@ -781,10 +784,7 @@ TEST_F(ViewportTest, ImageShapesDrawInTheirMode)
     viewport.ConnectDecoration(&plain);
     const QImage img = grab();
     img.save(QString("%1/gpu-viewport-image-shapes.png").arg(ZELTO_ARTIFACTS_DIR));
-    auto striped = [&](int x, int y) {
-        const QRgb p = img.pixel(x, y);
-        return p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0);
-    };
+    auto striped = [&](int x, int y) { return onStripes(img.pixel(x, y)); };
     for (int i = 23; i <= 26; ++i)
         EXPECT_TRUE(striped(i, 23) && striped(i, 26) && striped(23, i) && striped(26, i)) << i;
     EXPECT_EQ(img.pixel(24, 24), qRgb(0, 0, 255)) << "inside the outline";
