@@ -7,6 +7,7 @@
 #include "gpu/GLFixture.h"
 #include "gpu/GridFixtures.h"
 #include "gpu/SelectionOutline.h"
+#include "datastorage/PlaneTransfer.h"
 
 #include <gtest/gtest.h>
 
@@ -483,4 +484,41 @@ TEST(ViewportGeometry, DevicePixelsAndGLBoxes)
     EXPECT_TRUE(device == IRect(20, 40, 220, 140));
     EXPECT_TRUE(FastViewport::GLBox(device, 400) == IRect(20, 260, 200, 100));
     EXPECT_TRUE(FastViewport::GLBox(FastViewport::DeviceRect(IRect(5, 5, 15, 10), vp, 1), 200) == IRect(15, 170, 10, 5));
+}
+
+TEST_F(DecorationTest, ImageShapesShowTheirRectangleClippedToThePicture)
+{
+    const uint32_t rgb[] = {ChannelRed, ChannelGreen, ChannelBlue};
+    PixelPlane picture(PixelFormat(rgb, 3, ElemU8), QSize(10, 10));
+    const uint32_t sel = ChannelSelection;
+    PixelPlane mask(PixelFormat(&sel, 1, ElemU8), QSize(10, 10));
+    std::vector<uint8_t> square(100, 0);
+    for (int y = 3; y < 7; ++y)
+        for (int x = 3; x < 7; ++x)
+            square[size_t(y) * 10 + x] = 255;
+    tSetData<PixelPlane>(mask, Rect(0, 0, 10, 10), square.data(), 10, PixelFormat(&sel, 1, ElemU8));
+    struct Case
+    {
+        const char* what;
+        int mode;
+        const PixelPlane* plane;
+        IRect rect;
+        DPoint offset;
+        double l, t, r, b;  // image bounds
+    } cases[] = {
+        {"whole picture", 2, &picture, IRect(0, 0, 10, 10), {1, 1}, -1, -1, 9, 9},
+        {"part, clipped", 2, &picture, IRect(2, 3, 20, 8), {1, 1}, -1, -1, 7, 4},
+        {"outline of a part", 8, &mask, IRect(2, 2, 10, 10), {0, 0}, 0, 0, 8, 8},
+    };
+    for (const auto& c : cases) {
+        Decoration d;
+        d.Reset(c.mode, true, 0, 1.0f);
+        d.AddImage(*c.plane, c.rect, c.offset, true, 1);
+        d.UpdateBounds();
+        expectRect(d.GetImageBounds(), c.l, c.t, c.r, c.b, c.what);
+    }
+    Decoration d;
+    d.Reset(8, true, 0, 1.0f);
+    d.AddImage(mask, IRect(2, 2, 10, 10), {0, 0}, true, 1);
+    expectRect(static_cast<cShapeImage*>(d.Shape(0))->Outline().Bounds(), 1, 1, 5, 5, "traced from the copy");
 }
