@@ -9,11 +9,10 @@
 // the scalar loops on every processor (policy Simd::VoidFn).
 #pragma once
 
-// Plus on a and b, plus without clipping and plus (linear dodge), one in
-// each group.
+// Plus on a and b, plus without clipping and plus (linear dodge), in the
+// groups with the fewest kernels and members.
 #define ZELTO_BLEND_FAMILIES_PLUS_A(X) X(plus_ab, PlusAb, NoKernels)
-#define ZELTO_BLEND_FAMILIES_PLUS_B(X) X(plus_noclip, PlusNoclip, Kernels)
-#define ZELTO_BLEND_FAMILIES_PLUS_C(X) X(plus, Plus, Kernels)
+#define ZELTO_BLEND_FAMILIES_PLUS_B(X) X(plus_noclip, PlusNoclip, Kernels) X(plus, Plus, Kernels)
 
 //
 // The rows come in groups, each group's kernels compiled in sources of
@@ -24,11 +23,13 @@
     X(divide, Divide, Kernels)                                                                     \
     X(difference, Difference, Kernels)                                                             \
     X(exclusion, Exclusion, Kernels)                                                               \
+    X(multiply, Multiply, Kernels)                                                                 \
     ZELTO_BLEND_FAMILIES_PLUS_A(X)
 #define ZELTO_BLEND_FAMILIES_B(X)                                                                  \
     X(overlay, Overlay, Kernels)                                                                   \
     X(soft_light, SoftLight, Kernels)                                                              \
     X(hard_light, HardLight, Kernels)                                                              \
+    X(color_burn, ColorBurn, Kernels)                                                              \
     ZELTO_BLEND_FAMILIES_PLUS_B(X)
 #define ZELTO_BLEND_FAMILIES_C(X)                                                                  \
     X(linear_light, LinearLight, NoKernels)                                                        \
@@ -36,7 +37,10 @@
     X(pin_light, PinLight, NoKernels)                                                              \
     X(hard_mix, HardMix, NoKernels)                                                                \
     X(darken, Darken, Kernels)                                                                     \
-    ZELTO_BLEND_FAMILIES_PLUS_C(X)
+    X(lighten, Lighten, Kernels)                                                                   \
+    X(screen, Screen, Kernels)                                                                     \
+    X(color_dodge, ColorDodge, Kernels)                                                            \
+    X(linear_burn, LinearBurn, NoKernels)
 
 #define ZELTO_BLEND_FAMILIES(X) ZELTO_BLEND_FAMILIES_A(X) ZELTO_BLEND_FAMILIES_B(X) ZELTO_BLEND_FAMILIES_C(X)
 

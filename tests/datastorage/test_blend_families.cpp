@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <vector>
@@ -96,6 +98,20 @@ void checkRun(const FamilyRow& f, const RefModel::BlendCase& c, Operands& in, si
     }
 }
 
+// One member over a run on both paths (the kernels where the processor has
+// them), with and without the complement flag, at each opacity.
+void checkBothPaths(const FamilyRow& f, int r, Operands& in, size_t n, std::initializer_list<float> opacities)
+{
+    for (bool flag : {false, true})
+        for (float o : opacities)
+        {
+            const RefModel::BlendCase c{r, in.x1.type, in.x2.type, in.a2.type, flag, o};
+            checkRun(f, c, in, n, false);
+            if (haveKernels())
+                checkRun(f, c, in, n, true);
+        }
+}
+
 } // namespace
 
 // ---- every member against the model --------------------------------------
@@ -128,14 +144,7 @@ TEST_P(BlendFamily, EveryMemberMatchesTheModelOnBothPaths)
                             in.a1.set(i, alphaValue(x1t, k, rng));
                             in.a2.set(i, alphaValue(a2t, k + 3, rng));
                         }
-                        for (bool flag : {false, true})
-                            for (float o : {1.0f, 0.5f})
-                            {
-                                const RefModel::BlendCase c{r, x1t, x2t, a2t, flag, o};
-                                checkRun(f, c, in, n, false);
-                                if (haveKernels())
-                                    checkRun(f, c, in, n, true);
-                            }
+                        checkBothPaths(f, r, in, n, {1.0f, 0.5f});
                     }
                 }
 }
@@ -849,6 +858,9 @@ TEST(BlendBranchPoints, BothSidesOnBothPaths)
         {"linear_light", 1, 0.25f}, // b + 2s - 1 = 0 against the partner 0.5
         {"hard_mix", 1, 0.5f},     // 1 - b = s against the partner 0.5
         {"darken", 0, 0.5f},       // b = s against the partner 0.5
+        {"lighten", 0, 0.5f},      // b = s against the partner 0.5
+        {"linear_burn", 1, 0.5f},  // b + s - 1 = 0 against the partner 0.5
+        {"color_dodge", 1, 0.9f},  // b / (1 - s) = 1 against the partner 0.1
     };
     const float alphas[] = {1.0f, 0.75f, 0.3f, 0.0f};
     const float partners[] = {0.1f, 0.5f, 0.9f, 0.25f};
@@ -871,14 +883,516 @@ TEST(BlendBranchPoints, BothSidesOnBothPaths)
                         ++i;
                     }
         for (int r : kTypes)
-            for (bool flag : {false, true})
-            {
-                const RefModel::BlendCase c{r, F32, F32, F32, flag, 1.0f};
-                checkRun(f, c, in, n, false);
-                if (haveKernels())
-                    checkRun(f, c, in, n, true);
-            }
+            checkBothPaths(f, r, in, n, {1.0f});
     }
+}
+
+// ---- multiply, colour burn, linear burn, lighten, screen, colour dodge -----
+
+TEST(BlendWorkedValues, Multiply)
+{
+    const Worked rows[] = {
+        {"multiply", U16, U16, U16, U16, 65535, 65535, 32768, 65535, 1.0f, false, 32768, Both},
+        {"multiply", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 16384, Both},
+        {"multiply", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, true, 49152, Both},
+        {"multiply", U16, U8, U8, U8, 100, 255, 200, 255, 1.0f, false, 20157, Both},
+        {"multiply", U16, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 25700, Both},
+        {"multiply", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 64, Both},
+        {"multiply", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 192, Both},
+        {"multiply", U8, U8, U8, U8, 255, 255, 77, 255, 1.0f, false, 77, Both},
+        {"multiply", U8, U8, U8, U8, 255, 255, 77, 255, 0.5f, false, 166, Both},
+        {"multiply", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, false, 0.25, Both},
+        {"multiply", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, true, 0.75, Both},
+        {"multiply", F32, F32, F32, F32, 1.0, 1.0, 1.0, 1.0, 1.0f, false, 1.0, Both},
+        {"multiply", F32, F32, F32, F32, 0.0, 1.0, 0.0, 1.0, 1.0f, true, 0.0, Both},
+        // A transparent source keeps the backdrop through the quotient.
+        {"multiply", U16, U16, U16, U16, 1000, 65535, 5000, 0, 1.0f, false, 1000, Both},
+        {"multiply", U16, U16, U16, U16, 1000, 32768, 5000, 0, 1.0f, true, 1000, Both},
+        {"multiply", U16, U8, U8, U8, 77, 255, 9, 0, 1.0f, false, 19789, Both},
+        {"multiply", U8, U16, U8, U8, 36880, 65535, 9, 0, 1.0f, false, 144, Both},
+        {"multiply", U8, U16, U8, U8, 36880, 0, 9, 0, 1.0f, false, 143, Both},
+        // A transparent backdrop gives the source.
+        {"multiply", U16, U16, U16, U16, 7, 0, 40000, 65535, 1.0f, false, 40000, Both},
+        {"multiply", U16, U16, U16, U16, 7, 0, 40000, 65535, 0.5f, true, 40000, Both},
+        {"multiply", U16, U16, U16, U16, 1000, 65535, 0, 65535, 1.0f, false, 0, Both},
+        {"multiply", U16, U16, U16, U16, 1000, 65535, 65535, 65535, 0.5f, false, 1000, Both},
+        // Both alphas 0: the backdrop carried into the result type.
+        {"multiply", U16, U8, U8, U8, 200, 0, 9, 0, 1.0f, false, 51400, Both},
+        {"multiply", U16, U8, U8, U8, 200, 0, 9, 0, 1.0f, true, 51400, Both},
+        {"multiply", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"multiply", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"multiply", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"multiply", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"multiply", F32, U8, U8, U8, 200, 0, 9, 0, 1.0f, false, 0.7843138f, Both},
+        {"multiply", F32, U8, U8, U8, 200, 0, 9, 0, 1.0f, true, 0.7843137f, Both},
+        {"multiply", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0039215088f, Both},
+        {"multiply", F32, F32, U8, U8, 0.1, 0, 9, 0, 1.0f, false, 0.1f, Both},
+        {"multiply", F32, F32, U8, U8, 0.1, 0, 9, 0, 1.0f, true, 0.100000024f, Both},
+        // Out-of-range float backdrops saturate into an integer result.
+        {"multiply", U16, F32, U8, U8, 1.5, 0, 9, 0, 1.0f, false, 65535, Both},
+        {"multiply", U16, F32, U8, U8, 1.5, 0, 9, 0, 1.0f, true, 65535, Both},
+        {"multiply", U16, F32, U8, U8, -0.25, 0, 9, 0, 1.0f, false, 0, Both},
+        {"multiply", U16, F32, U8, U8, -0.25, 0, 9, 0, 1.0f, true, 0, Both},
+        // A quotient times 255 of exactly 2.5: the loops round up, the
+        // kernels to even.
+        {"multiply", U8, U8, F32, U8, 9, 0, kHalf8, 255, 1.0f, false, 3, LoopOnly},
+        {"multiply", U8, U8, F32, U8, 9, 0, kHalf8, 255, 1.0f, false, 2, KernelOnly},
+        {"multiply", F32, U8, U8, U8, 0, 137, 0, 9, 1.0f, false, 0.0, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, ColorBurn)
+{
+    const Worked rows[] = {
+        // A black source burns everything but white to black.
+        {"color_burn", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 254, 255, 0, 255, 1.0f, false, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, false, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 128, 255, 255, 255, 1.0f, false, 128, Both},
+        {"color_burn", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 115, Both},
+        {"color_burn", U8, U8, U8, U8, 100, 255, 200, 255, 1.0f, false, 57, Both},
+        {"color_burn", U8, U8, U8, U8, 255, 255, 10, 255, 1.0f, false, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 254, 255, 255, 255, 1.0f, false, 254, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 157, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, true, 227, Both},
+        {"color_burn", U8, U8, U8, U8, 254, 255, 0, 255, 1.0f, true, 254, Both},
+        {"color_burn", U8, U8, U8, U8, 128, 255, 255, 255, 1.0f, true, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, true, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, true, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 55, 255, 155, 255, 1.0f, true, 140, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 128, 100, 128, 1.0f, false, 138, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 128, 100, 128, 0.5f, false, 163, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 128, 100, 200, 1.0f, false, 119, Both},
+        // A black source under partial alphas.
+        {"color_burn", U8, U8, U8, U8, 255, 128, 0, 255, 1.0f, false, 128, Both},
+        {"color_burn", U8, U8, U8, U8, 254, 128, 0, 255, 1.0f, false, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 0, 128, 1.0f, false, 100, Both},
+        {"color_burn", U8, U8, U8, U8, 255, 255, 0, 128, 1.0f, false, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, false, 200, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 50, 0, 1.0f, false, 200, Both},
+        // 8-bit colours into 16-bit and float results.
+        {"color_burn", U16, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 65535, Both},
+        {"color_burn", U16, U8, U8, U8, 254, 255, 0, 255, 1.0f, false, 0, Both},
+        {"color_burn", U16, U8, U8, U8, 254, 255, 0, 255, 1.0f, true, 65278, Both},
+        {"color_burn", U16, U8, U8, U8, 128, 255, 255, 255, 1.0f, false, 32896, Both},
+        {"color_burn", U16, U8, U8, U8, 128, 255, 255, 255, 1.0f, true, 65535, Both},
+        {"color_burn", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 29491, Both},
+        {"color_burn", U16, U8, U8, U8, 200, 128, 100, 128, 1.0f, false, 35514, Both},
+        {"color_burn", U16, U8, U8, U8, 200, 128, 100, 128, 0.5f, false, 41874, Both},
+        {"color_burn", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 0.450000226f, Both},
+        {"color_burn", F32, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 0.617156982f, Both},
+        {"color_burn", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 1.0, Both},
+        {"color_burn", F32, U8, U8, U8, 200, 255, 100, 255, 0.5f, true, 0.892156839f, Both},
+        {"color_burn", F32, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 1.0, Both},
+        {"color_burn", F32, U8, U8, U8, 128, 255, 0, 255, 1.0f, false, 0.0, Both},
+        {"color_burn", F32, U8, U8, U8, 3, 27, 9, 0, 1.0f, false, 0.0117647061f, Both},
+        {"color_burn", F32, U8, U8, U8, 3, 27, 9, 0, 1.0f, true, 0.0117646456f, Both},
+        {"color_burn", F32, U8, U8, U8, 7, 77, 9, 0, 1.0f, false, 0.0274509806f, Both},
+        {"color_burn", F32, U8, U8, U8, 3, 0, 9, 0, 1.0f, false, 0.0117647070f, Both},
+        {"color_burn", F32, U8, U8, U8, 3, 0, 9, 0, 1.0f, true, 0.0117646456f, Both},
+        // 16-bit colours.
+        {"color_burn", U8, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, false, 115, Both},
+        {"color_burn", U16, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, false, 29491, Both},
+        {"color_burn", U16, U16, U16, U16, 65535, 65535, 0, 65535, 1.0f, false, 65535, Both},
+        {"color_burn", U16, U16, U16, U16, 65534, 65535, 0, 65535, 1.0f, false, 0, Both},
+        {"color_burn", U16, U16, U16, U16, 65535, 65535, 1, 65535, 1.0f, false, 65535, Both},
+        {"color_burn", U16, U16, U16, U16, 0, 65535, 65535, 65535, 1.0f, false, 0, Both},
+        {"color_burn", U16, U16, U16, U16, 32768, 65535, 65535, 65535, 1.0f, false, 32768, Both},
+        {"color_burn", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 2, Both},
+        {"color_burn", U16, U16, U16, U16, 32768, 32768, 32768, 32768, 1.0f, false, 21846, Both},
+        {"color_burn", U16, U16, U16, U16, 40000, 65535, 30000, 65535, 1.0f, false, 9754, Both},
+        {"color_burn", U16, U16, U16, U16, 0, 65535, 0, 65535, 1.0f, true, 0, Both},
+        {"color_burn", U16, U16, U16, U16, 65535, 65535, 65535, 65535, 1.0f, true, 65535, Both},
+        {"color_burn", U16, U16, U16, U16, 32767, 65535, 0, 65535, 1.0f, true, 32767, Both},
+        {"color_burn", U16, F32, F32, F32, 0.7, 0.39, 0.5, 0, 1.0f, false, 45874, Both},
+        {"color_burn", U16, F32, F32, F32, 0.7, 0.39, 0.5, 0, 1.0f, true, 45874, LoopOnly}, // a tie
+        {"color_burn", U16, F32, F32, F32, 0.7, 0.39, 0.5, 0, 1.0f, true, 45875, KernelOnly},
+        {"color_burn", U16, F32, U16, U16, 0.5, 1.0, 32768, 65535, 1.0f, false, 1, Both},
+        {"color_burn", F32, F32, U16, U16, 0.5, 1.0, 32768, 65535, 1.0f, false, 0.0000152587891f, Both},
+        {"color_burn", U16, U16, F32, F32, 65535, 65535, 0.0, 1.0, 1.0f, false, 65535, Both},
+        {"color_burn", U16, U16, F32, F32, 65534, 65535, 0.0, 1.0, 1.0f, false, 0, Both},
+        {"color_burn", U16, U16, F32, F32, 65535, 65535, 0.5, 1.0, 1.0f, false, 65535, Both},
+        // Float colours.
+        {"color_burn", F32, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, false, 0.5, Both},
+        {"color_burn", F32, F32, F32, F32, 1.0, 1.0, 0.0, 1.0, 1.0f, false, 1.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.0, 1.0, 1.0f, false, 0.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, false, 0.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 0.5f, false, 0.25, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, true, 1.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 0.5f, true, 0.75, Both},
+        {"color_burn", U16, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 0.5f, false, 16384, Both},
+        {"color_burn", U16, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 0.5f, true, 49151, Both},
+        {"color_burn", U8, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, false, 128, Both},
+        {"color_burn", F32, F32, F32, F32, -1.0, 1.0, 0.3, 0.0, 1.0f, false, -1.0, Both},
+        {"color_burn", F32, F32, F32, F32, 2.0, 1.0, 0.3, 0.0, 1.0f, false, 1.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, -0.0, 0.0, 1.0, 1.0f, false, -0.0, KernelOnly},
+        // NaN colours: 1 on the kernels, NaN on the loops.
+        {"color_burn", F32, F32, F32, F32, NAN, 1.0, 0.5, 1.0, 1.0f, false, 1.0, KernelOnly},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, false, 1.0, KernelOnly},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, false, NAN, LoopOnly},
+        // q x 255 of exactly 146.5, and a carried float backdrop of 128.5.
+        {"color_burn", U8, U8, U8, U8, 132, 180, 239, 122, 1.0f, false, 147, LoopOnly},
+        {"color_burn", U8, U8, U8, U8, 132, 180, 239, 122, 1.0f, false, 146, KernelOnly},
+        {"color_burn", U8, F32, U8, U8, kHalf128, 0, 9, 0, 1.0f, false, 129, LoopOnly},
+        {"color_burn", U8, F32, U8, U8, kHalf128, 0, 9, 0, 1.0f, false, 128, KernelOnly},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, LinearBurn)
+{
+    const Worked rows[] = {
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 45, Both},
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 123, Both},
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 255, Both},
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, true, 227, Both},
+        {"linear_burn", U8, U8, U8, U8, 255, 255, 128, 255, 1.0f, false, 128, Both},
+        {"linear_burn", U8, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 255, Both},
+        {"linear_burn", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, true, 0, Both},
+        {"linear_burn", U8, U8, U8, U8, 128, 0, 77, 0, 1.0f, true, 128, Both},
+        {"linear_burn", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, false, 200, Both},
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 9, 0, 1.0f, false, 200, Both},
+        {"linear_burn", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 11565, Both},
+        {"linear_burn", U16, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 31483, Both},
+        {"linear_burn", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 65535, Both},
+        {"linear_burn", U16, U8, U8, U8, 200, 255, 100, 255, 0.5f, true, 58467, Both},
+        {"linear_burn", U16, U8, F32, U8, 200, 255, 0.4, 255, 1.0f, false, 12079, Both},
+        {"linear_burn", U16, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, false, 11565, Both},
+        {"linear_burn", U16, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, true, 65535, Both},
+        {"linear_burn", U16, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, false, 13107, Both},
+        {"linear_burn", U16, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 0.5f, false, 32768, Both},
+        {"linear_burn", U16, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, true, 65535, Both},
+        {"linear_burn", U16, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 0.5f, true, 58982, Both},
+        {"linear_burn", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 0.176470757f, Both},
+        {"linear_burn", F32, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, false, 0.176470637f, Both},
+        {"linear_burn", F32, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 0.480392277f, Both},
+        {"linear_burn", F32, U16, U16, U16, 51400, 65535, 25700, 65535, 0.5f, false, 0.480392188f, Both},
+        {"linear_burn", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 1.0, Both},
+        {"linear_burn", F32, U16, U16, U16, 51400, 65535, 25700, 65535, 0.5f, true, 0.892156839f, Both},
+        {"linear_burn", F32, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, false, 0.200000048f, Both},
+        {"linear_burn", F32, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 0.5f, false, 0.5, Both},
+        {"linear_burn", F32, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 0.5f, true, 0.899999976f, Both},
+        {"linear_burn", F32, F32, F32, F32, 0.0, 1.0, 0.0, 1.0, 1.0f, true, 0.0, Both},
+        {"linear_burn", F32, F32, F32, F32, 1.0, 1.0, 1.0, 1.0, 1.0f, true, 1.0, Both},
+        // Both alphas 0: the carried backdrop.
+        {"linear_burn", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"linear_burn", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"linear_burn", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, false, 1, Both},
+        {"linear_burn", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, true, 2, Both},
+        {"linear_burn", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"linear_burn", U16, F32, U8, U8, 0.25, 0, 9, 0, 1.0f, true, 16384, Both},
+        {"linear_burn", F32, U8, U8, U8, 128, 0, 9, 0, 1.0f, false, 0.501960814f, Both},
+        {"linear_burn", F32, U8, U8, U8, 128, 0, 9, 0, 1.0f, true, 0.501960754f, Both},
+        {"linear_burn", F32, U16, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0000152587891f, Both},
+        {"linear_burn", F32, F32, U8, U8, 1e-8, 0, 9, 0, 1.0f, true, 0.0, Both},
+        {"linear_burn", F32, F32, U8, U8, 1.5, 0, 9, 0, 1.0f, true, 1.5, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, Lighten)
+{
+    const Worked rows[] = {
+        {"lighten", U16, U16, U16, U16, 1000, 65535, 3000, 65535, 1.0f, false, 3000, Both},
+        {"lighten", U16, U16, U16, U16, 1000, 65535, 60000, 65535, 1.0f, false, 60000, Both},
+        {"lighten", U16, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 32768, Both},
+        {"lighten", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 0.5, Both},
+        {"lighten", F32, F32, F32, F32, 0.25, 1.0, 0.75, 1.0, 1.0f, false, 0.75, Both},
+        {"lighten", U16, U16, U16, U16, 1234, 0, 9, 0, 1.0f, false, 1234, Both},
+        {"lighten", U16, U8, U8, U8, 200, 0, 9, 0, 1.0f, false, 51400, Both},
+        {"lighten", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"lighten", U16, U8, U8, U8, 128, 255, 250, 255, 0.0f, false, 32896, Both},
+        {"lighten", U16, U16, U16, U16, 9, 0, 30000, 65535, 0.5f, false, 30000, Both},
+        {"lighten", U16, U16, U16, U16, 9, 0, 65535, 65535, 0.5f, false, 65535, Both},
+        {"lighten", U16, U16, U16, U16, 10000, 65535, 50000, 32768, 1.0f, false, 30000, Both},
+        {"lighten", U16, U8, F32, U8, 100, 255, 0.75, 255, 1.0f, false, 49151, Both},
+        {"lighten", U8, U16, U8, U8, 129, 0, 9, 0, 1.0f, false, 0, Both},
+        {"lighten", U8, U16, U8, U8, 130, 0, 9, 0, 1.0f, false, 1, Both},
+        {"lighten", U8, U16, U8, U8, 65535, 0, 9, 0, 1.0f, false, 255, Both},
+        {"lighten", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"lighten", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, false, 0.003921568859368563, Both},
+        {"lighten", U8, U8, U8, U8, 9, 0, 77, 255, 1.0f, false, 77, Both},
+        {"lighten", U8, U8, U8, U8, 77, 255, 9, 0, 0.5f, true, 77, Both},
+        // Ties: q times the full value of exactly 58300.5 and 176.5.
+        {"lighten", U16, U8, U8, U8, 227, 155, 225, 32, 1.0f, false, 58301, LoopOnly},
+        {"lighten", U16, U8, U8, U8, 227, 155, 225, 32, 1.0f, false, 58300, KernelOnly},
+        {"lighten", U8, U8, U8, U8, 134, 238, 236, 102, 1.0f, false, 177, LoopOnly},
+        {"lighten", U8, U8, U8, U8, 134, 238, 236, 102, 1.0f, false, 176, KernelOnly},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, Screen)
+{
+    const Worked rows[] = {
+        {"screen", U8, U8, U8, U8, 128, 255, 64, 128, 1.0f, false, 144, Both},
+        {"screen", U8, U8, U8, U8, 128, 255, 64, 128, 0.5f, false, 136, Both},
+        {"screen", U8, U8, U8, U8, 128, 255, 64, 128, 1.0f, true, 80, Both},
+        {"screen", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 222, Both},
+        {"screen", U8, U8, U8, U8, 0, 77, 0, 200, 0.3f, false, 0, Both},
+        {"screen", U8, U8, U8, U8, 255, 255, 13, 99, 0.3f, false, 255, Both},
+        {"screen", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, false, 200, Both},
+        {"screen", U8, U8, U8, U8, 10, 255, 200, 0, 1.0f, false, 10, Both},
+        {"screen", U8, U8, U8, U8, 77, 128, 200, 64, 1.0f, false, 130, Both},
+        {"screen", U8, U8, U8, U8, 77, 128, 200, 64, 0.3f, false, 95, Both},
+        {"screen", U8, U8, U8, U8, 77, 0, 200, 0, 1.0f, true, 77, Both},
+        {"screen", U8, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 160, Both},
+        {"screen", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 192, Both},
+        {"screen", U8, U8, U8, U8, 64, 255, 64, 255, 1.0f, false, 112, Both},
+        {"screen", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 255, Both},
+        {"screen", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, false, 0, Both},
+        {"screen", U8, U8, U8, U8, 255, 128, 0, 128, 1.0f, false, 170, Both},
+        {"screen", U8, U8, U8, U8, 0, 128, 255, 128, 1.0f, false, 170, Both},
+        {"screen", U8, U8, U8, U8, 128, 128, 64, 128, 1.0f, false, 117, Both},
+        {"screen", U8, U8, U8, U8, 128, 128, 128, 128, 1.0f, false, 149, Both},
+        {"screen", U8, U8, U8, U8, 255, 128, 255, 128, 1.0f, false, 255, Both},
+        // q times 255 of exactly 32.5.
+        {"screen", U8, U8, U8, U8, 0, 238, 78, 102, 1.0f, false, 33, LoopOnly},
+        {"screen", U8, U8, U8, U8, 0, 238, 78, 102, 1.0f, false, 32, KernelOnly},
+        {"screen", F32, F32, F32, F32, 0.5, 1.0, 0.25, 0.5, 1.0f, false, 0.5625, Both},
+        {"screen", F32, F32, F32, F32, 0.2, 0.5, 0.6, 0.5, 1.0f, false, 0.49333334f, Both},
+        {"screen", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 0.625, Both},
+        {"screen", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, true, 0.125, Both},
+        {"screen", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 0.5f, false, 0.4375, Both},
+        {"screen", F32, F32, F32, F32, 0.5, 1.0, 2.0, 1.0, 1.0f, false, 1.0, Both},
+        {"screen", F32, U8, U8, U8, 128, 128, 64, 255, 0.5f, false, 0.4605123996734619, Both},
+        {"screen", F32, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 1.0, Both},
+        {"screen", U16, U16, U16, U16, 32768, 65535, 16384, 65535, 1.0f, false, 40960, Both},
+        {"screen", U16, U16, U16, U16, 32768, 65535, 16384, 65535, 1.0f, true, 8192, Both},
+        {"screen", U16, U16, U16, U16, 32768, 65535, 16384, 65535, 0.5f, false, 36864, Both},
+        {"screen", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 49152, Both},
+        {"screen", U16, U16, U16, U16, 12345, 65535, 54321, 65535, 1.0f, false, 56433, Both},
+        {"screen", U16, U16, U16, U16, 1000, 65535, 2000, 65535, 1.0f, false, 2969, Both},
+        {"screen", U16, U8, U8, U8, 128, 128, 64, 255, 0.5f, false, 30180, Both},
+        {"screen", U16, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 65535, Both},
+        {"screen", U16, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 41088, Both},
+        {"screen", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 49279, Both},
+        {"screen", U16, U8, U8, U8, 64, 255, 64, 255, 1.0f, false, 28768, Both},
+        {"screen", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 56943, Both},
+        {"screen", U16, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 40959, Both},
+        {"screen", U16, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, true, 8192, Both},
+        {"screen", U8, F32, F32, F32, 0.5, 1.0, 0.25, 1.0, 1.0f, false, 159, Both},
+        {"screen", U8, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 159, Both},
+        {"screen", U16, U16, U8, F32, 40000, 30000, 100, 0.5, 0.75f, false, 38202, Both},
+        // 16-bit white and black on either side, with and without the flag.
+        {"screen", U16, U16, U16, U16, 12345, 65535, 0, 65535, 1.0f, false, 12345, Both},
+        {"screen", U16, U16, U16, U16, 12345, 65535, 65535, 65535, 1.0f, false, 65535, Both},
+        {"screen", U16, U16, U16, U16, 12345, 65535, 65535, 65535, 1.0f, true, 12345, Both},
+        {"screen", U16, U16, U16, U16, 12345, 65535, 0, 65535, 1.0f, true, 0, Both},
+        {"screen", U16, U16, U16, U16, 0, 65535, 12345, 65535, 1.0f, true, 0, Both},
+        // Carried backdrops.
+        {"screen", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, false, 1, Both},
+        {"screen", U8, U16, U8, U8, 32767, 0, 9, 0, 1.0f, false, 127, Both},
+        {"screen", U8, F32, U8, U8, 0.75, 0, 9, 0, 1.0f, false, 191, Both},
+        {"screen", U16, F32, U8, U8, 0.75, 0, 9, 0, 1.0f, false, 49151, Both},
+        {"screen", U16, F32, U8, U8, 1.0, -0.0, 9, 0, 1.0f, false, 65535, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, ColorDodge)
+{
+    const Worked rows[] = {
+        // A white source: black stays black, everything else turns white.
+        {"color_dodge", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0, Both},
+        {"color_dodge", U8, U8, U8, U8, 1, 255, 255, 255, 1.0f, false, 255, Both},
+        {"color_dodge", U8, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 165, Both},
+        {"color_dodge", U8, U8, U8, U8, 50, 255, 50, 255, 1.0f, false, 62, Both},
+        {"color_dodge", U8, U8, U8, U8, 51, 255, 153, 255, 1.0f, false, 128, Both},
+        {"color_dodge", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 255, Both},
+        {"color_dodge", U8, U8, U8, U8, 100, 255, 0, 255, 1.0f, false, 100, Both},
+        {"color_dodge", U8, U8, U8, U8, 0, 255, 254, 255, 1.0f, false, 0, Both},
+        {"color_dodge", U8, U8, U8, U8, 1, 255, 254, 255, 1.0f, false, 255, Both},
+        {"color_dodge", U8, U8, U8, U8, 0, 128, 255, 255, 1.0f, false, 127, Both},
+        {"color_dodge", U8, U8, U8, U8, 10, 255, 255, 128, 1.0f, false, 133, Both},
+        {"color_dodge", U8, U8, U8, U8, 100, 255, 200, 128, 1.0f, false, 178, Both},
+        {"color_dodge", U8, U8, U8, U8, 77, 0, 200, 255, 1.0f, false, 200, Both},
+        {"color_dodge", U8, U8, U8, U8, 9, 0, 100, 128, 0.5f, false, 100, Both},
+        {"color_dodge", U8, U8, U8, U8, 77, 255, 200, 0, 1.0f, false, 77, Both},
+        {"color_dodge", U8, U8, U8, U8, 77, 0, 200, 0, 1.0f, true, 77, Both},
+        {"color_dodge", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, true, 0, Both},
+        {"color_dodge", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, true, 255, Both},
+        // q times 255 of exactly 254.5.
+        {"color_dodge", U8, U8, U8, U8, 254, 255, 141, 255, 0.5f, false, 255, LoopOnly},
+        {"color_dodge", U8, U8, U8, U8, 254, 255, 141, 255, 0.5f, false, 254, KernelOnly},
+        {"color_dodge", U8, F32, F32, F32, 0.5, 1.0, 1.0, 1.0, 1.0f, false, 255, Both},
+        {"color_dodge", U8, F32, F32, F32, 0.0, 1.0, 1.0, 1.0, 1.0f, false, 0, Both},
+        {"color_dodge", U8, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 128, Both},
+        {"color_dodge", U16, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 65535, Both},
+        {"color_dodge", U16, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0, Both},
+        {"color_dodge", F32, U8, U8, U8, 51, 255, 153, 255, 1.0f, false, 0.50000006f, Both},
+        {"color_dodge", F32, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0.0, Both},
+        {"color_dodge", F32, U8, U8, U8, 1, 255, 255, 255, 1.0f, false, 1.0, Both},
+        // A float backdrop under a black source: x1 x 65535, rounded.
+        {"color_dodge", U16, F32, F32, F32, 0.5, 1.0, 0.0, 1.0, 1.0f, false, 32768, Both},
+        {"color_dodge", U16, F32, F32, F32, 0.4999847412109375, 1.0, 0.0, 1.0, 1.0f, false, 32767, LoopOnly},
+        {"color_dodge", U16, F32, F32, F32, 0.4999847412109375, 1.0, 0.0, 1.0, 1.0f, false, 32766, KernelOnly},
+        // Float colours.
+        {"color_dodge", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, false, 1.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 0.5, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 0.5f, false, 0.375, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.3, 1.0, 1.0, 1.0, 1.0f, false, 1.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.0, 1.0, 1.0, 1.0, 1.0f, false, 0.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.4, 0.5, 0.6, 0.5, 1.0f, false, 0.6666667f, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.4, 1.0, 1.25, 1.0, 1.0f, false, 1.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.4, 1.0, -0.5, 1.0, 1.0f, false, 0.26666668f, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, true, 0.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 1e-9, 0.0, 0.5, 0.0, 1.0f, true, 0.0, Both},
+        {"color_dodge", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.003921509f, Both},
+        {"color_dodge", F32, U16, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0000152587891f, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.0, 0.5, -0.5, 1.0, 1.0f, false, -0.25, Both},
+        {"color_dodge", F32, U8, F32, F32, 9, 0, -0.5, 1.0, 1.0f, false, -0.5, Both},
+        {"color_dodge", F32, U16, F32, F32, 9, 0, 2.0, 1.0, 1.0f, true, 2.0, Both},
+        // A negative quotient saturates to 0 in an integer result.
+        {"color_dodge", U8, F32, F32, F32, -0.5, 1.0, 0.5, 1.0, 1.0f, false, 0, Both},
+        // NaN colours: 1 on the kernels, NaN on the loops.
+        {"color_dodge", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, false, NAN, LoopOnly},
+        {"color_dodge", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, false, 1.0, KernelOnly},
+        {"color_dodge", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, true, 0.0, KernelOnly},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+// ---- division edges ------------------------------------------------------------
+
+// Colour burn and colour dodge at the ends of either colour, opaque, 8-bit
+// everywhere: one colour fixed at 0 or 255 and the other running through
+// all 256 values, on both paths, with the result each blend gives there.
+TEST(BlendDivisionEdges, BurnAndDodgeAtBlackAndWhite)
+{
+    struct Edge
+    {
+        const char* family;
+        int fixedOperand; // 0 the backdrop, 1 the source
+        Bits fixed;
+        Bits (*want)(Bits other);
+    };
+    const Edge edges[] = {
+        // s = 0: white stays white, everything else burns to black.
+        {"color_burn", 1, 0, [](Bits b) { return b == 255 ? Bits(255) : Bits(0); }},
+        {"color_burn", 1, 255, [](Bits b) { return b; }}, // s = 1 keeps b
+        {"color_burn", 0, 0, [](Bits) { return Bits(0); }},
+        {"color_burn", 0, 255, [](Bits) { return Bits(255); }},
+        {"color_dodge", 1, 0, [](Bits b) { return b; }}, // s = 0 keeps b
+        // s = 1: black stays black, everything else dodges to white.
+        {"color_dodge", 1, 255, [](Bits b) { return b == 0 ? Bits(0) : Bits(255); }},
+        {"color_dodge", 0, 0, [](Bits) { return Bits(0); }},
+        {"color_dodge", 0, 255, [](Bits) { return Bits(255); }},
+    };
+    for (const Edge& e : edges)
+    {
+        const FamilyRow& f = familyNamed(e.family);
+        for (bool vector : {false, true})
+        {
+            if (vector && !haveKernels())
+                continue;
+            Operands in(U8, U8, U8, 256);
+            for (Bits v = 0; v < 256; ++v)
+            {
+                in.x1.set(v, e.fixedOperand == 0 ? e.fixed : v);
+                in.x2.set(v, e.fixedOperand == 1 ? e.fixed : v);
+                in.a1.set(v, 255);
+                in.a2.set(v, 255);
+            }
+            Ptr op;
+            f.create(op, U8, U8, U8, U8, U8);
+            Elems r(U8, 256);
+            const BlockSize s{256, 1};
+            {
+                PathOverride path(vector);
+                op->processTile(r.ptr(), in.x1.ptr(), in.a1.ptr(), in.x2.ptr(), in.a2.ptr(), &s, 0);
+            }
+            for (Bits v = 0; v < 256; ++v)
+                ASSERT_EQ(e.want(v), r.get(v)) << e.family << (e.fixedOperand == 0 ? " b = " : " s = ") << e.fixed
+                                               << " with the other " << v << (vector ? " (kernel)" : " (loop)");
+        }
+    }
+}
+
+// The same ends and one float step inside them, in every result type,
+// under full, partial and zero alphas, with and without the complement
+// flag: each path against its own model.
+TEST(BlendDivisionEdges, BurnAndDodgeNearTheEndsOnBothPaths)
+{
+    const float values[] = {0.0f, std::nextafter(0.0f, 1.0f), 0.5f, std::nextafter(1.0f, 0.0f), 1.0f};
+    const float alphas[] = {1.0f, 0.6f, 0.0f};
+    constexpr size_t n = 240; // 5 x 5 x 3 x 3 cases, padded to a multiple of 16
+    for (const char* name : {"color_burn", "color_dodge"})
+    {
+        const FamilyRow& f = familyNamed(name);
+        Operands in(F32, F32, F32, n);
+        size_t i = 0;
+        for (float b : values)
+            for (float s : values)
+                for (float a1 : alphas)
+                    for (float a2 : alphas)
+                    {
+                        in.x1.set(i, RefModel::bitsOf(b));
+                        in.x2.set(i, RefModel::bitsOf(s));
+                        in.a1.set(i, RefModel::bitsOf(a1));
+                        in.a2.set(i, RefModel::bitsOf(a2));
+                        ++i;
+                    }
+        for (; i < n; ++i)
+        {
+            in.x1.set(i, RefModel::bitsOf(1.0f));
+            in.x2.set(i, RefModel::bitsOf(0.0f));
+            in.a1.set(i, RefModel::bitsOf(1.0f));
+            in.a2.set(i, RefModel::bitsOf(1.0f));
+        }
+        for (int r : kTypes)
+            checkBothPaths(f, r, in, n, {1.0f, 0.5f});
+    }
+}
+
+// Operands within their ranges never divide by zero and never form 0 / 0,
+// in the rules or in the frame (where a zero result alpha carries the
+// backdrop): no floating-point exception flag is raised, so the blends run
+// unchanged with those exceptions trapping. The white sources of colour
+// dodge and the black ones of colour burn are among the 8-bit pairs.
+TEST_P(BlendFamily, InRangeOperandsRaiseNoDivisionByZeroOrInvalidFlag)
+{
+    const FamilyRow& f = GetParam();
+    std::mt19937 rng(29);
+    constexpr size_t n = 65536;
+    for (int r : kTypes)
+        for (int x1t : {U8, F32})
+        {
+            const int x2t = x1t;
+            Operands in(x1t, x2t, U8, n);
+            for (size_t i = 0; i < n; ++i)
+            {
+                const Bits b = Bits(i & 255), s = Bits(i >> 8);
+                in.x1.set(i, x1t == U8 ? b : RefModel::bitsOf(RefModel::unit(U8, b)));
+                in.x2.set(i, x2t == U8 ? s : RefModel::bitsOf(RefModel::unit(U8, s)));
+                const Bits a1 = (i / 7) % 3 == 0 ? 0 : Bits(rng() % 256);
+                in.a1.set(i, x1t == U8 ? a1 : RefModel::bitsOf(RefModel::unit(U8, a1)));
+                in.a2.set(i, (i / 5) % 3 == 0 ? 0 : Bits(rng() % 256));
+            }
+            for (bool vector : {false, true})
+                for (bool flag : {false, true})
+                {
+                    if (vector && !haveKernels())
+                        continue;
+                    Ptr op;
+                    f.create(op, r, x1t, x1t, x2t, U8);
+                    op->setOpacity(0.75f);
+                    combiner(op).setComplement(flag);
+                    Elems out(r, n);
+                    const BlockSize s{int32_t(n), 1};
+                    PathOverride path(vector);
+                    std::feclearexcept(FE_ALL_EXCEPT);
+                    op->processTile(out.ptr(), in.x1.ptr(), in.a1.ptr(), in.x2.ptr(), in.a2.ptr(), &s, 0);
+                    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID);
+                    EXPECT_EQ(0, raised) << f.name << " <" << r << ", " << x1t << "> "
+                                         << (vector ? "kernel" : "loop") << " complement " << flag << ": "
+                                         << ((raised & FE_DIVBYZERO) ? "division by zero " : "")
+                                         << ((raised & FE_INVALID) ? "invalid operation" : "");
+                }
+        }
 }
 
 // ---- plus, plus on a and b, plus without clipping ---------------------------

@@ -340,6 +340,109 @@ template <class M> struct FullUnlessBelow<M, std::void_t<decltype(M::kFullUnless
     static constexpr bool value = M::kFullUnlessBelow;
 };
 
+// ---- multiply, colour burn, linear burn, lighten, screen, colour dodge ----
+
+struct Multiply
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float B = b * a1, S = s * as;
+        return ((1.0f - a1) * S + (1.0f - as) * B) + S * B;
+    }
+};
+
+// Colour burn: the loops take m = NaN for a NaN quotient, the kernels 1;
+// for a zero source the kernels add the b = 1 term before the coverage.
+struct ColorBurn
+{
+    static float with(bool kernel, float b, float s, float a1, float as)
+    {
+        const float pb = a1 * b, ps = as * s, p = a1 * as;
+        if (ps == 0.0f)
+        {
+            if (kernel) // adds +0 where b is not 1, so a -0 term comes out +0
+                return (pb == a1 ? p : 0.0f) + (1.0f - as) * pb;
+            float n = (1.0f - as) * pb;
+            if (pb == a1)
+                n = n + p;
+            return n;
+        }
+        const float q1 = (1.0f - b) / s;
+        float m;
+        if (kernel)
+            m = q1 < 1.0f ? q1 : 1.0f;
+        else
+            m = q1 >= 1.0f ? 1.0f : q1;
+        const float t = ((ps * (1.0f - a1)) + (pb * (1.0f - as))) + p;
+        return t - m * p;
+    }
+    static float numerator(float b, float s, float a1, float as) { return with(false, b, s, a1, as); }
+    static float kernelNumerator(float b, float s, float a1, float as) { return with(true, b, s, a1, as); }
+};
+
+struct LinearBurn
+{
+    static float blend(float b, float s)
+    {
+        const float t = (b + s) - 1.0f;
+        if (t < 0.0f)
+            return 0.0f;
+        return t > 1.0f ? 1.0f : t;
+    }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+
+// Lighten: the source product unless the backdrop one is strictly larger.
+struct Lighten
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float pb = a1 * b, ps = as * s;
+        const float tb = as * pb, ts = a1 * ps;
+        return ((1.0f - as) * pb + (1.0f - a1) * ps) + (tb > ts ? tb : ts);
+    }
+};
+
+struct Screen
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float X = b * a1, S = s * as;
+        return (X + S) - X * S;
+    }
+};
+
+// Colour dodge: the loops test the source first (as > S), the kernels the
+// backdrop (X == 0); a NaN quotient gives m = NaN there, 1 here.
+struct ColorDodge
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float X = b * a1, S = s * as, C = X * (1.0f - as) + S * (1.0f - a1);
+        if (as > S)
+        {
+            const float q = b / (1.0f - s);
+            return C + (a1 * as) * (1.0f < q ? 1.0f : q);
+        }
+        if (X != 0.0f)
+            return (a1 * as) + C;
+        return (1.0f - a1) * S;
+    }
+    static float kernelNumerator(float b, float s, float a1, float as)
+    {
+        const float X = a1 * b, S = as * s, T = (1.0f - a1) * S;
+        if (X == 0.0f)
+            return T;
+        float f = 1.0f;
+        if (S < as)
+        {
+            const float q = b / (1.0f - s);
+            f = q < 1.0f ? q : 1.0f;
+        }
+        return ((1.0f - as) * X + T) + (a1 * as) * f;
+    }
+};
+
 // The kernels' numerator of a model: its kernelNumerator where the two
 // paths differ, else its one numerator.
 template <class M, class = void> struct KernelNumerator
