@@ -312,6 +312,37 @@ TEST(SceneComposite, BlendModesAndBlendIfMatchTheReference)
     }
 }
 
+TEST(SceneComposite, GroupMasksMatchTheReference)
+{
+    struct Case
+    {
+        int passMode; // mode of group 11
+        bool maskPass;
+        bool maskNormal;
+        double opacity;
+    };
+    const Case cases[] = {{1, true, false, 1.0}, {1, true, true, 0.7}, {2, true, true, 0.5}, {1, false, true, 1.0}};
+    for (const Case& c : cases) {
+        DocumentData::ptr_t d = richDocument();
+        LayerGroup::ptr_t pass =
+            group(11, {raster(7, QRect(200, 10, 90, 60), kGrey), raster(8, QRect(120, 20, 100, 80), kGreen)},
+                  c.opacity, c.passMode);
+        if (c.maskPass)
+            addMask(*pass, QSize(200, 150), QPoint(100, 0), QRect(30, 10, 120, 90), 200);
+        auto& children = d->rootForWrite()->childrenForWrite();
+        children[0] = pass;
+        if (c.maskNormal) {
+            Layer::ptr_t* normal = d->rootForWrite()->findLayerForWrite(10);
+            addMask(**normal, QSize(150, 120), QPoint(0, 90), QRect(10, 20, 80, 60), 255);
+        }
+        Graph g;
+        g.build(d);
+        g.validateNow();
+        EXPECT_EQ(differences(g.composite(), *referenceComposite(*d), 0x201C), 0)
+            << c.passMode << c.maskPass << c.maskNormal << c.opacity;
+    }
+}
+
 TEST(SceneComposite, HiddenAndShownAgainShowsTheEditsMadeMeanwhile)
 {
     Graph g;
