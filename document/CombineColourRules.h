@@ -58,6 +58,16 @@ inline void toRgb(float y, float cb, float cr, float* out)
 
 // ---- hue and saturation ----
 
+// The vector (x, y) of the given length, scaled to `taken` along its own
+// angle: the cosine and sine of the angle are x / length and y / length,
+// which spares the angle itself (atan2, cos and sin) per pixel.
+inline void turnTo(float& x, float& y, float length, float taken)
+{
+    const float k = taken / length;
+    x = x * k;
+    y = y * k;
+}
+
 // RGB triples. Hue: the source's hue angle with the backdrop's chroma
 // length; Saturation: the backdrop's angle with the source's length; both
 // at the backdrop's luma. A grey hue donor keeps its own chroma vector.
@@ -72,10 +82,7 @@ inline void hueSaturationRgb(bool hue, const float* b, const float* s, float* ou
     if (length > 0.0001f) {
         const float ob = chromaB(other[0], other[1], other[2]);
         const float orr = chromaR(other[0], other[1], other[2]);
-        const float taken = std::sqrt(ob * ob + orr * orr);
-        const float h = std::atan2(cr, cb);
-        cb = taken * std::cos(h);
-        cr = taken * std::sin(h);
+        turnTo(cb, cr, length, std::sqrt(ob * ob + orr * orr));
     }
     toRgb(y, cb, cr, out);
 }
@@ -92,10 +99,7 @@ inline void hueSaturationLab(bool hue, const float* b, const float* s, float* ou
     if (length >= (hue ? 0.9f : 0.8f)) {
         const float oa = other[1] * 240.0f - 120.0f;
         const float ob = other[2] * 240.0f - 120.0f;
-        const float taken = std::sqrt(oa * oa + ob * ob);
-        const float h = std::atan2(db, da);
-        da = taken * std::cos(h);
-        db = taken * std::sin(h);
+        turnTo(da, db, length, std::sqrt(oa * oa + ob * ob));
     }
     out[0] = outputValue(b[0] * 100.0f / 100.0f);
     out[1] = outputValue((da + 120.0f) / 240.0f);

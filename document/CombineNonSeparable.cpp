@@ -3,12 +3,14 @@
 // as floats into the scratch plane "CmbFn_HSL", the blend-value compositor
 // then composites every requested colour channel with the alphas and the
 // opacity, and the transparency is combined last.
+#include "document/CombineColourLanes.h"
 #include "document/CombineColourRules.h"
 #include "document/CombineFamilies.h"
 #include "document/CombineSupport.h"
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PlaneTransfer.h"
+#include "datastorage/SimdLevel.h"
 #include "datastorage/ops/ApplyEngine.h"
 
 #include <cstdint>
@@ -127,34 +129,117 @@ PixelRule ruleFor(Mode mode, Model model)
     return nullptr;
 }
 
+// Four pixels at once; b, s and out hold one plane of four floats per
+// channel. Null where only the one-pixel form exists (hue and saturation
+// on Lab).
+using LaneRule = void (*)(const float* b, const float* s, float* out);
+
+template <Mode M, Model Mo>
+void blendColour4(const float* b, const float* s, float* out)
+{
+    if constexpr (isDarkerOrLighter(M)) {
+        constexpr ColourLanes::LaneModel lm = Mo == Model::CMYK ? ColourLanes::LaneModel::CMYK
+                                              : Mo == Model::Lab ? ColourLanes::LaneModel::Lab
+                                                                 : ColourLanes::LaneModel::RGB;
+        ColourLanes::darkerLighter4(M == Mode::DarkerColor, lm, b, s, out);
+        return;
+    }
+    constexpr bool cmyk = Mo == Model::CMYK;
+    float rb[12], rs[12];
+    for (int i = 0; i < 12; ++i) {
+        rb[i] = cmyk ? 1.0f - b[i] : b[i];
+        rs[i] = cmyk ? 1.0f - s[i] : s[i];
+    }
+    if constexpr (isDarkerOrLighter(M))
+        return;
+    else if constexpr (isColorOrLuminosity(M))
+        ColourLanes::colorLuminosity4(M == Mode::Color, rb, rs, out);
+    else
+        ColourLanes::hueSaturation4(M == Mode::Hue, rb, rs, out);
+    if constexpr (cmyk)
+        for (int i = 0; i < 12; ++i)
+            out[i] = 1.0f - out[i];
+}
+
+template <Mode M>
+LaneRule laneRuleFor(Model model)
+{
+    switch (model) {
+    case Model::RGB: return &blendColour4<M, Model::RGB>;
+    case Model::CMYK: return &blendColour4<M, Model::CMYK>;
+    case Model::Lab: return isDarkerOrLighter(M) ? &blendColour4<M, Model::Lab> : nullptr;
+    default: return nullptr;
+    }
+}
+
+LaneRule laneRuleFor(Mode mode, Model model)
+{
+    if (cpuSimdLevel() <= 0)
+        return nullptr;
+    switch (mode) {
+    case Mode::DarkerColor: return laneRuleFor<Mode::DarkerColor>(model);
+    case Mode::LighterColor: return laneRuleFor<Mode::LighterColor>(model);
+    case Mode::Hue: return laneRuleFor<Mode::Hue>(model);
+    case Mode::Saturation: return laneRuleFor<Mode::Saturation>(model);
+    case Mode::Color: return laneRuleFor<Mode::Color>(model);
+    case Mode::Luminosity: return laneRuleFor<Mode::Luminosity>(model);
+    default: return nullptr;
+    }
+}
+
+struct Rules
+{
+    PixelRule pixel;
+    LaneRule lanes;
+};
+
 // The blend-value pass over one rectangle that lies inside one tile of the
 // backdrop and the scratch plane and inside one tile of the source (read
 // at (x - dx, y - dy)).
 template <class TB, class TS, int N>
-void passPiece(PixelRule rule, const Rect& piece, const QPoint& d, DataChannel::TileReadOnly* back,
+void passPiece(const Rules& rules, const Rect& piece, const QPoint& d, DataChannel::TileReadOnly* back,
                DataChannel::TileReadOnly* source, DataChannel::TileReadWrite* out)
 {
     const int tx = piece.left >> TileShift, ty = piece.top >> TileShift;
     const int sx = (piece.left - d.x()) >> TileShift, sy = (piece.top - d.y()) >> TileShift;
+    const TB* bp[N];
+    const TS* sp[N];
+    float* op[N];
     for (int i = 0; i < N; ++i) {
         back[i].switchToXY(tx, ty);
         out[i].switchToXY(tx, ty);
         source[i].switchToXY(sx, sy);
+        bp[i] = back[i].template ptr<TB>();
+        sp[i] = source[i].template ptr<TS>();
+        op[i] = out[i].template ptr<float>();
     }
+    const int width = piece.width();
     for (int y = piece.top; y < piece.bottom; ++y) {
-        const int rowB = ((y & (TileDim - 1)) << TileShift);
-        const int rowS = (((y - d.y()) & (TileDim - 1)) << TileShift);
-        for (int x = piece.left; x < piece.right; ++x) {
-            const int ib = rowB + (x & (TileDim - 1));
-            const int is = rowS + ((x - d.x()) & (TileDim - 1));
+        const int ib = ((y & (TileDim - 1)) << TileShift) + (piece.left & (TileDim - 1));
+        const int is = (((y - d.y()) & (TileDim - 1)) << TileShift) + ((piece.left - d.x()) & (TileDim - 1));
+        int x = 0;
+        if (rules.lanes)
+            for (; x + 4 <= width; x += 4) {
+                float b[N * 4], s[N * 4], v[N * 4];
+                for (int i = 0; i < N; ++i)
+                    for (int p = 0; p < 4; ++p) {
+                        b[4 * i + p] = unitOf(bp[i][ib + x + p]);
+                        s[4 * i + p] = unitOf(sp[i][is + x + p]);
+                    }
+                rules.lanes(b, s, v);
+                for (int i = 0; i < N; ++i)
+                    for (int p = 0; p < 4; ++p)
+                        op[i][ib + x + p] = v[4 * i + p];
+            }
+        for (; x < width; ++x) {
             float b[N], s[N], v[N] = {};
             for (int i = 0; i < N; ++i) {
-                b[i] = unitOf(back[i].template ptr<TB>()[ib]);
-                s[i] = unitOf(source[i].template ptr<TS>()[is]);
+                b[i] = unitOf(bp[i][ib + x]);
+                s[i] = unitOf(sp[i][is + x]);
             }
-            rule(b, s, v);
+            rules.pixel(b, s, v);
             for (int i = 0; i < N; ++i)
-                out[i].template ptr<float>()[ib] = v[i];
+                op[i][ib + x] = v[i];
         }
     }
 }
@@ -183,7 +268,7 @@ void forEachPiece(const Rect& r, const QPoint& d, Visit visit)
 }
 
 template <class TB, class TS, int N>
-void runPass(PixelRule rule, const Ids<N>& ids, const RectSet& region, const PixelPlane& backdrop,
+void runPass(const Rules& rule, const Ids<N>& ids, const RectSet& region, const PixelPlane& backdrop,
              const PixelPlane& src, const QPoint& d, PixelPlane& plane)
 {
     DataChannel::TileReadOnly back[N], source[N];
@@ -200,7 +285,7 @@ void runPass(PixelRule rule, const Ids<N>& ids, const RectSet& region, const Pix
 }
 
 template <int N>
-bool runPassTyped(PixelRule rule, const Ids<N>& ids, const RectSet& region, const PixelPlane& backdrop,
+bool runPassTyped(const Rules& rule, const Ids<N>& ids, const RectSet& region, const PixelPlane& backdrop,
                   const PixelPlane& src, const QPoint& d, PixelPlane& plane)
 {
     const int tb = backdrop.channelType(ids.id[0]);
@@ -230,7 +315,7 @@ bool runPassTyped(PixelRule rule, const Ids<N>& ids, const RectSet& region, cons
 bool blendValuePass(Mode mode, Model model, const RectSet& region, const PixelPlane& backdrop, const PixelPlane& src,
                     const QPoint& d, PixelPlane& plane)
 {
-    const PixelRule rule = ruleFor(mode, model);
+    const Rules rule{ruleFor(mode, model), laneRuleFor(mode, model)};
     switch (model) {
     case Model::RGB:
         return runPassTyped<3>(rule, Ids<3>{{ChannelRed, ChannelGreen, ChannelBlue}}, region, backdrop, src, d, plane);
@@ -318,8 +403,9 @@ void combineNonSeparable(const char* function, Mode mode, ZELTO_CMBFN_ARGS)
         copyPlaneChannel(*plane->channelRW(ChannelBlack), area, *src, ChannelBlack, *srcOffset);
 
     OperatorPtr op;
-    Detail::blendValueCompositorFactory()(op, dst->colorType(), backdrop->colorType(), backdropAlpha->type(),
-                                          src->colorType(), srcMask->type(), ElemF32);
+    if (backdrop->colorType() == backdropAlpha->type()) // else the factory would stop the program
+        Detail::blendValueCompositorFactory()(op, dst->colorType(), backdrop->colorType(), backdropAlpha->type(),
+                                              src->colorType(), srcMask->type(), ElemF32);
     if (op)
         op->setOpacity(opacity);
     Detail::forEachColourChannel(

@@ -97,6 +97,10 @@ OperatorPtr makeCompositor(BlendFamily family, const PixelPlane* dst, const Pixe
                            float opacity)
 {
     OperatorPtr op;
+    // The factories stop the program when the backdrop's colour and alpha
+    // differ in type: such a backdrop gets no operator instead.
+    if (backdrop->colorType() != backdropAlpha->type())
+        return op;
     Detail::familyFactory(family)(op, dst->colorType(), backdrop->colorType(), backdropAlpha->type(),
                                   src->colorType(), srcMask->type());
     if (op)

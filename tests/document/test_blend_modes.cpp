@@ -4,12 +4,18 @@
 #include "DocTestSupport.h"
 
 #include "datastorage/PixelFormat.h"
+#include "datastorage/PlaneTransfer.h"
 #include "document/BlendModes.h"
 #include "document/LayerCombiner.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +361,66 @@ TEST(ScratchPlane, KeyedByNameAndDepthGrowsOrResizesAndGainsChannels)
         scratchPlane(map, QStringLiteral("CmbFn_Alpha"), k.type, QSize(8, 8), 1u << ChannelAlpha, true);
         EXPECT_EQ(map.count(QString::fromLatin1(k.key)), 1u) << k.key;
     }
+}
+
+// A chart of every mode for the eye (build/artifacts/blend_modes.png),
+// combined by mode as the alpha combiners do (Dissolve dissolves): a
+// layer of hue bands with a soft round coverage over a backdrop of a colour
+// ramp darkening downwards, one cell per mode in table order.
+TEST(BlendModeChart, EveryModeCombinesItsCellOnly)
+{
+    constexpr int cw = 96, ch = 64, columns = 7, rows = 4;
+    const QSize size(cw * columns, ch * rows);
+    const std::uint32_t rgba = kRGBMask | (1u << ChannelAlpha);
+    auto backdrop = [&](std::uint32_t id, int x, int y) -> double {
+        if (id == ChannelAlpha)
+            return 1.0;
+        const double u = double(x % cw) / (cw - 1), v = 1.0 - double(y % ch) / (ch - 1);
+        const double c[3] = {u, 1.0 - u, 0.5 + 0.5 * std::sin(6.0 * u)};
+        return c[id - ChannelRed] * v;
+    };
+    auto layer = [&](std::uint32_t id, int x, int y) -> double {
+        const double dx = (x % cw) - cw / 2.0, dy = (y % ch) - ch / 2.0;
+        if (id == ChannelAlpha)
+            return std::max(0.0, std::min(1.0, 1.6 - std::hypot(dx, dy) / 22.0));
+        const double h = std::atan2(dy, dx) / (2 * M_PI) + 0.5 + (id - ChannelRed) / 3.0;
+        return 0.5 + 0.5 * std::cos(2 * M_PI * h);
+    };
+    auto fill = [&](PixelPlane& p, auto value) {
+        for (auto id = firstChannelId(rgba); id; ++id) {
+            std::vector<std::uint8_t> bytes(std::size_t(size.width()) * size.height());
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    bytes[std::size_t(y) * size.width() + x] = std::uint8_t(std::lround(value(*id, x, y) * 255));
+            setData(*p.channelRW(*id), p.rect(), bytes.data(), std::uint32_t(size.width()));
+        }
+    };
+    PixelPlane dst(rgba, ElemU8, size), src(rgba, ElemU8, size);
+    fill(dst, backdrop);
+    fill(src, layer);
+    const PixelPlane before(dst);
+    int count = 0;
+    const BlendModeRecord* records = blendModeRecords(&count);
+    ScratchPlaneMap scratch;
+    for (int i = 0; i < count; ++i) {
+        const Rect cell((i % columns) * cw, (i / columns) * ch, (i % columns + 1) * cw, (i / columns + 1) * ch);
+        combinePlanes(dst, RectSet(cell), rgba, src, src.channel(ChannelAlpha), nullptr, nullptr, records[i].id, true,
+                      &scratch, 0, 0.9f);
+        // The cell's corners are uncovered: they keep the backdrop.
+        EXPECT_EQ(DocTest::pixelAt(dst, ChannelGreen, cell.left, cell.top),
+                  DocTest::pixelAt(before, ChannelGreen, cell.left, cell.top)) << records[i].name;
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    tGetData(dst, dst.rect(), image.bits(), std::uint32_t(image.bytesPerLine()), PixelFormat::bgra8());
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../artifacts");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(dir + QStringLiteral("/blend_modes.png")));
+    // Pass Through (the first cell) combines nothing.
+    EXPECT_EQ(DocTest::pixelAt(dst, ChannelRed, cw / 2, ch / 2), DocTest::pixelAt(before, ChannelRed, cw / 2, ch / 2));
+    // Normal (the second) shows the layer where it is opaque.
+    EXPECT_EQ(DocTest::pixelAt(dst, ChannelBlue, cw + cw / 2, ch / 2),
+              std::uint8_t(std::lround(0.9 * DocTest::pixelAt(src, ChannelBlue, cw + cw / 2, ch / 2) +
+                                       0.1 * DocTest::pixelAt(before, ChannelBlue, cw + cw / 2, ch / 2))));
 }
 
 } // namespace

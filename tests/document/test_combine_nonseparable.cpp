@@ -135,7 +135,10 @@ const ModelCase kModels[] = {
     {"Lab", Model::Lab, kLabMask, {ChannelL, ChannelA, ChannelB, 0}},
 };
 const int kModes[] = {14, 24, 51, 52, 53, 54};
-const int kTypes[] = {ElemU8, ElemU16, ElemF32};
+// Backdrop and source depths; a source of another depth than the backdrop
+// is read in its own type.
+const std::pair<int, int> kTypes[] = {
+    {ElemU8, ElemU8}, {ElemU16, ElemU16}, {ElemF32, ElemF32}, {ElemU16, ElemU8}, {ElemF32, ElemU16}};
 
 double hashUnit(std::uint32_t id, int x, int y, std::uint32_t salt)
 {
@@ -180,12 +183,13 @@ TEST(NonSeparableCombine, BlendColoursFollowTheModelInEveryModelAndDepth)
     rectsAdd(region, Rect(3, 2, 66, 40));
     rectsAdd(region, Rect(10, 40, 70, 67));
     for (const ModelCase& m : kModels)
-        for (int type : kTypes)
+        for (const auto& [type, sourceType] : kTypes)
             for (int mode : kModes) {
-                SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name << " type " << type);
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name << " types " << type << "/"
+                                                << sourceType);
                 const std::uint32_t mask = m.colours | kAlphaBit;
                 auto dst = makePlane(mask, type, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 5); });
-                auto src = makePlane(mask, type, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 9); });
+                auto src = makePlane(mask, sourceType, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 9); });
                 const PixelPlane::ptr_t before = deepCopy(*dst);
                 ScratchPlaneMap scratch;
                 combineAs(mode, *dst, region, mask, *src, scratch);
@@ -206,6 +210,87 @@ TEST(NonSeparableCombine, BlendColoursFollowTheModelInEveryModelAndDepth)
                             for (int i = 0; i < 4 && m.ids[i]; ++i)
                                 ASSERT_NEAR(got[i], want[i], 2e-5) << "channel " << m.ids[i] << " at " << x << "," << y;
                         }
+            }
+}
+
+// The four-pixel form gives the one-pixel form's blend colours bit for
+// bit, greys, out-of-range and NaN floats included.
+TEST(NonSeparableCombine, FourPixelFormEqualsOnePixelForm)
+{
+    if (detectedSimdLevel() <= 0)
+        GTEST_SKIP() << "no vector form on this processor";
+    const QSize size(131, 70);
+    const Rect r(1, 0, 131, 70); // rows of 130: groups of four and a remainder
+    auto odd = [](std::uint32_t id, int x, int y) {
+        const double v = hashUnit(id, x, y, 17);
+        switch ((x * 7 + y) % 23) {
+        case 0: return 1.25;
+        case 1: return -0.5;
+        case 2: return std::nan("");
+        default: return v;
+        }
+    };
+    for (const ModelCase& m : kModels)
+        for (int mode : kModes) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name);
+            const std::uint32_t mask = m.colours | kAlphaBit;
+            auto src = makePlane(mask, ElemF32, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 19); });
+            std::vector<std::uint32_t> planes[2];
+            for (int vector = 0; vector < 2; ++vector) {
+                setCpuSimdLevelOverride(vector ? -1 : 0);
+                auto dst = makePlane(mask, ElemF32, size, odd);
+                ScratchPlaneMap scratch;
+                combineAs(mode, *dst, RectSet(r), mask, *src, scratch);
+                for (auto id = firstChannelId(m.colours); id; ++id) {
+                    const auto e = elements(*blendPlane(scratch).channel(*id));
+                    planes[vector].insert(planes[vector].end(), e.begin(), e.end());
+                }
+            }
+            setCpuSimdLevelOverride(-1);
+            ASSERT_EQ(planes[0], planes[1]);
+        }
+}
+
+// Every colour channel is the blend-value compositor applied with the
+// blend colours of the pass, and the transparency is combined last.
+TEST(NonSeparableCombine, ColoursEqualTheCompositorChannelByChannel)
+{
+    Detail::OperatorPtr probe;
+    Detail::blendValueCompositorFactory()(probe, ElemU8, ElemU8, ElemU8, ElemU8, ElemU8, ElemF32);
+    if (!probe)
+        GTEST_SKIP() << "the blend-value compositor is not in the program yet";
+    PlainPath plain;
+    const QSize size(70, 67);
+    const RectSet region(Rect(2, 3, 69, 66));
+    for (const ModelCase& m : kModels)
+        for (int type : {ElemU8, ElemU16, ElemF32})
+            for (int mode : kModes) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " on " << m.name << " type " << type);
+                const std::uint32_t mask = m.colours | kAlphaBit;
+                auto dst = makePlane(mask, type, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 21); });
+                auto src = makePlane(mask, type, size, [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 22); });
+                const PixelPlane::ptr_t before = deepCopy(*dst);
+                ScratchPlaneMap scratch;
+                combineAs(mode, *dst, region, mask, *src, scratch, QPoint(), 0.7f);
+                const PixelPlane& blend = blendPlane(scratch);
+                PixelPlane::ptr_t want = deepCopy(*before);
+                const DataChannel& a1 = *before->channel(ChannelAlpha);
+                const DataChannel& a2 = *src->channel(ChannelAlpha);
+                for (auto id = firstChannelId(m.colours); id; ++id) {
+                    Detail::OperatorPtr op;
+                    Detail::blendValueCompositorFactory()(op, type, type, type, type, type, ElemF32);
+                    ASSERT_TRUE(op);
+                    op->setOpacity(0.7f);
+                    DataTarget t;
+                    t.channel = want->channelRW(*id);
+                    t.region = region;
+                    applyDataProcessing6(op.get(), t, DataSource{before->channel(*id), 0, 0}, DataSource{&a1, 0, 0},
+                                         DataSource{src->channel(*id), 0, 0}, DataSource{&a2, 0, 0},
+                                         DataSource{blend.channel(*id), 0, 0});
+                }
+                applyUnion(*want, a1, a2, 0.7f, region, QPoint());
+                for (auto id = firstChannelId(mask); id; ++id)
+                    ASSERT_EQ(elements(*dst->channel(*id)), elements(*want->channel(*id))) << "channel " << *id;
             }
 }
 

@@ -272,6 +272,30 @@ TEST(SeparableCombine, FamilyWithoutOperatorLeavesChannelsUnchangedAndWarnsOnce)
     }
 }
 
+// A backdrop whose alpha has another type than its colours (or whose
+// colours mix types) gets no operator instead of stopping the program.
+TEST(SeparableCombine, BackdropAlphaOfAnotherTypeLeavesColoursUnchanged)
+{
+    const std::uint32_t mask = kRGBMask | kAlphaBit;
+    auto src = makePlane(mask, ElemU8, QSize(8, 8), [](std::uint32_t, int, int) { return 1.0; });
+    for (int mode : {2, 10, 40, 14, 51, 53}) {
+        for (bool mixedColours : {false, true}) {
+            auto dst = makePlane(mask, ElemU8, QSize(8, 8), [](std::uint32_t, int, int) { return 0.25; });
+            if (mixedColours)
+                dst->setChannel(ChannelBlue, ElemU16);
+            else
+                dst->setChannel(ChannelAlpha, ElemU16);
+            fillChannel(*dst->channelRW(ChannelAlpha), [](std::uint32_t, int, int) { return 0.5; }, ChannelAlpha);
+            LayerCombiner combiner;
+            combiner.setMode(mode);
+            combiner.combine(*dst, RectSet(Rect(0, 0, 8, 8)), mask, *src, src->channel(ChannelAlpha), QPoint(), false,
+                             nullptr);
+            EXPECT_EQ(DocTest::pixelAt(*dst, ChannelRed, 3, 3), 64) << mode << " " << mixedColours;
+            EXPECT_NEAR(unitAt(*dst->channel(ChannelAlpha), 3, 3), 1.0, 1e-6) << "the transparency still combines";
+        }
+    }
+}
+
 TEST(SeparableCombine, MissingAlphasOrMaskCombineNothing)
 {
     const std::uint32_t rgb = kRGBMask;
