@@ -697,3 +697,21 @@ TEST(SceneValidation, ZoomingInForcesTheFinerLevelZoomingOutDoesNot)
     EXPECT_FALSE(g.sg.levels()[0].dirty.hasChannels());
     EXPECT_EQ(differences(g.composite(), *referenceComposite(*next), 0x201C), 0);
 }
+
+TEST(SceneValidation, ChangesOfOneEventLoopTurnCostOneValidation)
+{
+    Graph g;
+    g.build(richDocument());
+    g.validateNow();
+    ValidatedCount validated(g.sg);
+    g.sg.resetRenderedTiles();
+    g.sg.invalidateLayerRegion(1, 0x201C, RectSet(Rect(0, 0, 10, 10)));
+    g.sg.invalidateLayerRegion(3, 0x201C, RectSet(Rect(150, 70, 160, 80)));
+    g.sg.invalidateLayer(2, 0x2000);
+    EXPECT_EQ(g.sg.state(), 3u);
+    ASSERT_TRUE(pumpUntil([&] { return validated.count > 0; }, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(validated.count, 1);
+    EXPECT_EQ(g.sg.state(), 4u);
+    EXPECT_GT(g.sg.renderedTiles(), 0);
+}
