@@ -145,6 +145,8 @@ protected:
 
 private:
     void requestValidation();
+    // A pass result to the GUI thread over the blocking connection.
+    void sendToGui(int tag, const void* data);
     bool jobBusy() const;
     void deferWhileBusy();
     std::uint32_t prepareNodes(const PixelFormat& format, QSize size, const ProfileRef& profile,

@@ -4,6 +4,7 @@
 #include "document/SceneGraph.h"
 
 #include "datastorage/PlaneTransfer.h"
+#include "document/ThreadHandOver.h"
 
 #include <cmath>
 
@@ -304,7 +305,7 @@ void cSceneGraph::executeJob()
         if (p + 1 == planned)
             m_backgroundPass.store(false, std::memory_order_release);
         if (m_asyncJob)
-            emitToGUI(p + 1, &D);
+            sendToGui(p + 1, &D);
         else
             SignalFromWorkThread(p + 1, &D);
         if (p + 1 == planned)
@@ -318,15 +319,23 @@ void cSceneGraph::executeJob()
     }
     m_passes.store(completed, std::memory_order_release);
     if (m_asyncJob)
-        emitToGUI(completed, nullptr);
+        sendToGui(completed, nullptr);
     else
         SignalFromWorkThread(completed, nullptr);
     if (m_cancelFlags.load(std::memory_order_acquire))
         m_deferredCount.store(0, std::memory_order_release);
 }
 
+void cSceneGraph::sendToGui(int tag, const void* data)
+{
+    handOverRelease(this);
+    emitToGUI(tag, data);
+    handOverAcquire(this);
+}
+
 void cSceneGraph::SignalFromWorkThread(int tag, const void* userData)
 {
+    const SlotHandOver handOver(this);
     const int k = m_jobLevel;
     PixelPlane& plane = m_levels[k].plane;
     const std::uint32_t channels = plane.channelMask(ChannelBits::Ids1To16);

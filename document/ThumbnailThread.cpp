@@ -2,6 +2,7 @@
 
 #include "cmm/PlaneConversion.h"
 #include "datastorage/region/QtImage.h"
+#include "document/ThreadHandOver.h"
 
 #include <QThread>
 
@@ -92,7 +93,9 @@ void ThumbnailThread::executeJob()
     if (!job)
         return;
     job->image = renderThumbnail(*job);
+    handOverRelease(job);
     emitToGUI(0, job);
+    handOverAcquire(job);
     // Released references make the next prepareJob drop the job.
     job->document = nullptr;
     job->object = nullptr;

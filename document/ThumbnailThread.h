@@ -34,6 +34,8 @@ struct ThumbnailJob
     QSize documentSize;
 };
 
+// The receiver of finished jobs (tag 0, the job) holds a SlotHandOver on the
+// job while it reads it (ThreadHandOver.h).
 class ThumbnailThread : public WorkJobContext
 {
 public:

@@ -1,5 +1,7 @@
 #include "document/WorkSpace.h"
 
+#include "document/ThreadHandOver.h"
+
 #include "document/DocLog.h"
 #include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
@@ -739,6 +741,7 @@ void WorkSpace::SG_Validated(const DocumentData* forDoc)
 
 void WorkSpace::SignalFromThumbnailThread(int tag, const void* userData)
 {
+    const SlotHandOver handOver(userData);
     if (tag == 0 && userData)
         storeThumbnail(*static_cast<const ThumbnailJob*>(userData));
 }

@@ -1,6 +1,8 @@
 #include "SceneTestSupport.h"
 
 #include "datastorage/ops/ApplyEngine.h"
+#include "datastorage/interp/MaskedInterpolation.h"
+#include "datastorage/interp/PremulInterpolation.h"
 #include "datastorage/ops/Multiply.h"
 #include "document/SceneCombine.h"
 
@@ -162,10 +164,47 @@ Rect drawAlone(const Layer& l, PixelPlane& out, const PixelPlane* backdrop = nul
     return painted;
 }
 
+// A masked pass-through group: its members paint onto a copy of the
+// backdrop, which then moves towards that copy by mask x opacity.
+Rect composeMaskedPassThrough(const LayerGroup& g, PixelPlane& target, Rect painted)
+{
+    PixelPlane own(target);
+    Rect p = compose(g.children(), own);
+    if (!p.isEmpty())
+        painted = painted.isEmpty() ? p : painted.united(p);
+    Rect maskRect;
+    DataChannel::ptr_t mask = placedMask(g, target.size(), maskRect);
+    if (!painted.isEmpty())
+        painted = painted.intersected(maskRect);
+    if (painted.isEmpty())
+        return painted;
+    const float opacity = g.combiner() ? g.combiner()->opacity() : 1.0f;
+    DataTarget t;
+    t.region = RectSet(painted);
+    DataChannel* targetAlpha = target.channelRW(ChannelAlpha);
+    BaseDataProcessing::ptr_t colour;
+    createDataProcessing_ipol5(colour, ElemU8, ElemU8, ElemU8, ElemU8);
+    colour->setOpacity(opacity);
+    for (std::uint32_t c : {2u, 3u, 4u}) {
+        t.channel = target.channelRW(c);
+        applyDataProcessing6(colour.get(), t, DataSource{t.channel}, DataSource{targetAlpha},
+                             DataSource{own.channel(c)}, DataSource{own.channel(ChannelAlpha)}, DataSource{mask.get()});
+    }
+    BaseDataProcessing::ptr_t alpha;
+    createDataProcessing_ipol3(alpha, ElemU8, ElemU8, ElemU8, ElemU8);
+    alpha->setOpacity(opacity);
+    t.channel = targetAlpha;
+    applyDataProcessing4(alpha.get(), t, DataSource{targetAlpha}, DataSource{own.channel(ChannelAlpha)},
+                         DataSource{mask.get()});
+    return painted;
+}
+
 Rect composeOne(const Layer& l, PixelPlane& target, Rect painted)
 {
     auto* g = qobject_cast<const LayerGroup*>(&l);
     const LayerCombiner* c = l.combiner().get();
+    if (g && (!c || c->mode() == 1) && maskOn(l))
+        return composeMaskedPassThrough(*g, target, painted);
     if (g && (!c || c->mode() == 1) && !maskOn(l)) {
         Rect p = compose(g->children(), target);
         if (!p.isEmpty())

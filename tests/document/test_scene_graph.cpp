@@ -312,6 +312,37 @@ TEST(SceneComposite, BlendModesAndBlendIfMatchTheReference)
     }
 }
 
+TEST(SceneComposite, GroupMasksMatchTheReference)
+{
+    struct Case
+    {
+        int passMode; // mode of group 11
+        bool maskPass;
+        bool maskNormal;
+        double opacity;
+    };
+    const Case cases[] = {{1, true, false, 1.0}, {1, true, true, 0.7}, {2, true, true, 0.5}, {1, false, true, 1.0}};
+    for (const Case& c : cases) {
+        DocumentData::ptr_t d = richDocument();
+        LayerGroup::ptr_t pass =
+            group(11, {raster(7, QRect(200, 10, 90, 60), kGrey), raster(8, QRect(120, 20, 100, 80), kGreen)},
+                  c.opacity, c.passMode);
+        if (c.maskPass)
+            addMask(*pass, QSize(200, 150), QPoint(100, 0), QRect(30, 10, 120, 90), 200);
+        auto& children = d->rootForWrite()->childrenForWrite();
+        children[0] = pass;
+        if (c.maskNormal) {
+            Layer::ptr_t* normal = d->rootForWrite()->findLayerForWrite(10);
+            addMask(**normal, QSize(150, 120), QPoint(0, 90), QRect(10, 20, 80, 60), 255);
+        }
+        Graph g;
+        g.build(d);
+        g.validateNow();
+        EXPECT_EQ(differences(g.composite(), *referenceComposite(*d), 0x201C), 0)
+            << c.passMode << c.maskPass << c.maskNormal << c.opacity;
+    }
+}
+
 TEST(SceneComposite, HiddenAndShownAgainShowsTheEditsMadeMeanwhile)
 {
     Graph g;
@@ -665,4 +696,22 @@ TEST(SceneValidation, ZoomingInForcesTheFinerLevelZoomingOutDoesNot)
     EXPECT_EQ(g.sg.display().sourceLevel(), 0u);
     EXPECT_FALSE(g.sg.levels()[0].dirty.hasChannels());
     EXPECT_EQ(differences(g.composite(), *referenceComposite(*next), 0x201C), 0);
+}
+
+TEST(SceneValidation, ChangesOfOneEventLoopTurnCostOneValidation)
+{
+    Graph g;
+    g.build(richDocument());
+    g.validateNow();
+    ValidatedCount validated(g.sg);
+    g.sg.resetRenderedTiles();
+    g.sg.invalidateLayerRegion(1, 0x201C, RectSet(Rect(0, 0, 10, 10)));
+    g.sg.invalidateLayerRegion(3, 0x201C, RectSet(Rect(150, 70, 160, 80)));
+    g.sg.invalidateLayer(2, 0x2000);
+    EXPECT_EQ(g.sg.state(), 3u);
+    ASSERT_TRUE(pumpUntil([&] { return validated.count > 0; }, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(validated.count, 1);
+    EXPECT_EQ(g.sg.state(), 4u);
+    EXPECT_GT(g.sg.renderedTiles(), 0);
 }

@@ -3,6 +3,7 @@
 // apart from newer requests.
 #include "SceneTestSupport.h"
 
+#include "document/ThreadHandOver.h"
 #include "document/ThumbnailThread.h"
 
 #include <QElapsedTimer>
@@ -20,26 +21,33 @@ struct Delivery
     QImage image;
 };
 
-// A thumbnail thread whose finished jobs land in a list; `during` runs on the
-// GUI thread while the worker waits for the first delivery.
+// Receives finished jobs on the GUI thread; `during` runs while the worker
+// waits for the first delivery.
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    std::vector<Delivery> got;
+    std::function<void()> during;
+
+public slots:
+    void finished(int, const void* data)
+    {
+        const SlotHandOver handOver(data);
+        const auto& job = *static_cast<const ThumbnailJob*>(data);
+        got.push_back({job.kind, job.object.data(), job.image});
+        if (during) {
+            auto f = std::move(during);
+            during = nullptr;
+            f();
+        }
+    }
+};
+
+// A thumbnail thread whose finished jobs land in a list.
 struct Thumbnails
 {
-    Thumbnails()
-    {
-        thread.startThread(&context, nullptr, false, QThread::LowPriority);
-        QObject::connect(
-            thread.resultRelay(), &WorkResultRelay::SignalToGUI, &context,
-            [this](int, const void* data) {
-                const auto& job = *static_cast<const ThumbnailJob*>(data);
-                got.push_back({job.kind, job.object.data(), job.image});
-                if (during) {
-                    auto f = std::move(during);
-                    during = nullptr;
-                    f();
-                }
-            },
-            Qt::DirectConnection);
-    }
+    Thumbnails() { thread.startThread(&receiver, SLOT(finished(int, const void*)), false, QThread::LowPriority); }
     void queue(int kind, DocumentData* doc, QObject* subject, const PixelPlane::ptr_t& plane, QPoint offset = QPoint())
     {
         ThumbnailJob job;
@@ -55,10 +63,10 @@ struct Thumbnails
         return pumpUntil([&] { return got.size() >= n && !thread.isBusy(); }, 10);
     }
 
-    QObject context;
+    Receiver receiver;
     ThumbnailThread thread;
-    std::vector<Delivery> got;
-    std::function<void()> during;
+    std::vector<Delivery>& got = receiver.got;
+    std::function<void()>& during = receiver.during;
 };
 
 QRgb centre(const QImage& image)
@@ -177,3 +185,5 @@ TEST(ThumbnailThread, ARequestWhileItsSubjectRendersIsQueuedAnew)
     EXPECT_EQ(qRed(centre(t.got[0].image)), 255);
     EXPECT_EQ(qBlue(centre(t.got[1].image)), 255);
 }
+
+#include "test_scene_thumbnails.moc"
