@@ -370,6 +370,62 @@ struct internalFuncColorDodge
     }
 };
 
+// ---- plus, plus on a and b, plus without clipping, HSL compositor ----------
+
+// Plus (linear dodge): B = b + s held at 1. The kernels set no lower bound;
+// the scalar loops hold a negative sum (only float colours give one) at 0.
+// A NaN sum gives 1 on both paths, and so does a NaN num or ao: the loops
+// take the kernels' answer instead of storing a NaN quotient.
+struct internalFuncPlus
+{
+    static constexpr bool kFullUnlessBelow = true;
+    template <class F> static F blend(F b, F s)
+    {
+        using Blend::select;
+        const F t = b + s;
+        const F capped = select(t < F(1.0f), t, F(1.0f));
+        if constexpr (Blend::kOnLanes<F>)
+            return capped;
+        else
+            return select(t < F(0.0f), F(0.0f), capped);
+    }
+};
+
+// Plus on a and b (the Lab a and b channels): plus centred on one half,
+// B = b + s - 1/2 clamped to 0..1 (a NaN stays NaN), so a source of one
+// half leaves the backdrop as it is.
+struct internalFuncPlusAb
+{
+    static float blend(float b, float s)
+    {
+        const float t = (b + s) + (-0.5f);
+        return t < 0.0f ? 0.0f : 1.0f < t ? 1.0f : t;
+    }
+};
+
+// Plus without clipping: the premultiplied colours added and only their
+// sum clamped to 0..1, num = clamp(as s + a1 b), a NaN sum giving 0. A NaN
+// ao gives full on both paths, as in the kernels.
+struct internalFuncPlusNoclip
+{
+    static constexpr bool kFullUnlessBelow = true;
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        const F t = (as * s) + (a1 * b);
+        const F low = select(F(0.0f) < t, t, F(0.0f));
+        return select(low < F(1.0f), low, F(1.0f));
+    }
+};
+
+// HSL compositor (hue, saturation, colour and luminosity): B is the blend
+// value that the layer combiner computed beforehand for each element, the
+// fifth input x3 of the frame; it is never complemented or clamped.
+struct internalFuncHSL
+{
+    static constexpr bool kBlendValueOperand = true;
+};
+
 namespace Blend {
 
 template <class Rule, class F, class = void> struct GivesNumerator : std::false_type
@@ -384,18 +440,51 @@ struct GivesNumerator<Rule, F,
 
 // The premultiplied composite colour num of unit colours b and s under the
 // backdrop alpha a1 and the source alpha as (already times the opacity).
+// num from a blend value B: the separable form.
+template <class F> inline F numeratorOfValue(F b, F s, F a1, F as, F B)
+{
+    const F one(1.0f);
+    const F t1 = (one - a1) * (s * as);
+    const F t2 = (one - as) * (b * a1);
+    const F t3 = (B * a1) * as;
+    return (t1 + t2) + t3;
+}
+
 template <class Rule, class F> inline F numerator(F b, F s, F a1, F as)
 {
     if constexpr (GivesNumerator<Rule, F>::value)
         return Rule::numerator(b, s, a1, as);
     else
-    {
-        const F one(1.0f);
-        const F t1 = (one - a1) * (s * as);
-        const F t2 = (one - as) * (b * a1);
-        const F t3 = (Rule::blend(b, s) * a1) * as;
-        return (t1 + t2) + t3;
-    }
+        return numeratorOfValue(b, s, a1, as, Rule::blend(b, s));
+}
+
+// Rules that declare kBlendValueOperand take B from a fifth input.
+template <class Rule, class = void> struct TakesBlendValue : std::false_type
+{
+};
+template <class Rule>
+struct TakesBlendValue<Rule, std::void_t<decltype(Rule::kBlendValueOperand)>>
+    : std::bool_constant<Rule::kBlendValueOperand>
+{
+};
+
+// Whether num and ao give the full value. The loops test num >= ao, so a
+// NaN goes on to a NaN quotient; the kernels take full unless num < ao.
+// Rules that declare kFullUnlessBelow take the kernels' test on both paths.
+template <class Rule, class = void> struct FullUnlessBelow : std::false_type
+{
+};
+template <class Rule>
+struct FullUnlessBelow<Rule, std::void_t<decltype(Rule::kFullUnlessBelow)>>
+    : std::bool_constant<Rule::kFullUnlessBelow>
+{
+};
+template <class Rule> inline bool givesFull(float num, float ao)
+{
+    if constexpr (FullUnlessBelow<Rule>::value)
+        return !(num < ao);
+    else
+        return num >= ao;
 }
 
 } // namespace Blend

@@ -4,6 +4,7 @@
 // values as literals.
 #include "datastorage/SimdLevel.h"
 #include "datastorage/blend/CombinerFn.h"
+#include "test_blend_support.h"
 #include "test_reference_model.h"
 
 #include <QLoggingCategory>
@@ -25,10 +26,10 @@ using RefModel::Bits;
 using RefModel::F32;
 using RefModel::U16;
 using RefModel::U8;
+using namespace BlendTest;
 
 namespace {
 
-using Ptr = BaseDataProcessing::ptr_t;
 using Factory = Ptr& (*)(Ptr&, int32_t, int32_t, int32_t, int32_t, int32_t);
 
 struct FamilyRow
@@ -38,93 +39,19 @@ struct FamilyRow
     RefModel::Numerator model;       // the scalar loops
     RefModel::Numerator kernelModel; // the kernels
     bool kernels;                    // false: the scalar loops on every processor
+    bool fullUnlessBelow;            // the loops give full for a NaN num or ao, as the kernels
     RefModel::Numerator modelOn(bool vector) const { return vector ? kernelModel : model; }
 };
 
 // One row per family of the table: its factory and its model.
 #define BLEND_TEST_ROW(name, Name, kernels)                                                                     \
     {#name, &DataProcessing_##name<>::create, &RefModel::Name::numerator,                                      \
-     RefModel::KernelNumerator<RefModel::Name>::value, DataProcessing_##name<-1, -1, -1, -1, -1>::kHasKernels},
+     RefModel::KernelNumerator<RefModel::Name>::value, DataProcessing_##name<-1, -1, -1, -1, -1>::kHasKernels, \
+     RefModel::FullUnlessBelow<RefModel::Name>::value},
 const FamilyRow kFamilies[] = {ZELTO_BLEND_FAMILIES(BLEND_TEST_ROW)};
 #undef BLEND_TEST_ROW
 
 constexpr int kTypes[] = {U8, U16, F32};
-
-bool haveKernels() { return detectedSimdLevel() > 0; }
-
-// Forces the scalar loops (level 0) or allows the kernels, then restores.
-struct PathOverride
-{
-    explicit PathOverride(bool vector) { setCpuSimdLevelOverride(vector ? 1 : 0); }
-    ~PathOverride() { setCpuSimdLevelOverride(-1); }
-};
-
-// n elements of a run-time type, starting `shift` elements past a 16-byte
-// boundary, with a sentinel around them.
-struct Elems
-{
-    int type;
-    std::vector<uint8_t> raw;
-    size_t offset;
-
-    Elems(int t, size_t n, size_t shift = 0) : type(t), raw((n + 64) * size() + 64, 0xA5)
-    {
-        const uintptr_t p = reinterpret_cast<uintptr_t>(raw.data());
-        offset = ((16 - (p & 15)) & 15) + shift * size();
-    }
-    size_t size() const { return type == U8 ? 1 : type == U16 ? 2 : 4; }
-    void* ptr() { return raw.data() + offset; }
-    Bits get(size_t i) const
-    {
-        Bits v = 0;
-        std::memcpy(&v, raw.data() + offset + i * size(), size());
-        return v;
-    }
-    void set(size_t i, Bits v) { std::memcpy(raw.data() + offset + i * size(), &v, size()); }
-};
-
-// Same stored element; any NaN matches any NaN.
-bool sameBits(int type, Bits got, Bits want)
-{
-    if (type == F32 && std::isnan(RefModel::floatOf(got)) && std::isnan(RefModel::floatOf(want)))
-        return true;
-    return got == want;
-}
-
-std::string show(int type, Bits v)
-{
-    return type == F32 ? std::to_string(RefModel::floatOf(v)) + " (" + std::to_string(v) + ")" : std::to_string(v);
-}
-
-// Colour values: for u8, operand 0 (x1) and 1 (x2) together run through
-// every pair over 65536 elements; u16 and float mix edges with random
-// values, float also values outside 0..1 and NaN.
-Bits colourValue(int type, size_t i, int operand, std::mt19937& rng)
-{
-    if (type == U8)
-        return operand == 0 ? Bits(i & 255) : Bits((i >> 8) & 255);
-    if (type == U16)
-    {
-        static const Bits edges[] = {0, 1, 127, 128, 129, 130, 257, 32767, 32768, 65407, 65408, 65534, 65535};
-        return i % 7 == 0 ? edges[(i / 7) % 13] : Bits(rng() & 0xFFFF);
-    }
-    static const float odd[] = {0.0f, 1.0f, -0.0f, 0.5f, 1.5f, -0.25f, std::numeric_limits<float>::quiet_NaN(),
-                                2.5f / 255.0f, 2.5f / 65535.0f, 1e-10f, 0.3f};
-    if (i % 9 == 0)
-        return RefModel::bitsOf(odd[(i / 9) % 11]);
-    return RefModel::bitsOf(std::uniform_real_distribution<float>(0.0f, 1.0f)(rng));
-}
-
-// Alphas: zero, full and values between, so that every branch (zero
-// coverage, num reaching ao, the quotient) occurs.
-Bits alphaValue(int type, size_t i, std::mt19937& rng)
-{
-    const int pick = int((i * 7 + (i >> 6)) % 5);
-    if (type == F32)
-        return RefModel::bitsOf(pick == 0 ? 0.0f : pick == 1 ? 1.0f : std::uniform_real_distribution<float>(0, 1)(rng));
-    const Bits full = RefModel::fullOf(type);
-    return pick == 0 ? 0 : pick == 1 ? full : Bits(rng() % (full + 1));
-}
 
 struct Operands
 {
@@ -134,8 +61,6 @@ struct Operands
     {
     }
 };
-
-CombinerBase& combiner(Ptr& op) { return static_cast<CombinerBase&>(*op); }
 
 // Runs one member over a run of n elements (one row) on one path and
 // checks every element against the model.
@@ -159,7 +84,7 @@ void checkRun(const FamilyRow& f, const RefModel::BlendCase& c, Operands& in, si
     for (size_t i = 0; i < n && failures < 5; ++i)
     {
         const Bits want = RefModel::blendElement(f.modelOn(onKernel), c, in.x1.get(i), in.a1.get(i), in.x2.get(i),
-                                                 in.a2.get(i), rounding);
+                                                 in.a2.get(i), rounding, f.fullUnlessBelow);
         if (!sameBits(c.r, r.get(i), want))
         {
             ++failures;
@@ -219,7 +144,14 @@ TEST_P(BlendFamily, EveryMemberMatchesTheModelOnBothPaths)
                             in.a1.set(i, alphaValue(x1t, k, rng));
                             in.a2.set(i, alphaValue(a2t, k + 3, rng));
                         }
-                        checkBothPaths(f, r, in, n, {1.0f, 0.5f});
+                        for (bool flag : {false, true})
+                            for (float o : {1.0f, 0.5f})
+                            {
+                                const RefModel::BlendCase c{r, x1t, x2t, a2t, flag, o};
+                                checkRun(f, c, in, n, false);
+                                if (haveKernels())
+                                    checkRun(f, c, in, n, true);
+                            }
                     }
                 }
 }
@@ -291,7 +223,8 @@ TEST_P(BlendFamily, BlocksKeepToTheirRows)
                         inside ? RefModel::blendElement(f.modelOn(onKernel), c, in.x1.get(i), in.a1.get(i),
                                                         in.x2.get(i), in.a2.get(i),
                                                         onKernel ? RefModel::Rounding::NearestEven
-                                                                 : RefModel::Rounding::HalfUp)
+                                                                 : RefModel::Rounding::HalfUp,
+                                                        f.fullUnlessBelow)
                                : sentinel;
                     ASSERT_EQ(r.get(i), want) << f.name << " " << s.width << "x" << s.height << " at " << x << ","
                                               << y;
@@ -382,8 +315,6 @@ struct Worked
     double want; // integer, or the float result
     Paths paths;
 };
-
-Bits bitsOfValue(int type, double v) { return type == F32 ? RefModel::bitsOf(float(v)) : Bits(v); }
 
 const FamilyRow& familyNamed(const char* name)
 {
@@ -959,8 +890,260 @@ TEST(BlendBranchPoints, BothSidesOnBothPaths)
                         ++i;
                     }
         for (int r : kTypes)
-            checkBothPaths(f, r, in, n, {1.0f});
+            for (bool flag : {false, true})
+            {
+                const RefModel::BlendCase c{r, F32, F32, F32, flag, 1.0f};
+                checkRun(f, c, in, n, false);
+                if (haveKernels())
+                    checkRun(f, c, in, n, true);
+            }
     }
+}
+
+// ---- plus, plus on a and b, plus without clipping ---------------------------
+
+TEST(BlendWorkedValues, Plus)
+{
+    const double nan = std::nan("");
+    const Worked rows[] = {
+        // 8-bit results.
+        {"plus", U8, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 200, Both},
+        {"plus", U8, U8, U8, U8, 200, 128, 100, 128, 1.0f, false, 185, Both},
+        {"plus", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 255, Both},
+        {"plus", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, true, 200, Both},
+        {"plus", U8, U8, U8, U8, 10, 128, 200, 255, 1.0f, true, 100, Both},
+        {"plus", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 45, Both},
+        {"plus", U8, U8, U8, U8, 77, 0, 9, 0, 0.5f, false, 77, Both},
+        {"plus", U8, U8, U8, U8, 77, 0, 9, 0, 0.5f, true, 77, Both},
+        {"plus", U8, U8, U8, U8, 254, 255, 255, 255, 0.5f, false, 255, LoopOnly},
+        {"plus", U8, U8, U8, U8, 254, 255, 255, 255, 0.5f, false, 254, KernelOnly},
+        {"plus", U8, U8, U8, U8, 0, 255, 1, 255, 0.5f, false, 1, LoopOnly},
+        {"plus", U8, U8, U8, U8, 0, 255, 1, 255, 0.5f, false, 0, KernelOnly},
+        {"plus", U8, U8, U8, U8, 254, 255, 255, 255, 0.5f, true, 254, LoopOnly},
+        {"plus", U8, U8, U8, U8, 0, 255, 1, 255, 0.5f, true, 0, LoopOnly},
+        {"plus", U8, U16, U16, U16, 32768, 65535, 16384, 65535, 1.0f, false, 191, Both},
+        {"plus", U8, U16, U16, U16, 40000, 65535, 30000, 65535, 1.0f, true, 17, Both},
+        {"plus", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"plus", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"plus", U8, U16, U8, U8, 130, 0, 9, 0, 1.0f, true, 1, Both},
+        {"plus", U8, U16, U8, U8, 65535, 0, 9, 0, 1.0f, false, 255, Both},
+        {"plus", U8, F32, F32, F32, 0.25, 1, 0.5, 1, 1.0f, false, 191, Both},
+        {"plus", U8, F32, F32, F32, 0.25, 0.5, 0.5, 0.5, 1.0f, false, 128, Both},
+        {"plus", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"plus", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"plus", U8, U16, F32, U8, 1000, 65535, 0.3, 128, 1.0f, false, 42, Both},
+        // A negative sum: held at 0 in the loops; the kernels' negative
+        // quotient saturates to 0.
+        {"plus", U8, F32, F32, F32, 0, 1, -0.5, 1, 1.0f, false, 0, Both},
+        // A NaN alpha: full on both paths, 0 under the flag.
+        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 255, Both},
+        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 0, Both},
+        // 16-bit results.
+        {"plus", U16, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 51400, Both},
+        {"plus", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 65535, Both},
+        {"plus", U16, U8, U8, U8, 100, 255, 100, 255, 1.0f, true, 0, Both},
+        {"plus", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 11565, Both},
+        {"plus", U16, U8, U8, U8, 100, 128, 50, 64, 0.5f, false, 25711, KernelOnly},
+        {"plus", U16, U8, U8, U8, 77, 0, 9, 0, 1.0f, true, 19789, Both},
+        {"plus", U16, U16, U8, U8, 1234, 0, 9, 0, 1.0f, true, 1234, Both},
+        {"plus", U16, F32, U8, U8, 0.6525749564170837, 0, 9, 0, 1.0f, false, 42766, KernelOnly},
+        {"plus", U16, F32, U8, U8, 0.6525749564170837, 0, 9, 0, 1.0f, true, 42767, KernelOnly},
+        {"plus", U16, F32, U8, U8, 0.6525749564170837, 0, 9, 0, 1.0f, false, 42767, LoopOnly},
+        {"plus", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"plus", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"plus", U16, U8, U8, U8, 128, 0, 9, 0, 1.0f, false, 32896, Both},
+        {"plus", U16, U16, U16, U8, 10000, 65535, 20000, 255, 1.0f, false, 30000, Both},
+        {"plus", U16, U16, U16, U8, 40000, 65535, 40000, 255, 1.0f, false, 65535, Both},
+        {"plus", U16, U16, U16, U8, 0, 65535, 65535, 128, 1.0f, false, 32896, Both},
+        {"plus", U16, U16, U16, U8, 65535, 65535, 0, 128, 1.0f, true, 32639, Both},
+        {"plus", U16, U16, U16, U8, 35692, 65535, 50866, 16, 1.0f, false, 37565, LoopOnly},
+        {"plus", U16, U16, U16, U8, 35692, 65535, 50866, 16, 1.0f, false, 37564, KernelOnly},
+        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, false, 65535, Both},
+        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, true, 0, Both},
+        {"plus", U16, F32, F32, F32, 0.5, nan, 0.5, 1, 1.0f, false, 65535, Both},
+        // Float results.
+        {"plus", F32, F32, F32, F32, 0.25, 0.5, 0.25, 0.5, 1.0f, false, 0.333333343f, Both},
+        {"plus", F32, F32, F32, F32, 0.6, 1, 0.7, 1, 1.0f, false, 1.0, Both},
+        {"plus", F32, F32, F32, F32, 0.6, 1, 0.7, 1, 1.0f, true, 0.300000012f, Both},
+        {"plus", F32, F32, F32, F32, -0.5, 1, 0.2, 1, 1.0f, false, 0.0, LoopOnly},
+        {"plus", F32, F32, F32, F32, -0.5, 1, 0.2, 1, 1.0f, false, -0.300000012f, KernelOnly},
+        {"plus", F32, F32, F32, F32, -1, 1, 0.2, 0.5, 1.0f, false, -0.5, LoopOnly},
+        {"plus", F32, F32, F32, F32, 1.5, 1, 0.8, 1, 1.0f, false, 1.0, Both},
+        {"plus", F32, F32, F32, F32, 1.5, 1, 0.8, 1, 1.0f, true, 1.0, LoopOnly},
+        {"plus", F32, F32, F32, F32, 1.5, 1, 0.8, 1, 1.0f, true, 1.29999995f, KernelOnly},
+        {"plus", F32, F32, F32, F32, 0.25, 1, -0.5, 1, 1.0f, false, 0.0, LoopOnly},
+        {"plus", F32, F32, F32, F32, 0.25, 1, -0.5, 1, 1.0f, false, -0.25, KernelOnly},
+        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 1.0, Both},
+        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 0.0, Both},
+        {"plus", F32, F32, F32, F32, nan, 1, 0.3, 1, 1.0f, false, 1.0, Both},
+        {"plus", F32, F32, F32, F32, nan, 0, 0.3, 0, 1.0f, false, nan, Both},
+        {"plus", F32, F32, F32, F32, 7, 0, 0.3, 0, 1.0f, false, 7, Both},
+        {"plus", F32, F32, F32, F32, 1e-9, 0, 0.3, 0, 1.0f, true, 0.0, Both},
+        {"plus", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, false, 0.0039215689f, Both},
+        {"plus", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0039215088f, Both},
+        {"plus", F32, U8, U8, U8, 128, 0, 9, 0, 1.0f, true, 0.50196075f, Both},
+        {"plus", F32, U8, U8, U8, 100, 255, 9, 0, 1.0f, false, 0.3921569f, Both},
+        {"plus", F32, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 0.7843138f, Both},
+        {"plus", F32, U8, U8, U8, 200, 255, 200, 255, 1.0f, false, 1.0, Both},
+        {"plus", F32, U8, U8, U8, 100, 255, 100, 255, 1.0f, true, 0.0, Both},
+        {"plus", F32, U8, U8, U8, 100, 0, 50, 255, 1.0f, false, 0.19607845f, Both},
+        {"plus", F32, U8, U8, U8, 100, 0, 50, 255, 0.5f, false, 0.19607845f, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+// Plus centred on one half: a source of one half keeps the backdrop. The
+// family has no row kernels, so one value holds on both paths.
+TEST(BlendWorkedValues, PlusAb)
+{
+    const double nan = std::nan("");
+    const Worked rows[] = {
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 128, 255, 1.0f, false, 101, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 127, 255, 1.0f, false, 100, Both},
+        {"plus_ab", U8, U8, U8, U8, 0, 255, 127, 255, 1.0f, false, 0, Both},
+        {"plus_ab", U8, U8, U8, U8, 0, 255, 128, 255, 1.0f, false, 1, Both},
+        {"plus_ab", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 129, Both},
+        {"plus_ab", U8, U8, U8, U8, 200, 255, 200, 255, 1.0f, false, 255, Both},
+        {"plus_ab", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, true, 0, Both},
+        {"plus_ab", U8, U8, U8, U8, 255, 255, 255, 255, 1.0f, true, 255, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 128, 255, 1.0f, true, 100, Both},
+        {"plus_ab", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 128, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 0, 200, 0, 1.0f, false, 100, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 0, 200, 255, 1.0f, false, 200, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 200, 0, 1.0f, false, 100, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 128, 200, 128, 1.0f, false, 158, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 200, 255, 0.5f, false, 136, Both},
+        {"plus_ab", U8, U16, U8, U8, 25700, 65535, 128, 255, 1.0f, false, 101, Both},
+        {"plus_ab", U8, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 128, Both},
+        {"plus_ab", U8, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, true, 128, Both},
+        {"plus_ab", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"plus_ab", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"plus_ab", U8, U16, U8, U8, 32768, 0, 9, 0, 1.0f, false, 127, Both},
+        {"plus_ab", U8, U16, U8, U8, 32768, 0, 9, 0, 1.0f, true, 128, Both},
+        {"plus_ab", U8, U16, U8, U8, 65535, 0, 9, 0, 1.0f, true, 255, Both},
+        {"plus_ab", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"plus_ab", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"plus_ab", U8, F32, U8, U8, 1.0, 0, 9, 0, 1.0f, false, 255, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.25, 1, 0.25, 1, 1.0f, false, 0, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.5, 1, 0.5, 1, 1.0f, false, 128, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.5, 1, 0.5, 1, 1.0f, true, 127, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.75, 1, 0.75, 1, 1.0f, false, 255, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.25, 1, 0.25, 1, 1.0f, true, 0, Both},
+        {"plus_ab", U8, U8, U16, F32, 100, 255, 32767, 1.0, 1.0f, false, 100, Both},
+        {"plus_ab", U8, U8, U16, F32, 100, 255, 32768, 1.0, 1.0f, false, 100, Both},
+        // 16-bit results.
+        {"plus_ab", U16, U16, U8, U8, 1234, 0, 9, 0, 1.0f, true, 1234, Both},
+        {"plus_ab", U16, U8, U8, U8, 200, 0, 9, 0, 1.0f, true, 51400, Both},
+        {"plus_ab", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"plus_ab", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"plus_ab", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 32769, Both},
+        {"plus_ab", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, true, 32768, Both},
+        {"plus_ab", U16, U16, U16, U16, 32767, 65535, 32767, 65535, 1.0f, false, 32767, Both},
+        {"plus_ab", U16, U16, U16, U16, 32767, 65535, 32767, 65535, 1.0f, true, 32766, Both},
+        {"plus_ab", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 33025, Both},
+        {"plus_ab", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 33024, Both},
+        {"plus_ab", U16, U16, U16, U16, 65535, 65535, 65535, 65535, 1.0f, false, 65535, Both},
+        {"plus_ab", U16, U16, U16, U16, 0, 65535, 0, 65535, 1.0f, true, 0, Both},
+        {"plus_ab", U16, U16, U16, U16, 65535, 65535, 65535, 65535, 1.0f, true, 65535, Both},
+        {"plus_ab", U16, U16, U16, U16, 60000, 32768, 10000, 65535, 1.0f, false, 23616, Both},
+        {"plus_ab", U16, U16, U16, U16, 60000, 32768, 10000, 65535, 1.0f, true, 23616, Both},
+        // Float results.
+        {"plus_ab", F32, F32, F32, F32, 0.75, 1, 0.75, 1, 1.0f, false, 1.0, Both},
+        {"plus_ab", F32, F32, F32, F32, 0.25, 1, 0.25, 1, 1.0f, true, 0.0, Both},
+        {"plus_ab", F32, F32, F32, F32, 0.25, 1, 0.25, 1, 1.0f, false, 0.0, Both},
+        {"plus_ab", F32, U8, U8, U8, 128, 0, 9, 0, 1.0f, false, 0.501960814f, Both},
+        {"plus_ab", F32, F32, U8, U8, 1e-10, 0, 9, 0, 1.0f, true, 0.0, Both},
+        {"plus_ab", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.00392150879f, Both},
+        {"plus_ab", F32, F32, F32, F32, -1, 1, 0.3, 0, 1.0f, false, -1.0, Both},
+        {"plus_ab", F32, F32, F32, F32, 0.5, 0.5, nan, 0, 1.0f, false, nan, Both},
+        {"plus_ab", F32, F32, F32, F32, 0.5, nan, 0.5, 0.5, 1.0f, false, nan, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+// Plus without clipping: the premultiplied sum clamped only in total, so a
+// translucent source adds its share; a NaN alpha gives full on both paths.
+TEST(BlendWorkedValues, PlusNoclip)
+{
+    const double nan = std::nan("");
+    const Worked rows[] = {
+        // 8-bit results.
+        {"plus_noclip", U8, U8, U8, U8, 100, 255, 100, 128, 1.0f, false, 150, Both},
+        {"plus_noclip", U8, U8, U8, U8, 100, 255, 50, 255, 0.5f, false, 125, Both},
+        {"plus_noclip", U8, U8, U8, U8, 100, 0, 50, 128, 1.0f, false, 50, Both},
+        {"plus_noclip", U8, U8, U8, U8, 77, 0, 50, 0, 1.0f, false, 77, Both},
+        {"plus_noclip", U8, U8, U8, U8, 77, 0, 50, 0, 1.0f, true, 77, Both},
+        {"plus_noclip", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 45, Both},
+        {"plus_noclip", U8, U8, U8, U8, 255, 255, 9, 0, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, U8, U8, U8, 255, 255, 9, 0, 1.0f, true, 255, Both},
+        {"plus_noclip", U8, U8, U8, U8, 10, 42, 88, 26, 1.0f, false, 43, LoopOnly},
+        {"plus_noclip", U8, U8, U8, U8, 10, 42, 88, 26, 1.0f, false, 42, KernelOnly},
+        {"plus_noclip", U8, U8, U8, F32, 100, 255, 50, 2.0, 1.0f, false, 200, Both},
+        {"plus_noclip", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"plus_noclip", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.2, 0, 9, 0, 1.0f, true, 51, Both},
+        {"plus_noclip", U8, F32, U8, F32, kHalf8, 1, 9, 0, 1.0f, false, 3, LoopOnly},
+        {"plus_noclip", U8, F32, U8, F32, kHalf8, 1, 9, 0, 1.0f, false, 2, KernelOnly},
+        // Out of range, a float backdrop saturates instead of wrapping.
+        {"plus_noclip", U8, F32, U8, F32, 2.0, 0, 9, 0, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, F32, U8, F32, -1.0, 0, 9, 0, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, F32, U8, F32, 1.0, 0.5, 9, 0, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.6, 0.5, 9, 0, 1.0f, false, 153, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.6, nan, 9, 0, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.6, nan, 9, 0, 1.0f, true, 0, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.6, 0.5, 9, nan, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, F32, U8, F32, nan, 0.5, 9, 0, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, F32, U8, F32, nan, 0.5, 9, 0, 1.0f, true, 255, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, 2.0, 255, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, -1.0, 255, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, nan, 255, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, 2.0, 255, 1.0f, true, 255, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, -1.0, 255, 1.0f, true, 0, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, nan, 255, 1.0f, true, 255, Both},
+        // 16-bit results.
+        {"plus_noclip", U16, U16, U16, U16, 1000, 65535, 2000, 65535, 1.0f, false, 3000, Both},
+        {"plus_noclip", U16, U16, U16, U16, 1000, 65535, 2000, 65535, 0.5f, false, 2000, Both},
+        {"plus_noclip", U16, U16, U16, U16, 1000, 32768, 2000, 65535, 1.0f, false, 2500, Both},
+        {"plus_noclip", U16, U16, U16, U16, 40000, 65535, 30000, 65535, 1.0f, false, 65535, Both},
+        {"plus_noclip", U16, U16, U16, U16, 64535, 65535, 63535, 65535, 1.0f, true, 62535, Both},
+        {"plus_noclip", U16, U16, U8, U8, 65535, 9, 9, 0, 1.0f, true, 65535, Both},
+        {"plus_noclip", U16, U16, U8, U8, 12345, 0, 9, 0, 1.0f, true, 12345, Both},
+        {"plus_noclip", U16, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 257, Both},
+        {"plus_noclip", U16, U8, U8, U8, 0, 255, 0, 255, 1.0f, false, 0, Both},
+        {"plus_noclip", U16, U8, U8, U8, 255, 255, 255, 255, 1.0f, true, 65535, Both},
+        {"plus_noclip", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 257, Both},
+        {"plus_noclip", U16, F32, U8, F32, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"plus_noclip", U16, F32, U8, F32, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"plus_noclip", U16, F32, U8, F32, 0.25, -1, 9, 0.5, 1.0f, true, 16384, Both},
+        {"plus_noclip", U16, F32, U8, F32, nan, 1, 9, 0, 1.0f, false, 0, Both},
+        {"plus_noclip", U16, F32, U8, F32, nan, 1, 9, 0, 1.0f, true, 65535, Both},
+        {"plus_noclip", U16, F32, U8, F32, 1, 2, 9, 0, 1.0f, false, 32768, Both},
+        {"plus_noclip", U16, F32, U8, F32, 1, 2, 9, 0, 1.0f, true, 65535, Both},
+        {"plus_noclip", U16, F32, U8, F32, 1, -0.5, 9, 0, 1.0f, false, 65535, Both},
+        {"plus_noclip", U16, F32, U8, F32, 1, -0.5, 9, 0, 1.0f, true, 0, Both},
+        {"plus_noclip", U16, F32, U8, F32, 2, 0.3, 9, 0, 1.0f, false, 65535, Both},
+        // Float results.
+        {"plus_noclip", F32, U8, U8, U8, 51, 255, 102, 255, 1.0f, false, 0.600000024f, Both},
+        {"plus_noclip", F32, U8, U8, U8, 51, 255, 102, 255, 1.0f, true, 0.0, Both},
+        {"plus_noclip", F32, U8, U8, U8, 77, 0, 9, 0, 1.0f, false, 0.301960796f, Both},
+        {"plus_noclip", F32, U8, U8, U8, 77, 0, 9, 0, 1.0f, true, 0.301960766f, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.25, 1, 0.5, 1, 1.0f, false, 0.75, Both},
+        // Only the total is clamped: colours beyond 0..1 add as they are.
+        {"plus_noclip", F32, F32, F32, F32, 1.5, 1, -0.75, 1, 1.0f, false, 0.75, Both},
+        {"plus_noclip", F32, F32, F32, F32, -0.5, 1, 0.75, 1, 1.0f, false, 0.25, Both},
+        {"plus_noclip", U8, U8, U8, U8, 200, 255, 200, 128, 1.0f, false, 255, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, 1, 0.2, 1, 1.0f, true, 0.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 1.5, 0, 0.2, 0, 1.0f, false, 1.5, Both},
+        {"plus_noclip", F32, F32, F32, F32, 1e-10, 0, 0.2, 0, 1.0f, true, 0.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, 0.5, 0.2, -3, 1.0f, false, 1.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, 0.5, 0.2, -3, 1.0f, true, 0.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, nan, 0.2, 1, 1.0f, false, 1.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, 0.5, nan, 1, 1.0f, false, 0.0, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
 }
 
 // ---- multiply, colour burn, linear burn, lighten, screen, colour dodge -----

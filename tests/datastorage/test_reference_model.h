@@ -392,6 +392,57 @@ struct ColorDodge
     }
 };
 
+// Plus: b + s held at 1; the loops hold a negative sum at 0, the kernels
+// do not. A NaN sum gives 1 on both.
+struct Plus
+{
+    static float numerator(float b, float s, float a1, float as) { return separable<loopBlend>(b, s, a1, as); }
+    static float kernelNumerator(float b, float s, float a1, float as)
+    {
+        return separable<kernelBlend>(b, s, a1, as);
+    }
+    static float kernelBlend(float b, float s)
+    {
+        const float t = b + s;
+        return t < 1.0f ? t : 1.0f;
+    }
+    static float loopBlend(float b, float s)
+    {
+        const float t = b + s;
+        return t < 0.0f ? 0.0f : kernelBlend(b, s);
+    }
+    static constexpr bool kFullUnlessBelow = true;
+};
+// Plus on a and b: b + s - 1/2 clamped to 0..1.
+struct PlusAb
+{
+    static float blend(float b, float s) { return clampUnit((b + s) - 0.5f); }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+// Plus without clipping: the premultiplied sum, clamped once (NaN to 0).
+struct PlusNoclip
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float t = b * a1 + s * as;
+        if (!(t > 0.0f))
+            return 0.0f;
+        return t > 1.0f ? 1.0f : t;
+    }
+    static constexpr bool kFullUnlessBelow = true;
+};
+
+// Whether a model's loops take full unless num < ao (as the kernels do),
+// so that a NaN num or ao gives full on both paths.
+template <class M, class = void> struct FullUnlessBelow
+{
+    static constexpr bool value = false;
+};
+template <class M> struct FullUnlessBelow<M, std::void_t<decltype(M::kFullUnlessBelow)>>
+{
+    static constexpr bool value = M::kFullUnlessBelow;
+};
+
 // The kernels' numerator of a model: its kernelNumerator where the two
 // paths differ, else its one numerator.
 template <class M, class = void> struct KernelNumerator
@@ -412,8 +463,11 @@ struct BlendCase
 
 // One element on one path: the scalar loops (HalfUp) or the kernels
 // (NearestEven, a NaN num or ao gives full, a zero quotient keeps its sign).
-inline Bits blendElement(Numerator numerator, const BlendCase& c, Bits x1, Bits a1, Bits x2, Bits a2,
-                         Rounding path)
+// fullUnlessBelow: the loops too give full for a NaN num or ao. numerator
+// is any callable of (b, s, a1, as).
+template <class Num>
+Bits blendElement(Num numerator, const BlendCase& c, Bits x1, Bits a1, Bits x2, Bits a2, Rounding path,
+                  bool fullUnlessBelow = false)
 {
     const bool kernel = path == Rounding::NearestEven;
     const float a1f = unit(c.x1t, a1);
@@ -428,7 +482,7 @@ inline Bits blendElement(Numerator numerator, const BlendCase& c, Bits x1, Bits 
         const Bits sx = c.complementOn ? complement(c.x2t, x2) : x2;
         const float num = numerator(unit(c.x1t, bx), unit(c.x2t, sx), a1f, as);
         const bool below = num < ao;
-        const bool full = kernel ? !below : num >= ao;
+        const bool full = kernel || fullUnlessBelow ? !below : num >= ao;
         if (full)
             v = c.r == F32 ? bitsOf(1.0f) : fullOf(c.r);
         else
