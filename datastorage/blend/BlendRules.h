@@ -21,6 +21,10 @@ namespace DataStorage {
 namespace Blend {
 
 inline float select(bool m, float x, float y) { return m ? x : y; }
+// Whether a test holds in every lane, or in any: the element itself on
+// the scalar path. Rules use them to skip work no lane needs.
+inline bool allLanes(bool m) { return m; }
+inline bool anyLane(bool m) { return m; }
 inline float squareRoot(float x) { return std::sqrt(x); }
 
 // True where the rule runs on the kernels' lanes. Some families take a
@@ -254,25 +258,30 @@ struct internalFuncMultiply
 // Colour burn: B = 1 - min(1, (1 - b) / s); for s = 0, B = 1 where b = 1
 // and 0 elsewhere, tested on the premultiplied colours (cs == 0, and
 // cb == a1 for b = 1). The term a1 as B is formed as W - m W, never as
-// W (1 - m). The quotient serves only lanes with cs != 0; elsewhere it
-// divides by 1, so no lane divides by zero. A NaN quotient gives m = NaN
-// in the scalar loops and m = 1 in the kernels.
+// W (1 - m). The quotient serves only lanes with cs != 0: a group of black
+// sources forms none, and in a mixed group the black lanes divide by 1,
+// so no lane divides by zero. A NaN quotient gives m = NaN in the scalar
+// loops and m = 1 in the kernels.
 struct internalFuncColorBurn
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
+        using Blend::allLanes;
         using Blend::select;
         const F one(1.0f), zero(0.0f);
         const F cb = b * a1, cs = s * as, w = a1 * as;
-        const F blackSource = select(cb == a1, w, zero) + ((one - as) * cb);
-        const F q = (one - b) / select(cs == zero, one, s);
+        const auto blackSource = cs == zero;
+        const F black = select(cb == a1, w, zero) + ((one - as) * cb);
+        if (allLanes(blackSource))
+            return black;
+        const F q = (one - b) / select(blackSource, one, s);
         F m;
         if constexpr (Blend::kOnLanes<F>)
             m = select(q < one, q, one);
         else
             m = select(one <= q, one, q);
         const F burnt = ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
-        return select(cs == zero, blackSource, burnt);
+        return select(blackSource, black, burnt);
     }
 };
 
@@ -321,27 +330,42 @@ struct internalFuncScreen
 // cs < as first and take a NaN quotient as m = NaN; the kernels test
 // cb == 0 first and take a NaN quotient as m = 1 (the two orders differ
 // only where a1 b underflows). The quotient divides by 1 - s only where
-// cs < as, so no lane divides by zero even for a white source.
+// cs < as (a group with no such lane, or with a black backdrop in every
+// lane, forms none; the other lanes of a group divide by 1), so no lane
+// divides by zero even for a white source.
 struct internalFuncColorDodge
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
+        using Blend::allLanes;
+        using Blend::anyLane;
         using Blend::select;
         const F one(1.0f), zero(0.0f);
         const F cb = a1 * b, cs = as * s, w = a1 * as;
         const F uncovered = (one - a1) * cs;
         const F cover = ((one - as) * cb) + uncovered;
         const auto dodging = cs < as;
-        const F q = b / select(dodging, one - s, one);
         if constexpr (Blend::kOnLanes<F>)
         {
-            const F f = select(dodging, select(q < one, q, one), one);
-            return select(cb == zero, uncovered, cover + (w * f));
+            const auto blackBackdrop = cb == zero;
+            if (allLanes(blackBackdrop))
+                return uncovered;
+            F f = one;
+            if (anyLane(dodging))
+            {
+                const F q = b / select(dodging, one - s, one);
+                f = select(dodging, select(q < one, q, one), one);
+            }
+            return select(blackBackdrop, uncovered, cover + (w * f));
         }
         else
         {
-            const F m = select(one < q, one, q);
-            return select(dodging, cover + (w * m), select(cb == zero, uncovered, cover + w));
+            if (dodging)
+            {
+                const F q = b / (one - s);
+                return cover + (w * select(one < q, one, q));
+            }
+            return select(cb == zero, uncovered, cover + w);
         }
     }
 };
