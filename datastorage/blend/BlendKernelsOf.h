@@ -27,9 +27,11 @@
 ZELTO_SSSE3_BEGIN
 #include "datastorage/ops/SimdLanes.h"
 ZELTO_SSSE3_END
+#if defined(ZELTO_AVX512_BEGIN)
 ZELTO_AVX512_BEGIN
 #include "datastorage/blend/BlendWideLanes.h"
 ZELTO_AVX512_END
+#endif
 ZELTO_SSSE3_BEGIN
 #include "datastorage/blend/BlendLanes.h"
 

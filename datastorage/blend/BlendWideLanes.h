@@ -6,8 +6,8 @@
 // stores the same bytes. The rules run on the lane type F16 below.
 //
 // Include only from a kernel source, between ZELTO_AVX512_BEGIN and
-// ZELTO_AVX512_END, after BlendRules.h and SimdLanes.h; callers reach it
-// after cpuHasAvx512().
+// ZELTO_AVX512_END (gcc only, see datastorage/SimdTarget.h), after
+// BlendRules.h and SimdLanes.h; callers reach it after cpuHasAvx512().
 #pragma once
 #define ZELTO_BLEND_WIDE_LANES 1
 
