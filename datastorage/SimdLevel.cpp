@@ -12,6 +12,7 @@ namespace DataStorage {
 
 namespace {
 std::atomic<std::int32_t> g_override{-1};
+std::atomic<std::int32_t> g_avx512Override{-1};
 
 std::int32_t queryProcessor()
 {
@@ -33,6 +34,19 @@ std::int32_t queryProcessor()
     return 0;
 #endif
 }
+
+bool queryAvx512()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    // The compiler's query also asks the operating system whether it saves
+    // the 512-bit registers.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vl");
+#else
+    return false;
+#endif
+}
 } // namespace
 
 std::int32_t detectedSimdLevel()
@@ -51,6 +65,17 @@ std::int32_t cpuSimdLevel()
 void setCpuSimdLevelOverride(std::int32_t level)
 {
     g_override.store(level < 0 ? -1 : level, std::memory_order_relaxed);
+}
+
+bool cpuHasAvx512()
+{
+    static const bool present = queryAvx512();
+    return present && g_avx512Override.load(std::memory_order_relaxed) != 0 && cpuSimdLevel() > 0;
+}
+
+void setCpuHasAvx512Override(std::int32_t value)
+{
+    g_avx512Override.store(value < 0 ? -1 : (value ? 1 : 0), std::memory_order_relaxed);
 }
 
 } // namespace DataStorage

@@ -19,5 +19,13 @@ std::int32_t detectedSimdLevel();
 // has effect when the processor supports them); -1 removes the override.
 void setCpuSimdLevelOverride(std::int32_t level);
 
+// Whether the 16-float-lane forms of the kernels that have one may run:
+// AVX-512 F, BW and VL as the processor and the operating system report
+// them (asked once), on top of level 1; level 0 switches them off too.
+// Tests take them out with setCpuHasAvx512Override(0), so that the narrower
+// forms run on a processor that has them (-1 removes the override).
+bool cpuHasAvx512();
+void setCpuHasAvx512Override(std::int32_t value);
+
 } // namespace DataStorage
 } // namespace Zelto

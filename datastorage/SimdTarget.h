@@ -16,12 +16,24 @@
 // before ZELTO_SSSE3_BEGIN stay baseline, so the linker can never pick an
 // SSSE3 copy of a shared inline function for baseline code.
 
+//
+// ZELTO_AVX512_BEGIN and ZELTO_AVX512_END do the same for the 16-float-lane
+// forms of some kernels (AVX-512 F, BW and VL), reached only after
+// cpuHasAvx512(); gcc only. Code of headers included before the region
+// (the blend rules, the SSSE3 lane vocabulary) is inlined into such a
+// kernel through the flatten attribute: a function of the narrower target
+// inlines into a wider one, never the other way. clang's flatten inlines
+// only the direct callees, which would leave calls across targets, so
+// clang builds take the SSSE3 forms.
+
 #if defined(__x86_64__) || defined(__i386__)
 #if defined(__clang__)
 #define ZELTO_SSSE3_BEGIN \
     _Pragma("clang attribute push(__attribute__((target(\"sse2,ssse3\"))), apply_to = function)")
 #define ZELTO_SSSE3_END _Pragma("clang attribute pop")
 #else
+#define ZELTO_AVX512_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx512f,avx512bw,avx512vl\")")
+#define ZELTO_AVX512_END _Pragma("GCC pop_options")
 #define ZELTO_SSSE3_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"sse2,ssse3\")")
 #define ZELTO_SSSE3_END _Pragma("GCC pop_options")
 #endif

@@ -68,8 +68,10 @@ struct Run4096
 constexpr float kOpacity = 0.7f;
 
 // The kernel and the scalar loop of the all-8-bit member in turns;
-// "speedup" is the loop's time over the kernel's.
-void kernelVsLoop(benchmark::State& state, const BenchFamily* f)
+// "speedup" is the loop's time over the kernel's. The kernel runs in the
+// form the processor takes (AVX-512 where present), or in its SSSE3 form
+// when ssse3 is set.
+void kernelVsLoop(benchmark::State& state, const BenchFamily* f, bool ssse3)
 {
     static Run4096 d;
     if (!f->kernel || cpuSimdLevel() < 1)
@@ -77,11 +79,13 @@ void kernelVsLoop(benchmark::State& state, const BenchFamily* f)
         state.SkipWithError("no row kernels here");
         return;
     }
+    setCpuHasAvx512Override(ssse3 ? 0 : -1);
     const BlockSize s{4096, 1};
     runInTurns(
         state, 8, [&] { f->kernel(&s, 0, d.r.data(), d.x1.data(), d.a1.data(), d.x2.data(), d.a2.data(), kOpacity); },
         [&] { f->loop(s, false, kOpacity, d.r.data(), d.x1.data(), d.a1.data(), d.x2.data(), d.a2.data()); },
         "kernel", "loop", "speedup");
+    setCpuHasAvx512Override(-1);
 }
 
 constexpr int kSide = 8192;
@@ -105,8 +109,8 @@ ChannelPair& sharedPair()
 
 // One channel blended into its own result through the engine, against a
 // memcpy of the same channel size in turns: backdrop colour and alpha,
-// source colour and alpha read, the result written.
-void channelAgainstMemcpy(benchmark::State& state, const BenchFamily* f)
+// source colour and alpha read, the result written. ssse3 as above.
+void channelAgainstMemcpy(benchmark::State& state, const BenchFamily* f, bool ssse3)
 {
     ChannelPair& pair = sharedPair();
     Ptr op;
@@ -119,8 +123,10 @@ void channelAgainstMemcpy(benchmark::State& state, const BenchFamily* f)
         applyDataProcessing5(op.get(), target, DataSource{pair.x1.get(), 0, 0}, DataSource{pair.a1.get(), 0, 0},
                              DataSource{pair.x2.get(), 0, 0}, DataSource{pair.a2.get(), 0, 0});
     };
+    setCpuHasAvx512Override(ssse3 ? 0 : -1);
     once(); // the result tiles exist from here on
     runAgainstMemcpy(state, 5 * kBytes, kBytes, once);
+    setCpuHasAvx512Override(-1);
 }
 
 // The HSL compositor (scalar loops only) through the six-operand engine:
@@ -151,11 +157,20 @@ int main(int argc, char** argv)
 {
     for (const BenchFamily& f : kFamilies)
     {
-        benchmark::RegisterBenchmark((std::string("BM_BlendKernelVsLoop/") + f.name).c_str(), kernelVsLoop, &f);
-        benchmark::RegisterBenchmark((std::string("BM_BlendChannelAgainstMemcpy/") + f.name).c_str(),
-                                     channelAgainstMemcpy, &f)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(6);
+        benchmark::RegisterBenchmark((std::string("BM_BlendKernelVsLoop/") + f.name).c_str(), kernelVsLoop, &f,
+                                     false);
+        benchmark::RegisterBenchmark((std::string("BM_BlendKernelVsLoop/") + f.name + "/ssse3").c_str(),
+                                     kernelVsLoop, &f, true);
+        for (bool ssse3 : {false, true})
+        {
+            if (ssse3 && !f.kernel)
+                continue;
+            benchmark::RegisterBenchmark(
+                (std::string("BM_BlendChannelAgainstMemcpy/") + f.name + (ssse3 ? "/ssse3" : "")).c_str(),
+                channelAgainstMemcpy, &f, ssse3)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(6);
+        }
     }
     benchmark::RegisterBenchmark("BM_BlendChannelAgainstMemcpy/hsl", hslChannelAgainstMemcpy)
         ->Unit(benchmark::kMillisecond)

@@ -19,7 +19,19 @@
 #define ZELTO_BLEND_KERNELS_FOR(name, Name, kernels) ZELTO_BLEND_KERNELS_##kernels(Name, ZELTO_BLEND_KERNEL_RESULT)
 
 #if defined(__x86_64__) || defined(__i386__)
+#include "datastorage/SimdLevel.h"
 #include "datastorage/blend/BlendLaneValues.h"
+// The lane vocabulary first, then the 16-lane form of the all-8-bit
+// member, which the SSSE3 kernels hand their rows to on a processor that
+// has it.
+ZELTO_SSSE3_BEGIN
+#include "datastorage/ops/SimdLanes.h"
+ZELTO_SSSE3_END
+#if defined(ZELTO_AVX512_BEGIN)
+ZELTO_AVX512_BEGIN
+#include "datastorage/blend/BlendWideLanes.h"
+ZELTO_AVX512_END
+#endif
 ZELTO_SSSE3_BEGIN
 #include "datastorage/blend/BlendLanes.h"
 

@@ -11,10 +11,15 @@
 // in the zero-alpha lanes and, under the flag, the complement of every
 // result.
 //
+// Where a source included the 16-lane form (BlendWideLanes.h, in its own
+// region before this file), the all-8-bit member hands its rows to it on a
+// processor with AVX-512.
+//
 // Include only from a kernel source, after every other header and after
 // ZELTO_SSSE3_BEGIN (see datastorage/SimdTarget.h).
 #pragma once
 
+#include "datastorage/SimdLevel.h"
 #include "datastorage/blend/BlendLaneValues.h"
 #include "datastorage/blend/BlendRules.h"
 #include "datastorage/ops/SimdLanes.h"
@@ -160,6 +165,16 @@ void combinerRowsSimd(const BlockSize* s, int32_t, uint8_t complement, void* r, 
 {
     if (s->height < 1)
         return;
+#if defined(ZELTO_BLEND_WIDE_LANES)
+    if constexpr (R == kTypeU8 && X1 == kTypeU8 && X2 == kTypeU8 && A2 == kTypeU8)
+    {
+        if (cpuHasAvx512())
+        {
+            combinerRowsAvx512<Rule>(s, complement, r, x1, a1, x2, a2, opacity);
+            return;
+        }
+    }
+#endif
     // Results stay in the cache: the apply engine reads a batch of result
     // tiles back soon after, and ordinary stores measured faster there.
     const __m128 op = _mm_set1_ps(opacity);

@@ -183,6 +183,61 @@ TEST_P(BlendFamily, KernelsOnMisalignedRows)
         }
 }
 
+// The all-8-bit member runs a 16-lane form where the processor has
+// AVX-512 and its SSSE3 form elsewhere: each form against the kernel model
+// over every (x1, x2) pair and every (a1, a2) pair, flag off and on, at
+// three opacities, on 4096-element runs as the engine hands whole tiles; on
+// misaligned rows; and over steps whose 16 alphas are all zero (the
+// backdrop carried without the composite) beside steps with some.
+TEST_P(BlendFamily, EightBitMemberMatchesTheModelOnEveryKernelForm)
+{
+    if (!haveKernels())
+        GTEST_SKIP() << "no vector kernels on this processor";
+    const FamilyRow& f = GetParam();
+    if (!f.kernels)
+        GTEST_SKIP() << "a family without row kernels";
+    std::vector<bool> forms{false};
+    if (cpuHasAvx512())
+        forms.push_back(true);
+    struct FormOverride
+    {
+        explicit FormOverride(bool wide) { setCpuHasAvx512Override(wide ? -1 : 0); }
+        ~FormOverride() { setCpuHasAvx512Override(-1); }
+    };
+    constexpr size_t n = 4096;
+    for (bool wide : forms)
+    {
+        const FormOverride form(wide);
+        SCOPED_TRACE(wide ? "AVX-512 form" : "SSSE3 form");
+        for (int run = 0; run < 17; ++run)
+        {
+            Operands in(U8, U8, U8, n, run == 16 ? 1 : 0);
+            for (size_t i = 0; i < n; ++i)
+            {
+                // (x1, x2) -> (x1 + x2, x2 ^ 0xA5) is one to one: the 16 runs
+                // hold every colour pair and every alpha pair once.
+                const size_t k = size_t(run % 16) * n + i;
+                const Bits x1 = Bits(k & 255), x2 = Bits(k >> 8);
+                in.x1.set(i, x1);
+                in.x2.set(i, x2);
+                in.a1.set(i, (x1 + x2) & 255);
+                in.a2.set(i, x2 ^ 0xA5);
+                // The last run, misaligned: every third step without alpha,
+                // every fifth with one lane of alpha only.
+                const size_t step = i / 16;
+                if (run == 16 && (step % 3 == 0 || (step % 5 == 0 && i % 16 != 9)))
+                {
+                    in.a1.set(i, 0);
+                    in.a2.set(i, 0);
+                }
+            }
+            for (bool flag : {false, true})
+                for (float o : {1.0f, 0.5f, 0.7f})
+                    checkRun(f, {U8, U8, U8, U8, flag, o}, in, n, true, run == 16 ? 3 : 0);
+        }
+    }
+}
+
 // Blocks narrower than a tile: rows 64 elements apart, nothing outside the
 // block written, on both paths; a zero height writes nothing.
 TEST_P(BlendFamily, BlocksKeepToTheirRows)

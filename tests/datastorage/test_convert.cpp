@@ -280,6 +280,26 @@ TEST(ProcessorLevel, MatchesTheProcessorFeatures)
     setCpuSimdLevelOverride(-1);
 }
 
+// The 16-lane kernel forms: as the processor reports AVX-512 F, BW and VL,
+// never without level 1, and off under either override.
+TEST(ProcessorLevel, Avx512FormsFollowTheProcessorAndBothOverrides)
+{
+#if defined(__x86_64__)
+    const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                      __builtin_cpu_supports("avx512vl");
+    EXPECT_EQ(cpuHasAvx512(), have && detectedSimdLevel() > 0);
+#endif
+    setCpuHasAvx512Override(0);
+    EXPECT_FALSE(cpuHasAvx512());
+    setCpuHasAvx512Override(1);
+    const bool present = cpuHasAvx512(); // cannot force what is missing
+    setCpuHasAvx512Override(-1);
+    EXPECT_EQ(cpuHasAvx512(), present);
+    setCpuSimdLevelOverride(0);
+    EXPECT_FALSE(cpuHasAvx512());
+    setCpuSimdLevelOverride(-1);
+}
+
 namespace {
 QString g_lastMessage;
 void captureHandler(QtMsgType, const QMessageLogContext&, const QString& msg)
