@@ -1,6 +1,7 @@
 #include "document/CombineFamilies.h"
 
 #include "datastorage/blend/CombinerFn.h"
+#include "datastorage/blend/HslCompositor.h"
 #include "datastorage/normal/NormalBlend.h"
 
 #include <iterator>
@@ -12,20 +13,6 @@ namespace Detail {
 using namespace DataStorage;
 
 namespace {
-
-// Stands for a family this program does not have yet.
-OperatorPtr& noFamily(OperatorPtr& out, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t)
-{
-    out = OperatorPtr();
-    return out;
-}
-
-OperatorPtr& noBlendValueCompositor(OperatorPtr& out, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                    std::int32_t, std::int32_t)
-{
-    out = OperatorPtr();
-    return out;
-}
 
 struct FamilyRow
 {
@@ -44,8 +31,8 @@ const FamilyRow kFamilies[] = {
     {BlendFamily::Lighten, "lighten", &DataProcessing_lighten<>::create},
     {BlendFamily::Screen, "screen", &DataProcessing_screen<>::create},
     {BlendFamily::ColorDodge, "color_dodge", &DataProcessing_color_dodge<>::create},
-    {BlendFamily::Plus, "plus", &noFamily},
-    {BlendFamily::PlusAb, "plus_ab", &noFamily},
+    {BlendFamily::Plus, "plus", &DataProcessing_plus<>::create},
+    {BlendFamily::PlusAb, "plus_ab", &DataProcessing_plus_ab<>::create},
     {BlendFamily::Overlay, "overlay", &DataProcessing_overlay<>::create},
     {BlendFamily::SoftLight, "soft_light", &DataProcessing_soft_light<>::create},
     {BlendFamily::HardLight, "hard_light", &DataProcessing_hard_light<>::create},
@@ -73,7 +60,7 @@ CompositorFactory familyFactory(BlendFamily family) { return rowOf(family).creat
 
 const char* familyName(BlendFamily family) { return rowOf(family).name; }
 
-BlendValueCompositorFactory blendValueCompositorFactory() { return &noBlendValueCompositor; }
+BlendValueCompositorFactory blendValueCompositorFactory() { return &DataProcessingHSL<>::create; }
 
 bool setComplement(BaseDataProcessing* op, bool on)
 {

@@ -1,8 +1,7 @@
 #pragma once
 // The pixel operator families the combine functions drive, reached through
-// their factories only: a family not built into this program answers with
-// a factory that gives no operator, and the combine functions leave its
-// channels unchanged.
+// their factories only. A factory that gives no operator for the operand
+// types leaves those channels unchanged.
 
 #include "datastorage/ops/BaseDataProcessing.h"
 

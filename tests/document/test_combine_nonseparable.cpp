@@ -465,16 +465,14 @@ TEST(NonSeparableCombine, SourceOffsetAppliesToTheBlendValues)
     const std::uint32_t mask = kRGBMask | kAlphaBit;
     const QPoint offset(37, -21);
     auto dst = makePlane(mask, ElemU16, QSize(140, 100), [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 6); });
+    const PixelPlane::ptr_t before = deepCopy(*dst);
     auto src = makePlane(mask, ElemU16, QSize(140, 130), [](std::uint32_t id, int x, int y) { return hashUnit(id, x, y, 8); });
     ScratchPlaneMap scratch;
     const Rect r(40, 0, 140, 100);
     combineAs(53, *dst, RectSet(r), kRGBMask, *src, scratch, offset);
     for (int y = r.top; y < r.bottom; y += 3)
         for (int x = r.left; x < r.right; x += 5) {
-            const Colour b = pixelOf(*makePlane(mask, ElemU16, QSize(140, 100), [](std::uint32_t id, int x, int y) {
-                                         return hashUnit(id, x, y, 6);
-                                     }),
-                                     kModels[0], x, y);
+            const Colour b = pixelOf(*before, kModels[0], x, y);
             const Colour s = pixelOf(*src, kModels[0], x - offset.x(), y - offset.y());
             const Colour want = modelBlend(53, Model::RGB, b, s);
             const Colour got = pixelOf(blendPlane(scratch), kModels[0], x, y);
