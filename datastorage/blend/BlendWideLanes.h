@@ -43,6 +43,10 @@ inline F16 operator*(F16 a, F16 b) { return _mm512_mul_ps(a.v, b.v); }
 inline F16 operator/(F16 a, F16 b) { return _mm512_div_ps(a.v, b.v); }
 // The predicate of SSE's cmpltps.
 inline M16 operator<(F16 a, F16 b) { return {_mm512_cmp_ps_mask(a.v, b.v, _CMP_LT_OS)}; }
+// The predicate of SSE's cmpeqps.
+inline M16 operator==(F16 a, F16 b) { return {_mm512_cmp_ps_mask(a.v, b.v, _CMP_EQ_OQ)}; }
+inline bool allLanes(M16 m) { return m.m == 0xFFFF; }
+inline bool anyLane(M16 m) { return m.m != 0; }
 inline F16 squareRoot(F16 a) { return _mm512_sqrt_ps(a.v); }
 inline F16 select(M16 m, F16 x, F16 y) { return _mm512_mask_blend_ps(m.m, y.v, x.v); }
 
@@ -77,7 +81,11 @@ template <class Rule, bool Complement> struct WideByteStep
         // in 0..1. Converted with ties to even; what lies below 0 saturates
         // to 0 as the SSE packs saturate it.
         const __mmask16 below = _mm512_cmp_ps_mask(num, ao, _CMP_LT_OS);
-        const __m512 v = _mm512_mask_mul_ps(full, below, _mm512_div_ps(num, ao), full);
+        // Zero-alpha lanes take the carried backdrop below: they divide by 1
+        // instead of 0, so that no lane forms 0 / 0 and the kernel stays
+        // correct with floating-point traps enabled.
+        const __m512 divisor = _mm512_mask_mov_ps(ao, empty, _mm512_set1_ps(1.0f));
+        const __m512 v = _mm512_mask_mul_ps(full, below, _mm512_div_ps(num, divisor), full);
         const __m512i n = _mm512_max_epi32(_mm512_cvtps_epi32(v), _mm512_setzero_si512());
         return {finish(_mm_mask_blend_epi8(empty, _mm512_cvtusepi32_epi8(n), bx))};
     }
