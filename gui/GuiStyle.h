@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+class QAbstractButton;
+
 namespace Zelto {
 namespace GUI {
 
@@ -29,6 +31,22 @@ using CustomColorProvider = QColor (*)(int role, const QColor& fallback);
 void setCustomColorProvider(CustomColorProvider provider);
 QColor customColor(int role, const QColor& fallback);
 constexpr int ColorButton1 = 26;
+constexpr int TabBorder = 46;
+constexpr int WindowTitle = 47;
+constexpr int WindowBase = 64;
+
+// The skins' state icons of a title-bar button ("skin/top-icon-closew"),
+// reached through a seam the program fills; without it the button keeps
+// no icon.
+using ButtonIconSetter = void (*)(QAbstractButton* button, const char* iconName, const char* shape,
+                                  const QSize& size);
+void setButtonIconSetter(ButtonIconSetter setter);
+void setButtonIcons(QAbstractButton* button, const char* iconName, const char* shape, const QSize& size);
+
+// Whether one of the modern skins (rounded frames, own title bars) is installed.
+bool isModernSkin();
+// The window flags of the program's own dialogs.
+constexpr Qt::WindowFlags DialogWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
 
 // A designed pixel size at the UI scale, truncated.
 int scaled(int pixels);
