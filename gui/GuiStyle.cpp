@@ -10,6 +10,7 @@ namespace {
 ScaleProvider g_scaleProvider = nullptr;
 CustomColorProvider g_colorProvider = nullptr;
 ButtonIconSetter g_iconSetter = nullptr;
+IconProvider g_iconProvider = nullptr;
 } // namespace
 
 void setCustomColorProvider(CustomColorProvider provider) { g_colorProvider = provider; }
@@ -30,6 +31,10 @@ void setButtonIcons(QAbstractButton* button, const char* iconName, const char* s
     if (g_iconSetter)
         g_iconSetter(button, iconName, shape, size);
 }
+
+void setIconProvider(IconProvider provider) { g_iconProvider = provider; }
+
+QIcon styleIcon(const QString& prefix) { return g_iconProvider ? g_iconProvider(prefix) : QIcon(); }
 
 bool isModernSkin() { return QApplication::style()->inherits("Zelto::Style::ModernStyle"); }
 

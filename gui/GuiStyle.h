@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QIcon>
 #include <QPen>
 #include <QPixmap>
 #include <QString>
@@ -42,6 +43,14 @@ using ButtonIconSetter = void (*)(QAbstractButton* button, const char* iconName,
                                   const QSize& size);
 void setButtonIconSetter(ButtonIconSetter setter);
 void setButtonIcons(QAbstractButton* button, const char* iconName, const char* shape, const QSize& size);
+
+// The skin's icon for a name prefix ("png/expand_to_left"), through a seam
+// the program fills; a null icon without it.
+using IconProvider = QIcon (*)(const QString& prefix);
+void setIconProvider(IconProvider provider);
+QIcon styleIcon(const QString& prefix);
+constexpr int RollupHeaderColor = 53;
+constexpr int RollupHeaderTextColor = 78;
 
 // Whether one of the modern skins (rounded frames, own title bars) is installed.
 bool isModernSkin();
