@@ -57,6 +57,11 @@ bool isModernSkin();
 // The window flags of the program's own dialogs.
 constexpr Qt::WindowFlags DialogWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
 
+// Type codes of the program's plain style options, as the skins know them.
+constexpr int SO_ToolPaletteOption = QStyleOption::SO_CustomBase + 1;
+constexpr int SO_ColorChipOption = QStyleOption::SO_CustomBase + 2;
+constexpr QStyle::ControlElement CE_ColorChip = QStyle::ControlElement(QStyle::CE_CustomBase + 5);
+
 // A designed pixel size at the UI scale, truncated.
 int scaled(int pixels);
 
