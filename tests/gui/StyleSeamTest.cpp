@@ -7,6 +7,7 @@
 #include "gui/ColorWidget.h"
 #include "gui/GeneralSlider.h"
 #include "gui/GuiStyle.h"
+#include "gui/ToolPalette.h"
 #include "style/Style.h"
 #include "style/StyleBase.h"
 #include "style/StyleOptions.h"
@@ -101,3 +102,12 @@ TEST(StyleSeam, SkinsPaintTheColourChip)
         EXPECT_EQ(picture.pixelColor(10, 10), QColor(200, 30, 60)) << skin;
     }
 }
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(G::ToolPaletteOption) == sizeof(S::ToolPaletteStyleOption));
+SAME_FIELD(G::ToolPaletteOption, S::ToolPaletteStyleOption, dockSide, dockSide);
+SAME_FIELD(G::ToolPaletteOption, S::ToolPaletteStyleOption, showHandle, showHandle);
+SAME_FIELD(G::ToolPaletteOption, S::ToolPaletteStyleOption, floating, floating);
+SAME_FIELD(G::ToolPaletteOption, S::ToolPaletteStyleOption, spacing, spacing);
+#pragma GCC diagnostic pop
