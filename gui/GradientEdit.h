@@ -79,6 +79,7 @@ public:
     enum HitCode { HitNothing = 0, HitAddBand = 1, HitFirst = 2, HitLast = 3, HitInner = 4 };
 
     explicit GradientEdit(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return QSize(200, 30); }
     ~GradientEdit() override;
 
     void setGradient(const DataStorage::Gradient& gradient);

@@ -23,6 +23,7 @@ public:
     static constexpr int RestTicks = 8;
 
     explicit RangeGradientSlider(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return QSize(200, 16); }
 
     void setValues(const std::vector<float>& values);
     float value(int i) const { return m_handles.at(size_t(i)).position; }
