@@ -367,9 +367,30 @@ RunFn runFor(int di, int si)
     return table[di][si];
 }
 
+// Size known at compile time: each element is one load and one store
+// instead of a library call.
+template <int Size>
+void copyElementwiseFixed(std::uint8_t* dst, const std::uint8_t* src, int count, int rows, int dps, int sps,
+                          int drs, int srs)
+{
+    for (int r = 0; r < rows; ++r) {
+        std::uint8_t* d = dst + std::ptrdiff_t(r) * drs;
+        const std::uint8_t* s = src + std::ptrdiff_t(r) * srs;
+        for (int i = 0; i < count; ++i)
+            std::memcpy(d + std::ptrdiff_t(i) * dps, s + std::ptrdiff_t(i) * sps, Size);
+    }
+}
+
 void copyElementwise(std::uint8_t* dst, const std::uint8_t* src, int size, int count, int rows,
                      int dps, int sps, int drs, int srs)
 {
+    switch (size) {
+    case 1: copyElementwiseFixed<1>(dst, src, count, rows, dps, sps, drs, srs); return;
+    case 2: copyElementwiseFixed<2>(dst, src, count, rows, dps, sps, drs, srs); return;
+    case 4: copyElementwiseFixed<4>(dst, src, count, rows, dps, sps, drs, srs); return;
+    case 8: copyElementwiseFixed<8>(dst, src, count, rows, dps, sps, drs, srs); return;
+    default: break;
+    }
     for (int r = 0; r < rows; ++r) {
         std::uint8_t* d = dst + std::ptrdiff_t(r) * drs;
         const std::uint8_t* s = src + std::ptrdiff_t(r) * srs;

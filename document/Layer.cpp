@@ -108,7 +108,7 @@ bool Layer::isVisible() const
     return hasFlag(LayerFlags::Visible) && m_channels != 0;
 }
 
-void Layer::move(QPoint delta, QSize, std::uint32_t)
+void Layer::move(QPoint delta, QSize, RenderCache*, std::uint32_t)
 {
     m_offset += delta;
     setFlags(LayerFlags::ContentChanged);
@@ -135,7 +135,7 @@ LayerTransform Layer::maskTransform(bool withOffset) const
     return t;
 }
 
-void Layer::render() {}
+void Layer::render(const Layer&, const LayerTransform&, QSize, RenderCache*, std::uint32_t, DataStorage::ProgressData*) {}
 
 const PixelPlane& Layer::plane() const
 {

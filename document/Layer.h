@@ -27,6 +27,7 @@ namespace Zelto {
 namespace DataStorage {
 template <class Plane>
 class tBufferMgr;
+class ProgressData;
 }
 namespace Document {
 
@@ -107,14 +108,29 @@ public:
     virtual bool isVisible() const;
 
     // --- Geometry and content ---
-    virtual void move(QPoint delta, QSize canvas, std::uint32_t flags);
+    // Shifts the layer by delta on a canvas of the document's size. Kinds
+    // that draw their pixels again (a gradient fixed to the document) do it
+    // with the render cache; flags are the RenderFlags.
+    virtual void move(QPoint delta, QSize canvas, RenderCache* cache, std::uint32_t flags);
     virtual LayerTransform transform(RenderCache* cache, bool withOffset) const;
-    virtual void render();
+    // Renders the source layer (usually this layer before the edit) through
+    // the placement record into this layer; the base has nothing to render.
+    virtual void render(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache* cache,
+                        std::uint32_t flags, DataStorage::ProgressData* progress);
     // Refreshes the content-bounds cache; changedRect null means all.
     virtual void updateBounds(const Rect* changedRect) = 0;
     virtual const DataStorage::PixelPlane& plane() const;
     virtual void validate(const DocumentData& document, bool onlyIfChanged);
+    // Shifts the mask by delta. SimpleInterpolation without CropToCanvas
+    // only moves the mask offset (MaskChanged stays set for validation);
+    // otherwise the mask is re-cropped at once to cover the canvas and its
+    // content (exactly the canvas with CropToCanvas).
+    virtual void moveMask(QPoint delta, QSize canvas, std::uint32_t flags);
     virtual LayerTransform maskTransform(bool withOffset) const;
+    // Replaces this layer's mask by the source layer's mask carried through
+    // the record. A source without a mask leaves the layer's mask as it is.
+    virtual void transformMask(const Layer& source, const LayerTransform& record, QSize canvas, std::uint32_t flags,
+                               DataStorage::ProgressData* progress);
     virtual void applyMask();
     virtual void setCombiner(const LayerCombiner::ptr_t& combiner);
     virtual void setChannels(std::uint32_t mask);
@@ -176,6 +192,9 @@ protected:
     // A plane that has no profile adopts the document's (kinds with planes).
     virtual void adoptProfile(const DataStorage::ProfileRef&) {}
     void setObjectKind(const char* name) { setObjectName(QString::fromLatin1(name)); }
+    // The vector kinds' move: their offset carries the position of pixels
+    // that stay as drawn, so no flag changes.
+    void shiftOffset(QPoint delta) { m_offset += delta; }
 
 private:
     void refreshMaskBoundsLocked() const;

@@ -54,10 +54,10 @@ MovePlan planMove(QSize size, const Rect& content, QPoint offset, QPoint delta, 
 
 } // namespace
 
-void RasterLayer::move(QPoint delta, QSize canvas, std::uint32_t flags)
+void RasterLayer::move(QPoint delta, QSize canvas, RenderCache* cache, std::uint32_t flags)
 {
     if (plainShift(flags)) {
-        Layer::move(delta, canvas, flags);
+        Layer::move(delta, canvas, cache, flags);
         return;
     }
     const Rect content = contentBounds();
@@ -80,8 +80,9 @@ void RasterLayer::move(QPoint delta, QSize canvas, std::uint32_t flags)
     clearFlags(LayerFlags::ContentChanged);
 }
 
-void moveLayerMask(Layer& layer, QPoint delta, QSize canvas, std::uint32_t flags)
+void Layer::moveMask(QPoint delta, QSize canvas, std::uint32_t flags)
 {
+    Layer& layer = *this;
     if (plainShift(flags)) {
         layer.setMaskOffset(layer.maskOffset() + delta);
         layer.setFlags(LayerFlags::MaskChanged);

@@ -120,9 +120,10 @@ Placement destinationPlacement(const Rect& bounds, const DAffineTransform& m, bo
     return p;
 }
 
-void renderRasterLayer(RasterLayer& layer, const Layer& source, const LayerTransform& record, QSize canvas,
-                       RenderCache* cache, std::uint32_t flags, ProgressData* progress)
+void RasterLayer::render(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache* cache,
+                         std::uint32_t flags, ProgressData* progress)
 {
+    RasterLayer& layer = *this;
     if (record.isNull())
         return;
     const Rect bounds = source.contentBounds();
@@ -209,9 +210,10 @@ int transformChannel(const DataChannel& source, DataChannel& destination, const 
     }
 }
 
-void transformLayerMask(Layer& layer, const Layer& source, const LayerTransform& record, QSize canvas,
-                        std::uint32_t flags, ProgressData* progress)
+void Layer::transformMask(const Layer& source, const LayerTransform& record, QSize canvas, std::uint32_t flags,
+                          ProgressData* progress)
 {
+    Layer& layer = *this;
     if (record.isNull())
         return;
     const DataChannel::ptr_t& src = source.mask();

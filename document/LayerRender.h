@@ -20,8 +20,6 @@ class ProgressData;
 }
 namespace Document {
 
-class RasterLayer;
-
 namespace RenderFlags {
 constexpr std::uint32_t CropToCanvas = 0x001;
 constexpr std::uint32_t SimpleInterpolation = 0x002;
@@ -42,28 +40,11 @@ struct Placement
 // bounds: content in source coordinates; m: source to document.
 Placement destinationPlacement(const Rect& bounds, const DAffineTransform& m, bool crop, QSize canvas);
 
-// Replaces the layer's plane by the source layer's pixels resampled through
-// the record; a null record, or a singular or non-finite composed
-// transform, changes nothing.
-void renderRasterLayer(RasterLayer& layer, const Layer& source, const LayerTransform& record, QSize canvas,
-                       RenderCache* cache, std::uint32_t flags, DataStorage::ProgressData* progress);
-
 // One channel resampled by the worker of its element type and kind: 1 done,
 // 0 cancelled.
 int transformChannel(const DataStorage::DataChannel& source, DataStorage::DataChannel& destination,
                      const Rect& sourceRect, const Rect& destinationRect, const DAffineTransform& matrix,
                      RasterInterpolation kind, DataStorage::ProgressData* progress);
-
-// Replaces the layer's mask by the source layer's mask carried through the
-// record. A source without a mask leaves the layer's mask as it is.
-void transformLayerMask(Layer& layer, const Layer& source, const LayerTransform& record, QSize canvas,
-                        std::uint32_t flags, DataStorage::ProgressData* progress);
-
-// Shifts the layer's mask by delta. SimpleInterpolation without
-// CropToCanvas only moves the mask offset (MaskChanged stays set for
-// validation); otherwise the mask is re-cropped at once to cover the canvas
-// and its content (exactly the canvas with CropToCanvas).
-void moveLayerMask(Layer& layer, QPoint delta, QSize canvas, std::uint32_t flags);
 
 } // namespace Document
 } // namespace Zelto

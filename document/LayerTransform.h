@@ -56,6 +56,19 @@ public:
     void updateMatrices();
     static bool decompose(TransformParams& out, const DAffineTransform& m);
     DRect mapRect(const DRect& r) const { return mapRectBounds(forward, r); }
+    // Takes rotation, scale, shear and perspective from a record that keeps
+    // them under the same names (the vector layers' data).
+    template <class Params>
+    void setParameters(const Params& p)
+    {
+        angle = float(p.angle);
+        sx = p.sx;
+        sy = p.sy;
+        kx = p.kx;
+        ky = p.ky;
+        px = p.px;
+        py = p.py;
+    }
 
     ::Zelto::Detail::RectT<int> rect{0, 0, -1, -1};
     double cx = 0, cy = 0;

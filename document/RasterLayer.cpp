@@ -155,7 +155,7 @@ BaseAutomationUI* AdjustLayer::createAutomationUI(Scriptable*)
     return m_adjustment ? m_adjustment->createAutomationUI(this) : nullptr;
 }
 
-void AdjustLayer::move(QPoint, QSize, std::uint32_t)
+void AdjustLayer::move(QPoint, QSize, RenderCache*, std::uint32_t)
 {
     clearFlags(LayerFlags::ContentChanged);
 }

@@ -3,10 +3,13 @@
 // adjustment layers change what lies below them through a shared
 // adjustment object instead of pixels of their own.
 
+#include "datastorage/PlaneTransfer.h"
 #include "document/Layer.h"
 
 namespace Zelto {
 namespace Document {
+
+struct ScratchPlaneCache;
 
 class RasterLayer : public Layer
 {
@@ -23,7 +26,12 @@ public:
     LayerType type() const override { return LayerType::Raster; }
     std::uint32_t capabilities() const override { return kCapabilities; }
     // Re-crops the plane to cover the document and its content (see LayerMove.cpp).
-    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
+    void move(QPoint delta, QSize canvas, RenderCache* cache, std::uint32_t flags) override;
+    // Replaces the plane by the source layer's pixels resampled through the
+    // record (see LayerRender.cpp); a null record, or a singular or
+    // non-finite composed transform, changes nothing.
+    void render(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache* cache,
+                std::uint32_t flags, DataStorage::ProgressData* progress) override;
     void updateBounds(const Rect* changedRect) override;
     const DataStorage::PixelPlane& plane() const override;
     void validate(const DocumentData& document, bool onlyIfChanged) override;
@@ -55,6 +63,21 @@ public:
     Adjustment(const Adjustment&) = default;
     virtual bool supportsColorModel(int model) const = 0;
     virtual void adaptToColorModel(int model) = 0;
+
+    // What the scene graph asks of an adjustment: whether it works on the
+    // colour space (code 1 grey, 2 RGB, 3 CMYK, 4 Lab, 5 indexed), whether a
+    // change of one channel changes every colour channel, whether it changes
+    // the transparency, whether another gives the same result, the format it
+    // works in (in and out) and the work itself over a region at a level.
+    virtual bool acceptsColourSpace(std::uint32_t code) const { return supportsColorModel(int(code)); }
+    virtual bool mixesChannels() const { return false; }
+    virtual bool affectsTransparency() const { return false; }
+    virtual bool isEquivalent(const Adjustment&, const Layer&, const Layer&) const { return false; }
+    virtual void workingFormat(std::uint32_t&, std::int32_t&, DataStorage::ProfileRef&) const {}
+    virtual void apply(const DataStorage::PixelPlane&, DataStorage::PixelPlane&, const DataStorage::ChannelRegions&,
+                       int, ScratchPlaneCache*) const
+    {
+    }
 };
 
 class AdjustLayer : public Layer
@@ -70,7 +93,7 @@ public:
     LayerType type() const override { return LayerType::Adjust; }
     std::uint32_t capabilities() const override { return 0; }
     BaseAutomationUI* createAutomationUI(Scriptable* owner) override;
-    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
+    void move(QPoint delta, QSize canvas, RenderCache* cache, std::uint32_t flags) override;
     void updateBounds(const Rect* changedRect) override;
     void validate(const DocumentData& document, bool onlyIfChanged) override;
     void accept(LayerVisitor& visitor) override;

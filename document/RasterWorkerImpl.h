@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -56,6 +57,19 @@ inline T storeValue(float v, bool clamp)
     return T(r);
 }
 
+// storeValue for a weighted mean of elements (0 <= v <= the type's maximum,
+// or NaN): the same result without the sign branch.
+template <class T>
+inline T storeMean(float v)
+{
+    if (kIsFloat<T>)
+        return T(v);
+    // Truncation toward zero of v + 0.5 rounds halves up for v >= 0; a NaN
+    // converts to the lowest int and ends at 0.
+    const int r = int(v + 0.5f);
+    return T(std::min(std::max(r, 0), int(maxOf<T>())));
+}
+
 // Cheap mapping with the division rule decided once.
 struct PointMapper
 {
@@ -72,6 +86,101 @@ struct PointMapper
             oy /= w;
         }
     }
+};
+
+// A destination tile's footprint spans a few source tiles: copied here on the
+// calling thread, since handing so small a copy to the storage core's worker
+// pool costs more than the copy. r lies inside the channel.
+template <class T>
+void fetchFootprint(const DataChannel& channel, const Rect& r, T* out)
+{
+    DataChannel::TileReadOnly reader(&channel);
+    const std::size_t width = std::size_t(r.width());
+    for (int ty = r.top / 64; ty * 64 < r.bottom; ++ty) {
+        const int y0 = std::max(r.top, ty * 64), y1 = std::min(r.bottom, ty * 64 + 64);
+        for (int tx = r.left / 64; tx * 64 < r.right; ++tx) {
+            const int x0 = std::max(r.left, tx * 64), x1 = std::min(r.right, tx * 64 + 64);
+            reader.switchToXY(tx, ty);
+            const T* tile = reader.template ptr<T>();
+            for (int y = y0; y < y1; ++y)
+                std::memcpy(out + std::size_t(y - r.top) * width + std::size_t(x0 - r.left),
+                            tile + std::size_t(y & 63) * 64 + std::size_t(x0 & 63), std::size_t(x1 - x0) * sizeof(T));
+        }
+    }
+}
+
+// The box-reduced source, made on first need a chunk of 64 x 64 reduced
+// elements at a time. The reduction blocks lie on multiples of the factors
+// in the source, so a tile's reduced footprint is a piece of this grid, with
+// the same values; neighbouring tiles' footprints overlap, and reducing each
+// footprint by itself repeated that work several times over.
+template <class T>
+class ReducedChunks
+{
+public:
+    ReducedChunks(int width, int height, int kx, int ky, std::size_t channels)
+        : m_width(width), m_height(height), m_kx(kx), m_ky(ky), m_cols(chunkCount(width, kx)),
+          m_rows(chunkCount(height, ky)), m_chunks(channels)
+    {
+    }
+
+    // The reduced footprint (its corner on the block grid) into out, rows
+    // packed.
+    void read(std::size_t channel, const DataChannel& source, const Rect& footprint, std::vector<T>& out)
+    {
+        const int left = footprint.left / m_kx, top = footprint.top / m_ky;
+        const int right = (footprint.right + m_kx - 1) / m_kx, bottom = (footprint.bottom + m_ky - 1) / m_ky;
+        const std::size_t width = std::size_t(right - left);
+        out.resize(width * std::size_t(bottom - top));
+        for (int cy = top / kChunk; cy * kChunk < bottom; ++cy)
+            for (int cx = left / kChunk; cx * kChunk < right; ++cx) {
+                const T* chunk = this->chunk(channel, source, cx, cy);
+                const int x0 = std::max(left, cx * kChunk), x1 = std::min(right, cx * kChunk + kChunk);
+                for (int y = std::max(top, cy * kChunk); y < std::min(bottom, cy * kChunk + kChunk); ++y)
+                    std::memcpy(out.data() + std::size_t(y - top) * width + std::size_t(x0 - left),
+                                chunk + std::size_t(y - cy * kChunk) * kChunk + std::size_t(x0 - cx * kChunk),
+                                std::size_t(x1 - x0) * sizeof(T));
+            }
+    }
+
+private:
+    static constexpr int kChunk = 64;
+    static int chunkCount(int size, int factor)
+    {
+        const std::int64_t span = std::int64_t(kChunk) * factor;
+        return int((std::int64_t(size) + span - 1) / span);
+    }
+
+    const T* chunk(std::size_t channel, const DataChannel& source, int cx, int cy)
+    {
+        if (m_chunks[channel].empty())
+            m_chunks[channel].resize(std::size_t(m_cols) * std::size_t(m_rows));
+        std::vector<T>& reduced = m_chunks[channel][std::size_t(cy) * std::size_t(m_cols) + std::size_t(cx)];
+        if (!reduced.empty())
+            return reduced.data();
+        const std::int64_t spanX = std::int64_t(kChunk) * m_kx, spanY = std::int64_t(kChunk) * m_ky;
+        const Rect area(int(cx * spanX), int(cy * spanY), int(std::min<std::int64_t>(m_width, (cx + 1) * spanX)),
+                        int(std::min<std::int64_t>(m_height, (cy + 1) * spanY)));
+        const int w = area.width(), h = area.height();
+        m_scratch.resize(std::size_t(w) * std::size_t(h));
+        fetchFootprint(source, area, m_scratch.data());
+        if constexpr (kIsFloat<T>)
+            boxReducePacked<T>(m_kx, m_ky, w, h, m_scratch.data(), m_accF);
+        else
+            boxReducePacked<T>(m_kx, m_ky, w, h, m_scratch.data(), m_accI);
+        const int rw = (w + m_kx - 1) / m_kx, rh = (h + m_ky - 1) / m_ky;
+        reduced.assign(std::size_t(kChunk) * kChunk, T());
+        for (int y = 0; y < rh; ++y)
+            std::memcpy(reduced.data() + std::size_t(y) * kChunk, m_scratch.data() + std::size_t(y) * std::size_t(rw),
+                        std::size_t(rw) * sizeof(T));
+        return reduced.data();
+    }
+
+    int m_width, m_height, m_kx, m_ky, m_cols, m_rows;
+    std::vector<std::vector<std::vector<T>>> m_chunks; // per channel, per chunk
+    std::vector<T> m_scratch;
+    std::vector<std::uint32_t> m_accI;
+    std::vector<float> m_accF;
 };
 
 template <class T>
@@ -188,12 +297,158 @@ inline float edgeCoverage(const PointMapper& mapper, bool affine, double sigmaX,
     return axisCoverage(float(px), dX, float(width)) * axisCoverage(float(py), dY, float(height));
 }
 
+// One destination tile of the nearest or bilinear rule where no per-pixel
+// alpha is needed: source rows of the fetched (and reduced) footprint and
+// the destination tile of every colour channel, as plain local pointers:
+// stores of 8-bit elements may alias anything, which would reload captured
+// state after every store.
+// Every channel id but transparency (the bicubic workers take them all).
+constexpr std::size_t kMaxFastChannels = 30;
+template <class T>
+struct FastTile
+{
+    int channels = 0;
+    const T* source[kMaxFastChannels] = {};
+    T* destination[kMaxFastChannels] = {};
+    int width = 0, height = 0; // of the source buffers
+    int left = 0, top = 0;     // the footprint's corner in the source
+    int kx = 1, ky = 1;
+    int ox = 0, oy = 0; // the tile's corner in the destination
+};
+
+template <class T>
+FastTile<T> fastTile(std::vector<WorkerChannel<T>>& chans, int width, int height, const Rect& footprint, int kx, int ky,
+                     int ox, int oy)
+{
+    FastTile<T> tile;
+    tile.channels = int(chans.size());
+    for (std::size_t c = 0; c < chans.size(); ++c) {
+        tile.source[c] = chans[c].buffer.data();
+        tile.destination[c] = chans[c].writer.template ptr<T>();
+    }
+    tile.width = width;
+    tile.height = height;
+    tile.left = footprint.left;
+    tile.top = footprint.top;
+    tile.kx = kx;
+    tile.ky = ky;
+    tile.ox = ox;
+    tile.oy = oy;
+    return tile;
+}
+
+template <class T>
+inline void fastNearestPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
+{
+    // Positions this far out sample nothing; nearer ones convert to int
+    // exactly (a NaN fails the test too).
+    constexpr double kReach = 1e9;
+    if (!(sx > -kReach && sx < kReach && sy > -kReach && sy < kReach))
+        return;
+    // Truncating x + 0.5 (x - 0.5 below zero) rounds halves away from zero.
+    const int fi = int(sx >= 0 ? sx + 0.5 : sx - 0.5) - tile.left;
+    const int fj = int(sy >= 0 ? sy + 0.5 : sy - 0.5) - tile.top;
+    if (unsigned(fi) >= unsigned(tile.width) || unsigned(fj) >= unsigned(tile.height))
+        return;
+    const std::size_t at = std::size_t(fj) * std::size_t(tile.width) + std::size_t(fi);
+    const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(x - tile.ox);
+    const int channels = tile.channels;
+    T values[kMaxFastChannels];
+    for (int c = 0; c < channels; ++c)
+        values[c] = tile.source[c][at];
+    for (int c = 0; c < channels; ++c)
+        tile.destination[c][off] = values[c];
+}
+
+// Where a sample position falls in the tile's (reduced) source: the cell
+// (i, j) and the fractions; false when it lies too far outside.
+struct TapCell
+{
+    int i, j;
+    float fx, fy;
+};
+template <class T>
+inline bool tapCell(const FastTile<T>& tile, double sx, double sy, TapCell& cell)
+{
+    // x / 1 is x: the division is kept only where it can round.
+    const float tX = float(tile.kx == 1 ? sx - tile.left : (sx - tile.left) / tile.kx);
+    const float tY = float(tile.ky == 1 ? sy - tile.top : (sy - tile.top) / tile.ky);
+    if (!(tX > -2.f && tX < float(tile.width) + 1.f && tY > -2.f && tY < float(tile.height) + 1.f))
+        return false;
+    cell.i = int(tX);
+    cell.j = int(tY);
+    cell.fx = tX - float(cell.i);
+    cell.fy = tY - float(cell.j);
+    return true;
+}
+
+template <class T>
+inline void fastBilinearPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
+{
+    TapCell cell;
+    if (!tapCell(tile, sx, sy, cell))
+        return;
+    const int w = tile.width, h = tile.height, i = cell.i, j = cell.j;
+    const float fx = cell.fx, fy = cell.fy;
+    const float gx = 1.f - fx, gy = 1.f - fy;
+    const int i0 = std::min(std::max(i, 0), w - 1), i1 = std::min(std::max(i + 1, 0), w - 1);
+    const std::size_t row0 = std::size_t(std::min(std::max(j, 0), h - 1)) * std::size_t(w);
+    const std::size_t row1 = std::size_t(std::min(std::max(j + 1, 0), h - 1)) * std::size_t(w);
+    const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(x - tile.ox);
+    const int channels = tile.channels;
+    // Every channel is computed before the first store, so that the channels'
+    // sums can overlap.
+    float values[kMaxFastChannels];
+    for (int c = 0; c < channels; ++c) {
+        const T* s = tile.source[c];
+        float v = 0.f;
+        v += float(s[row0 + i0]) * gx * gy;
+        v += float(s[row0 + i1]) * fx * gy;
+        v += float(s[row1 + i0]) * gx * fy;
+        v += float(s[row1 + i1]) * fx * fy;
+        values[c] = v;
+    }
+    for (int c = 0; c < channels; ++c)
+        tile.destination[c][off] = storeMean<T>(values[c]);
+}
+
 inline void keysWeights(float f, float w[4])
 {
     w[0] = keysWeightFar(1.f + f);
     w[1] = keysWeightNear(f);
     w[2] = keysWeightNear(1.f - f);
     w[3] = keysWeightFar(2.f - f);
+}
+
+template <class T>
+inline void fastBicubicPixel(const FastTile<T>& tile, int x, int y, double sx, double sy)
+{
+    TapCell cell;
+    if (!tapCell(tile, sx, sy, cell))
+        return;
+    const int w = tile.width, h = tile.height, i = cell.i, j = cell.j;
+    float wx[4], wy[4];
+    keysWeights(cell.fx, wx);
+    keysWeights(cell.fy, wy);
+    int ci[4];
+    std::size_t rows[4];
+    for (int d = 0; d < 4; ++d) {
+        ci[d] = std::min(std::max(i - 1 + d, 0), w - 1);
+        rows[d] = std::size_t(std::min(std::max(j - 1 + d, 0), h - 1)) * std::size_t(w);
+    }
+    const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(x - tile.ox);
+    const int channels = tile.channels;
+    float values[kMaxFastChannels];
+    for (int c = 0; c < channels; ++c) {
+        const T* s = tile.source[c];
+        float v = 0.f;
+        for (int dy = 0; dy < 4; ++dy)
+            for (int dx = 0; dx < 4; ++dx)
+                v += wy[dy] * wx[dx] * float(s[rows[dy] + std::size_t(ci[dx])]);
+        values[c] = v;
+    }
+    for (int c = 0; c < channels; ++c)
+        tile.destination[c][off] = storeValue<T>(values[c], true);
 }
 
 template <class T, RasterInterpolation K>
@@ -291,6 +546,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
         else
             ch->fillRect(T_, &value);
     };
+    ReducedChunks<T> chunks(W, H, kx, ky, n);
     auto reduceBuffer = [&](std::vector<T>& buf, int w, int h) {
         if constexpr (kIsFloat<T>)
             boxReducePacked<T>(kx, ky, w, h, buf.data(), accF);
@@ -355,26 +611,34 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
             const Rect Gc = g.clipped(W, H);
             const int gw = Gc.width(), gh = Gc.height();
             const std::size_t gsize = std::size_t(gw) * std::size_t(gh);
-            for (auto& c : chans) {
-                c.buffer.resize(gsize);
-                DataStorage::getData(*c.source, Gc, c.buffer.data(), std::uint32_t(gw * sizeof(T)));
-            }
             const bool alphaTaps = srcAlphaMatters && perPixelAlpha;
-            if (alphaTaps) {
-                alphaBuffer.resize(gsize);
-                DataStorage::getData(*srcAlpha, Gc, alphaBuffer.data(), std::uint32_t(gw * sizeof(T)));
-            }
             int Wp = gw, Hp = gh;
             if (reduce) {
                 Wp = (gw + kx - 1) / kx;
                 Hp = (gh + ky - 1) / ky;
+            }
+            if (reduce && !alphaTaps && Gc.left % kx == 0 && Gc.top % ky == 0) {
+                for (std::size_t c = 0; c < n; ++c)
+                    chunks.read(c, *chans[c].source, Gc, chans[c].buffer);
+            } else {
+                for (auto& c : chans) {
+                    c.buffer.resize(gsize);
+                    fetchFootprint(*c.source, Gc, c.buffer.data());
+                }
                 if (alphaTaps) {
-                    for (auto& c : chans)
-                        boxReduceAlphaWeighted<T>(kx, ky, gw, gh, c.buffer.data(), sums, alphaBuffer.data(), weights);
-                    reduceBuffer(alphaBuffer, gw, gh);
-                } else {
-                    for (auto& c : chans)
-                        reduceBuffer(c.buffer, gw, gh);
+                    alphaBuffer.resize(gsize);
+                    fetchFootprint(*srcAlpha, Gc, alphaBuffer.data());
+                }
+                if (reduce) {
+                    if (alphaTaps) {
+                        for (auto& c : chans)
+                            boxReduceAlphaWeighted<T>(kx, ky, gw, gh, c.buffer.data(), sums, alphaBuffer.data(),
+                                                      weights);
+                        reduceBuffer(alphaBuffer, gw, gh);
+                    } else {
+                        for (auto& c : chans)
+                            reduceBuffer(c.buffer, gw, gh);
+                    }
                 }
             }
 
@@ -385,7 +649,13 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                 alphaWriter.switchTo(tileNum);
             const int ox = tx * 64, oy = ty * 64;
 
-            if (K == RasterInterpolation::Nearest) {
+            if (K == RasterInterpolation::Nearest && !perPixelAlpha && n <= kMaxFastChannels) {
+                // Plain copies on local pointers (see FastTile).
+                FastTile<T> tile = fastTile<T>(chans, Wp, Hp, Gc, kx, ky, ox, oy);
+                walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                    fastNearestPixel(tile, x, y, sx, sy);
+                });
+            } else if (K == RasterInterpolation::Nearest) {
                 auto samplePixel = [&](int x, int y, double sx, double sy) {
                     const double fi = roundHalfAway(sx) - Gc.left;
                     const double fj = roundHalfAway(sy) - Gc.top;
@@ -430,44 +700,16 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                 };
                 auto clampI = [&](int i) { return std::min(std::max(i, 0), Wp - 1); };
                 auto clampJ = [&](int j) { return std::min(std::max(j, 0), Hp - 1); };
-                if (fast) {
-                    auto fastPixel = [&](int x, int y, double sx, double sy) {
-                        const float tX = float((sx - Gc.left) / kx);
-                        const float tY = float((sy - Gc.top) / ky);
-                        if (!(tX > -2.f && tX < float(Wp) + 1.f && tY > -2.f && tY < float(Hp) + 1.f))
-                            return;
-                        const int i = int(tX), j = int(tY);
-                        const float fx = tX - float(i), fy = tY - float(j);
-                        const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
-                        if (!kCubic) {
-                            const int i0 = clampI(i), i1 = clampI(i + 1), j0 = clampJ(j), j1 = clampJ(j + 1);
-                            for (auto& c : chans) {
-                                float v = 0.f;
-                                v += elem(c.buffer, i0, j0) * (1.f - fx) * (1.f - fy);
-                                v += elem(c.buffer, i1, j0) * fx * (1.f - fy);
-                                v += elem(c.buffer, i0, j1) * (1.f - fx) * fy;
-                                v += elem(c.buffer, i1, j1) * fx * fy;
-                                c.writer.template ptr<T>()[off] = storeValue<T>(v, false);
-                            }
-                        } else {
-                            float wx[4], wy[4];
-                            keysWeights(fx, wx);
-                            keysWeights(fy, wy);
-                            int ci[4], cj[4];
-                            for (int d = 0; d < 4; ++d) {
-                                ci[d] = clampI(i - 1 + d);
-                                cj[d] = clampJ(j - 1 + d);
-                            }
-                            for (auto& c : chans) {
-                                float v = 0.f;
-                                for (int dy = 0; dy < 4; ++dy)
-                                    for (int dx = 0; dx < 4; ++dx)
-                                        v += wy[dy] * wx[dx] * elem(c.buffer, ci[dx], cj[dy]);
-                                c.writer.template ptr<T>()[off] = storeValue<T>(v, true);
-                            }
-                        }
-                    };
-                    walkTilePositions(mapper, affine, T_, fastPixel);
+                if (fast && n <= kMaxFastChannels) {
+                    FastTile<T> tile = fastTile<T>(chans, Wp, Hp, Gc, kx, ky, ox, oy);
+                    if (kCubic)
+                        walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                            fastBicubicPixel(tile, x, y, sx, sy);
+                        });
+                    else
+                        walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                            fastBilinearPixel(tile, x, y, sx, sy);
+                        });
                 } else {
                     for (int y = T_.top; y < T_.bottom; ++y) {
                         for (int x = T_.left; x < T_.right; ++x) {

@@ -290,13 +290,7 @@ void Shapes::layerTransform(LayerTransform& out, RenderCache& cache, QPoint orig
 {
     out = LayerTransform();
     const Rect b = bounds(cache);
-    out.angle = angle;
-    out.sx = sx;
-    out.sy = sy;
-    out.kx = kx;
-    out.ky = ky;
-    out.px = px;
-    out.py = py;
+    out.setParameters(*this);
     out.setup(origin.x(), origin.y(), b.right - b.left + 2 * margin, b.bottom - b.top + 2 * margin);
 }
 

@@ -1,5 +1,8 @@
 #include "document/ShapesFill.h"
 
+#include "document/BlendModes.h"
+#include "document/Layer.h"
+
 #include "datastorage/PlaneTransfer.h"
 #include "datastorage/ops/ApplyEngine.h"
 #include "datastorage/ops/CopyNotZero.h"
@@ -76,46 +79,6 @@ void prepareFillCoverage(const ShapeStyle& style, RenderCache& cache, PixelPlane
     *stroke = &sp;
 }
 
-namespace {
-
-// Normal blend of the stroke plane (colours, coverage as transparency) over
-// the plane, element by element in single precision.
-template <class T>
-void strokeOver(PixelPlane& plane, const PixelPlane& stroke, const Rect& r)
-{
-    const float max = std::is_floating_point<T>::value ? 1.f : float(std::numeric_limits<T>::max());
-    const std::size_t n = std::size_t(r.width()) * std::size_t(r.height());
-    std::vector<std::uint8_t> sa(n);
-    DataStorage::getData(*stroke.channel(DataStorage::ChannelAlpha), r, sa.data(), std::uint32_t(r.width()));
-    std::vector<T> da(n), d(n);
-    std::vector<std::uint8_t> s(n);
-    DataChannel* dstAlpha = plane.channelRW(DataStorage::ChannelAlpha);
-    DataStorage::getData(*dstAlpha, r, da.data(), std::uint32_t(r.width() * sizeof(T)));
-    for (auto id = DataStorage::firstChannelId(plane.channelMask(DataStorage::kColorChannelsMask)); id; ++id) {
-        if (!stroke.hasChannel(*id))
-            continue;
-        DataStorage::getData(*stroke.channel(*id), r, s.data(), std::uint32_t(r.width()));
-        DataStorage::getData(*plane.channel(*id), r, d.data(), std::uint32_t(r.width() * sizeof(T)));
-        for (std::size_t i = 0; i < n; ++i) {
-            const float a = sa[i] / 255.f, b = float(da[i]) / max;
-            const float out = a + b * (1.f - a);
-            if (out <= 0.f)
-                continue;
-            const float c = (float(s[i]) / 255.f * max * a + float(d[i]) * b * (1.f - a)) / out;
-            d[i] = std::is_floating_point<T>::value ? T(c) : T(c + 0.5f);
-        }
-        DataStorage::setData(*plane.channelRW(*id), r, d.data(), std::uint32_t(r.width() * sizeof(T)));
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const float a = sa[i] / 255.f, b = float(da[i]) / max;
-        const float out = (a + b * (1.f - a)) * max;
-        da[i] = std::is_floating_point<T>::value ? T(out) : T(out + 0.5f);
-    }
-    DataStorage::setData(*dstAlpha, r, da.data(), std::uint32_t(r.width() * sizeof(T)));
-}
-
-} // namespace
-
 void composeGradientFill(QSize document, QPoint offset, const ShapeStyle& style, RenderCache& cache,
                          PixelPlane* strokePlane, PixelPlane& plane)
 {
@@ -188,20 +151,13 @@ void composeGradientFill(QSize document, QPoint offset, const ShapeStyle& style,
         }
     }
     if (strokePlane && strokePlane->size() == plane.size()) {
-        // Stands in for the layer combiner's normal blend until it exists.
-        switch (plane.commonType()) {
-        case DataStorage::ElemU8:
-            strokeOver<std::uint8_t>(plane, *strokePlane, plane.rect());
-            break;
-        case DataStorage::ElemU16:
-            strokeOver<std::uint16_t>(plane, *strokePlane, plane.rect());
-            break;
-        case DataStorage::ElemF32:
-            strokeOver<float>(plane, *strokePlane, plane.rect());
-            break;
-        default:
-            break;
-        }
+        // The stroke (colours, coverage as transparency) in Normal mode over
+        // the gradient fill.
+        const QPoint origin;
+        combinePlanes(plane, DataStorage::RectSet(plane.rect()),
+                      plane.channelMask(DataStorage::kColorChannelsMask) | kTransparencyBit, *strokePlane,
+                      strokePlane->channel(DataStorage::ChannelAlpha), &origin, &origin, BlendMode::Normal, true,
+                      nullptr, 0, 1.0f);
     }
 }
 

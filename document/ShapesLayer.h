@@ -37,9 +37,14 @@ public:
 
     LayerType type() const override { return LayerType::Shapes; }
     std::uint32_t capabilities() const override { return kCapabilities; }
-    // Moves the offset only; the pixels stay as drawn.
-    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
+    // Moves the offset; only a gradient fixed to the document is drawn again.
+    void move(QPoint delta, QSize canvas, RenderCache* cache, std::uint32_t flags) override;
     LayerTransform transform(RenderCache* cache, bool withOffset) const override;
+    // Moves the outlines where the record puts them (relative to source, this
+    // layer before the edit) and draws them again; flags and progress are
+    // not read.
+    void render(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache* cache,
+                std::uint32_t flags, DataStorage::ProgressData* progress) override;
     void updateBounds(const Rect* changedRect) override;
     const DataStorage::PixelPlane& plane() const override;
     void validate(const DocumentData& document, bool onlyIfChanged) override;
@@ -51,10 +56,6 @@ public:
     sDataHolder::ptr_t& dataForWrite();
     // The record, copied first when anyone else holds it.
     sDataHolder& detachedData();
-
-    // Moves the outlines where the record puts them (relative to source, this
-    // layer before the edit) and draws them again.
-    void renderFrom(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache& cache);
 
     static int strokeMargin(const sDataHolder& data);
     static Rect boundsWithStroke(sDataHolder& data, RenderCache& cache);

@@ -8,6 +8,7 @@
 #include "document/PlaneTiles.h"
 #include "document/ScratchImage.h"
 #include "document/TransformSampling.h"
+#include "document/VectorPaint.h"
 
 #include <QPainter>
 #include <QTextBlock>
@@ -26,19 +27,6 @@ using DataStorage::RectSet;
 namespace {
 
 int dotsPerMetre(double dpi) { return int(roundHalfAway(dpi * 100.0 / 2.54)); }
-
-int roundUp64(int v) { return (v + 63) & ~63; }
-
-Rect roundedRect(const DRect& r)
-{
-    return Rect(int(roundHalfAway(r.left)), int(roundHalfAway(r.top)), int(roundHalfAway(r.right)),
-                int(roundHalfAway(r.bottom)));
-}
-
-QTransform toQTransform(const DAffineTransform& m)
-{
-    return QTransform(m.m[0], m.m[1], m.m[2], m.m[3], m.m[4], m.m[5], m.m[6], m.m[7], m.m[8]);
-}
 
 } // namespace
 
@@ -93,11 +81,13 @@ QSize TextLayer::sDataHolder::textSize() const
     return QSize(0, 0);
 }
 
-bool TextLayer::sDataHolder::identityPlacement() const
+LayerTransform TextLayer::sDataHolder::placement(QPoint origin) const
 {
-    const double eps = kTransformEps;
-    return std::fabs(angle) <= 1e-6f && std::fabs(sx - 1) <= eps && std::fabs(sy - 1) <= eps && std::fabs(kx) <= eps &&
-           std::fabs(ky) <= eps && std::fabs(px) <= eps && std::fabs(py) <= eps;
+    LayerTransform t;
+    t.setParameters(*this);
+    const QSize size = textSize();
+    t.setup(origin.x(), origin.y(), size.width(), size.height());
+    return t;
 }
 
 void TextLayer::sDataHolder::renderText(const RectSet& region, QAbstractTextDocumentLayout::PaintContext& context,
@@ -113,16 +103,8 @@ void TextLayer::sDataHolder::renderText(const RectSet& region, QAbstractTextDocu
         }
         return;
     }
-    LayerTransform L;
-    L.angle = angle;
-    L.sx = sx;
-    L.sy = sy;
-    L.kx = kx;
-    L.ky = ky;
-    L.px = px;
-    L.py = py;
-    L.setup(0, 0, w, h);
-    const bool identity = identityPlacement();
+    const LayerTransform L = placement(QPoint(0, 0));
+    const bool identity = hasIdentityParameters(L);
     const Rect F = identity ? Rect(0, 0, w, h) : roundedRect(L.mapRect(DRect{0, 0, double(w), double(h)}));
     RectSet clearSet;
     if (plane.width() > 0 && plane.height() > 0)
@@ -150,37 +132,29 @@ void TextLayer::sDataHolder::renderText(const RectSet& region, QAbstractTextDocu
         return;
     DataStorage::rectsSubtractRect(clearSet, F);
 
-    // Plane size in whole tiles; without a box a plane up to 1.6 times the
-    // text's area is kept.
+    // Plane size in whole tiles; a box keeps the plane up to the box's
+    // size, and without one a plane up to 1.6 times the text's area is kept.
     const int Fw = F.width(), Fh = F.height(), Pw = plane.width(), Ph = plane.height();
-    int tw = Fw, th = Fh;
+    QSize target = keptPlaneSize(QSize(Fw, Fh), plane.size());
     if (Pw > 0 && Ph > 0 && boxSize.width() > 0 && boxSize.height() > 0) {
         QSize box = boxSize;
         if (!identity) {
             const Rect b = roundedRect(L.mapRect(DRect{0, 0, double(box.width()), double(box.height())}));
             box = QSize(b.width(), b.height());
         }
-        tw = std::max(Fw, std::min(box.width(), Pw));
-        th = std::max(Fh, std::min(box.height(), Ph));
-    } else if (Pw > 0 && Ph > 0 && Pw > Fw && Ph > Fh && double(Pw) * Ph / (double(Fw) * Fh) < 1.6) {
-        tw = Pw;
-        th = Ph;
+        target = QSize(roundUpToTile(std::max(Fw, std::min(box.width(), Pw))),
+                       roundUpToTile(std::max(Fh, std::min(box.height(), Ph))));
     }
-    tw = roundUp64(tw);
-    th = roundUp64(th);
-    if (QSize(tw, th) != plane.size()) {
-        const std::uint32_t mask = plane.channelMask(DataStorage::kAllChannelsMask);
-        const std::int32_t type = plane.commonType() ? plane.commonType() : DataStorage::ElemU8;
-        PixelPlane fresh(mask ? mask : 0x201Cu, type, QSize(tw, th), plane.profile());
-        if (Pw > 0 && Ph > 0) {
-            RectSet keep(plane.rect());
-            DataStorage::rectsSubtractRect(keep, D);
-            DataStorage::rectsSubtract(keep, clearSet);
-            for (const Rect& r : keep.rects)
-                DataStorage::copyPlane(fresh, plane, DataStorage::kAllChannelsMask, r, QPoint(r.left, r.top));
-        }
-        plane.swap(fresh);
+    const PixelPlane old(plane);
+    if (resizeVectorPlane(plane, target) && Pw > 0 && Ph > 0) {
+        // The pixels inside the text that this call does not draw stay valid.
+        RectSet keep(old.rect());
+        DataStorage::rectsSubtractRect(keep, D);
+        DataStorage::rectsSubtract(keep, clearSet);
+        for (const Rect& r : keep.rects)
+            DataStorage::copyPlane(plane, old, DataStorage::kAllChannelsMask, r, QPoint(r.left, r.top));
     }
+    const ScratchConversion conversion(plane);
 
     QImage& painted = scratchImage(QSize(D.width(), D.height() + margin), 1);
     QImage& straight = scratchImage(QSize(D.width(), D.height() + margin), 0);
@@ -250,19 +224,12 @@ void TextLayer::sDataHolder::renderText(const RectSet& region, QAbstractTextDocu
                 for (int x = 0; x < T.width(); ++x)
                     dst[x] = qUnpremultiply(src[x]);
             }
-            writeScratchTile(plane, T, straight.constScanLine(margin), straight.bytesPerLine());
+            writeScratchTile(plane, T, straight.constScanLine(margin), straight.bytesPerLine(), conversion);
             DataStorage::rectsAdd(drawn, T);
         }
     }
     painter.end();
-    if (changed) {
-        *changed = DataStorage::rectsCopy(drawn);
-        for (const Rect& r : clearSet.rects)
-            DataStorage::rectsAdd(*changed, r);
-    }
-    DataStorage::rectsSubtract(clearSet, drawn);
-    for (const Rect& r : clearSet.rects)
-        clearTransparency(plane, r);
+    settlePaintedPlane(plane, drawn, clearSet, changed);
 }
 
 // --- Layer -----------------------------------------------------------------
@@ -279,21 +246,11 @@ void TextLayer::setHolder(const sDataHolder::ptr_t& holder)
     invalidatePixels();
 }
 
-TextLayer::sDataHolder* TextLayer::detachedHolder()
-{
-    if (m_holder && m_holder->refCount() >= 2)
-        m_holder = sDataHolder::ptr_t(new sDataHolder(*m_holder));
-    return m_holder.get();
-}
+TextLayer::sDataHolder* TextLayer::detachedHolder() { return detachedRecord(m_holder); }
 
 const PixelPlane& TextLayer::plane() const { return m_holder ? m_holder->plane : Layer::plane(); }
 
-void TextLayer::move(QPoint delta, QSize, std::uint32_t)
-{
-    const std::uint32_t before = flags() & LayerFlags::ContentBits;
-    setOffset(offset() + delta);
-    clearFlags(LayerFlags::ContentBits & ~before);
-}
+void TextLayer::move(QPoint delta, QSize, RenderCache*, std::uint32_t) { shiftOffset(delta); }
 
 LayerTransform TextLayer::transform(RenderCache*, bool withOffset) const
 {
@@ -301,34 +258,20 @@ LayerTransform TextLayer::transform(RenderCache*, bool withOffset) const
     // A layer without a record is an empty text: the null placement.
     if (!m_holder)
         return t;
-    const QPoint origin = withOffset ? offset() : QPoint();
-    const QSize size = m_holder->textSize();
-    t.angle = m_holder->angle;
-    t.sx = m_holder->sx;
-    t.sy = m_holder->sy;
-    t.kx = m_holder->kx;
-    t.ky = m_holder->ky;
-    t.px = m_holder->px;
-    t.py = m_holder->py;
-    t.setup(origin.x(), origin.y(), size.width(), size.height());
-    return t;
+    return m_holder->placement(withOffset ? offset() : QPoint());
 }
 
-void TextLayer::updateBounds(const Rect* changedRect)
-{
-    const PixelPlane& p = plane();
-    if (m_holder && p.width() > 0 && p.height() > 0)
-        updateContentBounds(p.channel(DataStorage::ChannelAlpha), changedRect);
-    else
-        updateContentBounds(nullptr, nullptr);
-}
+void TextLayer::updateBounds(const Rect* changedRect) { updateVectorBounds(*this, plane(), changedRect); }
 
 void TextLayer::accept(LayerVisitor& visitor) { visitor.visitText(this); }
 
-void TextLayer::renderFrom(const Layer& source, const LayerTransform& record, RenderCache& cache)
+void TextLayer::render(const Layer& source, const LayerTransform& record, QSize, RenderCache* renderCache,
+                       std::uint32_t, DataStorage::ProgressData*)
 {
     if (record.isNull() || !m_holder)
         return;
+    RenderCache local;
+    RenderCache& cache = renderCache ? *renderCache : local;
     const auto* q = qobject_cast<const TextLayer*>(&source);
     if (!q || !q->m_holder)
         return;
@@ -346,12 +289,7 @@ void TextLayer::renderFrom(const Layer& source, const LayerTransform& record, Re
     const bool noShearOrPerspective = std::fabs(record.kx) <= eps && std::fabs(record.ky) <= eps &&
                                       std::fabs(record.px) <= eps && std::fabs(record.py) <= eps;
     double dpi = 0;
-    bool haveDpi = false;
-    if (auto* buffer = cache.buffer(QStringLiteral("DPI"), false))
-        if (*buffer && (*buffer)->capacity() >= sizeof(double)) {
-            dpi = *static_cast<const double*>((*buffer)->data());
-            haveDpi = true;
-        }
+    const bool haveDpi = requestedResolution(cache, dpi);
     if (haveDpi && std::fabs(dpi - to.dpiY) > eps && std::fabs(record.angle) <= 1e-6f && noShearOrPerspective) {
         to.setDpi(dpi, dpi);
     } else if (std::fabs(record.sx - 1) <= eps && std::fabs(record.sy - 1) <= eps && noShearOrPerspective) {
@@ -385,14 +323,12 @@ void TextLayer::validate(const DocumentData& document, bool onlyIfChanged)
     validateBase(document, onlyIfChanged);
     if (onlyIfChanged || !m_holder)
         return;
-    const PixelPlane& p = m_holder->plane;
-    const std::uint32_t mask = p.channelMask(DataStorage::kPyramidChannelsMask);
-    if (mask == document.format() && p.commonType() == document.elementType() && p.profile() == document.profile())
+    // Only a change of type or profile keeps the pixels: new channels are
+    // drawn again.
+    const bool sameChannels = m_holder->plane.channelMask(DataStorage::kPyramidChannelsMask) == document.format();
+    PixelPlane fresh;
+    if (!planeInDocumentFormat(m_holder->plane, document, fresh, sameChannels))
         return;
-    PixelPlane fresh(document.format(), document.elementType(), p.size(), document.profile());
-    const bool sameChannels = mask == document.format();
-    if (sameChannels && p.width() > 0 && p.height() > 0)
-        DataStorage::copyPlane(fresh, p, DataStorage::kAllChannelsMask, p.rect(), QPoint(0, 0));
     invalidatePixels();
     sDataHolder& h = *detachedHolder();
     h.plane.swap(fresh);

@@ -46,7 +46,8 @@ public:
 
         void setDpi(double x, double y);
         QSize textSize() const;
-        bool identityPlacement() const;
+        // The placement parameters set up over the text's rectangle at origin.
+        LayerTransform placement(QPoint origin) const;
         // Draws the text (the whole of it for an empty region) into the plane.
         void renderText(const DataStorage::RectSet& region, QAbstractTextDocumentLayout::PaintContext& context,
                         DataStorage::RectSet* changed);
@@ -62,8 +63,13 @@ public:
     LayerType type() const override { return LayerType::Text; }
     std::uint32_t capabilities() const override { return kCapabilities; }
     BaseAutomationUI* createAutomationUI(Scriptable*) override { return nullptr; }
-    void move(QPoint delta, QSize canvas, std::uint32_t flags) override;
+    // Moves the offset only; the pixels stay as drawn.
+    void move(QPoint delta, QSize canvas, RenderCache* cache, std::uint32_t flags) override;
     LayerTransform transform(RenderCache* cache, bool withOffset) const override;
+    // Applies the record to the text's placement parameters (or, through the
+    // cache's "DPI" buffer, its resolution) and draws the text again.
+    void render(const Layer& source, const LayerTransform& record, QSize canvas, RenderCache* cache,
+                std::uint32_t flags, DataStorage::ProgressData* progress) override;
     void updateBounds(const Rect* changedRect) override;
     const DataStorage::PixelPlane& plane() const override;
     void validate(const DocumentData& document, bool onlyIfChanged) override;
@@ -73,10 +79,6 @@ public:
     void setHolder(const sDataHolder::ptr_t& holder);
     // The record, copied first when another version holds it; null without one.
     sDataHolder* detachedHolder();
-
-    // Applies the record to the text's placement parameters (or its
-    // resolution) and draws the text again.
-    void renderFrom(const Layer& source, const LayerTransform& record, RenderCache& cache);
 
 private:
     sDataHolder::ptr_t m_holder;

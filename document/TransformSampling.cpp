@@ -165,8 +165,14 @@ void reduceChannel(int kx, int ky, int w, int h, T* data, std::vector<A>& acc, i
     for (int y = 0; y < h; ++y) {
         const T* row = data + std::size_t(y) * std::size_t(w) * std::size_t(n) + std::size_t(c);
         A* a = acc.data() + std::size_t(y / ky) * std::size_t(wr);
-        for (int x = 0; x < w; ++x)
-            a[x / kx] += A(row[std::size_t(x) * std::size_t(n)]);
+        // Block by block instead of dividing every column; each block still
+        // adds its elements in column order.
+        for (int x = 0, i = 0; x < w; ++i) {
+            const int end = std::min(x + kx, w);
+            A& block = a[i];
+            for (; x < end; ++x)
+                block += A(row[std::size_t(x) * std::size_t(n)]);
+        }
     }
     const int fw = w / kx, rw = w % kx, fh = h / ky, rh = h % ky;
     for (int j = 0; j < hr; ++j) {

@@ -10,22 +10,23 @@ namespace {
 
 constexpr unsigned long kPollMs = 10;
 
-// Qt's mutex is futex based and invisible to the thread sanitizer; these
-// annotations tell it about the hand-over the job mutex provides.
+// Qt's mutex and semaphore are futex based and invisible to the thread
+// sanitizer; these annotations tell it about the hand-overs they provide
+// (the job mutex, and a result passed to the GUI thread and back).
 #if defined(__SANITIZE_THREAD__)
 extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
-void annotateAcquire(QMutex* m)
+void annotateAcquire(void* token)
 {
-    __tsan_acquire(m);
+    __tsan_acquire(token);
 }
-void annotateRelease(QMutex* m)
+void annotateRelease(void* token)
 {
-    __tsan_release(m);
+    __tsan_release(token);
 }
 #else
-void annotateAcquire(QMutex*) {}
-void annotateRelease(QMutex*) {}
+void annotateAcquire(void*) {}
+void annotateRelease(void*) {}
 #endif
 
 void lockJob(QMutex& m)
@@ -106,6 +107,13 @@ void WorkThread::loop()
     }
 }
 
+void WorkResultRelay::deliver()
+{
+    annotateAcquire(this);
+    emit SignalToGUI(tag, data);
+    annotateRelease(this);
+}
+
 WorkJobContext::WorkJobContext() = default;
 
 WorkJobContext::~WorkJobContext()
@@ -113,6 +121,7 @@ WorkJobContext::~WorkJobContext()
     if (m_thread && m_thread->isRunning())
         stopThread();
     delete m_thread;
+    delete m_relay;
 }
 
 void WorkJobContext::switchActive(bool on)
@@ -131,9 +140,17 @@ void WorkJobContext::startThread(QObject* receiver, const char* slot, bool activ
         Q_UNUSED(registered);
         m_thread = new WorkThread(this, active);
         m_thread->moveToThread(m_thread);
-        if (receiver && slot)
-            QObject::connect(m_thread, SIGNAL(SignalToGUI(int, const void*)), receiver, slot,
+        if (receiver) {
+            // The arguments travel in the relay rather than through Qt's queue,
+            // so the hand-over can be made visible to the thread sanitizer.
+            m_relay = new WorkResultRelay;
+            m_relay->moveToThread(receiver->thread());
+            if (slot)
+                QObject::connect(m_relay, SIGNAL(SignalToGUI(int, const void*)), receiver, slot,
+                                 Qt::DirectConnection);
+            QObject::connect(m_thread, &WorkThread::ResultPosted, m_relay, &WorkResultRelay::deliver,
                              Qt::BlockingQueuedConnection);
+        }
     } else if (m_thread->active != active) {
         switchActive(active);
     }
@@ -207,8 +224,14 @@ void WorkJobContext::startJob(const void* data)
 
 void WorkJobContext::emitToGUI(int tag, const void* data)
 {
-    if (m_thread)
-        emit m_thread->SignalToGUI(tag, data);
+    if (!m_thread || !m_relay)
+        return;
+    // One worker posts at a time, and it waits until the relay is done.
+    m_relay->tag = tag;
+    m_relay->data = data;
+    annotateRelease(m_relay);
+    emit m_thread->ResultPosted();
+    annotateAcquire(m_relay);
 }
 
 QMutex* WorkJobContext::jobMutex() const

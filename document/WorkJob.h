@@ -43,13 +43,30 @@ public:
     QWaitCondition wake;
 
 signals:
-    void SignalToGUI(int tag, const void* userData);
+    // A result waits in the relay; blocks the worker until it is handled.
+    void ResultPosted();
 
 protected:
     void run() override;
 
 private:
     void loop();
+};
+
+// Lives in the receiver's thread and hands each result on to the receiver's
+// slot there, through SignalToGUI. The worker waits while it does.
+class WorkResultRelay : public QObject
+{
+    Q_OBJECT
+public:
+    int tag = 0;
+    const void* data = nullptr;
+
+signals:
+    void SignalToGUI(int tag, const void* userData);
+
+public slots:
+    void deliver();
 };
 
 class WorkJobContext
@@ -74,6 +91,10 @@ public:
     void emitToGUI(int tag, const void* data);
     QMutex* jobMutex() const;
     WorkThread* workThread() const { return m_thread; }
+    // Where results arrive in the receiver's thread; null until a thread
+    // was started with a receiver. Connect to it directly when no slot
+    // name was given.
+    WorkResultRelay* resultRelay() const { return m_relay; }
 
     // Progress and cancel flag of the running job; reset when a job starts
     // unless resetProgressOnStart is off.
@@ -96,6 +117,7 @@ private:
     void switchActive(bool on);
 
     WorkThread* m_thread = nullptr;
+    WorkResultRelay* m_relay = nullptr;
     std::atomic<bool> m_inAccept{false};
 };
 

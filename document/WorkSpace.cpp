@@ -3,6 +3,9 @@
 #include "document/DocLog.h"
 #include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
+#include "document/ShapesLayer.h"
+#include "document/TextLayer.h"
+#include "document/TextOnPathLayer.h"
 #include "datastorage/region/QtImage.h"
 
 #include <QMetaType>
@@ -31,6 +34,9 @@ void registerMetaTypes()
         qRegisterMetaType<LayerGroup>("Zelto::Document::LayerGroup");
         qRegisterMetaType<AdjustLayer>("Zelto::Document::AdjustLayer");
         qRegisterMetaType<RasterLayer>("Zelto::Document::RasterLayer");
+        qRegisterMetaType<ShapesLayer>("Zelto::Document::ShapesLayer");
+        qRegisterMetaType<TextLayer>("Zelto::Document::TextLayer");
+        qRegisterMetaType<TextOnPathLayer>("Zelto::Document::TextOnPathLayer");
         qRegisterMetaType<DocumentData>("Zelto::Document::DocumentData");
         qRegisterMetaType<DocumentData::ptr_t>("Zelto::Document::DocumentData::ptr_t");
         qRegisterMetaType<LayerCombiner>("Zelto::Document::LayerCombiner");
@@ -52,12 +58,16 @@ std::uint32_t effectiveBusy(const std::vector<std::uint32_t>& stack)
 
 } // namespace
 
-WorkSpace::WorkSpace(std::uint32_t, bool, std::unique_ptr<WorkSpaceRenderer> renderer)
-    : m_renderer(renderer ? std::move(renderer) : std::make_unique<InertRenderer>()),
+WorkSpace::WorkSpace(std::uint32_t, bool thumbnails, std::unique_ptr<WorkSpaceRenderer> renderer)
+    : m_guideTool(this), m_renderer(renderer ? std::move(renderer) : std::make_unique<InertRenderer>()),
       m_thumbnailRenderer(std::make_unique<ThumbnailThread>())
 {
     registerMetaTypes();
     setObjectName(QStringLiteral("WorkSpace"));
+    setThumbnailsEnabled(thumbnails);
+    if (QObject* notifier = m_renderer->notifier())
+        connect(notifier, SIGNAL(Validated(const Zelto::Document::DocumentData*)), this,
+                SLOT(SG_Validated(const Zelto::Document::DocumentData*)));
     m_thumbnailRenderer->startThread(this, SLOT(SignalFromThumbnailThread(int, const void*)), false,
                                      QThread::LowPriority);
 }
@@ -556,7 +566,8 @@ void WorkSpace::SetFilter(WorkSpaceFilter* filter)
         filter->proxy().workSpace = this;
         filter->Activate();
         if (m_view) {
-            filter->panelWidget();
+            if (!filter->existingPanel())
+                filter->panelWidget();
             filter->proxy().takenBy(m_view);
         }
     }
@@ -616,6 +627,31 @@ void WorkSpace::dispatchThumbnails(const DocumentData* validated)
         m_thumbnailRenderer->startJob(&job);
         started = true;
     };
+    // What layer and extra-channel requests share: an empty or a cached
+    // picture from the renderer, or waiting behind an earlier request of the
+    // same document. True when the request is dealt with.
+    const auto fromCacheOrWaiting = [&](const ThumbnailRequest& request, bool ready, ThumbnailJob& job,
+                                        auto& object) {
+        PixelPlane::ptr_t cached;
+        const CachedThumbnail c = ready ? m_renderer->cachedThumbnail(request, cached) : CachedThumbnail::None;
+        if (c == CachedThumbnail::Empty) {
+            storeEmptyThumbnail(request.kind, &object, request.id);
+            return true;
+        }
+        DocumentData* d = request.document.data();
+        job.object = &object;
+        job.key = makeThumbnailKey(*d, object, request.id);
+        if (c == CachedThumbnail::Plane) {
+            job.plane = cached;
+            start(job);
+            return true;
+        }
+        if (keptHas(d)) {
+            kept.push_back(request);
+            return true;
+        }
+        return false;
+    };
     for (const ThumbnailRequest& request : requests) {
         DocumentData* d = request.document.data();
         if (!d)
@@ -647,22 +683,8 @@ void WorkSpace::dispatchThumbnails(const DocumentData* validated)
             Layer* layer = found->get();
             if (request.kind == 0 && layer->type() != LayerType::Raster && layer->type() != LayerType::Shapes)
                 continue;
-            const CachedThumbnail c = ready ? m_renderer->cachedThumbnail(request, cached) : CachedThumbnail::None;
-            if (c == CachedThumbnail::Empty) {
-                storeEmptyThumbnail(request.kind, layer, request.id);
+            if (fromCacheOrWaiting(request, ready, job, *layer))
                 continue;
-            }
-            job.object = layer;
-            job.key = makeThumbnailKey(*d, *layer, request.id);
-            if (c == CachedThumbnail::Plane) {
-                job.plane = cached;
-                start(job);
-                continue;
-            }
-            if (keptHas(d)) {
-                kept.push_back(request);
-                continue;
-            }
             if (request.kind == 0) {
                 if (layer->plane().width() < 1 || layer->plane().height() < 1) {
                     storeEmptyThumbnail(0, layer, request.id);
@@ -686,22 +708,8 @@ void WorkSpace::dispatchThumbnails(const DocumentData* validated)
             if (!found)
                 continue;
             ExtraChannel* channel = found->get();
-            const CachedThumbnail c = ready ? m_renderer->cachedThumbnail(request, cached) : CachedThumbnail::None;
-            if (c == CachedThumbnail::Empty) {
-                storeEmptyThumbnail(2, channel, request.id);
+            if (fromCacheOrWaiting(request, ready, job, *channel))
                 continue;
-            }
-            job.object = channel;
-            job.key = makeThumbnailKey(*d, *channel, request.id);
-            if (c == CachedThumbnail::Plane) {
-                job.plane = cached;
-                start(job);
-                continue;
-            }
-            if (keptHas(d)) {
-                kept.push_back(request);
-                continue;
-            }
             const DataStorage::DataChannel::ptr_t& data = channel->channelRef();
             if (!data || data->width() < 1 || data->height() < 1) {
                 storeEmptyThumbnail(2, channel, request.id);
@@ -717,37 +725,6 @@ void WorkSpace::dispatchThumbnails(const DocumentData* validated)
         m_deferredViewUpdates &= ~Changes::Everything;
     if (started)
         m_thumbnailRenderer->setActive(true);
-}
-
-// --- Thumbnail renderer ----------------------------------------------------------------
-
-ThumbnailThread::~ThumbnailThread()
-{
-    stopThread();
-}
-
-void ThumbnailThread::acceptJob(const void* data)
-{
-    m_waiting.push_back(*static_cast<const ThumbnailJob*>(data));
-}
-
-bool ThumbnailThread::prepareJob()
-{
-    if (m_waiting.empty())
-        return false;
-    m_current = std::move(m_waiting.front());
-    m_waiting.erase(m_waiting.begin());
-    return true;
-}
-
-void ThumbnailThread::executeJob()
-{
-    QImage image;
-    if (m_current.plane)
-        DataStorage::RegionOps::planeThumbnail(image, *m_current.plane, kThumbnailSize);
-    m_current.image = image;
-    emitToGUI(0, &m_current);
-    m_current = ThumbnailJob();
 }
 
 void WorkSpace::SG_Validated(const DocumentData* forDoc)

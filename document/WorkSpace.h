@@ -6,10 +6,13 @@
 // undo step and announces the change once through WorkSpaceChanges(int).
 
 #include "document/DocumentData.h"
+#include "document/ThumbnailThread.h"
 #include "document/UndoRedo.h"
 #include "document/WorkJob.h"
 #include "document/WorkSpaceFilter.h"
 #include "document/WorkSpaceSeams.h"
+
+#include "datastorage/DataPyramid.h"
 
 #include <QImage>
 #include <QObject>
@@ -95,34 +98,16 @@ public:
     WorkSpace* workSpace = nullptr;
 };
 
-// A thumbnail rendered for one object version, handed back to the GUI
-// thread by the thumbnail renderer.
-struct ThumbnailJob
-{
-    int kind = 0; // 0 content, 1 mask, 2 extra channel
-    QPointer<DocumentData> document;
-    QPointer<QObject> object; // the layer (root group for the document) or extra channel
-    DataStorage::PixelPlane::ptr_t plane;
-    QPoint offset;
-    QString key;
-    QImage image;
-};
-
-// Renders thumbnail jobs on a low-priority worker and hands each finished
-// job back to the workspace (tag 0).
-class ThumbnailThread : public WorkJobContext
+// The workspace's guide tool: every change the user makes with the view's
+// guide editing becomes one undoable step.
+class GuideToolWS : public GuideTool
 {
 public:
-    ~ThumbnailThread() override;
+    explicit GuideToolWS(WorkSpace* workSpace);
+    // Stores the guides of the workspace's window as one step with the title.
+    void commitGuides(const QString& title) override;
 
-protected:
-    void acceptJob(const void* data) override;
-    bool prepareJob() override;
-    void executeJob() override;
-
-private:
-    std::vector<ThumbnailJob> m_waiting; // guarded by the job mutex
-    ThumbnailJob m_current;
+    WorkSpace* const workSpace;
 };
 
 class WorkSpace : public QObject, public RefCountedMT, public Tagged
@@ -178,6 +163,10 @@ public:
     // --- Opening ---
     void open(snapshots_t& snapshots, const QString& title, bool markClean);
     QString newLayerName(bool layer) const;
+    // Brings a text-on-path layer's pixels up to date when they are out of
+    // date and marks the old and new areas dirty; notify announces the
+    // content change.
+    void renderTextOnPath(Layer& layer, RenderCache& cache, bool notify);
     const QString& title() const { return m_title; }
 
     // --- Guides ---
@@ -185,13 +174,16 @@ public:
     void readGuides(std::vector<Guide>& out) const;
     // One undoable step around a change made with the guide tool.
     void commitGuides(const QString& title, const std::vector<Guide>& guides);
+    GuideToolWS& guideTool() { return m_guideTool; }
 
     // --- View ---
     void setImageWindow(WorkSpaceView* view);
     WorkSpaceView* imageWindow() const { return m_view; }
-    // The overview shows the renderer's main image.
+    // The overview shows the renderer's main image and, when it has levels,
+    // the overlay image above it.
     void setNavigator(WorkSpaceView* navigator);
     WorkSpaceView* navigator() const { return m_navigator; }
+    DataStorage::DataPyramid& overlayPyramid() { return m_overlayPyramid; }
     void updateViewResolution();
     void updateLayerFrames(const ViewState& skip);
     void updateDisplayChannels(bool force);
@@ -209,6 +201,8 @@ public:
     WorkSpaceFilter* currentTool() const { return m_currentTool.get(); }
 
     // --- Thumbnails ---
+    // Switches the renderer's collection of thumbnail requests.
+    void setThumbnailsEnabled(bool on) { m_renderer->setCollectsThumbnails(on); }
     // Stores a finished picture on its object and on the same object in the
     // later versions of the history that do not hold a newer one.
     void storeThumbnail(const ThumbnailJob& job);
@@ -233,7 +227,7 @@ private slots:
     void SG_Validated(const Zelto::Document::DocumentData* forDoc);
     void SignalFromThumbnailThread(int tag, const void* userData);
     void ImageWindowEffectSchemeChanged(int item);
-    void ImageWindowSetBaseImage(const QSize& baseImageSize);
+    void ImageWindowSetBaseImage();
     void ImageWindowZoomed(double imageZoom);
     void ImageWindowMoved(const QPointF& imagePivot);
     void ImageWindowSized(const QSize& viewportSize);
@@ -249,6 +243,11 @@ private:
     void pushGuidesToView();
     void detachDocumentTellingRenderer();
     void closeDocument();
+    // Binds text on a path to the shapes layer it follows and renders it.
+    void bindTextOnPath(const std::vector<Layer*>& layers);
+    void connectWindow(WorkSpaceView* view);
+    void disconnectWindow(WorkSpaceView* view);
+    void restoreViewScheme(WorkSpaceView* view);
 public:
     // Turns the renderer's queued requests into jobs for the thumbnail
     // renderer, keeping those that must wait for the next validation.
@@ -269,6 +268,8 @@ private:
     std::uint32_t m_deferredViewUpdates = 0;
     WorkSpaceView* m_view = nullptr;
     WorkSpaceView* m_navigator = nullptr;
+    DataStorage::DataPyramid m_overlayPyramid; // a second navigator image; empty unless given one
+    GuideToolWS m_guideTool;
     std::uint32_t m_displayChannels = 0;
     std::uint32_t m_extraChannelOrder = 8;
     std::uint32_t m_previewMode = 4;

@@ -63,11 +63,42 @@ void ProxyWorkSpaceFilter::navigatorResized()
     filter->NavigatorResized();
 }
 
+void ProxyWorkSpaceFilter::viewActivated()
+{
+    filter->ViewActivated();
+}
+
+void ProxyWorkSpaceFilter::splitTabChanged(int index)
+{
+    filter->SplitTabChanged(index);
+}
+
+void ProxyWorkSpaceFilter::viewDeactivated()
+{
+    filter->ViewDeactivated();
+}
+
+void ProxyWorkSpaceFilter::viewFlagChanged(int what, int on)
+{
+    filter->ViewFlagChanged(what, on != 0);
+}
+
+void ProxyWorkSpaceFilter::viewStateChanged(int what, int on)
+{
+    filter->ViewStateChanged(what, on != 0);
+}
+
 } // namespace Detail
 
 WorkSpaceFilter::WorkSpaceFilter() : m_proxy(this) {}
 
 WorkSpaceFilter::~WorkSpaceFilter() = default;
+
+const QList<QObject*>& WorkSpaceFilter::addonWidgets() const
+{
+    static const QList<QObject*> none;
+    return none;
+}
 
 QString WorkSpaceFilter::classInfo(const char* key) const
 {

@@ -6,6 +6,7 @@
 
 #include "datastorage/RefCounted.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QSize>
@@ -42,6 +43,12 @@ public:
     void viewportMoved(const QPointF& point);
     void viewportResized(const QSize& size);
     void navigatorResized();
+    void viewActivated();
+    void splitTabChanged(int index);
+    void viewDeactivated();
+    // The view passes the flag as an int; the filter gets a bool.
+    void viewFlagChanged(int what, int on);
+    void viewStateChanged(int what, int on);
 
     void* viewport = nullptr;
     WorkSpaceView* imageWindow = nullptr;
@@ -70,6 +77,10 @@ public:
     // Empty when the filter can run on the workspace, else the reason.
     virtual QString checkApplicable(WorkSpace* workSpace) const;
 
+    // A tool that answers non-zero gets the view's base image size
+    // through BaseImageSized.
+    virtual int WantsBaseImageSize() const { return 0; }
+    virtual void ViewRefreshed() {}
     virtual void Activate() {}
     virtual void Deactivate() {}
     virtual void AttachView() {}
@@ -78,12 +89,28 @@ public:
     virtual void DetachViewport() {}
     // Scroll-drag phase of the view: 1, 0 or 2.
     virtual int ViewInteraction(int) { return 0; }
-    virtual void NavigatorResized() {}
+    virtual int CursorQuery() const { return 0; }
+    virtual void ViewActivated() {}
+    virtual void SplitTabChanged(int) {}
+    virtual void ViewDeactivated() {}
     virtual void OnWorkSpaceChanges(std::uint32_t) {}
+    virtual bool BaseImageSized(const QSize&) { return true; }
+    // The parameter panel, built by derived filters on the first call.
     virtual QObject* panelWidget() { return nullptr; }
+    // The panel when it is already built; binding builds it otherwise.
+    virtual QObject* existingPanel() const { return nullptr; }
+    virtual int MenuActionState(int) const { return 0; }
+    virtual int AddonsCount() const { return 0; }
+    // Extra widgets the filter offers the view; none in the base.
+    virtual const QList<QObject*>& addonWidgets() const;
+    virtual int UndoFlags() const { return 0; }
+    virtual int PreviewFlags() const { return 0; }
     virtual void ViewZoomed(double) {}
     virtual void ViewMoved(const QPointF&) {}
     virtual void ViewResized(const QSize&) {}
+    virtual void NavigatorResized() {}
+    virtual void ViewFlagChanged(int, bool) {}
+    virtual void ViewStateChanged(int, bool) {}
 
     WorkSpace* workSpace() const { return m_proxy.workSpace; }
     WorkSpaceView* imageWindow() const { return m_proxy.imageWindow; }

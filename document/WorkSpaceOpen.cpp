@@ -7,6 +7,7 @@
 #include "document/DocLog.h"
 #include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
+#include "document/ShapesLayer.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 #include "kernel/ZeltoApplication.h"
@@ -23,6 +24,8 @@ using DataStorage::PixelPlane;
 namespace {
 
 constexpr std::int32_t kDefaultDpi = 72;
+constexpr std::uint32_t kRasterKind = 1;
+constexpr std::uint32_t kShapesKind = 5;
 constexpr int kResolutionUnitInch = 2;
 const char kStdSection[] = "/STD";
 
@@ -59,6 +62,8 @@ public:
         layer->validate(document, false);
         if (layer->name().isEmpty())
             unnamed.push_back(layer);
+        if (layer->type() == LayerType::TextOnPath)
+            textOnPath.push_back(layer);
         if (!renderer)
             return;
         if (!layer->thumbnail(probe, false, -1))
@@ -69,6 +74,7 @@ public:
     }
 
     std::vector<Layer*> unnamed;
+    std::vector<Layer*> textOnPath;
     DocumentData& document;
     WorkSpaceRenderer* renderer;
 };
@@ -166,7 +172,7 @@ Layer::ptr_t createSnapshotsFromImage(snapshots_t& out, std::uint32_t kind, Pixe
 
     if (plane && plane->refCount() >= 2)
         plane = PixelPlane::ptr_t(new PixelPlane(*plane));
-    if (plane && kind == 1 && !plane->hasChannel(DataStorage::ChannelAlpha)) {
+    if (plane && kind == kRasterKind && !plane->hasChannel(DataStorage::ChannelAlpha)) {
         const std::int32_t type = plane->commonType();
         DataStorage::DataChannel opaque(plane->size(), type);
         std::uint8_t full[8] = {};
@@ -183,9 +189,18 @@ Layer::ptr_t createSnapshotsFromImage(snapshots_t& out, std::uint32_t kind, Pixe
     }
 
     Layer::ptr_t layer;
-    {
+    const QString name = QCoreApplication::translate("Document", "Layer %1").arg(1);
+    if (kind == kShapesKind) {
+        // Vector content starts empty; the image plane only gives the format.
+        ShapesLayer::ptr_t shapes = makeCow<ShapesLayer>();
+        shapes->setName(name);
+        shapes->setChannels(version->format());
+        shapes->setCombiner(makeCow<LayerCombiner>());
+        shapes->setData(ShapesLayer::sDataHolder::ptr_t(new ShapesLayer::sDataHolder));
+        layer = shapes;
+    } else {
         RasterLayer::ptr_t raster = makeCow<RasterLayer>();
-        raster->setName(QCoreApplication::translate("Document", "Layer %1").arg(1));
+        raster->setName(name);
         raster->setChannels(version->format());
         raster->planeForWrite() = plane;
         raster->setCombiner(makeCow<LayerCombiner>());
@@ -273,6 +288,7 @@ void WorkSpace::open(snapshots_t& snapshots, const QString& title, bool markClea
         std::swap(m_document, version);
         for (Layer* layer : init.unnamed)
             layer->setName(newLayerName(layer->type() != LayerType::Group));
+        bindTextOnPath(init.textOnPath);
         std::swap(m_document, version);
         std::vector<ThumbnailRequest>& queue = m_renderer->thumbnailQueue();
         if (!queue.empty()) {

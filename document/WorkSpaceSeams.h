@@ -10,6 +10,7 @@
 #include "document/DocumentData.h"
 
 #include <QColor>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRectF>
@@ -76,6 +77,8 @@ public:
     virtual void resetCaches() = 0;
     virtual void resetForNewDocument() = 0;
     virtual bool collectsThumbnails() const = 0;
+    // Its thumbnail switch: while off it queues no thumbnail requests.
+    virtual void setCollectsThumbnails(bool) {}
     virtual void requestLayerThumbnails(const DocumentData& document, std::uint32_t id, int code) = 0;
     virtual void requestExtraChannelThumbnail(const DocumentData& document, std::uint32_t id) = 0;
     // Its queue of requests, in order; the workspace takes them out.
@@ -103,6 +106,12 @@ public:
     virtual void setNavigatorViewport(WorkSpaceView*) {}
     // The small image it renders for the navigator.
     virtual const void* navigatorSource() const { return nullptr; }
+    // The channels present in the first level of the main image; 0 while
+    // it has no levels.
+    virtual std::uint32_t mainSourceChannels() const { return 0; }
+    // The object that emits "Validated(const Zelto::Document::DocumentData*)"
+    // after each validation; null when it emits nothing.
+    virtual QObject* notifier() { return nullptr; }
     // The colour of one image point of a source's first level.
     virtual DataStorage::ColorExchange colorAt(const void*, const QPoint&)
     {
@@ -123,11 +132,41 @@ struct CheckerScheme
     }
 };
 
+// The committing end of the view's guide tool. The view edits the guides it
+// shows and, after each change, calls commitGuides with the step's title
+// ("New Guidelines", "Delete Guideline" or "Refresh Guidelines").
+class GuideTool
+{
+public:
+    explicit GuideTool(int mode) : m_mode(mode) {}
+    virtual ~GuideTool() = default;
+    int mode() const { return m_mode; }
+    virtual void commitGuides(const QString& title) = 0;
+
+private:
+    int m_mode;
+};
+
 // Image-view services the workspace calls on its attached window.
 class WorkSpaceView
 {
 public:
     virtual ~WorkSpaceView() = default;
+
+    // The window object and its master viewport object, connected and
+    // disconnected by signal name: the window emits
+    // "EffectSchemeChanged(int)", "SetBaseImage()", "ImageZoomed(double)",
+    // "ViewportMoved(QPointF)" and "ViewportSized(QSize)". Null: none.
+    virtual QObject* windowObject() { return nullptr; }
+    virtual QObject* masterViewportObject() { return nullptr; }
+    // The size of the first level of the active viewport's base image.
+    virtual QSize baseImageSize() const { return QSize(); }
+    // The overview shown beside the window (null: none).
+    virtual void setNavigator(WorkSpaceView*) {}
+    // The guide tool the view's guide editing commits through, and ending
+    // an edit in progress (the dragged guide goes back).
+    virtual void setGuideTool(GuideTool*) {}
+    virtual void abandonGuideEdit() {}
     virtual void setGuides(const std::vector<Guide>& guides) = 0;
     virtual std::vector<Guide> guides() const = 0;
     virtual void rulerResolution(double& x, double& y) const = 0;

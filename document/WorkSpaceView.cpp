@@ -30,6 +30,7 @@ constexpr std::uint32_t kSelectionChannel = 0x8000;
 constexpr int kMatteCellSize = 64;
 constexpr int kSchemeChecker = 1;
 constexpr int kSchemeBorder = 3;
+constexpr int kGuideToolMode = 1;
 
 // Drawing order of the preview source by preview mode.
 int previewOrder(int mode)
@@ -188,6 +189,15 @@ void WorkSpace::readGuides(std::vector<Guide>& out) const
     }
 }
 
+GuideToolWS::GuideToolWS(WorkSpace* workSpace) : GuideTool(kGuideToolMode), workSpace(workSpace) {}
+
+void GuideToolWS::commitGuides(const QString& title)
+{
+    // Without a window there are no edited guides to store.
+    if (WorkSpaceView* view = workSpace->imageWindow())
+        workSpace->commitGuides(title, view->guides());
+}
+
 void WorkSpace::commitGuides(const QString& title, const std::vector<Guide>& guides)
 {
     if (m_history.inTransaction()) {
@@ -211,6 +221,33 @@ void WorkSpace::pushGuidesToView()
 
 // --- View binding -------------------------------------------------------------------
 
+void WorkSpace::restoreViewScheme(WorkSpaceView* view)
+{
+    view->blockSchemeSignals(true);
+    view->setBorderColor(m_borderColor);
+    view->setCheckerScheme(m_checkerScheme);
+    view->blockSchemeSignals(false);
+}
+
+void WorkSpace::connectWindow(WorkSpaceView* view)
+{
+    QObject* window = view->windowObject();
+    if (!window)
+        return;
+    connect(window, SIGNAL(EffectSchemeChanged(int)), this, SLOT(ImageWindowEffectSchemeChanged(int)));
+    connect(window, SIGNAL(SetBaseImage()), this, SLOT(ImageWindowSetBaseImage()));
+    connect(window, SIGNAL(ImageZoomed(double)), this, SLOT(ImageWindowZoomed(double)));
+    connect(window, SIGNAL(ViewportMoved(QPointF)), this, SLOT(ImageWindowMoved(QPointF)));
+    connect(window, SIGNAL(ViewportSized(QSize)), this, SLOT(ImageWindowSized(QSize)));
+}
+
+void WorkSpace::disconnectWindow(WorkSpaceView* view)
+{
+    for (QObject* sender : {view->windowObject(), view->masterViewportObject()})
+        if (sender)
+            disconnect(sender, nullptr, this, nullptr);
+}
+
 void WorkSpace::setImageWindow(WorkSpaceView* view)
 {
     if (view == m_view)
@@ -220,21 +257,28 @@ void WorkSpace::setImageWindow(WorkSpaceView* view)
             m_currentFilter->proxy().released();
         else if (m_currentTool && m_currentTool->imageWindow())
             m_currentTool->proxy().released();
+        old->abandonGuideEdit();
+        disconnectWindow(old);
         m_previewMode = kNeutralPreviewMode;
-        old->blockSchemeSignals(true);
-        old->setBorderColor(m_borderColor);
-        old->setCheckerScheme(m_checkerScheme);
-        old->blockSchemeSignals(false);
-        for (const void* source : {m_renderer->previewSource(), m_renderer->extraChannelSource(),
-                                   m_renderer->mainSource()})
+        restoreViewScheme(old);
+        for (const void* source : {m_renderer->previewSource(), m_renderer->extraChannelSource()})
             if (source && old->isConnected(source))
                 old->disconnectSource(source);
+        const void* main = m_renderer->mainSource();
+        if (main && old->isConnected(main)) {
+            old->disconnectSource(main);
+            if (QObject* viewport = old->masterViewportObject())
+                disconnect(this, nullptr, viewport, nullptr);
+        }
         m_renderer->setViewport(nullptr);
+        old->setNavigator(nullptr);
+        old->setGuideTool(nullptr);
         m_view = nullptr;
     }
     m_view = view;
     if (!view)
         return;
+    connectWindow(view);
     m_borderColor = view->borderColor();
     m_checkerScheme = view->checkerScheme();
     m_renderer->setViewport(view);
@@ -250,10 +294,12 @@ void WorkSpace::setImageWindow(WorkSpaceView* view)
             updatePreviewSource();
         updateExtraChannelSource();
     }
+    view->setNavigator(m_navigator);
     if (m_currentFilter)
         m_currentFilter->proxy().takenBy(view);
     else if (m_currentTool)
         m_currentTool->proxy().takenBy(view);
+    view->setGuideTool(&m_guideTool);
     updateViewResolution();
     pushGuidesToView();
     updateLayerFrames(ViewState());
@@ -263,11 +309,22 @@ void WorkSpace::setNavigator(WorkSpaceView* navigator)
 {
     if (navigator == m_navigator)
         return;
+    const void* overlay = &m_overlayPyramid;
     if (WorkSpaceView* old = m_navigator) {
+        if (old->isConnected(overlay))
+            old->disconnectSource(overlay);
+        bool hadImage = false;
         for (const void* source : {m_renderer->mainSource(), m_renderer->navigatorSource()})
-            if (source && old->isConnected(source))
+            if (source && old->isConnected(source)) {
                 old->disconnectSource(source);
+                hadImage = true;
+            }
+        if (hadImage)
+            if (QObject* viewport = old->masterViewportObject())
+                disconnect(this, nullptr, viewport, nullptr);
         m_renderer->setNavigatorViewport(nullptr);
+        if (m_view)
+            m_view->setNavigator(nullptr);
     }
     m_navigator = navigator;
     if (!navigator)
@@ -276,12 +333,18 @@ void WorkSpace::setNavigator(WorkSpaceView* navigator)
     m_renderer->validate(kValidateForView);
     if (const void* main = m_renderer->mainSource())
         navigator->connectSource(main, kMainOrder);
+    if (m_overlayPyramid.levelCount() > 0) {
+        navigator->connectSource(overlay, kMainOrder);
+        navigator->setSourceVisible(overlay, true);
+    }
+    if (m_view)
+        m_view->setNavigator(navigator);
 }
 
 void WorkSpace::attachViews()
 {
     m_deferredViewUpdates &= ~0x3u;
-    if (m_navigator && m_renderer->displayMode() == kDisplayColour) {
+    if (m_navigator && m_renderer->displayMode() == kDisplayColour && m_overlayPyramid.levelCount() == 0) {
         const void* main = m_renderer->mainSource();
         if (main && m_navigator->isConnected(main))
             m_navigator->setSourceVisible(main, true);
@@ -296,10 +359,7 @@ void WorkSpace::attachViews()
     const void* main = m_renderer->mainSource();
     if (main && m_view->isConnected(main)) {
         m_previewMode = kNeutralPreviewMode;
-        m_view->blockSchemeSignals(true);
-        m_view->setBorderColor(m_borderColor);
-        m_view->setCheckerScheme(m_checkerScheme);
-        m_view->blockSchemeSignals(false);
+        restoreViewScheme(m_view);
         m_view->setSourceVisible(main, true);
     }
     if (main)
@@ -428,10 +488,15 @@ DataStorage::ColorExchange WorkSpaceColorPiker::pickColor(const QPoint& globalPo
     return renderer.colorAt(source, view->viewportToImagePoint(q, source));
 }
 
-void WorkSpace::ImageWindowSetBaseImage(const QSize& baseImageSize)
+void WorkSpace::ImageWindowSetBaseImage()
 {
+    if ((!m_currentFilter && !m_currentTool) || !m_view)
+        return;
+    const QSize size = m_view->baseImageSize();
+    if (m_currentTool && m_currentTool->WantsBaseImageSize())
+        m_currentTool->BaseImageSized(size);
     if (m_currentFilter)
-        m_currentFilter->ViewResized(baseImageSize);
+        m_currentFilter->ViewResized(size);
 }
 
 void WorkSpace::ImageWindowZoomed(double imageZoom)
@@ -481,7 +546,7 @@ void WorkSpace::updateLayerFrames(const ViewState& skip)
 
 void WorkSpace::updateDisplayChannels(bool force)
 {
-    if (!m_document)
+    if (!m_document || m_renderer->isPreparing())
         return;
     const std::uint32_t w = m_renderer->workingFormat();
     const std::uint32_t c = w & DataStorage::kColorChannelsMask;
@@ -495,12 +560,12 @@ void WorkSpace::updateDisplayChannels(bool force)
         return;
     }
     // Without colour working channels the shown choice stays while the
-    // document's colour model does.
-    const std::uint32_t documentColors = m_document->format() & DataStorage::kColorChannelsMask;
-    if (shown && colorModelOfMask(documentColors) == colorModelOfMask(m_displayChannels))
+    // rendered image keeps its colour model.
+    const int rendered = exactColorModelOfFormat(m_renderer->mainSourceChannels() & 0x1FFFEu);
+    if (shown && rendered == colorModelOfMask(m_displayChannels))
         m_displayChannels = h | shown | kTransparencyBit;
     else
-        m_displayChannels = h | documentColors | kTransparencyBit;
+        m_displayChannels = h | (m_document->format() & DataStorage::kColorChannelsMask) | kTransparencyBit;
 }
 
 } // namespace Document

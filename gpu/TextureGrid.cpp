@@ -2,6 +2,7 @@
 
 #include "cmm/ColorFormat.h"
 #include "cmm/ProfileManager.h"
+#include "datastorage/PlaneTransfer.h"
 #include "gpu/DisplayConvert.h"
 #include "gpu/GPUCaps.h"
 
@@ -103,9 +104,10 @@ cTextureGrid::sCacheEntry::sCacheEntry(DataPyramid* p, uint32_t m, const CMM::cP
     Setup(0, m, screen);
 }
 
-void cTextureGrid::sCacheEntry::Setup(uint32_t s, uint32_t m, const CMM::cProfile::ptr_t& screen)
+void cTextureGrid::sCacheEntry::Setup(uint32_t s, uint32_t m, const CMM::cProfile::ptr_t& screenProfile)
 {
     stamp = s;
+    screen = screenProfile;
     mask = m;
     rgbSubset = false;
     sourceLayout = pyramid->levelCount() ? pyramid->level(0).pixelFormat(kPyramidChannelsMask) : PixelFormat();
@@ -179,6 +181,7 @@ void cTextureGrid::sCacheEntry::Setup(uint32_t s, uint32_t m, const CMM::cProfil
         textureLayout.clear();
         xform.reset();
         processing.reset();
+        cache.clear();
         qCCritical(lcGpu, "Unsupported channel set format\n");
         return;
     }
@@ -215,16 +218,58 @@ void cTextureGrid::sCacheEntry::Setup(uint32_t s, uint32_t m, const CMM::cProfil
         paletteStale = true;
         convertedLayout = sourceLayout;
     }
+    setupCache();
 }
 
-bool cTextureGrid::sCacheEntry::fillConverted(int level, const IRect& r, uint8_t* texels, uint32_t pitch)
+void cTextureGrid::sCacheEntry::setupCache()
+{
+    if (mode != 1) {
+        cache.clear();
+        return;
+    }
+    const int levels = pyramid->levelCount();
+    const bool same = int(cache.size()) == levels && levels > 0 && cache[0].plane.size() == pyramid->level(0).size() &&
+                      cache[0].plane.channelMask() == convertedLayout.channelMask();
+    if (!same) {
+        cache.clear();
+        cache.resize(size_t(levels));
+        for (int i = 0; i < levels; ++i)
+            cache[size_t(i)].plane = PixelPlane(convertedLayout, pyramid->level(i).size());
+    }
+    for (int i = 0; i < levels; ++i)
+        cache[size_t(i)].dirty = RectSet(pyramid->level(i).rect());
+}
+
+void cTextureGrid::sCacheEntry::SetStamp(uint32_t s)
+{
+    if (s == stamp)
+        return;
+    stamp = s;
+    if (mode != 1 || cache.empty())
+        return;
+    // The changed region on the 64-pixel storage grid, in every level.
+    const IRect whole = pyramid->level(0).rect();
+    for (const IRect& c : pyramid->changed().rects) {
+        const IRect snapped = IRect(c.left & ~63, c.top & ~63, (c.right + 63) & ~63, (c.bottom + 63) & ~63).intersected(whole);
+        if (snapped.isEmpty())
+            continue;
+        for (size_t i = 0; i < cache.size(); ++i) {
+            const int f = 1 << i;
+            const IRect lr = IRect(snapped.left >> i, snapped.top >> i, (snapped.right + f - 1) >> i,
+                                   (snapped.bottom + f - 1) >> i)
+                                 .intersected(cache[i].plane.rect());
+            if (!lr.isEmpty())
+                rectsAdd(cache[i].dirty, lr);
+        }
+    }
+}
+
+void cTextureGrid::sCacheEntry::convert(int level, const IRect& r, uint8_t* out, uint32_t pitch)
 {
     auto& lv = pyramid->level(level);
     const int w = r.width();
     const size_t srcRow = size_t(w) * sourceLayout.pixelSize;
-    const int outBytes = targetCode == DisplayCode::BGRA8 ? 4 : 3;
     tlsSource.resize(srcRow * size_t(r.height()));
-    tlsConverted.resize(size_t(w) * outBytes);
     const bool hiddenChannels = (lv.channelMask(kColorChannelsMask) & ~sourceLayout.channelMask()) != 0;
     if (hiddenChannels) {
         std::fill(tlsSource.begin(), tlsSource.end(), uint8_t(0));
@@ -249,17 +294,61 @@ bool cTextureGrid::sCacheEntry::fillConverted(int level, const IRect& r, uint8_t
         }
     }
     lv.getData(r, tlsSource.data(), uint32_t(srcRow), sourceLayout);
+    for (int y = 0; y < r.height(); ++y)
+        processing->convert(tlsSource.data() + size_t(y) * srcRow, out + size_t(y) * pitch, w);
+    convertedPixels += uint64_t(w) * uint64_t(r.height());
+}
+
+bool cTextureGrid::sCacheEntry::fillConverted(int level, const IRect& r, uint8_t* texels, uint32_t pitch)
+{
+    const int outBytes = int(convertedLayout.pixelSize);
+    if (level < 0 || size_t(level) >= cache.size())
+        return false;
+    CachedLevel& c = cache[size_t(level)];
+    // Convert what changed under r into the cache, then read r from it.
+    std::vector<IRect> todo;
+    for (const IRect& d : c.dirty.rects) {
+        const IRect s = d.intersected(r);
+        if (!s.isEmpty())
+            todo.push_back(s);
+    }
+    auto& lv = pyramid->level(level);
+    DataChannel::TileReadOnly tiles[kPyramidSlotCount];
+    for (const IRect& s : todo)
+        for (int ty = s.top >> 6; ty <= (s.bottom - 1) >> 6; ++ty)
+            for (int tx = s.left >> 6; tx <= (s.right - 1) >> 6; ++tx) {
+                const IRect tile(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64);
+                const IRect part = s.intersected(tile);
+                const int tileNum = ty * int(lv.tilesX()) + tx;
+                if (lv.openTiles(tiles, sourceLayout, tile, tileNum) == sourceLayout.count) {
+                    // A uniform storage tile converts one pixel.
+                    uint8_t pixel[16];
+                    convert(level, IRect(part.left, part.top, part.left + 1, part.top + 1), pixel, uint32_t(outBytes));
+                    RectSet area;
+                    area.rects.push_back(part);
+                    fillPlaneRegion(c.plane, area, pixel, convertedLayout);
+                    continue;
+                }
+                const uint32_t stride = uint32_t(part.width() * outBytes);
+                tlsConverted.resize(size_t(stride) * size_t(part.height()));
+                convert(level, part, tlsConverted.data(), stride);
+                tSetData<PixelPlane>(c.plane, part, tlsConverted.data(), stride, convertedLayout);
+            }
+    if (!todo.empty())
+        rectsSubtractRect(c.dirty, r);
+    if (outBytes == 4) {
+        tGetData<PixelPlane>(c.plane, r, texels, pitch, convertedLayout);
+        return true;
+    }
+    const int w = r.width();
+    tlsConverted.resize(size_t(w) * size_t(r.height()) * 3);
+    tGetData<PixelPlane>(c.plane, r, tlsConverted.data(), uint32_t(w * 3), convertedLayout);
     for (int y = 0; y < r.height(); ++y) {
         uint8_t* row = texels + size_t(y) * pitch;
-        const uint8_t* src = tlsSource.data() + size_t(y) * srcRow;
-        if (outBytes == 4) {
-            processing->convert(src, row, w);
-        } else {
-            processing->convert(src, tlsConverted.data(), w);
-            for (int x = 0; x < w; ++x) {
-                std::memcpy(row + 4 * x, &tlsConverted[size_t(x) * 3], 3);
-                row[4 * x + 3] = 255;
-            }
+        const uint8_t* from = tlsConverted.data() + size_t(y) * w * 3;
+        for (int x = 0; x < w; ++x) {
+            std::memcpy(row + 4 * x, from + 3 * x, 3);
+            row[4 * x + 3] = 255;
         }
     }
     return true;
@@ -427,7 +516,10 @@ bool cTextureGrid::Prepare(DataPyramid* source, uint32_t requested, const CMM::c
             ReleaseEntry();
             m_entry = sCacheEntry::ptr_t(found);
         }
-        if ((m_requestedStamp != 0 && m_requestedStamp != m_entry->stamp) || m_entry->mask != effective)
+        // A new screen profile sets the entry up again too: its conversion
+        // targets the screen.
+        if ((m_requestedStamp != 0 && m_requestedStamp != m_entry->stamp) || m_entry->mask != effective ||
+            m_entry->screen.get() != screen.get())
             m_entry->Setup(m_requestedStamp, effective, screen);
     }
     return IsReady();

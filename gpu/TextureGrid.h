@@ -10,6 +10,7 @@
 #include "datastorage/DataPalette.h"
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelFormat.h"
+#include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"
 #include "document/LayerTransform.h"
 #include "gpu/Texture.h"
@@ -39,7 +40,9 @@ public:
         sCacheEntry(DataStorage::DataPyramid* pyramid, uint32_t mask, const CMM::cProfile::ptr_t& screen);
 
         void Setup(uint32_t stamp, uint32_t mask, const CMM::cProfile::ptr_t& screen);
-        void SetStamp(uint32_t s) { stamp = s; }
+        // A new change stamp: the pyramid's changed region is converted again
+        // (once, however many grids share the entry).
+        void SetStamp(uint32_t s);
         // R's pixels in the texture layout into texels rows pitch bytes apart.
         bool Fill(int level, const Zelto::Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch);
 
@@ -49,6 +52,8 @@ public:
         DataStorage::PixelFormat textureLayout;
         uint32_t sourceCode = 0;
         uint32_t targetCode = 0;
+        // The screen profile of the last setup.
+        CMM::cProfile::ptr_t screen;
         CMM::cXForm::ptr_t xform;
         CMM::cProcessing::ptr_t processing;
         DataStorage::PixelFormat sourceLayout;
@@ -58,9 +63,21 @@ public:
         DataStorage::DataPalette palette;
         bool paletteStale = false;
         bool rgbSubset = false;
+        // Converted pixels per pyramid level in the converted layout, with the
+        // region still to convert (mode 1 only).
+        struct CachedLevel
+        {
+            DataStorage::PixelPlane plane;
+            DataStorage::RectSet dirty;
+        };
+        std::vector<CachedLevel> cache;
+        // Pixels run through the row converter so far.
+        uint64_t convertedPixels = 0;
 
     private:
         bool fillConverted(int level, const Zelto::Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch);
+        void convert(int level, const Zelto::Detail::RectT<int>& r, uint8_t* out, uint32_t pitch);
+        void setupCache();
         void fillByChannel(int level, const Zelto::Detail::RectT<int>& r, uint8_t* texels, uint32_t pitch, bool ink);
     };
 

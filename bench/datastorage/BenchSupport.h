@@ -6,12 +6,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
+
+// CPU time of the calling thread in seconds: on a loaded machine it stays
+// close to the unloaded figure while wall-clock times stretch.
+inline double threadCpuSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
+}
 
 // Runs `a` and then `b`, `reps` times each, in every iteration, so both
 // see the same machine load and clock (on a busy or shared machine separate

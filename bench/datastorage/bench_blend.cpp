@@ -2,10 +2,12 @@
 // kernel against its scalar loop on 4096-element runs (floor: 3x), and one
 // 8192 x 8192 8-bit channel pair blended through the apply engine against
 // memcpy's bandwidth for the bytes moved (floor: 35%), each measured in
-// turns with its reference.
+// turns with its reference. Families without kernels, and the HSL
+// compositor, report their scalar throughput through the engine.
 #include "datastorage/DataChannel.h"
 #include "datastorage/SimdLevel.h"
 #include "datastorage/blend/CombinerFn.h"
+#include "datastorage/blend/HslCompositor.h"
 #include "datastorage/ops/ApplyEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -95,12 +97,18 @@ struct ChannelPair
     }
 };
 
+ChannelPair& sharedPair()
+{
+    static ChannelPair pair;
+    return pair;
+}
+
 // One channel blended into its own result through the engine, against a
 // memcpy of the same channel size in turns: backdrop colour and alpha,
 // source colour and alpha read, the result written.
 void channelAgainstMemcpy(benchmark::State& state, const BenchFamily* f)
 {
-    static ChannelPair pair;
+    ChannelPair& pair = sharedPair();
     Ptr op;
     f->create(op, -1, -1, -1, -1, -1);
     op->setOpacity(kOpacity);
@@ -115,6 +123,28 @@ void channelAgainstMemcpy(benchmark::State& state, const BenchFamily* f)
     runAgainstMemcpy(state, 5 * kBytes, kBytes, once);
 }
 
+// The HSL compositor (scalar loops only) through the six-operand engine:
+// the same 8-bit layers and a float plane of blend values read (4 bytes an
+// element), the 8-bit result written.
+void hslChannelAgainstMemcpy(benchmark::State& state)
+{
+    ChannelPair& pair = sharedPair();
+    static DataChannel::ptr_t x3(new DataChannel(*randomChannel8(kSide, 31), kTypeF32));
+    Ptr op;
+    DataProcessingHSL<>::create(op, -1, -1, -1, -1, -1, -3);
+    op->setOpacity(kOpacity);
+    DataTarget target;
+    target.channel = pair.r.get();
+    rectsAdd(target.region, pair.r->rect());
+    auto once = [&] {
+        applyDataProcessing6(op.get(), target, DataSource{pair.x1.get(), 0, 0}, DataSource{pair.a1.get(), 0, 0},
+                             DataSource{pair.x2.get(), 0, 0}, DataSource{pair.a2.get(), 0, 0},
+                             DataSource{x3.get(), 0, 0});
+    };
+    once();
+    runAgainstMemcpy(state, 9 * kBytes, kBytes, once);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,6 +157,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(6);
     }
+    benchmark::RegisterBenchmark("BM_BlendChannelAgainstMemcpy/hsl", hslChannelAgainstMemcpy)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(6);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,8 +2,9 @@
 // interpolation: a 4096 x 4096 8-bit RGBA plane rotated by 30 degrees and
 // scaled by 0.5, 0.33 and 2 about its centre into a 4096 x 4096
 // destination, single-threaded (the workers run on the calling thread), in
-// turns in one run on the thread's processor time (ratio = ours / OpenCV's:
-// below 1 we are faster). A uniform plane is measured against a memcpy of
+// turns in one run after one untimed call of each, on the thread's
+// processor time (ratio = ours / OpenCV's: below 1 we are faster) and on
+// wall time (wall_ratio). A uniform plane is measured against a memcpy of
 // the plane's bytes. OpenCV is a yardstick here only.
 //   taskset -c 3 build/bench/document/doc_bench_layer_transform
 
@@ -37,24 +38,40 @@ double threadSeconds()
     return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
 }
 
+double wallSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
+}
+
+// One untimed call of each side first, so that neither pays for touching its
+// destination's memory for the first time. The thread's processor time does
+// not count copies that our storage core hands to its worker pool; the wall
+// time of a run pinned to one core (taskset) does.
 template <class A, class B>
 void inTurns(benchmark::State& state, A&& reference, B&& ours, const char* refName)
 {
-    double ta = 0, tb = 0;
+    reference();
+    ours();
+    double ta = 0, tb = 0, wa = 0, wb = 0;
     for (auto _ : state) {
-        const double t0 = threadSeconds();
+        const double w0 = wallSeconds(), t0 = threadSeconds();
         reference();
         benchmark::ClobberMemory();
-        const double t1 = threadSeconds();
+        const double w1 = wallSeconds(), t1 = threadSeconds();
         ours();
         benchmark::ClobberMemory();
         ta += t1 - t0;
         tb += threadSeconds() - t1;
+        wa += w1 - w0;
+        wb += wallSeconds() - w1;
     }
     const double n = double(state.iterations());
     state.counters[std::string(refName) + "_ms"] = 1e3 * ta / n;
     state.counters["ours_ms"] = 1e3 * tb / n;
     state.counters["ratio"] = tb / ta;
+    state.counters["wall_ratio"] = wb / wa;
 }
 
 struct Images
@@ -142,6 +159,6 @@ BENCHMARK(BM_Transform)
     ->ArgNames({"kind", "scale_pct"})
     ->ArgsProduct({{0, 1, 2}, {50, 33, 200}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(3);
 BENCHMARK(BM_UniformTransform)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -135,14 +135,20 @@ void BM_CommitAndUndo(benchmark::State& state)
     const std::vector<std::uint8_t> pixels = noise(kRegion * kRegion, 3);
     const Rect r(1024, 1024, 1024 + kRegion, 1024 + kRegion);
     std::vector<std::uint8_t> src(3 * kRegion * kRegion, 1), dst(src.size());
+    double cpuSeconds = 0;
+    std::int64_t calls = 0;
     runInTurns(
         state, 20, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
         [&] {
+            const double t0 = threadCpuSeconds();
             commitRegion(*ws, r, pixels);
             ws->Undo();
+            cpuSeconds += threadCpuSeconds() - t0;
+            ++calls;
         },
         "memcpy", "commit_undo", "time_ratio");
     state.counters["commit_undo_ms"] = state.counters["commit_undo_ns"] / 1e6;
+    state.counters["commit_undo_cpu_ms"] = calls ? cpuSeconds / double(calls) * 1e3 : 0.0;
 }
 BENCHMARK(BM_CommitAndUndo)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -9,7 +9,6 @@
 // the scalar loops on every processor (policy Simd::VoidFn).
 #pragma once
 
-//
 // The rows come in groups, each group's kernels compiled in sources of
 // their own (BlendKernels<result><group>.cpp), so that a cold build
 // spreads them over several translation units.
@@ -17,17 +16,26 @@
     X(subtract, Subtract, Kernels)                                                                 \
     X(divide, Divide, Kernels)                                                                     \
     X(difference, Difference, Kernels)                                                             \
-    X(exclusion, Exclusion, Kernels)
+    X(exclusion, Exclusion, Kernels)                                                               \
+    X(multiply, Multiply, Kernels)                                                                 \
+    X(plus_ab, PlusAb, NoKernels)
 #define ZELTO_BLEND_FAMILIES_B(X)                                                                  \
     X(overlay, Overlay, Kernels)                                                                   \
     X(soft_light, SoftLight, Kernels)                                                              \
-    X(hard_light, HardLight, Kernels)
+    X(hard_light, HardLight, Kernels)                                                              \
+    X(color_burn, ColorBurn, Kernels)                                                              \
+    X(screen, Screen, Kernels)                                                                     \
+    X(plus_noclip, PlusNoclip, Kernels)
 #define ZELTO_BLEND_FAMILIES_C(X)                                                                  \
     X(linear_light, LinearLight, NoKernels)                                                        \
     X(vivid_light, VividLight, NoKernels)                                                          \
     X(pin_light, PinLight, NoKernels)                                                              \
     X(hard_mix, HardMix, NoKernels)                                                                \
-    X(darken, Darken, Kernels)
+    X(darken, Darken, Kernels)                                                                     \
+    X(lighten, Lighten, Kernels)                                                                   \
+    X(color_dodge, ColorDodge, Kernels)                                                            \
+    X(linear_burn, LinearBurn, NoKernels)                                                          \
+    X(plus, Plus, Kernels)
 
 #define ZELTO_BLEND_FAMILIES(X) ZELTO_BLEND_FAMILIES_A(X) ZELTO_BLEND_FAMILIES_B(X) ZELTO_BLEND_FAMILIES_C(X)
 

@@ -32,6 +32,7 @@ inline F4 operator-(F4 a, F4 b) { return _mm_sub_ps(a.v, b.v); }
 inline F4 operator*(F4 a, F4 b) { return _mm_mul_ps(a.v, b.v); }
 inline F4 operator/(F4 a, F4 b) { return _mm_div_ps(a.v, b.v); }
 inline M4 operator<(F4 a, F4 b) { return {_mm_cmplt_ps(a.v, b.v)}; }
+inline M4 operator==(F4 a, F4 b) { return {_mm_cmpeq_ps(a.v, b.v)}; }
 inline F4 squareRoot(F4 a) { return _mm_sqrt_ps(a.v); }
 inline F4 select(M4 m, F4 x, F4 y) { return _mm_or_ps(_mm_and_ps(m.v, x.v), _mm_andnot_ps(m.v, y.v)); }
 

@@ -117,11 +117,15 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
         __m128 num[4];
         for (int k = 0; k < 4; ++k)
             num[k] = numerator<Rule>(F4(group<X1>(bx, k)), F4(group<X2>(sx, k)), F4(a1f[k]), F4(as[k])).v;
+        // Zero-alpha lanes take the carried backdrop later: they divide by
+        // +-1 instead of 0, so that no lane forms 0 / 0 and the kernels stay
+        // correct with floating-point traps enabled.
+        const __m128 one = _mm_set1_ps(1.0f);
         Lanes<kTypeF32> v;
         for (int k = 0; k < 4; ++k)
         {
             const __m128 below = _mm_cmplt_ps(num[k], ao[k]);
-            __m128 q = _mm_div_ps(num[k], ao[k]);
+            __m128 q = _mm_div_ps(num[k], _mm_or_ps(ao[k], _mm_and_ps(empty[k], one)));
             if constexpr (R != kTypeF32)
                 q = _mm_mul_ps(q, full);
             v.v[k] = _mm_or_ps(_mm_and_ps(below, q), _mm_andnot_ps(below, full));

@@ -41,14 +41,15 @@ struct internalFuncSubtract
 };
 
 // Divide: B = b / s where b < s, else 1 (b = s = 0 and every s = 0 with
-// b >= 0 give 1; a NaN gives 1). The quotient is formed in every lane and
-// discarded where b < s fails.
+// b >= 0 give 1; a NaN gives 1). Lanes where b < s fails divide by 1 and
+// discard the quotient, so a zero source divides nothing by zero.
 struct internalFuncDivide
 {
     template <class F> static F blend(F b, F s)
     {
         using Blend::select;
-        return select(b < s, b / s, F(1.0f));
+        const auto below = b < s;
+        return select(below, b / select(below, s, F(1.0f)), F(1.0f));
     }
 };
 
@@ -235,6 +236,172 @@ struct internalFuncDarken
     }
 };
 
+// ---- multiply, colour burn, linear burn, lighten, screen, colour dodge ----
+
+// Multiply: B = b s, as num = ((1 - a1) cs + (1 - as) cb) + cs cb from the
+// premultiplied colours cb = b a1 and cs = s as. (The two-operand coverage
+// product of datastorage/ops is DataProcessing_mul, not this family.)
+struct internalFuncMultiply
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        const F one(1.0f);
+        const F cb = b * a1, cs = s * as;
+        return (((one - a1) * cs) + ((one - as) * cb)) + (cs * cb);
+    }
+};
+
+// Colour burn: B = 1 - min(1, (1 - b) / s); for s = 0, B = 1 where b = 1
+// and 0 elsewhere, tested on the premultiplied colours (cs == 0, and
+// cb == a1 for b = 1). The term a1 as B is formed as W - m W, never as
+// W (1 - m). The quotient serves only lanes with cs != 0; elsewhere it
+// divides by 1, so no lane divides by zero. A NaN quotient gives m = NaN
+// in the scalar loops and m = 1 in the kernels.
+struct internalFuncColorBurn
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        const F one(1.0f), zero(0.0f);
+        const F cb = b * a1, cs = s * as, w = a1 * as;
+        const F blackSource = select(cb == a1, w, zero) + ((one - as) * cb);
+        const F q = (one - b) / select(cs == zero, one, s);
+        F m;
+        if constexpr (Blend::kOnLanes<F>)
+            m = select(q < one, q, one);
+        else
+            m = select(one <= q, one, q);
+        const F burnt = ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
+        return select(cs == zero, blackSource, burnt);
+    }
+};
+
+// Linear burn: B = b + s - 1 clamped to 0..1; a NaN stays NaN.
+struct internalFuncLinearBurn
+{
+    template <class F> static F blend(F b, F s)
+    {
+        using Blend::select;
+        const F t = (b + s) - F(1.0f);
+        const F m = select(F(1.0f) < t, F(1.0f), t);
+        return select(t < F(0.0f), F(0.0f), m);
+    }
+};
+
+// Lighten: the term a1 as max(b, s) as the larger of the products
+// (a1 b) as and (as s) a1; the source product wherever the backdrop one
+// is not strictly larger (ties and NaN), on both paths.
+struct internalFuncLighten
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        const F one(1.0f);
+        const F cb = a1 * b, cs = as * s;
+        const F pb = cb * as, ps = cs * a1;
+        return ((cs * (one - a1)) + (cb * (one - as))) + select(ps < pb, pb, ps);
+    }
+};
+
+// Screen: the screen of the premultiplied colours, num = (cb + cs) - cb cs,
+// which equals the separable form with B = b + s - b s.
+struct internalFuncScreen
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        const F cb = b * a1, cs = s * as;
+        return (cb + cs) - (cb * cs);
+    }
+};
+
+// Colour dodge: B = min(1, b / (1 - s)) where cs < as (a source below
+// white that is present), else 1 over a backdrop that is present and not
+// black, else 0; num = C + W m, C + W or (1 - a1) cs respectively, with
+// C = (1 - as) cb + (1 - a1) cs and W = a1 as. The scalar loops test
+// cs < as first and take a NaN quotient as m = NaN; the kernels test
+// cb == 0 first and take a NaN quotient as m = 1 (the two orders differ
+// only where a1 b underflows). The quotient divides by 1 - s only where
+// cs < as, so no lane divides by zero even for a white source.
+struct internalFuncColorDodge
+{
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        const F one(1.0f), zero(0.0f);
+        const F cb = a1 * b, cs = as * s, w = a1 * as;
+        const F uncovered = (one - a1) * cs;
+        const F cover = ((one - as) * cb) + uncovered;
+        const auto dodging = cs < as;
+        const F q = b / select(dodging, one - s, one);
+        if constexpr (Blend::kOnLanes<F>)
+        {
+            const F f = select(dodging, select(q < one, q, one), one);
+            return select(cb == zero, uncovered, cover + (w * f));
+        }
+        else
+        {
+            const F m = select(one < q, one, q);
+            return select(dodging, cover + (w * m), select(cb == zero, uncovered, cover + w));
+        }
+    }
+};
+
+// ---- plus, plus on a and b, plus without clipping, HSL compositor ----------
+
+// Plus (linear dodge): B = b + s held at 1. The kernels set no lower bound;
+// the scalar loops hold a negative sum (only float colours give one) at 0.
+// A NaN sum gives 1 on both paths, and so does a NaN num or ao: the loops
+// take the kernels' answer instead of storing a NaN quotient.
+struct internalFuncPlus
+{
+    static constexpr bool kFullUnlessBelow = true;
+    template <class F> static F blend(F b, F s)
+    {
+        using Blend::select;
+        const F t = b + s;
+        const F capped = select(t < F(1.0f), t, F(1.0f));
+        if constexpr (Blend::kOnLanes<F>)
+            return capped;
+        else
+            return select(t < F(0.0f), F(0.0f), capped);
+    }
+};
+
+// Plus on a and b (the Lab a and b channels): plus centred on one half,
+// B = b + s - 1/2 clamped to 0..1 (a NaN stays NaN), so a source of one
+// half leaves the backdrop as it is.
+struct internalFuncPlusAb
+{
+    static float blend(float b, float s)
+    {
+        const float t = (b + s) + (-0.5f);
+        return t < 0.0f ? 0.0f : 1.0f < t ? 1.0f : t;
+    }
+};
+
+// Plus without clipping: the premultiplied colours added and only their
+// sum clamped to 0..1, num = clamp(as s + a1 b), a NaN sum giving 0. A NaN
+// ao gives full on both paths, as in the kernels.
+struct internalFuncPlusNoclip
+{
+    static constexpr bool kFullUnlessBelow = true;
+    template <class F> static F numerator(F b, F s, F a1, F as)
+    {
+        using Blend::select;
+        const F t = (as * s) + (a1 * b);
+        const F low = select(F(0.0f) < t, t, F(0.0f));
+        return select(low < F(1.0f), low, F(1.0f));
+    }
+};
+
+// HSL compositor (hue, saturation, colour and luminosity): B is the blend
+// value that the layer combiner computed beforehand for each element, the
+// fifth input x3 of the frame; it is never complemented or clamped.
+struct internalFuncHSL
+{
+    static constexpr bool kBlendValueOperand = true;
+};
+
 namespace Blend {
 
 template <class Rule, class F, class = void> struct GivesNumerator : std::false_type
@@ -249,18 +416,51 @@ struct GivesNumerator<Rule, F,
 
 // The premultiplied composite colour num of unit colours b and s under the
 // backdrop alpha a1 and the source alpha as (already times the opacity).
+// num from a blend value B: the separable form.
+template <class F> inline F numeratorOfValue(F b, F s, F a1, F as, F B)
+{
+    const F one(1.0f);
+    const F t1 = (one - a1) * (s * as);
+    const F t2 = (one - as) * (b * a1);
+    const F t3 = (B * a1) * as;
+    return (t1 + t2) + t3;
+}
+
 template <class Rule, class F> inline F numerator(F b, F s, F a1, F as)
 {
     if constexpr (GivesNumerator<Rule, F>::value)
         return Rule::numerator(b, s, a1, as);
     else
-    {
-        const F one(1.0f);
-        const F t1 = (one - a1) * (s * as);
-        const F t2 = (one - as) * (b * a1);
-        const F t3 = (Rule::blend(b, s) * a1) * as;
-        return (t1 + t2) + t3;
-    }
+        return numeratorOfValue(b, s, a1, as, Rule::blend(b, s));
+}
+
+// Rules that declare kBlendValueOperand take B from a fifth input.
+template <class Rule, class = void> struct TakesBlendValue : std::false_type
+{
+};
+template <class Rule>
+struct TakesBlendValue<Rule, std::void_t<decltype(Rule::kBlendValueOperand)>>
+    : std::bool_constant<Rule::kBlendValueOperand>
+{
+};
+
+// Whether num and ao give the full value. The loops test num >= ao, so a
+// NaN goes on to a NaN quotient; the kernels take full unless num < ao.
+// Rules that declare kFullUnlessBelow take the kernels' test on both paths.
+template <class Rule, class = void> struct FullUnlessBelow : std::false_type
+{
+};
+template <class Rule>
+struct FullUnlessBelow<Rule, std::void_t<decltype(Rule::kFullUnlessBelow)>>
+    : std::bool_constant<Rule::kFullUnlessBelow>
+{
+};
+template <class Rule> inline bool givesFull(float num, float ao)
+{
+    if constexpr (FullUnlessBelow<Rule>::value)
+        return !(num < ao);
+    else
+        return num >= ao;
 }
 
 } // namespace Blend

@@ -60,12 +60,17 @@ protected:
     float m_clampedOpacity = 1.0f;
 };
 
-template <class Func, class SimdFn, int R, int X1, int A1, int X2, int A2>
+// X3: the five-input form, whose fifth input x3 holds a blend value per
+// element computed beforehand (float, never complemented); its rule takes
+// B from it (Blend::TakesBlendValue).
+template <class Func, class SimdFn, int R, int X1, int A1, int X2, int A2, int... X3>
 class DataProcessing_combiner_fn
-    : public DataProcessingOn<CombinerBase, DataProcessing_combiner_fn<Func, SimdFn, R, X1, A1, X2, A2>, R, X1, A1,
-                              X2, A2>
+    : public DataProcessingOn<CombinerBase, DataProcessing_combiner_fn<Func, SimdFn, R, X1, A1, X2, A2, X3...>, R,
+                              X1, A1, X2, A2, X3...>
 {
     static_assert(X1 == A1, "the backdrop alpha has the backdrop colour's type");
+    static_assert(sizeof...(X3) == Blend::TakesBlendValue<Func>::value && ((X3 == kTypeF32) && ...),
+                  "a float blend value exactly for a rule that takes one");
 
 public:
     static constexpr bool kHasKernels = !std::is_same<SimdFn, Simd::VoidFn>::value;
@@ -97,6 +102,43 @@ public:
         return 0;
     }
 
+    // ---- the five-input form ----
+
+    // Opacity 0, or both alphas uniform zero: the piece is the backdrop
+    // colour (for the latter only where the engine's copy of x1 is what
+    // the loops carry, so that no piece depends on whether its alphas were
+    // uniform); five uniform inputs: one element; else process.
+    int32_t classify(const ElemT<X1>* ux1, const ElemT<A1>* ua1, const ElemT<X2>* ux2, const ElemT<A2>* ua2,
+                     const float* ux3) const
+    {
+        if (this->m_clampedOpacity == 0.0f)
+            return 1;
+        if (ua1 && ua2 && Ops::isZero(*ua1) && Ops::isZero(*ua2) && copyIsCarry(this->m_complement != 0))
+            return 1;
+        return ux1 && ua1 && ux2 && ua2 && ux3 ? ClassifyUniform : ClassifyProcess;
+    }
+
+    int process(ElemT<R>* r, const ElemT<X1>* x1, const ElemT<A1>* a1, const ElemT<X2>* x2, const ElemT<A2>* a2,
+                const float* x3, const BlockSize& s, uint32_t) const
+    {
+        static_assert(!kHasKernels, "the five-input form has no row kernels");
+        Blend::combinerRows<Func, R, X1, X2, A2>(s, this->m_complement != 0, this->m_clampedOpacity, r, x1, a1, x2,
+                                                 a2, x3);
+        return 0;
+    }
+
+    // Whether the apply engine's conversion of x1 into R (code 1) gives
+    // what the loops carry where ao is 0. Integer backdrops convert alike
+    // without the flag; a float one the engine rounds to even in blocks of
+    // 16 and wraps out of range, where the loops round half up and
+    // saturate; under the flag the loops carry the complement.
+    static constexpr bool copyIsCarry(bool complement)
+    {
+        if (X1 == R)
+            return X1 != kTypeF32 || !complement;
+        return X1 != kTypeF32 && !complement;
+    }
+
     // ---- row kernels of this member (width a positive multiple of 16) ----
 
     static void processTileSimdEntry(const BlockSize* s, uint8_t complement, void* r, const void* x1, const void* a1,
@@ -119,19 +161,21 @@ public:
 namespace Blend {
 
 // A family's members for one result type as a template of (X1, X2, A2).
-template <template <int...> class Family, int R> struct MembersOf
+// Extra: the codes of further inputs (the blend value of the five-input
+// form).
+template <template <int...> class Family, int R, int... Extra> struct MembersOf
 {
-    template <int X1, int X2, int A2> using Member = Family<R, X1, X1, X2, A2>;
+    template <int X1, int X2, int A2> using Member = Family<R, X1, X1, X2, A2, Extra...>;
 };
 
 // A new member of Family for result type R, or null for unsupported codes.
 // Instantiated per result type in the sources CombinerMembers*.cpp.
-template <template <int...> class Family, int R>
+template <template <int...> class Family, int R, int... Extra>
 BaseDataProcessing* newCombinerFor(int32_t x1, int32_t x2, int32_t a2)
 {
     const int32_t codes[] = {x1, x2, a2};
     Ops::NoInit init;
-    return Ops::newForTypes<MembersOf<Family, R>::template Member, 3>(codes, init);
+    return Ops::newForTypes<MembersOf<Family, R, Extra...>::template Member, 3>(codes, init);
 }
 
 // The factory of every family: fatal "Assert x1 channelType same as a1

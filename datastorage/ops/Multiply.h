@@ -2,6 +2,8 @@
 // coverage channels, every value read as a fraction of its type's full value.
 // Integer inputs are multiplied exactly in the precision of the finer one;
 // blocks whose width is a multiple of 16 go to the vector row kernels.
+// Not the multiply blend mode of layers, which composites colours with
+// their alphas: that is DataProcessing_multiply of the blend families.
 #pragma once
 
 #include "datastorage/ops/BaseDataProcessing.h"

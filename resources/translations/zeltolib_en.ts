@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>Combiners</name>
+    <message>
+        <source>Pass Through</source>
+        <translation>Pass Through</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Color Burn</source>
+        <translation>Color Burn</translation>
+    </message>
+    <message>
+        <source>Linear Burn</source>
+        <translation>Linear Burn</translation>
+    </message>
+    <message>
+        <source>Darker Color</source>
+        <translation>Darker Color</translation>
+    </message>
+    <message>
+        <source>Lighten</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Color Dodge</source>
+        <translation>Color Dodge</translation>
+    </message>
+    <message>
+        <source>Linear Dodge</source>
+        <translation>Linear Dodge</translation>
+    </message>
+    <message>
+        <source>Lighter Color</source>
+        <translation>Lighter Color</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Soft Light</source>
+        <translation>Soft Light</translation>
+    </message>
+    <message>
+        <source>Hard Light</source>
+        <translation>Hard Light</translation>
+    </message>
+    <message>
+        <source>Linear Light</source>
+        <translation>Linear Light</translation>
+    </message>
+    <message>
+        <source>Vivid Light</source>
+        <translation>Vivid Light</translation>
+    </message>
+    <message>
+        <source>Pin Light</source>
+        <translation>Pin Light</translation>
+    </message>
+    <message>
+        <source>Hard Mix</source>
+        <translation>Hard Mix</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Exclusion</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Luminosity</source>
+        <translation>Luminosity</translation>
+    </message>
+    <message>
+        <source>PassThrough_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Pass Through&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;For layer groups only: the layers of the group blend with each other and with the layers below as if they were not grouped.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Normal_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Normal&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;No interaction: the layers blend only through the opacity.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Dissolve_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Dissolve&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Works below 100 % opacity: lowering the opacity hides random pixels of the upper layer and shows the lower layer there.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Darken_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Darken&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;The darker of the two layers shows; white on the upper layer has no effect.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Multiply_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Multiply&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Darkens: white becomes transparent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ColorBurn_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Color Burn&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Darkens the lower layer by raising the contrast; white has no effect. Stronger than Multiply.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>LinearBurn_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Linear Burn&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Like Color Burn, but softer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>DarkerColor_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Darker Color&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Compares the pixels of both layers and shows the darker one.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Lighten_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Lighten&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;The lighter of the two layers shows; black on the upper layer has no effect.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Screen_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Screen&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Brightens: black becomes transparent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ColorDodge_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Color Dodge&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Brightens the lower layer by lowering the contrast; black has no effect. Stronger than Screen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>LinearDodge_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Linear Dodge&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Like Color Dodge, but weaker.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>LighterColor_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Lighter Color&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Compares the pixels of both layers and shows the lighter one.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Overlay_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Overlay&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Multiply or Screen, depending on the brightness.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>SoftLight_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Soft Light&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Lightens where the upper layer is lighter than 50 % grey and darkens where it is darker; 50 % grey has no effect.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HardLight_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Hard Light&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;The same with Multiply and Screen and more contrast.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>LinearLight_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Linear Light&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Raises or lowers the brightness depending on whether the upper pixel is lighter or darker than 50 % grey.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>VividLight_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Vivid Light&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Raises or lowers the contrast depending on whether the upper pixel is lighter or darker than 50 % grey.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>PinLight_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Pin Light&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Replaces darker or lighter lower pixels depending on whether the upper pixel is lighter or darker than 50 % grey.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HardMix_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Hard Mix&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Every channel whose sum is 255 or more becomes 255, all others 0: the image is posterised to eight colours.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Difference_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Difference&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Shows the tonal difference: white inverts, black changes nothing.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Exclusion_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Exclusion&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Like Difference, with less contrast.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Subtract_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Subtract&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Subtracts the values; negative results become black.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Divide_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Divide&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Divides the lower layer by the upper one; an image divided by itself turns white.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Hue_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Hue&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Keeps the brightness and saturation of the lower layer and takes the hue of the upper layer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Saturation_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Saturation&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Keeps the brightness and hue of the lower layer and takes the saturation of the upper layer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Color_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Color&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Keeps the brightness of the lower layer and takes the hue and saturation of the upper layer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Luminosity_HINT</source>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Luminosity&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Keeps the hue and saturation of the lower layer and takes the brightness of the upper layer.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MacMenu</name>
     <message>
         <source>&amp;Help</source>

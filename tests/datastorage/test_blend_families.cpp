@@ -4,6 +4,7 @@
 // values as literals.
 #include "datastorage/SimdLevel.h"
 #include "datastorage/blend/CombinerFn.h"
+#include "test_blend_support.h"
 #include "test_reference_model.h"
 
 #include <QLoggingCategory>
@@ -12,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <vector>
@@ -23,10 +26,10 @@ using RefModel::Bits;
 using RefModel::F32;
 using RefModel::U16;
 using RefModel::U8;
+using namespace BlendTest;
 
 namespace {
 
-using Ptr = BaseDataProcessing::ptr_t;
 using Factory = Ptr& (*)(Ptr&, int32_t, int32_t, int32_t, int32_t, int32_t);
 
 struct FamilyRow
@@ -36,93 +39,19 @@ struct FamilyRow
     RefModel::Numerator model;       // the scalar loops
     RefModel::Numerator kernelModel; // the kernels
     bool kernels;                    // false: the scalar loops on every processor
+    bool fullUnlessBelow;            // the loops give full for a NaN num or ao, as the kernels
     RefModel::Numerator modelOn(bool vector) const { return vector ? kernelModel : model; }
 };
 
 // One row per family of the table: its factory and its model.
 #define BLEND_TEST_ROW(name, Name, kernels)                                                                     \
     {#name, &DataProcessing_##name<>::create, &RefModel::Name::numerator,                                      \
-     RefModel::KernelNumerator<RefModel::Name>::value, DataProcessing_##name<-1, -1, -1, -1, -1>::kHasKernels},
+     RefModel::KernelNumerator<RefModel::Name>::value, DataProcessing_##name<-1, -1, -1, -1, -1>::kHasKernels, \
+     RefModel::FullUnlessBelow<RefModel::Name>::value},
 const FamilyRow kFamilies[] = {ZELTO_BLEND_FAMILIES(BLEND_TEST_ROW)};
 #undef BLEND_TEST_ROW
 
 constexpr int kTypes[] = {U8, U16, F32};
-
-bool haveKernels() { return detectedSimdLevel() > 0; }
-
-// Forces the scalar loops (level 0) or allows the kernels, then restores.
-struct PathOverride
-{
-    explicit PathOverride(bool vector) { setCpuSimdLevelOverride(vector ? 1 : 0); }
-    ~PathOverride() { setCpuSimdLevelOverride(-1); }
-};
-
-// n elements of a run-time type, starting `shift` elements past a 16-byte
-// boundary, with a sentinel around them.
-struct Elems
-{
-    int type;
-    std::vector<uint8_t> raw;
-    size_t offset;
-
-    Elems(int t, size_t n, size_t shift = 0) : type(t), raw((n + 64) * size() + 64, 0xA5)
-    {
-        const uintptr_t p = reinterpret_cast<uintptr_t>(raw.data());
-        offset = ((16 - (p & 15)) & 15) + shift * size();
-    }
-    size_t size() const { return type == U8 ? 1 : type == U16 ? 2 : 4; }
-    void* ptr() { return raw.data() + offset; }
-    Bits get(size_t i) const
-    {
-        Bits v = 0;
-        std::memcpy(&v, raw.data() + offset + i * size(), size());
-        return v;
-    }
-    void set(size_t i, Bits v) { std::memcpy(raw.data() + offset + i * size(), &v, size()); }
-};
-
-// Same stored element; any NaN matches any NaN.
-bool sameBits(int type, Bits got, Bits want)
-{
-    if (type == F32 && std::isnan(RefModel::floatOf(got)) && std::isnan(RefModel::floatOf(want)))
-        return true;
-    return got == want;
-}
-
-std::string show(int type, Bits v)
-{
-    return type == F32 ? std::to_string(RefModel::floatOf(v)) + " (" + std::to_string(v) + ")" : std::to_string(v);
-}
-
-// Colour values: for u8, operand 0 (x1) and 1 (x2) together run through
-// every pair over 65536 elements; u16 and float mix edges with random
-// values, float also values outside 0..1 and NaN.
-Bits colourValue(int type, size_t i, int operand, std::mt19937& rng)
-{
-    if (type == U8)
-        return operand == 0 ? Bits(i & 255) : Bits((i >> 8) & 255);
-    if (type == U16)
-    {
-        static const Bits edges[] = {0, 1, 127, 128, 129, 130, 257, 32767, 32768, 65407, 65408, 65534, 65535};
-        return i % 7 == 0 ? edges[(i / 7) % 13] : Bits(rng() & 0xFFFF);
-    }
-    static const float odd[] = {0.0f, 1.0f, -0.0f, 0.5f, 1.5f, -0.25f, std::numeric_limits<float>::quiet_NaN(),
-                                2.5f / 255.0f, 2.5f / 65535.0f, 1e-10f, 0.3f};
-    if (i % 9 == 0)
-        return RefModel::bitsOf(odd[(i / 9) % 11]);
-    return RefModel::bitsOf(std::uniform_real_distribution<float>(0.0f, 1.0f)(rng));
-}
-
-// Alphas: zero, full and values between, so that every branch (zero
-// coverage, num reaching ao, the quotient) occurs.
-Bits alphaValue(int type, size_t i, std::mt19937& rng)
-{
-    const int pick = int((i * 7 + (i >> 6)) % 5);
-    if (type == F32)
-        return RefModel::bitsOf(pick == 0 ? 0.0f : pick == 1 ? 1.0f : std::uniform_real_distribution<float>(0, 1)(rng));
-    const Bits full = RefModel::fullOf(type);
-    return pick == 0 ? 0 : pick == 1 ? full : Bits(rng() % (full + 1));
-}
 
 struct Operands
 {
@@ -132,8 +61,6 @@ struct Operands
     {
     }
 };
-
-CombinerBase& combiner(Ptr& op) { return static_cast<CombinerBase&>(*op); }
 
 // Runs one member over a run of n elements (one row) on one path and
 // checks every element against the model.
@@ -157,7 +84,7 @@ void checkRun(const FamilyRow& f, const RefModel::BlendCase& c, Operands& in, si
     for (size_t i = 0; i < n && failures < 5; ++i)
     {
         const Bits want = RefModel::blendElement(f.modelOn(onKernel), c, in.x1.get(i), in.a1.get(i), in.x2.get(i),
-                                                 in.a2.get(i), rounding);
+                                                 in.a2.get(i), rounding, f.fullUnlessBelow);
         if (!sameBits(c.r, r.get(i), want))
         {
             ++failures;
@@ -169,6 +96,20 @@ void checkRun(const FamilyRow& f, const RefModel::BlendCase& c, Operands& in, si
                           << show(c.r, want);
         }
     }
+}
+
+// One member over a run on both paths (the kernels where the processor has
+// them), with and without the complement flag, at each opacity.
+void checkBothPaths(const FamilyRow& f, int r, Operands& in, size_t n, std::initializer_list<float> opacities)
+{
+    for (bool flag : {false, true})
+        for (float o : opacities)
+        {
+            const RefModel::BlendCase c{r, in.x1.type, in.x2.type, in.a2.type, flag, o};
+            checkRun(f, c, in, n, false);
+            if (haveKernels())
+                checkRun(f, c, in, n, true);
+        }
 }
 
 } // namespace
@@ -282,7 +223,8 @@ TEST_P(BlendFamily, BlocksKeepToTheirRows)
                         inside ? RefModel::blendElement(f.modelOn(onKernel), c, in.x1.get(i), in.a1.get(i),
                                                         in.x2.get(i), in.a2.get(i),
                                                         onKernel ? RefModel::Rounding::NearestEven
-                                                                 : RefModel::Rounding::HalfUp)
+                                                                 : RefModel::Rounding::HalfUp,
+                                                        f.fullUnlessBelow)
                                : sentinel;
                     ASSERT_EQ(r.get(i), want) << f.name << " " << s.width << "x" << s.height << " at " << x << ","
                                               << y;
@@ -373,8 +315,6 @@ struct Worked
     double want; // integer, or the float result
     Paths paths;
 };
-
-Bits bitsOfValue(int type, double v) { return type == F32 ? RefModel::bitsOf(float(v)) : Bits(v); }
 
 const FamilyRow& familyNamed(const char* name)
 {
@@ -925,6 +865,9 @@ TEST(BlendBranchPoints, BothSidesOnBothPaths)
         {"linear_light", 1, 0.25f}, // b + 2s - 1 = 0 against the partner 0.5
         {"hard_mix", 1, 0.5f},     // 1 - b = s against the partner 0.5
         {"darken", 0, 0.5f},       // b = s against the partner 0.5
+        {"lighten", 0, 0.5f},      // b = s against the partner 0.5
+        {"linear_burn", 1, 0.5f},  // b + s - 1 = 0 against the partner 0.5
+        {"color_dodge", 1, 0.9f},  // b / (1 - s) = 1 against the partner 0.1
     };
     const float alphas[] = {1.0f, 0.75f, 0.3f, 0.0f};
     const float partners[] = {0.1f, 0.5f, 0.9f, 0.25f};
@@ -955,4 +898,758 @@ TEST(BlendBranchPoints, BothSidesOnBothPaths)
                     checkRun(f, c, in, n, true);
             }
     }
+}
+
+// ---- plus, plus on a and b, plus without clipping ---------------------------
+
+TEST(BlendWorkedValues, Plus)
+{
+    const double nan = std::nan("");
+    const Worked rows[] = {
+        // 8-bit results.
+        {"plus", U8, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 200, Both},
+        {"plus", U8, U8, U8, U8, 200, 128, 100, 128, 1.0f, false, 185, Both},
+        {"plus", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 255, Both},
+        {"plus", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, true, 200, Both},
+        {"plus", U8, U8, U8, U8, 10, 128, 200, 255, 1.0f, true, 100, Both},
+        {"plus", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 45, Both},
+        {"plus", U8, U8, U8, U8, 77, 0, 9, 0, 0.5f, false, 77, Both},
+        {"plus", U8, U8, U8, U8, 77, 0, 9, 0, 0.5f, true, 77, Both},
+        {"plus", U8, U8, U8, U8, 254, 255, 255, 255, 0.5f, false, 255, LoopOnly},
+        {"plus", U8, U8, U8, U8, 254, 255, 255, 255, 0.5f, false, 254, KernelOnly},
+        {"plus", U8, U8, U8, U8, 0, 255, 1, 255, 0.5f, false, 1, LoopOnly},
+        {"plus", U8, U8, U8, U8, 0, 255, 1, 255, 0.5f, false, 0, KernelOnly},
+        {"plus", U8, U8, U8, U8, 254, 255, 255, 255, 0.5f, true, 254, LoopOnly},
+        {"plus", U8, U8, U8, U8, 0, 255, 1, 255, 0.5f, true, 0, LoopOnly},
+        {"plus", U8, U16, U16, U16, 32768, 65535, 16384, 65535, 1.0f, false, 191, Both},
+        {"plus", U8, U16, U16, U16, 40000, 65535, 30000, 65535, 1.0f, true, 17, Both},
+        {"plus", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"plus", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"plus", U8, U16, U8, U8, 130, 0, 9, 0, 1.0f, true, 1, Both},
+        {"plus", U8, U16, U8, U8, 65535, 0, 9, 0, 1.0f, false, 255, Both},
+        {"plus", U8, F32, F32, F32, 0.25, 1, 0.5, 1, 1.0f, false, 191, Both},
+        {"plus", U8, F32, F32, F32, 0.25, 0.5, 0.5, 0.5, 1.0f, false, 128, Both},
+        {"plus", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"plus", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"plus", U8, U16, F32, U8, 1000, 65535, 0.3, 128, 1.0f, false, 42, Both},
+        // A negative sum: held at 0 in the loops; the kernels' negative
+        // quotient saturates to 0.
+        {"plus", U8, F32, F32, F32, 0, 1, -0.5, 1, 1.0f, false, 0, Both},
+        // A NaN alpha: full on both paths, 0 under the flag.
+        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 255, Both},
+        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 0, Both},
+        // 16-bit results.
+        {"plus", U16, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 51400, Both},
+        {"plus", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 65535, Both},
+        {"plus", U16, U8, U8, U8, 100, 255, 100, 255, 1.0f, true, 0, Both},
+        {"plus", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 11565, Both},
+        {"plus", U16, U8, U8, U8, 100, 128, 50, 64, 0.5f, false, 25711, KernelOnly},
+        {"plus", U16, U8, U8, U8, 77, 0, 9, 0, 1.0f, true, 19789, Both},
+        {"plus", U16, U16, U8, U8, 1234, 0, 9, 0, 1.0f, true, 1234, Both},
+        {"plus", U16, F32, U8, U8, 0.6525749564170837, 0, 9, 0, 1.0f, false, 42766, KernelOnly},
+        {"plus", U16, F32, U8, U8, 0.6525749564170837, 0, 9, 0, 1.0f, true, 42767, KernelOnly},
+        {"plus", U16, F32, U8, U8, 0.6525749564170837, 0, 9, 0, 1.0f, false, 42767, LoopOnly},
+        {"plus", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"plus", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"plus", U16, U8, U8, U8, 128, 0, 9, 0, 1.0f, false, 32896, Both},
+        {"plus", U16, U16, U16, U8, 10000, 65535, 20000, 255, 1.0f, false, 30000, Both},
+        {"plus", U16, U16, U16, U8, 40000, 65535, 40000, 255, 1.0f, false, 65535, Both},
+        {"plus", U16, U16, U16, U8, 0, 65535, 65535, 128, 1.0f, false, 32896, Both},
+        {"plus", U16, U16, U16, U8, 65535, 65535, 0, 128, 1.0f, true, 32639, Both},
+        {"plus", U16, U16, U16, U8, 35692, 65535, 50866, 16, 1.0f, false, 37565, LoopOnly},
+        {"plus", U16, U16, U16, U8, 35692, 65535, 50866, 16, 1.0f, false, 37564, KernelOnly},
+        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, false, 65535, Both},
+        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, true, 0, Both},
+        {"plus", U16, F32, F32, F32, 0.5, nan, 0.5, 1, 1.0f, false, 65535, Both},
+        // Float results.
+        {"plus", F32, F32, F32, F32, 0.25, 0.5, 0.25, 0.5, 1.0f, false, 0.333333343f, Both},
+        {"plus", F32, F32, F32, F32, 0.6, 1, 0.7, 1, 1.0f, false, 1.0, Both},
+        {"plus", F32, F32, F32, F32, 0.6, 1, 0.7, 1, 1.0f, true, 0.300000012f, Both},
+        {"plus", F32, F32, F32, F32, -0.5, 1, 0.2, 1, 1.0f, false, 0.0, LoopOnly},
+        {"plus", F32, F32, F32, F32, -0.5, 1, 0.2, 1, 1.0f, false, -0.300000012f, KernelOnly},
+        {"plus", F32, F32, F32, F32, -1, 1, 0.2, 0.5, 1.0f, false, -0.5, LoopOnly},
+        {"plus", F32, F32, F32, F32, 1.5, 1, 0.8, 1, 1.0f, false, 1.0, Both},
+        {"plus", F32, F32, F32, F32, 1.5, 1, 0.8, 1, 1.0f, true, 1.0, LoopOnly},
+        {"plus", F32, F32, F32, F32, 1.5, 1, 0.8, 1, 1.0f, true, 1.29999995f, KernelOnly},
+        {"plus", F32, F32, F32, F32, 0.25, 1, -0.5, 1, 1.0f, false, 0.0, LoopOnly},
+        {"plus", F32, F32, F32, F32, 0.25, 1, -0.5, 1, 1.0f, false, -0.25, KernelOnly},
+        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 1.0, Both},
+        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 0.0, Both},
+        {"plus", F32, F32, F32, F32, nan, 1, 0.3, 1, 1.0f, false, 1.0, Both},
+        {"plus", F32, F32, F32, F32, nan, 0, 0.3, 0, 1.0f, false, nan, Both},
+        {"plus", F32, F32, F32, F32, 7, 0, 0.3, 0, 1.0f, false, 7, Both},
+        {"plus", F32, F32, F32, F32, 1e-9, 0, 0.3, 0, 1.0f, true, 0.0, Both},
+        {"plus", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, false, 0.0039215689f, Both},
+        {"plus", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0039215088f, Both},
+        {"plus", F32, U8, U8, U8, 128, 0, 9, 0, 1.0f, true, 0.50196075f, Both},
+        {"plus", F32, U8, U8, U8, 100, 255, 9, 0, 1.0f, false, 0.3921569f, Both},
+        {"plus", F32, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 0.7843138f, Both},
+        {"plus", F32, U8, U8, U8, 200, 255, 200, 255, 1.0f, false, 1.0, Both},
+        {"plus", F32, U8, U8, U8, 100, 255, 100, 255, 1.0f, true, 0.0, Both},
+        {"plus", F32, U8, U8, U8, 100, 0, 50, 255, 1.0f, false, 0.19607845f, Both},
+        {"plus", F32, U8, U8, U8, 100, 0, 50, 255, 0.5f, false, 0.19607845f, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+// Plus centred on one half: a source of one half keeps the backdrop. The
+// family has no row kernels, so one value holds on both paths.
+TEST(BlendWorkedValues, PlusAb)
+{
+    const double nan = std::nan("");
+    const Worked rows[] = {
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 128, 255, 1.0f, false, 101, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 127, 255, 1.0f, false, 100, Both},
+        {"plus_ab", U8, U8, U8, U8, 0, 255, 127, 255, 1.0f, false, 0, Both},
+        {"plus_ab", U8, U8, U8, U8, 0, 255, 128, 255, 1.0f, false, 1, Both},
+        {"plus_ab", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 129, Both},
+        {"plus_ab", U8, U8, U8, U8, 200, 255, 200, 255, 1.0f, false, 255, Both},
+        {"plus_ab", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, true, 0, Both},
+        {"plus_ab", U8, U8, U8, U8, 255, 255, 255, 255, 1.0f, true, 255, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 128, 255, 1.0f, true, 100, Both},
+        {"plus_ab", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 128, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 0, 200, 0, 1.0f, false, 100, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 0, 200, 255, 1.0f, false, 200, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 200, 0, 1.0f, false, 100, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 128, 200, 128, 1.0f, false, 158, Both},
+        {"plus_ab", U8, U8, U8, U8, 100, 255, 200, 255, 0.5f, false, 136, Both},
+        {"plus_ab", U8, U16, U8, U8, 25700, 65535, 128, 255, 1.0f, false, 101, Both},
+        {"plus_ab", U8, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 128, Both},
+        {"plus_ab", U8, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, true, 128, Both},
+        {"plus_ab", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"plus_ab", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"plus_ab", U8, U16, U8, U8, 32768, 0, 9, 0, 1.0f, false, 127, Both},
+        {"plus_ab", U8, U16, U8, U8, 32768, 0, 9, 0, 1.0f, true, 128, Both},
+        {"plus_ab", U8, U16, U8, U8, 65535, 0, 9, 0, 1.0f, true, 255, Both},
+        {"plus_ab", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"plus_ab", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"plus_ab", U8, F32, U8, U8, 1.0, 0, 9, 0, 1.0f, false, 255, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.25, 1, 0.25, 1, 1.0f, false, 0, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.5, 1, 0.5, 1, 1.0f, false, 128, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.5, 1, 0.5, 1, 1.0f, true, 127, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.75, 1, 0.75, 1, 1.0f, false, 255, Both},
+        {"plus_ab", U8, F32, F32, F32, 0.25, 1, 0.25, 1, 1.0f, true, 0, Both},
+        {"plus_ab", U8, U8, U16, F32, 100, 255, 32767, 1.0, 1.0f, false, 100, Both},
+        {"plus_ab", U8, U8, U16, F32, 100, 255, 32768, 1.0, 1.0f, false, 100, Both},
+        // 16-bit results.
+        {"plus_ab", U16, U16, U8, U8, 1234, 0, 9, 0, 1.0f, true, 1234, Both},
+        {"plus_ab", U16, U8, U8, U8, 200, 0, 9, 0, 1.0f, true, 51400, Both},
+        {"plus_ab", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"plus_ab", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"plus_ab", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 32769, Both},
+        {"plus_ab", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, true, 32768, Both},
+        {"plus_ab", U16, U16, U16, U16, 32767, 65535, 32767, 65535, 1.0f, false, 32767, Both},
+        {"plus_ab", U16, U16, U16, U16, 32767, 65535, 32767, 65535, 1.0f, true, 32766, Both},
+        {"plus_ab", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 33025, Both},
+        {"plus_ab", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 33024, Both},
+        {"plus_ab", U16, U16, U16, U16, 65535, 65535, 65535, 65535, 1.0f, false, 65535, Both},
+        {"plus_ab", U16, U16, U16, U16, 0, 65535, 0, 65535, 1.0f, true, 0, Both},
+        {"plus_ab", U16, U16, U16, U16, 65535, 65535, 65535, 65535, 1.0f, true, 65535, Both},
+        {"plus_ab", U16, U16, U16, U16, 60000, 32768, 10000, 65535, 1.0f, false, 23616, Both},
+        {"plus_ab", U16, U16, U16, U16, 60000, 32768, 10000, 65535, 1.0f, true, 23616, Both},
+        // Float results.
+        {"plus_ab", F32, F32, F32, F32, 0.75, 1, 0.75, 1, 1.0f, false, 1.0, Both},
+        {"plus_ab", F32, F32, F32, F32, 0.25, 1, 0.25, 1, 1.0f, true, 0.0, Both},
+        {"plus_ab", F32, F32, F32, F32, 0.25, 1, 0.25, 1, 1.0f, false, 0.0, Both},
+        {"plus_ab", F32, U8, U8, U8, 128, 0, 9, 0, 1.0f, false, 0.501960814f, Both},
+        {"plus_ab", F32, F32, U8, U8, 1e-10, 0, 9, 0, 1.0f, true, 0.0, Both},
+        {"plus_ab", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.00392150879f, Both},
+        {"plus_ab", F32, F32, F32, F32, -1, 1, 0.3, 0, 1.0f, false, -1.0, Both},
+        {"plus_ab", F32, F32, F32, F32, 0.5, 0.5, nan, 0, 1.0f, false, nan, Both},
+        {"plus_ab", F32, F32, F32, F32, 0.5, nan, 0.5, 0.5, 1.0f, false, nan, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+// Plus without clipping: the premultiplied sum clamped only in total, so a
+// translucent source adds its share; a NaN alpha gives full on both paths.
+TEST(BlendWorkedValues, PlusNoclip)
+{
+    const double nan = std::nan("");
+    const Worked rows[] = {
+        // 8-bit results.
+        {"plus_noclip", U8, U8, U8, U8, 100, 255, 100, 128, 1.0f, false, 150, Both},
+        {"plus_noclip", U8, U8, U8, U8, 100, 255, 50, 255, 0.5f, false, 125, Both},
+        {"plus_noclip", U8, U8, U8, U8, 100, 0, 50, 128, 1.0f, false, 50, Both},
+        {"plus_noclip", U8, U8, U8, U8, 77, 0, 50, 0, 1.0f, false, 77, Both},
+        {"plus_noclip", U8, U8, U8, U8, 77, 0, 50, 0, 1.0f, true, 77, Both},
+        {"plus_noclip", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 45, Both},
+        {"plus_noclip", U8, U8, U8, U8, 255, 255, 9, 0, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, U8, U8, U8, 255, 255, 9, 0, 1.0f, true, 255, Both},
+        {"plus_noclip", U8, U8, U8, U8, 10, 42, 88, 26, 1.0f, false, 43, LoopOnly},
+        {"plus_noclip", U8, U8, U8, U8, 10, 42, 88, 26, 1.0f, false, 42, KernelOnly},
+        {"plus_noclip", U8, U8, U8, F32, 100, 255, 50, 2.0, 1.0f, false, 200, Both},
+        {"plus_noclip", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"plus_noclip", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.2, 0, 9, 0, 1.0f, true, 51, Both},
+        {"plus_noclip", U8, F32, U8, F32, kHalf8, 1, 9, 0, 1.0f, false, 3, LoopOnly},
+        {"plus_noclip", U8, F32, U8, F32, kHalf8, 1, 9, 0, 1.0f, false, 2, KernelOnly},
+        // Out of range, a float backdrop saturates instead of wrapping.
+        {"plus_noclip", U8, F32, U8, F32, 2.0, 0, 9, 0, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, F32, U8, F32, -1.0, 0, 9, 0, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, F32, U8, F32, 1.0, 0.5, 9, 0, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.6, 0.5, 9, 0, 1.0f, false, 153, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.6, nan, 9, 0, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.6, nan, 9, 0, 1.0f, true, 0, Both},
+        {"plus_noclip", U8, F32, U8, F32, 0.6, 0.5, 9, nan, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, F32, U8, F32, nan, 0.5, 9, 0, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, F32, U8, F32, nan, 0.5, 9, 0, 1.0f, true, 255, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, 2.0, 255, 1.0f, false, 255, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, -1.0, 255, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, nan, 255, 1.0f, false, 0, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, 2.0, 255, 1.0f, true, 255, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, -1.0, 255, 1.0f, true, 0, Both},
+        {"plus_noclip", U8, U8, F32, U8, 9, 0, nan, 255, 1.0f, true, 255, Both},
+        // 16-bit results.
+        {"plus_noclip", U16, U16, U16, U16, 1000, 65535, 2000, 65535, 1.0f, false, 3000, Both},
+        {"plus_noclip", U16, U16, U16, U16, 1000, 65535, 2000, 65535, 0.5f, false, 2000, Both},
+        {"plus_noclip", U16, U16, U16, U16, 1000, 32768, 2000, 65535, 1.0f, false, 2500, Both},
+        {"plus_noclip", U16, U16, U16, U16, 40000, 65535, 30000, 65535, 1.0f, false, 65535, Both},
+        {"plus_noclip", U16, U16, U16, U16, 64535, 65535, 63535, 65535, 1.0f, true, 62535, Both},
+        {"plus_noclip", U16, U16, U8, U8, 65535, 9, 9, 0, 1.0f, true, 65535, Both},
+        {"plus_noclip", U16, U16, U8, U8, 12345, 0, 9, 0, 1.0f, true, 12345, Both},
+        {"plus_noclip", U16, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 257, Both},
+        {"plus_noclip", U16, U8, U8, U8, 0, 255, 0, 255, 1.0f, false, 0, Both},
+        {"plus_noclip", U16, U8, U8, U8, 255, 255, 255, 255, 1.0f, true, 65535, Both},
+        {"plus_noclip", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 257, Both},
+        {"plus_noclip", U16, F32, U8, F32, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"plus_noclip", U16, F32, U8, F32, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"plus_noclip", U16, F32, U8, F32, 0.25, -1, 9, 0.5, 1.0f, true, 16384, Both},
+        {"plus_noclip", U16, F32, U8, F32, nan, 1, 9, 0, 1.0f, false, 0, Both},
+        {"plus_noclip", U16, F32, U8, F32, nan, 1, 9, 0, 1.0f, true, 65535, Both},
+        {"plus_noclip", U16, F32, U8, F32, 1, 2, 9, 0, 1.0f, false, 32768, Both},
+        {"plus_noclip", U16, F32, U8, F32, 1, 2, 9, 0, 1.0f, true, 65535, Both},
+        {"plus_noclip", U16, F32, U8, F32, 1, -0.5, 9, 0, 1.0f, false, 65535, Both},
+        {"plus_noclip", U16, F32, U8, F32, 1, -0.5, 9, 0, 1.0f, true, 0, Both},
+        {"plus_noclip", U16, F32, U8, F32, 2, 0.3, 9, 0, 1.0f, false, 65535, Both},
+        // Float results.
+        {"plus_noclip", F32, U8, U8, U8, 51, 255, 102, 255, 1.0f, false, 0.600000024f, Both},
+        {"plus_noclip", F32, U8, U8, U8, 51, 255, 102, 255, 1.0f, true, 0.0, Both},
+        {"plus_noclip", F32, U8, U8, U8, 77, 0, 9, 0, 1.0f, false, 0.301960796f, Both},
+        {"plus_noclip", F32, U8, U8, U8, 77, 0, 9, 0, 1.0f, true, 0.301960766f, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.25, 1, 0.5, 1, 1.0f, false, 0.75, Both},
+        // Only the total is clamped: colours beyond 0..1 add as they are.
+        {"plus_noclip", F32, F32, F32, F32, 1.5, 1, -0.75, 1, 1.0f, false, 0.75, Both},
+        {"plus_noclip", F32, F32, F32, F32, -0.5, 1, 0.75, 1, 1.0f, false, 0.25, Both},
+        {"plus_noclip", U8, U8, U8, U8, 200, 255, 200, 128, 1.0f, false, 255, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, 1, 0.2, 1, 1.0f, true, 0.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 1.5, 0, 0.2, 0, 1.0f, false, 1.5, Both},
+        {"plus_noclip", F32, F32, F32, F32, 1e-10, 0, 0.2, 0, 1.0f, true, 0.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, 0.5, 0.2, -3, 1.0f, false, 1.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, 0.5, 0.2, -3, 1.0f, true, 0.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, nan, 0.2, 1, 1.0f, false, 1.0, Both},
+        {"plus_noclip", F32, F32, F32, F32, 0.3, 0.5, nan, 1, 1.0f, false, 0.0, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+// ---- multiply, colour burn, linear burn, lighten, screen, colour dodge -----
+
+TEST(BlendWorkedValues, Multiply)
+{
+    const Worked rows[] = {
+        {"multiply", U16, U16, U16, U16, 65535, 65535, 32768, 65535, 1.0f, false, 32768, Both},
+        {"multiply", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 16384, Both},
+        {"multiply", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, true, 49152, Both},
+        {"multiply", U16, U8, U8, U8, 100, 255, 200, 255, 1.0f, false, 20157, Both},
+        {"multiply", U16, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 25700, Both},
+        {"multiply", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 64, Both},
+        {"multiply", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, true, 192, Both},
+        {"multiply", U8, U8, U8, U8, 255, 255, 77, 255, 1.0f, false, 77, Both},
+        {"multiply", U8, U8, U8, U8, 255, 255, 77, 255, 0.5f, false, 166, Both},
+        {"multiply", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, false, 0.25, Both},
+        {"multiply", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, true, 0.75, Both},
+        {"multiply", F32, F32, F32, F32, 1.0, 1.0, 1.0, 1.0, 1.0f, false, 1.0, Both},
+        {"multiply", F32, F32, F32, F32, 0.0, 1.0, 0.0, 1.0, 1.0f, true, 0.0, Both},
+        // A transparent source keeps the backdrop through the quotient.
+        {"multiply", U16, U16, U16, U16, 1000, 65535, 5000, 0, 1.0f, false, 1000, Both},
+        {"multiply", U16, U16, U16, U16, 1000, 32768, 5000, 0, 1.0f, true, 1000, Both},
+        {"multiply", U16, U8, U8, U8, 77, 255, 9, 0, 1.0f, false, 19789, Both},
+        {"multiply", U8, U16, U8, U8, 36880, 65535, 9, 0, 1.0f, false, 144, Both},
+        {"multiply", U8, U16, U8, U8, 36880, 0, 9, 0, 1.0f, false, 143, Both},
+        // A transparent backdrop gives the source.
+        {"multiply", U16, U16, U16, U16, 7, 0, 40000, 65535, 1.0f, false, 40000, Both},
+        {"multiply", U16, U16, U16, U16, 7, 0, 40000, 65535, 0.5f, true, 40000, Both},
+        {"multiply", U16, U16, U16, U16, 1000, 65535, 0, 65535, 1.0f, false, 0, Both},
+        {"multiply", U16, U16, U16, U16, 1000, 65535, 65535, 65535, 0.5f, false, 1000, Both},
+        // Both alphas 0: the backdrop carried into the result type.
+        {"multiply", U16, U8, U8, U8, 200, 0, 9, 0, 1.0f, false, 51400, Both},
+        {"multiply", U16, U8, U8, U8, 200, 0, 9, 0, 1.0f, true, 51400, Both},
+        {"multiply", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"multiply", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 32767, Both},
+        {"multiply", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"multiply", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"multiply", F32, U8, U8, U8, 200, 0, 9, 0, 1.0f, false, 0.7843138f, Both},
+        {"multiply", F32, U8, U8, U8, 200, 0, 9, 0, 1.0f, true, 0.7843137f, Both},
+        {"multiply", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0039215088f, Both},
+        {"multiply", F32, F32, U8, U8, 0.1, 0, 9, 0, 1.0f, false, 0.1f, Both},
+        {"multiply", F32, F32, U8, U8, 0.1, 0, 9, 0, 1.0f, true, 0.100000024f, Both},
+        // Out-of-range float backdrops saturate into an integer result.
+        {"multiply", U16, F32, U8, U8, 1.5, 0, 9, 0, 1.0f, false, 65535, Both},
+        {"multiply", U16, F32, U8, U8, 1.5, 0, 9, 0, 1.0f, true, 65535, Both},
+        {"multiply", U16, F32, U8, U8, -0.25, 0, 9, 0, 1.0f, false, 0, Both},
+        {"multiply", U16, F32, U8, U8, -0.25, 0, 9, 0, 1.0f, true, 0, Both},
+        // A quotient times 255 of exactly 2.5: the loops round up, the
+        // kernels to even.
+        {"multiply", U8, U8, F32, U8, 9, 0, kHalf8, 255, 1.0f, false, 3, LoopOnly},
+        {"multiply", U8, U8, F32, U8, 9, 0, kHalf8, 255, 1.0f, false, 2, KernelOnly},
+        {"multiply", F32, U8, U8, U8, 0, 137, 0, 9, 1.0f, false, 0.0, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, ColorBurn)
+{
+    const Worked rows[] = {
+        // A black source burns everything but white to black.
+        {"color_burn", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 254, 255, 0, 255, 1.0f, false, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, false, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 128, 255, 255, 255, 1.0f, false, 128, Both},
+        {"color_burn", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 115, Both},
+        {"color_burn", U8, U8, U8, U8, 100, 255, 200, 255, 1.0f, false, 57, Both},
+        {"color_burn", U8, U8, U8, U8, 255, 255, 10, 255, 1.0f, false, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 254, 255, 255, 255, 1.0f, false, 254, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 157, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, true, 227, Both},
+        {"color_burn", U8, U8, U8, U8, 254, 255, 0, 255, 1.0f, true, 254, Both},
+        {"color_burn", U8, U8, U8, U8, 128, 255, 255, 255, 1.0f, true, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, true, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, true, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 55, 255, 155, 255, 1.0f, true, 140, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 128, 100, 128, 1.0f, false, 138, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 128, 100, 128, 0.5f, false, 163, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 128, 100, 200, 1.0f, false, 119, Both},
+        // A black source under partial alphas.
+        {"color_burn", U8, U8, U8, U8, 255, 128, 0, 255, 1.0f, false, 128, Both},
+        {"color_burn", U8, U8, U8, U8, 254, 128, 0, 255, 1.0f, false, 0, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 0, 128, 1.0f, false, 100, Both},
+        {"color_burn", U8, U8, U8, U8, 255, 255, 0, 128, 1.0f, false, 255, Both},
+        {"color_burn", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, false, 200, Both},
+        {"color_burn", U8, U8, U8, U8, 200, 255, 50, 0, 1.0f, false, 200, Both},
+        // 8-bit colours into 16-bit and float results.
+        {"color_burn", U16, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 65535, Both},
+        {"color_burn", U16, U8, U8, U8, 254, 255, 0, 255, 1.0f, false, 0, Both},
+        {"color_burn", U16, U8, U8, U8, 254, 255, 0, 255, 1.0f, true, 65278, Both},
+        {"color_burn", U16, U8, U8, U8, 128, 255, 255, 255, 1.0f, false, 32896, Both},
+        {"color_burn", U16, U8, U8, U8, 128, 255, 255, 255, 1.0f, true, 65535, Both},
+        {"color_burn", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 29491, Both},
+        {"color_burn", U16, U8, U8, U8, 200, 128, 100, 128, 1.0f, false, 35514, Both},
+        {"color_burn", U16, U8, U8, U8, 200, 128, 100, 128, 0.5f, false, 41874, Both},
+        {"color_burn", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 0.450000226f, Both},
+        {"color_burn", F32, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 0.617156982f, Both},
+        {"color_burn", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 1.0, Both},
+        {"color_burn", F32, U8, U8, U8, 200, 255, 100, 255, 0.5f, true, 0.892156839f, Both},
+        {"color_burn", F32, U8, U8, U8, 255, 255, 0, 255, 1.0f, false, 1.0, Both},
+        {"color_burn", F32, U8, U8, U8, 128, 255, 0, 255, 1.0f, false, 0.0, Both},
+        {"color_burn", F32, U8, U8, U8, 3, 27, 9, 0, 1.0f, false, 0.0117647061f, Both},
+        {"color_burn", F32, U8, U8, U8, 3, 27, 9, 0, 1.0f, true, 0.0117646456f, Both},
+        {"color_burn", F32, U8, U8, U8, 7, 77, 9, 0, 1.0f, false, 0.0274509806f, Both},
+        {"color_burn", F32, U8, U8, U8, 3, 0, 9, 0, 1.0f, false, 0.0117647070f, Both},
+        {"color_burn", F32, U8, U8, U8, 3, 0, 9, 0, 1.0f, true, 0.0117646456f, Both},
+        // 16-bit colours.
+        {"color_burn", U8, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, false, 115, Both},
+        {"color_burn", U16, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, false, 29491, Both},
+        {"color_burn", U16, U16, U16, U16, 65535, 65535, 0, 65535, 1.0f, false, 65535, Both},
+        {"color_burn", U16, U16, U16, U16, 65534, 65535, 0, 65535, 1.0f, false, 0, Both},
+        {"color_burn", U16, U16, U16, U16, 65535, 65535, 1, 65535, 1.0f, false, 65535, Both},
+        {"color_burn", U16, U16, U16, U16, 0, 65535, 65535, 65535, 1.0f, false, 0, Both},
+        {"color_burn", U16, U16, U16, U16, 32768, 65535, 65535, 65535, 1.0f, false, 32768, Both},
+        {"color_burn", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 2, Both},
+        {"color_burn", U16, U16, U16, U16, 32768, 32768, 32768, 32768, 1.0f, false, 21846, Both},
+        {"color_burn", U16, U16, U16, U16, 40000, 65535, 30000, 65535, 1.0f, false, 9754, Both},
+        {"color_burn", U16, U16, U16, U16, 0, 65535, 0, 65535, 1.0f, true, 0, Both},
+        {"color_burn", U16, U16, U16, U16, 65535, 65535, 65535, 65535, 1.0f, true, 65535, Both},
+        {"color_burn", U16, U16, U16, U16, 32767, 65535, 0, 65535, 1.0f, true, 32767, Both},
+        {"color_burn", U16, F32, F32, F32, 0.7, 0.39, 0.5, 0, 1.0f, false, 45874, Both},
+        {"color_burn", U16, F32, F32, F32, 0.7, 0.39, 0.5, 0, 1.0f, true, 45874, LoopOnly}, // a tie
+        {"color_burn", U16, F32, F32, F32, 0.7, 0.39, 0.5, 0, 1.0f, true, 45875, KernelOnly},
+        {"color_burn", U16, F32, U16, U16, 0.5, 1.0, 32768, 65535, 1.0f, false, 1, Both},
+        {"color_burn", F32, F32, U16, U16, 0.5, 1.0, 32768, 65535, 1.0f, false, 0.0000152587891f, Both},
+        {"color_burn", U16, U16, F32, F32, 65535, 65535, 0.0, 1.0, 1.0f, false, 65535, Both},
+        {"color_burn", U16, U16, F32, F32, 65534, 65535, 0.0, 1.0, 1.0f, false, 0, Both},
+        {"color_burn", U16, U16, F32, F32, 65535, 65535, 0.5, 1.0, 1.0f, false, 65535, Both},
+        // Float colours.
+        {"color_burn", F32, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, false, 0.5, Both},
+        {"color_burn", F32, F32, F32, F32, 1.0, 1.0, 0.0, 1.0, 1.0f, false, 1.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.0, 1.0, 1.0f, false, 0.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, false, 0.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 0.5f, false, 0.25, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, true, 1.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 0.5f, true, 0.75, Both},
+        {"color_burn", U16, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 0.5f, false, 16384, Both},
+        {"color_burn", U16, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 0.5f, true, 49151, Both},
+        {"color_burn", U8, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, false, 128, Both},
+        {"color_burn", F32, F32, F32, F32, -1.0, 1.0, 0.3, 0.0, 1.0f, false, -1.0, Both},
+        {"color_burn", F32, F32, F32, F32, 2.0, 1.0, 0.3, 0.0, 1.0f, false, 1.0, Both},
+        {"color_burn", F32, F32, F32, F32, 0.5, -0.0, 0.0, 1.0, 1.0f, false, -0.0, KernelOnly},
+        // NaN colours: 1 on the kernels, NaN on the loops.
+        {"color_burn", F32, F32, F32, F32, NAN, 1.0, 0.5, 1.0, 1.0f, false, 1.0, KernelOnly},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, false, 1.0, KernelOnly},
+        {"color_burn", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, false, NAN, LoopOnly},
+        // q x 255 of exactly 146.5, and a carried float backdrop of 128.5.
+        {"color_burn", U8, U8, U8, U8, 132, 180, 239, 122, 1.0f, false, 147, LoopOnly},
+        {"color_burn", U8, U8, U8, U8, 132, 180, 239, 122, 1.0f, false, 146, KernelOnly},
+        {"color_burn", U8, F32, U8, U8, kHalf128, 0, 9, 0, 1.0f, false, 129, LoopOnly},
+        {"color_burn", U8, F32, U8, U8, kHalf128, 0, 9, 0, 1.0f, false, 128, KernelOnly},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, LinearBurn)
+{
+    const Worked rows[] = {
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 45, Both},
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 123, Both},
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 255, Both},
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 100, 255, 0.5f, true, 227, Both},
+        {"linear_burn", U8, U8, U8, U8, 255, 255, 128, 255, 1.0f, false, 128, Both},
+        {"linear_burn", U8, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 255, Both},
+        {"linear_burn", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, true, 0, Both},
+        {"linear_burn", U8, U8, U8, U8, 128, 0, 77, 0, 1.0f, true, 128, Both},
+        {"linear_burn", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, false, 200, Both},
+        {"linear_burn", U8, U8, U8, U8, 200, 255, 9, 0, 1.0f, false, 200, Both},
+        {"linear_burn", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 11565, Both},
+        {"linear_burn", U16, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 31483, Both},
+        {"linear_burn", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 65535, Both},
+        {"linear_burn", U16, U8, U8, U8, 200, 255, 100, 255, 0.5f, true, 58467, Both},
+        {"linear_burn", U16, U8, F32, U8, 200, 255, 0.4, 255, 1.0f, false, 12079, Both},
+        {"linear_burn", U16, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, false, 11565, Both},
+        {"linear_burn", U16, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, true, 65535, Both},
+        {"linear_burn", U16, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, false, 13107, Both},
+        {"linear_burn", U16, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 0.5f, false, 32768, Both},
+        {"linear_burn", U16, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, true, 65535, Both},
+        {"linear_burn", U16, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 0.5f, true, 58982, Both},
+        {"linear_burn", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 0.176470757f, Both},
+        {"linear_burn", F32, U16, U16, U16, 51400, 65535, 25700, 65535, 1.0f, false, 0.176470637f, Both},
+        {"linear_burn", F32, U8, U8, U8, 200, 255, 100, 255, 0.5f, false, 0.480392277f, Both},
+        {"linear_burn", F32, U16, U16, U16, 51400, 65535, 25700, 65535, 0.5f, false, 0.480392188f, Both},
+        {"linear_burn", F32, U8, U8, U8, 200, 255, 100, 255, 1.0f, true, 1.0, Both},
+        {"linear_burn", F32, U16, U16, U16, 51400, 65535, 25700, 65535, 0.5f, true, 0.892156839f, Both},
+        {"linear_burn", F32, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 1.0f, false, 0.200000048f, Both},
+        {"linear_burn", F32, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 0.5f, false, 0.5, Both},
+        {"linear_burn", F32, F32, F32, F32, 0.8, 1.0, 0.4, 1.0, 0.5f, true, 0.899999976f, Both},
+        {"linear_burn", F32, F32, F32, F32, 0.0, 1.0, 0.0, 1.0, 1.0f, true, 0.0, Both},
+        {"linear_burn", F32, F32, F32, F32, 1.0, 1.0, 1.0, 1.0, 1.0f, true, 1.0, Both},
+        // Both alphas 0: the carried backdrop.
+        {"linear_burn", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, false, 0, Both},
+        {"linear_burn", U8, U16, U8, U8, 128, 0, 9, 0, 1.0f, true, 1, Both},
+        {"linear_burn", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, false, 1, Both},
+        {"linear_burn", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, true, 2, Both},
+        {"linear_burn", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, true, 127, Both},
+        {"linear_burn", U16, F32, U8, U8, 0.25, 0, 9, 0, 1.0f, true, 16384, Both},
+        {"linear_burn", F32, U8, U8, U8, 128, 0, 9, 0, 1.0f, false, 0.501960814f, Both},
+        {"linear_burn", F32, U8, U8, U8, 128, 0, 9, 0, 1.0f, true, 0.501960754f, Both},
+        {"linear_burn", F32, U16, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0000152587891f, Both},
+        {"linear_burn", F32, F32, U8, U8, 1e-8, 0, 9, 0, 1.0f, true, 0.0, Both},
+        {"linear_burn", F32, F32, U8, U8, 1.5, 0, 9, 0, 1.0f, true, 1.5, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, Lighten)
+{
+    const Worked rows[] = {
+        {"lighten", U16, U16, U16, U16, 1000, 65535, 3000, 65535, 1.0f, false, 3000, Both},
+        {"lighten", U16, U16, U16, U16, 1000, 65535, 60000, 65535, 1.0f, false, 60000, Both},
+        {"lighten", U16, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 32768, Both},
+        {"lighten", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 0.5, Both},
+        {"lighten", F32, F32, F32, F32, 0.25, 1.0, 0.75, 1.0, 1.0f, false, 0.75, Both},
+        {"lighten", U16, U16, U16, U16, 1234, 0, 9, 0, 1.0f, false, 1234, Both},
+        {"lighten", U16, U8, U8, U8, 200, 0, 9, 0, 1.0f, false, 51400, Both},
+        {"lighten", U16, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 32768, Both},
+        {"lighten", U16, U8, U8, U8, 128, 255, 250, 255, 0.0f, false, 32896, Both},
+        {"lighten", U16, U16, U16, U16, 9, 0, 30000, 65535, 0.5f, false, 30000, Both},
+        {"lighten", U16, U16, U16, U16, 9, 0, 65535, 65535, 0.5f, false, 65535, Both},
+        {"lighten", U16, U16, U16, U16, 10000, 65535, 50000, 32768, 1.0f, false, 30000, Both},
+        {"lighten", U16, U8, F32, U8, 100, 255, 0.75, 255, 1.0f, false, 49151, Both},
+        {"lighten", U8, U16, U8, U8, 129, 0, 9, 0, 1.0f, false, 0, Both},
+        {"lighten", U8, U16, U8, U8, 130, 0, 9, 0, 1.0f, false, 1, Both},
+        {"lighten", U8, U16, U8, U8, 65535, 0, 9, 0, 1.0f, false, 255, Both},
+        {"lighten", U8, F32, U8, U8, 0.5, 0, 9, 0, 1.0f, false, 128, Both},
+        {"lighten", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, false, 0.003921568859368563, Both},
+        {"lighten", U8, U8, U8, U8, 9, 0, 77, 255, 1.0f, false, 77, Both},
+        {"lighten", U8, U8, U8, U8, 77, 255, 9, 0, 0.5f, true, 77, Both},
+        // Ties: q times the full value of exactly 58300.5 and 176.5.
+        {"lighten", U16, U8, U8, U8, 227, 155, 225, 32, 1.0f, false, 58301, LoopOnly},
+        {"lighten", U16, U8, U8, U8, 227, 155, 225, 32, 1.0f, false, 58300, KernelOnly},
+        {"lighten", U8, U8, U8, U8, 134, 238, 236, 102, 1.0f, false, 177, LoopOnly},
+        {"lighten", U8, U8, U8, U8, 134, 238, 236, 102, 1.0f, false, 176, KernelOnly},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, Screen)
+{
+    const Worked rows[] = {
+        {"screen", U8, U8, U8, U8, 128, 255, 64, 128, 1.0f, false, 144, Both},
+        {"screen", U8, U8, U8, U8, 128, 255, 64, 128, 0.5f, false, 136, Both},
+        {"screen", U8, U8, U8, U8, 128, 255, 64, 128, 1.0f, true, 80, Both},
+        {"screen", U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 222, Both},
+        {"screen", U8, U8, U8, U8, 0, 77, 0, 200, 0.3f, false, 0, Both},
+        {"screen", U8, U8, U8, U8, 255, 255, 13, 99, 0.3f, false, 255, Both},
+        {"screen", U8, U8, U8, U8, 10, 0, 200, 255, 1.0f, false, 200, Both},
+        {"screen", U8, U8, U8, U8, 10, 255, 200, 0, 1.0f, false, 10, Both},
+        {"screen", U8, U8, U8, U8, 77, 128, 200, 64, 1.0f, false, 130, Both},
+        {"screen", U8, U8, U8, U8, 77, 128, 200, 64, 0.3f, false, 95, Both},
+        {"screen", U8, U8, U8, U8, 77, 0, 200, 0, 1.0f, true, 77, Both},
+        {"screen", U8, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 160, Both},
+        {"screen", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 192, Both},
+        {"screen", U8, U8, U8, U8, 64, 255, 64, 255, 1.0f, false, 112, Both},
+        {"screen", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 255, Both},
+        {"screen", U8, U8, U8, U8, 0, 255, 0, 255, 1.0f, false, 0, Both},
+        {"screen", U8, U8, U8, U8, 255, 128, 0, 128, 1.0f, false, 170, Both},
+        {"screen", U8, U8, U8, U8, 0, 128, 255, 128, 1.0f, false, 170, Both},
+        {"screen", U8, U8, U8, U8, 128, 128, 64, 128, 1.0f, false, 117, Both},
+        {"screen", U8, U8, U8, U8, 128, 128, 128, 128, 1.0f, false, 149, Both},
+        {"screen", U8, U8, U8, U8, 255, 128, 255, 128, 1.0f, false, 255, Both},
+        // q times 255 of exactly 32.5.
+        {"screen", U8, U8, U8, U8, 0, 238, 78, 102, 1.0f, false, 33, LoopOnly},
+        {"screen", U8, U8, U8, U8, 0, 238, 78, 102, 1.0f, false, 32, KernelOnly},
+        {"screen", F32, F32, F32, F32, 0.5, 1.0, 0.25, 0.5, 1.0f, false, 0.5625, Both},
+        {"screen", F32, F32, F32, F32, 0.2, 0.5, 0.6, 0.5, 1.0f, false, 0.49333334f, Both},
+        {"screen", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 0.625, Both},
+        {"screen", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, true, 0.125, Both},
+        {"screen", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 0.5f, false, 0.4375, Both},
+        {"screen", F32, F32, F32, F32, 0.5, 1.0, 2.0, 1.0, 1.0f, false, 1.0, Both},
+        {"screen", F32, U8, U8, U8, 128, 128, 64, 255, 0.5f, false, 0.4605123996734619, Both},
+        {"screen", F32, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 1.0, Both},
+        {"screen", U16, U16, U16, U16, 32768, 65535, 16384, 65535, 1.0f, false, 40960, Both},
+        {"screen", U16, U16, U16, U16, 32768, 65535, 16384, 65535, 1.0f, true, 8192, Both},
+        {"screen", U16, U16, U16, U16, 32768, 65535, 16384, 65535, 0.5f, false, 36864, Both},
+        {"screen", U16, U16, U16, U16, 32768, 65535, 32768, 65535, 1.0f, false, 49152, Both},
+        {"screen", U16, U16, U16, U16, 12345, 65535, 54321, 65535, 1.0f, false, 56433, Both},
+        {"screen", U16, U16, U16, U16, 1000, 65535, 2000, 65535, 1.0f, false, 2969, Both},
+        {"screen", U16, U8, U8, U8, 128, 128, 64, 255, 0.5f, false, 30180, Both},
+        {"screen", U16, U8, U8, U8, 255, 255, 255, 255, 1.0f, false, 65535, Both},
+        {"screen", U16, U8, U8, U8, 128, 255, 64, 255, 1.0f, false, 41088, Both},
+        {"screen", U16, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 49279, Both},
+        {"screen", U16, U8, U8, U8, 64, 255, 64, 255, 1.0f, false, 28768, Both},
+        {"screen", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 56943, Both},
+        {"screen", U16, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 40959, Both},
+        {"screen", U16, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, true, 8192, Both},
+        {"screen", U8, F32, F32, F32, 0.5, 1.0, 0.25, 1.0, 1.0f, false, 159, Both},
+        {"screen", U8, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 159, Both},
+        {"screen", U16, U16, U8, F32, 40000, 30000, 100, 0.5, 0.75f, false, 38202, Both},
+        // 16-bit white and black on either side, with and without the flag.
+        {"screen", U16, U16, U16, U16, 12345, 65535, 0, 65535, 1.0f, false, 12345, Both},
+        {"screen", U16, U16, U16, U16, 12345, 65535, 65535, 65535, 1.0f, false, 65535, Both},
+        {"screen", U16, U16, U16, U16, 12345, 65535, 65535, 65535, 1.0f, true, 12345, Both},
+        {"screen", U16, U16, U16, U16, 12345, 65535, 0, 65535, 1.0f, true, 0, Both},
+        {"screen", U16, U16, U16, U16, 0, 65535, 12345, 65535, 1.0f, true, 0, Both},
+        // Carried backdrops.
+        {"screen", U8, U16, U8, U8, 385, 0, 9, 0, 1.0f, false, 1, Both},
+        {"screen", U8, U16, U8, U8, 32767, 0, 9, 0, 1.0f, false, 127, Both},
+        {"screen", U8, F32, U8, U8, 0.75, 0, 9, 0, 1.0f, false, 191, Both},
+        {"screen", U16, F32, U8, U8, 0.75, 0, 9, 0, 1.0f, false, 49151, Both},
+        {"screen", U16, F32, U8, U8, 1.0, -0.0, 9, 0, 1.0f, false, 65535, Both},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+TEST(BlendWorkedValues, ColorDodge)
+{
+    const Worked rows[] = {
+        // A white source: black stays black, everything else turns white.
+        {"color_dodge", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0, Both},
+        {"color_dodge", U8, U8, U8, U8, 1, 255, 255, 255, 1.0f, false, 255, Both},
+        {"color_dodge", U8, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 165, Both},
+        {"color_dodge", U8, U8, U8, U8, 50, 255, 50, 255, 1.0f, false, 62, Both},
+        {"color_dodge", U8, U8, U8, U8, 51, 255, 153, 255, 1.0f, false, 128, Both},
+        {"color_dodge", U8, U8, U8, U8, 128, 255, 128, 255, 1.0f, false, 255, Both},
+        {"color_dodge", U8, U8, U8, U8, 100, 255, 0, 255, 1.0f, false, 100, Both},
+        {"color_dodge", U8, U8, U8, U8, 0, 255, 254, 255, 1.0f, false, 0, Both},
+        {"color_dodge", U8, U8, U8, U8, 1, 255, 254, 255, 1.0f, false, 255, Both},
+        {"color_dodge", U8, U8, U8, U8, 0, 128, 255, 255, 1.0f, false, 127, Both},
+        {"color_dodge", U8, U8, U8, U8, 10, 255, 255, 128, 1.0f, false, 133, Both},
+        {"color_dodge", U8, U8, U8, U8, 100, 255, 200, 128, 1.0f, false, 178, Both},
+        {"color_dodge", U8, U8, U8, U8, 77, 0, 200, 255, 1.0f, false, 200, Both},
+        {"color_dodge", U8, U8, U8, U8, 9, 0, 100, 128, 0.5f, false, 100, Both},
+        {"color_dodge", U8, U8, U8, U8, 77, 255, 200, 0, 1.0f, false, 77, Both},
+        {"color_dodge", U8, U8, U8, U8, 77, 0, 200, 0, 1.0f, true, 77, Both},
+        {"color_dodge", U8, U8, U8, U8, 0, 255, 255, 255, 1.0f, true, 0, Both},
+        {"color_dodge", U8, U8, U8, U8, 255, 255, 0, 255, 1.0f, true, 255, Both},
+        // q times 255 of exactly 254.5.
+        {"color_dodge", U8, U8, U8, U8, 254, 255, 141, 255, 0.5f, false, 255, LoopOnly},
+        {"color_dodge", U8, U8, U8, U8, 254, 255, 141, 255, 0.5f, false, 254, KernelOnly},
+        {"color_dodge", U8, F32, F32, F32, 0.5, 1.0, 1.0, 1.0, 1.0f, false, 255, Both},
+        {"color_dodge", U8, F32, F32, F32, 0.0, 1.0, 1.0, 1.0, 1.0f, false, 0, Both},
+        {"color_dodge", U8, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 128, Both},
+        {"color_dodge", U16, U8, U8, U8, 100, 255, 255, 255, 1.0f, false, 65535, Both},
+        {"color_dodge", U16, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0, Both},
+        {"color_dodge", F32, U8, U8, U8, 51, 255, 153, 255, 1.0f, false, 0.50000006f, Both},
+        {"color_dodge", F32, U8, U8, U8, 0, 255, 255, 255, 1.0f, false, 0.0, Both},
+        {"color_dodge", F32, U8, U8, U8, 1, 255, 255, 255, 1.0f, false, 1.0, Both},
+        // A float backdrop under a black source: x1 x 65535, rounded.
+        {"color_dodge", U16, F32, F32, F32, 0.5, 1.0, 0.0, 1.0, 1.0f, false, 32768, Both},
+        {"color_dodge", U16, F32, F32, F32, 0.4999847412109375, 1.0, 0.0, 1.0, 1.0f, false, 32767, LoopOnly},
+        {"color_dodge", U16, F32, F32, F32, 0.4999847412109375, 1.0, 0.0, 1.0, 1.0f, false, 32766, KernelOnly},
+        // Float colours.
+        {"color_dodge", F32, F32, F32, F32, 0.5, 1.0, 0.5, 1.0, 1.0f, false, 1.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, false, 0.5, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 0.5f, false, 0.375, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.3, 1.0, 1.0, 1.0, 1.0f, false, 1.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.0, 1.0, 1.0, 1.0, 1.0f, false, 0.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.4, 0.5, 0.6, 0.5, 1.0f, false, 0.6666667f, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.4, 1.0, 1.25, 1.0, 1.0f, false, 1.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.4, 1.0, -0.5, 1.0, 1.0f, false, 0.26666668f, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.25, 1.0, 0.5, 1.0, 1.0f, true, 0.0, Both},
+        {"color_dodge", F32, F32, F32, F32, 1e-9, 0.0, 0.5, 0.0, 1.0f, true, 0.0, Both},
+        {"color_dodge", F32, U8, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.003921509f, Both},
+        {"color_dodge", F32, U16, U8, U8, 1, 0, 9, 0, 1.0f, true, 0.0000152587891f, Both},
+        {"color_dodge", F32, F32, F32, F32, 0.0, 0.5, -0.5, 1.0, 1.0f, false, -0.25, Both},
+        {"color_dodge", F32, U8, F32, F32, 9, 0, -0.5, 1.0, 1.0f, false, -0.5, Both},
+        {"color_dodge", F32, U16, F32, F32, 9, 0, 2.0, 1.0, 1.0f, true, 2.0, Both},
+        // A negative quotient saturates to 0 in an integer result.
+        {"color_dodge", U8, F32, F32, F32, -0.5, 1.0, 0.5, 1.0, 1.0f, false, 0, Both},
+        // NaN colours: 1 on the kernels, NaN on the loops.
+        {"color_dodge", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, false, NAN, LoopOnly},
+        {"color_dodge", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, false, 1.0, KernelOnly},
+        {"color_dodge", F32, F32, F32, F32, 0.5, 1.0, NAN, 1.0, 1.0f, true, 0.0, KernelOnly},
+    };
+    checkWorked(rows, sizeof(rows) / sizeof(rows[0]));
+}
+
+// ---- division edges ------------------------------------------------------------
+
+// Colour burn and colour dodge at the ends of either colour, opaque, 8-bit
+// everywhere: one colour fixed at 0 or 255 and the other running through
+// all 256 values, on both paths, with the result each blend gives there.
+TEST(BlendDivisionEdges, BurnAndDodgeAtBlackAndWhite)
+{
+    struct Edge
+    {
+        const char* family;
+        int fixedOperand; // 0 the backdrop, 1 the source
+        Bits fixed;
+        Bits (*want)(Bits other);
+    };
+    const Edge edges[] = {
+        // s = 0: white stays white, everything else burns to black.
+        {"color_burn", 1, 0, [](Bits b) { return b == 255 ? Bits(255) : Bits(0); }},
+        {"color_burn", 1, 255, [](Bits b) { return b; }}, // s = 1 keeps b
+        {"color_burn", 0, 0, [](Bits) { return Bits(0); }},
+        {"color_burn", 0, 255, [](Bits) { return Bits(255); }},
+        {"color_dodge", 1, 0, [](Bits b) { return b; }}, // s = 0 keeps b
+        // s = 1: black stays black, everything else dodges to white.
+        {"color_dodge", 1, 255, [](Bits b) { return b == 0 ? Bits(0) : Bits(255); }},
+        {"color_dodge", 0, 0, [](Bits) { return Bits(0); }},
+        {"color_dodge", 0, 255, [](Bits) { return Bits(255); }},
+    };
+    for (const Edge& e : edges)
+    {
+        const FamilyRow& f = familyNamed(e.family);
+        for (bool vector : {false, true})
+        {
+            if (vector && !haveKernels())
+                continue;
+            Operands in(U8, U8, U8, 256);
+            for (Bits v = 0; v < 256; ++v)
+            {
+                in.x1.set(v, e.fixedOperand == 0 ? e.fixed : v);
+                in.x2.set(v, e.fixedOperand == 1 ? e.fixed : v);
+                in.a1.set(v, 255);
+                in.a2.set(v, 255);
+            }
+            Ptr op;
+            f.create(op, U8, U8, U8, U8, U8);
+            Elems r(U8, 256);
+            const BlockSize s{256, 1};
+            {
+                PathOverride path(vector);
+                op->processTile(r.ptr(), in.x1.ptr(), in.a1.ptr(), in.x2.ptr(), in.a2.ptr(), &s, 0);
+            }
+            for (Bits v = 0; v < 256; ++v)
+                ASSERT_EQ(e.want(v), r.get(v)) << e.family << (e.fixedOperand == 0 ? " b = " : " s = ") << e.fixed
+                                               << " with the other " << v << (vector ? " (kernel)" : " (loop)");
+        }
+    }
+}
+
+// The same ends and one float step inside them, in every result type,
+// under full, partial and zero alphas, with and without the complement
+// flag: each path against its own model.
+TEST(BlendDivisionEdges, BurnAndDodgeNearTheEndsOnBothPaths)
+{
+    const float values[] = {0.0f, std::nextafter(0.0f, 1.0f), 0.5f, std::nextafter(1.0f, 0.0f), 1.0f};
+    const float alphas[] = {1.0f, 0.6f, 0.0f};
+    constexpr size_t n = 240; // 5 x 5 x 3 x 3 cases, padded to a multiple of 16
+    for (const char* name : {"color_burn", "color_dodge"})
+    {
+        const FamilyRow& f = familyNamed(name);
+        Operands in(F32, F32, F32, n);
+        size_t i = 0;
+        for (float b : values)
+            for (float s : values)
+                for (float a1 : alphas)
+                    for (float a2 : alphas)
+                    {
+                        in.x1.set(i, RefModel::bitsOf(b));
+                        in.x2.set(i, RefModel::bitsOf(s));
+                        in.a1.set(i, RefModel::bitsOf(a1));
+                        in.a2.set(i, RefModel::bitsOf(a2));
+                        ++i;
+                    }
+        for (; i < n; ++i)
+        {
+            in.x1.set(i, RefModel::bitsOf(1.0f));
+            in.x2.set(i, RefModel::bitsOf(0.0f));
+            in.a1.set(i, RefModel::bitsOf(1.0f));
+            in.a2.set(i, RefModel::bitsOf(1.0f));
+        }
+        for (int r : kTypes)
+            checkBothPaths(f, r, in, n, {1.0f, 0.5f});
+    }
+}
+
+// Operands within their ranges never divide by zero and never form 0 / 0,
+// in the rules or in the frame (where a zero result alpha carries the
+// backdrop): no floating-point exception flag is raised, so the blends run
+// unchanged with those exceptions trapping. The white sources of colour
+// dodge and the black ones of colour burn are among the 8-bit pairs.
+TEST_P(BlendFamily, InRangeOperandsRaiseNoDivisionByZeroOrInvalidFlag)
+{
+    const FamilyRow& f = GetParam();
+    std::mt19937 rng(29);
+    constexpr size_t n = 65536;
+    for (int r : kTypes)
+        for (int x1t : {U8, F32})
+        {
+            const int x2t = x1t;
+            Operands in(x1t, x2t, U8, n);
+            for (size_t i = 0; i < n; ++i)
+            {
+                const Bits b = Bits(i & 255), s = Bits(i >> 8);
+                in.x1.set(i, x1t == U8 ? b : RefModel::bitsOf(RefModel::unit(U8, b)));
+                in.x2.set(i, x2t == U8 ? s : RefModel::bitsOf(RefModel::unit(U8, s)));
+                const Bits a1 = (i / 7) % 3 == 0 ? 0 : Bits(rng() % 256);
+                in.a1.set(i, x1t == U8 ? a1 : RefModel::bitsOf(RefModel::unit(U8, a1)));
+                in.a2.set(i, (i / 5) % 3 == 0 ? 0 : Bits(rng() % 256));
+            }
+            for (bool vector : {false, true})
+                for (bool flag : {false, true})
+                {
+                    if (vector && !haveKernels())
+                        continue;
+                    Ptr op;
+                    f.create(op, r, x1t, x1t, x2t, U8);
+                    op->setOpacity(0.75f);
+                    combiner(op).setComplement(flag);
+                    Elems out(r, n);
+                    const BlockSize s{int32_t(n), 1};
+                    PathOverride path(vector);
+                    std::feclearexcept(FE_ALL_EXCEPT);
+                    op->processTile(out.ptr(), in.x1.ptr(), in.a1.ptr(), in.x2.ptr(), in.a2.ptr(), &s, 0);
+                    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID);
+                    EXPECT_EQ(0, raised) << f.name << " <" << r << ", " << x1t << "> "
+                                         << (vector ? "kernel" : "loop") << " complement " << flag << ": "
+                                         << ((raised & FE_DIVBYZERO) ? "division by zero " : "")
+                                         << ((raised & FE_INVALID) ? "invalid operation" : "");
+                }
+        }
 }

@@ -338,6 +338,37 @@ TEST(ElementConvert, RawAndEdgeCounts)
     EXPECT_EQ(0, std::memcmp(d3, want, 6));
 }
 
+TEST(ElementConvert, SameTypeStridedCopiesMoveEveryElementWhole)
+{
+    // One component of an interleaved pixel from a plane with padded rows,
+    // for every element size: each element lands whole, neighbours stay.
+    struct Case
+    {
+        std::int32_t type;
+        int size;
+    } cases[] = {{ElemU8, 1}, {ElemU16, 2}, {ElemF32, 4}, {ElemF64, 8}, {3, 3}, {16, 16}};
+    for (const auto& c : cases) {
+        const int w = 7, h = 3, srcRow = (w + 2) * c.size, pixel = c.size * 3;
+        std::vector<std::uint8_t> src(std::size_t(srcRow) * h);
+        for (std::size_t i = 0; i < src.size(); ++i)
+            src[i] = std::uint8_t(i * 37 + 11);
+        std::vector<std::uint8_t> dst(std::size_t(pixel) * w * h + 8, 0xCC);
+        EXPECT_TRUE(convertMemoryStrided(dst.data() + c.size, src.data(), c.type, c.type, w, h, pixel, c.size,
+                                         pixel * w, srcRow));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int b = 0; b < pixel; ++b) {
+                    const std::uint8_t got = dst[std::size_t((y * w + x) * pixel + b)];
+                    if (b >= c.size && b < 2 * c.size)
+                        ASSERT_EQ(got, src[std::size_t(y * srcRow + x * c.size + b - c.size)])
+                            << c.size << " " << x << "," << y;
+                    else
+                        ASSERT_EQ(got, 0xCC) << c.size << " " << x << "," << y;
+                }
+        EXPECT_EQ(dst[std::size_t(pixel) * w * h], 0xCC);
+    }
+}
+
 TEST(ElementConvert, StridedLayoutsMatchElementwiseResults)
 {
     // Float plane of 20 x 3 into one component of a 4-byte interleaved pixel

@@ -289,6 +289,160 @@ struct Darken
     static float kernelNumerator(float b, float s, float a1, float as) { return with(true, b, s, a1, as); }
 };
 
+// ---- multiply, colour burn, linear burn, lighten, screen, colour dodge ----
+
+struct Multiply
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float B = b * a1, S = s * as;
+        return ((1.0f - a1) * S + (1.0f - as) * B) + S * B;
+    }
+};
+
+// Colour burn: the loops take m = NaN for a NaN quotient, the kernels 1;
+// for a zero source the kernels add the b = 1 term before the coverage.
+struct ColorBurn
+{
+    static float with(bool kernel, float b, float s, float a1, float as)
+    {
+        const float pb = a1 * b, ps = as * s, p = a1 * as;
+        if (ps == 0.0f)
+        {
+            if (kernel) // adds +0 where b is not 1, so a -0 term comes out +0
+                return (pb == a1 ? p : 0.0f) + (1.0f - as) * pb;
+            float n = (1.0f - as) * pb;
+            if (pb == a1)
+                n = n + p;
+            return n;
+        }
+        const float q1 = (1.0f - b) / s;
+        float m;
+        if (kernel)
+            m = q1 < 1.0f ? q1 : 1.0f;
+        else
+            m = q1 >= 1.0f ? 1.0f : q1;
+        const float t = ((ps * (1.0f - a1)) + (pb * (1.0f - as))) + p;
+        return t - m * p;
+    }
+    static float numerator(float b, float s, float a1, float as) { return with(false, b, s, a1, as); }
+    static float kernelNumerator(float b, float s, float a1, float as) { return with(true, b, s, a1, as); }
+};
+
+struct LinearBurn
+{
+    static float blend(float b, float s)
+    {
+        const float t = (b + s) - 1.0f;
+        if (t < 0.0f)
+            return 0.0f;
+        return t > 1.0f ? 1.0f : t;
+    }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+
+// Lighten: the source product unless the backdrop one is strictly larger.
+struct Lighten
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float pb = a1 * b, ps = as * s;
+        const float tb = as * pb, ts = a1 * ps;
+        return ((1.0f - as) * pb + (1.0f - a1) * ps) + (tb > ts ? tb : ts);
+    }
+};
+
+struct Screen
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float X = b * a1, S = s * as;
+        return (X + S) - X * S;
+    }
+};
+
+// Colour dodge: the loops test the source first (as > S), the kernels the
+// backdrop (X == 0); a NaN quotient gives m = NaN there, 1 here.
+struct ColorDodge
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float X = b * a1, S = s * as, C = X * (1.0f - as) + S * (1.0f - a1);
+        if (as > S)
+        {
+            const float q = b / (1.0f - s);
+            return C + (a1 * as) * (1.0f < q ? 1.0f : q);
+        }
+        if (X != 0.0f)
+            return (a1 * as) + C;
+        return (1.0f - a1) * S;
+    }
+    static float kernelNumerator(float b, float s, float a1, float as)
+    {
+        const float X = a1 * b, S = as * s, T = (1.0f - a1) * S;
+        if (X == 0.0f)
+            return T;
+        float f = 1.0f;
+        if (S < as)
+        {
+            const float q = b / (1.0f - s);
+            f = q < 1.0f ? q : 1.0f;
+        }
+        return ((1.0f - as) * X + T) + (a1 * as) * f;
+    }
+};
+
+// Plus: b + s held at 1; the loops hold a negative sum at 0, the kernels
+// do not. A NaN sum gives 1 on both.
+struct Plus
+{
+    static float numerator(float b, float s, float a1, float as) { return separable<loopBlend>(b, s, a1, as); }
+    static float kernelNumerator(float b, float s, float a1, float as)
+    {
+        return separable<kernelBlend>(b, s, a1, as);
+    }
+    static float kernelBlend(float b, float s)
+    {
+        const float t = b + s;
+        return t < 1.0f ? t : 1.0f;
+    }
+    static float loopBlend(float b, float s)
+    {
+        const float t = b + s;
+        return t < 0.0f ? 0.0f : kernelBlend(b, s);
+    }
+    static constexpr bool kFullUnlessBelow = true;
+};
+// Plus on a and b: b + s - 1/2 clamped to 0..1.
+struct PlusAb
+{
+    static float blend(float b, float s) { return clampUnit((b + s) - 0.5f); }
+    static float numerator(float b, float s, float a1, float as) { return separable<blend>(b, s, a1, as); }
+};
+// Plus without clipping: the premultiplied sum, clamped once (NaN to 0).
+struct PlusNoclip
+{
+    static float numerator(float b, float s, float a1, float as)
+    {
+        const float t = b * a1 + s * as;
+        if (!(t > 0.0f))
+            return 0.0f;
+        return t > 1.0f ? 1.0f : t;
+    }
+    static constexpr bool kFullUnlessBelow = true;
+};
+
+// Whether a model's loops take full unless num < ao (as the kernels do),
+// so that a NaN num or ao gives full on both paths.
+template <class M, class = void> struct FullUnlessBelow
+{
+    static constexpr bool value = false;
+};
+template <class M> struct FullUnlessBelow<M, std::void_t<decltype(M::kFullUnlessBelow)>>
+{
+    static constexpr bool value = M::kFullUnlessBelow;
+};
+
 // The kernels' numerator of a model: its kernelNumerator where the two
 // paths differ, else its one numerator.
 template <class M, class = void> struct KernelNumerator
@@ -309,8 +463,11 @@ struct BlendCase
 
 // One element on one path: the scalar loops (HalfUp) or the kernels
 // (NearestEven, a NaN num or ao gives full, a zero quotient keeps its sign).
-inline Bits blendElement(Numerator numerator, const BlendCase& c, Bits x1, Bits a1, Bits x2, Bits a2,
-                         Rounding path)
+// fullUnlessBelow: the loops too give full for a NaN num or ao. numerator
+// is any callable of (b, s, a1, as).
+template <class Num>
+Bits blendElement(Num numerator, const BlendCase& c, Bits x1, Bits a1, Bits x2, Bits a2, Rounding path,
+                  bool fullUnlessBelow = false)
 {
     const bool kernel = path == Rounding::NearestEven;
     const float a1f = unit(c.x1t, a1);
@@ -325,7 +482,7 @@ inline Bits blendElement(Numerator numerator, const BlendCase& c, Bits x1, Bits 
         const Bits sx = c.complementOn ? complement(c.x2t, x2) : x2;
         const float num = numerator(unit(c.x1t, bx), unit(c.x2t, sx), a1f, as);
         const bool below = num < ao;
-        const bool full = kernel ? !below : num >= ao;
+        const bool full = kernel || fullUnlessBelow ? !below : num >= ao;
         if (full)
             v = c.r == F32 ? bitsOf(1.0f) : fullOf(c.r);
         else

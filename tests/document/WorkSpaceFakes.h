@@ -31,6 +31,11 @@ struct FakeRenderer : Zelto::Document::InertRenderer
         replacedLayers.push_back({id, replaced});
     }
     void invalidateLayer(std::uint32_t id, std::uint32_t) override { invalidated.push_back(id); }
+    void invalidateLayerRegion(std::uint32_t id, const Zelto::DataStorage::RectSet& region, std::uint32_t) override
+    {
+        regions.push_back({id, region});
+    }
+    std::vector<std::pair<std::uint32_t, Zelto::DataStorage::RectSet>> regions;
     bool isValidated() const override { return validated; }
     std::uint32_t build(const Zelto::Document::DocumentData::ptr_t&, std::uint32_t,
                         const Zelto::Document::ViewState&, int mode) override
@@ -75,6 +80,13 @@ struct FakeRenderer : Zelto::Document::InertRenderer
         thumbnailQueue().push_back(r);
     }
 
+    std::uint32_t mainSourceChannels() const override { return mainChannels; }
+    void setCollectsThumbnails(bool on) override { thumbnailSwitch = on; }
+    bool thumbnailSwitch = false;
+    QObject* notifier() override { return validatedNotifier; }
+
+    std::uint32_t mainChannels = 0;
+    QObject* validatedNotifier = nullptr;
     bool preparing = false;
     Zelto::Document::CachedThumbnail cached = Zelto::Document::CachedThumbnail::None;
     Zelto::DataStorage::PixelPlane::ptr_t cachedPlane;
@@ -157,6 +169,20 @@ struct FakeView : Zelto::Document::WorkSpaceView
     QSize viewportSize() const override { return viewport; }
     QRectF imageRectInViewport() const override { return image; }
     QPoint viewportToImagePoint(const QPoint& p, const void*) const override { return p - QPoint(10, 10); }
+
+    // The window and viewport objects the workspace connects to by name.
+    QObject* window = nullptr;
+    QObject* viewportObject = nullptr;
+    QSize base;
+    WorkSpaceView* navigatorShown = nullptr;
+    Zelto::Document::GuideTool* guideTool = nullptr;
+    int abandonedEdits = 0;
+    QObject* windowObject() override { return window; }
+    QObject* masterViewportObject() override { return viewportObject; }
+    QSize baseImageSize() const override { return base; }
+    void setNavigator(WorkSpaceView* n) override { navigatorShown = n; }
+    void setGuideTool(Zelto::Document::GuideTool* t) override { guideTool = t; }
+    void abandonGuideEdit() override { ++abandonedEdits; }
 };
 
 } // namespace DocTest

@@ -97,7 +97,7 @@ TEST(RasterRender, ShiftPlacesTheNewPlaneOnTheGrid)
 {
     const auto source = patternLayer(50, 50);
     RasterLayer target(*source);
-    renderRasterLayer(target, *source, record(50, 50, matrix(1, 0, 0, 1, -10, 3)), QSize(100, 100), nullptr, 0x002,
+    target.render(*source, record(50, 50, matrix(1, 0, 0, 1, -10, 3)), QSize(100, 100), nullptr, 0x002,
                       nullptr);
     ASSERT_TRUE(target.planeRef());
     EXPECT_EQ(target.offset(), QPoint(-64, 0));
@@ -121,7 +121,7 @@ TEST(RasterRender, CropToCanvasGivesTheCanvas)
     const auto source = patternLayer(50, 50);
     RasterLayer target(*source);
     const double c = std::cos(0.3), s = std::sin(0.3);
-    renderRasterLayer(target, *source, record(50, 50, matrix(2 * c, 2 * s, -2 * s, 2 * c, 30, -20)), QSize(100, 80),
+    target.render(*source, record(50, 50, matrix(2 * c, 2 * s, -2 * s, 2 * c, 30, -20)), QSize(100, 80),
                       nullptr, 0x001, nullptr);
     EXPECT_EQ(target.planeRef()->size(), QSize(100, 80));
     EXPECT_EQ(target.offset(), QPoint(0, 0));
@@ -134,7 +134,7 @@ TEST(RasterRender, ReusedPlaneIsClearedOutsideAndKeepsColours)
     // An unshared plane of the placement's size and the source's layout.
     target.setPlane(DocTest::makePlane(128, 128, 99, 255));
     const PixelPlane* old = target.planeRef().get();
-    renderRasterLayer(target, *source, record(64, 64, matrix(1, 0, 0, 1, 30, 30)), QSize(128, 128), nullptr, 0x002,
+    target.render(*source, record(64, 64, matrix(1, 0, 0, 1, 30, 30)), QSize(128, 128), nullptr, 0x002,
                       nullptr);
     ASSERT_EQ(target.planeRef().get(), old);
     const DataChannel& alpha = *old->channel(13);
@@ -158,12 +158,12 @@ TEST(RasterRender, PlaneOfAnotherLayoutIsReplaced)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The layer holds the plane alone, of the size the render needs: only
+        // its layout keeps it from being written into.
         RasterLayer target;
-        PixelPlane::ptr_t old(c.plane);
-        target.setPlane(old);
-        renderRasterLayer(target, *source, record(64, 64, matrix(1, 0, 0, 1, 30, 30)), QSize(128, 128), nullptr,
-                          0x002, nullptr);
-        ASSERT_NE(target.planeRef().get(), old.get());
+        target.setPlane(PixelPlane::ptr_t(c.plane));
+        target.render(*source, record(64, 64, matrix(1, 0, 0, 1, 30, 30)), QSize(128, 128), nullptr, 0x002,
+                      nullptr);
         EXPECT_EQ(target.planeRef()->pixelFormat(), source->planeRef()->pixelFormat());
         EXPECT_EQ(at(*target.planeRef()->channel(2), 30 + 5, 30 + 1), 5 + 2);
     }
@@ -184,13 +184,13 @@ TEST(RasterRender, NullSingularAndCancelledRendersChangeNothing)
         record(64, 64, matrix(1, 0, 0, 1, HUGE_VAL, 0)),
     };
     for (const auto& r : records) {
-        renderRasterLayer(target, *source, r, QSize(64, 64), nullptr, 0, nullptr);
+        target.render(*source, r, QSize(64, 64), nullptr, 0, nullptr);
         EXPECT_EQ(target.planeRef().get(), before);
         EXPECT_EQ(target.offset(), QPoint(5, 5));
     }
     DataStorage::ProgressData progress;
     progress.setCanceled(true);
-    renderRasterLayer(target, *source, record(64, 64, matrix(1.5, 0, 0, 1.5, 0, 0)), QSize(64, 64), nullptr, 0,
+    target.render(*source, record(64, 64, matrix(1.5, 0, 0, 1.5, 0, 0)), QSize(64, 64), nullptr, 0,
                       &progress);
     EXPECT_EQ(target.planeRef().get(), before);
     EXPECT_EQ(target.offset(), QPoint(5, 5));
@@ -211,7 +211,7 @@ TEST(MaskTransform, MovesTheMaskAndItsOrigin)
     const auto source = patternLayer(64, 64);
     source->setMask(squareMask(64, Rect(10, 10, 30, 30), 200));
     RasterLayer target(*source);
-    transformLayerMask(target, *source, record(64, 64, matrix(1, 0, 0, 1, -20, 4)), QSize(64, 64), 0x002, nullptr);
+    target.transformMask(*source, record(64, 64, matrix(1, 0, 0, 1, -20, 4)), QSize(64, 64), 0x002, nullptr);
     ASSERT_TRUE(target.mask());
     EXPECT_EQ(target.maskOffset(), QPoint(-64, 0));
     EXPECT_FALSE(target.hasFlag(LayerFlags::MaskChanged));
@@ -229,11 +229,11 @@ TEST(MaskTransform, NullRecordOffCanvasAndMissingSourceMask)
     source->setMask(squareMask(64, Rect(0, 0, 64, 64), 255));
     RasterLayer target(*source);
     const DataChannel* before = target.mask().get();
-    transformLayerMask(target, *source, LayerTransform(), QSize(64, 64), 0, nullptr);
+    target.transformMask(*source, LayerTransform(), QSize(64, 64), 0, nullptr);
     EXPECT_EQ(target.mask().get(), before);
 
     // Off the canvas under crop: a canvas-sized, all-zero mask.
-    transformLayerMask(target, *source, record(64, 64, matrix(1, 0, 0, 1, 500, 0)), QSize(80, 60), 0x001, nullptr);
+    target.transformMask(*source, record(64, 64, matrix(1, 0, 0, 1, 500, 0)), QSize(80, 60), 0x001, nullptr);
     ASSERT_TRUE(target.mask());
     EXPECT_EQ(target.mask()->size(), QSize(80, 60));
     std::uint8_t v = 1;
@@ -245,7 +245,7 @@ TEST(MaskTransform, NullRecordOffCanvasAndMissingSourceMask)
     const auto bare = patternLayer(64, 64);
     const DataChannel* kept = target.mask().get();
     target.setMaskOffset(QPoint(3, 3));
-    transformLayerMask(target, *bare, record(64, 64, matrix(2, 0, 0, 2, 0, 0)), QSize(64, 64), 0, nullptr);
+    target.transformMask(*bare, record(64, 64, matrix(2, 0, 0, 2, 0, 0)), QSize(64, 64), 0, nullptr);
     EXPECT_EQ(target.mask().get(), kept);
     EXPECT_EQ(target.maskOffset(), QPoint(3, 3));
 }
@@ -275,7 +275,7 @@ TEST(RasterMove, ShiftOrReCrop)
         const auto layer = patternLayer(100, 100);
         layer->setFlags(LayerFlags::ContentChanged);
         const PixelPlane* before = layer->planeRef().get();
-        layer->move(c.delta, QSize(100, 100), c.flags);
+        layer->move(c.delta, QSize(100, 100), nullptr, c.flags);
         EXPECT_EQ(layer->planeRef()->size(), c.size);
         EXPECT_EQ(layer->offset(), c.offset);
         EXPECT_EQ(layer->contentBounds(), c.bounds);
@@ -291,16 +291,16 @@ TEST(RasterMove, ShiftOrReCrop)
 TEST(MaskMove, ShiftReCropAndNoMask)
 {
     const auto layer = patternLayer(100, 100);
-    moveLayerMask(*layer, QPoint(5, 5), QSize(100, 100), 0);
+    layer->moveMask(QPoint(5, 5), QSize(100, 100), 0);
     EXPECT_FALSE(layer->mask());
     EXPECT_EQ(layer->maskOffset(), QPoint(0, 0));
 
     layer->setMask(squareMask(100, Rect(20, 20, 40, 40), 255));
-    moveLayerMask(*layer, QPoint(-30, 0), QSize(100, 100), 0x002);
+    layer->moveMask(QPoint(-30, 0), QSize(100, 100), 0x002);
     EXPECT_EQ(layer->maskOffset(), QPoint(-30, 0));
     EXPECT_TRUE(layer->hasFlag(LayerFlags::MaskChanged));
     layer->setMaskOffset(QPoint(0, 0));
-    moveLayerMask(*layer, QPoint(-30, 0), QSize(100, 100), 0);
+    layer->moveMask(QPoint(-30, 0), QSize(100, 100), 0);
     EXPECT_EQ(layer->maskOffset(), QPoint(-64, 0));
     EXPECT_EQ(layer->mask()->size(), QSize(164, 100));
     EXPECT_EQ(layer->maskBounds(), Rect(54, 20, 74, 40));

@@ -244,6 +244,43 @@ TYPED_TEST(RasterWorkerTypes, ExactHalvingMatchesTheBoxReducedReference)
     }
 }
 
+// A third of a 640 x 400 source whose 3 x 3 blocks are each one value: the
+// reduced grid is the blocks' values wherever the worker reads it, so every
+// destination pixel is the bilinear mix (2/3, 1/3 per axis) of four block
+// values; a block read from the wrong place shows at once.
+TEST(RasterWorkers, ReducedGridAcrossManyTilesAndChunks)
+{
+    const int W = 640, H = 400, bw = W / 3 + 1, bh = H / 3 + 1;
+    std::mt19937 rng(5);
+    std::vector<std::uint8_t> blocks(std::size_t(bw) * std::size_t(bh));
+    for (auto& b : blocks)
+        b = std::uint8_t(rng() % 256);
+    auto block = [&](int i, int j) {
+        return float(blocks[std::size_t(std::min(j, H / 3 - 1)) * std::size_t(bw) + std::size_t(std::min(i, W / 3 - 1))]);
+    };
+    PixelPlane src(kRGB, DataStorage::ElemU8, QSize(W, H));
+    std::vector<std::uint8_t> data(std::size_t(W) * std::size_t(H));
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            data[std::size_t(y) * std::size_t(W) + std::size_t(x)] = std::uint8_t(block(x / 3, y / 3));
+    for (std::uint32_t id = 2; id <= 4; ++id)
+        setChannelData(src, id, data);
+    PixelPlane dst(kRGB, DataStorage::ElemU8, QSize(W / 3, H / 3));
+    ASSERT_EQ(transformPlaneBilinear<std::uint8_t>(src, dst, dst.rect(), matrix(3, 0, 0, 3, 0, 0), nullptr, nullptr),
+              1);
+    const auto got = channelData<std::uint8_t>(dst, 3);
+    int bad = 0;
+    for (int y = 0; y < H / 3 && bad < 3; ++y)
+        for (int x = 0; x < W / 3 && bad < 3; ++x) {
+            const double want = (2 * (2 * block(x, y) + block(x + 1, y)) + (2 * block(x, y + 1) + block(x + 1, y + 1))) / 9;
+            const int v = got[std::size_t(y) * std::size_t(W / 3) + std::size_t(x)];
+            if (std::fabs(v - want) > 0.51) {
+                ADD_FAILURE() << "(" << x << ", " << y << "): " << v << " != " << want;
+                ++bad;
+            }
+        }
+}
+
 TYPED_TEST(RasterWorkerTypes, UniformSourceGivesSharedUniformTiles)
 {
     using T = TypeParam;

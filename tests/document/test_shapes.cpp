@@ -12,8 +12,6 @@
 
 #include "RenderTestSupport.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -26,6 +24,8 @@ using namespace Zelto::Document;
 using DataStorage::PixelPlane;
 using DataStorage::Rect;
 using RenderTest::matrix;
+using RenderTest::planeChecksum;
+using RenderTest::saveArtifact;
 
 namespace {
 
@@ -251,26 +251,6 @@ std::uint8_t pixel8(const PixelPlane& p, std::uint32_t id, int x, int y)
     return v;
 }
 
-std::uint32_t planeChecksum(const PixelPlane& p)
-{
-    std::vector<std::uint8_t> bytes(std::size_t(p.width()) * p.height() * 4);
-    DataStorage::tGetData(p, p.rect(), bytes.data(), std::uint32_t(p.width() * 4), DataStorage::PixelFormat::bgra8());
-    std::uint32_t h = 2166136261u;
-    for (std::uint8_t b : bytes)
-        h = (h ^ b) * 16777619u;
-    return h;
-}
-
-void saveArtifact(const PixelPlane& p, const QString& name)
-{
-    QImage image(p.width(), p.height(), QImage::Format_ARGB32);
-    DataStorage::tGetData(p, p.rect(), image.bits(), std::uint32_t(image.bytesPerLine()),
-                          DataStorage::PixelFormat::bgra8());
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../artifacts");
-    QDir().mkpath(dir);
-    image.save(dir + QLatin1Char('/') + name);
-}
-
 // As every writer does before drawing: the stroke-grown box of the
 // outlines moves to (0, 0).
 ShapesLayer::sDataHolder::ptr_t fitted(const ShapesLayer::sDataHolder::ptr_t& d)
@@ -398,7 +378,7 @@ TEST(ShapesLayerTest, RenderThroughATransformMovesTheOutlines)
     LayerTransform record;
     record.rect = ::Zelto::Detail::RectT<int>(0, 0, 40, 20);
     record.forward = matrix(2, 0, 0, 1, 10, 5);
-    moved.renderFrom(source, record, QSize(200, 200), cache);
+    moved.render(source, record, QSize(200, 200), &cache, 0, nullptr);
     // The source keeps its outline; the copy is twice as wide, drawn sharp
     // from (0, 0) of its plane, and its offset carries the position.
     EXPECT_EQ(source.data()->shapes->elements[0]->points[1].x, 40);
@@ -411,9 +391,48 @@ TEST(ShapesLayerTest, RenderThroughATransformMovesTheOutlines)
     EXPECT_EQ(a, 0);
     // A record that was never set up changes nothing.
     const auto* data = moved.data().get();
-    moved.renderFrom(source, LayerTransform(), QSize(200, 200), cache);
+    moved.render(source, LayerTransform(), QSize(200, 200), &cache, 0, nullptr);
     EXPECT_EQ(moved.data().get(), data);
     EXPECT_EQ(moved.offset(), QPoint(10, 5));
+}
+
+TEST(ShapesLayerTest, MoveDrawsAgainOnlyAGradientFixedToTheDocument)
+{
+    struct Case
+    {
+        const char* what;
+        std::uint8_t fillMode, alignWithLayer;
+        bool drawsAgain;
+    } cases[] = {
+        {"colour fill", 1, 0, false},
+        {"gradient on the layer", 2, 1, false},
+        {"gradient on the document", 2, 0, true},
+    };
+    for (const Case& c : cases) {
+        RenderCache cache;
+        ShapesLayer layer;
+        auto d = holder({rectOutline(0, 0, 100, 40)});
+        d->style.fillMode = c.fillMode;
+        d->style.alignWithLayer = c.alignWithLayer;
+        d->style.gradientSettings.dither = 0;
+        layer.setData(fitted(d));
+        ShapesLayer::renderShapes(layer.detachedData(), QSize(300, 100), layer.offset(), cache, nullptr);
+        layer.clearFlags(LayerFlags::ContentBits);
+        const ShapesLayer before(layer); // shares the record
+        const std::uint8_t leftGreen = pixel8(layer.plane(), 3, 10, 20);
+
+        layer.move(QPoint(150, 0), QSize(300, 100), &cache, 0);
+        EXPECT_EQ(layer.offset(), QPoint(150, 0)) << c.what;
+        EXPECT_EQ(layer.data() != before.data(), c.drawsAgain) << c.what << ": the record is detached to draw";
+        EXPECT_EQ(layer.hasFlag(LayerFlags::ContentChanged), c.drawsAgain) << c.what;
+        EXPECT_EQ(pixel8(before.plane(), 3, 10, 20), leftGreen) << c.what << ": the older version keeps its pixels";
+        // The document's gradient runs dark to light over 300 pixels: the
+        // shapes' left edge now lies halfway along it.
+        if (c.drawsAgain)
+            EXPECT_GT(pixel8(layer.plane(), 3, 10, 20), leftGreen + 100) << c.what;
+        else
+            EXPECT_EQ(pixel8(layer.plane(), 3, 10, 20), leftGreen) << c.what;
+    }
 }
 
 } // namespace

@@ -49,13 +49,13 @@ TEST(TextLayerTest, LayerWithoutARecordIsAnEmptyLayer)
     LayerTransform record;
     record.setup(0, 0, 10, 10);
     TextLayer source;
-    layer.renderFrom(source, record, cache);
+    layer.render(source, record, QSize(), &cache, 0, nullptr);
     const auto doc = DocTest::makeDocument(32, 32);
     layer.validate(*doc, false);
     EXPECT_FALSE(layer.holder());
     // move changes the offset only.
     layer.clearFlags(LayerFlags::ContentChanged);
-    layer.move(QPoint(5, -3), QSize(), 0);
+    layer.move(QPoint(5, -3), QSize(), nullptr, 0);
     EXPECT_EQ(layer.offset(), QPoint(5, -3));
     EXPECT_FALSE(layer.hasFlag(LayerFlags::ContentChanged));
 }
@@ -102,7 +102,7 @@ TEST(TextLayerTest, TransformsAccumulateOrDecompose)
         record.angle = degrees;
         record.sx = record.sy = scale;
         record.forward = matrix(scale * std::cos(a), scale * std::sin(a), -scale * std::sin(a), scale * std::cos(a), 0, 0);
-        to.renderFrom(from, record, cache);
+        to.render(from, record, QSize(), &cache, 0, nullptr);
         return to;
     };
     TextLayer once = rotate(source, 30, 1);
@@ -158,6 +158,30 @@ TEST(TextLayerTest, FirstLineTallerThanTheScratchImageStillDraws)
     h->renderText(region, context, &changed);
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_GT(h->plane.height(), 2048);
+}
+
+TEST(TextLayerTest, AnEditTouchesOnlyItsTiles)
+{
+    // One long line in a fixed box, so that the plane keeps its size.
+    auto h = textRecord(QString(40, QLatin1Char('a')));
+    h->boxSize = QSize(640, 40);
+    QAbstractTextDocumentLayout::PaintContext context;
+    h->renderText(RectSet(), context, nullptr);
+    const PixelPlane before(h->plane); // shares the tiles
+    QTextCursor cursor(h->document.get());
+    cursor.movePosition(QTextCursor::End);
+    cursor.deletePreviousChar();
+    cursor.insertText(QStringLiteral("W"));
+    h->renderText(RectSet(), context, nullptr);
+    ASSERT_EQ(h->plane.size(), before.size());
+    // Black text: its shape is all in the transparency.
+    const auto* now = h->plane.channel(DataStorage::ChannelAlpha);
+    const auto* old = before.channel(DataStorage::ChannelAlpha);
+    int differ = 0;
+    for (int t = 0; t < int(now->tileCount()); ++t)
+        differ += now->tileIdentity(t) != old->tileIdentity(t);
+    EXPECT_GE(differ, 1);
+    EXPECT_LE(differ, 2) << "the tile of the last letter (and its neighbour)";
 }
 
 } // namespace

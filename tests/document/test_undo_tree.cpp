@@ -355,8 +355,9 @@ TEST_F(UndoTreeTest, KeptGroupsFoldTheirResult)
         EXPECT_EQ(last.document.get(), result.get()) << c.kind;
         EXPECT_EQ(bool(last.child), c.childKept) << c.kind;
         EXPECT_EQ(tree.CurrentDocument().get(), result.get()) << c.kind;
-        if (c.kind == 3)
+        if (c.kind == 3) {
             EXPECT_EQ(tree.root()->document.get(), result.get());
+        }
     }
 }
 

@@ -4,10 +4,13 @@
 #include "DocTestSupport.h"
 #include "WorkSpaceFakes.h"
 
+#include "document/BufferMgr.h"
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Zelto;
 using namespace Zelto::Document;
@@ -18,6 +21,11 @@ using DocTest::FakeView;
 using DocTest::MessageCapture;
 
 namespace {
+
+class PlainFilter : public WorkSpaceFilter
+{
+    Q_OBJECT
+};
 
 class WorkSpaceTest : public ::testing::Test
 {
@@ -250,6 +258,46 @@ TEST_F(WorkSpaceTest, UndoBringsBackTheViewStateOfTheVersion)
     EXPECT_EQ(announced.back() & 0xC5u, 0xC5u);
 }
 
+TEST_F(WorkSpaceTest, UndoAcrossAResolutionChangeSetsTheRulersWithoutAnnouncingIt)
+{
+    openDocument();
+    FakeView view;
+    ws->setImageWindow(&view);
+    ws->TransactionBegin(QStringLiteral("Resolution"), QString(), Busy::Light);
+    MetaDataSection::ptr_t* section = ws->metaDataSectionForWrite("/STD");
+    (*section)->setValue("XResolution", 300);
+    (*section)->setValue("YResolution", 150);
+    (*section)->setValue("ResolutionUnit", 2);
+    ws->TransactionCommit();
+    ws->Undo();
+    EXPECT_EQ(view.rx, 72.0);
+    announced.clear();
+    ws->Redo();
+    EXPECT_EQ(view.rx, 300.0);
+    EXPECT_EQ(view.ry, 150.0);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0] & (Changes::Resolution | Changes::Guides), 0u) << "consumed before announcing";
+    ws->setImageWindow(nullptr);
+}
+
+TEST_F(WorkSpaceTest, UndoLevelsAndFilterRemovalAnnouncements)
+{
+    openDocument();
+    ws->setUndoLevels(5);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0] & (Changes::History | Changes::AnnounceNow), Changes::History | Changes::AnnounceNow);
+    EXPECT_EQ(announced[0] & (Changes::Tree | Changes::Everything), 0u);
+
+    announced.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "EmitRemove_NIG_Filter"));
+    EXPECT_TRUE(announced.empty()) << "nothing to remove without a filter";
+    WorkSpaceFilter::ptr_t filter(new PlainFilter);
+    ws->SetFilter(filter.get());
+    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "EmitRemove_NIG_Filter"));
+    EXPECT_EQ(announced, (std::vector<std::uint32_t>{Changes::RemoveFilter}));
+    ws->SetFilter(nullptr);
+}
+
 TEST_F(WorkSpaceTest, WriteAccessorsAnswerNothingForMissingLayers)
 {
     openDocument();
@@ -306,17 +354,31 @@ TEST_F(WorkSpaceTest, MalformedGuidesAreSkippedAndAnglesNormalised)
     EXPECT_EQ(back, (std::vector<Guide>{Guide{5, 6, -90}, Guide{7, 8, -180}, Guide{3, 4, 5}}));
 }
 
-TEST_F(WorkSpaceTest, UndoPutsTheStoredGuidesIntoTheView)
+TEST_F(WorkSpaceTest, GuideToolStepsAreUndoneIntoTheView)
 {
     openDocument();
     FakeView view;
     ws->setImageWindow(&view);
-    ws->commitGuides(QStringLiteral("New Guidelines"), {Guide{3, 4, 0}});
+    ASSERT_EQ(view.guideTool, &ws->guideTool());
+    EXPECT_EQ(view.guideTool->mode(), 1);
+    // The view's guide editing changed its guides and commits them.
+    view.shown = {Guide{3, 4, 0}};
+    view.guideTool->commitGuides(QStringLiteral("New Guidelines"));
+    EXPECT_EQ(ws->history().root()->items.back().title, QStringLiteral("New Guidelines"));
+    EXPECT_EQ(ws->document()->metaDataSection("/ZELTO")->value("Guidelines").toString(), QStringLiteral("3:4:0;"));
+    EXPECT_TRUE(ws->busyStack().empty());
     ws->Undo();
     EXPECT_TRUE(view.shown.empty());
     ws->Redo();
     EXPECT_EQ(view.shown, (std::vector<Guide>{Guide{3, 4, 0}}));
+
     ws->setImageWindow(nullptr);
+    EXPECT_EQ(view.abandonedEdits, 1) << "an edit in progress ends with the view";
+    EXPECT_EQ(view.guideTool, nullptr);
+    const std::size_t steps = ws->history().root()->items.size();
+    ws->guideTool().commitGuides(QStringLiteral("Delete Guideline"));
+    EXPECT_EQ(ws->history().root()->items.size(), steps) << "without a window nothing is committed";
+    EXPECT_TRUE(ws->document()->metaDataSection("/ZELTO"));
 }
 
 TEST_F(WorkSpaceTest, LayerFramesAndRulerResolution)
@@ -345,8 +407,25 @@ TEST_F(WorkSpaceTest, DocumentTypesTravelThroughQtMetaTypes)
                              "Zelto::Document::LayerGroup", "Zelto::Document::RasterLayer",
                              "Zelto::Document::AdjustLayer", "Zelto::Document::DocumentData",
                              "Zelto::Document::DocumentData::ptr_t", "Zelto::Document::LayerCombiner",
-                             "Zelto::Document::VariantDataHolder::ptr_t"})
+                             "Zelto::Document::VariantDataHolder::ptr_t", "Zelto::Document::ShapesLayer",
+                             "Zelto::Document::TextLayer", "Zelto::Document::TextOnPathLayer"})
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+    // A vector layer the meta type makes has no record: it is an empty layer
+    // that transforms, renders and validates without one.
+    for (const char* name :
+         {"Zelto::Document::ShapesLayer", "Zelto::Document::TextLayer", "Zelto::Document::TextOnPathLayer"}) {
+        const int type = QMetaType::type(name);
+        Layer* made = static_cast<Layer*>(QMetaType::create(type));
+        RenderCache cache;
+        LayerTransform record;
+        record.setup(0, 0, 10, 10);
+        EXPECT_TRUE(made->transform(&cache, true).isNull()) << name;
+        made->render(*made, record, QSize(10, 10), &cache, 0, nullptr);
+        made->validate(*DocTest::makeDocument(16, 16), false);
+        made->updateBounds(nullptr);
+        EXPECT_TRUE(made->contentBounds().isEmpty()) << name;
+        QMetaType::destroy(type, made);
+    }
     MetaData source;
     const int id = QMetaType::type("Zelto::Document::MetaData");
     MetaData* copy = static_cast<MetaData*>(QMetaType::create(id, &source));
@@ -376,6 +455,35 @@ TEST_F(WorkSpaceTest, DisplayChannelsFollowTheWorkingChannels)
         renderer->setWorkingChannels(s.working);
         ws->updateDisplayChannels(s.force);
         EXPECT_EQ(ws->displayChannels(), s.shown) << std::hex << s.working;
+    }
+}
+
+TEST_F(WorkSpaceTest, DisplayChannelsWithoutColourWorkChannelsFollowTheRenderedImage)
+{
+    openDocument();
+    struct Case
+    {
+        std::uint32_t rendered; // channels of the main image's first level
+        bool preparing;
+        std::uint32_t shown;
+    };
+    // Starting from green alone shown over an RGB document.
+    const Case cases[] = {
+        {0x201C, false, 0x6008},  // rendered RGB: the choice shown so far stays
+        {0x0, false, 0x601C},     // no levels: back to the document's colours
+        {0x2002, false, 0x601C},  // rendered gray: back to the document's colours
+        {0x0, true, 0x2008},      // still preparing: nothing changes
+    };
+    for (const Case& c : cases) {
+        renderer->setWorkingChannels(0x08);
+        renderer->preparing = false;
+        ws->updateDisplayChannels(true);
+        ASSERT_EQ(ws->displayChannels(), 0x2008u);
+        renderer->setWorkingChannels(0x4000);
+        renderer->mainChannels = c.rendered;
+        renderer->preparing = c.preparing;
+        ws->updateDisplayChannels(false);
+        EXPECT_EQ(ws->displayChannels(), c.shown) << std::hex << c.rendered;
     }
 }
 
@@ -416,6 +524,37 @@ TEST_F(WorkSpaceTest, NavigatorShowsTheMainImage)
     EXPECT_TRUE(second.isConnected(&renderer->mainImage));
     ws->setNavigator(nullptr);
     EXPECT_TRUE(second.sources.empty());
+}
+
+TEST_F(WorkSpaceTest, NavigatorOverlayImageAndTheWindowsNavigator)
+{
+    openDocument();
+    FakeView window, first, second;
+    ws->setImageWindow(&window);
+    ws->setNavigator(&first);
+    EXPECT_EQ(window.navigatorShown, &first);
+    const void* overlay = &ws->overlayPyramid();
+    EXPECT_FALSE(first.isConnected(overlay)) << "an empty overlay is not shown";
+
+    ws->overlayPyramid().assign(DataStorage::DataPyramid(0x201Cu, DataStorage::ElemU8, QSize(32, 16)));
+    ws->setNavigator(&second);
+    EXPECT_TRUE(first.sources.empty());
+    EXPECT_EQ(window.navigatorShown, &second);
+    ASSERT_TRUE(second.isConnected(overlay));
+    EXPECT_TRUE(second.sources[overlay].visible);
+    EXPECT_TRUE(second.isConnected(&renderer->mainImage));
+    // With an overlay the navigator keeps the main image as it is.
+    second.sources[&renderer->mainImage].visible = false;
+    ws->attachViews();
+    EXPECT_FALSE(second.sources[&renderer->mainImage].visible);
+
+    ws->setNavigator(nullptr);
+    EXPECT_TRUE(second.sources.empty());
+    EXPECT_EQ(window.navigatorShown, nullptr);
+    ws->setNavigator(&first);
+    ws->setImageWindow(nullptr);
+    EXPECT_EQ(window.navigatorShown, nullptr) << "a detached window shows no navigator";
+    ws->setNavigator(nullptr);
 }
 
 TEST_F(WorkSpaceTest, ColourPickingOnTheImage)
@@ -524,16 +663,6 @@ TEST_F(WorkSpaceTest, ExtraChannelSourceFollowsTheActiveChannel)
     ws->setImageWindow(nullptr);
 }
 
-TEST_F(WorkSpaceTest, ViewNotificationsReachTheRendererAndTheFilter)
-{
-    openDocument();
-    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "ImageWindowZoomed", Q_ARG(double, 2.5)));
-    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "ImageWindowMoved", Q_ARG(QPointF, QPointF(1, 2))));
-    ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "ImageWindowSized", Q_ARG(QSize, QSize(3, 4))));
-    EXPECT_EQ(renderer->zooms, (std::vector<double>{2.5}));
-    EXPECT_EQ(renderer->pans, 2);
-}
-
 // --- Filters ----------------------------------------------------------------------------
 
 class NamedFilter : public WorkSpaceFilter
@@ -545,22 +674,130 @@ class NamedFilter : public WorkSpaceFilter
 public:
     int activated = 0, deactivated = 0, attached = 0, detached = 0;
     int viewportAttached = 0, viewportDetached = 0;
+    int panelsBuilt = 0;
+    QObject* builtPanel = nullptr;
     std::vector<double> zooms;
+    std::vector<QSize> resized;
     std::vector<std::uint32_t> changes;
     void AttachViewport() override { ++viewportAttached; }
     void DetachViewport() override { ++viewportDetached; }
     void ViewZoomed(double z) override { zooms.push_back(z); }
+    void ViewResized(const QSize& s) override { resized.push_back(s); }
     void Activate() override { ++activated; }
     void Deactivate() override { ++deactivated; }
     void AttachView() override { ++attached; }
     void DetachView() override { ++detached; }
     void OnWorkSpaceChanges(std::uint32_t c) override { changes.push_back(c); }
+    QObject* panelWidget() override
+    {
+        ++panelsBuilt;
+        return builtPanel;
+    }
+    QObject* existingPanel() const override { return builtPanel; }
 };
 
-class PlainFilter : public WorkSpaceFilter
+// A tool that asks for the base image size.
+class SizedTool : public WorkSpaceFilter
 {
     Q_OBJECT
+public:
+    std::vector<QSize> sizes;
+    int WantsBaseImageSize() const override { return wants; }
+    bool BaseImageSized(const QSize& s) override
+    {
+        sizes.push_back(s);
+        return true;
+    }
+    int wants = 1;
 };
+
+// What the image window and the renderer emit.
+class WindowSignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void EffectSchemeChanged(int item);
+    void SetBaseImage();
+    void ImageZoomed(double zoom);
+    void ViewportMoved(const QPointF& pivot);
+    void ViewportSized(const QSize& size);
+};
+
+class RendererSignals : public QObject
+{
+    Q_OBJECT
+signals:
+    void Validated(const Zelto::Document::DocumentData* document);
+};
+
+TEST_F(WorkSpaceTest, WindowSignalsAreConnectedByNameUntilTheWindowLeaves)
+{
+    openDocument();
+    WindowSignals window;
+    QObject viewport;
+    FakeView view;
+    view.window = &window;
+    view.viewportObject = &viewport;
+    view.base = QSize(640, 480);
+    RefPtr<NamedFilter> filter(new NamedFilter);
+    RefPtr<SizedTool> tool(new SizedTool);
+    ws->setImageWindow(&view);
+    ws->SetTool(tool.get());
+
+    emit window.ImageZoomed(2.5);
+    emit window.ViewportMoved(QPointF(1, 2));
+    emit window.ViewportSized(QSize(3, 4));
+    emit window.SetBaseImage();
+    EXPECT_EQ(renderer->zooms, (std::vector<double>{2.5}));
+    EXPECT_EQ(renderer->pans, 2);
+    EXPECT_EQ(tool->sizes, (std::vector<QSize>{QSize(640, 480)})) << "the tool asked for the size";
+    tool->wants = 0;
+    emit window.SetBaseImage();
+    EXPECT_EQ(tool->sizes.size(), 1u) << "a tool that does not ask gets nothing";
+
+    ws->SetFilter(filter.get());
+    emit window.SetBaseImage();
+    EXPECT_EQ(filter->resized, (std::vector<QSize>{QSize(640, 480)}));
+    view.checker = CheckerScheme{Qt::red, Qt::blue, 4};
+    emit window.EffectSchemeChanged(1);
+
+    // Connections from the workspace to the viewport go with the window.
+    int reachedViewport = 0;
+    QObject::connect(ws.get(), &WorkSpace::WorkSpaceChanges, &viewport, [&] { ++reachedViewport; });
+    ws->setImageWindow(nullptr);
+    EXPECT_EQ(view.checker, (CheckerScheme{Qt::red, Qt::blue, 4})) << "the user's change was saved";
+    emit window.ImageZoomed(4);
+    emit window.SetBaseImage();
+    EXPECT_EQ(renderer->zooms.size(), 1u);
+    EXPECT_EQ(filter->resized.size(), 1u);
+    paint(1, Rect(0, 0, 1, 1), 1);
+    ws->Undo();
+    EXPECT_EQ(reachedViewport, 0);
+    ws->SetFilter(nullptr);
+}
+
+TEST_F(WorkSpaceTest, RendererValidationReattachesDeferredViews)
+{
+    RendererSignals emitter;
+    FakeView view;
+    auto r = std::make_unique<FakeRenderer>();
+    FakeRenderer* fake = r.get();
+    fake->validatedNotifier = &emitter;
+    WorkSpace other(3, false, std::move(r));
+    snapshots_t snaps;
+    snaps.list.push_back({DocTest::makeDocument(64, 64), QString()});
+    other.open(snaps, QStringLiteral("Doc"), true);
+    other.setImageWindow(&view);
+    view.sources[&fake->mainImage].visible = false;
+    fake->validated = false;
+    other.notifyChanges(Changes::ReattachViews | Changes::AnnounceNow);
+    ASSERT_EQ(other.deferredViewUpdates() & 0x1, 0x1u);
+    EXPECT_FALSE(view.sources[&fake->mainImage].visible);
+    emit emitter.Validated(other.document().get());
+    EXPECT_EQ(other.deferredViewUpdates() & 0x3, 0u);
+    EXPECT_TRUE(view.sources[&fake->mainImage].visible);
+    other.setImageWindow(nullptr);
+}
 
 TEST_F(WorkSpaceTest, FilterNamesAndApplicability)
 {
@@ -581,6 +818,86 @@ TEST_F(WorkSpaceTest, FilterNamesAndApplicability)
     ws->TransactionBegin(QStringLiteral("t"), QString(), Busy::Light);
     EXPECT_EQ(named->checkApplicable(ws.get()), QStringLiteral("Work Space in transaction"));
     ws->TransactionRollback();
+}
+
+// Records which hook the proxy reached, with its arguments.
+class HookFilter : public WorkSpaceFilter
+{
+    Q_OBJECT
+public:
+    std::vector<QString> calls;
+    void ViewActivated() override { calls.push_back(QStringLiteral("activated")); }
+    void SplitTabChanged(int i) override { calls.push_back(QStringLiteral("tab %1").arg(i)); }
+    void ViewDeactivated() override { calls.push_back(QStringLiteral("deactivated")); }
+    void ViewMoved(const QPointF& p) override { calls.push_back(QStringLiteral("moved %1").arg(p.x())); }
+    void ViewResized(const QSize& s) override { calls.push_back(QStringLiteral("resized %1").arg(s.width())); }
+    void NavigatorResized() override { calls.push_back(QStringLiteral("navigator")); }
+    int ViewInteraction(int phase) override
+    {
+        calls.push_back(QStringLiteral("interaction %1").arg(phase));
+        return 7;
+    }
+    void ViewFlagChanged(int what, bool on) override { calls.push_back(QStringLiteral("flag %1 %2").arg(what).arg(on)); }
+    void ViewStateChanged(int what, bool on) override
+    {
+        calls.push_back(QStringLiteral("state %1 %2").arg(what).arg(on));
+    }
+};
+
+TEST_F(WorkSpaceTest, ProxyForwardsEveryViewNotificationAndTheBaseAnswersNeutrally)
+{
+    RefPtr<HookFilter> f(new HookFilter);
+    Document::Detail::ProxyWorkSpaceFilter& p = f->proxy();
+    struct Case
+    {
+        std::function<void()> call;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {[&] { EXPECT_EQ(p.viewInteraction(2), 7); }, "interaction 2"},
+        {[&] { p.viewActivated(); }, "activated"},
+        {[&] { p.splitTabChanged(3); }, "tab 3"},
+        {[&] { p.viewDeactivated(); }, "deactivated"},
+        {[&] { p.viewportMoved(QPointF(5, 6)); }, "moved 5"},
+        {[&] { p.viewportResized(QSize(9, 8)); }, "resized 9"},
+        {[&] { p.navigatorResized(); }, "navigator"},
+        {[&] { p.viewFlagChanged(4, 256); }, "flag 4 1"}, // narrowed to bool, not truncated to a byte
+        {[&] { p.viewStateChanged(5, 0); }, "state 5 0"},
+    };
+    for (const Case& c : cases) {
+        f->calls.clear();
+        c.call();
+        EXPECT_EQ(f->calls, (std::vector<QString>{QString::fromLatin1(c.reached)}));
+    }
+
+    PlainFilter plain;
+    EXPECT_EQ(plain.WantsBaseImageSize(), 0);
+    EXPECT_TRUE(plain.BaseImageSized(QSize(1, 1)));
+    EXPECT_EQ(plain.CursorQuery(), 0);
+    EXPECT_EQ(plain.MenuActionState(1), 0);
+    EXPECT_EQ(plain.AddonsCount(), 0);
+    EXPECT_EQ(plain.UndoFlags(), 0);
+    EXPECT_EQ(plain.PreviewFlags(), 0);
+    EXPECT_EQ(plain.existingPanel(), nullptr);
+    EXPECT_EQ(plain.panelWidget(), nullptr);
+    EXPECT_TRUE(plain.addonWidgets().isEmpty());
+    EXPECT_EQ(&plain.addonWidgets(), &f->addonWidgets()) << "one shared empty list";
+}
+
+TEST_F(WorkSpaceTest, BindingBuildsThePanelOnlyWhenNoneExists)
+{
+    openDocument();
+    FakeView view;
+    ws->setImageWindow(&view);
+    QObject panel;
+    RefPtr<NamedFilter> fresh(new NamedFilter), built(new NamedFilter);
+    built->builtPanel = &panel;
+    ws->SetFilter(fresh.get());
+    EXPECT_EQ(fresh->panelsBuilt, 1);
+    ws->SetFilter(built.get());
+    EXPECT_EQ(built->panelsBuilt, 0);
+    ws->SetFilter(nullptr);
+    ws->setImageWindow(nullptr);
 }
 
 TEST_F(WorkSpaceTest, FilterBindingFollowsTheWorkspace)
@@ -623,6 +940,18 @@ TEST_F(WorkSpaceTest, FilterBindingFollowsTheWorkspace)
 }
 
 // --- Thumbnails -----------------------------------------------------------------------------
+
+TEST_F(WorkSpaceTest, ThumbnailSwitchFollowsTheConstructorAndTheOwner)
+{
+    EXPECT_TRUE(renderer->thumbnailSwitch);
+    ws->setThumbnailsEnabled(false);
+    EXPECT_FALSE(renderer->thumbnailSwitch);
+    auto r = std::make_unique<FakeRenderer>();
+    r->thumbnailSwitch = true;
+    FakeRenderer* other = r.get();
+    WorkSpace without(3, false, std::move(r));
+    EXPECT_FALSE(other->thumbnailSwitch);
+}
 
 TEST_F(WorkSpaceTest, ThumbnailsReachLaterVersionsUntilANewerOne)
 {

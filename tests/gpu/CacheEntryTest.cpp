@@ -126,19 +126,96 @@ TEST(CacheEntry, ExtraChannelBesideColourStaysOutOfTheConversion)
     EXPECT_EQ(t[20], 0xCD);
 }
 
-// A Lab image without any profile is shown through a default conversion,
-// never with its raw Lab bytes as blue, green and red.
-TEST(CacheEntry, LabWithoutTransformIsConvertedByDefault)
+// Lab and CMYK images without any profile are shown through a default
+// conversion, never with their raw bytes as blue, green and red.
+TEST(CacheEntry, LabAndCmykWithoutTransformAreConvertedByDefault)
 {
-    // L = 100 %, a = b = 0: white; L = 0: black.
-    auto p = makePyramid({9, 10, 11}, 2, 1, [](int x, int, int k, uint8_t* o) { *o = k == 0 ? uint8_t(x ? 0 : 255) : 128; });
-    Entry e(p.get(), 0xE00, {});
-    EXPECT_EQ(e.format, BGRX8888);
-    ASSERT_TRUE(e.processing);
-    EXPECT_EQ(e.mode, 1);
-    const auto t = fill(e, 2, 1);
-    for (int c = 0; c < 3; ++c) {
-        EXPECT_GE(t[size_t(c)], 250) << c;
-        EXPECT_LE(t[size_t(4 + c)], 5) << c;
+    struct Case
+    {
+        const char* what;
+        std::vector<uint32_t> ids;
+        uint32_t mask;
+        uint8_t paper[4], ink[4];  // first pixel light, second dark
+        int light, dark;           // bounds of the shown components
+    } cases[] = {
+        {"Lab", {9, 10, 11}, 0xE00, {255, 128, 128}, {0, 128, 128}, 250, 5},
+        // No ink is paper white; all four inks are a deep black.
+        {"CMYK", {5, 6, 7, 8}, 0x1E0, {0, 0, 0, 0}, {255, 255, 255, 255}, 200, 60},
+    };
+    for (const auto& c : cases) {
+        auto p = makePyramid(c.ids, 2, 1, [&](int x, int, int k, uint8_t* o) { *o = x ? c.ink[k] : c.paper[k]; });
+        Entry e(p.get(), c.mask, {});
+        EXPECT_EQ(e.format, BGRX8888) << c.what;
+        ASSERT_TRUE(e.processing) << c.what;
+        EXPECT_EQ(e.mode, 1) << c.what;
+        const auto t = fill(e, 2, 1);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GE(t[size_t(k)], c.light) << c.what << " " << k;
+            EXPECT_LE(t[size_t(4 + k)], c.dark) << c.what << " " << k;
+        }
     }
+}
+
+// Converted pixels are kept per level: filling a tile again converts nothing,
+// and a change converts again only its 64-pixel storage tiles, once for every
+// grid that shares the entry.
+TEST(CacheEntry, ConvertedPixelsAreCachedUntilTheirRegionChanges)
+{
+    const int w = 200, h = 130;
+    auto p = makePyramid({9, 10, 11}, w, h, [](int x, int y, int k, uint8_t* o) {
+        *o = k == 0 ? uint8_t(255 - (x + y) % 5) : 128;  // near white, no tile uniform
+    });
+    Entry e(p.get(), 0xE00, {});
+    ASSERT_EQ(e.mode, 1);
+    ASSERT_EQ(e.cache.size(), size_t(p->levelCount()));
+    const auto first = fill(e, w, h);
+    EXPECT_EQ(e.convertedPixels, uint64_t(w) * h);
+    EXPECT_EQ(fill(e, w, h), first);
+    EXPECT_EQ(e.convertedPixels, uint64_t(w) * h) << "served from the cache";
+
+    // One pixel turns black.
+    const uint32_t lab[] = {9, 10, 11};
+    const uint8_t black[3] = {0, 128, 128};
+    RectSet one;
+    one.rects.push_back(Rect(100, 70, 101, 71));
+    p->fillRects(one, black, PixelFormat(lab, 3, ElemU8));
+    p->changed().rects.assign(1, Rect(100, 70, 101, 71));
+    e.SetStamp(7);
+    e.SetStamp(7);  // a second grid applying the same change
+    const auto after = fill(e, w, h);
+    EXPECT_EQ(e.convertedPixels, uint64_t(w) * h + 64 * 64) << "only the storage tile of the change";
+    for (int c = 0; c < 3; ++c)
+        EXPECT_LE(after[(size_t(70) * w + 100) * 4 + c], 5) << c;
+    int differing = 0;
+    for (size_t i = 0; i < size_t(w) * h * 4; ++i)
+        differing += after[i] != first[i];
+    EXPECT_EQ(differing, 3) << "nothing else changed";
+
+    // The next level converts on its own, once.
+    std::vector<uint8_t> half(size_t(100) * 65 * 4);
+    EXPECT_TRUE(e.Fill(1, Zelto::Detail::RectT<int>(0, 0, 100, 65), half.data(), 400));
+    const uint64_t afterLevel1 = e.convertedPixels;
+    EXPECT_EQ(afterLevel1, uint64_t(w) * h + 64 * 64 + 100 * 65);
+    EXPECT_TRUE(e.Fill(1, Zelto::Detail::RectT<int>(0, 0, 100, 65), half.data(), 400));
+    EXPECT_EQ(e.convertedPixels, afterLevel1);
+
+    // A new setup (a recreated pyramid) converts everything again.
+    e.Setup(8, 0xE00, {});
+    fill(e, w, h);
+    EXPECT_EQ(e.convertedPixels, afterLevel1 + uint64_t(w) * h);
+}
+
+// A uniform storage tile converts a single pixel and fills the cache with it.
+TEST(CacheEntry, UniformTilesConvertOnePixel)
+{
+    const int w = 200, h = 130;  // 4 x 3 storage tiles
+    auto p = makePyramid({9, 10, 11}, w, h, [](int, int, int k, uint8_t* o) { *o = k == 0 ? 255 : 128; });
+    Entry e(p.get(), 0xE00, {});
+    ASSERT_EQ(e.mode, 1);
+    const auto t = fill(e, w, h);
+    EXPECT_EQ(e.convertedPixels, 12u);
+    for (size_t i = 0; i < size_t(w) * h; ++i)
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(t[i * 4 + c], t[size_t(c)]) << i;
+    EXPECT_GE(t[0], 250);
 }

@@ -124,6 +124,39 @@ TEST_F(RegisteredApp, InstalledCataloguesTranslateTheirContexts)
     }
 }
 
+// Every language names the 28 blend modes in context "Combiners" and gives
+// each its hint: one paragraph led by the translated name in bold dark blue
+// and two line breaks.
+TEST_F(RegisteredApp, EveryLanguageNamesAndHintsTheBlendModes)
+{
+    const char* const modes[] = {"Pass Through", "Normal",      "Dissolve",    "Darken",      "Multiply",
+                                 "Color Burn",   "Linear Burn", "Darker Color", "Lighten",    "Screen",
+                                 "Color Dodge",  "Linear Dodge", "Lighter Color", "Overlay",  "Soft Light",
+                                 "Hard Light",   "Linear Light", "Vivid Light", "Pin Light",  "Hard Mix",
+                                 "Difference",   "Exclusion",   "Subtract",    "Divide",      "Hue",
+                                 "Saturation",   "Color",       "Luminosity"};
+    for (const char* code : kCodes) {
+        app->switchLanguage(QString::fromLatin1(code));
+        QStringList names;
+        for (const char* mode : modes) {
+            SCOPED_TRACE(std::string(code) + " " + mode);
+            const QString name = QCoreApplication::translate("Combiners", mode);
+            const QByteArray key = QString::fromLatin1(mode).remove(QLatin1Char(' ')).toLatin1() + "_HINT";
+            const QString hint = QCoreApplication::translate("Combiners", key.constData());
+            EXPECT_TRUE(hint.startsWith(QStringLiteral("<p><b><font color=\"#18115A\">") + name +
+                                        QStringLiteral("</font></b><br><br>")))
+                << hint.toStdString();
+            EXPECT_TRUE(hint.endsWith(QStringLiteral("</p>")));
+            EXPECT_GT(hint.size(), key.size() + 40);
+            names << name;
+        }
+        names.removeDuplicates();
+        EXPECT_EQ(names.size(), int(std::size(modes))) << code << ": every mode has a name of its own";
+    }
+    app->switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate("Combiners", "Color Burn"), QStringLiteral("Farbig nachbelichten"));
+}
+
 TEST_F(RegisteredApp, ApplicationIconHasEveryRenderedSize)
 {
     QList<QSize> sizes = app->applicationIcon().availableSizes();

@@ -1,0 +1,273 @@
+#pragma once
+// Render nodes of the scene graph. A node stands for one layer (or, for the
+// clipping-mask and anchor nodes, for a construct around layers), follows
+// that layer across document versions, keeps copies of the layer's mask and
+// pixels in document coordinates, and renders its output per level into a
+// PlaneTileGrid of its own before mixing it onto the plane beneath.
+//
+// The GUI thread builds, prepares and collects changes (prepareCaches,
+// collectChanges); the render job calls prepareRegion and process, never
+// while the GUI thread changes the tree. Nodes take no locks.
+
+#include "document/Layer.h"
+#include "document/RasterLayer.h"
+#include "document/SceneCombine.h"
+#include "document/SceneTiles.h"
+
+#include <QPointer>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+
+class DocumentData;
+
+namespace Detail {
+
+// Non-zero asks a render to stop; tested between operator applications.
+using CancelWord = std::atomic<std::uint32_t>;
+
+enum NodeKind : std::uint32_t {
+    KindGroup = 0,
+    KindAdjust = 1,
+    KindRaster = 2,
+    KindText = 3,
+    KindShapes = 4,
+    KindTextOnPath = 5,
+    KindClippingMask = 6,
+    KindAnchor = 7
+};
+
+// Scopes of invalidateChannels.
+constexpr int kScopeFull = -1;
+constexpr int kScopeOutput = -2;
+constexpr int kScopeContent = -3;
+constexpr int kScopeRestructure = -4;
+
+class cBaseNodeSG : public RefCountedMT
+{
+public:
+    using ptr_t = RefPtr<cBaseNodeSG>;
+
+    cBaseNodeSG(std::uint32_t kind, std::uint32_t parentId, Layer* layer);
+    ~cBaseNodeSG() override;
+
+    virtual cBaseNodeSG* findNode(std::uint32_t layerId);
+    virtual void invalidateRect(std::uint32_t channels, const Rect& r);
+    virtual void invalidateRegion(std::uint32_t channels, const RectSet& set);
+    virtual void invalidateChannels(std::uint32_t channels, int scope);
+    virtual void commitLayer();
+    virtual void bindDocument(const DocumentData& document);
+    virtual void prepareCaches(const PixelFormat& format, QSize size, const ProfileRef& profile,
+                               cBaseNodeSG* previous, int shift) = 0;
+    virtual void collectChanges(DirtyRegion& below, bool visible, bool& resumable) = 0;
+    virtual void prepareRegion(int level, const Rect& asked, Rect& region);
+    virtual void swapCaches(cBaseNodeSG& other);
+    virtual void updateMaskCache(DirtyRegion& out);
+    virtual void updateContentCache(const PixelPlane& plane, DirtyRegion& out);
+    virtual void process(CachedLevel& target, const DirtyRegion& region, bool resume, Rect& painted,
+                         const CancelWord& cancel, ScratchPlaneMap* scratch) = 0;
+
+    // Points the node at a new object of its layer (the workspace detached it).
+    void setCurrentLayer(Layer* layer) { currentLayer = layer; }
+    Layer* layer() const { return currentLayer.data(); }
+
+    std::uint32_t kind;
+    std::uint32_t parentId;
+    std::uint32_t layerId;
+    QPointer<Layer> validatedLayer;
+    QPointer<Layer> currentLayer;
+    PlaneTileGrid cache;
+    RectSet margin;
+    DirtyRegion changes;
+    std::uint32_t fullChannels = 0;
+    std::uint32_t outputChannels = 0;
+    std::uint32_t contentChannels = 0;
+    bool enabled = true;
+    bool effectsOff = false;
+    PlaneTilePyramid maskCache;
+    Rect maskBounds;
+    PlaneTilePyramid contentCache;
+    Rect contentBounds;
+    std::uint32_t layerChannels = 0;
+    bool maskEnabled = false;
+    LayerCombiner::ptr_t combiner;
+    LayerCombinerFilter::ptr_t blendIf;
+
+protected:
+    void initCaches(const PixelFormat& format, QSize size, const ProfileRef& profile);
+    std::uint32_t cacheChannelMask() const;
+    Rect wholeArea() const { return cache.levelZeroRect(); }
+    int diffLayer(cBaseNodeSG* previous, bool maskOnly);
+    void invalidateWholeCache();
+    int propagateChanges(DirtyRegion& below, DirtyRegion& own, bool visible);
+    // Captures the layer's combiner, blend-if filter and channel mask.
+    void captureLayerState();
+    // The captured blend-if ranges fade the node's transparency over the
+    // colour rectangles of work, testing the node's pixels and the backdrop.
+    void applyBlendIf(PixelPlane& ownPlane, const PixelPlane& targetPlane, const DirtyRegion& work,
+                      ScratchPlaneMap* scratch) const;
+    // The other version diffLayer compares with.
+    Layer* otherVersion(cBaseNodeSG* previous) const;
+    // The caller's painted bounds widened by painted.
+    static void widenPainted(Rect& bounds, const Rect& painted);
+};
+
+bool isPassThroughBlendIf(const LayerCombinerFilter* filter);
+
+// Per-tile steps the node kinds share.
+inline bool cancelled(const CancelWord& cancel)
+{
+    return cancel.load(std::memory_order_acquire) != 0;
+}
+// result = a x b over the rectangles (result may be a).
+void multiplyChannels(DataStorage::DataChannel* result, const DataStorage::DataChannel* a,
+                      const DataStorage::DataChannel* b, const RectSet& rects);
+// The plane's transparency over the rectangles becomes a dissolve pattern
+// of 0 and full values by the combiner's opacity.
+void dissolveAlpha(PixelPlane& plane, const RectSet& rects, const LayerCombiner& combiner);
+// Changed transparency follows a changed mask: the channel-14 set joins 13.
+void maskChangesToAlpha(DirtyRegion& region);
+
+// Raster, text, shapes and text-on-path layers: the layer's plane, placed in
+// document coordinates, composed with its mask and combiner.
+class cBaseRasterLayerSG : public cBaseNodeSG
+{
+public:
+    cBaseRasterLayerSG(std::uint32_t kind, std::uint32_t parentId, Layer* layer) : cBaseNodeSG(kind, parentId, layer) {}
+
+    void prepareCaches(const PixelFormat& format, QSize size, const ProfileRef& profile, cBaseNodeSG* previous,
+                       int shift) override;
+    void collectChanges(DirtyRegion& below, bool visible, bool& resumable) override;
+    void process(CachedLevel& target, const DirtyRegion& region, bool resume, Rect& painted,
+                 const CancelWord& cancel, ScratchPlaneMap* scratch) override;
+    void diffContent(cBaseNodeSG* previous);
+};
+
+class cRasterLayerSG : public cBaseRasterLayerSG
+{
+public:
+    cRasterLayerSG(std::uint32_t parentId, Layer* layer) : cBaseRasterLayerSG(KindRaster, parentId, layer) {}
+};
+class cTextLayerSG : public cBaseRasterLayerSG
+{
+public:
+    cTextLayerSG(std::uint32_t parentId, Layer* layer) : cBaseRasterLayerSG(KindText, parentId, layer) {}
+};
+class cShapesLayerSG : public cBaseRasterLayerSG
+{
+public:
+    cShapesLayerSG(std::uint32_t parentId, Layer* layer) : cBaseRasterLayerSG(KindShapes, parentId, layer) {}
+};
+class cTextOnPathLayerSG : public cBaseRasterLayerSG
+{
+public:
+    cTextOnPathLayerSG(std::uint32_t parentId, Layer* layer) : cBaseRasterLayerSG(KindTextOnPath, parentId, layer) {}
+};
+
+// A layer group: a normal group renders its members into its own plane and
+// mixes that; a pass-through group lets them paint straight into the plane
+// beneath (through a copy of it when the group has a mask).
+class cGroupLayerSG : public cBaseNodeSG
+{
+public:
+    cGroupLayerSG(std::uint32_t parentId, Layer* layer) : cBaseNodeSG(KindGroup, parentId, layer) {}
+    ~cGroupLayerSG() override;
+
+    cBaseNodeSG* findNode(std::uint32_t layerId) override;
+    void invalidateChannels(std::uint32_t channels, int scope) override;
+    void commitLayer() override;
+    void bindDocument(const DocumentData& document) override;
+    void prepareCaches(const PixelFormat& format, QSize size, const ProfileRef& profile, cBaseNodeSG* previous,
+                       int shift) override;
+    void collectChanges(DirtyRegion& below, bool visible, bool& resumable) override;
+    void prepareRegion(int level, const Rect& asked, Rect& region) override;
+    void process(CachedLevel& target, const DirtyRegion& region, bool resume, Rect& painted,
+                 const CancelWord& cancel, ScratchPlaneMap* scratch) override;
+
+    bool isPassThrough() const;
+
+    std::vector<cBaseNodeSG::ptr_t> children;
+    int resumeIndex = -1;
+
+private:
+    int startIndex(int level, const DirtyRegion& region) const;
+    void processPassThrough(CachedLevel& target, const DirtyRegion& region, Rect& painted, const CancelWord& cancel,
+                            ScratchPlaneMap* scratch);
+    void processMaskedPassThrough(CachedLevel& target, const DirtyRegion& region, DirtyRegion& work, Rect& painted,
+                                  const CancelWord& cancel, ScratchPlaneMap* scratch);
+    void processNormal(CachedLevel& target, const DirtyRegion& region, DirtyRegion& work, Rect& painted,
+                       const CancelWord& cancel, ScratchPlaneMap* scratch);
+    void finish(int level, Rect& bounds, const Rect& painted);
+};
+
+// A base layer with the run of layers clipped to it.
+class cClippingMaskSG : public cBaseNodeSG
+{
+public:
+    cClippingMaskSG(std::uint32_t parentId, const cBaseNodeSG::ptr_t& base, std::vector<cBaseNodeSG::ptr_t> clipped);
+    ~cClippingMaskSG() override;
+
+    cBaseNodeSG* findNode(std::uint32_t layerId) override;
+    void commitLayer() override;
+    void bindDocument(const DocumentData& document) override;
+    void prepareCaches(const PixelFormat& format, QSize size, const ProfileRef& profile, cBaseNodeSG* previous,
+                       int shift) override;
+    void collectChanges(DirtyRegion& below, bool visible, bool& resumable) override;
+    void prepareRegion(int level, const Rect& asked, Rect& region) override;
+    void process(CachedLevel& target, const DirtyRegion& region, bool resume, Rect& painted,
+                 const CancelWord& cancel, ScratchPlaneMap* scratch) override;
+
+    cBaseNodeSG::ptr_t baseNode;
+    std::vector<cBaseNodeSG::ptr_t> clippedNodes;
+    int resumeIndex = -1;
+};
+
+// An adjustment layer reworks a copy of what lies beneath it.
+class cAdjustLayerSG : public cBaseNodeSG
+{
+public:
+    cAdjustLayerSG(std::uint32_t parentId, Layer* layer) : cBaseNodeSG(KindAdjust, parentId, layer) {}
+
+    void prepareCaches(const PixelFormat& format, QSize size, const ProfileRef& profile, cBaseNodeSG* previous,
+                       int shift) override;
+    void collectChanges(DirtyRegion& below, bool visible, bool& resumable) override;
+    void swapCaches(cBaseNodeSG& other) override;
+    void process(CachedLevel& target, const DirtyRegion& region, bool resume, Rect& painted,
+                 const CancelWord& cancel, ScratchPlaneMap* scratch) override;
+
+    Adjustment::ptr_t adjustment;
+    PlaneTileGrid workCache;
+    ScratchPlaneCache scratchPlanes;
+
+private:
+    const Adjustment* currentAdjustment() const;
+};
+
+// Caches the composite of everything beneath it in its list, so that a
+// render can start there instead of at the bottom.
+class cAnchorBgrSG : public cBaseNodeSG
+{
+public:
+    cAnchorBgrSG(std::uint32_t parentId, std::uint32_t tag);
+
+    void prepareCaches(const PixelFormat& format, QSize size, const ProfileRef& profile, cBaseNodeSG* previous,
+                       int shift) override;
+    void collectChanges(DirtyRegion& below, bool visible, bool& resumable) override;
+    void swapCaches(cBaseNodeSG& other) override;
+    void process(CachedLevel& target, const DirtyRegion& region, bool resume, Rect& painted,
+                 const CancelWord& cancel, ScratchPlaneMap* scratch) override;
+
+    bool cacheValid = false;
+};
+
+// Whether a render may start at the node: an anchor with a valid cache that
+// is clean at the level inside the region.
+bool canResume(const cBaseNodeSG* node, int level, const DirtyRegion& region);
+
+} // namespace Detail
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,102 @@
+#pragma once
+// Builders of small layered documents for the scene-graph tests, and a
+// straightforward reference composite made layer by layer with the same
+// combine call the nodes use.
+
+#include "DocTestSupport.h"
+
+#include "datastorage/PlaneTransfer.h"
+#include "document/DocumentData.h"
+#include "document/RasterLayer.h"
+#include "document/SceneGraph.h"
+
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+namespace SceneTest {
+
+using namespace Zelto;
+using namespace Zelto::Document;
+using Zelto::DataStorage::PixelPlane;
+using Zelto::DataStorage::Rect;
+
+struct Colour
+{
+    std::uint8_t r, g, b, a;
+};
+
+// A raster layer at geometry's position: a horizontal ramp from the colour
+// (so tiles differ), with its alpha.
+Layer::ptr_t raster(std::uint32_t id, const QRect& geometry, Colour c, double opacity = 1.0, int mode = 2);
+LayerGroup::ptr_t group(std::uint32_t id, std::vector<Layer::ptr_t> topFirst, double opacity = 1.0, int mode = 2);
+// Gives the layer a mask: value inside the rectangle (mask coordinates),
+// zero elsewhere, over a mask channel of the size at the offset.
+void addMask(Layer& layer, QSize size, QPoint offset, const QRect& inside, std::uint8_t value);
+void setClipped(Layer& layer, bool on = true);
+void setVisible(Layer& layer, bool on);
+// An RGBA 8-bit document holding the layers (top first) in its root.
+DocumentData::ptr_t document(QSize size, std::vector<Layer::ptr_t> topFirst);
+
+// The composite of the document, made layer by layer.
+PixelPlane::ptr_t referenceComposite(const DocumentData& document);
+
+// Number of differing samples between two planes over the channels.
+std::int64_t differences(const PixelPlane& a, const PixelPlane& b, std::uint32_t channels);
+
+// A viewport at a zoom showing an image rectangle.
+class FakeViewport : public Zelto::Document::Detail::SceneViewport
+{
+public:
+    double zoom = 1.0;
+    QRectF visible;
+    double imageZoom() const override { return zoom; }
+    QRectF visibleImageRect() const override { return visible; }
+};
+
+// An identity, colour-only adjustment that can hold the render job inside
+// apply() until the test releases it.
+class GateAdjustment : public Adjustment
+{
+public:
+    Scriptable* clone() const override { return new GateAdjustment(*this); }
+    bool supportsColorModel(int model) const override { return acceptAll && model > 0; }
+    void adaptToColorModel(int) override {}
+    void apply(const PixelPlane&, PixelPlane&, const DataStorage::ChannelRegions&, int,
+               ScratchPlaneCache*) const override;
+
+    bool acceptAll = true;
+    // apply() blocks on the call that brings the countdown to zero.
+    static std::atomic<int> countdown;
+    static std::atomic<bool> entered;
+    static std::atomic<bool> released;
+};
+
+// Processes events until the condition holds or about the seconds passed.
+template <class Condition>
+bool pumpUntil(Condition condition, int seconds = 20);
+
+// Counts the Validated signals of a scene graph.
+struct ValidatedCount
+{
+    explicit ValidatedCount(Zelto::Document::Detail::cSceneGraph& sg);
+    int count = 0;
+};
+
+} // namespace SceneTest
+
+#include <QCoreApplication>
+#include <QThread>
+
+template <class Condition>
+bool SceneTest::pumpUntil(Condition condition, int seconds)
+{
+    for (int i = 0; i < seconds * 200; ++i) {
+        if (condition())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(5);
+    }
+    return condition();
+}
