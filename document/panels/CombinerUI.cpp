@@ -58,6 +58,14 @@ LayerCombinerFilter::Range rangeOf(const LayerCombinerFilter* filter, bool thisL
 
 } // namespace
 
+void registerCombinerPanel()
+{
+    LayerCombiner::setAutomationUIFactory([](Scriptable* owner) -> BaseAutomationUI* {
+        auto* layer = qobject_cast<Layer*>(owner);
+        return layer ? new CombinerUI(layer) : nullptr;
+    });
+}
+
 CombinerUI::CombinerUI(Layer* layer, QWidget* parent)
     : BaseAutomationUI(parent), m_source(layer), m_read(layer), m_readCombiner(layer->combiner().get()),
       m_readFilter(layer->combinerFilter().get())

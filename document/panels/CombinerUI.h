@@ -23,6 +23,9 @@ namespace Document {
 
 class WorkSpace;
 
+// Lets LayerCombiner::createAutomationUI build this panel.
+void registerCombinerPanel();
+
 class CombinerUI : public BaseAutomationUI
 {
     Q_OBJECT

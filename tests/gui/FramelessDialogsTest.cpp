@@ -281,3 +281,16 @@ TEST(WarningDlg, LongMessagesWrapAndTheDialogIsAtLeast300Wide)
     EXPECT_TRUE(dialog.messageLabel()->wordWrap());
     EXPECT_EQ(dialog.objectName(), "WarningDlgClass");
 }
+
+TEST(SkinImages, IconTakesOnlyTheImagesThatExist)
+{
+    const QIcon icon = loadSkinIcon("test/knob");
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(QIcon::Normal, QIcon::Off), (QList<QSize>{QSize(4, 4)}));
+    EXPECT_TRUE(icon.availableSizes(QIcon::Normal, QIcon::On).isEmpty());
+    EXPECT_TRUE(icon.availableSizes(QIcon::Active, QIcon::Off).isEmpty());
+    EXPECT_TRUE(icon.availableSizes(QIcon::Disabled, QIcon::Off).isEmpty());
+    // The plain folder serves when the skin folder has no such image.
+    EXPECT_EQ(loadSkinPixmap("test/fallback-normal.png").toImage().pixelColor(1, 1), QColor(0, 0, 200));
+    EXPECT_TRUE(loadSkinPixmap("test/missing-normal.png").isNull());
+}

@@ -251,3 +251,16 @@ TEST_F(PanelFixture, AcceptWithoutChangeOrRecordingOff)
     EXPECT_TRUE(records.isEmpty());
     EXPECT_FLOAT_EQ(layer(RasterId)->combiner()->opacity(), 0.3f);
 }
+
+TEST_F(PanelFixture, TheCombinerBuildsThePanelForItsLayerOnceRegistered)
+{
+    open();
+    LayerCombiner combiner;
+    EXPECT_EQ(combiner.createAutomationUI(layer(RasterId)), nullptr);
+    registerCombinerPanel();
+    std::unique_ptr<BaseAutomationUI> panel(combiner.createAutomationUI(layer(GroupId)));
+    ASSERT_NE(dynamic_cast<CombinerUI*>(panel.get()), nullptr);
+    EXPECT_EQ(static_cast<CombinerUI*>(panel.get())->blendMode()->currentData().toInt(), BlendMode::PassThrough);
+    EXPECT_EQ(combiner.createAutomationUI(&combiner), nullptr); // not a layer
+    LayerCombiner::setAutomationUIFactory(nullptr);
+}
