@@ -10,6 +10,17 @@ namespace Document {
 
 using namespace DataStorage;
 
+namespace {
+LayerCombiner::PanelFactory g_panelFactory = nullptr;
+} // namespace
+
+void LayerCombiner::setAutomationUIFactory(PanelFactory factory) { g_panelFactory = factory; }
+
+BaseAutomationUI* LayerCombiner::createAutomationUI(Scriptable* owner)
+{
+    return g_panelFactory ? g_panelFactory(owner) : nullptr;
+}
+
 LayerCombiner::LayerCombiner() : m_function(&CmbFn_Normal)
 {
     setObjectName(QStringLiteral("LayerCombiner"));

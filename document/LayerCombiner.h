@@ -23,6 +23,13 @@ public:
     LayerCombiner(const LayerCombiner& other);
     Scriptable* clone() const override { return new LayerCombiner(*this); }
 
+    // The blending panel lives above this layer: the panels' library
+    // installs the function that builds it for the owning layer.
+    using PanelFactory = BaseAutomationUI* (*)(Scriptable* owner);
+    static void setAutomationUIFactory(PanelFactory factory);
+    // A new panel for the owner layer's blending, or null without a factory.
+    BaseAutomationUI* createAutomationUI(Scriptable* owner) override;
+
     // Equal modes and opacities, whatever the tags.
     bool operator==(const LayerCombiner& other) const;
     bool operator!=(const LayerCombiner& other) const { return !(*this == other); }

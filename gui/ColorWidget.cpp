@@ -170,10 +170,14 @@ void ColorWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     ColorChipOption option;
     option.initFrom(this);
-    option.shown = m_shown;
+    option.color = m_shown;
     option.enabled = isEnabled();
-    option.frame = m_frame;
-    style()->drawControl(QStyle::ControlElement(QStyle::CE_CustomBase + 5), &option, &painter, this);
+    option.frameColor = m_frame.color;
+    option.frameWidth = m_frame.width;
+    option.radius = m_frame.radius;
+    option.paletteLook = m_frame.sunken;
+    option.innerRing = m_frame.innerFrame;
+    style()->drawControl(CE_ColorChip, &option, &painter, this);
 }
 
 } // namespace GUI

@@ -3,6 +3,7 @@
 // The colour chip: shows one colour, opens the colour dialog, empties on a
 // right click and takes colours dropped from other colour widgets.
 
+#include "GuiStyle.h"
 #include "datastorage/ColorExchange.h"
 
 #include <QColor>
@@ -23,12 +24,17 @@ struct ColorFrameStyle {
 
 enum ChipClickMode { DialogOnClick = 0, SelectAndDialogOnDoubleClick = 1, SelectOnly = 2 };
 
-// What the skins receive to draw a chip (control element 5).
+// What the skins receive to draw a chip (control element 5): the option
+// type and the trailing fields are the ones the skins read.
 struct ColorChipOption : QStyleOption {
-    ColorChipOption() : QStyleOption(1) {}
-    QColor shown;
+    ColorChipOption() : QStyleOption(1, SO_ColorChipOption) {}
+    QColor color;
     bool enabled = true;
-    ColorFrameStyle frame;
+    QColor frameColor;
+    int frameWidth = 0;
+    int radius = 0;
+    bool paletteLook = false; // the sunken frame of the palette's chips
+    bool innerRing = false;
 };
 
 class IColorExchanger

@@ -1,5 +1,6 @@
 #include "GuiStyle.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace Zelto {
@@ -8,6 +9,8 @@ namespace GUI {
 namespace {
 ScaleProvider g_scaleProvider = nullptr;
 CustomColorProvider g_colorProvider = nullptr;
+ButtonIconSetter g_iconSetter = nullptr;
+IconProvider g_iconProvider = nullptr;
 } // namespace
 
 void setCustomColorProvider(CustomColorProvider provider) { g_colorProvider = provider; }
@@ -20,6 +23,20 @@ QColor customColor(int role, const QColor& fallback)
 void setScaleProvider(ScaleProvider provider) { g_scaleProvider = provider; }
 
 double scaleFactor() { return g_scaleProvider ? g_scaleProvider() : 1.0; }
+
+void setButtonIconSetter(ButtonIconSetter setter) { g_iconSetter = setter; }
+
+void setButtonIcons(QAbstractButton* button, const char* iconName, const char* shape, const QSize& size)
+{
+    if (g_iconSetter)
+        g_iconSetter(button, iconName, shape, size);
+}
+
+void setIconProvider(IconProvider provider) { g_iconProvider = provider; }
+
+QIcon styleIcon(const QString& prefix) { return g_iconProvider ? g_iconProvider(prefix) : QIcon(); }
+
+bool isModernSkin() { return QApplication::style()->inherits("Zelto::Style::ModernStyle"); }
 
 int scaled(int pixels) { return int(pixels * scaleFactor()); }
 

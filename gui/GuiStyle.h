@@ -8,11 +8,14 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QIcon>
 #include <QPen>
 #include <QPixmap>
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
+
+class QAbstractButton;
 
 namespace Zelto {
 namespace GUI {
@@ -29,6 +32,35 @@ using CustomColorProvider = QColor (*)(int role, const QColor& fallback);
 void setCustomColorProvider(CustomColorProvider provider);
 QColor customColor(int role, const QColor& fallback);
 constexpr int ColorButton1 = 26;
+constexpr int TabBorder = 46;
+constexpr int WindowTitle = 47;
+constexpr int WindowBase = 64;
+
+// The skins' state icons of a title-bar button ("skin/top-icon-closew"),
+// reached through a seam the program fills; without it the button keeps
+// no icon.
+using ButtonIconSetter = void (*)(QAbstractButton* button, const char* iconName, const char* shape,
+                                  const QSize& size);
+void setButtonIconSetter(ButtonIconSetter setter);
+void setButtonIcons(QAbstractButton* button, const char* iconName, const char* shape, const QSize& size);
+
+// The skin's icon for a name prefix ("png/expand_to_left"), through a seam
+// the program fills; a null icon without it.
+using IconProvider = QIcon (*)(const QString& prefix);
+void setIconProvider(IconProvider provider);
+QIcon styleIcon(const QString& prefix);
+constexpr int RollupHeaderColor = 53;
+constexpr int RollupHeaderTextColor = 78;
+
+// Whether one of the modern skins (rounded frames, own title bars) is installed.
+bool isModernSkin();
+// The window flags of the program's own dialogs.
+constexpr Qt::WindowFlags DialogWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+
+// Type codes of the program's plain style options, as the skins know them.
+constexpr int SO_ToolPaletteOption = QStyleOption::SO_CustomBase + 1;
+constexpr int SO_ColorChipOption = QStyleOption::SO_CustomBase + 2;
+constexpr QStyle::ControlElement CE_ColorChip = QStyle::ControlElement(QStyle::CE_CustomBase + 5);
 
 // A designed pixel size at the UI scale, truncated.
 int scaled(int pixels);

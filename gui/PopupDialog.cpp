@@ -15,15 +15,10 @@
 namespace Zelto {
 namespace GUI {
 
-namespace {
-// The modern skins draw the pop-up's own rounded background.
-bool modernSkin() { return QApplication::style()->inherits("Zelto::Style::ModernStyle"); }
-} // namespace
-
 PopupDialog::PopupDialog(QWidget* parent, int mode)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_draggable(mode != 0)
 {
-    if (modernSkin()) {
+    if (isModernSkin()) { // the modern skins draw the rounded background
         setAttribute(Qt::WA_TranslucentBackground);
         setAutoFillBackground(false);
     }

@@ -4,6 +4,12 @@
 #include "GuiTestSupport.h"
 
 #include "gui/AngleDial.h"
+#include "gui/ColorSpaceSliders.h"
+#include "gui/FramelessDialogs.h"
+#include "gui/GradientEdit.h"
+#include "gui/RangeGradientSlider.h"
+#include "gui/Rollup.h"
+#include "gui/ToolPalette.h"
 #include "gui/ColorButton.h"
 #include "gui/GeneralSlider.h"
 #include "gui/GuiStyle.h"
@@ -22,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSpinBox>
 
 using namespace Zelto::GUI;
@@ -123,6 +130,47 @@ TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
     combo->addItems({"Preset one", "Preset two"});
     form->addRow("ZeltoComboBox", combo);
 
+    auto* gradient = new GradientEdit;
+    gradient->setFixedHeight(30);
+    {
+        Zelto::DataStorage::Gradient g;
+        g.stops[0].color = Zelto::DataStorage::ColorExchange::fromQColor(QColor(20, 40, 160));
+        g.stops[1].color = Zelto::DataStorage::ColorExchange::fromQColor(QColor(250, 200, 40));
+        g.stops[1].opacity = 40;
+        g.insertStopAt(0.5f);
+        gradient->setGradient(g);
+    }
+    form->addRow("GradientEdit", gradient);
+    auto* range = new RangeGradientSlider;
+    range->setFixedHeight(20);
+    range->setValues({0.1f, 0.25f, 0.7f, 0.7f});
+    range->setPairMode(true);
+    form->addRow("RangeGradientSlider", range);
+    auto* channels = new ColorSpaceSliders;
+    channels->setColorSpace(Zelto::DataStorage::ColorExchange::RGB);
+    channels->setColor(Zelto::DataStorage::ColorExchange::fromQColor(QColor(40, 120, 220)));
+    form->addRow("ColorSpaceSliders", channels);
+    auto* rollup = new RollupBox;
+    rollup->setText("RollupBox");
+    new QLabel("Roll-up content", rollup);
+    rollup->doExpand(true, false);
+    form->addRow(rollup);
+    auto* tools = new ToolPalette("ToolBar");
+    const auto toolIcon = [](const QColor& c) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(c);
+        painter.drawEllipse(2, 2, 12, 12);
+        return QIcon(pixmap);
+    };
+    tools->addAction(toolIcon(Qt::red), "Pen");
+    tools->addAction(toolIcon(Qt::white), "Eraser");
+    tools->addSeparator();
+    tools->addAction(toolIcon(Qt::yellow), "Bucket");
+    form->addRow("ToolPalette", tools);
+
     sheet.resize(420, sheet.sizeHint().height());
     sheet.show();
     QCoreApplication::processEvents();
@@ -137,6 +185,18 @@ TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
     // The rows keep their values through the layout's resizes.
     EXPECT_EQ(param->value(), 35);
     EXPECT_EQ(powerLaw->slider()->value(), (powerLaw->slider()->maximum() + 1) / 2);
+
+    // The self-drawn dialog frame, with its shadow, on a light backdrop.
+    RoundedShadowdedDialog dialog(nullptr, RoundedShadowdedDialog::CloseButton);
+    dialog.setWindowTitle("Attention");
+    auto* content = new QHBoxLayout;
+    content->addWidget(new QLabel("Do you want to apply the changes?"));
+    dialog.setContentLayout(content);
+    dialog.resize(320, 120);
+    QImage frames(dialog.size(), QImage::Format_ARGB32);
+    frames.fill(QColor(235, 235, 235));
+    dialog.render(&frames, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(frames.save(GuiTest::artifactDir() + "/gui-dialog-frame.png"));
 
     setScaleProvider(nullptr);
     setCustomColorProvider(nullptr);

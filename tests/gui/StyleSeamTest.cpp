@@ -4,15 +4,21 @@
 
 #include "GuiTestSupport.h"
 
+#include "gui/ColorWidget.h"
 #include "gui/GeneralSlider.h"
 #include "gui/GuiStyle.h"
+#include "gui/ToolPalette.h"
+#include "style/Style.h"
 #include "style/StyleBase.h"
 #include "style/StyleOptions.h"
 #include "style/StyleTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstddef>
+#include <memory>
 
 namespace G = Zelto::GUI;
 namespace S = Zelto::Style;
@@ -67,4 +73,41 @@ SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, color, color);
 SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, checker, checker);
 SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, alpha, alpha);
 SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, dashOffset, dashOffset);
+#pragma GCC diagnostic pop
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(G::ColorChipOption) == sizeof(S::ColorChipStyleOption));
+SAME_FIELD(G::ColorChipOption, S::ColorChipStyleOption, color, color);
+SAME_FIELD(G::ColorChipOption, S::ColorChipStyleOption, frameColor, frameColor);
+SAME_FIELD(G::ColorChipOption, S::ColorChipStyleOption, frameWidth, frameWidth);
+SAME_FIELD(G::ColorChipOption, S::ColorChipStyleOption, radius, radius);
+SAME_FIELD(G::ColorChipOption, S::ColorChipStyleOption, paletteLook, paletteLook);
+SAME_FIELD(G::ColorChipOption, S::ColorChipStyleOption, innerRing, innerRing);
+#pragma GCC diagnostic pop
+static_assert(G::SO_ColorChipOption == S::SO_ColorChip);
+static_assert(G::SO_ToolPaletteOption == S::SO_ToolPalette);
+static_assert(unsigned(G::CE_ColorChip) == unsigned(S::CE_ColorChip));
+
+TEST(StyleSeam, SkinsPaintTheColourChip)
+{
+    for (const char* skin : {"ModernGray", "ZeltoStyle"}) {
+        std::unique_ptr<QStyle> style(S::createStyle(QString::fromLatin1(skin)));
+        ASSERT_NE(style, nullptr) << skin;
+        G::ColorWidget chip;
+        chip.setStyle(style.get());
+        chip.resize(20, 20);
+        chip.setColor(Zelto::DataStorage::ColorExchange::fromQColor(QColor(200, 30, 60)));
+        const QImage picture = chip.grab().toImage();
+        EXPECT_EQ(picture.pixelColor(10, 10), QColor(200, 30, 60)) << skin;
+    }
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(G::ToolPaletteOption) == sizeof(S::ToolPaletteStyleOption));
+SAME_FIELD(G::ToolPaletteOption, S::ToolPaletteStyleOption, dockSide, dockSide);
+SAME_FIELD(G::ToolPaletteOption, S::ToolPaletteStyleOption, showHandle, showHandle);
+SAME_FIELD(G::ToolPaletteOption, S::ToolPaletteStyleOption, floating, floating);
+SAME_FIELD(G::ToolPaletteOption, S::ToolPaletteStyleOption, spacing, spacing);
 #pragma GCC diagnostic pop
