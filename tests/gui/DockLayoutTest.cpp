@@ -373,7 +373,9 @@ TEST(LineDockLayoutGeometry, ThreeFittingPalettesFollowOneAnother)
     EXPECT_EQ(palettes[2]->geometry().top(), 160 + 2 * layout->spacing());
     EXPECT_TRUE(layout->separators().isEmpty()) << "fixed palettes are not resizable";
     EXPECT_FALSE(layout->scrollBar()->isVisible());
-    EXPECT_LE(layout->overflow(), 0);
+    ASSERT_LT(layout->overflow(), 0);
+    // Spare room does not raise the line's minimum, so the window can shrink again.
+    EXPECT_EQ(layout->minimumSize().height(), 3 * 80 + 2 * layout->spacing());
 }
 
 TEST(LineDockLayoutGeometry, OnlyTheLastGrowablePanelTakesTheSpareLength)
@@ -491,6 +493,46 @@ TEST_F(Targets, ATargetDestroyedWhileLitLeavesNoZone)
     EXPECT_EQ(DockList::instance()->currentTarget(), nullptr);
     EXPECT_FALSE(DockList::instance()->docks().contains(static_cast<BaseDock*>(first)));
     QMetaObject::invokeMethod(DockList::instance(), "comeToMe");
+}
+
+} // namespace
+
+namespace {
+
+TEST(LineDockLayoutScrolling, PanelsLongerThanTheLineScrollBetweenThePinnedPalettes)
+{
+    ZeltoMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto* dock = new LineDock(DockArea::Left);
+    dock->addWidget(new Palette("head", QSize(60, 60), QSize(40, 60)));
+    QList<QWidget*> panels;
+    for (int i = 0; i < 3; ++i) {
+        panels << new QWidget;
+        // Small minima let the line be shorter than the panels' lengths.
+        panels.last()->setMinimumSize(40, 40);
+        panels.last()->resize(60, 150);
+        dock->addWidget(panels.last());
+    }
+    window.dockLayout()->insertLineDock(-1, DockArea::Left, dock);
+    window.setGeometry(100, 100, 400, 300);
+    GuiTest::showActive(&window);
+    DockTest::settle();
+    LineDockLayout* layout = dock->dockLayout();
+    ASSERT_GT(layout->overflow(), 0);
+    EXPECT_TRUE(layout->scrollBar()->isVisible());
+    EXPECT_EQ(layout->scrollBar()->maximum(), layout->overflow());
+    // The palette stays put at the start; the panels start below it and its strip.
+    auto* head = window.findChild<Palette*>("head");
+    EXPECT_EQ(head->geometry().top(), 0);
+    EXPECT_GT(panels[0]->geometry().top(), head->geometry().bottom());
+    const int before = panels[0]->geometry().top();
+    layout->scrollBar()->setValue(40);
+    DockTest::settle();
+    EXPECT_EQ(panels[0]->geometry().top(), before - 40);
+    EXPECT_EQ(head->geometry().top(), 0);
+    // What scrolled above the region is masked away.
+    EXPECT_FALSE(panels[0]->mask().isEmpty());
+    EXPECT_LT(panels[0]->mask().boundingRect().height(), panels[0]->height());
 }
 
 } // namespace
