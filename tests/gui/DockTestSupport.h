@@ -11,6 +11,7 @@
 #include "kernel/SettingsGroup.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -50,6 +51,15 @@ public:
     }
 
 protected:
+    // Its handle strip and its name, so a picture shows where it stands.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.fillRect(QRect(0, 0, width(), HandleHeight), palette().color(QPalette::Mid));
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect().adjusted(2, HandleHeight, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, m_id);
+    }
     void mousePressEvent(QMouseEvent* event) override
     {
         m_pressed = event->button() == Qt::LeftButton && isOnHandle(event->screenPos().toPoint());
