@@ -14,6 +14,8 @@
 #include <QRectF>
 #include <QStyleOption>
 
+#include "kernel/MainWindowItem.h"
+
 namespace Zelto {
 namespace Style {
 
@@ -83,18 +85,7 @@ struct IconButtonStyleOption : QStyleOptionComplex {
     bool pressed = false;
 };
 
-// A dock item of the main window's dock layout, with the rectangle the
-// layout last gave it.
-class MainWindowItem : public QWidgetItem
-{
-public:
-    explicit MainWindowItem(QWidget* widget) : QWidgetItem(widget) {}
-    QRect rect() const { return m_rect; }
-    void setRect(const QRect& r) { m_rect = r; }
-
-private:
-    QRect m_rect;
-};
+using MainWindowItem = Zelto::MainWindowItem;
 
 // Type codes of the program's other complex options (the line dock's is
 // above), so a skin reads their fields only from a real one.
