@@ -3,7 +3,9 @@
 #include "DockStyle.h"
 #include "GuiStyle.h"
 #include "LineDockLayout.h"
+#include "MainDockLayout.h"
 #include "MainWindow.h"
+#include "ToolPalette.h"
 
 #include "kernel/SettingsGroup.h"
 #include "platform/QtExtras.h"
@@ -599,6 +601,28 @@ void FloatingDock::saveSettings(SettingsGroupRW& parent)
             palette->saveSettings(array);
         }
     }
+}
+
+void installToolPaletteDocking()
+{
+    ToolPaletteDocking docking;
+    docking.dockingEnabled = &BaseDock::dockingEnabled;
+    docking.lineDockOrientation = [](const QWidget* parent, Qt::Orientation* orientation) {
+        const auto* line = qobject_cast<const LineDock*>(parent);
+        if (line)
+            *orientation = line->orientation();
+        return line != nullptr;
+    };
+    docking.mainWindowArea = [](const QWidget* palette) {
+        const auto* line = qobject_cast<const LineDock*>(palette->parentWidget());
+        const auto* window = line ? qobject_cast<const ZeltoMainWindow*>(line->parentWidget()) : nullptr;
+        return window ? window->dockLayout()->areaOf(palette) : 0;
+    };
+    docking.isFloatingDock = [](const QWidget* parent) { return qobject_cast<const FloatingDock*>(parent) != nullptr; };
+    docking.tearOff = [](ToolPalette* palette, const QRect& rect, const QPoint& cursor) {
+        return FloatingDock::tearOff(palette, cursor, rect) != nullptr;
+    };
+    setToolPaletteDocking(docking);
 }
 
 } // namespace GUI

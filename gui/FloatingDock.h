@@ -132,5 +132,9 @@ private:
 // one); any other area gives an empty pointer and keeps the old holder.
 std::shared_ptr<CornerHolder> makeCornerHolder(FloatingDock* dock, fDockArea area);
 
+// Lets tool palettes reach the docks: their orientation and side, the
+// docking switch and tearing a palette out into a floating dock.
+void installToolPaletteDocking();
+
 } // namespace GUI
 } // namespace Zelto

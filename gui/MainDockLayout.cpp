@@ -276,11 +276,11 @@ void MainDockLayout::removeDock(QWidget* w)
     }
 }
 
-int MainDockLayout::areaOf(QWidget* w) const
+int MainDockLayout::areaOf(const QWidget* w) const
 {
     if (!w)
         return 0;
-    QWidget* dock = qobject_cast<LineDock*>(w->parentWidget()) ? w->parentWidget() : w;
+    const QWidget* dock = qobject_cast<LineDock*>(w->parentWidget()) ? w->parentWidget() : w;
     for (int s = 0; s < 4; ++s)
         for (MainWindowItem* item : m_dockRings[s])
             if (item && item->widget() == dock)

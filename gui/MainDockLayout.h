@@ -45,7 +45,7 @@ public:
     void addItemAt(int ring, int area, QWidget* w);
     void insertLineDock(int ring, int area, LineDock* dock);
     void removeDock(QWidget* w);
-    int areaOf(QWidget* w) const;
+    int areaOf(const QWidget* w) const;
     int separatorAt(const QPoint& globalPos);
     bool moveSeparator(int dx, int dy, int threshold);
     bool hitSide(int side, const QPoint& p, QRect& zone, int& ring) const;

@@ -29,6 +29,8 @@ QPoint rounded(const QPointF& p) { return QPoint(qRound(p.x()), qRound(p.y())); 
 
 ZeltoMainWindow::ZeltoMainWindow(QWidget* parent, Qt::WindowFlags flags) : BaseDock(parent, flags | Qt::Window)
 {
+    // Palettes dock only where a main window is.
+    installToolPaletteDocking();
     m_layout = new MainDockLayout(this);
     setAttribute(Qt::WA_Hover);
 }

@@ -506,7 +506,7 @@ bool ToolPalette::isOnHandle(const QPoint& globalPos) const
     return style()->subElementRect(QStyle::SE_ToolBarHandle, &option, this).contains(mapFromGlobal(globalPos));
 }
 
-void ToolPalette::saveSettings(SettingsGroupRW& group) const
+void ToolPalette::saveSettings(SettingsGroupRW& group)
 {
     SettingsArrayRW array(group, QStringLiteral("ToolPalette"), -1);
     array.setValue(QStringLiteral("IdString"), m_id);

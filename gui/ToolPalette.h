@@ -5,6 +5,7 @@
 // dock holding it is oriented, with a drag handle to tear it out of a line
 // dock into a floating one.
 
+#include "DockBase.h"
 #include "GuiStyle.h"
 
 #include <QAction>
@@ -144,7 +145,7 @@ private:
     mutable std::vector<Record> m_records;
 };
 
-class ToolPalette : public QWidget
+class ToolPalette : public QWidget, public DockPalette
 {
     Q_OBJECT
 public:
@@ -160,9 +161,9 @@ public:
     void clear();
     void setMovable(bool movable);
     bool isMovable() const { return m_layout->movable(); }
-    int allowedAreas() const { return AllAreas; }
-    bool isOnHandle(const QPoint& globalPos) const;
-    virtual void saveSettings(SettingsGroupRW& group) const;
+    int allowedAreas() const override { return AllAreas; }
+    bool isOnHandle(const QPoint& globalPos) const override;
+    void saveSettings(SettingsGroupRW& group) override;
 
     const QByteArray& idString() const { return m_id; }
     QAction* toggleViewAction() const { return m_toggle; }

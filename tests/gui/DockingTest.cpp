@@ -11,14 +11,18 @@
 #include "gui/LineDockLayout.h"
 #include "gui/MainDockLayout.h"
 #include "gui/MainWindow.h"
+#include "gui/ToolPalette.h"
 
 #include "kernel/SettingsGroup.h"
 #include "kernel/ZeltoApplication.h"
+#include "style/Style.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPointer>
+
+#include <memory>
 
 using namespace Zelto::GUI;
 using DockTest::Palette;
@@ -171,6 +175,69 @@ TEST_F(Window, SavedDockStateDescribesTheLayoutOnScreen)
     }
     EXPECT_EQ(saved.value("1/Area").toInt() | saved.value("2/Area").toInt(), DockArea::Left | DockArea::Right);
     EXPECT_EQ(saved.value("TopLeftOffsetX").toInt(), 0);
+}
+
+// The real tool palette through the same moves: its handle (drawn by the
+// skin) starts the tear-off, and each dock it lands in sets its direction.
+TEST(ToolPaletteDocking, ARealPaletteTearsOffByItsHandleAndTurnsIntoARowOnTheTopEdge)
+{
+    std::unique_ptr<QStyle> skin{Zelto::Style::createStyle("ModernGray")};
+    ZeltoMainWindow window;
+    auto* central = new QWidget;
+    central->setMinimumSize(200, 200);
+    window.setCentralWidget(central);
+    ToolPalette* palettes[2] = {new ToolPalette("Tools"), new ToolPalette("Views")};
+    for (ToolPalette* palette : palettes) {
+        palette->setStyle(skin.get());
+        palette->addAction(QIcon(), "Pen");
+        palette->addAction(QIcon(), "Eraser");
+        window.addToolPalette(DockArea::Left, palette);
+    }
+    ToolPalette* views = palettes[1];
+    window.setGeometry(100, 100, 800, 600);
+    GuiTest::showActive(&window);
+    DockTest::settle();
+    ASSERT_TRUE(qobject_cast<LineDock*>(views->parentWidget()));
+    EXPECT_EQ(views->orientation(), Qt::Vertical);
+    ToolPaletteOption option;
+    views->fillOption(&option);
+    EXPECT_TRUE(option.showHandle);
+    EXPECT_EQ(option.dockSide, DockArea::Left);
+
+    const QRect c = window.dockLayout()->centralArea();
+    const auto inCentral = [&](int x, int y) { return window.mapToGlobal(c.topLeft() + QPoint(x, y)); };
+    const QPoint start = views->mapToGlobal(QPoint(views->width() / 2, 3));
+    ASSERT_TRUE(views->isOnHandle(start));
+    DockTest::Mouse mouse;
+    mouse.press(views, start);
+    // Short of the tear-off distance the palette stays docked.
+    mouse.move(start + QPoint(ToolPalette::TearOffDistance - 2, 0));
+    EXPECT_TRUE(qobject_cast<LineDock*>(views->parentWidget()) &&
+                !qobject_cast<FloatingDock*>(views->parentWidget()));
+    mouse.move(start + QPoint(ToolPalette::TearOffDistance, 0));
+    QPointer<FloatingDock> floating = qobject_cast<FloatingDock*>(views->parentWidget());
+    ASSERT_TRUE(floating);
+    EXPECT_TRUE(floating->dragging());
+    views->fillOption(&option);
+    EXPECT_TRUE(option.floating);
+    EXPECT_EQ(option.dockSide, 0);
+    EXPECT_EQ(qobject_cast<LineDock*>(palettes[0]->parentWidget())->count(), 1);
+
+    // Carried over the strip along the central area's top edge: the handle
+    // stays under the cursor, and the drop docks the palette there as a row.
+    const QPoint top = inCentral(c.width() / 2, 20);
+    mouse.move(top);
+    EXPECT_TRUE(views->isOnHandle(top));
+    EXPECT_EQ(DockList::instance()->currentTarget(), &window);
+    mouse.release(top);
+    DockTest::settle();
+    EXPECT_TRUE(floating.isNull());
+    EXPECT_EQ(window.dockLayout()->areaOf(views), DockArea::Top);
+    EXPECT_EQ(views->orientation(), Qt::Horizontal);
+    views->fillOption(&option);
+    EXPECT_FALSE(option.floating);
+    EXPECT_EQ(option.dockSide, DockArea::Top);
+    EXPECT_GT(views->width(), views->height());
 }
 
 } // namespace
