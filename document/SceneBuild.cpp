@@ -7,6 +7,7 @@
 #include "document/LayerVisitor.h"
 #include "document/ShapesLayer.h"
 #include "document/TextLayer.h"
+#include "document/TextOnPathLayer.h"
 
 #include <utility>
 
@@ -60,6 +61,10 @@ public:
     void visitRaster(RasterLayer* layer) override { append(new cRasterLayerSG(parentId(), layer), layer); }
     void visitShapes(ShapesLayer* layer) override { append(new cShapesLayerSG(parentId(), layer), layer); }
     void visitText(TextLayer* layer) override { append(new cTextLayerSG(parentId(), layer), layer); }
+    void visitTextOnPath(TextOnPathLayer* layer) override
+    {
+        append(new cTextOnPathLayerSG(parentId(), layer), layer);
+    }
     void visitAdjust(AdjustLayer* layer) override
     {
         const Adjustment* a = layer->adjustment().get();

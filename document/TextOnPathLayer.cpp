@@ -3,6 +3,7 @@
 #include "document/BufferMgr.h"
 #include "document/DocumentData.h"
 #include "document/LayerVisitor.h"
+#include "document/TextOnPathSeam.h"
 #include "document/TransformSampling.h"
 #include "document/VectorPaint.h"
 #include "platform/QtExtras.h"
@@ -541,6 +542,83 @@ void TextOnPathLayer::validate(const DocumentData& document, bool onlyIfChanged)
 }
 
 void TextOnPathLayer::accept(LayerVisitor& visitor) { visitor.visitTextOnPath(this); }
+
+// --- What the workspace asks of the layer kind ---------------------------------
+
+namespace {
+
+// Layers of the kind that are not ours, or have no record, are left alone.
+class LayerOperations final : public TextOnPathOperations
+{
+public:
+    bool hasHolder(const Layer& layer) const override { return holderOf(layer) != nullptr; }
+
+    std::uint32_t pathLayerId(const Layer& layer) const override
+    {
+        const TextOnPathLayer::sDataHolder* h = holderOf(layer);
+        return h ? h->pathLayerId : 0;
+    }
+
+    void clearPathLayer(Layer& layer) override
+    {
+        if (pathLayerId(layer) == 0)
+            return; // nothing to forget: the record stays shared
+        if (TextOnPathLayer::sDataHolder* h = writable(layer))
+            h->pathLayerId = 0;
+    }
+
+    void setPath(Layer& layer, std::uint32_t pathLayerId, const std::vector<QPointF>& points,
+                 RenderCache& cache) override
+    {
+        if (TextOnPathLayer::sDataHolder* h = writable(layer))
+            TextOnPathLayer::setPath(*h, pathLayerId, points, cache);
+    }
+
+    bool isChanged(const Layer& layer) const override
+    {
+        const TextOnPathLayer::sDataHolder* h = holderOf(layer);
+        return h && h->changed;
+    }
+
+    void syncPlacement(Layer& layer, RenderCache& cache) override
+    {
+        if (TextOnPathLayer::sDataHolder* h = writable(layer))
+            TextOnPathLayer::syncPlacement(*h, layer, cache);
+    }
+
+    void renderText(Layer& layer, QSize canvas, QPoint layerOffset, RenderCache& cache,
+                    RectSet& newArea) override
+    {
+        TextOnPathLayer::sDataHolder* h = writable(layer);
+        if (!h)
+            return;
+        TextOnPathLayer::renderText(*h, canvas, layerOffset, cache, &newArea);
+        layer.invalidatePixels();
+    }
+
+private:
+    static const TextOnPathLayer::sDataHolder* holderOf(const Layer& layer)
+    {
+        const auto* text = qobject_cast<const TextOnPathLayer*>(&layer);
+        return text ? text->holder().get() : nullptr;
+    }
+    // The record is copied first when another version of the document holds it.
+    static TextOnPathLayer::sDataHolder* writable(Layer& layer)
+    {
+        auto* text = qobject_cast<TextOnPathLayer*>(&layer);
+        return text ? text->detachedHolder() : nullptr;
+    }
+};
+
+// Registered before main: the workspace refers to this file, so it is linked
+// wherever documents are opened.
+const bool g_registered = [] {
+    static LayerOperations operations;
+    setTextOnPathOperations(&operations);
+    return true;
+}();
+
+} // namespace
 
 } // namespace Document
 } // namespace Zelto

@@ -6,6 +6,7 @@
 #include "document/DocLog.h"
 #include "document/ShapesLayer.h"
 #include "document/TextLayer.h"
+#include "document/TextOnPathLayer.h"
 
 
 #include <QDir>
@@ -53,6 +54,8 @@ std::string describe(const cBaseNodeSG& n)
         return "T" + id;
     case KindShapes:
         return "S" + id;
+    case KindTextOnPath:
+        return "P" + id;
     default:
         return "R" + id;
     }
@@ -165,12 +168,14 @@ TEST(SceneBuild, NodeKindsAndOrderFollowTheLayerTree)
         setClipped(*g);
         return Layer::ptr_t(g);
     };
-    auto textAndShapes = [] {
+    auto vectorLayers = [] {
+        Layer::ptr_t p = makeCow<TextOnPathLayer>();
+        p->setId(4);
         Layer::ptr_t t = makeCow<TextLayer>();
         t->setId(3);
         Layer::ptr_t s = makeCow<ShapesLayer>();
         s->setId(2);
-        return std::vector<Layer::ptr_t>{t, s, r(1)};
+        return std::vector<Layer::ptr_t>{p, t, s, r(1)};
     };
     struct Case
     {
@@ -195,7 +200,7 @@ TEST(SceneBuild, NodeKindsAndOrderFollowTheLayerTree)
         {"clipped group", [=] { return std::vector<Layer::ptr_t>{clippedGroup(), r(1)}; }, "C(R1|G5[R3])"},
         {"clipping inside a group's own list",
          [] { return std::vector<Layer::ptr_t>{group(9, {r(3, true), r(2)}), r(1)}; }, "R1 G9[C(R2|R3)]"},
-        {"text and shapes leaves", textAndShapes, "R1 S2 T3"},
+        {"text, shapes and text-on-path leaves", vectorLayers, "R1 S2 T3 P4"},
     };
     for (const Case& c : cases) {
         Graph g;

@@ -1,6 +1,7 @@
 // Vector layers when opening: a shapes layer built from the host image, and
 // text on a path bound to the shapes layer it follows and rendered, through
-// a stand-in for the text-on-path layer kind.
+// a stand-in for the text-on-path layer kind, and the real layer kind bound
+// to a real shapes layer.
 
 #include "DocTestSupport.h"
 #include "WorkSpaceFakes.h"
@@ -8,6 +9,7 @@
 #include "document/BufferMgr.h"
 #include "document/RasterLayer.h"
 #include "document/ShapesLayer.h"
+#include "document/TextOnPathLayer.h"
 #include "document/TextOnPathSeam.h"
 #include "document/WorkSpace.h"
 
@@ -77,7 +79,7 @@ struct RecordingOperations : TextOnPathOperations
 class VectorOpeningTest : public ::testing::Test
 {
 protected:
-    VectorOpeningTest()
+    VectorOpeningTest() : registered(textOnPathOperations())
     {
         setTextOnPathOperations(&ops);
         auto r = std::make_unique<FakeRenderer>();
@@ -85,7 +87,8 @@ protected:
         ws = std::make_unique<WorkSpace>(3, false, std::move(r));
         QObject::connect(ws.get(), &WorkSpace::WorkSpaceChanges, [this](int c) { announced.push_back(std::uint32_t(c)); });
     }
-    ~VectorOpeningTest() override { setTextOnPathOperations(nullptr); }
+    // The real layer kind's registration is put back for the tests after.
+    ~VectorOpeningTest() override { setTextOnPathOperations(registered); }
 
     // A shapes layer with one open outline (0, 0) - (10, 0) - (10, 10).
     static ShapesLayer::ptr_t makeShapes(QPoint offset, double sx)
@@ -124,6 +127,7 @@ protected:
         return nullptr;
     }
 
+    TextOnPathOperations* registered;
     RecordingOperations ops;
     FakeRenderer* renderer = nullptr;
     std::unique_ptr<WorkSpace> ws;
@@ -241,6 +245,85 @@ TEST_F(VectorOpeningTest, WithoutTheLayerKindRegisteredTextIsOpenedAsItIs)
     EXPECT_EQ(text->pathLayerId, 2u);
     EXPECT_TRUE(text->changed);
     EXPECT_TRUE(ops.canvases.empty());
+}
+
+// The real layer kinds: the text follows the shapes layer's outline, is
+// drawn while opening and its area handed to the renderer.
+TEST(VectorOpeningRealLayers, TextOnPathIsBoundToItsShapesLayerAndDrawn)
+{
+    ASSERT_NE(textOnPathOperations(), nullptr) << "the layer kind registers itself";
+
+    // A straight outline from (20, 60) to (170, 60) in the document.
+    ShapesLayer::ptr_t shapes = makeCow<ShapesLayer>();
+    ShapesLayer::sDataHolder::ptr_t shapeData(new ShapesLayer::sDataHolder);
+    Shape_Elements::ptr_t outline(new Shape_Elements);
+    outline->points = {ShapePoint{0, 0, 0}, ShapePoint{150, 0, 1}};
+    shapeData->shapes->elements.push_back(outline);
+    shapes->setData(shapeData);
+    shapes->setOffset(QPoint(20, 60));
+
+    // Saved with a stale line of its own far from the outline.
+    TextOnPathLayer::sDataHolder::ptr_t record(new TextOnPathLayer::sDataHolder);
+    record->text = QStringLiteral("Path");
+    record->fontSize = 20;
+    record->style.fillColor = DataStorage::ColorExchange::fromQColor(QColor(0, 0, 0));
+    record->pathLayerId = 1;
+    record->points = {{0, 150}, {10, 150}};
+    auto text = makeCow<TextOnPathLayer>();
+    text->setHolder(record);
+
+    DocumentData::ptr_t doc = makeCow<DocumentData>();
+    doc->setSize(QSize(200, 120));
+    doc->addLayer(shapes, 0, 0, LayerGroup::kAbove);
+    doc->addLayer(text, 0, 0, LayerGroup::kAbove);
+    snapshots_t snaps;
+    snaps.list.push_back({doc, QString()});
+    auto r = std::make_unique<FakeRenderer>();
+    FakeRenderer* renderer = r.get();
+    WorkSpace ws(3, false, std::move(r));
+    ws.open(snaps, QStringLiteral("Doc"), true);
+
+    const TextOnPathLayer* opened = nullptr;
+    for (std::uint32_t id = 1; id < 10 && !opened; ++id)
+        if (const Layer::ptr_t* l = ws.document()->findLayer(id))
+            opened = qobject_cast<const TextOnPathLayer*>(l->get());
+    ASSERT_NE(opened, nullptr);
+    const TextOnPathLayer::sDataHolder::ptr_t& h = opened->holder();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->pathLayerId, 1u);
+    EXPECT_EQ(h->points, (std::vector<QPointF>{{20, 60}, {170, 60}}));
+    EXPECT_FALSE(h->changed) << "rendered while opening";
+
+    // Opaque pixels were drawn, all of them between the ends of the line
+    // and no lower than a little below it (the text stands on it).
+    const PixelPlane& plane = h->plane;
+    const DataStorage::DataChannel* alpha = plane.channel(DataStorage::ChannelAlpha);
+    ASSERT_NE(alpha, nullptr);
+    std::vector<std::uint8_t> a(std::size_t(plane.width()) * plane.height());
+    DataStorage::getData(*alpha, Rect(0, 0, plane.width(), plane.height()), a.data(), plane.width());
+    int opaque = 0;
+    QRect drawn;
+    for (int y = 0; y < plane.height(); ++y)
+        for (int x = 0; x < plane.width(); ++x)
+            if (a[std::size_t(y) * plane.width() + x] == 255) {
+                ++opaque;
+                const QPoint at = QPoint(x, y) + opened->offset();
+                drawn |= QRect(at, QSize(1, 1));
+                EXPECT_GE(at.x(), 20);
+                EXPECT_LE(at.x(), 170);
+                EXPECT_LE(at.y(), 66);
+                EXPECT_GE(at.y(), 30);
+            }
+    EXPECT_GT(opaque, 50);
+
+    // The renderer hears of the drawn area at the layer's place.
+    ASSERT_FALSE(renderer->regions.empty());
+    EXPECT_EQ(renderer->regions.back().first, opened->id());
+    const Rect dirty = DataStorage::rectsBoundingRect(renderer->regions.back().second);
+    EXPECT_LE(dirty.left, drawn.left());
+    EXPECT_LE(dirty.top, drawn.top());
+    EXPECT_GT(dirty.right, drawn.right());
+    EXPECT_GT(dirty.bottom, drawn.bottom());
 }
 
 } // namespace
