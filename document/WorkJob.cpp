@@ -140,14 +140,12 @@ void WorkJobContext::startThread(QObject* receiver, const char* slot, bool activ
         Q_UNUSED(registered);
         m_thread = new WorkThread(this, active);
         m_thread->moveToThread(m_thread);
-        if (receiver) {
+        if (receiver && slot) {
             // The arguments travel in the relay rather than through Qt's queue,
             // so the hand-over can be made visible to the thread sanitizer.
             m_relay = new WorkResultRelay;
             m_relay->moveToThread(receiver->thread());
-            if (slot)
-                QObject::connect(m_relay, SIGNAL(SignalToGUI(int, const void*)), receiver, slot,
-                                 Qt::DirectConnection);
+            QObject::connect(m_relay, SIGNAL(SignalToGUI(int, const void*)), receiver, slot, Qt::DirectConnection);
             QObject::connect(m_thread, &WorkThread::ResultPosted, m_relay, &WorkResultRelay::deliver,
                              Qt::BlockingQueuedConnection);
         }

@@ -91,10 +91,6 @@ public:
     void emitToGUI(int tag, const void* data);
     QMutex* jobMutex() const;
     WorkThread* workThread() const { return m_thread; }
-    // Where results arrive in the receiver's thread; null until a thread
-    // was started with a receiver. Connect to it directly when no slot
-    // name was given.
-    WorkResultRelay* resultRelay() const { return m_relay; }
 
     // Progress and cancel flag of the running job; reset when a job starts
     // unless resetProgressOnStart is off.
