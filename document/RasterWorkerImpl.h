@@ -7,6 +7,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
+#include "document/RasterRowKernels.h"
 #include "document/RasterWorkers.h"
 #include "document/TransformSampling.h"
 
@@ -131,7 +132,7 @@ public:
         const int left = footprint.left / m_kx, top = footprint.top / m_ky;
         const int right = (footprint.right + m_kx - 1) / m_kx, bottom = (footprint.bottom + m_ky - 1) / m_ky;
         const std::size_t width = std::size_t(right - left);
-        out.resize(width * std::size_t(bottom - top));
+        out.resize(width * std::size_t(bottom - top) + RasterRows::kBufferSlack);
         for (int cy = top / kChunk; cy * kChunk < bottom; ++cy)
             for (int cx = left / kChunk; cx * kChunk < right; ++cx) {
                 const T* chunk = this->chunk(channel, source, cx, cy);
@@ -245,9 +246,29 @@ inline WideRect widenFootprint(const Rect& f, int marginX, int marginY, int kx, 
     return g;
 }
 
+// The affine walk of a tile: the sample position s = mapped centre - 0.5 of
+// its first pixel and the steps along a row and down a column (0 across a
+// one-pixel side), added up one pixel after another.
+struct AffineWalk
+{
+    double x0, y0, dxx, dxy, dyx, dyy;
+    AffineWalk(const PointMapper& mapper, const Rect& t)
+    {
+        double x1, y1, x2, y2;
+        mapper.map(t.left + 0.5, t.top + 0.5, x0, y0);
+        mapper.map(t.right - 1 + 0.5, t.top + 0.5, x1, y1);
+        mapper.map(t.left + 0.5, t.bottom - 1 + 0.5, x2, y2);
+        x0 -= 0.5, y0 -= 0.5, x1 -= 0.5, y1 -= 0.5, x2 -= 0.5, y2 -= 0.5;
+        dxx = t.width() > 1 ? (x1 - x0) / (t.width() - 1) : 0.0;
+        dxy = t.width() > 1 ? (y1 - y0) / (t.width() - 1) : 0.0;
+        dyx = t.height() > 1 ? (x2 - x0) / (t.height() - 1) : 0.0;
+        dyy = t.height() > 1 ? (y2 - y0) / (t.height() - 1) : 0.0;
+    }
+};
+
 // Calls fn(x, y, sx, sy) for the pixels of t, rows top to bottom, with the
-// sample position s = mapped centre - 0.5: stepped by repeated addition for
-// an affine matrix (0 across a one-pixel side), mapped one by one otherwise.
+// sample position s: the affine walk for an affine matrix, mapped one by one
+// otherwise.
 template <class Fn>
 void walkTilePositions(const PointMapper& mapper, bool affine, const Rect& t, Fn&& fn)
 {
@@ -260,20 +281,40 @@ void walkTilePositions(const PointMapper& mapper, bool affine, const Rect& t, Fn
             }
         return;
     }
-    double x0, y0, x1, y1, x2, y2;
-    mapper.map(t.left + 0.5, t.top + 0.5, x0, y0);
-    mapper.map(t.right - 1 + 0.5, t.top + 0.5, x1, y1);
-    mapper.map(t.left + 0.5, t.bottom - 1 + 0.5, x2, y2);
-    x0 -= 0.5, y0 -= 0.5, x1 -= 0.5, y1 -= 0.5, x2 -= 0.5, y2 -= 0.5;
-    const double dxx = t.width() > 1 ? (x1 - x0) / (t.width() - 1) : 0.0;
-    const double dxy = t.width() > 1 ? (y1 - y0) / (t.width() - 1) : 0.0;
-    const double dyx = t.height() > 1 ? (x2 - x0) / (t.height() - 1) : 0.0;
-    const double dyy = t.height() > 1 ? (y2 - y0) / (t.height() - 1) : 0.0;
-    double rx = x0, ry = y0;
-    for (int y = t.top; y < t.bottom; ++y, rx += dyx, ry += dyy) {
+    const AffineWalk walk(mapper, t);
+    double rx = walk.x0, ry = walk.y0;
+    for (int y = t.top; y < t.bottom; ++y, rx += walk.dyx, ry += walk.dyy) {
         double sx = rx, sy = ry;
-        for (int x = t.left; x < t.right; ++x, sx += dxx, sy += dxy)
+        for (int x = t.left; x < t.right; ++x, sx += walk.dxx, sy += walk.dxy)
             fn(x, y, sx, sy);
+    }
+}
+
+// The affine walk's positions a row at a time: fn(y, sx, sy) with the
+// positions of the row's pixels, the same sums as walkTilePositions. Four
+// rows are summed side by side, so that their additions overlap.
+template <class Fn>
+void walkTileRows(const PointMapper& mapper, const Rect& t, Fn&& fn)
+{
+    constexpr int kRows = 4;
+    const AffineWalk walk(mapper, t);
+    const int w = t.width();
+    double sx[kRows][64], sy[kRows][64];
+    double rx = walk.x0, ry = walk.y0;
+    for (int y = t.top; y < t.bottom; y += kRows) {
+        const int rows = std::min(kRows, t.bottom - y);
+        double ax[kRows] = {}, ay[kRows] = {};
+        for (int r = 0; r < rows; ++r, rx += walk.dyx, ry += walk.dyy)
+            ax[r] = rx, ay[r] = ry;
+        for (int x = 0; x < w; ++x)
+            for (int r = 0; r < kRows; ++r) {
+                sx[r][x] = ax[r];
+                sy[r][x] = ay[r];
+                ax[r] += walk.dxx;
+                ay[r] += walk.dxy;
+            }
+        for (int r = 0; r < rows; ++r)
+            fn(y + r, sx[r], sy[r]);
     }
 }
 
@@ -451,6 +492,45 @@ inline void fastBicubicPixel(const FastTile<T>& tile, int x, int y, double sx, d
         tile.destination[c][off] = storeValue<T>(values[c], true);
 }
 
+// A tile's rows through a vector row kernel, the pixels it leaves through
+// the plain rule; false (nothing done) where no kernel applies: other
+// element types, projective matrices, a processor without the vector level.
+template <class T, class Plain>
+bool rowKernelTile(RasterRows::RowFn kernel, const FastTile<T>& tile, const PointMapper& mapper, bool affine,
+                   const Rect& t, Plain&& plain)
+{
+    if constexpr (!std::is_same<T, std::uint8_t>::value) {
+        return false;
+    } else {
+        if (!kernel || !affine)
+            return false;
+        std::uint8_t* destination[kMaxFastChannels];
+        RasterRows::Row8 row;
+        row.channels = tile.channels;
+        row.source = tile.source;
+        row.destination = destination;
+        row.width = tile.width;
+        row.height = tile.height;
+        row.left = tile.left;
+        row.top = tile.top;
+        row.kx = tile.kx;
+        row.ky = tile.ky;
+        row.count = t.width();
+        walkTileRows(mapper, t, [&](int y, const double* sx, const double* sy) {
+            const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(t.left - tile.ox);
+            for (int c = 0; c < tile.channels; ++c)
+                destination[c] = tile.destination[c] + off;
+            row.sx = sx;
+            row.sy = sy;
+            for (std::uint64_t rest = kernel(row); rest; rest &= rest - 1) {
+                const int k = __builtin_ctzll(rest);
+                plain(tile, t.left + k, y, sx[k], sy[k]);
+            }
+        });
+        return true;
+    }
+}
+
 template <class T, RasterInterpolation K>
 int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect, const DAffineTransform& matrix,
                        ProgressData* progress, const T* background)
@@ -532,6 +612,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
     const int marginY = K == RasterInterpolation::Nearest ? 1 : (kCubic ? 2 * ky : ky);
 
     const PointMapper mapper(matrix);
+    const RasterRows::Kernels& rowKernels = RasterRows::kernels();
     const int W = src.width(), H = src.height();
     const int tilesAcross = int(dst.tilesX());
     std::vector<T> alphaBuffer;
@@ -622,7 +703,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                     chunks.read(c, *chans[c].source, Gc, chans[c].buffer);
             } else {
                 for (auto& c : chans) {
-                    c.buffer.resize(gsize);
+                    c.buffer.resize(gsize + RasterRows::kBufferSlack);
                     fetchFootprint(*c.source, Gc, c.buffer.data());
                 }
                 if (alphaTaps) {
@@ -652,9 +733,10 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
             if (K == RasterInterpolation::Nearest && !perPixelAlpha && n <= kMaxFastChannels) {
                 // Plain copies on local pointers (see FastTile).
                 FastTile<T> tile = fastTile<T>(chans, Wp, Hp, Gc, kx, ky, ox, oy);
-                walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
-                    fastNearestPixel(tile, x, y, sx, sy);
-                });
+                if (!rowKernelTile(rowKernels.nearest, tile, mapper, affine, T_, fastNearestPixel<T>))
+                    walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                        fastNearestPixel(tile, x, y, sx, sy);
+                    });
             } else if (K == RasterInterpolation::Nearest) {
                 auto samplePixel = [&](int x, int y, double sx, double sy) {
                     const double fi = roundHalfAway(sx) - Gc.left;
@@ -706,7 +788,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                         walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
                             fastBicubicPixel(tile, x, y, sx, sy);
                         });
-                    else
+                    else if (!rowKernelTile(rowKernels.bilinear, tile, mapper, affine, T_, fastBilinearPixel<T>))
                         walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
                             fastBilinearPixel(tile, x, y, sx, sy);
                         });
