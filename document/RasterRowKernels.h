@@ -5,6 +5,7 @@
 // the plain per-pixel rule's bytes and leaves to the plain rule the pixels
 // it does not take (bilinear cells at the buffer's border).
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Zelto {
@@ -14,11 +15,14 @@ namespace RasterRows {
 // One destination row of a tile: count pixels, sample positions sx/sy (the
 // centre mapped into the source, minus 0.5), source buffers of width x
 // height elements whose corner sits at (left, top) in the (reduced) source,
-// every buffer readable kBufferSlack elements past its end.
+// every buffer readable kBufferSlack elements past its end. With packed set
+// (at most four channels) the kernels read the channels' elements side by
+// side from it instead of from the separate buffers.
 struct Row8
 {
     int channels = 0;
     const std::uint8_t* const* source = nullptr;
+    const std::uint32_t* packed = nullptr;
     std::uint8_t* const* destination = nullptr; // each at the row's first pixel
     int width = 0, height = 0;
     int left = 0, top = 0;
@@ -34,10 +38,16 @@ constexpr int kBufferSlack = 16;
 // and returns the others (bit k for pixel k), which the plain rule does.
 using RowFn = std::uint64_t (*)(const Row8& row);
 
+// Element k of up to four channel buffers into byte c of out[k] (the bytes
+// of missing channels 0), count elements.
+using PackFn = void (*)(const std::uint8_t* const* source, int channels, std::size_t count, std::uint32_t* out);
+constexpr int kMaxPackedChannels = 4;
+
 struct Kernels
 {
     RowFn nearest = nullptr;
     RowFn bilinear = nullptr;
+    PackFn pack = nullptr;
 };
 
 // Bits k to count - 1.
@@ -56,6 +66,9 @@ const Kernels& kernels();
 // them run where the processor has them, -1 removes the override.
 void setAvx2Override(int value);
 bool cpuHasAvx2();
+
+// The SSE2 form of the packing (both forms use it).
+void packChannels(const std::uint8_t* const* source, int channels, std::size_t count, std::uint32_t* out);
 
 // The forms themselves, for tests that compare each with the plain rule.
 const Kernels& sseKernels();

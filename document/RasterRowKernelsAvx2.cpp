@@ -58,6 +58,21 @@ inline __m256i nearestIndex(const double* p, int& inReach)
     return _mm256_set_m128i(ib, ia);
 }
 
+// Eight packed elements (channel bytes side by side) regrouped channel by
+// channel and stored: eight bytes per channel.
+inline void storeByChannel(const Row8& row, int k, __m256i packed)
+{
+    const __m256i grouped = _mm256_shuffle_epi8(
+        packed, _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2, 6,
+                                 10, 14, 3, 7, 11, 15));
+    // Channel c's four bytes of each half side by side: quadword c.
+    const __m256i joined = _mm256_permutevar8x32_epi32(grouped, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+    alignas(32) std::uint64_t lanes[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), joined);
+    for (int c = 0; c < row.channels; ++c)
+        std::memcpy(row.destination[c] + k, &lanes[c], 8);
+}
+
 bool fitsOffsets(const Row8& row) { return std::int64_t(row.width) * row.height < (std::int64_t(1) << 31); }
 
 std::uint64_t nearestRow(const Row8& row)
@@ -77,6 +92,10 @@ std::uint64_t nearestRow(const Row8& row)
         if (!valid)
             continue;
         const __m256i o = _mm256_add_epi32(_mm256_mullo_epi32(fj, width), fi);
+        if (valid == 0xFF && row.packed) {
+            storeByChannel(row, k, _mm256_i32gather_epi32(reinterpret_cast<const int*>(row.packed), o, 4));
+            continue;
+        }
         if (valid == 0xFF) {
             for (int c = 0; c < channels; ++c) {
                 const __m256i g = _mm256_i32gather_epi32(reinterpret_cast<const int*>(row.source[c]), o, 1);
@@ -102,6 +121,37 @@ inline __m256 cellPosition(const double* p, int offset, int factor)
         b = _mm256_div_pd(b, _mm256_set1_pd(double(factor)));
     }
     return _mm256_set_m128(_mm256_cvtpd_ps(b), _mm256_cvtpd_ps(a));
+}
+
+// Eight pixels of the bilinear rule on packed elements, one pixel at a
+// time: the top taps' channels in one vector (left tap low, right tap high),
+// the bottom taps' in another, the products and the sum in the plain rule's
+// order.
+void packedBilinear(const Row8& row, int k, __m256i o, __m256 fx, __m256 fy, __m256 gx, __m256 gy)
+{
+    alignas(32) std::int32_t at[8];
+    alignas(32) float wfx[8], wfy[8], wgx[8], wgy[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), o);
+    _mm256_store_ps(wfx, fx), _mm256_store_ps(wfy, fy), _mm256_store_ps(wgx, gx), _mm256_store_ps(wgy, gy);
+    const __m128 half = _mm_set1_ps(0.5f);
+    __m128i r[8];
+    for (int l = 0; l < 8; ++l) {
+        const std::uint32_t* p = row.packed + at[l];
+        const __m256 top = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+        const __m256 bottom =
+            _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + row.width))));
+        const __m256 wx = _mm256_set_m128(_mm_broadcast_ss(wfx + l), _mm_broadcast_ss(wgx + l));
+        const __m256 upper = _mm256_mul_ps(_mm256_mul_ps(top, wx), _mm256_broadcast_ss(wgy + l));
+        const __m256 lower = _mm256_mul_ps(_mm256_mul_ps(bottom, wx), _mm256_broadcast_ss(wfy + l));
+        __m128 v = _mm_add_ps(_mm_setzero_ps(), _mm256_castps256_ps128(upper));
+        v = _mm_add_ps(v, _mm256_extractf128_ps(upper, 1));
+        v = _mm_add_ps(v, _mm256_castps256_ps128(lower));
+        v = _mm_add_ps(v, _mm256_extractf128_ps(lower, 1));
+        r[l] = _mm_cvttps_epi32(_mm_add_ps(v, half));
+    }
+    const __m128i a = _mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]));
+    const __m128i b = _mm_packus_epi16(_mm_packs_epi32(r[4], r[5]), _mm_packs_epi32(r[6], r[7]));
+    storeByChannel(row, k, _mm256_set_m128i(b, a));
 }
 
 std::uint64_t bilinearRow(const Row8& row)
@@ -130,6 +180,10 @@ std::uint64_t bilinearRow(const Row8& row)
         const __m256 fx = _mm256_sub_ps(tX, _mm256_cvtepi32_ps(i)), fy = _mm256_sub_ps(tY, _mm256_cvtepi32_ps(j));
         const __m256 gx = _mm256_sub_ps(one, fx), gy = _mm256_sub_ps(one, fy);
         const __m256i o = _mm256_add_epi32(_mm256_mullo_epi32(j, width), i);
+        if (row.packed) {
+            packedBilinear(row, k, o, fx, fy, gx, gy);
+            continue;
+        }
         for (int c = 0; c < channels; ++c) {
             const std::uint8_t* s = row.source[c];
             const __m256i p0 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s), o, 1);
@@ -153,7 +207,7 @@ std::uint64_t bilinearRow(const Row8& row)
 
 const Kernels& avx2Kernels()
 {
-    static const Kernels k{&nearestRow, &bilinearRow};
+    static const Kernels k{&nearestRow, &bilinearRow, &packChannels};
     return k;
 }
 

@@ -11,6 +11,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 
 ZELTO_SSSE3_BEGIN
 
@@ -51,6 +52,21 @@ inline __m128i nearestIndex(const double* p, int& inReach)
     return _mm_unpacklo_epi64(ia, ib);
 }
 
+// Four packed elements (channel bytes side by side) regrouped channel by
+// channel: dword c holds channel c of the four.
+inline __m128i byChannel(__m128i packed)
+{
+    return _mm_shuffle_epi8(packed, _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15));
+}
+
+inline void storeByChannel(const Row8& row, int k, __m128i packed)
+{
+    alignas(16) std::uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), byChannel(packed));
+    for (int c = 0; c < row.channels; ++c)
+        std::memcpy(row.destination[c] + k, &lanes[c], 4);
+}
+
 std::uint64_t nearestRow(const Row8& row)
 {
     if (row.width >= 32768 || row.height >= 32768)
@@ -67,6 +83,11 @@ std::uint64_t nearestRow(const Row8& row)
         if (!valid)
             continue;
         _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets(fi, fj, row.width));
+        if (valid == 0xF && row.packed) {
+            const std::uint32_t* p = row.packed;
+            storeByChannel(row, k, _mm_setr_epi32(int(p[at[0]]), int(p[at[1]]), int(p[at[2]]), int(p[at[3]])));
+            continue;
+        }
         if (valid == 0xF) {
             for (int c = 0; c < channels; ++c) {
                 const std::uint8_t* s = row.source[c];
@@ -109,6 +130,39 @@ inline __m128i pairs(const std::uint8_t* s, const std::int32_t* at)
                              _mm_setzero_si128());
 }
 
+// Four pixels of the bilinear rule on packed elements, one pixel at a time
+// with its channels side by side: the taps' products and the sum in the
+// plain rule's order.
+void packedBilinear(const Row8& row, int k, __m128i o, __m128 fx, __m128 fy, __m128 gx, __m128 gy)
+{
+    alignas(16) std::int32_t at[4];
+    alignas(16) float wfx[4], wfy[4], wgx[4], wgy[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), o);
+    _mm_store_ps(wfx, fx), _mm_store_ps(wfy, fy), _mm_store_ps(wgx, gx), _mm_store_ps(wgy, gy);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 half = _mm_set1_ps(0.5f);
+    __m128i r[4];
+    for (int l = 0; l < 4; ++l) {
+        const std::uint32_t* p = row.packed + at[l];
+        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        const __m128i bottom =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + row.width)), zero);
+        const __m128 s00 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(top, zero));
+        const __m128 s01 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(top, zero));
+        const __m128 s10 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(bottom, zero));
+        const __m128 s11 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(bottom, zero));
+        const __m128 x0 = _mm_set1_ps(wgx[l]), x1 = _mm_set1_ps(wfx[l]);
+        const __m128 y0 = _mm_set1_ps(wgy[l]), y1 = _mm_set1_ps(wfy[l]);
+        __m128 v = _mm_setzero_ps();
+        v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(s00, x0), y0));
+        v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(s01, x1), y0));
+        v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(s10, x0), y1));
+        v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(s11, x1), y1));
+        r[l] = _mm_cvttps_epi32(_mm_add_ps(v, half));
+    }
+    storeByChannel(row, k, _mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3])));
+}
+
 std::uint64_t bilinearRow(const Row8& row)
 {
     if (row.width >= 32768 || row.height >= 32768)
@@ -137,6 +191,10 @@ std::uint64_t bilinearRow(const Row8& row)
         const __m128 fx = _mm_sub_ps(tX, _mm_cvtepi32_ps(i)), fy = _mm_sub_ps(tY, _mm_cvtepi32_ps(j));
         const __m128 gx = _mm_sub_ps(one, fx), gy = _mm_sub_ps(one, fy);
         const __m128i o = offsets(i, j, row.width);
+        if (row.packed) {
+            packedBilinear(row, k, o, fx, fy, gx, gy);
+            continue;
+        }
         _mm_store_si128(reinterpret_cast<__m128i*>(at0), o);
         _mm_store_si128(reinterpret_cast<__m128i*>(at1), _mm_add_epi32(o, _mm_set1_epi32(row.width)));
         for (int c = 0; c < channels; ++c) {
@@ -164,9 +222,34 @@ std::uint64_t bilinearRow(const Row8& row)
 
 } // namespace
 
+void packChannels(const std::uint8_t* const* source, int channels, std::size_t count, std::uint32_t* out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    auto lane = [&](int c, std::size_t at) {
+        return c < channels ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(source[c] + at)) : zero;
+    };
+    std::size_t k = 0;
+    for (; k + 16 <= count; k += 16) {
+        const __m128i a = lane(0, k), b = lane(1, k), c = lane(2, k), d = lane(3, k);
+        const __m128i ab0 = _mm_unpacklo_epi8(a, b), ab1 = _mm_unpackhi_epi8(a, b);
+        const __m128i cd0 = _mm_unpacklo_epi8(c, d), cd1 = _mm_unpackhi_epi8(c, d);
+        __m128i* o = reinterpret_cast<__m128i*>(out + k);
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(ab0, cd0));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(ab0, cd0));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(ab1, cd1));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(ab1, cd1));
+    }
+    for (; k < count; ++k) {
+        std::uint32_t v = 0;
+        for (int c = 0; c < channels; ++c)
+            v |= std::uint32_t(source[c][k]) << (8 * c);
+        out[k] = v;
+    }
+}
+
 const Kernels& sseKernels()
 {
-    static const Kernels k{&nearestRow, &bilinearRow};
+    static const Kernels k{&nearestRow, &bilinearRow, &packChannels};
     return k;
 }
 

@@ -495,9 +495,13 @@ inline void fastBicubicPixel(const FastTile<T>& tile, int x, int y, double sx, d
 // A tile's rows through a vector row kernel, the pixels it leaves through
 // the plain rule; false (nothing done) where no kernel applies: other
 // element types, projective matrices, a processor without the vector level.
+// Up to four channels are packed side by side first where the footprint is
+// small next to the tile (magnified or box-reduced), so that a tap is one
+// load for all of them; a large footprint costs more to pack than it saves.
 template <class T, class Plain>
-bool rowKernelTile(RasterRows::RowFn kernel, const FastTile<T>& tile, const PointMapper& mapper, bool affine,
-                   const Rect& t, Plain&& plain)
+bool rowKernelTile(const RasterRows::Kernels& kernels, RasterRows::RowFn kernel, const FastTile<T>& tile,
+                   const PointMapper& mapper, bool affine, const Rect& t, std::vector<std::uint32_t>& packed,
+                   Plain&& plain)
 {
     if constexpr (!std::is_same<T, std::uint8_t>::value) {
         return false;
@@ -516,6 +520,13 @@ bool rowKernelTile(RasterRows::RowFn kernel, const FastTile<T>& tile, const Poin
         row.kx = tile.kx;
         row.ky = tile.ky;
         row.count = t.width();
+        const std::size_t elements = std::size_t(tile.width) * std::size_t(tile.height);
+        if (kernels.pack && tile.channels <= RasterRows::kMaxPackedChannels &&
+            elements <= 3 * std::size_t(t.width()) * std::size_t(t.height())) {
+            packed.resize(elements + RasterRows::kBufferSlack);
+            kernels.pack(tile.source, tile.channels, elements, packed.data());
+            row.packed = packed.data();
+        }
         walkTileRows(mapper, t, [&](int y, const double* sx, const double* sy) {
             const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(t.left - tile.ox);
             for (int c = 0; c < tile.channels; ++c)
@@ -613,6 +624,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
 
     const PointMapper mapper(matrix);
     const RasterRows::Kernels& rowKernels = RasterRows::kernels();
+    std::vector<std::uint32_t> packed;
     const int W = src.width(), H = src.height();
     const int tilesAcross = int(dst.tilesX());
     std::vector<T> alphaBuffer;
@@ -733,7 +745,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
             if (K == RasterInterpolation::Nearest && !perPixelAlpha && n <= kMaxFastChannels) {
                 // Plain copies on local pointers (see FastTile).
                 FastTile<T> tile = fastTile<T>(chans, Wp, Hp, Gc, kx, ky, ox, oy);
-                if (!rowKernelTile(rowKernels.nearest, tile, mapper, affine, T_, fastNearestPixel<T>))
+                if (!rowKernelTile(rowKernels, rowKernels.nearest, tile, mapper, affine, T_, packed, fastNearestPixel<T>))
                     walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
                         fastNearestPixel(tile, x, y, sx, sy);
                     });
@@ -788,7 +800,8 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                         walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
                             fastBicubicPixel(tile, x, y, sx, sy);
                         });
-                    else if (!rowKernelTile(rowKernels.bilinear, tile, mapper, affine, T_, fastBilinearPixel<T>))
+                    else if (!rowKernelTile(rowKernels, rowKernels.bilinear, tile, mapper, affine, T_, packed,
+                                                    fastBilinearPixel<T>))
                         walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
                             fastBilinearPixel(tile, x, y, sx, sy);
                         });
