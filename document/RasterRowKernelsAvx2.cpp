@@ -123,35 +123,40 @@ inline __m256 cellPosition(const double* p, int offset, int factor)
     return _mm256_set_m128(_mm256_cvtpd_ps(b), _mm256_cvtpd_ps(a));
 }
 
-// Eight pixels of the bilinear rule on packed elements, one pixel at a
-// time: the top taps' channels in one vector (left tap low, right tap high),
-// the bottom taps' in another, the products and the sum in the plain rule's
-// order.
+// Eight pixels of the bilinear rule on packed elements, pixels l and l + 4
+// side by side: each tap's channels of both in one vector, the products and
+// the sum in the plain rule's order per channel.
 void packedBilinear(const Row8& row, int k, __m256i o, __m256 fx, __m256 fy, __m256 gx, __m256 gy)
 {
     alignas(32) std::int32_t at[8];
-    alignas(32) float wfx[8], wfy[8], wgx[8], wgy[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(at), o);
-    _mm256_store_ps(wfx, fx), _mm256_store_ps(wfy, fy), _mm256_store_ps(wgx, gx), _mm256_store_ps(wgy, gy);
-    const __m128 half = _mm_set1_ps(0.5f);
-    __m128i r[8];
-    for (int l = 0; l < 8; ++l) {
-        const std::uint32_t* p = row.packed + at[l];
-        const __m256 top = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
-        const __m256 bottom =
-            _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + row.width))));
-        const __m256 wx = _mm256_set_m128(_mm_broadcast_ss(wfx + l), _mm_broadcast_ss(wgx + l));
-        const __m256 upper = _mm256_mul_ps(_mm256_mul_ps(top, wx), _mm256_broadcast_ss(wgy + l));
-        const __m256 lower = _mm256_mul_ps(_mm256_mul_ps(bottom, wx), _mm256_broadcast_ss(wfy + l));
-        __m128 v = _mm_add_ps(_mm_setzero_ps(), _mm256_castps256_ps128(upper));
-        v = _mm_add_ps(v, _mm256_extractf128_ps(upper, 1));
-        v = _mm_add_ps(v, _mm256_castps256_ps128(lower));
-        v = _mm_add_ps(v, _mm256_extractf128_ps(lower, 1));
-        r[l] = _mm_cvttps_epi32(_mm_add_ps(v, half));
+    const __m256 half = _mm256_set1_ps(0.5f);
+    auto taps = [&](int l, int down) {
+        const std::uint32_t* p = row.packed + at[l] + down;
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    };
+    __m256i r[4];
+    for (int l = 0; l < 4; ++l) {
+        // Lanes 0-3 pixel l, lanes 4-7 pixel l + 4.
+        const __m256i pick = _mm256_setr_epi32(l, l, l, l, l + 4, l + 4, l + 4, l + 4);
+        const __m256 wgx = _mm256_permutevar8x32_ps(gx, pick), wfx = _mm256_permutevar8x32_ps(fx, pick);
+        const __m256 wgy = _mm256_permutevar8x32_ps(gy, pick), wfy = _mm256_permutevar8x32_ps(fy, pick);
+        // Each load: left tap's channels low, right tap's high.
+        const __m256i t0 = taps(l, 0), t1 = taps(l + 4, 0);
+        const __m256i b0 = taps(l, row.width), b1 = taps(l + 4, row.width);
+        const __m256 s00 = _mm256_cvtepi32_ps(_mm256_permute2x128_si256(t0, t1, 0x20));
+        const __m256 s01 = _mm256_cvtepi32_ps(_mm256_permute2x128_si256(t0, t1, 0x31));
+        const __m256 s10 = _mm256_cvtepi32_ps(_mm256_permute2x128_si256(b0, b1, 0x20));
+        const __m256 s11 = _mm256_cvtepi32_ps(_mm256_permute2x128_si256(b0, b1, 0x31));
+        __m256 v = _mm256_setzero_ps();
+        v = _mm256_add_ps(v, _mm256_mul_ps(_mm256_mul_ps(s00, wgx), wgy));
+        v = _mm256_add_ps(v, _mm256_mul_ps(_mm256_mul_ps(s01, wfx), wgy));
+        v = _mm256_add_ps(v, _mm256_mul_ps(_mm256_mul_ps(s10, wgx), wfy));
+        v = _mm256_add_ps(v, _mm256_mul_ps(_mm256_mul_ps(s11, wfx), wfy));
+        r[l] = _mm256_cvttps_epi32(_mm256_add_ps(v, half));
     }
-    const __m128i a = _mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]));
-    const __m128i b = _mm_packus_epi16(_mm_packs_epi32(r[4], r[5]), _mm_packs_epi32(r[6], r[7]));
-    storeByChannel(row, k, _mm256_set_m128i(b, a));
+    // Halves: pixels 0-3 and 4-7, each pixel's channels side by side.
+    storeByChannel(row, k, _mm256_packus_epi16(_mm256_packs_epi32(r[0], r[1]), _mm256_packs_epi32(r[2], r[3])));
 }
 
 std::uint64_t bilinearRow(const Row8& row)
