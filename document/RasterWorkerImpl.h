@@ -190,6 +190,7 @@ struct WorkerChannel
     const DataChannel* source = nullptr;
     DataChannel* destination = nullptr;
     T background{};
+    T uniform{}; // the value of a uniform footprint
     std::vector<T> buffer;
     DataChannel::TileReadWrite writer;
 };
@@ -710,7 +711,23 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                 Wp = (gw + kx - 1) / kx;
                 Hp = (gh + ky - 1) / ky;
             }
-            if (reduce && !alphaTaps && Gc.left % kx == 0 && Gc.top % ky == 0) {
+            // An 8-bit tile crossing the source's edge whose colours are all
+            // uniform on the footprint, written with its own alpha: every
+            // pixel's weighted sum lies within a few hundredths of the
+            // uniform value (weights summing to one up to single-precision
+            // error times 255), so it stores that value, and only the
+            // coverage varies; nothing is fetched.
+            bool uniformColours = false;
+            if constexpr (std::is_same<T, std::uint8_t>::value) {
+                if (K != RasterInterpolation::Nearest && !alphaTaps && dstAlpha && perPixelAlpha) {
+                    uniformColours = true;
+                    for (std::size_t c = 0; c < n && uniformColours; ++c)
+                        uniformColours = chans[c].source->isUniformRect(Gc, &chans[c].uniform);
+                }
+            }
+            if (uniformColours) {
+                // Nothing to fetch.
+            } else if (reduce && !alphaTaps && Gc.left % kx == 0 && Gc.top % ky == 0) {
                 for (std::size_t c = 0; c < n; ++c)
                     chunks.read(c, *chans[c].source, Gc, chans[c].buffer);
             } else {
@@ -806,68 +823,105 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                             fastBilinearPixel(tile, x, y, sx, sy);
                         });
                 } else {
-                    for (int y = T_.top; y < T_.bottom; ++y) {
-                        for (int x = T_.left; x < T_.right; ++x) {
-                            double px, py;
-                            mapper.map(x + 0.5, y + 0.5, px, py);
-                            if (!(px <= W + kx && px >= -kx && py <= H + ky && py >= -ky))
-                                continue;
-                            const float tX = float((px - 0.5 - Gc.left) / kx);
-                            const float tY = float((py - 0.5 - Gc.top) / ky);
-                            const int i = int(std::floor(tX)), j = int(std::floor(tY));
-                            const float fx = tX - float(i), fy = tY - float(j);
-                            if (i < -1 || i > Wp || j < -1 || j > Hp)
-                                continue;
-                            const bool edge = kCubic ? (i < 1 || i > Wp - 3 || j < 1 || j > Hp - 3)
-                                                     : (i < 0 || i >= Wp - 1 || j < 0 || j >= Hp - 1);
-                            float alphaSum = 0.f;
-                            std::fill(colourSums.begin(), colourSums.end(), 0.f);
-                            auto tap = [&](int ti, int tj, float w) {
-                                if (alphaTaps) {
-                                    const float a = kIsFloat<T> ? elem(alphaBuffer, ti, tj) : elem(alphaBuffer, ti, tj) / kMaxF;
-                                    w *= a;
-                                    alphaSum += w;
+                    // Where pixel (x, y) samples: its mapped centre p, the
+                    // cell (i, j) with fractions, and whether the taps reach
+                    // the footprint's border; false where it samples nothing.
+                    struct Spot
+                    {
+                        double px, py;
+                        int i, j;
+                        float fx, fy;
+                        bool edge;
+                    };
+                    auto locate = [&](int x, int y, Spot& s) {
+                        mapper.map(x + 0.5, y + 0.5, s.px, s.py);
+                        if (!(s.px <= W + kx && s.px >= -kx && s.py <= H + ky && s.py >= -ky))
+                            return false;
+                        const float tX = float((s.px - 0.5 - Gc.left) / kx);
+                        const float tY = float((s.py - 0.5 - Gc.top) / ky);
+                        s.i = int(std::floor(tX)), s.j = int(std::floor(tY));
+                        s.fx = tX - float(s.i), s.fy = tY - float(s.j);
+                        if (s.i < -1 || s.i > Wp || s.j < -1 || s.j > Hp)
+                            return false;
+                        s.edge = kCubic ? (s.i < 1 || s.i > Wp - 3 || s.j < 1 || s.j > Hp - 3)
+                                        : (s.i < 0 || s.i >= Wp - 1 || s.j < 0 || s.j >= Hp - 1);
+                        return true;
+                    };
+                    if (uniformColours) {
+                        for (int y = T_.top; y < T_.bottom; ++y)
+                            for (int x = T_.left; x < T_.right; ++x) {
+                                Spot s;
+                                if (!locate(x, y, s))
+                                    continue;
+                                const float coverage =
+                                    s.edge ? edgeCoverage(mapper, affine, sigmaX, sigmaY, x, y, s.px, s.py, W, H)
+                                           : 1.f;
+                                if (!(coverage > 0.f))
+                                    continue;
+                                const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
+                                alphaWriter.template ptr<T>()[off] = storeValue<T>(coverage * kMaxF, true);
+                                for (std::size_t c = 0; c < n; ++c)
+                                    chans[c].writer.template ptr<T>()[off] = chans[c].uniform;
+                            }
+                    } else {
+                        for (int y = T_.top; y < T_.bottom; ++y) {
+                            for (int x = T_.left; x < T_.right; ++x) {
+                                Spot spot;
+                                if (!locate(x, y, spot))
+                                    continue;
+                                const double px = spot.px, py = spot.py;
+                                const int i = spot.i, j = spot.j;
+                                const float fx = spot.fx, fy = spot.fy;
+                                const bool edge = spot.edge;
+                                float alphaSum = 0.f;
+                                std::fill(colourSums.begin(), colourSums.end(), 0.f);
+                                auto tap = [&](int ti, int tj, float w) {
+                                    if (alphaTaps) {
+                                        const float a = kIsFloat<T> ? elem(alphaBuffer, ti, tj) : elem(alphaBuffer, ti, tj) / kMaxF;
+                                        w *= a;
+                                        alphaSum += w;
+                                    }
+                                    for (std::size_t c = 0; c < n; ++c)
+                                        colourSums[c] += elem(chans[c].buffer, ti, tj) * w;
+                                };
+                                if (!kCubic) {
+                                    const int i0 = clampI(i), i1 = clampI(i + 1), j0 = clampJ(j), j1 = clampJ(j + 1);
+                                    tap(i0, j0, (1.f - fx) * (1.f - fy));
+                                    tap(i1, j0, fx * (1.f - fy));
+                                    tap(i0, j1, (1.f - fx) * fy);
+                                    tap(i1, j1, fx * fy);
+                                } else {
+                                    float wx[4], wy[4];
+                                    keysWeights(fx, wx);
+                                    keysWeights(fy, wy);
+                                    for (int dy = 0; dy < 4; ++dy)
+                                        for (int dx = 0; dx < 4; ++dx)
+                                            tap(clampI(i - 1 + dx), clampJ(j - 1 + dy), wy[dy] * wx[dx]);
                                 }
-                                for (std::size_t c = 0; c < n; ++c)
-                                    colourSums[c] += elem(chans[c].buffer, ti, tj) * w;
-                            };
-                            if (!kCubic) {
-                                const int i0 = clampI(i), i1 = clampI(i + 1), j0 = clampJ(j), j1 = clampJ(j + 1);
-                                tap(i0, j0, (1.f - fx) * (1.f - fy));
-                                tap(i1, j0, fx * (1.f - fy));
-                                tap(i0, j1, (1.f - fx) * fy);
-                                tap(i1, j1, fx * fy);
-                            } else {
-                                float wx[4], wy[4];
-                                keysWeights(fx, wx);
-                                keysWeights(fy, wy);
-                                for (int dy = 0; dy < 4; ++dy)
-                                    for (int dx = 0; dx < 4; ++dx)
-                                        tap(clampI(i - 1 + dx), clampJ(j - 1 + dy), wy[dy] * wx[dx]);
-                            }
-                            if (!alphaTaps)
-                                alphaSum = 1.f;
-                            float coverage = 1.f;
-                            if (edge) {
-                                coverage = edgeCoverage(mapper, affine, sigmaX, sigmaY, x, y, px, py, W, H);
-                            }
-                            if (kCubic ? !(alphaSum >= 1e-5f) : !(alphaSum > 1e-5f))
-                                continue;
-                            if (!(coverage > 0.f))
-                                continue;
-                            for (auto& s : colourSums)
-                                s /= alphaSum;
-                            const float alpha = (kCubic ? std::min(1.f, alphaSum) : alphaSum) * coverage;
-                            const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
-                            if (writeAlpha) {
-                                alphaWriter.template ptr<T>()[off] =
-                                    storeValue<T>(kIsFloat<T> ? alpha : alpha * kMaxF, true);
-                                for (std::size_t c = 0; c < n; ++c)
-                                    chans[c].writer.template ptr<T>()[off] = storeValue<T>(colourSums[c], kCubic);
-                            } else {
-                                for (std::size_t c = 0; c < n; ++c)
-                                    chans[c].writer.template ptr<T>()[off] = storeValue<T>(
-                                        colourSums[c] * alpha + float(chans[c].background) * (1.f - alpha), kCubic);
+                                if (!alphaTaps)
+                                    alphaSum = 1.f;
+                                float coverage = 1.f;
+                                if (edge) {
+                                    coverage = edgeCoverage(mapper, affine, sigmaX, sigmaY, x, y, px, py, W, H);
+                                }
+                                if (kCubic ? !(alphaSum >= 1e-5f) : !(alphaSum > 1e-5f))
+                                    continue;
+                                if (!(coverage > 0.f))
+                                    continue;
+                                for (auto& s : colourSums)
+                                    s /= alphaSum;
+                                const float alpha = (kCubic ? std::min(1.f, alphaSum) : alphaSum) * coverage;
+                                const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
+                                if (writeAlpha) {
+                                    alphaWriter.template ptr<T>()[off] =
+                                        storeValue<T>(kIsFloat<T> ? alpha : alpha * kMaxF, true);
+                                    for (std::size_t c = 0; c < n; ++c)
+                                        chans[c].writer.template ptr<T>()[off] = storeValue<T>(colourSums[c], kCubic);
+                                } else {
+                                    for (std::size_t c = 0; c < n; ++c)
+                                        chans[c].writer.template ptr<T>()[off] = storeValue<T>(
+                                            colourSums[c] * alpha + float(chans[c].background) * (1.f - alpha), kCubic);
+                                }
                             }
                         }
                     }

@@ -658,3 +658,45 @@ TEST(BoxReductions, EightBitPackedMatchesIntegerBlockAverages)
         }
     }
 }
+
+// An 8-bit uniform source seen through rotations and scales: tiles that
+// cross its edge store the uniform colour wherever they cover anything, and
+// their coverage (alpha) is the one a patterned source of the same size gets
+// through the per-pixel sums. Every value, since a weighted sum that strayed
+// half a step from it would round elsewhere.
+TEST(RasterWorkers, UniformEightBitSourceKeepsItsColourAcrossItsEdge)
+{
+    const int W = 90, H = 70;
+    const auto patterned = randomPlane<std::uint8_t>(W, H, 21);
+    const DAffineTransform turns[] = {RenderTest::matrix(0.866 * 2, 0.5 * 2, -0.5 * 2, 0.866 * 2, 20, -30),
+                                      RenderTest::matrix(0.4, -0.2, 0.2, 0.4, 30.3, 10.7),
+                                      RenderTest::matrix(3.1, 0, 0, 2.9, -60.5, -40.25)};
+    for (RasterInterpolation kind : {RasterInterpolation::Bilinear, RasterInterpolation::Bicubic}) {
+        SCOPED_TRACE(kindName(kind));
+        for (const DAffineTransform& m : turns) {
+            PixelPlane reference(kRGBA, -1, QSize(100, 80));
+            ASSERT_EQ(runWorker<std::uint8_t>(kind, *patterned, reference, reference.rect(), m), 1);
+            const auto coverage = channelData<std::uint8_t>(reference, 13);
+            ASSERT_NE(std::count(coverage.begin(), coverage.end(), 0), 0) << "the edge lies inside the destination";
+            for (int v = 0; v < 256; ++v) {
+                PixelPlane flat(kRGBA, -1, QSize(W, H));
+                const std::uint8_t colour[3] = {std::uint8_t(v), std::uint8_t(255 - v), std::uint8_t(v / 2)};
+                const std::uint8_t opaque = 255;
+                for (std::uint32_t id = 2; id <= 4; ++id)
+                    flat.channelRW(id)->fillRect(flat.rect(), &colour[id - 2]);
+                flat.channelRW(13)->fillRect(flat.rect(), &opaque);
+                PixelPlane dst(kRGBA, -1, QSize(100, 80));
+                ASSERT_EQ(runWorker<std::uint8_t>(kind, flat, dst, dst.rect(), m), 1);
+                ASSERT_EQ(channelData<std::uint8_t>(dst, 13), coverage) << "value " << v;
+                for (std::uint32_t id = 2; id <= 4; ++id) {
+                    const auto got = channelData<std::uint8_t>(dst, id);
+                    for (std::size_t i = 0; i < got.size(); ++i) {
+                        if (coverage[i] > 0) {
+                            ASSERT_EQ(int(got[i]), int(colour[id - 2])) << "value " << v << ", element " << i;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
