@@ -839,7 +839,10 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                             return false;
                         const float tX = float((s.px - 0.5 - Gc.left) / kx);
                         const float tY = float((s.py - 0.5 - Gc.top) / ky);
-                        s.i = int(std::floor(tX)), s.j = int(std::floor(tY));
+                        // floor of positions the range test keeps small:
+                        // truncation, one less below a negative fraction.
+                        s.i = int(tX) - (float(int(tX)) > tX);
+                        s.j = int(tY) - (float(int(tY)) > tY);
                         s.fx = tX - float(s.i), s.fy = tY - float(s.j);
                         if (s.i < -1 || s.i > Wp || s.j < -1 || s.j > Hp)
                             return false;
