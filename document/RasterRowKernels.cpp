@@ -31,9 +31,20 @@ const Kernels& kernels()
         return none;
     const int o = g_avx2Override.load();
     if (o != 0 && cpuHasAvx2())
-        return avx2Kernels();
+        return DataStorage::cpuHasAvx512() ? avx512Kernels() : avx2Kernels();
     return sseKernels();
 }
+
+#if !defined(__x86_64__) && !defined(__i386__)
+// No vector forms elsewhere: kernels() finds the vector level off anyway.
+const Kernels& sseKernels()
+{
+    static const Kernels none;
+    return none;
+}
+const Kernels& avx2Kernels() { return sseKernels(); }
+const Kernels& avx512Kernels() { return sseKernels(); }
+#endif
 
 } // namespace RasterRows
 } // namespace Document

@@ -57,13 +57,15 @@ inline std::uint64_t pixelsFrom(int k, int count)
     return k >= count ? 0 : (upto >> k) << k;
 }
 
-// The widest form the processor allows: AVX2 when it and the vector level
-// are there, SSE2 + SSSE3 on the vector level alone, else none (null
-// members: the plain per-pixel rule runs).
+// The widest form the processor allows: AVX-512 (F, BW, VL; the storage
+// core's cpuHasAvx512) for the bilinear rows on top of AVX2, AVX2 when it
+// and the vector level are there, SSE2 + SSSE3 on the vector level alone,
+// else none (null members: the plain per-pixel rule runs).
 const Kernels& kernels();
 
-// Tests: 0 takes the AVX2 forms out (the SSE2 + SSSE3 ones run), 1 lets
-// them run where the processor has them, -1 removes the override.
+// Tests: 0 takes the AVX2 and AVX-512 forms out (the SSE2 + SSSE3 ones
+// run), 1 lets them run where the processor has them, -1 removes the
+// override. DataStorage::setCpuHasAvx512Override(0) takes out AVX-512 alone.
 void setAvx2Override(int value);
 bool cpuHasAvx2();
 
@@ -73,6 +75,7 @@ void packChannels(const std::uint8_t* const* source, int channels, std::size_t c
 // The forms themselves, for tests that compare each with the plain rule.
 const Kernels& sseKernels();
 const Kernels& avx2Kernels();
+const Kernels& avx512Kernels();
 
 } // namespace RasterRows
 } // namespace Document

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
 #if defined(__clang__)
@@ -225,19 +225,5 @@ const Kernels& avx2Kernels()
 #else
 #pragma GCC pop_options
 #endif
-
-#else
-
-namespace Zelto {
-namespace Document {
-namespace RasterRows {
-const Kernels& avx2Kernels()
-{
-    static const Kernels k;
-    return k;
-}
-} // namespace RasterRows
-} // namespace Document
-} // namespace Zelto
 
 #endif

@@ -259,18 +259,4 @@ const Kernels& sseKernels()
 
 ZELTO_SSSE3_END
 
-#else
-
-namespace Zelto {
-namespace Document {
-namespace RasterRows {
-const Kernels& sseKernels()
-{
-    static const Kernels k;
-    return k;
-}
-} // namespace RasterRows
-} // namespace Document
-} // namespace Zelto
-
 #endif

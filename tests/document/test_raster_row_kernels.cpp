@@ -28,8 +28,16 @@ constexpr std::uint32_t kRGB = 0x1C;
 constexpr std::uint32_t kRGBA = 0x201C;
 const std::uint32_t kIds[] = {2, 3, 4, 13};
 
-enum class Form { Plain, Sse, Avx2 };
-const char* formName(Form f) { return f == Form::Plain ? "plain" : (f == Form::Sse ? "sse" : "avx2"); }
+enum class Form { Plain, Sse, Avx2, Avx512 };
+const char* formName(Form f)
+{
+    return f == Form::Plain ? "plain" : (f == Form::Sse ? "sse" : (f == Form::Avx2 ? "avx2" : "avx512"));
+}
+const RasterRows::Kernels& kernelsOf(Form f)
+{
+    return f == Form::Sse ? RasterRows::sseKernels()
+                          : (f == Form::Avx2 ? RasterRows::avx2Kernels() : RasterRows::avx512Kernels());
+}
 
 // Selects a form for the workers while alive.
 struct FormGuard
@@ -37,12 +45,14 @@ struct FormGuard
     explicit FormGuard(Form f)
     {
         DataStorage::setCpuSimdLevelOverride(f == Form::Plain ? 0 : -1);
-        RasterRows::setAvx2Override(f == Form::Avx2 ? 1 : 0);
+        RasterRows::setAvx2Override(f == Form::Avx2 || f == Form::Avx512 ? 1 : 0);
+        DataStorage::setCpuHasAvx512Override(f == Form::Avx512 ? -1 : 0);
     }
     ~FormGuard()
     {
         DataStorage::setCpuSimdLevelOverride(-1);
         RasterRows::setAvx2Override(-1);
+        DataStorage::setCpuHasAvx512Override(-1);
     }
 };
 
@@ -53,6 +63,8 @@ std::vector<Form> vectorForms()
         forms.push_back(Form::Sse);
     if (DataStorage::detectedSimdLevel() > 0 && RasterRows::cpuHasAvx2())
         forms.push_back(Form::Avx2);
+    if (DataStorage::detectedSimdLevel() > 0 && RasterRows::cpuHasAvx2() && DataStorage::cpuHasAvx512())
+        forms.push_back(Form::Avx512);
     return forms;
 }
 
@@ -178,15 +190,23 @@ struct RowFixture
             rule(t, int(k), 0, sx[k], sy[k]);
         return out;
     }
+    // Through the kernel of a form, reading the separate buffers or (pack
+    // set) the channels packed side by side by the form's packing.
     template <class Plain>
-    std::vector<std::vector<std::uint8_t>> kernel(RasterRows::RowFn fn, const std::vector<double>& sx,
-                                                  const std::vector<double>& sy, Plain rule) const
+    std::vector<std::vector<std::uint8_t>> kernel(const RasterRows::Kernels& form, RasterRows::RowFn fn, bool pack,
+                                                  const std::vector<double>& sx, const std::vector<double>& sy,
+                                                  Plain rule) const
     {
         std::vector<std::vector<std::uint8_t>> out(3, std::vector<std::uint8_t>(64, 77));
         const auto t = tile(out);
         const std::uint8_t* src[3] = {source[0].data(), source[1].data(), source[2].data()};
         std::uint8_t* dst[3] = {out[0].data(), out[1].data(), out[2].data()};
+        std::vector<std::uint32_t> packed(std::size_t(w) * std::size_t(h) + RasterRows::kBufferSlack);
         RasterRows::Row8 row;
+        if (pack) {
+            form.pack(src, 3, std::size_t(w) * std::size_t(h), packed.data());
+            row.packed = packed.data();
+        }
         row.channels = 3, row.source = src, row.destination = dst;
         row.width = w, row.height = h, row.left = left, row.top = top, row.kx = kx, row.ky = ky;
         row.sx = sx.data(), row.sy = sy.data(), row.count = int(sx.size());
@@ -223,7 +243,7 @@ TEST(RasterRowKernels, AwkwardPositionsGiveThePlainBytes)
 {
     for (Form f : vectorForms()) {
         SCOPED_TRACE(formName(f));
-        const RasterRows::Kernels& k = f == Form::Sse ? RasterRows::sseKernels() : RasterRows::avx2Kernels();
+        const RasterRows::Kernels& k = kernelsOf(f);
         // A buffer at the source's corner (negative positions round into it)
         // and one inside; whole and reduced buffers.
         for (int factor : {1, 3})
@@ -246,18 +266,19 @@ TEST(RasterRowKernels, AwkwardPositionsGiveThePlainBytes)
                 const std::vector<double>& sy;
             };
             for (const Walk& w : {Walk{"along x", alongX, middleY}, Walk{"along y", middleX, alongY},
-                                  Walk{"diagonal", alongX, alongY}}) {
-                SCOPED_TRACE(w.what);
+                                  Walk{"diagonal", alongX, alongY}})
+                for (bool pack : {false, true}) {
+                SCOPED_TRACE(testing::Message() << w.what << (pack ? ", packed" : ""));
                 if (factor == 1) {
                     auto rule = [](const Document::Detail::FastTile<std::uint8_t>& t, int x, int y, double sx, double sy) {
                         Document::Detail::fastNearestPixel(t, x, y, sx, sy);
                     };
-                    EXPECT_EQ(fx.kernel(k.nearest, w.sx, w.sy, rule), fx.plain(w.sx, w.sy, rule)) << "nearest";
+                    EXPECT_EQ(fx.kernel(k, k.nearest, pack, w.sx, w.sy, rule), fx.plain(w.sx, w.sy, rule)) << "nearest";
                 }
                 auto rule = [](const Document::Detail::FastTile<std::uint8_t>& t, int x, int y, double sx, double sy) {
                     Document::Detail::fastBilinearPixel(t, x, y, sx, sy);
                 };
-                EXPECT_EQ(fx.kernel(k.bilinear, w.sx, w.sy, rule), fx.plain(w.sx, w.sy, rule)) << "bilinear";
+                EXPECT_EQ(fx.kernel(k, k.bilinear, pack, w.sx, w.sy, rule), fx.plain(w.sx, w.sy, rule)) << "bilinear";
             }
             }
     }
@@ -269,7 +290,7 @@ TEST(RasterRowKernels, InnerRowsAreTakenByTheVectorForms)
 {
     for (Form f : vectorForms()) {
         SCOPED_TRACE(formName(f));
-        const RasterRows::Kernels& k = f == Form::Sse ? RasterRows::sseKernels() : RasterRows::avx2Kernels();
+        const RasterRows::Kernels& k = kernelsOf(f);
         RowFixture fx;
         std::vector<double> sx, sy;
         for (int i = 0; i < 61; ++i) {
@@ -279,14 +300,20 @@ TEST(RasterRowKernels, InnerRowsAreTakenByTheVectorForms)
         const std::uint8_t* src[3] = {fx.source[0].data(), fx.source[1].data(), fx.source[2].data()};
         std::vector<std::uint8_t> a(64), b(64), c(64);
         std::uint8_t* dst[3] = {a.data(), b.data(), c.data()};
-        RasterRows::Row8 row;
-        row.channels = 3, row.source = src, row.destination = dst;
-        row.width = fx.w, row.height = fx.h, row.left = fx.left, row.top = fx.top;
-        row.sx = sx.data(), row.sy = sy.data(), row.count = 61;
-        const int group = f == Form::Sse ? 4 : 8;
-        const std::uint64_t tail = RasterRows::pixelsFrom(61 / group * group, 61);
-        EXPECT_EQ(k.nearest(row), tail);
-        EXPECT_EQ(k.bilinear(row), tail);
+        std::vector<std::uint32_t> packed(std::size_t(fx.w) * std::size_t(fx.h) + RasterRows::kBufferSlack);
+        k.pack(src, 3, std::size_t(fx.w) * std::size_t(fx.h), packed.data());
+        for (bool pack : {false, true}) {
+            SCOPED_TRACE(pack ? "packed" : "separate");
+            RasterRows::Row8 row;
+            row.channels = 3, row.source = src, row.destination = dst;
+            row.packed = pack ? packed.data() : nullptr;
+            row.width = fx.w, row.height = fx.h, row.left = fx.left, row.top = fx.top;
+            row.sx = sx.data(), row.sy = sy.data(), row.count = 61;
+            const int group = f == Form::Sse ? 4 : 8;
+            EXPECT_EQ(k.nearest(row), RasterRows::pixelsFrom(61 / group * group, 61));
+            const int bilinearGroup = f == Form::Avx512 && pack ? 16 : group;
+            EXPECT_EQ(k.bilinear(row), RasterRows::pixelsFrom(61 / bilinearGroup * bilinearGroup, 61));
+        }
     }
 }
 
