@@ -1,8 +1,7 @@
 // Sixteen pixels at a time of the 8-bit bilinear row on packed channels,
 // four pixels per 16-lane vector: the same operations in the same order as
 // the plain rule (see RasterRowKernelsSse.cpp). Rows without packed
-// channels or of a box-reduced source, and the nearest rows, take the AVX2
-// forms. Reached only through
+// channels, and the nearest rows, take the AVX2 forms. Reached only through
 // kernels() on a processor that reports AVX-512 F, BW and VL (cpuHasAvx512).
 #include "document/RasterRowKernels.h"
 
@@ -103,11 +102,7 @@ void packedBilinear(const Row8& row, int k, __m512i o, __m512 fx, __m512 fy, __m
 
 std::uint64_t bilinearRow(const Row8& row)
 {
-    // Box-reduced sources stay with the eight-lane form: measured on this
-    // kind of processor, the reduction's baseline code between the rows ran
-    // at half speed once 16-lane rows were interleaved with it, which cost
-    // more than the rows gained.
-    if (!row.packed || row.kx != 1 || row.ky != 1 || std::int64_t(row.width) * row.height >= (std::int64_t(1) << 31))
+    if (!row.packed || std::int64_t(row.width) * row.height >= (std::int64_t(1) << 31))
         return avx2Kernels().bilinear(row);
     const __m512 lowest = _mm512_set1_ps(-2.f);
     const __m512 limitX = _mm512_set1_ps(float(row.width) + 1.f), limitY = _mm512_set1_ps(float(row.height) + 1.f);
@@ -131,6 +126,11 @@ std::uint64_t bilinearRow(const Row8& row)
         const __m512 gx = _mm512_sub_ps(one, fx), gy = _mm512_sub_ps(one, fy);
         packedBilinear(row, k, _mm512_add_epi32(_mm512_mullo_epi32(j, width), i), fx, fy, gx, gy);
     }
+    // All vector registers cleared, not only their upper lanes (which the
+    // compiler does on return): measured here, baseline code run after these
+    // rows (box reductions, the per-pixel paths, other operations later in
+    // the process) otherwise went at half speed or less.
+    _mm256_zeroall();
     return pending | pixelsFrom(k, row.count);
 }
 
