@@ -191,6 +191,7 @@ struct WorkerChannel
     DataChannel* destination = nullptr;
     T background{};
     T uniform{}; // the value of a uniform footprint
+    bool wholeUniform = false;
     std::vector<T> buffer;
     DataChannel::TileReadWrite writer;
 };
@@ -634,6 +635,12 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
     std::vector<float> colourSums(n);
     int result = 1;
 
+    // A channel uniform as a whole is asked once, not once per tile.
+    for (auto& c : chans)
+        c.wholeUniform = c.source->isUniform(&c.uniform);
+    auto uniformOn = [](WorkerChannel<T>& c, const Rect& r) {
+        return c.wholeUniform || c.source->isUniformRect(r, &c.uniform);
+    };
     auto setUniform = [&](DataChannel* ch, const Rect& T_, int tileNum, T value) {
         if (T_.width() == 64 && T_.height() == 64)
             ch->resetTile(tileNum, &value);
@@ -682,13 +689,12 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                     setUniform(dstAlpha, T_, tileNum, kMax);
                 }
                 if (!fetch && !done) {
-                    std::vector<T> values(n);
                     bool all = true;
                     for (std::size_t c = 0; c < n && all; ++c)
-                        all = chans[c].source->isUniformRect(G, &values[c]);
+                        all = uniformOn(chans[c], G);
                     if (all) {
                         for (std::size_t c = 0; c < n; ++c)
-                            setUniform(chans[c].destination, T_, tileNum, values[c]);
+                            setUniform(chans[c].destination, T_, tileNum, chans[c].uniform);
                         done = true;
                     } else {
                         perPixelAlpha = false;
@@ -722,7 +728,7 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                 if (K != RasterInterpolation::Nearest && !alphaTaps && dstAlpha && perPixelAlpha) {
                     uniformColours = true;
                     for (std::size_t c = 0; c < n && uniformColours; ++c)
-                        uniformColours = chans[c].source->isUniformRect(Gc, &chans[c].uniform);
+                        uniformColours = uniformOn(chans[c], Gc);
                 }
             }
             if (uniformColours) {
