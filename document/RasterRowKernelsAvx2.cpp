@@ -123,6 +123,14 @@ inline __m256 cellPosition(const double* p, int offset, int factor)
     return _mm256_set_m128(_mm256_cvtpd_ps(b), _mm256_cvtpd_ps(a));
 }
 
+// A packed element and its right neighbour, channels widened to 32-bit
+// lanes: the left one's low, the right one's high. (Helpers are functions,
+// not lambdas: a lambda does not take the target of its enclosing function.)
+inline __m256i taps(const std::uint32_t* p)
+{
+    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+
 // Eight pixels of the bilinear rule on packed elements, pixels l and l + 4
 // side by side: each tap's channels of both in one vector, the products and
 // the sum in the plain rule's order per channel.
@@ -131,10 +139,6 @@ void packedBilinear(const Row8& row, int k, __m256i o, __m256 fx, __m256 fy, __m
     alignas(32) std::int32_t at[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(at), o);
     const __m256 half = _mm256_set1_ps(0.5f);
-    auto taps = [&](int l, int down) {
-        const std::uint32_t* p = row.packed + at[l] + down;
-        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-    };
     __m256i r[4];
     for (int l = 0; l < 4; ++l) {
         // Lanes 0-3 pixel l, lanes 4-7 pixel l + 4.
@@ -142,8 +146,10 @@ void packedBilinear(const Row8& row, int k, __m256i o, __m256 fx, __m256 fy, __m
         const __m256 wgx = _mm256_permutevar8x32_ps(gx, pick), wfx = _mm256_permutevar8x32_ps(fx, pick);
         const __m256 wgy = _mm256_permutevar8x32_ps(gy, pick), wfy = _mm256_permutevar8x32_ps(fy, pick);
         // Each load: left tap's channels low, right tap's high.
-        const __m256i t0 = taps(l, 0), t1 = taps(l + 4, 0);
-        const __m256i b0 = taps(l, row.width), b1 = taps(l + 4, row.width);
+        const std::uint32_t* p = row.packed + at[l];
+        const std::uint32_t* q = row.packed + at[l + 4];
+        const __m256i t0 = taps(p), t1 = taps(q);
+        const __m256i b0 = taps(p + row.width), b1 = taps(q + row.width);
         const __m256 s00 = _mm256_cvtepi32_ps(_mm256_permute2x128_si256(t0, t1, 0x20));
         const __m256 s01 = _mm256_cvtepi32_ps(_mm256_permute2x128_si256(t0, t1, 0x31));
         const __m256 s10 = _mm256_cvtepi32_ps(_mm256_permute2x128_si256(b0, b1, 0x20));

@@ -64,6 +64,17 @@ inline void storeByChannel(const Row8& row, int k, __m512i packed)
         std::memcpy(row.destination[c] + k, lanes + 16 * c, 16);
 }
 
+// A packed element and its right neighbour, channels widened to 32-bit
+// lanes (helpers are functions: a lambda does not take the target of its
+// enclosing function).
+inline __m256i tapPair(const std::uint32_t* p)
+{
+    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+
+// [left of p, right of p, left of q, right of q] from two pairs.
+inline __m512i pair(__m256i p, __m256i q) { return _mm512_inserti64x4(_mm512_castsi256_si512(p), q, 1); }
+
 // Pixels l, l + 4, l + 8 and l + 12 side by side, each tap's channels of the
 // four in one vector.
 void packedBilinear(const Row8& row, int k, __m512i o, __m512 fx, __m512 fy, __m512 gx, __m512 gy)
@@ -71,20 +82,18 @@ void packedBilinear(const Row8& row, int k, __m512i o, __m512 fx, __m512 fy, __m
     alignas(64) std::int32_t at[16];
     _mm512_store_si512(at, o);
     const __m512 half = _mm512_set1_ps(0.5f);
-    auto taps = [&](int p, int down) {
-        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row.packed + at[p] + down)));
-    };
-    // [left of p, right of p, left of q, right of q] from two taps' loads.
-    auto pair = [](__m256i p, __m256i q) { return _mm512_inserti64x4(_mm512_castsi256_si512(p), q, 1); };
     __m512i r[4];
     for (int l = 0; l < 4; ++l) {
         const __m512i pick = _mm512_setr_epi32(l, l, l, l, l + 4, l + 4, l + 4, l + 4, l + 8, l + 8, l + 8, l + 8,
                                                l + 12, l + 12, l + 12, l + 12);
         const __m512 wgx = _mm512_permutexvar_ps(pick, gx), wfx = _mm512_permutexvar_ps(pick, fx);
         const __m512 wgy = _mm512_permutexvar_ps(pick, gy), wfy = _mm512_permutexvar_ps(pick, fy);
-        const __m512i topA = pair(taps(l, 0), taps(l + 4, 0)), topB = pair(taps(l + 8, 0), taps(l + 12, 0));
-        const __m512i lowA = pair(taps(l, row.width), taps(l + 4, row.width));
-        const __m512i lowB = pair(taps(l + 8, row.width), taps(l + 12, row.width));
+        const std::uint32_t* p = row.packed;
+        const int w = row.width;
+        const __m512i topA = pair(tapPair(p + at[l]), tapPair(p + at[l + 4]));
+        const __m512i topB = pair(tapPair(p + at[l + 8]), tapPair(p + at[l + 12]));
+        const __m512i lowA = pair(tapPair(p + at[l] + w), tapPair(p + at[l + 4] + w));
+        const __m512i lowB = pair(tapPair(p + at[l + 8] + w), tapPair(p + at[l + 12] + w));
         const __m512 s00 = _mm512_cvtepi32_ps(_mm512_shuffle_i32x4(topA, topB, _MM_SHUFFLE(2, 0, 2, 0)));
         const __m512 s01 = _mm512_cvtepi32_ps(_mm512_shuffle_i32x4(topA, topB, _MM_SHUFFLE(3, 1, 3, 1)));
         const __m512 s10 = _mm512_cvtepi32_ps(_mm512_shuffle_i32x4(lowA, lowB, _MM_SHUFFLE(2, 0, 2, 0)));

@@ -220,17 +220,20 @@ std::uint64_t bilinearRow(const Row8& row)
     return pending | pixelsFrom(k, row.count);
 }
 
+// Sixteen elements of channel c from at on, zeros for a missing channel.
+inline __m128i channelLane(const std::uint8_t* const* source, int channels, int c, std::size_t at)
+{
+    return c < channels ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(source[c] + at)) : _mm_setzero_si128();
+}
+
 } // namespace
 
 void packChannels(const std::uint8_t* const* source, int channels, std::size_t count, std::uint32_t* out)
 {
-    const __m128i zero = _mm_setzero_si128();
-    auto lane = [&](int c, std::size_t at) {
-        return c < channels ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(source[c] + at)) : zero;
-    };
     std::size_t k = 0;
     for (; k + 16 <= count; k += 16) {
-        const __m128i a = lane(0, k), b = lane(1, k), c = lane(2, k), d = lane(3, k);
+        const __m128i a = channelLane(source, channels, 0, k), b = channelLane(source, channels, 1, k);
+        const __m128i c = channelLane(source, channels, 2, k), d = channelLane(source, channels, 3, k);
         const __m128i ab0 = _mm_unpacklo_epi8(a, b), ab1 = _mm_unpackhi_epi8(a, b);
         const __m128i cd0 = _mm_unpacklo_epi8(c, d), cd1 = _mm_unpackhi_epi8(c, d);
         __m128i* o = reinterpret_cast<__m128i*>(out + k);
