@@ -5,10 +5,14 @@
 // turns in one run after one untimed call of each, on the thread's
 // processor time (ratio = ours / OpenCV's: below 1 we are faster) and on
 // wall time (wall_ratio). A uniform plane is measured against a memcpy of
-// the plane's bytes. OpenCV is a yardstick here only.
+// the plane's bytes. OpenCV is a yardstick here only. The environment
+// variable ZELTO_RASTER_FORM (plain, sse, avx2) holds the workers to a
+// narrower form than the processor allows, to measure each.
 //   taskset -c 3 build/bench/document/doc_bench_layer_transform
 
 #include "datastorage/PixelPlane.h"
+#include "datastorage/SimdLevel.h"
+#include "document/RasterRowKernels.h"
 #include "document/RasterWorkers.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +21,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <random>
@@ -161,4 +166,19 @@ BENCHMARK(BM_Transform)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_UniformTransform)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (const char* form = std::getenv("ZELTO_RASTER_FORM")) {
+        const std::string f(form);
+        if (f == "plain")
+            DataStorage::setCpuSimdLevelOverride(0);
+        if (f == "sse")
+            RasterRows::setAvx2Override(0);
+        if (f == "avx2")
+            DataStorage::setCpuHasAvx512Override(0);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
