@@ -1,6 +1,7 @@
 // The scene graph: node trees built from layer trees, composites against a
 // layer-by-layer reference, dirty tracking across document versions, and
 // validation on the work thread.
+#include "RenderTestSupport.h"
 #include "SceneTestSupport.h"
 
 #include "document/DocLog.h"
@@ -17,6 +18,7 @@
 #include <functional>
 
 using namespace SceneTest;
+using RenderTest::saveArtifact;
 using namespace Zelto::Document::Detail;
 
 namespace {
@@ -80,30 +82,6 @@ Layer::ptr_t adjust(std::uint32_t id, bool accepts)
     return a;
 }
 
-struct Graph
-{
-    explicit Graph(bool fullRender = true) : sg(QThread::NormalPriority, fullRender) {}
-    std::uint32_t build(const DocumentData::ptr_t& d, std::vector<int> selected = {}, std::uint32_t mode = 1)
-    {
-        // Earlier versions stay alive, as in an undo history: nodes compare
-        // against them.
-        history.push_back(d);
-        doc = d;
-        return sg.Build(d.get(), 0, selected, mode);
-    }
-    void validateNow()
-    {
-        sg.Validate(cSceneGraph::ValidateLevelZeroNow);
-        // The queued request of the build finds the graph validated.
-        QCoreApplication::processEvents();
-    }
-    const PixelPlane& composite() { return sg.levels()[0].plane; }
-
-    DocumentData::ptr_t doc;
-    std::vector<DocumentData::ptr_t> history;
-    cSceneGraph sg;
-};
-
 // A second version of the document in which the layer with the id (a direct
 // child of the root) is a private copy whose plane the edit changes.
 DocumentData::ptr_t editLayer(const DocumentData::ptr_t& doc, std::uint32_t id,
@@ -135,16 +113,6 @@ void paintInPlace(DocumentData& doc, std::uint32_t id, const QRect& area, std::u
     PixelPlane::ptr_t& plane = layer->planeForWrite();
     for (std::uint32_t c : {2u, 3u, 4u})
         plane->channelRW(c)->fillRect(Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), &value);
-}
-
-void saveArtifact(const PixelPlane& p, const QString& name)
-{
-    QImage image(p.width(), p.height(), QImage::Format_ARGB32);
-    DataStorage::tGetData(p, p.rect(), image.bits(), std::uint32_t(image.bytesPerLine()),
-                          DataStorage::PixelFormat::bgra8());
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../artifacts");
-    QDir().mkpath(dir);
-    image.save(dir + QLatin1Char('/') + name);
 }
 
 } // namespace
