@@ -4,6 +4,7 @@
 // the effect window keeps it) validations complete at once and no
 // thumbnail is queued.
 #include "SceneTestSupport.h"
+#include "WorkSpaceFakes.h"
 
 #include "document/SceneGraphRenderer.h"
 #include "document/WorkSpace.h"
@@ -27,10 +28,13 @@ protected:
 
     void open()
     {
-        DocumentData::ptr_t doc = document(
-            QSize(256, 192), {raster(3, QRect(100, 40, 120, 120), {20, 60, 220, 160}, 0.7, 11),
-                              raster(2, QRect(-10, 20, 140, 100), {30, 190, 70, 255}), raster(1, QRect(0, 0, 256, 192),
-                                                                                             {200, 40, 30, 255})});
+        open(document(QSize(256, 192),
+                      {raster(3, QRect(100, 40, 120, 120), {20, 60, 220, 160}, 0.7, 11),
+                       raster(2, QRect(-10, 20, 140, 100), {30, 190, 70, 255}),
+                       raster(1, QRect(0, 0, 256, 192), {200, 40, 30, 255})}));
+    }
+    void open(const DocumentData::ptr_t& doc)
+    {
         snapshots_t snaps;
         snaps.list.push_back({doc, QString()});
         ws->open(snaps, QStringLiteral("Scene"), true);
@@ -55,6 +59,7 @@ protected:
         ws->TransactionCommit();
     }
 
+    DocTest::FakeView view; // outlives the workspace it may be attached to
     std::unique_ptr<WorkSpace> ws;
     SceneGraphRenderer* renderer = nullptr;
 };
@@ -106,6 +111,26 @@ TEST_F(SceneWorkSpace, WithCompositeRenderingOffValidationsCompleteAtOnce)
     ws->setFullRender(true);
     paint(3, Rect(120, 60, 130, 70), 40);
     ASSERT_TRUE(pumpUntil([&] { return settled(); }));
+    EXPECT_EQ(againstReference(), 0);
+}
+
+TEST_F(SceneWorkSpace, TheAttachedViewDecidesWhatIsRenderedFirst)
+{
+    // The view shows 300 x 200 image pixels at zoom 1, from (128, 256).
+    view.base = QSize(1024, 1024);
+    view.viewport = QSize(300, 200);
+    view.image = QRectF(-128, -256, 1024, 1024);
+    ws->setImageWindow(&view);
+    open(document(QSize(1024, 1024), {raster(2, QRect(0, 0, 1024, 1024), {20, 60, 220, 160}),
+                                      raster(1, QRect(0, 0, 1024, 1024), {200, 40, 30, 255})}));
+    ASSERT_TRUE(pumpUntil([&] { return settled(); }));
+    std::vector<RectSet> passes;
+    QObject::connect(&sg(), &cSceneGraph::PassShown, [&](int, int) { passes.push_back(sg().lastPassRegion()); });
+    paint(2, Rect(0, 0, 1024, 1024), 3);
+    ASSERT_TRUE(pumpUntil([&] { return settled(); }));
+    ASSERT_EQ(passes.size(), 2u) << "the visible part, then the rest";
+    // The visible part snapped outward to whole tiles.
+    EXPECT_EQ(rectsBounds(passes[0]), Rect(128, 256, 448, 512));
     EXPECT_EQ(againstReference(), 0);
 }
 
