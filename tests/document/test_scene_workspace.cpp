@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <memory>
 
 using namespace SceneTest;
@@ -74,6 +77,23 @@ TEST_F(SceneWorkSpace, TheWorkspaceRendersThroughTheSceneGraph)
     EXPECT_EQ(againstReference(), 0);
     EXPECT_EQ(renderer->mainSource(), &sg().display());
     EXPECT_EQ(renderer->mainSourceChannels(), 0x201Cu);
+}
+
+TEST_F(SceneWorkSpace, TheDocumentThumbnailComesFromTheRenderedComposite)
+{
+    std::vector<std::pair<int, int>> ready;
+    QObject::connect(ws.get(), &WorkSpace::ThumbnailReady, [&](int t, int id) { ready.push_back({t, id}); });
+    open();
+    const auto documentReady = [&] { return std::count(ready.begin(), ready.end(), std::make_pair(0, 0)) > 0; };
+    ASSERT_TRUE(pumpUntil([&] { return settled() && documentReady(); }, 5));
+    QImage picture;
+    ASSERT_TRUE(ws->document()->root()->thumbnail(picture, false, -1));
+    EXPECT_EQ(picture.size(), QSize(256, 192));
+    // An opaque point of the composite.
+    const PixelPlane& composite = sg().levels()[0].plane;
+    const QRgb p = picture.pixel(5, 5);
+    EXPECT_EQ(qRed(p), DocTest::pixelAt(composite, 2, 5, 5));
+    EXPECT_EQ(qBlue(p), DocTest::pixelAt(composite, 4, 5, 5));
 }
 
 TEST_F(SceneWorkSpace, AnEditRedrawsTheTilesItTouches)
