@@ -187,9 +187,11 @@ int thumbnailLevel(const Stack& stack)
 
 CachedThumbnail SceneGraphRenderer::cachedThumbnail(const ThumbnailRequest& request, PixelPlane::ptr_t& plane)
 {
-    // The render job reads and reduces the same caches; while it runs the
-    // workspace renders the thumbnail from the layer itself.
-    if (m_graph.isBusy() || m_graph.state() < 3 || request.kind == 2)
+    // The render job reads and reduces the same caches. In state 4 no job
+    // renders (the last one is over, or waits for the GUI thread to take
+    // its final message); otherwise the workspace renders the thumbnail
+    // from the layer itself.
+    if (m_graph.state() != 4 || request.kind == 2)
         return CachedThumbnail::None;
     if (request.id == 0) {
         if (request.kind != 0 || !m_graph.levels().isBuilt())
