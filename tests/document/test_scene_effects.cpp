@@ -2,7 +2,8 @@
 // group composite like explicit layers at the same places; edits, hiding,
 // the effects switch and changed parameters redraw what the effects reach;
 // the transparency copy kept for the effects follows their need; and the
-// surroundings an effect needs widen the visible region.
+// surroundings an effect needs widen the visible region; coarse levels draw
+// the effects at their scale.
 #include "RenderTestSupport.h"
 #include "SceneTestSupport.h"
 
@@ -370,4 +371,34 @@ TEST(SceneEffects, TheVisibleRegionGrowsByWhatTheEffectsRead)
         rectsSubtractRect(expectedMargin, c.asked);
         EXPECT_EQ(rectsBounds(node->margin), rectsBounds(expectedMargin)) << c.level;
     }
+}
+
+TEST(SceneEffects, CoarseLevelsDrawTheEffectsAtTheirScale)
+{
+    // Even shifts stay whole pixels at level 1, where the explicit layers'
+    // reduced pixels are the shifted reductions of the layer's.
+    auto make = [] {
+        Layer::ptr_t bottom = raster(1, QRect(0, 0, 1024, 768), kRed);
+        Layer::ptr_t layer = raster(2, QRect(200, 150, 400, 300), kBlue, 0.8);
+        layer->effects() = {effect(0, {24, 16}, {10, 10, 10, 255}, 0.6f), effect(2, {-10, 8}, kGreen, 0.5f)};
+        return document(QSize(1024, 768), {layer, bottom});
+    };
+    FakeViewport view;
+    view.zoom = 0.5;
+    view.visible = QRectF(0, 0, 1024, 768);
+    auto renderLevelOne = [&](Graph& g, const DocumentData::ptr_t& d) {
+        g.sg.setViewport(&view);
+        g.show(d); // the display pyramid takes the layout
+        // Everything again, now for the view's zoom.
+        ValidatedCount validated(g.sg);
+        g.sg.invalidateLayer(1, 0x201C);
+        ASSERT_TRUE(pumpUntil([&] { return validated.count > 0; }));
+        EXPECT_EQ(g.sg.jobLevel(), 1);
+        EXPECT_FALSE(g.sg.levels()[1].dirty.hasChannels());
+    };
+    Graph withEffects, explicitLayers;
+    const DocumentData::ptr_t d = make();
+    renderLevelOne(withEffects, d);
+    renderLevelOne(explicitLayers, withExplicitEffects(*d));
+    EXPECT_EQ(differences(withEffects.sg.levels()[1].plane, explicitLayers.sg.levels()[1].plane, 0x201C), 0);
 }
