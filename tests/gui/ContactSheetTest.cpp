@@ -19,6 +19,7 @@
 #include "gui/SpinBoxes.h"
 #include "style/Scaling.h"
 #include "style/Style.h"
+#include "style/WidgetHooks.h"
 #include "style/StyleBase.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,10 @@
 
 using namespace Zelto::GUI;
 
-namespace {
-
-QColor skinColor(int role, const QColor& fallback) { return Style::customColor(role, fallback); }
-
-} // namespace
-
 TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
 {
     Style::applyStyle(Style::createStyle(QStringLiteral("ModernGray")), 1.0);
-    setScaleProvider(&Style::scaleFactor);
-    setCustomColorProvider(&skinColor);
+    Style::registerWidgetHooks();
 
     QWidget sheet;
     sheet.setWindowTitle("Widgets");
@@ -198,6 +192,5 @@ TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
     dialog.render(&frames, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_TRUE(frames.save(GuiTest::artifactDir() + "/gui-dialog-frame.png"));
 
-    setScaleProvider(nullptr);
-    setCustomColorProvider(nullptr);
+    setSkinSeams({});
 }
