@@ -547,6 +547,17 @@ TEST_F(ShapesPanelTest, PictureOfBothTabsInTheDefaultSkin)
         const ShapesLayerUIClass& ui = *panel->form();
         EXPECT_EQ(ui.tbFillMode->tabShape(), QTabWidget::Rounded);
         EXPECT_EQ(ui.line->frameShadow(), QFrame::Plain);
+        // Every button and menu item finds its picture among the skins'.
+        std::vector<QToolButton*> buttons;
+        for (QObject* owner : {static_cast<QObject*>(panel.get()), static_cast<QObject*>(panel->kindMenu()),
+                               static_cast<QObject*>(panel->penStyleMenu()), static_cast<QObject*>(panel->capMenu()),
+                               static_cast<QObject*>(panel->joinMenu())})
+            for (QToolButton* b : owner->findChildren<QToolButton*>())
+                if (!qobject_cast<QTabBar*>(b->parentWidget()))
+                    buttons.push_back(b);
+        EXPECT_GE(buttons.size(), 10u + 16u);
+        for (QToolButton* b : buttons)
+            EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString() << " " << b->property("type").toInt();
         panel->resize(232, 335);
         GuiTest::showActive(panel.get());
         QTest::mouseClick(ui.rbBgrGradient, Qt::LeftButton);
