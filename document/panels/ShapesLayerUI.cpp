@@ -367,9 +367,8 @@ void ShapesLayerUIClass::retranslateUi(QWidget*)
 ShapesLayerUI::ShapesLayerUI(ShapesLayer* layer)
     : BaseAutomationUI(nullptr), m_ui(new ShapesLayerUIClass()), m_layer(layer)
 {
-    if (auto* app = QCoreApplication::instance())
-        m_languageConnection =
-            connect(app, SIGNAL(languageChanged(const QString&)), this, SLOT(Retranslate()), Qt::UniqueConnection);
+    if (auto* app = qobject_cast<ZeltoApplication*>(QCoreApplication::instance()))
+        m_languageConnection = connect(app, &ZeltoApplication::languageChanged, this, &ShapesLayerUI::Retranslate);
 }
 
 ShapesLayerUI::~ShapesLayerUI() { disconnect(m_languageConnection); }

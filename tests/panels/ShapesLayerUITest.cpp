@@ -4,6 +4,7 @@
 // transaction only when the style really changed; the recent colours are
 // shared through the settings; a picture of both tabs for a person.
 
+#include "../document/RenderTestSupport.h"
 #include "../gui/GuiTestSupport.h"
 
 #include "document/DocumentData.h"
@@ -192,6 +193,12 @@ TEST_F(ShapesPanelTest, StartOpensTheTransactionAndShowsTheLayersStyle)
     // layer and record.
     ASSERT_TRUE(panel->editLayer());
     EXPECT_EQ(panel->editLayer(), current());
+    // A change of language sets the texts again.
+    ui.tbFillMode->setTabText(0, "stale");
+    ui.chBgrDither->setText("stale");
+    emit GuiTest::app()->languageChanged(QStringLiteral("en"));
+    EXPECT_EQ(ui.tbFillMode->tabText(0), "Shape Fill");
+    EXPECT_EQ(ui.chBgrDither->text(), "Dither");
     panel->accept(false);
     EXPECT_FALSE(ws->inTransaction());
 }
@@ -505,6 +512,33 @@ TEST_F(ShapesPanelTest, AWiderMiterStrokeRefitsTheShapes)
     EXPECT_GE(calls.back().bounds.right, 44);
     panel->accept(true);
     EXPECT_EQ(current()->data()->style.penWidth, 2);
+}
+
+// The working copy is drawn where it stands after the refit: a gradient
+// fixed to the document must not slide by the change of the margin.
+TEST_F(ShapesPanelTest, AGradientFixedToTheDocumentStaysPutWhenTheStrokeRefits)
+{
+    auto panel = startPanel();
+    const ShapesLayerUIClass& ui = *panel->form();
+    GuiTest::showActive(panel.get());
+    QTest::mouseClick(ui.rbBgrGradient, Qt::LeftButton);
+    QTest::mouseClick(ui.chBgrLayerAlign, Qt::LeftButton, {}, QPoint(5, ui.chBgrLayerAlign->height() / 2));
+    ASSERT_EQ(panel->style().alignWithLayer, 0);
+    clickTab(*panel, 1);
+    QTest::mouseClick(ui.rbPenSolidColor, Qt::LeftButton);
+    ui.vPenWidth->setValue(2);
+    const ShapesLayer& edited = *panel->editLayer();
+    ASSERT_EQ(edited.offset(), QPoint(6, 8));
+
+    const auto drawnAt = [&](QPoint offset) {
+        ShapesLayer::sDataHolder copy(*edited.data());
+        RenderCache cache;
+        ShapesLayer::renderShapes(copy, ws->document()->size(), offset, cache, nullptr);
+        return RenderTest::planeChecksum(copy.plane);
+    };
+    EXPECT_EQ(RenderTest::planeChecksum(edited.plane()), drawnAt(edited.offset()));
+    EXPECT_NE(drawnAt(QPoint(10, 12)), drawnAt(edited.offset())) << "the fixture must tell the two offsets apart";
+    panel->accept(false);
 }
 
 TEST_F(ShapesPanelTest, RecentColoursAreSharedBetweenTheTabsThroughTheSettings)
