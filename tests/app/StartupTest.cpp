@@ -45,6 +45,9 @@ TEST(Startup, FillsTheSkinAndPanelSeams)
     EXPECT_TRUE(qobject_cast<Document::ShapesLayerUI*>(shapesPanel.get()));
     std::unique_ptr<Document::BaseAutomationUI> blendPanel(combiner.createAutomationUI(raster.get()));
     EXPECT_TRUE(qobject_cast<Document::CombinerUI*>(blendPanel.get()));
+    GUI::setSkinSeams({});
+    Document::ShapesLayer::setAutomationUIFactory(nullptr);
+    Document::LayerCombiner::setAutomationUIFactory(nullptr);
 }
 
 TEST(Startup, TheSeamsAnswerAsTheInstalledSkin)
@@ -75,4 +78,6 @@ TEST(Startup, TheSeamsAnswerAsTheInstalledSkin)
     EXPECT_FALSE(button.icon().isNull());
     EXPECT_EQ(button.property("zeltoShape").toString(), "None");
     GUI::setSkinSeams({});
+    Document::ShapesLayer::setAutomationUIFactory(nullptr);
+    Document::LayerCombiner::setAutomationUIFactory(nullptr);
 }
