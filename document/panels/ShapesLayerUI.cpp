@@ -475,6 +475,10 @@ void ShapesLayerUI::accept(bool ok)
 {
     if (!m_workspace || !m_workspace->inTransaction())
         return;
+    // The working copy belongs to the transaction: once it ends, later
+    // edits of the still open panel must not reach it.
+    m_data = nullptr;
+    m_editLayer = nullptr;
     if (!ok || m_ownStyle == styleBefore())
         m_workspace->TransactionRollback();
     else

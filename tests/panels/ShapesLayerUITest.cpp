@@ -488,6 +488,11 @@ TEST_F(ShapesPanelTest, AcceptCommitsOnlyARealChange)
         if (!c.committed) {
             EXPECT_EQ(current(), before) << c.what << ": the version before the edit is back";
         }
+        // The panel may still be on screen: a later edit reaches no layer.
+        calls.clear();
+        panel->form()->vBgrOpacity->setValue(70);
+        EXPECT_TRUE(calls.empty()) << c.what;
+        EXPECT_EQ(current()->data()->style.gradientSettings.opacity, c.committed ? 40 : 100) << c.what;
     }
 }
 
