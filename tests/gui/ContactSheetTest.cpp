@@ -11,6 +11,10 @@
 #include "gui/Rollup.h"
 #include "gui/ToolPalette.h"
 #include "gui/ColorButton.h"
+#include "gui/ColorPalette.h"
+#include "gui/ColorWidget.h"
+#include "gui/RecentColors.h"
+#include "gui/SliderAndSpinBox.h"
 #include "gui/GeneralSlider.h"
 #include "gui/GuiStyle.h"
 #include "gui/Param.h"
@@ -123,6 +127,22 @@ TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
     auto* combo = new ZeltoComboBox;
     combo->addItems({"Preset one", "Preset two"});
     form->addRow("ZeltoComboBox", combo);
+    auto* sliderSpin = new SliderAndSpinBox;
+    form->addRow("SliderAndSpinBox", sliderSpin);
+
+    auto* field = new ColorPalette;
+    field->setMinimumSize(240, 60);
+    form->addRow("ColorPalette", field);
+    auto* chips = new QHBoxLayout;
+    auto* chip = new ColorWidget;
+    chip->setMinimumSize(40, 26);
+    chip->setColor(Zelto::DataStorage::ColorExchange::fromQColor(QColor(200, 60, 40)));
+    chips->addWidget(chip);
+    auto* recent = new RecentColors;
+    for (const QColor& c : {QColor(20, 40, 160), QColor(250, 200, 40), QColor(30, 160, 60)})
+        recent->PushColor(Zelto::DataStorage::ColorExchange::fromQColor(c));
+    chips->addWidget(recent, 1);
+    form->addRow("ColorWidget, RecentColors", chips);
 
     auto* gradient = new GradientEdit;
     gradient->setFixedHeight(30);
