@@ -12,6 +12,7 @@ ButtonIconSetter g_iconSetter = nullptr;
 IconProvider g_iconProvider = nullptr;
 ModernSkinQuery g_modernQuery = nullptr;
 DialogFlagsProvider g_dialogFlags = nullptr;
+FakeDisabledSetter g_fakeDisabled = nullptr;
 } // namespace
 
 void setCustomColorProvider(CustomColorProvider provider) { g_colorProvider = provider; }
@@ -45,9 +46,17 @@ void setDialogFlagsProvider(DialogFlagsProvider provider) { g_dialogFlags = prov
 
 Qt::WindowFlags dialogWindowFlags() { return g_dialogFlags ? g_dialogFlags() : DefaultDialogWindowFlags; }
 
+void setFakeDisabledSetter(FakeDisabledSetter setter) { g_fakeDisabled = setter; }
+
+void setFakeDisabled(QWidget* widget, int state, bool recursive)
+{
+    if (g_fakeDisabled)
+        g_fakeDisabled(widget, state, recursive);
+}
+
 SkinSeams skinSeams()
 {
-    return {g_scaleProvider, g_colorProvider, g_iconSetter, g_iconProvider, g_modernQuery, g_dialogFlags};
+    return {g_scaleProvider, g_colorProvider, g_iconSetter, g_iconProvider, g_modernQuery, g_dialogFlags, g_fakeDisabled};
 }
 
 void setSkinSeams(const SkinSeams& seams)
@@ -58,6 +67,7 @@ void setSkinSeams(const SkinSeams& seams)
     g_iconProvider = seams.icon;
     g_modernQuery = seams.modern;
     g_dialogFlags = seams.dialogFlags;
+    g_fakeDisabled = seams.fakeDisabled;
 }
 
 int scaled(int pixels) { return int(pixels * scaleFactor()); }

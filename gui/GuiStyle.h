@@ -65,6 +65,12 @@ using DialogFlagsProvider = Qt::WindowFlags (*)();
 void setDialogFlagsProvider(DialogFlagsProvider provider);
 Qt::WindowFlags dialogWindowFlags();
 
+// The skins' fake-disabled look (disabled, drawn as enabled): state 1
+// marks, -1 unmarks; nothing without the seam the program fills.
+using FakeDisabledSetter = void (*)(QWidget* widget, int state, bool recursive);
+void setFakeDisabledSetter(FakeDisabledSetter setter);
+void setFakeDisabled(QWidget* widget, int state, bool recursive);
+
 // Every seam of this file at once: set together (an empty record clears
 // them all) and read back for a check that the program filled them.
 struct SkinSeams {
@@ -74,6 +80,7 @@ struct SkinSeams {
     IconProvider icon = nullptr;
     ModernSkinQuery modern = nullptr;
     DialogFlagsProvider dialogFlags = nullptr;
+    FakeDisabledSetter fakeDisabled = nullptr;
 };
 SkinSeams skinSeams();
 void setSkinSeams(const SkinSeams& seams);

@@ -25,6 +25,7 @@ void registerWidgetHooks()
     seams.icon = &skinIcon;
     seams.modern = &isModern;
     seams.dialogFlags = &dialogWindowFlags;
+    seams.fakeDisabled = &setFakeDisabled;
     GUI::setSkinSeams(seams);
 }
 

@@ -29,7 +29,7 @@ TEST(Startup, FillsTheSkinAndPanelSeams)
     // Nothing is filled before the program registers.
     const GUI::SkinSeams empty = GUI::skinSeams();
     EXPECT_FALSE(empty.scale || empty.customColor || empty.buttonIcons || empty.icon || empty.modern ||
-                 empty.dialogFlags);
+                 empty.dialogFlags || empty.fakeDisabled);
     auto shapes = Document::makeCow<Document::ShapesLayer>();
     Document::LayerCombiner combiner;
     auto raster = Document::makeCow<Document::RasterLayer>();
@@ -40,7 +40,7 @@ TEST(Startup, FillsTheSkinAndPanelSeams)
 
     const GUI::SkinSeams seams = GUI::skinSeams();
     EXPECT_TRUE(seams.scale && seams.customColor && seams.buttonIcons && seams.icon && seams.modern &&
-                seams.dialogFlags);
+                seams.dialogFlags && seams.fakeDisabled);
     std::unique_ptr<Document::BaseAutomationUI> shapesPanel(shapes->createAutomationUI(shapes.get()));
     EXPECT_TRUE(qobject_cast<Document::ShapesLayerUI*>(shapesPanel.get()));
     std::unique_ptr<Document::BaseAutomationUI> blendPanel(combiner.createAutomationUI(raster.get()));
@@ -77,6 +77,12 @@ TEST(Startup, TheSeamsAnswerAsTheInstalledSkin)
     GUI::setButtonIcons(&button, "skin/checkbox", "None", QSize(16, 16));
     EXPECT_FALSE(button.icon().isNull());
     EXPECT_EQ(button.property("zeltoShape").toString(), "None");
+    // The fake-disabled look is the skins' own.
+    button.setEnabled(false);
+    GUI::setFakeDisabled(&button, 1, false);
+    EXPECT_TRUE(Style::isFakeDisabled(&button));
+    GUI::setFakeDisabled(&button, -1, false);
+    EXPECT_FALSE(Style::isFakeDisabled(&button));
     GUI::setSkinSeams({});
     Document::ShapesLayer::setAutomationUIFactory(nullptr);
     Document::LayerCombiner::setAutomationUIFactory(nullptr);
