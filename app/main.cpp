@@ -1,3 +1,5 @@
+#include "Startup.h"
+
 #include "RPC/EntryPoint.h"
 #include "RPC/GlueMain.h"
 #include "RPC/HostBridge.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv)
     ZeltoApplication::setResourceHooks(&Zelto::Resources::registerBundles, &Zelto::Resources::unregisterBundles);
     registerPlugin();
     registerColorEngine();
+    Zelto::App::registerSeams();
     Zelto::Glue::ProcessHooks hooks;
     hooks.installMessage = &installMessage;
     hooks.startLogging = &startLogging;
