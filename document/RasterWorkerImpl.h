@@ -7,6 +7,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
+#include "document/RasterRowKernels.h"
 #include "document/RasterWorkers.h"
 #include "document/TransformSampling.h"
 
@@ -131,7 +132,7 @@ public:
         const int left = footprint.left / m_kx, top = footprint.top / m_ky;
         const int right = (footprint.right + m_kx - 1) / m_kx, bottom = (footprint.bottom + m_ky - 1) / m_ky;
         const std::size_t width = std::size_t(right - left);
-        out.resize(width * std::size_t(bottom - top));
+        out.resize(width * std::size_t(bottom - top) + RasterRows::kBufferSlack);
         for (int cy = top / kChunk; cy * kChunk < bottom; ++cy)
             for (int cx = left / kChunk; cx * kChunk < right; ++cx) {
                 const T* chunk = this->chunk(channel, source, cx, cy);
@@ -189,6 +190,8 @@ struct WorkerChannel
     const DataChannel* source = nullptr;
     DataChannel* destination = nullptr;
     T background{};
+    T uniform{}; // the value of a uniform footprint
+    bool wholeUniform = false;
     std::vector<T> buffer;
     DataChannel::TileReadWrite writer;
 };
@@ -245,9 +248,29 @@ inline WideRect widenFootprint(const Rect& f, int marginX, int marginY, int kx, 
     return g;
 }
 
+// The affine walk of a tile: the sample position s = mapped centre - 0.5 of
+// its first pixel and the steps along a row and down a column (0 across a
+// one-pixel side), added up one pixel after another.
+struct AffineWalk
+{
+    double x0, y0, dxx, dxy, dyx, dyy;
+    AffineWalk(const PointMapper& mapper, const Rect& t)
+    {
+        double x1, y1, x2, y2;
+        mapper.map(t.left + 0.5, t.top + 0.5, x0, y0);
+        mapper.map(t.right - 1 + 0.5, t.top + 0.5, x1, y1);
+        mapper.map(t.left + 0.5, t.bottom - 1 + 0.5, x2, y2);
+        x0 -= 0.5, y0 -= 0.5, x1 -= 0.5, y1 -= 0.5, x2 -= 0.5, y2 -= 0.5;
+        dxx = t.width() > 1 ? (x1 - x0) / (t.width() - 1) : 0.0;
+        dxy = t.width() > 1 ? (y1 - y0) / (t.width() - 1) : 0.0;
+        dyx = t.height() > 1 ? (x2 - x0) / (t.height() - 1) : 0.0;
+        dyy = t.height() > 1 ? (y2 - y0) / (t.height() - 1) : 0.0;
+    }
+};
+
 // Calls fn(x, y, sx, sy) for the pixels of t, rows top to bottom, with the
-// sample position s = mapped centre - 0.5: stepped by repeated addition for
-// an affine matrix (0 across a one-pixel side), mapped one by one otherwise.
+// sample position s: the affine walk for an affine matrix, mapped one by one
+// otherwise.
 template <class Fn>
 void walkTilePositions(const PointMapper& mapper, bool affine, const Rect& t, Fn&& fn)
 {
@@ -260,20 +283,40 @@ void walkTilePositions(const PointMapper& mapper, bool affine, const Rect& t, Fn
             }
         return;
     }
-    double x0, y0, x1, y1, x2, y2;
-    mapper.map(t.left + 0.5, t.top + 0.5, x0, y0);
-    mapper.map(t.right - 1 + 0.5, t.top + 0.5, x1, y1);
-    mapper.map(t.left + 0.5, t.bottom - 1 + 0.5, x2, y2);
-    x0 -= 0.5, y0 -= 0.5, x1 -= 0.5, y1 -= 0.5, x2 -= 0.5, y2 -= 0.5;
-    const double dxx = t.width() > 1 ? (x1 - x0) / (t.width() - 1) : 0.0;
-    const double dxy = t.width() > 1 ? (y1 - y0) / (t.width() - 1) : 0.0;
-    const double dyx = t.height() > 1 ? (x2 - x0) / (t.height() - 1) : 0.0;
-    const double dyy = t.height() > 1 ? (y2 - y0) / (t.height() - 1) : 0.0;
-    double rx = x0, ry = y0;
-    for (int y = t.top; y < t.bottom; ++y, rx += dyx, ry += dyy) {
+    const AffineWalk walk(mapper, t);
+    double rx = walk.x0, ry = walk.y0;
+    for (int y = t.top; y < t.bottom; ++y, rx += walk.dyx, ry += walk.dyy) {
         double sx = rx, sy = ry;
-        for (int x = t.left; x < t.right; ++x, sx += dxx, sy += dxy)
+        for (int x = t.left; x < t.right; ++x, sx += walk.dxx, sy += walk.dxy)
             fn(x, y, sx, sy);
+    }
+}
+
+// The affine walk's positions a row at a time: fn(y, sx, sy) with the
+// positions of the row's pixels, the same sums as walkTilePositions. Four
+// rows are summed side by side, so that their additions overlap.
+template <class Fn>
+void walkTileRows(const PointMapper& mapper, const Rect& t, Fn&& fn)
+{
+    constexpr int kRows = 4;
+    const AffineWalk walk(mapper, t);
+    const int w = t.width();
+    double sx[kRows][64], sy[kRows][64];
+    double rx = walk.x0, ry = walk.y0;
+    for (int y = t.top; y < t.bottom; y += kRows) {
+        const int rows = std::min(kRows, t.bottom - y);
+        double ax[kRows] = {}, ay[kRows] = {};
+        for (int r = 0; r < rows; ++r, rx += walk.dyx, ry += walk.dyy)
+            ax[r] = rx, ay[r] = ry;
+        for (int x = 0; x < w; ++x)
+            for (int r = 0; r < kRows; ++r) {
+                sx[r][x] = ax[r];
+                sy[r][x] = ay[r];
+                ax[r] += walk.dxx;
+                ay[r] += walk.dxy;
+            }
+        for (int r = 0; r < rows; ++r)
+            fn(y + r, sx[r], sy[r]);
     }
 }
 
@@ -451,6 +494,56 @@ inline void fastBicubicPixel(const FastTile<T>& tile, int x, int y, double sx, d
         tile.destination[c][off] = storeValue<T>(values[c], true);
 }
 
+// A tile's rows through a vector row kernel, the pixels it leaves through
+// the plain rule; false (nothing done) where no kernel applies: other
+// element types, projective matrices, a processor without the vector level.
+// Up to four channels are packed side by side first where the footprint is
+// small next to the tile (magnified or box-reduced), so that a tap is one
+// load for all of them; a large footprint costs more to pack than it saves.
+template <class T, class Plain>
+bool rowKernelTile(const RasterRows::Kernels& kernels, RasterRows::RowFn kernel, const FastTile<T>& tile,
+                   const PointMapper& mapper, bool affine, const Rect& t, std::vector<std::uint32_t>& packed,
+                   Plain&& plain)
+{
+    if constexpr (!std::is_same<T, std::uint8_t>::value) {
+        return false;
+    } else {
+        if (!kernel || !affine)
+            return false;
+        std::uint8_t* destination[kMaxFastChannels];
+        RasterRows::Row8 row;
+        row.channels = tile.channels;
+        row.source = tile.source;
+        row.destination = destination;
+        row.width = tile.width;
+        row.height = tile.height;
+        row.left = tile.left;
+        row.top = tile.top;
+        row.kx = tile.kx;
+        row.ky = tile.ky;
+        row.count = t.width();
+        const std::size_t elements = std::size_t(tile.width) * std::size_t(tile.height);
+        if (kernels.pack && tile.channels <= RasterRows::kMaxPackedChannels &&
+            elements <= 3 * std::size_t(t.width()) * std::size_t(t.height())) {
+            packed.resize(elements + RasterRows::kBufferSlack);
+            kernels.pack(tile.source, tile.channels, elements, packed.data());
+            row.packed = packed.data();
+        }
+        walkTileRows(mapper, t, [&](int y, const double* sx, const double* sy) {
+            const std::size_t off = std::size_t(y - tile.oy) * 64 + std::size_t(t.left - tile.ox);
+            for (int c = 0; c < tile.channels; ++c)
+                destination[c] = tile.destination[c] + off;
+            row.sx = sx;
+            row.sy = sy;
+            for (std::uint64_t rest = kernel(row); rest; rest &= rest - 1) {
+                const int k = __builtin_ctzll(rest);
+                plain(tile, t.left + k, y, sx[k], sy[k]);
+            }
+        });
+        return true;
+    }
+}
+
 template <class T, RasterInterpolation K>
 int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect, const DAffineTransform& matrix,
                        ProgressData* progress, const T* background)
@@ -532,6 +625,8 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
     const int marginY = K == RasterInterpolation::Nearest ? 1 : (kCubic ? 2 * ky : ky);
 
     const PointMapper mapper(matrix);
+    const RasterRows::Kernels& rowKernels = RasterRows::kernels();
+    std::vector<std::uint32_t> packed;
     const int W = src.width(), H = src.height();
     const int tilesAcross = int(dst.tilesX());
     std::vector<T> alphaBuffer;
@@ -540,6 +635,12 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
     std::vector<float> colourSums(n);
     int result = 1;
 
+    // A channel uniform as a whole is asked once, not once per tile.
+    for (auto& c : chans)
+        c.wholeUniform = c.source->isUniform(&c.uniform);
+    auto uniformOn = [](WorkerChannel<T>& c, const Rect& r) {
+        return c.wholeUniform || c.source->isUniformRect(r, &c.uniform);
+    };
     auto setUniform = [&](DataChannel* ch, const Rect& T_, int tileNum, T value) {
         if (T_.width() == 64 && T_.height() == 64)
             ch->resetTile(tileNum, &value);
@@ -588,13 +689,12 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                     setUniform(dstAlpha, T_, tileNum, kMax);
                 }
                 if (!fetch && !done) {
-                    std::vector<T> values(n);
                     bool all = true;
                     for (std::size_t c = 0; c < n && all; ++c)
-                        all = chans[c].source->isUniformRect(G, &values[c]);
+                        all = uniformOn(chans[c], G);
                     if (all) {
                         for (std::size_t c = 0; c < n; ++c)
-                            setUniform(chans[c].destination, T_, tileNum, values[c]);
+                            setUniform(chans[c].destination, T_, tileNum, chans[c].uniform);
                         done = true;
                     } else {
                         perPixelAlpha = false;
@@ -617,12 +717,28 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                 Wp = (gw + kx - 1) / kx;
                 Hp = (gh + ky - 1) / ky;
             }
-            if (reduce && !alphaTaps && Gc.left % kx == 0 && Gc.top % ky == 0) {
+            // An 8-bit tile crossing the source's edge whose colours are all
+            // uniform on the footprint, written with its own alpha: every
+            // pixel's weighted sum lies within a few hundredths of the
+            // uniform value (weights summing to one up to single-precision
+            // error times 255), so it stores that value, and only the
+            // coverage varies; nothing is fetched.
+            bool uniformColours = false;
+            if constexpr (std::is_same<T, std::uint8_t>::value) {
+                if (K != RasterInterpolation::Nearest && !alphaTaps && dstAlpha && perPixelAlpha) {
+                    uniformColours = true;
+                    for (std::size_t c = 0; c < n && uniformColours; ++c)
+                        uniformColours = uniformOn(chans[c], Gc);
+                }
+            }
+            if (uniformColours) {
+                // Nothing to fetch.
+            } else if (reduce && !alphaTaps && Gc.left % kx == 0 && Gc.top % ky == 0) {
                 for (std::size_t c = 0; c < n; ++c)
                     chunks.read(c, *chans[c].source, Gc, chans[c].buffer);
             } else {
                 for (auto& c : chans) {
-                    c.buffer.resize(gsize);
+                    c.buffer.resize(gsize + RasterRows::kBufferSlack);
                     fetchFootprint(*c.source, Gc, c.buffer.data());
                 }
                 if (alphaTaps) {
@@ -652,9 +768,10 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
             if (K == RasterInterpolation::Nearest && !perPixelAlpha && n <= kMaxFastChannels) {
                 // Plain copies on local pointers (see FastTile).
                 FastTile<T> tile = fastTile<T>(chans, Wp, Hp, Gc, kx, ky, ox, oy);
-                walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
-                    fastNearestPixel(tile, x, y, sx, sy);
-                });
+                if (!rowKernelTile(rowKernels, rowKernels.nearest, tile, mapper, affine, T_, packed, fastNearestPixel<T>))
+                    walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
+                        fastNearestPixel(tile, x, y, sx, sy);
+                    });
             } else if (K == RasterInterpolation::Nearest) {
                 auto samplePixel = [&](int x, int y, double sx, double sy) {
                     const double fi = roundHalfAway(sx) - Gc.left;
@@ -706,73 +823,114 @@ int transformPlaneImpl(const PixelPlane& src, PixelPlane& dst, const Rect& rect,
                         walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
                             fastBicubicPixel(tile, x, y, sx, sy);
                         });
-                    else
+                    else if (!rowKernelTile(rowKernels, rowKernels.bilinear, tile, mapper, affine, T_, packed,
+                                                    fastBilinearPixel<T>))
                         walkTilePositions(mapper, affine, T_, [&tile](int x, int y, double sx, double sy) {
                             fastBilinearPixel(tile, x, y, sx, sy);
                         });
                 } else {
-                    for (int y = T_.top; y < T_.bottom; ++y) {
-                        for (int x = T_.left; x < T_.right; ++x) {
-                            double px, py;
-                            mapper.map(x + 0.5, y + 0.5, px, py);
-                            if (!(px <= W + kx && px >= -kx && py <= H + ky && py >= -ky))
-                                continue;
-                            const float tX = float((px - 0.5 - Gc.left) / kx);
-                            const float tY = float((py - 0.5 - Gc.top) / ky);
-                            const int i = int(std::floor(tX)), j = int(std::floor(tY));
-                            const float fx = tX - float(i), fy = tY - float(j);
-                            if (i < -1 || i > Wp || j < -1 || j > Hp)
-                                continue;
-                            const bool edge = kCubic ? (i < 1 || i > Wp - 3 || j < 1 || j > Hp - 3)
-                                                     : (i < 0 || i >= Wp - 1 || j < 0 || j >= Hp - 1);
-                            float alphaSum = 0.f;
-                            std::fill(colourSums.begin(), colourSums.end(), 0.f);
-                            auto tap = [&](int ti, int tj, float w) {
-                                if (alphaTaps) {
-                                    const float a = kIsFloat<T> ? elem(alphaBuffer, ti, tj) : elem(alphaBuffer, ti, tj) / kMaxF;
-                                    w *= a;
-                                    alphaSum += w;
+                    // Where pixel (x, y) samples: its mapped centre p, the
+                    // cell (i, j) with fractions, and whether the taps reach
+                    // the footprint's border; false where it samples nothing.
+                    struct Spot
+                    {
+                        double px, py;
+                        int i, j;
+                        float fx, fy;
+                        bool edge;
+                    };
+                    auto locate = [&](int x, int y, Spot& s) {
+                        mapper.map(x + 0.5, y + 0.5, s.px, s.py);
+                        if (!(s.px <= W + kx && s.px >= -kx && s.py <= H + ky && s.py >= -ky))
+                            return false;
+                        const float tX = float((s.px - 0.5 - Gc.left) / kx);
+                        const float tY = float((s.py - 0.5 - Gc.top) / ky);
+                        // floor of positions the range test keeps small:
+                        // truncation, one less below a negative fraction.
+                        s.i = int(tX) - (float(int(tX)) > tX);
+                        s.j = int(tY) - (float(int(tY)) > tY);
+                        s.fx = tX - float(s.i), s.fy = tY - float(s.j);
+                        if (s.i < -1 || s.i > Wp || s.j < -1 || s.j > Hp)
+                            return false;
+                        s.edge = kCubic ? (s.i < 1 || s.i > Wp - 3 || s.j < 1 || s.j > Hp - 3)
+                                        : (s.i < 0 || s.i >= Wp - 1 || s.j < 0 || s.j >= Hp - 1);
+                        return true;
+                    };
+                    if (uniformColours) {
+                        for (int y = T_.top; y < T_.bottom; ++y)
+                            for (int x = T_.left; x < T_.right; ++x) {
+                                Spot s;
+                                if (!locate(x, y, s))
+                                    continue;
+                                const float coverage =
+                                    s.edge ? edgeCoverage(mapper, affine, sigmaX, sigmaY, x, y, s.px, s.py, W, H)
+                                           : 1.f;
+                                if (!(coverage > 0.f))
+                                    continue;
+                                const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
+                                alphaWriter.template ptr<T>()[off] = storeValue<T>(coverage * kMaxF, true);
+                                for (std::size_t c = 0; c < n; ++c)
+                                    chans[c].writer.template ptr<T>()[off] = chans[c].uniform;
+                            }
+                    } else {
+                        for (int y = T_.top; y < T_.bottom; ++y) {
+                            for (int x = T_.left; x < T_.right; ++x) {
+                                Spot spot;
+                                if (!locate(x, y, spot))
+                                    continue;
+                                const double px = spot.px, py = spot.py;
+                                const int i = spot.i, j = spot.j;
+                                const float fx = spot.fx, fy = spot.fy;
+                                const bool edge = spot.edge;
+                                float alphaSum = 0.f;
+                                std::fill(colourSums.begin(), colourSums.end(), 0.f);
+                                auto tap = [&](int ti, int tj, float w) {
+                                    if (alphaTaps) {
+                                        const float a = kIsFloat<T> ? elem(alphaBuffer, ti, tj) : elem(alphaBuffer, ti, tj) / kMaxF;
+                                        w *= a;
+                                        alphaSum += w;
+                                    }
+                                    for (std::size_t c = 0; c < n; ++c)
+                                        colourSums[c] += elem(chans[c].buffer, ti, tj) * w;
+                                };
+                                if (!kCubic) {
+                                    const int i0 = clampI(i), i1 = clampI(i + 1), j0 = clampJ(j), j1 = clampJ(j + 1);
+                                    tap(i0, j0, (1.f - fx) * (1.f - fy));
+                                    tap(i1, j0, fx * (1.f - fy));
+                                    tap(i0, j1, (1.f - fx) * fy);
+                                    tap(i1, j1, fx * fy);
+                                } else {
+                                    float wx[4], wy[4];
+                                    keysWeights(fx, wx);
+                                    keysWeights(fy, wy);
+                                    for (int dy = 0; dy < 4; ++dy)
+                                        for (int dx = 0; dx < 4; ++dx)
+                                            tap(clampI(i - 1 + dx), clampJ(j - 1 + dy), wy[dy] * wx[dx]);
                                 }
-                                for (std::size_t c = 0; c < n; ++c)
-                                    colourSums[c] += elem(chans[c].buffer, ti, tj) * w;
-                            };
-                            if (!kCubic) {
-                                const int i0 = clampI(i), i1 = clampI(i + 1), j0 = clampJ(j), j1 = clampJ(j + 1);
-                                tap(i0, j0, (1.f - fx) * (1.f - fy));
-                                tap(i1, j0, fx * (1.f - fy));
-                                tap(i0, j1, (1.f - fx) * fy);
-                                tap(i1, j1, fx * fy);
-                            } else {
-                                float wx[4], wy[4];
-                                keysWeights(fx, wx);
-                                keysWeights(fy, wy);
-                                for (int dy = 0; dy < 4; ++dy)
-                                    for (int dx = 0; dx < 4; ++dx)
-                                        tap(clampI(i - 1 + dx), clampJ(j - 1 + dy), wy[dy] * wx[dx]);
-                            }
-                            if (!alphaTaps)
-                                alphaSum = 1.f;
-                            float coverage = 1.f;
-                            if (edge) {
-                                coverage = edgeCoverage(mapper, affine, sigmaX, sigmaY, x, y, px, py, W, H);
-                            }
-                            if (kCubic ? !(alphaSum >= 1e-5f) : !(alphaSum > 1e-5f))
-                                continue;
-                            if (!(coverage > 0.f))
-                                continue;
-                            for (auto& s : colourSums)
-                                s /= alphaSum;
-                            const float alpha = (kCubic ? std::min(1.f, alphaSum) : alphaSum) * coverage;
-                            const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
-                            if (writeAlpha) {
-                                alphaWriter.template ptr<T>()[off] =
-                                    storeValue<T>(kIsFloat<T> ? alpha : alpha * kMaxF, true);
-                                for (std::size_t c = 0; c < n; ++c)
-                                    chans[c].writer.template ptr<T>()[off] = storeValue<T>(colourSums[c], kCubic);
-                            } else {
-                                for (std::size_t c = 0; c < n; ++c)
-                                    chans[c].writer.template ptr<T>()[off] = storeValue<T>(
-                                        colourSums[c] * alpha + float(chans[c].background) * (1.f - alpha), kCubic);
+                                if (!alphaTaps)
+                                    alphaSum = 1.f;
+                                float coverage = 1.f;
+                                if (edge) {
+                                    coverage = edgeCoverage(mapper, affine, sigmaX, sigmaY, x, y, px, py, W, H);
+                                }
+                                if (kCubic ? !(alphaSum >= 1e-5f) : !(alphaSum > 1e-5f))
+                                    continue;
+                                if (!(coverage > 0.f))
+                                    continue;
+                                for (auto& s : colourSums)
+                                    s /= alphaSum;
+                                const float alpha = (kCubic ? std::min(1.f, alphaSum) : alphaSum) * coverage;
+                                const std::size_t off = std::size_t(y - oy) * 64 + std::size_t(x - ox);
+                                if (writeAlpha) {
+                                    alphaWriter.template ptr<T>()[off] =
+                                        storeValue<T>(kIsFloat<T> ? alpha : alpha * kMaxF, true);
+                                    for (std::size_t c = 0; c < n; ++c)
+                                        chans[c].writer.template ptr<T>()[off] = storeValue<T>(colourSums[c], kCubic);
+                                } else {
+                                    for (std::size_t c = 0; c < n; ++c)
+                                        chans[c].writer.template ptr<T>()[off] = storeValue<T>(
+                                            colourSums[c] * alpha + float(chans[c].background) * (1.f - alpha), kCubic);
+                                }
                             }
                         }
                     }

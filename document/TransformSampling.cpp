@@ -204,12 +204,69 @@ void boxReduceInterleaved(int kx, int ky, int w, int h, T* data,
         reduceChannel(kx, ky, w, h, data, acc, n, c, false);
 }
 
+namespace {
+
+// The packed reduction of 8-bit elements a row of blocks at a time: the
+// block row's columns summed first (whole vectors of the compiler's choice),
+// then each block's columns, then the truncating division. Sums stay below
+// 2^24, where the single-precision quotient of two exact integers truncates
+// to the integer one: the fractional part of sum / n is 0 or at least 1 / n,
+// far from the quotient's rounding. Each output row lies before the rows of
+// its own input, so the rows are written in place as they are done.
+void reducePackedU8(int kx, int ky, int w, int h, std::uint8_t* data, std::vector<std::uint32_t>& blocks)
+{
+    const int wr = (w + kx - 1) / kx, fw = w / kx, rw = w % kx;
+    std::vector<std::uint16_t> columns(static_cast<std::size_t>(w));
+    blocks.resize(std::size_t(wr));
+    std::vector<float> divisors(static_cast<std::size_t>(wr));
+    for (int y0 = 0, j = 0; y0 < h; y0 += ky, ++j) {
+        const int bh = std::min(ky, h - y0);
+        const std::uint8_t* row = data + std::size_t(y0) * std::size_t(w);
+        std::uint16_t* col = columns.data();
+        for (int x = 0; x < w; ++x)
+            col[x] = row[x];
+        for (int y = 1; y < bh; ++y) {
+            row += w;
+            for (int x = 0; x < w; ++x)
+                col[x] = std::uint16_t(col[x] + row[x]);
+        }
+        std::uint32_t* b = blocks.data();
+        for (int i = 0; i < fw; ++i) {
+            std::uint32_t sum = 0;
+            for (int t = 0; t < kx; ++t)
+                sum += col[i * kx + t];
+            b[i] = sum;
+            divisors[std::size_t(i)] = float(kx * bh);
+        }
+        if (rw) {
+            std::uint32_t sum = 0;
+            for (int t = 0; t < rw; ++t)
+                sum += col[fw * kx + t];
+            b[fw] = sum;
+            divisors[std::size_t(fw)] = float(rw * bh);
+        }
+        std::uint8_t* out = data + std::size_t(j) * std::size_t(wr);
+        const float* d = divisors.data();
+        for (int i = 0; i < wr; ++i)
+            out[i] = std::uint8_t(std::int32_t(float(std::int32_t(b[i])) / d[i]));
+    }
+}
+
+} // namespace
+
 template <class T>
 void boxReducePacked(int kx, int ky, int w, int h, T* data,
                      std::vector<typename std::conditional<std::is_floating_point<T>::value, float, std::uint32_t>::type>& acc)
 {
     if (kx < 1 || ky < 1 || w < 1 || h < 1)
         return;
+    if constexpr (std::is_same<T, std::uint8_t>::value) {
+        // Column sums in 16 bits, block sums below 2^24.
+        if (ky <= 257 && std::int64_t(kx) * ky <= 65793) {
+            reducePackedU8(kx, ky, w, h, data, acc);
+            return;
+        }
+    }
     acc.resize(std::size_t((w + kx - 1) / kx) * std::size_t((h + ky - 1) / ky));
     reduceChannel(kx, ky, w, h, data, acc, 1, 0, true);
 }

@@ -620,3 +620,83 @@ TEST(BoxReductions, BlockAveragesAndPlacement)
 }
 
 } // namespace
+
+// The 8-bit packed reduction (block rows summed column-wise, quotients
+// taken in single precision) against integer sums and divisions: partial
+// blocks on the right and bottom, one-element-wide blocks, full-range values
+// (largest sums), constant blocks (sums that are whole multiples: a quotient
+// a hair low would truncate one too low) and factors past the 16-bit column
+// sums (the general form).
+TEST(BoxReductions, EightBitPackedMatchesIntegerBlockAverages)
+{
+    struct Case
+    {
+        int kx, ky, w, h;
+    };
+    const Case cases[] = {{2, 2, 5, 7},   {3, 3, 64, 65}, {3, 2, 10, 1},   {1, 4, 9, 9},
+                          {7, 5, 50, 33}, {4, 1, 3, 2},   {2, 257, 5, 600}, {2, 300, 4, 601}};
+    std::mt19937 rng(3);
+    std::vector<std::uint32_t> acc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kx << " x " << c.ky << " blocks of " << c.w << " x " << c.h);
+        for (int fill : {-1, -2, 255, 7}) {
+            std::vector<std::uint8_t> data(std::size_t(c.w) * std::size_t(c.h));
+            for (auto& v : data)
+                v = fill >= 0 ? std::uint8_t(fill) : (fill == -2 ? std::uint8_t(255 - rng() % 2) : std::uint8_t(rng()));
+            const int wr = (c.w + c.kx - 1) / c.kx, hr = (c.h + c.ky - 1) / c.ky;
+            std::vector<std::uint8_t> want(std::size_t(wr) * std::size_t(hr));
+            for (int j = 0; j < hr; ++j)
+                for (int i = 0; i < wr; ++i) {
+                    std::uint32_t sum = 0, n = 0;
+                    for (int y = j * c.ky; y < std::min(c.h, (j + 1) * c.ky); ++y)
+                        for (int x = i * c.kx; x < std::min(c.w, (i + 1) * c.kx); ++x, ++n)
+                            sum += data[std::size_t(y) * std::size_t(c.w) + std::size_t(x)];
+                    want[std::size_t(j) * std::size_t(wr) + std::size_t(i)] = std::uint8_t(sum / n);
+                }
+            boxReducePacked<std::uint8_t>(c.kx, c.ky, c.w, c.h, data.data(), acc);
+            EXPECT_EQ(std::vector<std::uint8_t>(data.begin(), data.begin() + std::ptrdiff_t(want.size())), want);
+        }
+    }
+}
+
+// An 8-bit uniform source seen through rotations and scales: tiles that
+// cross its edge store the uniform colour wherever they cover anything, and
+// their coverage (alpha) is the one a patterned source of the same size gets
+// through the per-pixel sums. Every value, since a weighted sum that strayed
+// half a step from it would round elsewhere.
+TEST(RasterWorkers, UniformEightBitSourceKeepsItsColourAcrossItsEdge)
+{
+    const int W = 90, H = 70;
+    const auto patterned = randomPlane<std::uint8_t>(W, H, 21);
+    const DAffineTransform turns[] = {RenderTest::matrix(0.866 * 2, 0.5 * 2, -0.5 * 2, 0.866 * 2, 20, -30),
+                                      RenderTest::matrix(0.4, -0.2, 0.2, 0.4, 30.3, 10.7),
+                                      RenderTest::matrix(3.1, 0, 0, 2.9, -60.5, -40.25)};
+    for (RasterInterpolation kind : {RasterInterpolation::Bilinear, RasterInterpolation::Bicubic}) {
+        SCOPED_TRACE(kindName(kind));
+        for (const DAffineTransform& m : turns) {
+            PixelPlane reference(kRGBA, -1, QSize(100, 80));
+            ASSERT_EQ(runWorker<std::uint8_t>(kind, *patterned, reference, reference.rect(), m), 1);
+            const auto coverage = channelData<std::uint8_t>(reference, 13);
+            ASSERT_NE(std::count(coverage.begin(), coverage.end(), 0), 0) << "the edge lies inside the destination";
+            for (int v = 0; v < 256; ++v) {
+                PixelPlane flat(kRGBA, -1, QSize(W, H));
+                const std::uint8_t colour[3] = {std::uint8_t(v), std::uint8_t(255 - v), std::uint8_t(v / 2)};
+                const std::uint8_t opaque = 255;
+                for (std::uint32_t id = 2; id <= 4; ++id)
+                    flat.channelRW(id)->fillRect(flat.rect(), &colour[id - 2]);
+                flat.channelRW(13)->fillRect(flat.rect(), &opaque);
+                PixelPlane dst(kRGBA, -1, QSize(100, 80));
+                ASSERT_EQ(runWorker<std::uint8_t>(kind, flat, dst, dst.rect(), m), 1);
+                ASSERT_EQ(channelData<std::uint8_t>(dst, 13), coverage) << "value " << v;
+                for (std::uint32_t id = 2; id <= 4; ++id) {
+                    const auto got = channelData<std::uint8_t>(dst, id);
+                    for (std::size_t i = 0; i < got.size(); ++i) {
+                        if (coverage[i] > 0) {
+                            ASSERT_EQ(int(got[i]), int(colour[id - 2])) << "value " << v << ", element " << i;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
