@@ -510,7 +510,12 @@ void ImageWindow::UpdateViewportY()
 
 void ImageWindow::BeginDragScrolls()
 {
+    // The whole drag ends in one update after the release.
     scrollDragging = true;
+    if (deferredTimer) {
+        killTimer(deferredTimer);
+        deferredTimer = 0;
+    }
 }
 
 void ImageWindow::EndDragScrolls()
@@ -543,7 +548,7 @@ void ImageWindow::OnImageZoomed(double zoom)
     if (filter)
         filter->OnImageZoomed(zoom);
     emit ImageZoomed(zoom);
-    restartDeferred(kDeferAfterStep);
+    viewChanged();
 }
 
 void ImageWindow::OnViewportMoved(const DPoint& pivot)
@@ -553,7 +558,7 @@ void ImageWindow::OnViewportMoved(const DPoint& pivot)
     if (filter)
         filter->OnViewportMoved(pivot);
     emit ViewportMoved(pivot);
-    restartDeferred(kDeferAfterStep);
+    viewChanged();
 }
 
 void ImageWindow::OnViewportSized(const ISize& size)
@@ -563,7 +568,7 @@ void ImageWindow::OnViewportSized(const ISize& size)
     if (filter)
         filter->OnViewportSized(size);
     emit ViewportSized(size);
-    restartDeferred(kDeferAfterStep);
+    viewChanged();
 }
 
 void ImageWindow::OnNavigatorSized(const QSize& qsize)
@@ -587,6 +592,12 @@ void ImageWindow::OnResizeGPU()
 }
 
 // --- deferred update --------------------------------------------------------
+
+void ImageWindow::viewChanged()
+{
+    if (!scrollDragging)
+        restartDeferred(kDeferAfterStep);
+}
 
 void ImageWindow::RestartDeferredUpdate(bool clickOperation)
 {

@@ -176,6 +176,9 @@ protected:
 
 private:
     void restartDeferred(int ms);
+    // A view signal arrived: the update follows after a quiet time, or after
+    // the release when a scroll bar is being dragged.
+    void viewChanged();
     AbstractTool* actingTool() const { return temporaryActive ? temporaryTool : tool; }
     bool accepts(const AbstractTool* t) const;
     bool actingAccepts() const { return accepts(actingTool()); }
