@@ -5,32 +5,17 @@ namespace DataView {
 namespace ViewStyle {
 
 namespace {
-Hooks g_hooks;
+CursorLoader g_loader = nullptr;
 }
 
-void setHooks(const Hooks& hooks)
+void setCursorLoader(CursorLoader loader)
 {
-    g_hooks = hooks;
-}
-
-double scaleFactor()
-{
-    return g_hooks.scaleFactor ? g_hooks.scaleFactor() : 1.0;
-}
-
-QColor customColor(int role, const QColor& fallback)
-{
-    return g_hooks.customColor ? g_hooks.customColor(role, fallback) : fallback;
-}
-
-bool isModern()
-{
-    return g_hooks.isModern && g_hooks.isModern();
+    g_loader = loader;
 }
 
 QCursor cursor(const char* name, int hotX, int hotY, const QSize& size)
 {
-    return g_hooks.cursor ? g_hooks.cursor(name, hotX, hotY, size) : QCursor(Qt::ArrowCursor);
+    return g_loader ? g_loader(name, hotX, hotY, size) : QCursor(Qt::ArrowCursor);
 }
 
 }  // namespace ViewStyle
