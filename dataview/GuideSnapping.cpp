@@ -131,15 +131,16 @@ DPoint GuideSet::FindSnap(const DPoint& p, uint32_t kinds, DPoint& best, int sna
         const QSize s = master.GetBaseImageSize();
         rectangle(DRect{0, 0, double(s.width()), double(s.height())});
     }
-    if ((kinds & SnapGrid) && gridVisible && gridSubdivisions != 0) {
+    if ((kinds & SnapGrid) && gridVisible) {
         for (int axis = 0; axis < 2; ++axis) {
             if (kinds & (axis == 0 ? SnapNoX : SnapNoY))
                 continue;
             const double step = GridUnitPixels(axis, master) * gridSpacing / gridSubdivisions;
             const double v = axis == 0 ? p.x : p.y;
             const double o = axis == 0 ? origin.x : origin.y;
-            // A step of no length (or none at all) has no lines to snap to.
-            if (!(std::fabs(step) > 0) || !std::isfinite(step))
+            // Settings that draw no grid (a step of no positive length) offer
+            // no lines to snap to either.
+            if (!(step > 0) || !std::isfinite(step))
                 continue;
             const double cells = (v - o) / step;
             if (!std::isfinite(cells) || std::fabs(cells) > 2e9)
