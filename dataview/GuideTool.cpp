@@ -274,7 +274,9 @@ void GuideTool::timerEvent(QTimerEvent* e)
 
 void GuideTool::UpdateDrag(const QPoint& pos, Qt::KeyboardModifiers modifiers)
 {
-    if (pos == pressPos || !viewport)
+    // Back at the press point after a drag the guideline goes back to its
+    // start; only before the first move is there nothing to do.
+    if ((pos == pressPos && mode == 0) || !viewport)
         return;
     DPoint Q = viewPoint(pos);
     const bool altShift = (modifiers & Qt::AltModifier) && (modifiers & Qt::ShiftModifier);
