@@ -166,6 +166,8 @@ private:
 class WindowTest : public ::testing::Test
 {
 protected:
+    // Tools of derived fixtures load cursors, which needs the application.
+    WindowTest() { app(); }
     void SetUp() override
     {
         app();
