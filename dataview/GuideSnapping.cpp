@@ -97,12 +97,12 @@ static void acceptAxis(const AxisCandidate& a, const DPoint& p, DPoint& q, DPoin
 void GuideSet::SnapToRectangle(const DRect& r, uint32_t kinds, const DPoint& p, DPoint& q, DPoint& best, int snapped[2],
                                SnapRecord records[3], int counts[2])
 {
-    if (!(kinds & SnapNoX)) {
+    if (!(kinds & SnapLockX)) {
         const double xs[3] = {r.left, r.right, (r.left + r.right) / 2};
         for (int i = 0; i < ((kinds & SnapCentres) ? 3 : 2); ++i)
             acceptAxis({0, xs[i], xs[i], r.top, xs[i], r.bottom}, p, q, best, snapped, records, counts);
     }
-    if (!(kinds & SnapNoY)) {
+    if (!(kinds & SnapLockY)) {
         const double ys[3] = {r.top, r.bottom, (r.top + r.bottom) / 2};
         for (int i = 0; i < ((kinds & SnapCentres) ? 3 : 2); ++i)
             acceptAxis({1, ys[i], r.left, ys[i], r.right, ys[i]}, p, q, best, snapped, records, counts);
@@ -133,7 +133,7 @@ DPoint GuideSet::FindSnap(const DPoint& p, uint32_t kinds, DPoint& best, int sna
     }
     if ((kinds & SnapGrid) && gridVisible) {
         for (int axis = 0; axis < 2; ++axis) {
-            if (kinds & (axis == 0 ? SnapNoX : SnapNoY))
+            if (kinds & (axis == 0 ? SnapLockX : SnapLockY))
                 continue;
             const double step = GridUnitPixels(axis, master) * gridSpacing / gridSubdivisions;
             const double v = axis == 0 ? p.x : p.y;
@@ -165,9 +165,9 @@ DPoint GuideSet::FindSnap(const DPoint& p, uint32_t kinds, DPoint& best, int sna
             rectangle(DRect{s[0].x, s[0].y, s[2].x, s[2].y});
         } else {
             for (const DPoint& pt : s) {
-                if (!(kinds & SnapNoX))
+                if (!(kinds & SnapLockX))
                     acceptAxis({0, pt.x, pt.x, pt.y, pt.x, pt.y}, p, q, best, snapped, records, counts);
-                if (!(kinds & SnapNoY))
+                if (!(kinds & SnapLockY))
                     acceptAxis({1, pt.y, pt.x, pt.y, pt.x, pt.y}, p, q, best, snapped, records, counts);
             }
         }
@@ -178,12 +178,12 @@ DPoint GuideSet::FindSnap(const DPoint& p, uint32_t kinds, DPoint& best, int sna
                 continue;
             const double* s = g.segment;
             if (g.IsVertical()) {
-                if (!(kinds & SnapNoX))
+                if (!(kinds & SnapLockX))
                     acceptAxis({0, s[0], s[0], s[1], s[2], s[3]}, p, q, best, snapped, records, counts);
             } else if (g.IsHorizontal()) {
-                if (!(kinds & SnapNoY))
+                if (!(kinds & SnapLockY))
                     acceptAxis({1, s[1], s[0], s[1], s[2], s[3]}, p, q, best, snapped, records, counts);
-            } else if ((kinds & (SnapNoX | SnapNoY)) != (SnapNoX | SnapNoY)) {
+            } else if ((kinds & (SnapLockX | SnapLockY)) != (SnapLockX | SnapLockY)) {
                 const double ux0 = s[2] - s[0], uy0 = s[3] - s[1];
                 const double len = std::hypot(ux0, uy0);
                 const double ux = ux0 / len, uy = uy0 / len;

@@ -76,9 +76,9 @@ uint32_t GuideTool::GetSnapKinds() const
     if (!dragging || !viewport)
         return kGuideSnapKinds;
     if (currentGuide.IsVertical())
-        return kGuideSnapKinds | SnapNoY;
+        return kGuideSnapKinds | SnapLockY;
     if (currentGuide.IsHorizontal())
-        return kGuideSnapKinds | SnapNoX;
+        return kGuideSnapKinds | SnapLockX;
     return kGuideSnapKinds;
 }
 

@@ -146,7 +146,7 @@ TEST_F(SnappingTest, GridSnapsToSubdivisionsFromTheOrigin)
 
 TEST_F(SnappingTest, LockedAxisAndSwitchedOffSnappingNeverMove)
 {
-    tool.kinds = DefaultSnapKinds | SnapNoX;
+    tool.kinds = DefaultSnapKinds | SnapLockX;
     const DPoint q = snap(2, 3);
     EXPECT_EQ(q.x, 2);
     EXPECT_EQ(q.y, 0);

@@ -166,6 +166,8 @@ private:
 class WindowTest : public ::testing::Test
 {
 protected:
+    // Tools of derived fixtures load cursors, which needs the application.
+    WindowTest() { app(); }
     void SetUp() override
     {
         app();
@@ -204,6 +206,14 @@ protected:
         QTest::mouseRelease(handle(), b, m, inWindow(v));
     }
     void moveTo(const QPoint& v) { QTest::mouseMove(handle(), inWindow(v)); }
+    // Also puts the display's pointer there (where the window reads it when
+    // the temporary mode begins and ends); only with no button held.
+    void pointerTo(const QPoint& v)
+    {
+        QCursor::setPos(gpu()->mapToGlobal(v));
+        settle(30);
+        moveTo(v);
+    }
     void drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         moveTo(from);
