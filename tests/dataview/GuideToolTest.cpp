@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <cmath>
+
 using namespace Zelto::DataView;
 using namespace Zelto::DataView::Test;
 
@@ -245,6 +247,77 @@ TEST_F(GuideToolTest, DragOutOfAScrollableViewScrollsUntilTheEdge)
     EXPECT_LE(window->GetVisibleImageRect(true).left, 0.0);
     release(QPoint(-20, view(0, 70).y()), Qt::LeftButton, Qt::AltModifier);
     settle();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuideToolTest, DraggingASideEndSwingsTheLineAndKeepsThePivotsPlace)
+{
+    guides()->SetGuides({guide(100, 75, 30)});
+    const Guideline g = list()[0];
+    const DPoint M{g.segment[0], g.segment[1]}, F{g.segment[2], g.segment[3]};
+    const QSize size = master()->GetViewportSizeI();
+    const DRect R = master()->ViewportRectToImage(DRect{0, 0, double(size.width()), double(size.height())});
+    ASSERT_NEAR(M.x, R.left, 1e-6) << "the first end lies on the view's left side";
+    const QPoint end = view(M.x + 2, M.y + 2 * std::tan(30 * M_PI / 180));
+    moveAt(end);
+    ASSERT_EQ(tool.HoverPart(), GuideTool::FirstEnd);
+    EXPECT_EQ(tool.ShownCursor(), GuideTool::SizeVerCursor);
+    press(end);
+    moveAt(end + QPoint(0, 10), Qt::LeftButton);
+    moveAt(end + QPoint(25, 30), Qt::LeftButton);  // sideways pointer motion is ignored
+    EXPECT_TRUE(guides()->InfoPanel(false)->Label()->text().contains(QStringLiteral("\nA: ")));
+    release(end + QPoint(25, 30));
+    settle();
+    ASSERT_EQ(list().size(), 1u);
+    const Guideline& h = list()[0];
+    const double newY = M.y + 30;
+    // Half-way between the ends before, half-way between them after.
+    EXPECT_EQ(h.x, Zelto::GPU::RoundHalfAway((M.x + F.x) / 2));
+    EXPECT_EQ(h.y, Zelto::GPU::RoundHalfAway((newY + F.y) / 2));
+    const double want = std::atan2(F.y - newY, F.x - M.x) * 180 / M_PI;
+    EXPECT_NEAR(h.angle, want, 0.006);
+    EXPECT_EQ(tool.titles, std::vector<std::string>{"Refresh Guidelines"});
+}
+
+TEST_F(GuideToolTest, RemovingTheCursorHidesHandlesButKeepsTheHover)
+{
+    moveAt(view(101, 30));
+    ASSERT_TRUE(tool.PivotHandle().IsVisible());
+    tool.UpdateCursor(CursorRemove);
+    EXPECT_FALSE(tool.PivotHandle().IsVisible());
+    EXPECT_EQ(tool.HoverIndex(), 0);
+    // Guidelines switched off: nothing can be hovered.
+    guides()->ShowGuides(false);
+    moveAt(view(101, 31));
+    EXPECT_EQ(tool.HoverIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuideToolTest, GuidelinesComeFromDocumentTextAndGoBack)
+{
+    // As the document keeps them: one broken entry is skipped.
+    guides()->SetGuides(GuidelinesFromText(QStringLiteral("100:75:90;junk;0:40:450;20:20:45;")));
+    ASSERT_EQ(list().size(), 3u);
+    EXPECT_EQ(list()[1].angle, 90) << "450 degrees read as 90";
+    // Each visible guideline is drawn once, in view pixels.
+    const auto drawn = lines(guides()->guideDecoration, 1);
+    EXPECT_EQ(drawn.size(), 6u);
+    EXPECT_TRUE(guides()->guideDecoration.IsVisible());
+    EXPECT_EQ(drawn[0].x, view(100, 0).x());
+    // An edit writes the whole list back.
+    dragGuide(view(101, 30), view(111, 30));
+    EXPECT_EQ(tool.documentText, QStringLiteral("110:75:90;0:40:90;20:20:45;"));
+    EXPECT_EQ(GuidelinesFromText(tool.documentText).size(), 3u);
+    // Hidden guidelines draw nothing.
+    guides()->ShowGuides(false);
+    EXPECT_FALSE(guides()->guideDecoration.IsVisible());
+    EXPECT_TRUE(lines(guides()->guideDecoration, 1).empty());
 }
 
 }  // namespace

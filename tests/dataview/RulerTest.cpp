@@ -284,6 +284,34 @@ TEST_F(RulerTest, GuidelinePulledOutOfTheRulers)
     guides()->SetGuideTool(nullptr);
 }
 
+TEST_F(RulerTest, ControlStepsNewGuidelinesTowardZero)
+{
+    // A small image, centred with room around it.
+    imageWidth = 200;
+    imageHeight = 150;
+    master()->DisconnectAll();
+    image = picture(imageWidth, imageHeight);
+    master()->ConnectSource(image.get(), {0, 0}, 0);
+    showRulers();
+    placeImage(1.0);
+    RecordingGuideTool tool(true);
+    guides()->SetGuideTool(&tool);
+    guides()->rulerGuides = true;
+    // Steps of ten image pixels, truncated toward zero on both sides of it.
+    for (const auto& c : {std::make_pair(38, 30), std::make_pair(-38, -30), std::make_pair(-57, -50)}) {
+        const QPoint start = side()->mapTo(window.get(), QPoint(5, 100));
+        const QPoint target = view(c.first, 10);
+        QTest::mousePress(handle(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle(), inWindow(QPoint(60, 100)));
+        QTest::mouseMove(handle(), inWindow(target));
+        QTest::mouseRelease(handle(), Qt::LeftButton, Qt::ControlModifier, inWindow(target));
+        settle();
+        ASSERT_FALSE(guides()->Guides().empty());
+        EXPECT_EQ(guides()->Guides().back().x, c.second) << c.first;
+    }
+    guides()->SetGuideTool(nullptr);
+}
+
 TEST_F(RulerTest, RulersOnScreen)
 {
     showRulers();
