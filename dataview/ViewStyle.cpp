@@ -1,5 +1,14 @@
 #include "dataview/ViewStyle.h"
 
+#include <mutex>
+
+// The cursor pictures of the rulers and the guide tool live in this static
+// library; Q_INIT_RESOURCE must be called at global scope.
+static void initViewCursors()
+{
+    Q_INIT_RESOURCE(view_cursors);
+}
+
 namespace Zelto {
 namespace DataView {
 namespace ViewStyle {
@@ -13,8 +22,15 @@ void setCursorLoader(CursorLoader loader)
     g_loader = loader;
 }
 
+void registerCursorPictures()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { initViewCursors(); });
+}
+
 QCursor cursor(const char* name, int hotX, int hotY, const QSize& size)
 {
+    registerCursorPictures();
     return g_loader ? g_loader(name, hotX, hotY, size) : QCursor(Qt::ArrowCursor);
 }
 

@@ -14,6 +14,8 @@ namespace ViewStyle {
 using CursorLoader = QCursor (*)(const char* name, int hotX, int hotY, const QSize& size);
 void setCursorLoader(CursorLoader loader);
 QCursor cursor(const char* name, int hotX = -1, int hotY = -1, const QSize& size = QSize(-1, -1));
+// Makes the view's cursor pictures available under ":/cursors/".
+void registerCursorPictures();
 
 // Custom colour roles of the rulers.
 constexpr int RulersBackground = 49;

@@ -6,8 +6,11 @@
 #include "GuideFixture.h"
 
 #include "dataview/MouseInfoPanel.h"
+#include "dataview/Ruler.h"
+#include "dataview/ViewStyle.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -318,6 +321,42 @@ TEST_F(GuideToolTest, GuidelinesComeFromDocumentTextAndGoBack)
     guides()->ShowGuides(false);
     EXPECT_FALSE(guides()->guideDecoration.IsVisible());
     EXPECT_TRUE(lines(guides()->guideDecoration, 1).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Loads the cursor pictures the way the skins do, remembering each name.
+std::vector<std::string> g_loaded;
+QCursor loadCursor(const char* name, int hotX, int hotY, const QSize&)
+{
+    g_loaded.push_back(name);
+    QPixmap pixmap(QStringLiteral(":/cursors/") + QLatin1String(name));
+    return pixmap.isNull() ? QCursor(Qt::ForbiddenCursor) : QCursor(pixmap, hotX, hotY);
+}
+
+TEST_F(GuideToolTest, EveryCursorHasAPicture)
+{
+    ViewStyle::setCursorLoader(&loadCursor);
+    g_loaded.clear();
+    RecordingGuideTool edit(false);
+    Ruler ruler(Qt::Horizontal, guides(), nullptr);
+    ViewStyle::setCursorLoader(nullptr);
+    ASSERT_EQ(g_loaded.size(), size_t(GuideTool::CursorCount) + 2);
+    QImage sheet(GuideTool::CursorCount * 28, 28, QImage::Format_ARGB32);
+    sheet.fill(QColor(200, 120, 60));
+    QPainter p(&sheet);
+    for (int i = 0; i < GuideTool::CursorCount; ++i) {
+        const QPixmap picture = edit.Cursor(GuideTool::CursorId(i)).pixmap();
+        EXPECT_FALSE(picture.isNull()) << g_loaded[size_t(i)];
+        p.drawPixmap(i * 28 + 2, 2, picture);
+    }
+    p.end();
+    saveArtifact(sheet, "dataview_guide_cursors.png");
+    // Arrow-based cursors point with their tip, the others with their centre.
+    EXPECT_EQ(edit.Cursor(GuideTool::MoveCursor).hotSpot(), QPoint(3, 1));
+    EXPECT_EQ(edit.Cursor(GuideTool::RotateCursor).hotSpot(), QPoint(12, 12));
 }
 
 }  // namespace
