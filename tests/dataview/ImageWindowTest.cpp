@@ -7,6 +7,7 @@
 #include "dataview/ImageWindowLayout.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -242,6 +243,16 @@ TEST_F(ImageWindowTest, ProgressWidgetFloatsOverTheViewAndFollowsTheWindow)
     EXPECT_EQ(tall.geometry().size(), QSize(gpu()->width(), 40));
     window->SetProgressWidget(nullptr, 0);
     EXPECT_FALSE(tall.isVisible());
+
+    // A widget that its parent's layout places is refused.
+    QWidget panel;
+    auto* column = new QVBoxLayout(&panel);
+    auto* placed = new HintWidget(20);
+    column->addWidget(placed);
+    window->SetProgressWidget(placed, 0);
+    settle(20);
+    EXPECT_EQ(window->GetLayout()->ProgressWidget(), nullptr);
+    EXPECT_FALSE(placed->isWindow());
 }
 
 TEST_F(ImageWindowTest, QueriesAnswerWithTheView)
