@@ -623,7 +623,7 @@ void ImageWindow::SetProgressWidget(QWidget* widget, int delayMs)
     if (widget == windowLayout->ProgressWidget())
         return;
     windowLayout->SetProgressWidget(widget);
-    if (windowLayout->ProgressWidget())
+    if (widget && windowLayout->ProgressWidget() == widget)
         QTimer::singleShot(delayMs, this, &ImageWindow::ShowProgressWidget);
 }
 

@@ -392,7 +392,9 @@ bool ImageWindow::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyRelease:
         return routeKeyRelease(static_cast<QKeyEvent*>(e), now);
     case QEvent::Enter: {
-        const QPoint p = static_cast<QEnterEvent*>(e)->globalPos();
+        // Not every Enter carries a position.
+        const auto* enter = dynamic_cast<QEnterEvent*>(e);
+        const QPoint p = enter ? enter->globalPos() : QCursor::pos();
         FastViewport* v = multiViewport->ViewportAt(p, true);
         SetHoverViewport(v ? v : GetActiveViewport(), p);
         return false;

@@ -7,6 +7,7 @@
 #include "dataview/ImageWindowLayout.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -108,9 +109,12 @@ TEST_F(ImageWindowTest, ScrollBarsFollowZoomAndPanAndMoveTheView)
 
 TEST_F(ImageWindowTest, ABurstOfViewChangesGivesOneDeferredUpdate)
 {
+    RecordingTool tool;
+    window->SetTool(&tool);
     QSignalSpy deferred(window.get(), &ImageWindow::DefferedUpdate);
     settle(700);
     deferred.clear();
+    tool.log.clear();
     for (int i = 0; i < 10; ++i) {
         window->SetImageZoom(1.0 + 0.1 * i);
         settle(10);
@@ -118,11 +122,20 @@ TEST_F(ImageWindowTest, ABurstOfViewChangesGivesOneDeferredUpdate)
     EXPECT_EQ(deferred.count(), 0);
     settle(400);
     EXPECT_EQ(deferred.count(), 1);
+    EXPECT_EQ(tool.only("deferred").size(), 1u);
+    EXPECT_EQ(tool.only("zoomed").size(), 9u) << "the first step keeps the zoom of 1";
 
     // A timeout without any change of the view emits nothing.
     window->RestartDeferredUpdate(false);
     settle(200);
     EXPECT_EQ(deferred.count(), 1);
+
+    // A tool working only in the second viewport hears of no update here.
+    tool.mask = 2;
+    window->SetImageZoom(3.0);
+    settle(200);
+    EXPECT_EQ(deferred.count(), 2);
+    EXPECT_EQ(tool.only("deferred").size(), 1u);
 }
 
 TEST_F(ImageWindowTest, DraggingAScrollBarDefersTheUpdateUntilRelease)
@@ -242,6 +255,16 @@ TEST_F(ImageWindowTest, ProgressWidgetFloatsOverTheViewAndFollowsTheWindow)
     EXPECT_EQ(tall.geometry().size(), QSize(gpu()->width(), 40));
     window->SetProgressWidget(nullptr, 0);
     EXPECT_FALSE(tall.isVisible());
+
+    // A widget that its parent's layout places is refused.
+    QWidget panel;
+    auto* column = new QVBoxLayout(&panel);
+    auto* placed = new HintWidget(20);
+    column->addWidget(placed);
+    window->SetProgressWidget(placed, 0);
+    settle(20);
+    EXPECT_EQ(window->GetLayout()->ProgressWidget(), nullptr);
+    EXPECT_FALSE(placed->isWindow());
 }
 
 TEST_F(ImageWindowTest, QueriesAnswerWithTheView)

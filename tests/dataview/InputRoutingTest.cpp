@@ -43,7 +43,10 @@ TEST_F(InputRoutingTest, MouseReachesTheToolInViewportPixels)
 {
     window->SetTool(&tool);
     tool.log.clear();
+    moveTo({25, 40});
     moveTo({30, 40});
+    ASSERT_FALSE(tool.only("move").empty()) << "hover moves reach the tool";
+    EXPECT_EQ(tool.only("move").back(), "move 30,40");
     {
         EventProbe reached(gpu(), QEvent::MouseButtonPress);
         press({30, 40});

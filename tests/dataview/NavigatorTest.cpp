@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace Zelto;
 using namespace Zelto::DataView;
@@ -212,6 +213,41 @@ TEST_F(NavigatorTest, PressingOutsideTheFrameCentresThere)
     EXPECT_NEAR(window->GetImagePivot().y, 450, perPixel + 0.51);
     navRelease(target);
     EXPECT_TRUE(navigator->Frame().IsVisible());
+}
+
+// Translates the fit item, as a language switch would.
+class GermanFit : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        if (QByteArray(context) == "Zelto::DataView::Navigator" && QByteArray(text) == "Fit image")
+            return QStringLiteral("Einpassen");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(NavigatorTest, TranslationRenamesTheFitItemButKeepsTheShownText)
+{
+    attach();
+    QComboBox* list = navigator->ZoomEdit();
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    settle();
+    list->setEditText(navigator->FitText());
+    GermanFit german;
+    QCoreApplication::installTranslator(&german);
+    QMetaObject::invokeMethod(navigator.get(), "Retranslate");
+    EXPECT_EQ(navigator->FitText(), QStringLiteral("Einpassen"));
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Einpassen"));
+    EXPECT_EQ(shown(), QStringLiteral("Fit image")) << "kept until the next zoom change";
+    window->SetImageZoom(2.0);
+    settle();
+    EXPECT_EQ(shown(), QStringLiteral("200%"));
+    QCoreApplication::removeTranslator(&german);
+    QMetaObject::invokeMethod(navigator.get(), "Retranslate");
+    EXPECT_EQ(navigator->FitText(), QStringLiteral("Fit image"));
 }
 
 }  // namespace

@@ -173,9 +173,7 @@ TEST_F(GuideSeamTest, ZoomRectangleCornersSnapAndTheWheelNudges)
 
 TEST_F(GuideSeamTest, WindowLaysOutAroundTheRulersAndReportsThePointer)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), QPointF(gpu()->mapToGlobal(QPoint(30, 30))), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(gpu(), &move);
+    moveTo({30, 30});
     EXPECT_EQ(guides->mouse, gpu()->mapToGlobal(QPoint(30, 30)));
 
     const int before = guides->updates;

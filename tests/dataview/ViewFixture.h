@@ -194,18 +194,28 @@ protected:
     GPU::FastViewport* master() const { return window->GetMasterViewport(); }
     GPU::GPUWidget* gpu() const { return window->GetGPUWidget(); }
     QWindow* handle() const { return window->windowHandle(); }
-    // A viewport position in the coordinates of the window's native window.
-    QPoint inWindow(const QPoint& viewportPos) const { return gpu()->mapTo(window.get(), viewportPos); }
+    // The display delivers the pointer to the GPU widget's own native window
+    // when it has one, else to the image window's.
+    QWindow* pointerWindow() const
+    {
+        QWindow* own = gpu()->windowHandle();
+        return own ? own : handle();
+    }
+    // A viewport position in the coordinates of that native window.
+    QPoint inWindow(const QPoint& viewportPos) const
+    {
+        return gpu()->windowHandle() ? viewportPos : gpu()->mapTo(window.get(), viewportPos);
+    }
 
     void press(const QPoint& v, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        QTest::mousePress(handle(), b, m, inWindow(v));
+        QTest::mousePress(pointerWindow(), b, m, inWindow(v));
     }
     void release(const QPoint& v, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        QTest::mouseRelease(handle(), b, m, inWindow(v));
+        QTest::mouseRelease(pointerWindow(), b, m, inWindow(v));
     }
-    void moveTo(const QPoint& v) { QTest::mouseMove(handle(), inWindow(v)); }
+    void moveTo(const QPoint& v) { QTest::mouseMove(pointerWindow(), inWindow(v)); }
     // Also puts the display's pointer there (where the window reads it when
     // the temporary mode begins and ends); only with no button held.
     void pointerTo(const QPoint& v)
