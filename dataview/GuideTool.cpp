@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelto {
@@ -228,7 +229,9 @@ void GuideTool::AutoScroll(const QPoint& pos)
     const DPoint P = viewport->ViewportToImage(viewPoint(pos));
     const QSize image = viewport->GetBaseImageSize();
     if (!(V.left <= P.x && P.x < V.right && V.top <= P.y && P.y < V.bottom)) {
-        const double s = GPU::RoundHalfAway(kScrollViewPixels / viewport->GetImageZoom());
+        // At least one image pixel: above zoom 12 the rounded step would be
+        // 0 and the view would never follow the pointer.
+        const double s = std::max(1.0, GPU::RoundHalfAway(kScrollViewPixels / viewport->GetImageZoom()));
         double dx = 0, dy = 0;
         if (V.left > 0 && P.x < V.left)
             dx = -s;

@@ -237,19 +237,29 @@ TEST_F(GuideToolTest, SnapsToTheImageEdgeAndTheWheelNudgesIt)
 
 TEST_F(GuideToolTest, DragOutOfAScrollableViewScrollsUntilTheEdge)
 {
-    placeImage(4.0, DPoint{150, 75});
-    guides()->SetGuides({guide(150, 75, 90)});
-    const double leftBefore = window->GetVisibleImageRect(true).left;
-    ASSERT_GT(leftBefore, 50);
-    moveAt(view(150.25, 70));
-    press(view(150.25, 70));
-    moveAt(view(140, 70), Qt::LeftButton, Qt::AltModifier);
-    moveAt(QPoint(-20, view(0, 70).y()), Qt::LeftButton, Qt::AltModifier);
-    EXPECT_TRUE(tool.ScrollTimerActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!tool.ScrollTimerActive(), 5000);
-    EXPECT_LE(window->GetVisibleImageRect(true).left, 0.0);
-    release(QPoint(-20, view(0, 70).y()), Qt::LeftButton, Qt::AltModifier);
-    settle();
+    // 6 view pixels a tick: 2 image pixels at zoom 4 (1.5 rounded), and at
+    // least one image pixel at high zoom, where the rounding alone gives 0.
+    for (double zoom : {4.0, 16.0}) {
+        placeImage(zoom, DPoint{150, 75});
+        guides()->SetGuides({guide(150, 75, 90)});
+        const double leftBefore = window->GetVisibleImageRect(true).left;
+        ASSERT_GT(leftBefore, 50) << zoom;
+        moveAt(view(150.25, 75));
+        press(view(150.25, 75));
+        moveAt(view(149, 75), Qt::LeftButton, Qt::AltModifier);
+        moveAt(QPoint(-20, view(0, 75).y()), Qt::LeftButton, Qt::AltModifier);
+        EXPECT_TRUE(tool.ScrollTimerActive()) << zoom;
+        QTest::qWait(200);
+        const double leftAfter = window->GetVisibleImageRect(true).left;
+        EXPECT_LT(leftAfter, leftBefore - 2) << zoom;
+        if (zoom == 4.0) {
+            QTRY_VERIFY_WITH_TIMEOUT(!tool.ScrollTimerActive(), 5000);
+            EXPECT_LE(window->GetVisibleImageRect(true).left, 0.0);
+        }
+        release(QPoint(-20, view(0, 75).y()), Qt::LeftButton, Qt::AltModifier);
+        settle();
+        EXPECT_FALSE(tool.ScrollTimerActive());
+    }
 }
 
 }  // namespace
