@@ -370,3 +370,30 @@ TEST_F(GuideToolTest, EveryCursorHasAPicture)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideToolTest, ReadoutInTheRulersUnit)
+{
+    struct Case
+    {
+        int units;
+        const char* want;
+    };
+    // The pointer at image x 36, 72 pixels per inch.
+    const Case cases[] = {{0, "X: 36px"}, {2, "X: 12.7mm"}, {1, "X: 0.500in"}, {6, "X: 18%"}};
+    for (const Case& c : cases) {
+        guides()->SetGuides({guide(100, 75, 90)});
+        guides()->rulerStyle.units = c.units;
+        moveAt(view(100, 30));
+        press(view(100, 30));
+        moveAt(view(60, 30), Qt::LeftButton, Qt::AltModifier);
+        moveAt(view(36, 30), Qt::LeftButton, Qt::AltModifier);
+        EXPECT_EQ(guides()->InfoPanel(false)->Label()->text(), QString::fromUtf8(c.want)) << c.units;
+        keyClick(Qt::Key_Escape);
+        release(view(36, 30));
+    }
+    EXPECT_TRUE(tool.titles.empty());
+}
+
+}  // namespace
