@@ -43,6 +43,62 @@ int subdivisionsFor(double s, int wanted)
     return 1;
 }
 
+// One axis of the grid in view pixels: the unit size U, the spacing in
+// units, the image's edges lo and hi along the axis, the origin's view
+// offset, the far end of the visible part, and the extent of the lines
+// across (from, to).
+struct GridAxis
+{
+    bool vertical;  // lines at x positions
+    double U, spacing, lo, hi, origin, visibleEnd, from, to;
+    int subdivisions;
+};
+
+void addLine(std::vector<DPoint>& list, const GridAxis& a, double pos)
+{
+    if (a.vertical) {
+        list.push_back({pos, a.from});
+        list.push_back({pos, a.to});
+    } else {
+        list.push_back({a.from, pos});
+        list.push_back({a.to, pos});
+    }
+}
+
+// The main and subdivision lines of one axis; false when the step has no
+// positive finite length (a zero resolution or spacing): such a grid could
+// never be thinned out to visible lines, so none is drawn.
+bool gridAxisLines(const GridAxis& a, std::vector<DPoint>& main, std::vector<DPoint>& minor)
+{
+    double S = a.U * a.spacing;
+    if (!(S > 0) || !std::isfinite(S))
+        return false;
+    const double base = a.origin + a.lo;
+    int k1, k2;
+    if (!truncToInt((a.origin / a.U) / a.spacing, k1) || !truncToInt((base / a.U) / a.spacing, k2))
+        return false;
+    // One step before the first multiple at or above the image's edge.
+    double pos = (-double(std::min(k1, k2)) - 1) * a.spacing * a.U + base - 1.0;
+    int n = 1;
+    if (S >= kMinLineGap)
+        n = subdivisionsFor(S, a.subdivisions);
+    else
+        while (S < kMinLineGap)
+            S *= 2;
+    const double m = S / n;
+    const double limit = std::min(a.visibleEnd, a.hi);
+    for (; pos < limit; pos += S) {
+        if (pos > a.lo)
+            addLine(main, a, pos);
+        for (int j = 1; j < n; ++j) {
+            const double w = pos + j * m;
+            if (a.lo < w && w < a.hi)
+                addLine(minor, a, w);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void GuideSet::BuildGrid(int index)
@@ -67,57 +123,21 @@ void GuideSet::BuildGrid(int index)
             return 1.0;
         return PixelsPerUnit(gridUnits, axis == 0 ? resolution.x : resolution.y) * zoom;
     };
-    // Lines along one axis into the two lists; false when the step has no
-    // positive finite length (a zero resolution or spacing): such a grid
-    // could never be thinned out to visible lines, so none is drawn.
-    auto buildAxis = [&](int axis) {
-        const double U = unitSize(axis);
-        const double spacing = gridSpacing;
-        double S = U * spacing;
-        if (!(S > 0) || !std::isfinite(S))
-            return false;
-        const double lo = axis == 0 ? R.left : R.top, hi = axis == 0 ? R.right : R.bottom;
-        const double o = (axis == 0 ? origin.x : origin.y) * zoom;
-        const double base = o + lo;
-        int k1, k2;
-        if (!truncToInt((o / U) / spacing, k1) || !truncToInt((base / U) / spacing, k2))
-            return false;
-        const int k = std::min(k1, k2);
-        double pos = (-double(k) - 1) * spacing * U + base - 1.0;
-        int n = 1;
-        if (S >= kMinLineGap)
-            n = subdivisionsFor(S, gridSubdivisions);
-        else
-            while (S < kMinLineGap)
-                S *= 2;
-        const double m = S / n;
-        const double limit = std::min(axis == 0 ? G.right : G.bottom, hi);
-        for (; pos < limit; pos += S) {
-            if (pos > lo) {
-                if (axis == 0) {
-                    lineList.push_back({pos, G.top});
-                    lineList.push_back({pos, G.bottom});
-                } else {
-                    lineList.push_back({G.left, pos});
-                    lineList.push_back({G.right, pos});
-                }
-            }
-            for (int j = 1; j < n; ++j) {
-                const double w = pos + j * m;
-                if (lo < w && w < hi) {
-                    if (axis == 0) {
-                        minorLineList.push_back({w, G.top});
-                        minorLineList.push_back({w, G.bottom});
-                    } else {
-                        minorLineList.push_back({G.left, w});
-                        minorLineList.push_back({G.right, w});
-                    }
-                }
-            }
-        }
-        return true;
+    auto axis = [&](int i) {
+        const bool x = i == 0;
+        return GridAxis{x,
+                        unitSize(i),
+                        gridSpacing,
+                        double(x ? R.left : R.top),
+                        double(x ? R.right : R.bottom),
+                        (x ? origin.x : origin.y) * zoom,
+                        x ? G.right : G.bottom,
+                        x ? G.top : G.left,
+                        x ? G.bottom : G.right,
+                        gridSubdivisions};
     };
-    if (show && !(buildAxis(1) && buildAxis(0))) {
+    // Horizontal lines first, then vertical ones, into the same two lists.
+    if (show && !(gridAxisLines(axis(1), lineList, minorLineList) && gridAxisLines(axis(0), lineList, minorLineList))) {
         show = false;
         lineList.clear();
         minorLineList.clear();

@@ -154,11 +154,13 @@ private:
     GPU::FastViewport* visibleViewport(int index) const;
     void setupDecorations();
 
-    // Snapping (its own source file).
-    DPoint FindSnap(const DPoint& p, uint32_t kinds, DPoint& best, int snapped[2], SnapRecord records[3],
-                    GPU::FastViewport& master);
-    void SnapToRectangle(const DRect& r, uint32_t kinds, const DPoint& p, DPoint& q, DPoint& best, int snapped[2],
-                         SnapRecord records[3], int counts[2]);
+    // Snapping (its own source file): one search over the targets.
+    struct SnapSearch;
+    void FindSnap(SnapSearch& s, GPU::FastViewport& master);
+    void SnapToRectangle(SnapSearch& s, const DRect& r);
+    void SnapToGrid(SnapSearch& s, GPU::FastViewport& master);
+    void SnapToPoints(SnapSearch& s);
+    void SnapToGuides(SnapSearch& s);
     void ShowSnapMarker(const DPoint& best, const SnapRecord records[3], GPU::FastViewport& master);
     double GridUnitPixels(int axis, GPU::FastViewport& master) const;
 };

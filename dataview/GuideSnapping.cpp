@@ -62,17 +62,34 @@ bool GuideSet::CanSnap(uint32_t kinds, FastViewport* v) const
     return false;
 }
 
-// Accepts c for one axis when it is no farther than the best so far; equal
-// distances let the later candidate give the coordinate and widen the marker.
-static void acceptAxis(const AxisCandidate& a, const DPoint& p, DPoint& q, DPoint& best, int snapped[2],
-                       GuideSet::SnapRecord records[3], int counts[2])
+// The state of one snap call: the point, the kinds asked for, the snapped
+// point so far, the best distance per axis, the marker records and how many
+// candidates each axis accepted.
+struct GuideSet::SnapSearch
+{
+    DPoint p;
+    uint32_t kinds;
+    DPoint q;
+    DPoint best;
+    int* snapped;
+    SnapRecord records[3];
+    int counts[2] = {0, 0};
+
+    bool locked(int axis) const { return kinds & (axis == 0 ? SnapLockX : SnapLockY); }
+    // Accepts c for one axis when it is no farther than the best so far;
+    // equal distances let the later candidate give the coordinate and widen
+    // the marker.
+    void accept(const AxisCandidate& a);
+};
+
+void GuideSet::SnapSearch::accept(const AxisCandidate& a)
 {
     const bool isX = a.axis == 0;
     const double d = std::fabs(a.c - (isX ? p.x : p.y));
     double& bestD = isX ? best.x : best.y;
     if (d > bestD)
         return;
-    GuideSet::SnapRecord& r = records[isX ? kXRecord : kYRecord];
+    SnapRecord& r = records[isX ? kXRecord : kYRecord];
     (isX ? q.x : q.y) = a.c;
     if (!r.IsSet() || d < bestD) {
         if (!r.IsSet())
@@ -94,18 +111,18 @@ static void acceptAxis(const AxisCandidate& a, const DPoint& p, DPoint& q, DPoin
     ++counts[a.axis];
 }
 
-void GuideSet::SnapToRectangle(const DRect& r, uint32_t kinds, const DPoint& p, DPoint& q, DPoint& best, int snapped[2],
-                               SnapRecord records[3], int counts[2])
+void GuideSet::SnapToRectangle(SnapSearch& s, const DRect& r)
 {
-    if (!(kinds & SnapLockX)) {
+    const int n = (s.kinds & SnapCentres) ? 3 : 2;
+    if (!s.locked(0)) {
         const double xs[3] = {r.left, r.right, (r.left + r.right) / 2};
-        for (int i = 0; i < ((kinds & SnapCentres) ? 3 : 2); ++i)
-            acceptAxis({0, xs[i], xs[i], r.top, xs[i], r.bottom}, p, q, best, snapped, records, counts);
+        for (int i = 0; i < n; ++i)
+            s.accept({0, xs[i], xs[i], r.top, xs[i], r.bottom});
     }
-    if (!(kinds & SnapLockY)) {
+    if (!s.locked(1)) {
         const double ys[3] = {r.top, r.bottom, (r.top + r.bottom) / 2};
-        for (int i = 0; i < ((kinds & SnapCentres) ? 3 : 2); ++i)
-            acceptAxis({1, ys[i], r.left, ys[i], r.right, ys[i]}, p, q, best, snapped, records, counts);
+        for (int i = 0; i < n; ++i)
+            s.accept({1, ys[i], r.left, ys[i], r.right, ys[i]});
     }
 }
 
@@ -120,115 +137,132 @@ double GuideSet::GridUnitPixels(int axis, FastViewport& master) const
     return gridUnits >= 0 && gridUnits <= 5 ? f : 1.0;
 }
 
-DPoint GuideSet::FindSnap(const DPoint& p, uint32_t kinds, DPoint& best, int snapped[2], SnapRecord records[3],
-                          FastViewport& master)
+// The grid line on either side of the point, per axis, counted from the
+// origin in steps of one subdivision.
+void GuideSet::SnapToGrid(SnapSearch& s, FastViewport& master)
 {
-    DPoint q = p;
-    int counts[2] = {0, 0};
-    auto rectangle = [&](const DRect& r) { SnapToRectangle(r, kinds, p, q, best, snapped, records, counts); };
+    for (int axis = 0; axis < 2; ++axis) {
+        if (s.locked(axis))
+            continue;
+        const double step = GridUnitPixels(axis, master) * gridSpacing / gridSubdivisions;
+        // Settings that draw no grid (a step of no positive length) offer
+        // no lines to snap to either.
+        if (!(step > 0) || !std::isfinite(step))
+            continue;
+        const double v = axis == 0 ? s.p.x : s.p.y;
+        const double o = axis == 0 ? origin.x : origin.y;
+        const double cells = (v - o) / step;
+        if (!std::isfinite(cells) || std::fabs(cells) > 2e9)
+            continue;
+        const int i = int(cells) - (v < o ? 1 : 0);
+        for (double c : {o + i * step, o + (i + 1) * step}) {
+            if (axis == 0)
+                s.accept({0, c, c, s.p.y, c, s.p.y});
+            else
+                s.accept({1, c, s.p.x, c, s.p.x, c});
+        }
+    }
+}
 
-    if (kinds & SnapImage) {
-        const QSize s = master.GetBaseImageSize();
-        rectangle(DRect{0, 0, double(s.width()), double(s.height())});
+// Four points that form an axis-aligned rectangle snap as that rectangle;
+// any other list offers each point on both axes.
+void GuideSet::SnapToPoints(SnapSearch& s)
+{
+    const auto& pts = snapPoints;
+    if (pts.size() == 4 && pts[0].y == pts[1].y && pts[2].y == pts[3].y && pts[0].x == pts[3].x &&
+        pts[1].x == pts[2].x) {
+        SnapToRectangle(s, DRect{pts[0].x, pts[0].y, pts[2].x, pts[2].y});
+        return;
     }
-    if ((kinds & SnapGrid) && gridVisible) {
-        for (int axis = 0; axis < 2; ++axis) {
-            if (kinds & (axis == 0 ? SnapLockX : SnapLockY))
-                continue;
-            const double step = GridUnitPixels(axis, master) * gridSpacing / gridSubdivisions;
-            const double v = axis == 0 ? p.x : p.y;
-            const double o = axis == 0 ? origin.x : origin.y;
-            // Settings that draw no grid (a step of no positive length) offer
-            // no lines to snap to either.
-            if (!(step > 0) || !std::isfinite(step))
-                continue;
-            const double cells = (v - o) / step;
-            if (!std::isfinite(cells) || std::fabs(cells) > 2e9)
-                continue;
-            const int i = int(cells) - (v < o ? 1 : 0);
-            for (double c : {o + i * step, o + (i + 1) * step}) {
-                if (axis == 0)
-                    acceptAxis({0, c, c, p.y, c, p.y}, p, q, best, snapped, records, counts);
-                else
-                    acceptAxis({1, c, p.x, c, p.x, c}, p, q, best, snapped, records, counts);
+    for (const DPoint& pt : pts) {
+        if (!s.locked(0))
+            s.accept({0, pt.x, pt.x, pt.y, pt.x, pt.y});
+        if (!s.locked(1))
+            s.accept({1, pt.y, pt.x, pt.y, pt.x, pt.y});
+    }
+}
+
+void GuideSet::SnapToGuides(SnapSearch& s)
+{
+    for (const Guideline& g : guides) {
+        if (g.IsMoving() || g.HasDegenerateSegment())
+            continue;
+        const double* e = g.segment;
+        if (g.IsVertical()) {
+            if (!s.locked(0))
+                s.accept({0, e[0], e[0], e[1], e[2], e[3]});
+            continue;
+        }
+        if (g.IsHorizontal()) {
+            if (!s.locked(1))
+                s.accept({1, e[1], e[0], e[1], e[2], e[3]});
+            continue;
+        }
+        if (s.locked(0) && s.locked(1))
+            continue;
+        // Oblique: the foot of the perpendicular, taken only when no farther
+        // than the best axis snaps so far.
+        const double len = std::hypot(e[2] - e[0], e[3] - e[1]);
+        const double ux = (e[2] - e[0]) / len, uy = (e[3] - e[1]) / len;
+        const double t = (s.p.x - e[0]) * ux + (s.p.y - e[1]) * uy;
+        const DPoint foot{e[0] + t * ux, e[1] + t * uy};
+        const double dist = std::hypot(foot.x - s.p.x, foot.y - s.p.y);
+        const double limit = std::min(s.best.x, s.best.y);
+        SnapRecord& r = s.records[kObliqueRecord];
+        bool record = false;
+        if (r.IsSet()) {
+            const double l2 = std::min(limit, std::hypot(r.dx, r.dy));
+            if (dist <= l2) {
+                s.q = foot;
+                record = dist < l2;
             }
+        } else if (dist <= limit) {
+            s.snapped[0] = std::fabs(ux) > kViewEpsilon;
+            s.snapped[1] = std::fabs(uy) > kViewEpsilon;
+            record = true;
+        }
+        if (record) {
+            s.best = {std::fabs(foot.x - s.p.x), std::fabs(foot.y - s.p.y)};
+            r.x1 = e[0];
+            r.y1 = e[1];
+            r.x2 = e[2];
+            r.y2 = e[3];
+            r.dx = s.best.x;
+            r.dy = s.best.y;
+            r.kind = 2;
+            s.q = foot;
         }
     }
-    if (kinds & SnapLayers)
+}
+
+void GuideSet::FindSnap(SnapSearch& s, FastViewport& master)
+{
+    if (s.kinds & SnapImage) {
+        const QSize size = master.GetBaseImageSize();
+        SnapToRectangle(s, DRect{0, 0, double(size.width()), double(size.height())});
+    }
+    if ((s.kinds & SnapGrid) && gridVisible)
+        SnapToGrid(s, master);
+    if (s.kinds & SnapLayers)
         for (const DRect& r : layerBounds)
-            rectangle(r);
-    if (kinds & SnapSources)
-        rectangle(master.GetSourcesBounds());
-    if ((kinds & SnapPoints) && !snapPoints.empty()) {
-        const auto& s = snapPoints;
-        if (s.size() == 4 && s[0].y == s[1].y && s[2].y == s[3].y && s[0].x == s[3].x && s[1].x == s[2].x) {
-            rectangle(DRect{s[0].x, s[0].y, s[2].x, s[2].y});
-        } else {
-            for (const DPoint& pt : s) {
-                if (!(kinds & SnapLockX))
-                    acceptAxis({0, pt.x, pt.x, pt.y, pt.x, pt.y}, p, q, best, snapped, records, counts);
-                if (!(kinds & SnapLockY))
-                    acceptAxis({1, pt.y, pt.x, pt.y, pt.x, pt.y}, p, q, best, snapped, records, counts);
-            }
-        }
+            SnapToRectangle(s, r);
+    if (s.kinds & SnapSources)
+        SnapToRectangle(s, master.GetSourcesBounds());
+    if (s.kinds & SnapPoints)
+        SnapToPoints(s);
+    if ((s.kinds & SnapGuides) && guidesVisible)
+        SnapToGuides(s);
+    // The markers of accepted axis snaps reach the snapped point.
+    if (s.counts[0] > 0) {
+        SnapRecord& r = s.records[kXRecord];
+        r.y1 = std::min(s.q.y, std::min(r.y1, r.y2));
+        r.y2 = std::max(r.y2, std::max(s.q.y, r.y1));
     }
-    if ((kinds & SnapGuides) && guidesVisible) {
-        for (const Guideline& g : guides) {
-            if (g.IsMoving() || g.HasDegenerateSegment())
-                continue;
-            const double* s = g.segment;
-            if (g.IsVertical()) {
-                if (!(kinds & SnapLockX))
-                    acceptAxis({0, s[0], s[0], s[1], s[2], s[3]}, p, q, best, snapped, records, counts);
-            } else if (g.IsHorizontal()) {
-                if (!(kinds & SnapLockY))
-                    acceptAxis({1, s[1], s[0], s[1], s[2], s[3]}, p, q, best, snapped, records, counts);
-            } else if ((kinds & (SnapLockX | SnapLockY)) != (SnapLockX | SnapLockY)) {
-                const double ux0 = s[2] - s[0], uy0 = s[3] - s[1];
-                const double len = std::hypot(ux0, uy0);
-                const double ux = ux0 / len, uy = uy0 / len;
-                const double t = (p.x - s[0]) * ux + (p.y - s[1]) * uy;
-                const DPoint foot{s[0] + t * ux, s[1] + t * uy};
-                const double dist = std::hypot(foot.x - p.x, foot.y - p.y);
-                const double limit = std::min(best.x, best.y);
-                SnapRecord& r = records[kObliqueRecord];
-                bool record = false;
-                if (r.IsSet()) {
-                    const double l2 = std::min(limit, std::hypot(r.dx, r.dy));
-                    if (dist <= l2) {
-                        q = foot;
-                        record = dist < l2;
-                    }
-                } else if (dist <= limit) {
-                    snapped[0] = std::fabs(ux) > kViewEpsilon;
-                    snapped[1] = std::fabs(uy) > kViewEpsilon;
-                    record = true;
-                }
-                if (record) {
-                    best = {std::fabs(foot.x - p.x), std::fabs(foot.y - p.y)};
-                    r.x1 = s[0];
-                    r.y1 = s[1];
-                    r.x2 = s[2];
-                    r.y2 = s[3];
-                    r.dx = best.x;
-                    r.dy = best.y;
-                    r.kind = 2;
-                    q = foot;
-                }
-            }
-        }
+    if (s.counts[1] > 0) {
+        SnapRecord& r = s.records[kYRecord];
+        r.x1 = std::min(s.q.x, std::min(r.x1, r.x2));
+        r.x2 = std::max(r.x2, std::max(s.q.x, r.x1));
     }
-    if (counts[0] > 0) {
-        SnapRecord& r = records[kXRecord];
-        r.y1 = std::min(q.y, std::min(r.y1, r.y2));
-        r.y2 = std::max(r.y2, std::max(q.y, r.y1));
-    }
-    if (counts[1] > 0) {
-        SnapRecord& r = records[kYRecord];
-        r.x1 = std::min(q.x, std::min(r.x1, r.x2));
-        r.x2 = std::max(r.x2, std::max(q.x, r.x1));
-    }
-    return q;
 }
 
 DPoint GuideSet::SnapPoint(const DPoint& p, int snapped[2], uint32_t kinds)
@@ -237,13 +271,11 @@ DPoint GuideSet::SnapPoint(const DPoint& p, int snapped[2], uint32_t kinds)
     FastViewport* master = window ? window->GetMasterViewport() : nullptr;
     if (!master)
         return {0, 0};
-    const double zoom = master->GetImageZoom();
-    const double tolerance = kCapturePixels / zoom;
-    DPoint best{tolerance, tolerance};
-    SnapRecord records[3];
-    const DPoint q = FindSnap(p, kinds, best, snapped, records, *master);
-    ShowSnapMarker(best, records, *master);
-    return {q.x - p.x, q.y - p.y};
+    const double tolerance = kCapturePixels / master->GetImageZoom();
+    SnapSearch s{p, kinds, p, {tolerance, tolerance}, snapped, {}};
+    FindSnap(s, *master);
+    ShowSnapMarker(s.best, s.records, *master);
+    return {s.q.x - p.x, s.q.y - p.y};
 }
 
 void GuideSet::ShowSnapMarker(const DPoint& best, const SnapRecord records[3], FastViewport& master)
