@@ -1,36 +1,37 @@
 #include "dataview/ViewStyle.h"
 
+#include <mutex>
+
+// The cursor pictures of the rulers and the guide tool live in this static
+// library; Q_INIT_RESOURCE must be called at global scope.
+static void initViewCursors()
+{
+    Q_INIT_RESOURCE(view_cursors);
+}
+
 namespace Zelto {
 namespace DataView {
 namespace ViewStyle {
 
 namespace {
-Hooks g_hooks;
+CursorLoader g_loader = nullptr;
 }
 
-void setHooks(const Hooks& hooks)
+void setCursorLoader(CursorLoader loader)
 {
-    g_hooks = hooks;
+    g_loader = loader;
 }
 
-double scaleFactor()
+void registerCursorPictures()
 {
-    return g_hooks.scaleFactor ? g_hooks.scaleFactor() : 1.0;
-}
-
-QColor customColor(int role, const QColor& fallback)
-{
-    return g_hooks.customColor ? g_hooks.customColor(role, fallback) : fallback;
-}
-
-bool isModern()
-{
-    return g_hooks.isModern && g_hooks.isModern();
+    static std::once_flag once;
+    std::call_once(once, [] { initViewCursors(); });
 }
 
 QCursor cursor(const char* name, int hotX, int hotY, const QSize& size)
 {
-    return g_hooks.cursor ? g_hooks.cursor(name, hotX, hotY, size) : QCursor(Qt::ArrowCursor);
+    registerCursorPictures();
+    return g_loader ? g_loader(name, hotX, hotY, size) : QCursor(Qt::ArrowCursor);
 }
 
 }  // namespace ViewStyle
