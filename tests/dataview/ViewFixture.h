@@ -78,9 +78,11 @@ public:
         handled = consume;
     }
     void MouseDoubleClick(const QPoint& p, Qt::MouseButtons b, Qt::KeyboardModifiers m, Qt::MouseButton,
-                          bool& handled, int64_t, const PenState*) override
+                          bool& handled, int64_t, const PenState* pen) override
     {
         log.push_back("double " + pt(p) + bm(b, m));
+        lastPen = pen ? *pen : PenState{};
+        hadPen = pen != nullptr;
         handled = consume;
     }
     void MouseMove(const QPoint& p, Qt::MouseButtons b, Qt::KeyboardModifiers m, bool& handled, int64_t,
