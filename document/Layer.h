@@ -8,6 +8,7 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"
 #include "document/LayerCombiner.h"
+#include "document/LayerEffect.h"
 #include "document/LayerTransform.h"
 #include "document/Scriptable.h"
 #include "document/Thumbnails.h"

@@ -119,19 +119,5 @@ public:
     Range underlyingLayer;
 };
 
-// A layer effect: its kind (0 to 2) and an enabled switch. No kind exists
-// yet; layers only store, copy and count them.
-class LayerEffect : public Scriptable
-{
-    Q_OBJECT
-public:
-    using ptr_t = CowPtr<LayerEffect>;
-    LayerEffect() = default;
-    LayerEffect(const LayerEffect&) = default;
-    virtual int kind() const = 0;
-
-    bool enabled = true;
-};
-
 } // namespace Document
 } // namespace Zelto

@@ -87,6 +87,7 @@ public:
     std::uint32_t workingChannelDisplayMode() const;
     std::uint32_t setCurrentLayer(Layer* layer, bool maskVisible, bool placeAnchorNow);
     void setFullRender(bool on) { m_fullRender = on; }
+    bool fullRender() const { return m_fullRender; }
     void setDisplayModes(std::uint32_t alpha, std::uint32_t mask, std::uint32_t extra);
 
     // --- Invalidation ---

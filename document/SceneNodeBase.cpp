@@ -121,12 +121,6 @@ void cBaseNodeSG::bindDocument(const DocumentData& document)
     currentLayer = found ? const_cast<Layer*>(found->get()) : nullptr;
 }
 
-void cBaseNodeSG::prepareRegion(int, const Rect&, Rect&)
-{
-    // Without layer effects nothing asks for surroundings.
-    margin.clear();
-}
-
 void cBaseNodeSG::swapCaches(cBaseNodeSG& o)
 {
     cache.swap(o.cache);
@@ -278,7 +272,8 @@ int cBaseNodeSG::diffLayer(cBaseNodeSG* previous, bool maskOnly)
     const bool sameSwitch = (cur->flags() & LayerFlags::EffectsFlag) == (other->flags() & LayerFlags::EffectsFlag);
     bool differ = e1.size() != e0.size() || !sameSwitch;
     for (std::size_t i = 0; !differ && i < e1.size(); ++i)
-        differ = e1[i].get() != e0[i].get() && (e1[i]->enabled != e0[i]->enabled || e1[i]->kind() != e0[i]->kind());
+        differ = e1[i].get() != e0[i].get() &&
+                 (!e1[i] || !e0[i] || e1[i]->hidden != e0[i]->hidden || !e1[i]->equals(*e0[i]));
     if (differ)
         fullChannels = cacheChannelMask();
     return 0;
@@ -421,6 +416,15 @@ int cBaseNodeSG::propagateChanges(DirtyRegion& below, DirtyRegion& own, bool vis
         DirtyRegion l = own;
         if (!contentBounds.isEmpty())
             l.addRect(ChannelBits::Alpha, contentBounds);
+        if (!effectsOff)
+            for (const EffectNodeList& list : effects)
+                for (const cEffectNodeSG::ptr_t& e : list) {
+                    if (e->hidden || !e->effect)
+                        continue;
+                    DirtyRegion m = l;
+                    e->effect->growRegion(wholeArea(), l.channelMask(), m);
+                    (e->needsExtraChannel ? l : below).add(m);
+                }
         below.add(l);
         if (wasActive) {
             maskChangesToAlpha(own);
@@ -428,10 +432,12 @@ int cBaseNodeSG::propagateChanges(DirtyRegion& below, DirtyRegion& own, bool vis
         }
     }
     if (!enabled) {
-        // Changes made while hidden still outdate the node's own planes;
-        // they must be redrawn once it shows again.
+        // Changes made while hidden still outdate the node's own planes and
+        // its effects' output; they must be redrawn once it shows again.
         maskChangesToAlpha(own);
         cache.invalidate(own);
+        if (!effectsOff)
+            outdateEffects(own);
         return 0;
     }
     if (contentChannels) {
@@ -448,16 +454,19 @@ int cBaseNodeSG::propagateChanges(DirtyRegion& below, DirtyRegion& own, bool vis
         effectsOff = off;
         effectsChanged = true;
     }
+    if (!effectsOff && captureEffects(*cur))
+        effectsChanged = true;
     if (effectsChanged)
         fullChannels = cacheChannelMask();
     if (fullChannels) {
         own.addRect(fullChannels, wholeArea());
         fullChannels = 0;
     }
+    const int count = effectsOff ? 0 : growThroughEffects(below, own);
     maskChangesToAlpha(own);
     cache.invalidate(own);
     below.add(own);
-    return 0;
+    return count;
 }
 
 // --- Raster-type leaves -----------------------------------------------------------
@@ -465,17 +474,15 @@ int cBaseNodeSG::propagateChanges(DirtyRegion& below, DirtyRegion& own, bool vis
 void cBaseRasterLayerSG::prepareCaches(const PixelFormat& format, QSize size, const ProfileRef& profile,
                                        cBaseNodeSG* previous, int)
 {
+    syncEffectNodes(format, size, profile, previous);
     if (!previous) {
-        initCaches(format, size, profile);
+        initCaches(cacheFormat(format), size, profile);
         return;
     }
     if (previous != this)
         swapCaches(*previous);
     diffContent(previous);
-    if (cache.isBuilt() && cache[0].plane.hasChannel(ChannelExtra)) {
-        fullChannels = cacheChannelMask();
-        cache.removeChannel(ChannelExtra);
-    }
+    followExtraChannelNeed(format);
 }
 
 void cBaseRasterLayerSG::diffContent(cBaseNodeSG* previous)
@@ -537,6 +544,7 @@ void cBaseRasterLayerSG::process(CachedLevel& target, const DirtyRegion& region,
 
     if (work.hasChannels()) {
         work.clear(ChannelBits::Extra);
+        const bool keepAlpha = beginKeepAlpha(ownPlane);
         if (!r13.isEmpty() && !maskRect.isEmpty() && maskEnabled) {
             work.clear(ChannelBits::Alpha);
             const DataChannel* mask = maskCache.update(level, r13, ChannelBits::Ids1To16).channel(ChannelMask);
@@ -557,7 +565,12 @@ void cBaseRasterLayerSG::process(CachedLevel& target, const DirtyRegion& region,
         applyBlendIf(ownPlane, targetPlane, work, scratch);
         if (cancelled(cancel))
             return;
+        if (keepAlpha)
+            endKeepAlpha(ownPlane, r13);
     }
+    runEffectNodes(0, 1, target, region, painted, cancel, scratch);
+    if (cancelled(cancel))
+        return;
     if (!(work.channelMask() & ChannelBits::Alpha))
         work.setChannelRects(ChannelAlpha, r13);
     if (!margin.isEmpty()) {
@@ -571,6 +584,7 @@ void cBaseRasterLayerSG::process(CachedLevel& target, const DirtyRegion& region,
     const std::uint32_t channels = layerChannels & region.channelMask();
     if (!area.isEmpty() && combiner && channels && combinerOpacity(*combiner) > 0.0f)
         combineLayer(*combiner, targetPlane, area, channels, ownPlane, ownPlane.channel(ChannelAlpha), scratch);
+    runEffectNodes(2, 2, target, region, painted, cancel, scratch);
     if (!cancelled(cancel))
         widenPainted(bounds, painted);
 }

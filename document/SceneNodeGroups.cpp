@@ -98,10 +98,11 @@ void cGroupLayerSG::prepareRegion(int level, const Rect& asked, Rect& region)
 void cGroupLayerSG::prepareCaches(const PixelFormat& format, QSize size, const ProfileRef& profile,
                                   cBaseNodeSG* previous, int)
 {
+    syncEffectNodes(format, size, profile, previous);
     if (!previous) {
         for (const ptr_t& c : children)
             c->prepareCaches(format, size, profile, nullptr, 0);
-        initCaches(format, size, profile);
+        initCaches(cacheFormat(format), size, profile);
         contentBounds = wholeArea();
         return;
     }
@@ -125,10 +126,7 @@ void cGroupLayerSG::prepareCaches(const PixelFormat& format, QSize size, const P
     const int r = diffLayer(previous, reordered);
     if (reordered && r != 1)
         invalidateWholeCache();
-    if (cache.isBuilt() && cache[0].plane.hasChannel(ChannelExtra)) {
-        fullChannels = cacheChannelMask();
-        cache.removeChannel(ChannelExtra);
-    }
+    followExtraChannelNeed(format);
     if (changes.hasChannels() || fullChannels || outputChannels || contentChannels)
         contentBounds = wholeArea();
 }
@@ -151,7 +149,10 @@ void cGroupLayerSG::collectChanges(DirtyRegion& below, bool visible, bool&)
         if (flag)
             resumeIndex = int(i);
     }
-    propagateChanges(below, local, visible);
+    const int shownEffects = propagateChanges(below, local, visible);
+    // A group with shown effects is composed as a normal group.
+    if (shownEffects > 0 && isPassThrough())
+        combiner = makeCombiner(kModeNormal);
     if (maskEnabled && isPassThrough()) {
         DirtyRegion extra = below;
         extra.clipTo(maskBounds);
@@ -282,6 +283,7 @@ void cGroupLayerSG::processNormal(CachedLevel& target, const DirtyRegion& region
     } else {
         widenToChannels(work, cacheChannelMask());
         work.clear(ChannelBits::Extra);
+        const bool keepAlpha = beginKeepAlpha(ownPlane);
         fillPlaneRegionEx(ownPlane, work, nullptr, clearingFormat(work));
         const int start = startIndex(level, work);
         for (std::size_t i = std::size_t(start); i < children.size() && !cancelled(cancel); ++i)
@@ -300,6 +302,13 @@ void cGroupLayerSG::processNormal(CachedLevel& target, const DirtyRegion& region
         applyBlendIf(ownPlane, target.plane, work, scratch);
         if (cancelled(cancel))
             return;
+        if (keepAlpha)
+            endKeepAlpha(ownPlane, r13);
+    }
+    runEffectNodes(0, 1, target, region, painted, cancel, scratch);
+    if (cancelled(cancel))
+        return;
+    if (work.hasChannels()) {
         if (!margin.isEmpty()) {
             work.subtractRects(work.channelMask(), margin);
             margin.clear();
@@ -311,6 +320,7 @@ void cGroupLayerSG::processNormal(CachedLevel& target, const DirtyRegion& region
     const std::uint32_t channels = layerChannels & region.channelMask();
     if (!area.isEmpty() && channels && combinerOpacity(*combiner) > 0.0f)
         combineLayer(*combiner, target.plane, area, channels, ownPlane, ownPlane.channel(ChannelAlpha), scratch);
+    runEffectNodes(2, 2, target, region, painted, cancel, scratch);
 }
 
 // --- Clipping mask --------------------------------------------------------------------

@@ -27,9 +27,6 @@ class DocumentData;
 
 namespace Detail {
 
-// Non-zero asks a render to stop; tested between operator applications.
-using CancelWord = std::atomic<std::uint32_t>;
-
 enum NodeKind : std::uint32_t {
     KindGroup = 0,
     KindAdjust = 1,
@@ -46,6 +43,26 @@ constexpr int kScopeFull = -1;
 constexpr int kScopeOutput = -2;
 constexpr int kScopeContent = -3;
 constexpr int kScopeRestructure = -4;
+
+// The render record of one layer effect: the effect's own output per level
+// and the combiner that mixes it. Matched to the layer's effects by id.
+class cEffectNodeSG : public RefCountedMT
+{
+public:
+    using ptr_t = RefPtr<cEffectNodeSG>;
+
+    std::uint32_t effectId = 0;
+    PlaneTileGrid cache;
+    bool hidden = false;
+    bool needsExtraChannel = false;
+    LayerEffect::ptr_t effect;
+    LayerCombiner::ptr_t combiner;
+
+    // Exchanges caches, flags and references (the ids stay).
+    void swap(cEffectNodeSG& other);
+};
+
+using EffectNodeList = std::vector<cEffectNodeSG::ptr_t>;
 
 class cBaseNodeSG : public RefCountedMT
 {
@@ -88,6 +105,8 @@ public:
     std::uint32_t contentChannels = 0;
     bool enabled = true;
     bool effectsOff = false;
+    // Effect records by effect kind 0, 1 and 2, in the layer's list order.
+    EffectNodeList effects[3];
     PlaneTilePyramid maskCache;
     Rect maskBounds;
     PlaneTilePyramid contentCache;
@@ -104,6 +123,28 @@ protected:
     int diffLayer(cBaseNodeSG* previous, bool maskOnly);
     void invalidateWholeCache();
     int propagateChanges(DirtyRegion& below, DirtyRegion& own, bool visible);
+    // Keeps the effect records in step with the layer's effects; caches are
+    // taken over from the previous node's records of the same effect id.
+    void syncEffectNodes(const PixelFormat& format, QSize size, const ProfileRef& profile, cBaseNodeSG* previous);
+    static void buildEffectNodes(const Layer* layer, int kind, EffectNodeList& list);
+    // Runs the effects of the kinds first..last at the target's level.
+    void runEffectNodes(int firstKind, int lastKind, CachedLevel& target, const DirtyRegion& region, Rect& painted,
+                        const CancelWord& cancel, ScratchPlaneMap* scratch);
+    // A kind-1 effect asks for the unaltered transparency in channel 16
+    // (shown: only effects that are not hidden count).
+    bool needsExtraChannel(bool shownOnly) const;
+    // Adds or removes channel 16 of the cache as the kind-1 effects need it.
+    void followExtraChannelNeed(const PixelFormat& format);
+    // The format of a first build: channel 16 added when the effects need it.
+    PixelFormat cacheFormat(const PixelFormat& format) const;
+    // The transparency that kind-1 effects read is kept in channel 16: while
+    // the node writes its transparency, 13 and 16 exchange storage; after,
+    // they exchange back and 13 takes a copy over the changed area.
+    bool beginKeepAlpha(PixelPlane& ownPlane) const;
+    static void endKeepAlpha(PixelPlane& ownPlane, const RectSet& r13);
+    bool captureEffects(const Layer& cur);
+    int growThroughEffects(DirtyRegion& below, DirtyRegion& own);
+    void outdateEffects(const DirtyRegion& region);
     // Captures the layer's combiner, blend-if filter and channel mask.
     void captureLayerState();
     // The captured blend-if ranges fade the node's transparency over the

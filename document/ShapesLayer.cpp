@@ -12,6 +12,14 @@ namespace Document {
 using DataStorage::PixelPlane;
 using DataStorage::RectSet;
 
+namespace {
+ShapesLayer::PanelFactory g_panelFactory = nullptr;
+} // namespace
+
+void ShapesLayer::setAutomationUIFactory(PanelFactory factory) { g_panelFactory = factory; }
+
+BaseAutomationUI* ShapesLayer::createAutomationUI(Scriptable*) { return g_panelFactory ? g_panelFactory(this) : nullptr; }
+
 ShapesLayer::sDataHolder::sDataHolder() : shapes(new Shapes("ShapesLayer")) {}
 
 ShapesLayer::sDataHolder::sDataHolder(const sDataHolder& o)

@@ -50,6 +50,13 @@ public:
     void validate(const DocumentData& document, bool onlyIfChanged) override;
     void accept(LayerVisitor& visitor) override;
 
+    // The property panel lives above this layer: the panels' library
+    // installs the function that builds it for a shapes layer.
+    using PanelFactory = BaseAutomationUI* (*)(ShapesLayer* layer);
+    static void setAutomationUIFactory(PanelFactory factory);
+    // A new panel for this layer, or null without a factory.
+    BaseAutomationUI* createAutomationUI(Scriptable* owner) override;
+
     const sDataHolder::ptr_t& data() const { return m_data; }
     void setData(const sDataHolder::ptr_t& data);
     // Marks the pixels changed and answers the slot; the caller detaches it.

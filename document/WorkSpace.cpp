@@ -5,6 +5,7 @@
 #include "document/DocLog.h"
 #include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
+#include "document/SceneGraphRenderer.h"
 #include "document/ShapesLayer.h"
 #include "document/TextLayer.h"
 #include "document/TextOnPathLayer.h"
@@ -60,8 +61,10 @@ std::uint32_t effectiveBusy(const std::vector<std::uint32_t>& stack)
 
 } // namespace
 
-WorkSpace::WorkSpace(std::uint32_t, bool thumbnails, std::unique_ptr<WorkSpaceRenderer> renderer)
-    : m_guideTool(this), m_renderer(renderer ? std::move(renderer) : std::make_unique<InertRenderer>()),
+WorkSpace::WorkSpace(std::uint32_t sceneGraphPriority, bool thumbnails, std::unique_ptr<WorkSpaceRenderer> renderer)
+    : m_guideTool(this),
+      m_renderer(renderer ? std::move(renderer)
+                          : std::make_unique<SceneGraphRenderer>(QThread::Priority(sceneGraphPriority), thumbnails)),
       m_thumbnailRenderer(std::make_unique<ThumbnailThread>())
 {
     registerMetaTypes();

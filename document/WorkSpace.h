@@ -203,6 +203,8 @@ public:
     // --- Thumbnails ---
     // Switches the renderer's collection of thumbnail requests.
     void setThumbnailsEnabled(bool on) { m_renderer->setCollectsThumbnails(on); }
+    // Composite rendering of the renderer; the effect window turns it off.
+    void setFullRender(bool on) { m_renderer->setFullRender(on); }
     // Stores a finished picture on its object and on the same object in the
     // later versions of the history that do not hold a newer one.
     void storeThumbnail(const ThumbnailJob& job);

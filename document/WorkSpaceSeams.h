@@ -79,6 +79,8 @@ public:
     virtual bool collectsThumbnails() const = 0;
     // Its thumbnail switch: while off it queues no thumbnail requests.
     virtual void setCollectsThumbnails(bool) {}
+    // Its composite switch: while off it renders only a working channel.
+    virtual void setFullRender(bool) {}
     virtual void requestLayerThumbnails(const DocumentData& document, std::uint32_t id, int code) = 0;
     virtual void requestExtraChannelThumbnail(const DocumentData& document, std::uint32_t id) = 0;
     // Its queue of requests, in order; the workspace takes them out.

@@ -271,6 +271,10 @@ void GradientContextUI::showEvent(QShowEvent* event)
     }
     if (ZeltoApplication* app = application())
         m_recent->load(app->settings(QString()));
+    // An end stop's key boxes cannot change, yet they read as plainly as
+    // an inner stop's.
+    setFakeDisabled(m_colorCheck, 1, true);
+    setFakeDisabled(m_opacityCheck, 1, true);
 }
 
 void GradientContextUI::hideEvent(QHideEvent* event)
@@ -280,6 +284,8 @@ void GradientContextUI::hideEvent(QHideEvent* event)
         SettingsGroupRW root = app->settings(QString());
         m_recent->save(root);
     }
+    setFakeDisabled(m_colorCheck, -1, true);
+    setFakeDisabled(m_opacityCheck, -1, true);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "GuiStyle.h"
 
-#include <QApplication>
 #include <QWidget>
 
 namespace Zelto {
@@ -11,6 +10,9 @@ ScaleProvider g_scaleProvider = nullptr;
 CustomColorProvider g_colorProvider = nullptr;
 ButtonIconSetter g_iconSetter = nullptr;
 IconProvider g_iconProvider = nullptr;
+ModernSkinQuery g_modernQuery = nullptr;
+DialogFlagsProvider g_dialogFlags = nullptr;
+FakeDisabledSetter g_fakeDisabled = nullptr;
 } // namespace
 
 void setCustomColorProvider(CustomColorProvider provider) { g_colorProvider = provider; }
@@ -36,7 +38,37 @@ void setIconProvider(IconProvider provider) { g_iconProvider = provider; }
 
 QIcon styleIcon(const QString& prefix) { return g_iconProvider ? g_iconProvider(prefix) : QIcon(); }
 
-bool isModernSkin() { return QApplication::style()->inherits("Zelto::Style::ModernStyle"); }
+void setModernSkinQuery(ModernSkinQuery query) { g_modernQuery = query; }
+
+bool isModernSkin() { return g_modernQuery && g_modernQuery(); }
+
+void setDialogFlagsProvider(DialogFlagsProvider provider) { g_dialogFlags = provider; }
+
+Qt::WindowFlags dialogWindowFlags() { return g_dialogFlags ? g_dialogFlags() : DefaultDialogWindowFlags; }
+
+void setFakeDisabledSetter(FakeDisabledSetter setter) { g_fakeDisabled = setter; }
+
+void setFakeDisabled(QWidget* widget, int state, bool recursive)
+{
+    if (g_fakeDisabled)
+        g_fakeDisabled(widget, state, recursive);
+}
+
+SkinSeams skinSeams()
+{
+    return {g_scaleProvider, g_colorProvider, g_iconSetter, g_iconProvider, g_modernQuery, g_dialogFlags, g_fakeDisabled};
+}
+
+void setSkinSeams(const SkinSeams& seams)
+{
+    g_scaleProvider = seams.scale;
+    g_colorProvider = seams.customColor;
+    g_iconSetter = seams.buttonIcons;
+    g_iconProvider = seams.icon;
+    g_modernQuery = seams.modern;
+    g_dialogFlags = seams.dialogFlags;
+    g_fakeDisabled = seams.fakeDisabled;
+}
 
 int scaled(int pixels) { return int(pixels * scaleFactor()); }
 

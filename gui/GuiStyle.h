@@ -52,10 +52,38 @@ QIcon styleIcon(const QString& prefix);
 constexpr int RollupHeaderColor = 53;
 constexpr int RollupHeaderTextColor = 78;
 
-// Whether one of the modern skins (rounded frames, own title bars) is installed.
+// Whether one of the modern skins (rounded frames, own title bars) is
+// installed, as the skins answer it through a seam the program fills; false
+// without it.
+using ModernSkinQuery = bool (*)();
+void setModernSkinQuery(ModernSkinQuery query);
 bool isModernSkin();
-// The window flags of the program's own dialogs.
-constexpr Qt::WindowFlags DialogWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+// The window flags of the program's own plain dialogs, as the skins answer
+// them through a seam the program fills; the designed flags without it.
+constexpr Qt::WindowFlags DefaultDialogWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+using DialogFlagsProvider = Qt::WindowFlags (*)();
+void setDialogFlagsProvider(DialogFlagsProvider provider);
+Qt::WindowFlags dialogWindowFlags();
+
+// The skins' fake-disabled look (disabled, drawn as enabled): state 1
+// marks, -1 unmarks; nothing without the seam the program fills.
+using FakeDisabledSetter = void (*)(QWidget* widget, int state, bool recursive);
+void setFakeDisabledSetter(FakeDisabledSetter setter);
+void setFakeDisabled(QWidget* widget, int state, bool recursive);
+
+// Every seam of this file at once: set together (an empty record clears
+// them all) and read back for a check that the program filled them.
+struct SkinSeams {
+    ScaleProvider scale = nullptr;
+    CustomColorProvider customColor = nullptr;
+    ButtonIconSetter buttonIcons = nullptr;
+    IconProvider icon = nullptr;
+    ModernSkinQuery modern = nullptr;
+    DialogFlagsProvider dialogFlags = nullptr;
+    FakeDisabledSetter fakeDisabled = nullptr;
+};
+SkinSeams skinSeams();
+void setSkinSeams(const SkinSeams& seams);
 
 // Type codes of the program's plain style options, as the skins know them.
 constexpr int SO_ToolPaletteOption = QStyleOption::SO_CustomBase + 1;

@@ -31,7 +31,7 @@ int showQuitDialog(QWidget* parent, const QString& name)
         framed = new RoundedShadowdedDialog(parent, RoundedShadowdedDialog::CloseButton);
         dialog.reset(framed);
     } else {
-        dialog = std::make_unique<QDialog>(parent, DialogWindowFlags);
+        dialog = std::make_unique<QDialog>(parent, dialogWindowFlags());
     }
     dialog->setWindowTitle(quitText("Attention"));
 
@@ -67,7 +67,7 @@ int showQuitDialog(QWidget* parent, const QString& name)
     return r != 0 ? r : int(QMessageBox::Cancel);
 }
 
-WarningDlg::WarningDlg(QWidget* parent) : QDialog(parent, DialogWindowFlags)
+WarningDlg::WarningDlg(QWidget* parent) : QDialog(parent, dialogWindowFlags())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("WarningDlgClass"));

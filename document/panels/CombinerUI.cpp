@@ -316,6 +316,10 @@ void CombinerUI::accept(bool ok)
 {
     if (!m_workspace || !m_workspace->inTransaction())
         return;
+    // The working copies belong to this transaction: a panel left on screen
+    // must not edit them, nor whatever a later transaction holds.
+    WorkSpace* workspace = m_workspace;
+    m_workspace = nullptr;
     bool channelsChanged = false, combinerChanged = false, filterChanged = false;
     if (m_write) {
         channelsChanged = m_source->channels() != m_write->channels();
@@ -336,7 +340,7 @@ void CombinerUI::accept(bool ok)
         filterChanged = (!wasFilter != !nowFilter) || (wasFilter && nowFilter && *wasFilter != *nowFilter);
     }
     if (!ok || !(channelsChanged || combinerChanged || filterChanged)) {
-        m_workspace->TransactionRollback();
+        workspace->TransactionRollback();
         return;
     }
     if (recording) {
@@ -360,9 +364,9 @@ void CombinerUI::accept(bool ok)
                 removed.setValue(QStringLiteral("remove"), true);
             }
         }
-        emit WriteCommand("SetLayerBlendParams", m_workspace, &record);
+        emit WriteCommand("SetLayerBlendParams", workspace, &record);
     }
-    m_workspace->TransactionCommit();
+    workspace->TransactionCommit();
 }
 
 } // namespace Document

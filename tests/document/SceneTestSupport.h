@@ -10,7 +10,9 @@
 #include "document/RasterLayer.h"
 #include "document/SceneGraph.h"
 
+#include <QCoreApplication>
 #include <QRect>
+#include <QThread>
 
 #include <cstdint>
 #include <vector>
@@ -71,6 +73,38 @@ public:
     static std::atomic<int> countdown;
     static std::atomic<bool> entered;
     static std::atomic<bool> released;
+};
+
+// A scene graph with composite rendering and the document versions shown
+// to it.
+struct Graph
+{
+    explicit Graph(bool fullRender = true) : sg(QThread::NormalPriority, fullRender) {}
+    std::uint32_t build(const DocumentData::ptr_t& d, std::vector<int> selected = {}, std::uint32_t mode = 1)
+    {
+        // Earlier versions stay alive, as in an undo history: nodes compare
+        // against them.
+        history.push_back(d);
+        doc = d;
+        return sg.Build(d.get(), 0, selected, mode);
+    }
+    void validateNow()
+    {
+        sg.Validate(Zelto::Document::Detail::cSceneGraph::ValidateLevelZeroNow);
+        // The queued request of the build finds the graph validated.
+        QCoreApplication::processEvents();
+    }
+    // Builds the version and renders it at once.
+    void show(const DocumentData::ptr_t& d)
+    {
+        build(d);
+        validateNow();
+    }
+    const PixelPlane& composite() { return sg.levels()[0].plane; }
+
+    DocumentData::ptr_t doc;
+    std::vector<DocumentData::ptr_t> history;
+    Zelto::Document::Detail::cSceneGraph sg;
 };
 
 // Processes events until the condition holds or about the seconds passed.

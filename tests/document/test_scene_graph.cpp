@@ -1,12 +1,14 @@
 // The scene graph: node trees built from layer trees, composites against a
 // layer-by-layer reference, dirty tracking across document versions, and
 // validation on the work thread.
+#include "RenderTestSupport.h"
 #include "SceneTestSupport.h"
 
 #include "document/DocLog.h"
 #include "document/ShapesLayer.h"
 #include "document/TextLayer.h"
 #include "document/TextOnPathLayer.h"
+#include "document/BufferMgr.h"
 
 
 #include <QDir>
@@ -14,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace SceneTest;
+using RenderTest::saveArtifact;
 using namespace Zelto::Document::Detail;
 
 namespace {
@@ -80,30 +84,6 @@ Layer::ptr_t adjust(std::uint32_t id, bool accepts)
     return a;
 }
 
-struct Graph
-{
-    explicit Graph(bool fullRender = true) : sg(QThread::NormalPriority, fullRender) {}
-    std::uint32_t build(const DocumentData::ptr_t& d, std::vector<int> selected = {}, std::uint32_t mode = 1)
-    {
-        // Earlier versions stay alive, as in an undo history: nodes compare
-        // against them.
-        history.push_back(d);
-        doc = d;
-        return sg.Build(d.get(), 0, selected, mode);
-    }
-    void validateNow()
-    {
-        sg.Validate(cSceneGraph::ValidateLevelZeroNow);
-        // The queued request of the build finds the graph validated.
-        QCoreApplication::processEvents();
-    }
-    const PixelPlane& composite() { return sg.levels()[0].plane; }
-
-    DocumentData::ptr_t doc;
-    std::vector<DocumentData::ptr_t> history;
-    cSceneGraph sg;
-};
-
 // A second version of the document in which the layer with the id (a direct
 // child of the root) is a private copy whose plane the edit changes.
 DocumentData::ptr_t editLayer(const DocumentData::ptr_t& doc, std::uint32_t id,
@@ -135,16 +115,6 @@ void paintInPlace(DocumentData& doc, std::uint32_t id, const QRect& area, std::u
     PixelPlane::ptr_t& plane = layer->planeForWrite();
     for (std::uint32_t c : {2u, 3u, 4u})
         plane->channelRW(c)->fillRect(Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), &value);
-}
-
-void saveArtifact(const PixelPlane& p, const QString& name)
-{
-    QImage image(p.width(), p.height(), QImage::Format_ARGB32);
-    DataStorage::tGetData(p, p.rect(), image.bits(), std::uint32_t(image.bytesPerLine()),
-                          DataStorage::PixelFormat::bgra8());
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../artifacts");
-    QDir().mkpath(dir);
-    image.save(dir + QLatin1Char('/') + name);
 }
 
 } // namespace
@@ -345,6 +315,76 @@ TEST(SceneComposite, GroupMasksMatchTheReference)
         g.validateNow();
         EXPECT_EQ(differences(g.composite(), *referenceComposite(*d), 0x201C), 0)
             << c.passMode << c.maskPass << c.maskNormal << c.opacity;
+    }
+}
+
+// A text-on-path layer with its text laid along an arc and painted, its
+// offset where the placed text starts.
+Layer::ptr_t textOnPath(std::uint32_t id, const QString& text, double opacity, int mode)
+{
+    TextOnPathLayer::ptr_t l = makeCow<TextOnPathLayer>();
+    l->setId(id);
+    l->setChannels(0x201C);
+    LayerCombiner::ptr_t c = makeCow<LayerCombiner>();
+    c->setMode(mode);
+    c->setOpacity(float(opacity));
+    l->setCombiner(c);
+    TextOnPathLayer::sDataHolder::ptr_t h(new TextOnPathLayer::sDataHolder());
+    h->text = text;
+    h->fontSize = 30;
+    for (int i = 0; i <= 16; ++i) {
+        const double a = 3.14159265 * (0.15 + 0.7 * i / 16.0);
+        h->points.push_back(QPointF(150 - 120 * std::cos(a), 190 - 150 * std::sin(a)));
+    }
+    h->style.fillColor = DataStorage::ColorExchange::fromQColor(QColor(250, 200, 20));
+    h->style.strokeOn = 1;
+    h->style.penWidth = 2;
+    h->style.strokeColor = DataStorage::ColorExchange::fromQColor(QColor(20, 30, 120));
+    l->setHolder(h);
+    RenderCache cache;
+    TextOnPathLayer::sDataHolder& held = *l->detachedHolder();
+    TextOnPathLayer::syncPlacement(held, *l, cache);
+    TextOnPathLayer::renderText(held, QSize(300, 200), l->offset(), cache, nullptr);
+    l->invalidatePixels();
+    return l;
+}
+
+TEST(SceneComposite, TextOnPathLeafMatchesTheLayerRendering)
+{
+    struct Case
+    {
+        const char* what;
+        double opacity;
+        int mode;
+        bool inGroup;
+    };
+    const Case cases[] = {{"normal", 1.0, 2, false}, {"multiply at 60 %", 0.6, 11, false},
+                          {"screen inside a normal group", 0.8, 21, true}};
+    for (const Case& c : cases) {
+        Layer::ptr_t text = textOnPath(9, QStringLiteral("Along the arc"), c.opacity, c.mode);
+        ASSERT_FALSE(text->plane().rect().isEmpty()) << c.what;
+        Layer::ptr_t top = c.inGroup ? Layer::ptr_t(group(20, {text}, 0.9)) : text;
+        DocumentData::ptr_t d = richDocument();
+        d->rootForWrite()->childrenForWrite().insert(d->rootForWrite()->childrenForWrite().begin(), top);
+        Graph g;
+        g.build(d);
+        ASSERT_NE(g.sg.findNode(9), nullptr) << c.what;
+        EXPECT_EQ(g.sg.findNode(9)->kind, std::uint32_t(KindTextOnPath)) << c.what;
+        g.validateNow();
+        EXPECT_EQ(differences(g.composite(), *referenceComposite(*d), 0x201C), 0) << c.what;
+        // The text shows: the picture is not the one without it.
+        EXPECT_GT(differences(g.composite(), *referenceComposite(*richDocument()), 0x201C), 1000) << c.what;
+        if (&c == &cases[0])
+            saveArtifact(g.composite(), QStringLiteral("scene-text-on-path.png"));
+
+        // New text is a new plane: the leaf finds the changed tiles.
+        DocumentData::ptr_t next(static_cast<DocumentData*>(d->clone()));
+        next->rootForWrite().detach();
+        Layer::ptr_t* slot = next->rootForWrite()->findLayerForWrite(9);
+        *slot = textOnPath(9, QStringLiteral("Another line"), c.opacity, c.mode);
+        g.build(next);
+        g.validateNow();
+        EXPECT_EQ(differences(g.composite(), *referenceComposite(*next), 0x201C), 0) << c.what;
     }
 }
 

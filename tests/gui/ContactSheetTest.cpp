@@ -11,6 +11,10 @@
 #include "gui/Rollup.h"
 #include "gui/ToolPalette.h"
 #include "gui/ColorButton.h"
+#include "gui/ColorPalette.h"
+#include "gui/ColorWidget.h"
+#include "gui/RecentColors.h"
+#include "gui/SliderAndSpinBox.h"
 #include "gui/GeneralSlider.h"
 #include "gui/GuiStyle.h"
 #include "gui/Param.h"
@@ -19,6 +23,7 @@
 #include "gui/SpinBoxes.h"
 #include "style/Scaling.h"
 #include "style/Style.h"
+#include "style/WidgetHooks.h"
 #include "style/StyleBase.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +38,10 @@
 
 using namespace Zelto::GUI;
 
-namespace {
-
-QColor skinColor(int role, const QColor& fallback) { return Style::customColor(role, fallback); }
-
-} // namespace
-
 TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
 {
     Style::applyStyle(Style::createStyle(QStringLiteral("ModernGray")), 1.0);
-    setScaleProvider(&Style::scaleFactor);
-    setCustomColorProvider(&skinColor);
+    Style::registerWidgetHooks();
 
     QWidget sheet;
     sheet.setWindowTitle("Widgets");
@@ -129,6 +127,22 @@ TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
     auto* combo = new ZeltoComboBox;
     combo->addItems({"Preset one", "Preset two"});
     form->addRow("ZeltoComboBox", combo);
+    auto* sliderSpin = new SliderAndSpinBox;
+    form->addRow("SliderAndSpinBox", sliderSpin);
+
+    auto* field = new ColorPalette;
+    field->setMinimumSize(240, 60);
+    form->addRow("ColorPalette", field);
+    auto* chips = new QHBoxLayout;
+    auto* chip = new ColorWidget;
+    chip->setMinimumSize(40, 26);
+    chip->setColor(Zelto::DataStorage::ColorExchange::fromQColor(QColor(200, 60, 40)));
+    chips->addWidget(chip);
+    auto* recent = new RecentColors;
+    for (const QColor& c : {QColor(20, 40, 160), QColor(250, 200, 40), QColor(30, 160, 60)})
+        recent->PushColor(Zelto::DataStorage::ColorExchange::fromQColor(c));
+    chips->addWidget(recent, 1);
+    form->addRow("ColorWidget, RecentColors", chips);
 
     auto* gradient = new GradientEdit;
     gradient->setFixedHeight(30);
@@ -198,6 +212,5 @@ TEST(ContactSheet, EveryWidgetInTheDefaultSkin)
     dialog.render(&frames, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_TRUE(frames.save(GuiTest::artifactDir() + "/gui-dialog-frame.png"));
 
-    setScaleProvider(nullptr);
-    setCustomColorProvider(nullptr);
+    setSkinSeams({});
 }

@@ -10,6 +10,7 @@
 #include "gui/MainWindow.h"
 #include "style/Scaling.h"
 #include "style/Style.h"
+#include "style/WidgetHooks.h"
 #include "style/StyleBase.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,10 @@ using namespace Zelto::GUI;
 
 namespace {
 
-QColor skinColor(int role, const QColor& fallback) { return Style::customColor(role, fallback); }
-
 TEST(DockScreenshot, MainWindowFrameWithDocksInTheDefaultSkin)
 {
     Style::applyStyle(Style::createStyle(QStringLiteral("ModernGray")), 1.0);
-    setScaleProvider(&Style::scaleFactor);
-    setCustomColorProvider(&skinColor);
+    Style::registerWidgetHooks();
 
     ZeltoMainWindow window;
     auto* central = new QLabel("central widget");
@@ -65,8 +63,7 @@ TEST(DockScreenshot, MainWindowFrameWithDocksInTheDefaultSkin)
     EXPECT_EQ(window.dockLayout()->count(), 2);
     EXPECT_FALSE(floating->shadow()->cache().isNull()) << "the shadow was painted";
 
-    setScaleProvider(nullptr);
-    setCustomColorProvider(nullptr);
+    setSkinSeams({});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "gui/ColorWidget.h"
 #include "gui/GradientEdit.h"
+#include "gui/GuiStyle.h"
 #include "gui/PopupDialog.h"
 #include "gui/SpinBoxes.h"
 
@@ -161,8 +162,22 @@ TEST_F(GradientEditFixture, DisabledEditorShowsLightGreys)
     }
 }
 
+namespace {
+struct FakeCall {
+    QWidget* widget;
+    int state;
+    bool operator==(const FakeCall& o) const { return widget == o.widget && state == o.state; }
+};
+std::vector<FakeCall> fakeDisabled;
+} // namespace
+
 TEST_F(GradientEditFixture, FormForAnEndStopThenAnInnerStopRestoresThePositionRange)
 {
+    fakeDisabled.clear();
+    setFakeDisabledSetter([](QWidget* w, int state, bool recursive) {
+        if (recursive)
+            fakeDisabled.push_back({w, state});
+    });
     setStops({stopAt(0, Qt::black), stopAt(0.5f, Qt::red), stopAt(1, Qt::white)});
     QSignalSpy eyedropper(&edit, &GradientEdit::EyedropperEnabled);
     QTest::mousePress(&edit, Qt::RightButton, Qt::NoModifier, QPoint(xOf(1.0f), 21));
@@ -173,8 +188,13 @@ TEST_F(GradientEditFixture, FormForAnEndStopThenAnInnerStopRestoresThePositionRa
     EXPECT_EQ(form->positionSpin()->value(), 100);
     ASSERT_EQ(eyedropper.count(), 1);
     EXPECT_EQ(eyedropper.at(0), (QList<QVariant>{true, 2}));
+    // The end stop's key boxes wear the skins' fake-disabled look while shown.
+    EXPECT_EQ(fakeDisabled, (std::vector<FakeCall>{{form->colorCheck(), 1}, {form->opacityCheck(), 1}}));
     edit.popup()->done(1);
     EXPECT_EQ(eyedropper.last(), (QList<QVariant>{false, 0}));
+    EXPECT_EQ(fakeDisabled.size(), 4u);
+    EXPECT_EQ(fakeDisabled.back(), (FakeCall{form->opacityCheck(), -1}));
+    setFakeDisabledSetter(nullptr);
 
     QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(0.5f), 21));
     ASSERT_TRUE(edit.popup()->isVisible());

@@ -252,6 +252,24 @@ TEST_F(PanelFixture, AcceptWithoutChangeOrRecordingOff)
     EXPECT_FLOAT_EQ(layer(RasterId)->combiner()->opacity(), 0.3f);
 }
 
+TEST_F(PanelFixture, APanelLeftOpenAfterAcceptEditsNothingInTheNextTransaction)
+{
+    for (bool ok : {false, true}) {
+        open();
+        auto first = panelFor(RasterId);
+        first->opacity()->setValue(30);
+        first->accept(ok);
+        auto second = panelFor(RasterId); // opens the next transaction
+        first->opacity()->setValue(60);
+        first->blendMode()->setCurrentIndex(first->blendMode()->findData(BlendMode::Multiply));
+        EXPECT_TRUE(calls.empty()) << ok;
+        const LayerCombiner* combiner = layer(RasterId)->combiner().get();
+        EXPECT_FLOAT_EQ(combiner ? combiner->opacity() : 1.0f, ok ? 0.3f : 1.0f) << ok;
+        EXPECT_FALSE(combiner && combiner->mode() == BlendMode::Multiply) << ok;
+        second->accept(false);
+    }
+}
+
 TEST_F(PanelFixture, TheCombinerBuildsThePanelForItsLayerOnceRegistered)
 {
     open();

@@ -1,0 +1,89 @@
+// The program's start-up fills every seam through which the lower layers
+// reach the skins and the document objects reach their property panels, and
+// each seam answers what the skins themselves answer.
+
+#include "../gui/GuiTestSupport.h"
+
+#include "app/Startup.h"
+#include "document/LayerCombiner.h"
+#include "document/RasterLayer.h"
+#include "document/ShapesLayer.h"
+#include "document/panels/CombinerUI.h"
+#include "document/panels/ShapesLayerUI.h"
+#include "gui/GuiStyle.h"
+#include "style/Scaling.h"
+#include "style/Style.h"
+#include "style/StyleBase.h"
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include <memory>
+
+using namespace Zelto;
+
+TEST(Startup, FillsTheSkinAndPanelSeams)
+{
+    GuiTest::app();
+    // Nothing is filled before the program registers.
+    const GUI::SkinSeams empty = GUI::skinSeams();
+    EXPECT_FALSE(empty.scale || empty.customColor || empty.buttonIcons || empty.icon || empty.modern ||
+                 empty.dialogFlags || empty.fakeDisabled);
+    auto shapes = Document::makeCow<Document::ShapesLayer>();
+    Document::LayerCombiner combiner;
+    auto raster = Document::makeCow<Document::RasterLayer>();
+    EXPECT_EQ(shapes->createAutomationUI(shapes.get()), nullptr);
+    EXPECT_EQ(combiner.createAutomationUI(raster.get()), nullptr);
+
+    App::registerSeams();
+
+    const GUI::SkinSeams seams = GUI::skinSeams();
+    EXPECT_TRUE(seams.scale && seams.customColor && seams.buttonIcons && seams.icon && seams.modern &&
+                seams.dialogFlags && seams.fakeDisabled);
+    std::unique_ptr<Document::BaseAutomationUI> shapesPanel(shapes->createAutomationUI(shapes.get()));
+    EXPECT_TRUE(qobject_cast<Document::ShapesLayerUI*>(shapesPanel.get()));
+    std::unique_ptr<Document::BaseAutomationUI> blendPanel(combiner.createAutomationUI(raster.get()));
+    EXPECT_TRUE(qobject_cast<Document::CombinerUI*>(blendPanel.get()));
+    GUI::setSkinSeams({});
+    Document::ShapesLayer::setAutomationUIFactory(nullptr);
+    Document::LayerCombiner::setAutomationUIFactory(nullptr);
+}
+
+TEST(Startup, TheSeamsAnswerAsTheInstalledSkin)
+{
+    GuiTest::app();
+    App::registerSeams();
+    struct Case {
+        const char* skin;
+        double scale;
+        bool modern;
+    };
+    for (const Case c : {Case{"ModernGray", 1.25, true}, Case{"ZeltoStyle", 1.0, false}, Case{"ModernStyle", 1.0, true}}) {
+        Style::applyStyle(Style::createStyle(QString::fromLatin1(c.skin)), c.scale);
+        EXPECT_EQ(GUI::isModernSkin(), c.modern) << c.skin;
+        EXPECT_EQ(GUI::isModernSkin(), Style::isModern()) << c.skin;
+        EXPECT_DOUBLE_EQ(GUI::scaleFactor(), Style::scaleFactor()) << c.skin;
+        EXPECT_EQ(GUI::dialogWindowFlags(), Style::dialogWindowFlags()) << c.skin;
+        for (int role : {GUI::ColorButton1, GUI::TabBorder, GUI::WindowTitle, GUI::WindowBase})
+            EXPECT_EQ(GUI::customColor(role, QColor(1, 2, 3)), Style::customColor(role, QColor(1, 2, 3)))
+                << c.skin << " role " << role;
+    }
+    // The skin's own pictures come through the icon seams.
+    Style::applyStyle(Style::createStyle(QStringLiteral("ModernGray")), 1.0);
+    EXPECT_NE(GUI::customColor(GUI::WindowBase, QColor()), QColor());
+    EXPECT_FALSE(GUI::styleIcon(QStringLiteral("skin/checkbox")).isNull());
+    QToolButton button;
+    GUI::setButtonIcons(&button, "skin/checkbox", "None", QSize(16, 16));
+    EXPECT_FALSE(button.icon().isNull());
+    EXPECT_EQ(button.property("zeltoShape").toString(), "None");
+    // The fake-disabled look is the skins' own.
+    button.setEnabled(false);
+    GUI::setFakeDisabled(&button, 1, false);
+    EXPECT_TRUE(Style::isFakeDisabled(&button));
+    GUI::setFakeDisabled(&button, -1, false);
+    EXPECT_FALSE(Style::isFakeDisabled(&button));
+    GUI::setSkinSeams({});
+    Document::ShapesLayer::setAutomationUIFactory(nullptr);
+    Document::LayerCombiner::setAutomationUIFactory(nullptr);
+}
