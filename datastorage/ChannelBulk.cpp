@@ -377,6 +377,9 @@ void DataChannel::diffTiles(const DataChannel& other, RectSet& set) const
     for (std::uint32_t ty = 0; ty < m_tilesY; ++ty)
         for (std::uint32_t tx = 0; tx < m_tilesX; ++tx) {
             const std::uint32_t n = ty * m_tilesX + tx;
+            // A block both tables share holds the same tiles.
+            if (m_tiles.sameBlock(other.m_tiles, n))
+                continue;
             querySlot(n);
             other.querySlot(n);
             if (m_tiles[n] != other.m_tiles[n])

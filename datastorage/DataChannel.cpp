@@ -74,12 +74,10 @@ void DataChannel::init(int width, int height, std::int32_t type)
     m_tilesX = std::uint32_t(tx);
     m_tilesY = std::uint32_t(ty);
     const std::uint32_t n = m_tilesX * m_tilesY;
-    m_tiles.reset(n ? new TilePtr[n] : nullptr);
-    if (n) {
-        registry().getUniformTile(m_tiles[0], m_elemSize, nullptr);
-        for (std::uint32_t i = 1; i < n; ++i)
-            m_tiles[i] = m_tiles[0];
-    }
+    TilePtr zero;
+    if (n)
+        registry().getUniformTile(zero, m_elemSize, nullptr);
+    m_tiles = TileTable(n, zero);
 }
 
 DataChannel::DataChannel(const DataChannel& other)
@@ -87,13 +85,9 @@ DataChannel::DataChannel(const DataChannel& other)
       m_elemSize(other.m_elemSize), m_width(other.m_width), m_height(other.m_height),
       m_tilesX(other.m_tilesX), m_tilesY(other.m_tilesY)
 {
-    const std::uint32_t n = tileCount();
-    m_tiles.reset(n ? new TilePtr[n] : nullptr);
     ChannelLock lock(&other);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        other.querySlot(i);
-        m_tiles[i] = other.m_tiles[i];
-    }
+    other.settleSlots();
+    m_tiles = other.m_tiles;
 }
 
 DataChannel::DataChannel(const DataChannel& other, std::int32_t type)
@@ -103,10 +97,8 @@ DataChannel::DataChannel(const DataChannel& other, std::int32_t type)
     const std::uint32_t n = tileCount();
     if (type == other.m_type) {
         ChannelLock lock(&other);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            other.querySlot(i);
-            m_tiles[i] = other.m_tiles[i];
-        }
+        other.settleSlots();
+        m_tiles = other.m_tiles;
         return;
     }
     // A pair the conversion refuses leaves the copy all zero (logged once).
@@ -124,7 +116,7 @@ DataChannel::DataChannel(const DataChannel& other, std::int32_t type)
         }
         {
             ChannelLock lock(this);
-            m_tiles[i].reset(new Tile(m_elemSize));
+            m_tiles.writable(i).reset(new Tile(m_elemSize));
         }
         TileReadWrite w(this, int(i), 0);
         convertMemory(w.data(), src->data(), m_type, other.m_type, TileElems);
@@ -167,7 +159,7 @@ void DataChannel::swapContents(DataChannel& o) noexcept
     std::swap(m_height, o.m_height);
     std::swap(m_tilesX, o.m_tilesX);
     std::swap(m_tilesY, o.m_tilesY);
-    std::swap(m_tiles, o.m_tiles);
+    m_tiles.swap(o.m_tiles);
 }
 
 void DataChannel::resize(QSize newSize, bool keep)
@@ -181,7 +173,7 @@ void DataChannel::resize(QSize newSize, bool keep)
             for (std::uint32_t tx = 0; tx < cx; ++tx) {
                 const std::uint32_t i = ty * m_tilesX + tx;
                 querySlot(i);
-                tmp.m_tiles[ty * tmp.m_tilesX + tx] = m_tiles[i];
+                tmp.m_tiles.writable(ty * tmp.m_tilesX + tx) = m_tiles[i];
             }
     }
     ChannelLockPair locks(this, &tmp);
@@ -213,7 +205,7 @@ void DataChannel::prefetchSlot(int tileNum) const noexcept
     // No lock: a locked instruction would wait for the fetches already on
     // their way, and a slot replaced meanwhile only makes the hint useless.
     if (validTile(tileNum))
-        __builtin_prefetch(m_tiles[std::size_t(tileNum)].addressHint());
+        __builtin_prefetch(m_tiles.addressHint(std::uint32_t(tileNum)));
 #else
     (void)tileNum;
 #endif
@@ -223,8 +215,14 @@ std::uint32_t DataChannel::querySlot(std::uint32_t tileNum) const
 {
     const std::uint32_t r = m_tiles[tileNum]->checkUniform();
     if (r == TileBecameUniform)
-        registry().shareUniform(m_tiles[tileNum], m_elemSize);
+        registry().shareUniform(m_tiles.writable(tileNum), m_elemSize);
     return r;
+}
+
+void DataChannel::settleSlots() const
+{
+    for (std::uint32_t i = 0, n = tileCount(); i < n; ++i)
+        querySlot(i);
 }
 
 bool DataChannel::slotIsUniform(std::uint32_t tileNum) const
@@ -287,7 +285,7 @@ void DataChannel::resetTile(int tileNum, const void* element)
     registry().getUniformTile(tmp, es, element);
     ChannelLock lock(this);
     if (validTile(tileNum) && m_elemSize == es)
-        m_tiles[tileNum] = tmp;
+        m_tiles.writable(std::uint32_t(tileNum)) = std::move(tmp);
 }
 
 void DataChannel::tileValue(int tileNum, void* out) const
@@ -316,7 +314,8 @@ void DataChannel::shareTile(int tileNum, const DataChannel& source, int sourceTi
         theirs = source.m_elemSize;
         if (mine == theirs) {
             source.querySlot(std::uint32_t(sourceTileNum));
-            m_tiles[tileNum] = source.m_tiles[sourceTileNum];
+            TilePtr shared = source.m_tiles[std::uint32_t(sourceTileNum)];
+            m_tiles.writable(std::uint32_t(tileNum)) = std::move(shared);
             return;
         }
     }
@@ -328,6 +327,29 @@ const Tile* DataChannel::tileIdentity(int tileNum) const
 {
     ChannelLock lock(this);
     return validTile(tileNum) ? m_tiles[tileNum].get() : nullptr;
+}
+
+bool DataChannel::isTileShared(int tileNum) const
+{
+    ChannelLock lock(this);
+    return validTile(tileNum) &&
+           (m_tiles.blockShared(std::uint32_t(tileNum)) || m_tiles[std::uint32_t(tileNum)]->refs() > 1);
+}
+
+std::size_t DataChannel::tableTopBytes() const
+{
+    ChannelLock lock(this);
+    return m_tiles.topBytes();
+}
+
+std::vector<DataChannel::TableBlock> DataChannel::tableBlocks() const
+{
+    std::vector<TableBlock> blocks;
+    ChannelLock lock(this);
+    blocks.reserve(m_tiles.blockCount());
+    for (std::uint32_t k = 0; k < m_tiles.blockCount(); ++k)
+        blocks.push_back({m_tiles.blockIdentity(k), TileTable::blockBytes(m_tiles.slotsInBlock(k))});
+    return blocks;
 }
 
 bool DataChannel::isUniformRect(const Rect& rIn, void* out) const
@@ -534,7 +556,7 @@ DataChannel::TileReadWrite::~TileReadWrite()
 
 void DataChannel::TileReadWrite::makeUnique()
 {
-    TilePtr& slot = m_channel->m_tiles[m_tileNum];
+    TilePtr& slot = m_channel->m_tiles.writable(std::uint32_t(m_tileNum));
     Tile* old = slot.get();
     if (old->refs() >= 2) {
         TilePtr keep(slot);
@@ -588,7 +610,7 @@ void DataChannel::TileReadWrite::release()
         std::memcpy(first, t->data(), es);
         t->unlock(1);
         if (c->m_tiles[n].get() == t)
-            registry().getUniformTile(c->m_tiles[n], es, first);
+            registry().getUniformTile(c->m_tiles.writable(std::uint32_t(n)), es, first);
         return;
     }
     if (m_fullUniformCheck == 1) {
@@ -597,7 +619,7 @@ void DataChannel::TileReadWrite::release()
             ChannelLock lock(c);
             t->unlock(1);
             if (c->m_tiles[n].get() == t)
-                registry().shareUniform(c->m_tiles[n], es);
+                registry().shareUniform(c->m_tiles.writable(std::uint32_t(n)), es);
         } else {
             t->unlock(1);
         }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QPoint>
 #include <QSize>
@@ -14,6 +15,7 @@
 #include "datastorage/Rect.h"
 #include "datastorage/RefCounted.h"
 #include "datastorage/Tile.h"
+#include "datastorage/TileTable.h"
 
 namespace Zelto {
 
@@ -56,6 +58,19 @@ public:
     void shareTile(int tileNum, const DataChannel& source, int sourceTileNum);
     // Identity of the tile in a slot (tests and diagnostics; may change at once).
     const Tile* tileIdentity(int tileNum) const;
+    // Whether a write to the tile would have to copy it first: the tile, or
+    // the block of the table holding its slot, is held elsewhere too.
+    bool isTileShared(int tileNum) const;
+    // The pieces of the tile table, for memory accounting: the top array's
+    // bytes, and each block's identity and bytes (blocks shared between
+    // copies have one identity).
+    struct TableBlock
+    {
+        const void* identity;
+        std::size_t bytes;
+    };
+    std::size_t tableTopBytes() const;
+    std::vector<TableBlock> tableBlocks() const;
 
     bool isUniformRect(const Rect& r, void* out = nullptr) const;
     bool isUniform(void* out = nullptr) const;
@@ -172,6 +187,8 @@ private:
     void unlockSlots() const noexcept;
     // Uniformity query of a slot with sharing on "became uniform"; under the lock.
     std::uint32_t querySlot(std::uint32_t tileNum) const;
+    // Settles every slot (querySlot) before the table is shared. Under the lock.
+    void settleSlots() const;
     // Queries twice; true when the tile is uniform. Under the lock.
     bool slotIsUniform(std::uint32_t tileNum) const;
     // A uniform tile's element goes to value (true); any other tile is
@@ -187,7 +204,7 @@ private:
     int m_height = 0;
     std::uint32_t m_tilesX = 0;
     std::uint32_t m_tilesY = 0;
-    mutable std::unique_ptr<TilePtr[]> m_tiles;
+    mutable TileTable m_tiles;
     mutable std::atomic<std::uint8_t> m_spinLock{0};
 };
 

@@ -1,7 +1,8 @@
 // Undo history cost of small edits on a large document: a 4096 x 4096 RGBA
 // 8-bit raster layer, an effect that rewrites one 64 x 64 region per commit.
 // Reports the bytes the history gains per commit (distinct non-uniform tiles
-// plus the tile tables of the channel copies) against the size of a tile,
+// plus the tile tables of the channel copies: their top arrays and each
+// distinct block of slots once) against the size of a tile,
 // and the time of a commit plus an undo next to a memcpy of the changed
 // pixels (same run, in turns).
 
@@ -72,11 +73,13 @@ struct HistoryBytes
 };
 
 // Memory the versions of the history hold: each distinct non-uniform tile
-// once, and each distinct channel's tile table once.
+// once, each distinct channel's top table and each distinct table block once.
 HistoryBytes historyBytes(const WorkSpace& ws)
 {
     std::unordered_set<const DataStorage::Tile*> tiles;
     std::unordered_set<const DataChannel*> channels;
+    std::unordered_set<const void*> blocks;
+    HistoryBytes b;
     std::vector<DocumentData::ptr_t> versions{ws.history().root()->document};
     for (const UndoRedoItem& item : ws.history().root()->items)
         versions.push_back(item.document);
@@ -86,14 +89,16 @@ HistoryBytes historyBytes(const WorkSpace& ws)
             const DataChannel* c = (*l)->plane().channel(id);
             if (!channels.insert(c).second)
                 continue;
+            b.tableBytes += double(c->tableTopBytes());
+            for (const DataChannel::TableBlock& k : c->tableBlocks())
+                if (blocks.insert(k.identity).second)
+                    b.tableBytes += double(k.bytes);
             for (std::uint32_t t = 0; t < c->tileCount(); ++t)
                 if (!c->isTileUniform(int(t)))
                     tiles.insert(c->tileIdentity(int(t)));
         }
     }
-    HistoryBytes b;
     b.tileBytes = double(tiles.size()) * DataStorage::TileElems;
-    b.tableBytes = double(channels.size()) * (kSide / kRegion) * (kSide / kRegion) * sizeof(DataStorage::TilePtr);
     return b;
 }
 

@@ -377,8 +377,7 @@ public:
     T* open(int n, bool whole)
     {
         m_tile = n;
-        const Tile* current = whole ? m_channel.tileIdentity(n) : nullptr;
-        m_whole = current && current->refs() > 1;
+        m_whole = whole && m_channel.isTileShared(n);
         DataChannel::TileReadWrite& acc = m_whole ? m_scratchAcc : m_acc;
         acc.switchTo(m_whole ? 0 : n);
         return acc.ptr<T>();
