@@ -240,6 +240,14 @@ TEST_F(RulerTest, GuidelinePulledOutOfTheRulers)
 
     guides()->rulerGuides = true;
     const QPoint start = side()->mapTo(window.get(), QPoint(5, 100));
+    // A click without a move creates nothing but still ends the tool's turn.
+    QTest::mousePress(handle(), Qt::LeftButton, {}, start);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, start);
+    settle();
+    EXPECT_TRUE(guides()->Guides().empty());
+    EXPECT_FALSE(window->IsTemporaryActive());
+    EXPECT_TRUE(tool.titles.empty());
+
     QTest::mousePress(handle(), Qt::LeftButton, {}, start);
     EXPECT_TRUE(window->IsTemporaryActive());
     EXPECT_EQ(window->TemporaryTool(), &tool);
