@@ -517,32 +517,32 @@ void ImageWindow::OnSetBaseImage()
     emit SetBaseImage();
 }
 
-void ImageWindow::OnImageZoomed(double zoom)
+template <class F>
+void ImageWindow::notifyView(F notify)
 {
     UpdateScrolls();
-    forViewTools(3, [zoom](AbstractTool& t) { t.OnImageZoomed(zoom); });
+    forViewTools(3, notify);
     if (filter)
-        filter->OnImageZoomed(zoom);
+        notify(*filter);
+}
+
+void ImageWindow::OnImageZoomed(double zoom)
+{
+    notifyView([zoom](auto& t) { t.OnImageZoomed(zoom); });
     emit ImageZoomed(zoom);
     viewChanged();
 }
 
 void ImageWindow::OnViewportMoved(const DPoint& pivot)
 {
-    UpdateScrolls();
-    forViewTools(3, [&pivot](AbstractTool& t) { t.OnViewportMoved(pivot); });
-    if (filter)
-        filter->OnViewportMoved(pivot);
+    notifyView([&pivot](auto& t) { t.OnViewportMoved(pivot); });
     emit ViewportMoved(pivot);
     viewChanged();
 }
 
 void ImageWindow::OnViewportSized(const ISize& size)
 {
-    UpdateScrolls();
-    forViewTools(3, [&size](AbstractTool& t) { t.OnViewportSized(size); });
-    if (filter)
-        filter->OnViewportSized(size);
+    notifyView([&size](auto& t) { t.OnViewportSized(size); });
     emit ViewportSized(size);
     viewChanged();
 }

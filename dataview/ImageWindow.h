@@ -206,6 +206,10 @@ private:
     bool routeWheel(QWheelEvent* e, int64_t now);
     template <class F>
     void forViewTools(uint32_t bit, F f);
+    // A view signal: scroll bars, then the tools working in a viewport and
+    // the filter hear of it.
+    template <class F>
+    void notifyView(F notify);
 
     MultiViewport* multiViewport = nullptr;
     ImageWindowLayout* windowLayout = nullptr;

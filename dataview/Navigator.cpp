@@ -568,7 +568,8 @@ void Navigator::OnZoomEdit()
         text.truncate(percentAt);
     bool ok = false;
     const double value = locale().toDouble(text.trimmed(), &ok);
-    if (!ok)
+    // "inf" and "nan" convert too, but name no zoom.
+    if (!ok || !std::isfinite(value))
         return;
     const double p = roundOneDecimal(value);
     if (roundHalfAway(p * 10) == roundHalfAway(view->GetImageZoom() * 100 * 10))

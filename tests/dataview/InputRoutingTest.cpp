@@ -5,6 +5,7 @@
 
 #include "ViewFixture.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTabletEvent>
 
@@ -256,6 +257,17 @@ TEST_F(InputRoutingTest, TabletSamplesRideOnTheMouseEventsTheyCause)
     EXPECT_EQ(tool.lastPen.z, 7);
     EXPECT_EQ(tool.lastPen.pointerType, int(QTabletEvent::Pen));
     release({40, 40});
+
+    // A double click soon after reuses the press sample.
+    QElapsedTimer clock;
+    clock.start();
+    QApplication::sendEvent(gpu(), &tablet);
+    QTest::mouseDClick(pointerWindow(), Qt::LeftButton, {}, inPointerWindow({40, 40}));
+    if (clock.elapsed() < 50) {
+        ASSERT_FALSE(tool.only("double").empty());
+        EXPECT_TRUE(tool.hadPen);
+        EXPECT_FLOAT_EQ(tool.lastPen.pressure, 0.75f);
+    }
 
     // A later press without a sample carries nothing while no pen is near...
     QTest::qWait(200);

@@ -132,6 +132,16 @@ TEST_F(NavigatorTest, ZoomListTakesTypedValuesAndTheFitItem)
     EXPECT_EQ(shown(), QStringLiteral("abc%")) << "kept until the next zoom change";
     typeZoom(QStringLiteral("%"));
     EXPECT_DOUBLE_EQ(window->GetImageZoom(), 0.5);
+    for (const char* nothing : {"nan", "inf%", "-inf"}) {
+        typeZoom(QString::fromLatin1(nothing));
+        EXPECT_DOUBLE_EQ(window->GetImageZoom(), 0.5) << nothing;
+    }
+    // Values beyond the scale stop at its ends.
+    typeZoom(QStringLiteral("1e300"));
+    EXPECT_DOUBLE_EQ(window->GetImageZoom(), 64.0);
+    typeZoom(QStringLiteral("0.0001"));
+    EXPECT_DOUBLE_EQ(window->GetImageZoom(), 0.01);
+    typeZoom(QStringLiteral("50"));
 
     // "Fit image" fits and then shows the resulting per cent value.
     QComboBox* list = navigator->ZoomEdit();
