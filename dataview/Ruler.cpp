@@ -1,20 +1,16 @@
 #include "dataview/Ruler.h"
 
-#include "dataview/CornerWidget.h"
 #include "dataview/GuideSet.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewStyle.h"
 #include "gui/GuiStyle.h"
 #include "gpu/FastViewport.h"
-#include "gpu/GPUWidget.h"
 #include "kernel/Measure.h"
 #include "kernel/ZeltoApplication.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -200,7 +196,9 @@ void Ruler::paintEvent(QPaintEvent*)
         p.drawLine(0, m.y(), width() - 1, m.y());
 }
 
-void Ruler::drawScale(QPainter& p, FastViewport& v, int offset, const RulerStyle& style)
+// The scale's place along the ruler: view pixels per unit and the origin's
+// view position; false when the unit has no positive length.
+bool Ruler::scaleGeometry(FastViewport& v, int units, double& ppu, double& P0) const
 {
     const bool horizontal = orientation == Qt::Horizontal;
     const QSize imageSize = v.GetBaseImageSize();
@@ -215,34 +213,90 @@ void Ruler::drawScale(QPainter& p, FastViewport& v, int offset, const RulerStyle
         o *= zoom;
     }
     const double res = horizontal ? guideSet->resolution.x : guideSet->resolution.y;
-    const int units = style.units;
-    double ppu;
     if (units == 6)
         ppu = std::fabs(end - start) <= kViewEpsilon ? 1.0 : (end - start) * 0.01;
     else
         ppu = zoom * (units >= 0 && units <= 5 ? PixelsPerUnit(units, res) : 1.0);
-    const double s = GUI::scaleFactor();
+    P0 = start + o;
+    return ppu > 0 && std::isfinite(ppu);
+}
+
+// Major lines with their labels, mid and minor ticks, from one major step
+// before the view's start to its end.
+void Ruler::drawTicks(QPainter& p, const TickSpacing& t, int offset, int extent)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    const int w = cache.width(), h = cache.height();
+    const QFontMetrics metrics(p.font());
+    const double firstUnits = std::trunc(t.P0 / t.ppu / t.major);
+    double value = (-firstUnits - 1) * t.major;
+    double pos = value * t.ppu + t.P0 + 1.0;
+    for (; pos < extent + 1; pos += t.majorPx, value += t.major) {
+        const int X = int(pos + offset);
+        const int line = int(float(X) + 0.5f);
+        const QString label = QString::number(std::fabs(value), 'f', 0);
+        if (horizontal) {
+            p.drawLine(line, 0, line, h - 1);
+            p.drawText(QPoint(int(float(X) + 2.5f), int(t.fontPx - 2 * t.scale)), label);
+        } else {
+            p.drawLine(0, line, w - 1, line);
+            p.save();
+            p.translate(t.fontPx - 2 * t.scale, metrics.width(label) + X + 2.5);
+            p.rotate(270);
+            p.drawText(QPoint(0, 0), label);
+            p.restore();
+        }
+        for (int i = 0; i < t.first; ++i) {
+            const double m = X + i * t.midPx;
+            if (i > 0)
+                tick(p, int(m + 0.5), t.midLength);
+            if (!t.minorTicks)
+                continue;
+            for (int j = 1; j < t.second; ++j)
+                tick(p, int(m + j * t.minorPx + 0.5), t.minorLength);
+        }
+    }
+}
+
+void Ruler::tick(QPainter& p, int at, int length)
+{
+    const int w = cache.width(), h = cache.height();
+    if (orientation == Qt::Horizontal)
+        p.drawLine(at, h - length, at, h - 1);
+    else
+        p.drawLine(w - length, at, w - 1, at);
+}
+
+void Ruler::drawScale(QPainter& p, FastViewport& v, int offset, const RulerStyle& style)
+{
+    TickSpacing t;
     // A unit of no positive length leaves the scale blank.
-    if (!(ppu > 0) || !std::isfinite(ppu))
+    if (!scaleGeometry(v, style.units, t.ppu, t.P0))
         return;
-    const Spacing spacing = chooseSpacing(units, ppu, s);
-    const double major = spacing.major;
-    const double majorPx = ppu * major;
-    if (!(majorPx > 0) || !std::isfinite(majorPx))
+    t.scale = GUI::scaleFactor();
+    const Spacing spacing = chooseSpacing(style.units, t.ppu, t.scale);
+    t.major = spacing.major;
+    t.majorPx = t.ppu * t.major;
+    if (!(t.majorPx > 0) || !std::isfinite(t.majorPx))
         return;
+    t.first = spacing.first;
+    t.second = spacing.second;
+    t.fontPx = int(10 * t.scale);
+    t.midPx = t.majorPx / spacing.first;
+    t.minorPx = t.midPx / spacing.second;
+    t.midLength = int(4 * t.scale);
+    t.minorLength = int(3 * t.scale);
+    t.minorTicks = spacing.second >= 2 && t.minorPx > kMinMinorGap;
 
     QFont font = p.font();
-    const int fontPx = int(10 * s);
-    font.setPixelSize(std::max(1, fontPx));
+    font.setPixelSize(std::max(1, t.fontPx));
     p.setFont(font);
-    const double midPx = majorPx / spacing.first;
-    const double minorPx = midPx / spacing.second;
-    const int midLength = int(4 * s), minorLength = int(3 * s);
-    const bool minorTicks = spacing.second >= 2 && minorPx > kMinMinorGap;
     QColor faint = style.marks;
     faint.setAlpha(85);
     auto pen = [](const QColor& c) { return QPen(QBrush(c), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin); };
+    const bool horizontal = orientation == Qt::Horizontal;
     const int w = cache.width(), h = cache.height();
+    const QSize viewSize = v.GetViewportSizeI();
     const int extent = horizontal ? viewSize.width() : viewSize.height();
 
     if (GUI::isModernSkin() && offset == 0)
@@ -255,48 +309,7 @@ void Ruler::drawScale(QPainter& p, FastViewport& v, int offset, const RulerStyle
         p.fillRect(inclusive(0, offset, w - 2, offset + extent), style.background);
     }
     p.setPen(pen(style.marks));
-
-    const double P0 = start + o;
-    const double firstUnits = std::trunc(P0 / ppu / major);
-    double value = (-firstUnits - 1) * major;
-    double pos = value * ppu + P0 + 1.0;
-    const QFontMetrics metrics(p.font());
-    for (; pos < extent + 1; pos += majorPx, value += major) {
-        const int X = int(pos + offset);
-        const int line = int(float(X) + 0.5f);
-        const QString label = QString::number(std::fabs(value), 'f', 0);
-        if (horizontal) {
-            p.drawLine(line, 0, line, h - 1);
-            p.drawText(QPoint(int(float(X) + 2.5f), int(fontPx - 2 * s)), label);
-        } else {
-            p.drawLine(0, line, w - 1, line);
-            p.save();
-            p.translate(fontPx - 2 * s, metrics.width(label) + X + 2.5);
-            p.rotate(270);
-            p.drawText(QPoint(0, 0), label);
-            p.restore();
-        }
-        for (int i = 0; i < spacing.first; ++i) {
-            const double m = X + i * midPx;
-            if (i > 0) {
-                const int t = int(m + 0.5);
-                if (horizontal)
-                    p.drawLine(t, h - midLength, t, h - 1);
-                else
-                    p.drawLine(w - midLength, t, w - 1, t);
-            }
-            if (!minorTicks)
-                continue;
-            for (int j = 1; j < spacing.second; ++j) {
-                const int t = int(m + j * minorPx + 0.5);
-                if (horizontal)
-                    p.drawLine(t, h - minorLength, t, h - 1);
-                else
-                    p.drawLine(w - minorLength, t, w - 1, t);
-            }
-        }
-    }
-
+    drawTicks(p, t, offset, extent);
     if (offset == 0) {
         p.setClipRect(cache.rect());
         if (horizontal) {

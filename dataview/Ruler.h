@@ -53,7 +53,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Where the ticks of one scale go, view pixels.
+    struct TickSpacing
+    {
+        double ppu = 0, P0 = 0, major = 0, majorPx = 0, midPx = 0, minorPx = 0, scale = 1;
+        int first = 1, second = 1, fontPx = 10, midLength = 4, minorLength = 3;
+        bool minorTicks = false;
+    };
     void drawScale(QPainter& p, GPU::FastViewport& viewport, int offset, const RulerStyle& style);
+    bool scaleGeometry(GPU::FastViewport& v, int units, double& ppu, double& P0) const;
+    void drawTicks(QPainter& p, const TickSpacing& t, int offset, int extent);
+    void tick(QPainter& p, int at, int length);
 
     Qt::Orientation orientation;
     QPixmap cache;

@@ -54,10 +54,6 @@ protected:
     }
 
     GuideSet* guides() const { return GuideSet::Of(window.get()); }
-    // A viewport position in the image window's own coordinates, for
-    // pointer events given to the window's native window (drags that start
-    // in a ruler or the corner stay with that widget).
-    QPoint winPos(const QPoint& viewportPos) const { return gpu()->mapTo(window.get(), viewportPos); }
 
     // Zooms to z about an image point at the view's centre (the image's
     // centre by default; a small image stays centred in the view).

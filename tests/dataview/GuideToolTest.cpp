@@ -197,13 +197,13 @@ TEST_F(GuideToolTest, EscapeCancelsTheDrag)
 TEST_F(GuideToolTest, DoubleClickPutsThePivotUnderThePointer)
 {
     moveAt(view(101, 30));
-    QTest::mouseDClick(pointerWindow(), Qt::LeftButton, Qt::NoModifier, inWindow(view(101, 30)));
+    QTest::mouseDClick(pointerWindow(), Qt::LeftButton, Qt::NoModifier, inPointerWindow(view(101, 30)));
     settle();
     EXPECT_EQ(text(), QStringLiteral("100:30:90;"));
     EXPECT_EQ(tool.titles, std::vector<std::string>{"Refresh Guidelines"});
     // On the pivot itself: nothing to record.
     moveAt(view(100, 30));
-    QTest::mouseDClick(pointerWindow(), Qt::LeftButton, Qt::NoModifier, inWindow(view(100, 30)));
+    QTest::mouseDClick(pointerWindow(), Qt::LeftButton, Qt::NoModifier, inPointerWindow(view(100, 30)));
     settle();
     EXPECT_EQ(tool.titles.size(), 1u);
 }

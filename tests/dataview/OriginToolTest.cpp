@@ -55,9 +55,9 @@ protected:
         QTest::mousePress(handle(), Qt::LeftButton, {}, cornerPos());
         ASSERT_TRUE(window->IsTemporaryActive());
         ASSERT_EQ(window->TemporaryTool(), &corner()->OriginTool());
-        QTest::mouseMove(handle(), winPos(QPoint(20, 20)));
-        QTest::mouseMove(handle(), winPos(view(x, y)));
-        QTest::mouseRelease(handle(), Qt::LeftButton, m, winPos(view(x, y)));
+        QTest::mouseMove(handle(), inWindow(QPoint(20, 20)));
+        QTest::mouseMove(handle(), inWindow(view(x, y)));
+        QTest::mouseRelease(handle(), Qt::LeftButton, m, inWindow(view(x, y)));
         settle();
     }
     IPoint origin() const { return guides()->origin; }
@@ -93,8 +93,8 @@ TEST_F(OriginToolTest, CrosshairAndReadoutFollowTheDrag)
 {
     SetOriginTool& tool = corner()->OriginTool();
     QTest::mousePress(handle(), Qt::LeftButton, {}, cornerPos());
-    QTest::mouseMove(handle(), winPos(QPoint(20, 20)));
-    QTest::mouseMove(handle(), winPos(view(50, 60)));
+    QTest::mouseMove(handle(), inWindow(QPoint(20, 20)));
+    QTest::mouseMove(handle(), inWindow(view(50, 60)));
     EXPECT_TRUE(tool.IsDragging());
     EXPECT_TRUE(tool.Crosshair().IsVisible());
     EXPECT_TRUE(master()->IsConnected(const_cast<Zelto::GPU::Decoration*>(&tool.Crosshair())));
@@ -106,7 +106,7 @@ TEST_F(OriginToolTest, CrosshairAndReadoutFollowTheDrag)
     EXPECT_TRUE(px.contains(QStringLiteral(">60px<"))) << px.toStdString();
     // Percent of the image's width and height, whole numbers.
     guides()->rulerStyle.units = 6;
-    QTest::mouseMove(handle(), winPos(view(50, 75)));
+    QTest::mouseMove(handle(), inWindow(view(50, 75)));
     const QString pr = panel->Label()->text();
     EXPECT_TRUE(pr.contains(QStringLiteral(">25%<"))) << pr.toStdString();
     EXPECT_TRUE(pr.contains(QStringLiteral(">50%<"))) << pr.toStdString();

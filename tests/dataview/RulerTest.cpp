@@ -240,13 +240,21 @@ TEST_F(RulerTest, GuidelinePulledOutOfTheRulers)
 
     guides()->rulerGuides = true;
     const QPoint start = side()->mapTo(window.get(), QPoint(5, 100));
+    // A click without a move creates nothing but still ends the tool's turn.
+    QTest::mousePress(handle(), Qt::LeftButton, {}, start);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, start);
+    settle();
+    EXPECT_TRUE(guides()->Guides().empty());
+    EXPECT_FALSE(window->IsTemporaryActive());
+    EXPECT_TRUE(tool.titles.empty());
+
     QTest::mousePress(handle(), Qt::LeftButton, {}, start);
     EXPECT_TRUE(window->IsTemporaryActive());
     EXPECT_EQ(window->TemporaryTool(), &tool);
     const QPoint target = view(321, 0) + QPoint(0, 60);
-    QTest::mouseMove(handle(), winPos(QPoint(40, 100)));
-    QTest::mouseMove(handle(), winPos(target));
-    QTest::mouseRelease(handle(), Qt::LeftButton, {}, winPos(target));
+    QTest::mouseMove(handle(), inWindow(QPoint(40, 100)));
+    QTest::mouseMove(handle(), inWindow(target));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(target));
     settle();
     EXPECT_FALSE(window->IsTemporaryActive()) << "the tool leaves with its one drag";
     ASSERT_EQ(guides()->Guides().size(), 1u);
@@ -264,9 +272,9 @@ TEST_F(RulerTest, GuidelinePulledOutOfTheRulers)
     const QPoint topStart = top()->mapTo(window.get(), QPoint(100, 5));
     const QPoint down = view(0, 333) + QPoint(50, 0);
     QTest::mousePress(handle(), Qt::LeftButton, {}, topStart);
-    QTest::mouseMove(handle(), winPos(QPoint(100, 30)));
-    QTest::mouseMove(handle(), winPos(down));
-    QTest::mouseRelease(handle(), Qt::LeftButton, {}, winPos(down));
+    QTest::mouseMove(handle(), inWindow(QPoint(100, 30)));
+    QTest::mouseMove(handle(), inWindow(down));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(down));
     settle();
     ASSERT_EQ(guides()->Guides().size(), 2u);
     EXPECT_EQ(guides()->Guides()[1].y, 333);
@@ -275,7 +283,7 @@ TEST_F(RulerTest, GuidelinePulledOutOfTheRulers)
 
     // Dragged back onto the ruler (outside the image's visible part): dropped.
     QTest::mousePress(handle(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(handle(), winPos(QPoint(40, 100)));
+    QTest::mouseMove(handle(), inWindow(QPoint(40, 100)));
     QTest::mouseMove(handle(), start);
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, start);
     settle();
@@ -302,9 +310,9 @@ TEST_F(RulerTest, ControlStepsNewGuidelinesTowardZero)
         const QPoint start = side()->mapTo(window.get(), QPoint(5, 100));
         const QPoint target = view(c.first, 10);
         QTest::mousePress(handle(), Qt::LeftButton, {}, start);
-        QTest::mouseMove(handle(), winPos(QPoint(60, 100)));
-        QTest::mouseMove(handle(), winPos(target));
-        QTest::mouseRelease(handle(), Qt::LeftButton, Qt::ControlModifier, winPos(target));
+        QTest::mouseMove(handle(), inWindow(QPoint(60, 100)));
+        QTest::mouseMove(handle(), inWindow(target));
+        QTest::mouseRelease(handle(), Qt::LeftButton, Qt::ControlModifier, inWindow(target));
         settle();
         ASSERT_FALSE(guides()->Guides().empty());
         EXPECT_EQ(guides()->Guides().back().x, c.second) << c.first;
