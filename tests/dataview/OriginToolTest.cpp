@@ -169,6 +169,11 @@ TEST_F(OriginToolTest, ClosingTheWindowMidDragIsSafe)
     // middle of the drag without touching each other; a new one starts clean.
     ASSERT_NE(guides(), nullptr);
     EXPECT_FALSE(window->IsTemporaryActive());
+    // The person lets go of the button (the test's pointer state too).
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
 }
 
 }  // namespace
