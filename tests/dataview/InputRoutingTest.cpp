@@ -68,6 +68,20 @@ TEST_F(InputRoutingTest, MouseReachesTheToolInViewportPixels)
     EXPECT_EQ(tool.only("press").back(), "press 60,60 R");
 }
 
+TEST_F(InputRoutingTest, AnEnterWithoutPositionEntersTheActiveViewport)
+{
+    window->SetTool(&tool);
+    pointerTo({70, 60});
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(gpu(), &leave);
+    EXPECT_EQ(window->HoverViewport(), nullptr);
+    tool.log.clear();
+    QEvent bare(QEvent::Enter);
+    QApplication::sendEvent(gpu(), &bare);
+    EXPECT_EQ(window->HoverViewport(), master());
+    EXPECT_EQ(tool.only("enter"), std::vector<std::string>{"enter 70,60"});
+}
+
 TEST_F(InputRoutingTest, ToolsOutsideTheActiveViewportGetNothing)
 {
     tool.mask = 2;

@@ -68,6 +68,8 @@ TEST_F(MultiViewportTest, FitsWithAndWithoutTheZoomRangeTest)
         {"filled crops the width", 200, 100, 100, 100, Filled, true, 1.0},
         {"filled crops the height", 100, 400, 100, 100, Filled, false, 1.0},
         {"whole, above the ladder", 4, 4, 1000, 1000, Whole, true, 64.0},
+        // Too large for the 6-decimal truncation through 32 bits: kept as is.
+        {"whole, far above the ladder, unbounded", 1, 1, 3000, 3000, Whole, false, 3000.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
