@@ -21,11 +21,14 @@ AbstractTool* CornerWidget::BeginHandoff(QMouseEvent*)
 
 void CornerWidget::mouseDoubleClickEvent(QMouseEvent*)
 {
-    guideSet->SetOrigin(IPoint{0, 0});
+    if (window)
+        guideSet->SetOrigin(IPoint{0, 0});
 }
 
 void CornerWidget::paintEvent(QPaintEvent*)
 {
+    if (!window)
+        return;
     QPainter p(this);
     p.fillRect(rect(), guideSet->rulerStyle.background);
 }

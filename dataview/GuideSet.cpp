@@ -100,6 +100,14 @@ void GuideSet::setupDecorations()
 
 GuideSet::~GuideSet()
 {
+    // The widgets outlive the guide set as children of the window: they
+    // must not reach back into it while the window finishes going away.
+    for (Ruler* r : {verticalRuler, horizontalRuler})
+        r->window = nullptr;
+    corner->window = nullptr;
+    corner->hide();
+    if (infoPanel)
+        infoPanel->hide();
     auto detach = [](FastViewport* v, Decoration& d) {
         if (v && v->IsConnected(&d))
             v->DisconnectDecoration(&d);

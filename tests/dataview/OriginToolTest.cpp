@@ -154,3 +154,26 @@ TEST_F(OriginToolTest, DoubleClickInTheCornerResetsTheOrigin)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OriginToolTest, ClosingTheWindowMidDragIsSafe)
+{
+    QTest::mousePress(handle(), Qt::LeftButton, {}, cornerPos());
+    QTest::mouseMove(handle(), inWindow(view(50, 60)));
+    ASSERT_TRUE(corner()->OriginTool().IsDragging());
+    master()->DisconnectAll();
+    window.reset(new ImageWindow);
+    settle();
+    // The old window, its guide set, corner and origin tool went away in the
+    // middle of the drag without touching each other; a new one starts clean.
+    ASSERT_NE(guides(), nullptr);
+    EXPECT_FALSE(window->IsTemporaryActive());
+    // The person lets go of the button (the test's pointer state too).
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+}
+
+}  // namespace

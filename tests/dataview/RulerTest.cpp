@@ -320,6 +320,27 @@ TEST_F(RulerTest, ControlStepsNewGuidelinesTowardZero)
     guides()->SetGuideTool(nullptr);
 }
 
+TEST_F(RulerTest, LeavingTheRulerMidDragReleasesTheTool)
+{
+    showRulers();
+    RecordingGuideTool tool(true);
+    guides()->SetGuideTool(&tool);
+    guides()->rulerGuides = true;
+    QCursor::setPos(top()->mapToGlobal(QPoint(100, 6)));
+    settle(30);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, top()->mapTo(window.get(), QPoint(100, 6)));
+    ASSERT_TRUE(tool.IsDragging());
+    ASSERT_TRUE(top()->IsHandingOff());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(top(), &leave);
+    EXPECT_FALSE(top()->IsHandingOff());
+    EXPECT_FALSE(tool.IsDragging());
+    EXPECT_FALSE(window->IsTemporaryActive());
+    EXPECT_TRUE(guides()->Guides().empty());
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, top()->mapTo(window.get(), QPoint(100, 6)));
+    guides()->SetGuideTool(nullptr);
+}
+
 TEST_F(RulerTest, RulersOnScreen)
 {
     showRulers();
