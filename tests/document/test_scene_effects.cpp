@@ -216,6 +216,18 @@ DocumentData::ptr_t scene(std::vector<LayerEffect::ptr_t> layerEffects, std::vec
     return document(QSize(320, 240), {g, layer, bottom});
 }
 
+// Builds the document and collects its changes without rendering them, as
+// a validation starts; answers the node of layer 2.
+cBaseNodeSG* collectedLayer(Graph& g, const DocumentData::ptr_t& d)
+{
+    g.build(d);
+    DirtyRegion below;
+    bool resumable = false;
+    for (const cBaseNodeSG::ptr_t& n : g.sg.roots())
+        n->collectChanges(below, true, resumable);
+    return g.sg.findNode(2);
+}
+
 } // namespace
 
 TEST(SceneEffects, EffectsComposeLikeExplicitLayersAtTheirPlaces)
@@ -352,13 +364,7 @@ TEST(SceneEffects, EffectsDrawOnlyWhereTheirOutputChanged)
 TEST(SceneEffects, TheVisibleRegionGrowsByWhatTheEffectsRead)
 {
     Graph g;
-    g.build(scene({effect(0, {16, -8}, kGreen, 0.6f)}, {}));
-    // Collect the changes without rendering them, as a validation starts.
-    DirtyRegion below;
-    bool resumable = false;
-    for (const cBaseNodeSG::ptr_t& n : g.sg.roots())
-        n->collectChanges(below, true, resumable);
-    cBaseNodeSG* node = g.sg.findNode(2);
+    cBaseNodeSG* node = collectedLayer(g, scene({effect(0, {16, -8}, kGreen, 0.6f)}, {}));
     ASSERT_NE(node, nullptr);
     struct Case
     {
@@ -410,12 +416,7 @@ TEST(SceneEffects, CoarseLevelsDrawTheEffectsAtTheirScale)
 TEST(SceneEffects, AStoppedEffectPassLeavesItsWorkPending)
 {
     Graph g;
-    g.build(scene({effect(0, {9, 7}, {10, 10, 10, 255}, 0.6f)}, {}));
-    DirtyRegion below;
-    bool resumable = false;
-    for (const cBaseNodeSG::ptr_t& n : g.sg.roots())
-        n->collectChanges(below, true, resumable);
-    cBaseNodeSG* node = g.sg.findNode(2);
+    cBaseNodeSG* node = collectedLayer(g, scene({effect(0, {9, 7}, {10, 10, 10, 255}, 0.6f)}, {}));
     ASSERT_NE(node, nullptr);
     CachedLevel& target = g.sg.levels()[0];
     const DirtyRegion everything = DirtyRegion::fromRects(0x201C, RectSet(target.rect()));
