@@ -3,7 +3,7 @@
 // the effects switch and changed parameters redraw what the effects reach;
 // the transparency copy kept for the effects follows their need; and the
 // surroundings an effect needs widen the visible region; coarse levels draw
-// the effects at their scale.
+// the effects at their scale; a stopped pass leaves the work pending.
 #include "RenderTestSupport.h"
 #include "SceneTestSupport.h"
 
@@ -65,6 +65,8 @@ public:
               const CancelWord& cancel, float scale, ScratchPlaneMap*) const override
     {
         ++draws;
+        if (stopOnDraw) // a restart request arriving while the effect draws
+            const_cast<CancelWord&>(cancel).store(2);
         const int dx = int(shift.x() * scale), dy = int(shift.y() * scale);
         const RectSet rects = region.allRects();
         const std::uint8_t rgb[3] = {colour.r, colour.g, colour.b};
@@ -89,8 +91,10 @@ public:
     float opacity;
     bool extra;
     static int draws;
+    static bool stopOnDraw;
 };
 int ShiftedColour::draws = 0;
+bool ShiftedColour::stopOnDraw = false;
 
 // A copy of the document in which the layer (anywhere in the tree) is a
 // private copy changed by the edit.
@@ -210,6 +214,18 @@ DocumentData::ptr_t scene(std::vector<LayerEffect::ptr_t> layerEffects, std::vec
               groupMode);
     g->effects() = std::move(groupEffects);
     return document(QSize(320, 240), {g, layer, bottom});
+}
+
+// Builds the document and collects its changes without rendering them, as
+// a validation starts; answers the node of layer 2.
+cBaseNodeSG* collectedLayer(Graph& g, const DocumentData::ptr_t& d)
+{
+    g.build(d);
+    DirtyRegion below;
+    bool resumable = false;
+    for (const cBaseNodeSG::ptr_t& n : g.sg.roots())
+        n->collectChanges(below, true, resumable);
+    return g.sg.findNode(2);
 }
 
 } // namespace
@@ -348,13 +364,7 @@ TEST(SceneEffects, EffectsDrawOnlyWhereTheirOutputChanged)
 TEST(SceneEffects, TheVisibleRegionGrowsByWhatTheEffectsRead)
 {
     Graph g;
-    g.build(scene({effect(0, {16, -8}, kGreen, 0.6f)}, {}));
-    // Collect the changes without rendering them, as a validation starts.
-    DirtyRegion below;
-    bool resumable = false;
-    for (const cBaseNodeSG::ptr_t& n : g.sg.roots())
-        n->collectChanges(below, true, resumable);
-    cBaseNodeSG* node = g.sg.findNode(2);
+    cBaseNodeSG* node = collectedLayer(g, scene({effect(0, {16, -8}, kGreen, 0.6f)}, {}));
     ASSERT_NE(node, nullptr);
     struct Case
     {
@@ -401,4 +411,27 @@ TEST(SceneEffects, CoarseLevelsDrawTheEffectsAtTheirScale)
     renderLevelOne(withEffects, d);
     renderLevelOne(explicitLayers, withExplicitEffects(*d));
     EXPECT_EQ(differences(withEffects.sg.levels()[1].plane, explicitLayers.sg.levels()[1].plane, 0x201C), 0);
+}
+
+TEST(SceneEffects, AStoppedEffectPassLeavesItsWorkPending)
+{
+    Graph g;
+    cBaseNodeSG* node = collectedLayer(g, scene({effect(0, {9, 7}, {10, 10, 10, 255}, 0.6f)}, {}));
+    ASSERT_NE(node, nullptr);
+    CachedLevel& target = g.sg.levels()[0];
+    const DirtyRegion everything = DirtyRegion::fromRects(0x201C, RectSet(target.rect()));
+    CancelWord cancel{0};
+    Rect painted;
+    ShiftedColour::stopOnDraw = true;
+    node->process(target, everything, false, painted, cancel, nullptr);
+    ShiftedColour::stopOnDraw = false;
+    EXPECT_NE(cancel.load(), 0u);
+    EXPECT_TRUE(node->effects[0][0]->cache[0].dirty.hasChannels()) << "the effect is drawn again";
+    EXPECT_TRUE(node->cache[0].dirty.hasChannels()) << "so is the layer";
+    EXPECT_TRUE(painted.isEmpty()) << "a stopped node reports nothing painted";
+    cancel.store(0);
+    node->process(target, everything, false, painted, cancel, nullptr);
+    EXPECT_FALSE(node->effects[0][0]->cache[0].dirty.hasChannels());
+    EXPECT_FALSE(node->cache[0].dirty.hasChannels());
+    EXPECT_FALSE(painted.isEmpty());
 }
