@@ -5,14 +5,16 @@
 namespace Zelto {
 namespace Window {
 
-QVariant appSetting(const QString &key, const QVariant &fallback) {
-  ZeltoApplication *app = ZeltoApplication::instance();
-  return app ? app->settings().value(key, fallback) : fallback;
+QVariant appSetting(const QString& key, const QVariant& fallback)
+{
+    ZeltoApplication* app = ZeltoApplication::instance();
+    return app ? app->settings().value(key, fallback) : fallback;
 }
 
-void setAppSetting(const QString &key, const QVariant &value) {
-  if (ZeltoApplication *app = ZeltoApplication::instance())
-    app->settings().setValue(key, value);
+void setAppSetting(const QString& key, const QVariant& value)
+{
+    if (ZeltoApplication* app = ZeltoApplication::instance())
+        app->settings().setValue(key, value);
 }
 
 } // namespace Window

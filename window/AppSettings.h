@@ -10,8 +10,8 @@
 namespace Zelto {
 namespace Window {
 
-QVariant appSetting(const QString &key, const QVariant &fallback = QVariant());
-void setAppSetting(const QString &key, const QVariant &value);
+QVariant appSetting(const QString& key, const QVariant& fallback = QVariant());
+void setAppSetting(const QString& key, const QVariant& value);
 
 } // namespace Window
 } // namespace Zelto

@@ -14,17 +14,17 @@ namespace Zelto {
 namespace Window {
 
 struct EffectInfo {
-  const char *className;
-  const char *shortName;
-  int id;
+    const char* className;
+    const char* shortName;
+    int id;
 };
 
 enum ParamType { ParamInt = 1, ParamReal = 2, ParamBool = 3, ParamColor = 4 };
 
 struct ParamInfo {
-  const char *name;
-  uint64_t key; // four characters, the first in bits 24..31
-  int type;     // ParamType
+    const char* name;
+    uint64_t key; // four characters, the first in bits 24..31
+    int type;     // ParamType
 };
 using ParamTable = QVector<ParamInfo>;
 
@@ -34,20 +34,20 @@ extern const EffectInfo effectTable[EffectCount];
 // The first effect (by id) whose class name or short name is `name`, else
 // the first whose class name's last component is; -1 for none. Exact,
 // case-sensitive.
-int effectIdByName(const QString &name);
+int effectIdByName(const QString& name);
 // Null outside 0..11.
-const char *effectShortName(int id);
+const char* effectShortName(int id);
 
-using ParamTableProvider = const ParamTable *(*)(int effectId);
+using ParamTableProvider = const ParamTable* (*)(int effectId);
 // Null restores "no tables".
 void setParamTableProvider(ParamTableProvider provider);
 // Null outside 0..11 or when the effect offers no table.
-const ParamTable *paramTableForEffect(int id);
+const ParamTable* paramTableForEffect(int id);
 
 // The four-character code of a key ("aRw1"), and back; a text of another
 // length gives 0, a character above 255 counts as 0.
 QString keyToText(uint64_t key);
-uint64_t keyFromText(const QString &text);
+uint64_t keyFromText(const QString& text);
 
 } // namespace Window
 } // namespace Zelto

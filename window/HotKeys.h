@@ -19,53 +19,50 @@ class QWidget;
 namespace Zelto {
 namespace Window {
 
-class HotKeys {
+class HotKeys
+{
 public:
-  struct Entry {
-    // A tool button's or action's single key.
-    Entry(QObject *target, const char *name, const QKeySequence &key);
-    // A window command without a button (the zoom commands).
-    Entry(const char *name, const QList<QKeySequence> &keys, QObject *receiver,
-          const char *slot);
-    // A button bound to a menu action: the action carries the keys.
-    Entry(QToolButton *target, const char *name, QAction *action);
+    struct Entry {
+        // A tool button's or action's single key.
+        Entry(QObject* target, const char* name, const QKeySequence& key);
+        // A window command without a button (the zoom commands).
+        Entry(const char* name, const QList<QKeySequence>& keys, QObject* receiver, const char* slot);
+        // A button bound to a menu action: the action carries the keys.
+        Entry(QToolButton* target, const char* name, QAction* action);
 
-    bool isLive() const { return !target.isNull(); }
+        bool isLive() const { return !target.isNull(); }
 
-    QAction *action = nullptr;
-    QPointer<QObject> target;
-    const char *name = nullptr;
-    QList<QKeySequence> keys;
-    QList<QKeySequence> defaultKeys;
-    QObject *receiver = nullptr;
-    const char *slot = nullptr; // SLOT() form
-  };
+        QAction* action = nullptr;
+        QPointer<QObject> target;
+        const char* name = nullptr;
+        QList<QKeySequence> keys;
+        QList<QKeySequence> defaultKeys;
+        QObject* receiver = nullptr;
+        const char* slot = nullptr; // SLOT() form
+    };
 
-  static HotKeys &instance();
+    static HotKeys& instance();
 
-  std::vector<std::unique_ptr<Entry>> &entries() { return m_entries; }
-  void append(std::unique_ptr<Entry> entry) {
-    m_entries.push_back(std::move(entry));
-  }
-  Entry *findByTarget(const QObject *target) const;
-  void clear() { m_entries.clear(); }
+    std::vector<std::unique_ptr<Entry>>& entries() { return m_entries; }
+    void append(std::unique_ptr<Entry> entry) { m_entries.push_back(std::move(entry)); }
+    Entry* findByTarget(const QObject* target) const;
+    void clear() { m_entries.clear(); }
 
-  // A tool palette's action: a new entry, or the existing one updated; the
-  // action gets the key and its tooltip.
-  void registerToolShortcuts(QAction *action, const char *name,
-                             const QKeySequence &key);
-  // "text (key)" on a registered action with a key; false otherwise.
-  bool updateActionTooltip(QAction *action) const;
-  void installShortcuts(QWidget *window);
-  // Rebuilds the "(key)" suffixes after a language change.
-  void retranslateTooltips();
-  // Drops entries whose target is gone; the window actions they made stay.
-  void purgeDeadEntries();
+    // A tool palette's action: a new entry, or the existing one updated; the
+    // action gets the key and its tooltip.
+    void registerToolShortcuts(QAction* action, const char* name, const QKeySequence& key);
+    // "text (key)" on a registered action with a key; false otherwise.
+    bool updateActionTooltip(QAction* action) const;
+    void installShortcuts(QWidget* window);
+    // Rebuilds the "(key)" suffixes after a language change.
+    void retranslateTooltips();
+    // Drops entries whose target is gone; the window actions they made stay.
+    void purgeDeadEntries();
 
-  static QString withKey(const QString &text, const QKeySequence &key);
+    static QString withKey(const QString& text, const QKeySequence& key);
 
 private:
-  std::vector<std::unique_ptr<Entry>> m_entries;
+    std::vector<std::unique_ptr<Entry>> m_entries;
 };
 
 } // namespace Window

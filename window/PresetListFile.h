@@ -17,39 +17,41 @@ namespace Window {
 
 using Preset = ParamSet;
 
-class PresetListReader : public QXmlStreamReader {
+class PresetListReader : public QXmlStreamReader
+{
 public:
-  // Outside input: a larger file or more presets are refused, not read.
-  static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
-  static constexpr int MaxPresets = 10000;
+    // Outside input: a larger file or more presets are refused, not read.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+    static constexpr int MaxPresets = 10000;
 
-  // presets is cleared once the root and its effect are accepted; effectId
-  // receives the id useStyle names (-1 for none), untouched when the root
-  // itself is refused. On false, errorString(), lineNumber() and
-  // columnNumber() say why; the list then holds what was read before the
-  // error and is meant to be discarded.
-  bool read(QIODevice *device, QList<Preset> &presets, int &effectId);
+    // presets is cleared once the root and its effect are accepted; effectId
+    // receives the id useStyle names (-1 for none), untouched when the root
+    // itself is refused. On false, errorString(), lineNumber() and
+    // columnNumber() say why; the list then holds what was read before the
+    // error and is meant to be discarded.
+    bool read(QIODevice* device, QList<Preset>& presets, int& effectId);
 
 private:
-  bool readRoot(QList<Preset> &presets, int &effectId);
-  void readPreset(QList<Preset> &presets);
-  void readSet(Preset &preset);
-  void readOption(Preset &preset);
+    bool readRoot(QList<Preset>& presets, int& effectId);
+    void readPreset(QList<Preset>& presets);
+    void readSet(Preset& preset);
+    void readOption(Preset& preset);
 
-  int m_effectId = 0;
-  QString m_setName;
+    int m_effectId = 0;
+    QString m_setName;
 };
 
-class PresetListWriter : public QXmlStreamWriter {
+class PresetListWriter : public QXmlStreamWriter
+{
 public:
-  static const QString NotFound;
+    static const QString NotFound;
 
-  PresetListWriter();
-  // False, and nothing written, for an id with no effect.
-  bool write(QIODevice *device, const QList<Preset> &presets, int effectId);
+    PresetListWriter();
+    // False, and nothing written, for an id with no effect.
+    bool write(QIODevice* device, const QList<Preset>& presets, int effectId);
 
 private:
-  void writeOptions(const Preset &preset, int effectId);
+    void writeOptions(const Preset& preset, int effectId);
 };
 
 } // namespace Window

@@ -7,16 +7,17 @@
 
 namespace WindowTest {
 
-ZeltoApplication *app() {
-  static const bool prepared = [] {
-    // The skins' answers for the widgets, as the program has them.
-    Zelto::App::registerSeams();
-    // Qt's own tracing would drown the test output.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.*=false"));
-    return true;
-  }();
-  (void)prepared;
-  return GuiTest::app();
+ZeltoApplication* app()
+{
+    static const bool prepared = [] {
+        // The skins' answers for the widgets, as the program has them.
+        Zelto::App::registerSeams();
+        // Qt's own tracing would drown the test output.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.*=false"));
+        return true;
+    }();
+    (void)prepared;
+    return GuiTest::app();
 }
 
 void clearSettings() { app()->settings().remove(QString()); }

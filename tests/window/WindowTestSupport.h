@@ -9,7 +9,7 @@
 
 namespace WindowTest {
 
-ZeltoApplication *app();
+ZeltoApplication* app();
 // Removes every key of the application settings.
 void clearSettings();
 // build/artifacts, created when missing.
