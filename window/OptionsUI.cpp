@@ -19,6 +19,8 @@ const QString kShowHints = QStringLiteral("showHints");
 const QString kUndoCount = QStringLiteral("undoCount");
 const QString kLockPanel = QStringLiteral("Topbar/LockPanel");
 const QString kHintsRight = QStringLiteral("right");
+// The form's own translation context, also for the texts set here.
+QString optionsText(const char* text) { return QCoreApplication::translate("OptionsUIClass", text); }
 } // namespace
 
 OptionsUI::OptionsUI(QWidget* parent)
@@ -27,8 +29,8 @@ OptionsUI::OptionsUI(QWidget* parent)
 {
     m_ui->setupUi(this);
     reserveTitleSpace(m_ui->mainLayout, TitleSpace);
-    m_ui->labelUndoSize->setText(tr("History States"));
-    m_ui->selectionAlpha->setText(tr("Opacity"));
+    m_ui->labelUndoSize->setText(optionsText("History States"));
+    m_ui->selectionAlpha->setText(optionsText("Opacity"));
 
     if (ZeltoApplication* app = ZeltoApplication::instance())
         app->fillLanguageCombo(m_ui->langCombo);
@@ -62,9 +64,9 @@ OptionsUI::~OptionsUI() = default;
 void OptionsUI::fillHintsCombo()
 {
     m_ui->hintsCombo->clear();
-    m_ui->hintsCombo->addItem(tr("Under Settings Panel"), kHintsRight);
-    m_ui->hintsCombo->addItem(tr("Under Image Window"), QStringLiteral("left"));
-    m_ui->hintsCombo->addItem(tr("Hide"), QStringLiteral("hide"));
+    m_ui->hintsCombo->addItem(optionsText("Under Settings Panel"), kHintsRight);
+    m_ui->hintsCombo->addItem(optionsText("Under Image Window"), QStringLiteral("left"));
+    m_ui->hintsCombo->addItem(optionsText("Hide"), QStringLiteral("hide"));
 }
 
 void OptionsUI::showSelectionColor(unsigned argb)

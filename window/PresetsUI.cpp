@@ -37,6 +37,9 @@ void defaultMessage(QWidget* parent, const QString& title, const QString& text)
 PresetsUI::FileDialogFunction g_fileDialog = &defaultFileDialog;
 PresetsUI::MessageFunction g_message = &defaultMessage;
 
+// The form's own translation context, also for the texts set here.
+QString presetsText(const char* text) { return QCoreApplication::translate("PresetsUIClass", text); }
+
 QString fileFilter()
 {
     return QCoreApplication::translate("PluginUIClass", "Verdaline preset") + QStringLiteral(" (*.verdaline)");
@@ -141,8 +144,8 @@ PresetsUI::PresetsUI(bool importMode, QWidget* parent)
     m_ui->chkDeleteAll->setVisible(m_import);
     m_ui->grpAction->setVisible(m_import);
     m_ui->line_2->setVisible(m_import);
-    setWindowTitle(tr("User presets"));
-    m_ui->btnOk->setText(m_import ? tr("Import") : tr("Export"));
+    setWindowTitle(presetsText("User presets"));
+    m_ui->btnOk->setText(m_import ? presetsText("Import") : presetsText("Export"));
     m_ui->btnOk->setEnabled(false);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->chkDeleteAll, &QCheckBox::toggled, m_ui->grpAction, &QWidget::setDisabled);
@@ -165,7 +168,7 @@ void PresetsUI::showEvent(QShowEvent* event)
 void PresetsUI::showEffectName()
 {
     const char* name = effectShortName(m_effectId);
-    m_ui->labelAlgorithm->setText(name ? QCoreApplication::translate("PluginUIClass", name) : tr("Unknown"));
+    m_ui->labelAlgorithm->setText(name ? QCoreApplication::translate("PluginUIClass", name) : presetsText("Unknown"));
 }
 
 void PresetsUI::fillPresetList()
