@@ -19,6 +19,7 @@
 #include <QTest>
 
 using namespace Zelto::Window;
+using WindowTest::clickBox;
 using Zelto::Style::applyStyle;
 using Zelto::Style::createStyle;
 
@@ -35,11 +36,6 @@ protected:
     QVariant stored(const char* key) { return WindowTest::app()->settings().value(key); }
     void store(const char* key, const QVariant& v) { WindowTest::app()->settings().setValue(key, v); }
 };
-
-void clickBox(QAbstractButton* box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-}
 
 // Types a value into a spin box and ends the edit with Enter.
 void typeInto(QAbstractSpinBox* spin, const QString& text)

@@ -4,6 +4,9 @@
 // effects' own: an integer, a real, a boolean and a colour.
 
 #include "window/EffectTable.h"
+#include "window/PresetListFile.h"
+
+#include <QStringList>
 
 namespace WindowTest {
 
@@ -18,6 +21,26 @@ inline const Zelto::Window::ParamTable* testParamTables(int effectId)
                                     {"Tint", key("aRn4"), ParamColor}};
     static const ParamTable ice = {{"Glow", key("aIc1"), ParamBool}, {"Size", key("aIc2"), ParamInt}};
     return effectId == 0 ? &rain : effectId == 7 ? &ice : nullptr;
+}
+
+// A rain preset, with its density when one is given.
+inline Zelto::Window::Preset named(const QString& name, const QString& density = QString())
+{
+    Zelto::Window::Preset p;
+    p.setName(name);
+    p.version = QStringLiteral("1.1");
+    if (!density.isEmpty())
+        p.setString(key("aRn1"), density);
+    return p;
+}
+
+// "name=density" for each preset.
+inline QStringList describe(const QList<Zelto::Window::Preset>& presets)
+{
+    QStringList out;
+    for (const Zelto::Window::Preset& p : presets)
+        out << p.name() + "=" + p.getString(key("aRn1"), QString());
+    return out;
 }
 
 } // namespace WindowTest

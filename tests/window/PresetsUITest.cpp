@@ -18,34 +18,12 @@
 #include <QTest>
 
 using namespace Zelto::Window;
+using WindowTest::clickBox;
+using WindowTest::describe;
 using WindowTest::key;
+using WindowTest::named;
 
 namespace {
-
-Preset named(const QString& name, const QString& density = QString())
-{
-    Preset p;
-    p.setName(name);
-    p.version = QStringLiteral("1.1");
-    if (!density.isEmpty())
-        p.setString(key("aRn1"), density);
-    return p;
-}
-
-// Clicks a check box or radio button on its indicator, as a person would
-// (the middle of a wide box lies outside its hit area).
-void clickBox(QAbstractButton* box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-}
-
-QStringList describe(const QList<Preset>& presets)
-{
-    QStringList out;
-    for (const Preset& p : presets)
-        out << p.name() + "=" + p.getString(key("aRn1"), QString());
-    return out;
-}
 
 QString g_chosenPath;
 QStringList g_fileDialogs;

@@ -3,7 +3,9 @@
 #include "app/Startup.h"
 #include "gui/GuiTestSupport.h"
 
+#include <QAbstractButton>
 #include <QLoggingCategory>
+#include <QTest>
 
 namespace WindowTest {
 
@@ -23,5 +25,10 @@ ZeltoApplication* app()
 void clearSettings() { app()->settings().remove(QString()); }
 
 QString artifactDir() { return GuiTest::artifactDir(); }
+
+void clickBox(QAbstractButton* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
 
 } // namespace WindowTest

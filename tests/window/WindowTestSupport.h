@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QAbstractButton;
+
 namespace WindowTest {
 
 ZeltoApplication* app();
@@ -14,5 +16,9 @@ ZeltoApplication* app();
 void clearSettings();
 // build/artifacts, created when missing.
 QString artifactDir();
+
+// Clicks a check box or radio button on its indicator, as a person would
+// (the middle of a wide box lies outside its hit area).
+void clickBox(QAbstractButton* box);
 
 } // namespace WindowTest
