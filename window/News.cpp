@@ -289,8 +289,12 @@ void Notifications::onReadyRead()
     if (!m_reply || sender() != m_reply)
         return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299)
+    if (status < 200 || status > 299) {
+        // Its body is never used: stop the download rather than let it pile up.
+        if (!m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
+            dropReply();
         return;
+    }
     if (!m_container->appendData(m_reply->readAll())) {
         qWarning("News feed: body larger than %lld bytes, dropped", static_cast<long long>(MaxFeedBytes));
         dropReply();
