@@ -73,6 +73,16 @@ void HotKeys::registerToolShortcuts(QAction* action, const char* name, const QKe
     updateActionTooltip(action);
 }
 
+void HotKeys::registerToolShortcuts(QAction* action, const QString& name, const QKeySequence& key)
+{
+    QByteArray owned = name.toLatin1();
+    registerToolShortcuts(action, owned.constData(), key);
+    if (Entry* entry = findByTarget(action)) {
+        entry->ownedName = std::move(owned);
+        entry->name = entry->ownedName.constData();
+    }
+}
+
 bool HotKeys::updateActionTooltip(QAction* action) const
 {
     if (!action)

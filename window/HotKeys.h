@@ -4,6 +4,7 @@
 // the keys of buttons and commands on window-level actions (so they work
 // anywhere in the window) and keeps "text (key)" tooltips. GUI thread only.
 
+#include <QByteArray>
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
@@ -35,6 +36,7 @@ public:
         QAction* action = nullptr;
         QPointer<QObject> target;
         const char* name = nullptr;
+        QByteArray ownedName; // backs `name` when it came as a text
         QList<QKeySequence> keys;
         QList<QKeySequence> defaultKeys;
         QObject* receiver = nullptr;
@@ -51,6 +53,9 @@ public:
     // A tool palette's action: a new entry, or the existing one updated; the
     // action gets the key and its tooltip.
     void registerToolShortcuts(QAction* action, const char* name, const QKeySequence& key);
+    // The same for a name given as text (the effects' tool palettes hand
+    // their names in this form); the entry keeps its own copy.
+    void registerToolShortcuts(QAction* action, const QString& name, const QKeySequence& key);
     // "text (key)" on a registered action with a key; false otherwise.
     bool updateActionTooltip(QAction* action) const;
     void installShortcuts(QWidget* window);

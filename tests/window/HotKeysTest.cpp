@@ -151,9 +151,9 @@ TEST_F(HotKeysTest, ToolActionsRegisterOnceAndArePurgedWithTheirPalette)
     EXPECT_TRUE(window.actions().contains(zoomAction)) << "the zoom command keeps working";
 
     auto* newPalette = new QObject(&window);
-    keys().registerToolShortcuts(new QAction("Zoom", newPalette), "ZoomTool", QKeySequence(Qt::Key_Z));
+    keys().registerToolShortcuts(new QAction("Zoom", newPalette), QString("ZoomTool"), QKeySequence(Qt::Key_Z));
     ASSERT_EQ(keys().entries().size(), 1u);
-    EXPECT_STREQ(keys().entries()[0]->name, "ZoomTool");
+    EXPECT_STREQ(keys().entries()[0]->name, "ZoomTool") << "a name given as text is kept by the entry";
 
     showAndFocus();
     QTest::keyClick(&window, Qt::Key_Plus);
