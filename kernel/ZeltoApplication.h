@@ -56,6 +56,8 @@ public:
     QNetworkAccessManager* networkManager() { return &m_network; }
     bool isNetworkReady() const { return m_networkReady; }
     bool noInternet() const { return m_noInternet; }
+    // The "NoInternet" setting is read once at start; tests switch it here.
+    void setNoInternet(bool on) { m_noInternet = on; }
 
     void fillLanguageCombo(QComboBox* combo) const;
 

@@ -12,6 +12,7 @@ PACKAGES=(
   liblcms2-dev icc-profiles-free libgs-common
   libopencv-imgproc-dev
   xvfb xauth libgl1-mesa-dri libglu1-mesa-dev
+  openssl
 )
 
 missing=()

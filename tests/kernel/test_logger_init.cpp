@@ -125,7 +125,7 @@ TEST_F(LoggerInit, DefaultsHeaderLinesAndShutdown)
     EXPECT_EQ(lines[0], QByteArray(40, '*'));
     EXPECT_TRUE(lines[1].startsWith("Started  : "));
     EXPECT_TRUE(lines[2].startsWith("Process  : "));
-    EXPECT_TRUE(lines[3].startsWith("Version  : ") && lines[3].endsWith(" / 1.0.0.1 plugin (64bit)")) << lines[3].constData();
+    EXPECT_TRUE(lines[3].startsWith("Version  : ") && lines[3].endsWith(" / 12.6.2116.25359 plugin (64bit)")) << lines[3].constData();
     EXPECT_TRUE(lines[4].startsWith("OS       : "));
     EXPECT_TRUE(lines[5].startsWith("CPU      : "));
     // The header and every line name the process that wrote them.

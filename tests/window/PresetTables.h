@@ -1,0 +1,46 @@
+#pragma once
+
+// Small parameter tables for the rain and ice effects, standing in for the
+// effects' own: an integer, a real, a boolean and a colour.
+
+#include "window/EffectTable.h"
+#include "window/PresetListFile.h"
+
+#include <QStringList>
+
+namespace WindowTest {
+
+inline uint64_t key(const char* four) { return Zelto::Window::keyFromText(QString::fromLatin1(four)); }
+
+inline const Zelto::Window::ParamTable* testParamTables(int effectId)
+{
+    using namespace Zelto::Window;
+    static const ParamTable rain = {{"Density", key("aRn1"), ParamInt},
+                                    {"Wind", key("aRn2"), ParamReal},
+                                    {"Drops", key("aRn3"), ParamBool},
+                                    {"Tint", key("aRn4"), ParamColor}};
+    static const ParamTable ice = {{"Glow", key("aIc1"), ParamBool}, {"Size", key("aIc2"), ParamInt}};
+    return effectId == 0 ? &rain : effectId == 7 ? &ice : nullptr;
+}
+
+// A rain preset, with its density when one is given.
+inline Zelto::Window::Preset named(const QString& name, const QString& density = QString())
+{
+    Zelto::Window::Preset p;
+    p.setName(name);
+    p.version = QStringLiteral("1.1");
+    if (!density.isEmpty())
+        p.setString(key("aRn1"), density);
+    return p;
+}
+
+// "name=density" for each preset.
+inline QStringList describe(const QList<Zelto::Window::Preset>& presets)
+{
+    QStringList out;
+    for (const Zelto::Window::Preset& p : presets)
+        out << p.name() + "=" + p.getString(key("aRn1"), QString());
+    return out;
+}
+
+} // namespace WindowTest

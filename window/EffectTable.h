@@ -1,0 +1,53 @@
+#pragma once
+
+// The twelve effects by id, short name and class name, and the lookups the
+// preset files use. An effect's parameter table comes from the effect
+// itself; the effects register a provider for them (none set: no effect has
+// a table, so preset files carry no options).
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+namespace Zelto {
+namespace Window {
+
+struct EffectInfo {
+    const char* className;
+    const char* shortName;
+    int id;
+};
+
+enum ParamType { ParamInt = 1, ParamReal = 2, ParamBool = 3, ParamColor = 4 };
+
+struct ParamInfo {
+    const char* name;
+    uint64_t key; // four characters, the first in bits 24..31
+    int type;     // ParamType
+};
+using ParamTable = QVector<ParamInfo>;
+
+constexpr int EffectCount = 12;
+extern const EffectInfo effectTable[EffectCount];
+
+// The first effect (by id) whose class name or short name is `name`, else
+// the first whose class name's last component is; -1 for none. Exact,
+// case-sensitive.
+int effectIdByName(const QString& name);
+// Null outside 0..11.
+const char* effectShortName(int id);
+
+using ParamTableProvider = const ParamTable* (*)(int effectId);
+// Null restores "no tables".
+void setParamTableProvider(ParamTableProvider provider);
+// Null outside 0..11 or when the effect offers no table.
+const ParamTable* paramTableForEffect(int id);
+
+// The four-character code of a key ("aRw1"), and back; a text of another
+// length gives 0, a character above 255 counts as 0.
+QString keyToText(uint64_t key);
+uint64_t keyFromText(const QString& text);
+
+} // namespace Window
+} // namespace Zelto
