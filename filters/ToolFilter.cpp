@@ -443,11 +443,10 @@ void ToolFilter::storeStrokeChannels(const RectSet& region)
             return;
         slot->detach();
         const char* key = e.key;
-        DataChannel::ptr_t stored = channelFromVariant((*slot)->value(key));
-        if (stored && stored->refCount() > 2)
-            stored = DataChannel::ptr_t(new DataChannel(*stored));
-        if (!stored)
-            stored = DataChannel::ptr_t(new DataChannel);
+        // The stored channel may be shared with undo steps (through copied
+        // sections), so it is always replaced by a copy; copies share tiles.
+        const DataChannel::ptr_t old = channelFromVariant((*slot)->value(key));
+        DataChannel::ptr_t stored(old ? new DataChannel(*old) : new DataChannel);
         if (!region.isEmpty() && stored->size() == source->size())
             stored->copyRect(*source, source->rect(), QPoint(0, 0));
         else
