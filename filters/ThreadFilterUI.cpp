@@ -97,6 +97,7 @@ void ThreadFilterUI::Deactivate()
 
 void ThreadFilterUI::AttachView()
 {
+    m_attached = true;
     if (!m_view || m_progressBar)
         return;
     m_progressBar = new EvalProgressBar(&progress, m_view->widget());
@@ -105,12 +106,13 @@ void ThreadFilterUI::AttachView()
 
 void ThreadFilterUI::DetachView()
 {
-    if (!m_progressBar)
-        return;
-    if (m_view)
-        m_view->setProgressWidget(nullptr, kProgressDelayMs);
-    m_progressBar->deleteLater();
-    m_progressBar = nullptr;
+    if (m_progressBar) {
+        if (m_view)
+            m_view->setProgressWidget(nullptr, kProgressDelayMs);
+        m_progressBar->deleteLater();
+        m_progressBar = nullptr;
+    }
+    m_attached = false;
 }
 
 void ThreadFilterUI::RequestDefferedUpdate()

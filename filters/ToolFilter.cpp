@@ -1,5 +1,6 @@
 #include "filters/ToolFilter.h"
 
+#include "filters/BrushPopup.h"
 #include "filters/FilterSeams.h"
 
 #include "cmm/PlaneConversion.h"
@@ -89,9 +90,16 @@ ToolFilter::~ToolFilter()
 {
     writePenSettings();
     if (m_brushPopup) {
+        m_brushPopup->disconnect(this);
+        for (BrushParamRow* row : m_popupRows)
+            if (row)
+                row->widget()->disconnect(this);
+        if (m_popupKeyFilter)
+            m_brushPopup->removeEventFilter(m_popupKeyFilter);
         m_brushPopup->hide();
         m_brushPopup->deleteLater();
     }
+    delete m_popupKeyFilter.data();
     // Stop the worker while the derived parts (Render) still exist is the
     // effect's duty; here the base parts go, so stop before they do.
     stopThread();

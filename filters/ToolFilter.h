@@ -38,6 +38,8 @@ class WorkSpace;
 
 namespace Filters {
 
+class BrushParamRow;
+class PopupKeyFilter;
 class ToolPaletteHost;
 
 // A user preset in memory: name, version text and parameter values.
@@ -293,6 +295,9 @@ public:
     const DataStorage::DataChannel& historyMask() const { return m_historyMask; }
     const DataStorage::DataChannel& strokeWorkChannel() const { return m_strokeWork; }
     const BrushDab& brushDab() const { return m_dab; }
+    // The brush popup's rows (size, hardness, pressure, opacity); null
+    // before the popup was first built.
+    BrushParamRow* brushPopupRow(int which) const { return which >= 0 && which < 4 ? m_popupRows[which] : nullptr; }
 
     // --- Pen-job painting primitives (work thread) ---
     // Hard brush into an 8-bit channel; rectangles changed are added to out.
@@ -321,6 +326,13 @@ public slots:
     virtual void OnLoadPreset(int) {}
     void ExecContextUI();
     virtual void AcceptContextUI(bool ok);
+
+private slots:
+    // The popup rows' final values go to the current pen slot.
+    void setPopupPenSize(int n);
+    void setPopupHardness(int n);
+    void setPopupPressure(int n);
+    void setPopupOpacity(int n);
 
 protected:
     // Job context.
@@ -379,6 +391,8 @@ private:
     int m_currentPreset = 0;
     QString m_editedName;
     QPointer<QWidget> m_brushPopup;
+    QPointer<PopupKeyFilter> m_popupKeyFilter;
+    BrushParamRow* m_popupRows[4] = {nullptr, nullptr, nullptr, nullptr};
     int m_savedSize = 0;
     int m_savedHardness = 0;
     int m_savedPressure = 0;

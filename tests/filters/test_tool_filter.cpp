@@ -9,7 +9,12 @@
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
 
+#include "filters/BrushPopup.h"
+
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -164,6 +169,7 @@ TEST_F(ToolFilterTest, PaletteGetsASeparatorAndTheThreeOwnTools)
 TEST_F(ToolFilterTest, ChoosingAndLeavingToolsInstallsTheViewTool)
 {
     ws->SetFilter(filter.get());
+    filter->AttachView();
     FakePalette palette;
     filter->BuildToolPalette(&palette);
     QAction* hand = filter->toolActionById(ToolId::Hand);
@@ -190,6 +196,7 @@ TEST_F(ToolFilterTest, ChoosingAndLeavingToolsInstallsTheViewTool)
 TEST_F(ToolFilterTest, HistoryBrushNeedsACommittedFullRun)
 {
     ws->SetFilter(filter.get());
+    filter->AttachView();
     FakePalette palette;
     filter->BuildToolPalette(&palette);
     QAction* history = filter->toolActionById(ToolId::HistoryBrush);
@@ -217,6 +224,73 @@ TEST_F(ToolFilterTest, HistoryBrushNeedsACommittedFullRun)
     EXPECT_EQ(filter->pen().cursorMode(), 6) << "soft dab brush";
     EXPECT_EQ(filter->pen().currentPen(), 6);
     EXPECT_EQ(view.tools.back(), &pen);
+}
+
+TEST_F(ToolFilterTest, BrushPopupShowsTheRowsOfTheOutlineMode)
+{
+    ws->SetFilter(filter.get());
+    EXPECT_EQ(filter->PenContextPopup(), nullptr) << "no popup without a view";
+    filter->AttachView();
+    struct Case
+    {
+        int mode;
+        bool hardness, pressure, opacity;
+        const char* opacityCaption;
+    };
+    const Case cases[] = {{6, true, false, true, "Strength"}, {7, false, true, true, "Scatter Opacity"},
+                          {0, false, false, false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        filter->pen().setCursorMode(c.mode);
+        QWidget* popup = filter->PenContextPopup();
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(filter->brushPopupRow(0)->widget()->isVisibleTo(popup));
+        EXPECT_EQ(filter->brushPopupRow(1)->widget()->isVisibleTo(popup), c.hardness);
+        EXPECT_EQ(filter->brushPopupRow(2)->widget()->isVisibleTo(popup), c.pressure);
+        EXPECT_EQ(filter->brushPopupRow(3)->widget()->isVisibleTo(popup), c.opacity);
+        if (c.opacityCaption)
+            EXPECT_EQ(filter->brushPopupRow(3)->widget()->findChild<QLabel*>()->text(),
+                      QString::fromLatin1(c.opacityCaption));
+    }
+}
+
+TEST_F(ToolFilterTest, EscapeRevertsThePopupsChangesAndReturnKeepsThem)
+{
+    ws->SetFilter(filter.get());
+    filter->AttachView();
+    filter->pen().setCursorMode(6);
+    filter->pen().setCurrentPen(6);
+    const int size = filter->pen().penSize(6);
+    struct Case
+    {
+        int key;
+        int expectedSize;
+    };
+    const Case cases[] = {{Qt::Key_Escape, size}, {Qt::Key_Return, 321}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        filter->ExecContextUI();
+        QWidget* popup = filter->PenContextPopup();
+        ASSERT_TRUE(QMetaObject::invokeMethod(filter->brushPopupRow(0)->widget(), "finalizedValue", Q_ARG(int, 321)));
+        EXPECT_EQ(filter->pen().penSize(6), 321) << "changes apply at once";
+        QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(popup, &key);
+        EXPECT_EQ(filter->pen().penSize(6), c.expectedSize);
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
+TEST(BrushPopupPlacement, StaysOnTheAvailableArea)
+{
+    const QRect screen(0, 0, 800, 600);
+    struct Case
+    {
+        QPoint pointer;
+        QPoint expected;
+    };
+    const Case cases[] = {{{100, 100}, {98, 98}}, {{790, 590}, {570, 450}}, {{790, 100}, {570, 98}}, {{1, 1}, {-1, -1}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(popupPosition(c.pointer, QSize(230, 150), screen), c.expected) << c.pointer.x() << "," << c.pointer.y();
 }
 
 TEST(EffectNames, StrokesTypesNameTheirEffects)
