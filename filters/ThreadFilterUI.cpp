@@ -46,8 +46,7 @@ ThreadFilterUI::~ThreadFilterUI()
         m_panel->hide();
         m_panel->deleteLater();
     }
-    delete m_progressBar;
-    m_progressBar = nullptr;
+    delete m_progressBar.data();
     // The job context's destructor stops the thread; it must not deliver to
     // a half-destroyed receiver, so stop it while this object is whole.
     stopThread();

@@ -67,7 +67,8 @@ private:
     void startThreadIfNeeded();
 
     const std::uint32_t m_requiredKind;
-    EvalProgressBar* m_progressBar = nullptr;
+    // Parented to the image window, which may go first.
+    QPointer<EvalProgressBar> m_progressBar;
     int m_timerId = -1;
     FilterView* m_view = nullptr;
     bool m_attached = false;

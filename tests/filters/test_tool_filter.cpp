@@ -126,6 +126,39 @@ TEST_F(ToolFilterTest, ActivationBuildsTheUsedPyramidsAtTheDocumentSize)
     EXPECT_FLOAT_EQ(view.overlays[2].opacity, 0.6f);
 }
 
+TEST_F(ToolFilterTest, ReactivationReloadsStrokesAndDeactivationReleasesThem)
+{
+    filter->setUses(true, false, false);
+    ws->SetFilter(filter.get());
+    ws->TransactionBegin(QStringLiteral("stroke"), QString(), Job::UndoEdit);
+    const std::uint8_t v = 200;
+    filter->maskPyramid().channelRW(Strokes::MaskChannel)->fillRect(DataStorage::Rect(5, 5, 9, 9), &v);
+    filter->storeStrokeChannels(DataStorage::RectSet(DataStorage::Rect(5, 5, 9, 9)));
+    ws->TransactionCommit();
+
+    filter->Deactivate();
+    EXPECT_EQ(filter->maskPyramid().levelCount(), 0) << "memory is released";
+    filter->Activate();
+    ASSERT_EQ(filter->maskPyramid().size(), QSize(80, 60));
+    EXPECT_EQ(FiltersTest::pixelAt(DataStorage::PixelPlane(filter->maskPyramid().level(0)), Strokes::MaskChannel, 6, 6),
+              200)
+        << "the strokes come back from the document";
+}
+
+TEST_F(ToolFilterTest, ProgressBarLivesWhileAttachedAndCancels)
+{
+    ws->SetFilter(filter.get());
+    EXPECT_EQ(filter->progressBar(), nullptr);
+    filter->AttachView();
+    ASSERT_NE(filter->progressBar(), nullptr);
+    EXPECT_EQ(filter->progressBar()->parentWidget(), &view.window);
+    filter->DetachView();
+    EXPECT_EQ(filter->progressBar(), nullptr);
+    ASSERT_FALSE(view.progressCalls.empty());
+    EXPECT_EQ(view.progressCalls.back(), qMakePair(false, 1000));
+    EXPECT_EQ(view.tools.back(), nullptr) << "detaching removes the view tool";
+}
+
 TEST_F(ToolFilterTest, HasStrokesLooksAtTheMask)
 {
     ws->SetFilter(filter.get());
