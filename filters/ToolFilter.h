@@ -403,10 +403,21 @@ private:
     int m_resultBaseMarker = -1;
     DataStorage::PixelPlane m_cachedSource;
     bool m_strokeOpen = false;
-    std::vector<NodeInfo> m_pointQueue;
-    std::vector<NodeInfo> m_workList;
+    // A stroke point with the pen values in force when it was queued, so
+    // the work thread never reads the pen that the GUI thread may change.
+    struct QueuedPoint
+    {
+        NodeInfo node;
+        int size = 100;
+        int hardness = 100;
+        int pressure = 100;
+        int opacity = 100;
+        std::uint32_t toolId = 0;
+    };
+    std::vector<QueuedPoint> m_pointQueue;
+    std::vector<QueuedPoint> m_workList;
     QMutex m_queueMutex;
-    NodeInfo m_lastPoint;
+    QueuedPoint m_lastPoint;
     DataStorage::PixelPlane m_result;
     DataStorage::RectSet m_batchRegion;
     DataStorage::RectSet m_strokeRegion;
@@ -422,7 +433,7 @@ private:
     DataStorage::DataPyramid m_maskPyramid;
     DataStorage::DataPyramid m_duoMaskPyramid;
     DataStorage::DataPyramid m_shieldPyramid;
-    // Pen values read by the running pen job, copied when it is handed over.
+    // Pen values of the point the pen job paints now (work thread only).
     int m_jobPenSize = 100;
     int m_jobPenHardness = 100;
     int m_jobPenPressure = 100;

@@ -286,7 +286,12 @@ protected:
 TEST_F(PenJobTest, ClickPaintsOneDiscAndCommitsOneEditStep)
 {
     click(20, 30, 255);
-    EXPECT_EQ(filter->tags, (std::vector<int>{Job::TagBegin, Job::TagCommit}));
+    // The two points may come in one batch or two (then a region update).
+    ASSERT_GE(filter->tags.size(), 2u);
+    EXPECT_EQ(filter->tags.front(), Job::TagBegin);
+    EXPECT_EQ(filter->tags.back(), Job::TagCommit);
+    for (std::size_t i = 1; i + 1 < filter->tags.size(); ++i)
+        EXPECT_EQ(filter->tags[i], Job::TagRegion);
     EXPECT_EQ(busyCodes, std::vector<std::uint32_t>{Job::UndoEdit});
     // Odd diameter 7: the centre stays on pixel (20, 30), radius 3.5.
     for (int y = 24; y < 37; ++y)
