@@ -340,3 +340,45 @@ TEST_F(PenJobTest, TheJobTraceCarriesNoAddresses)
 }
 
 } // namespace
+
+namespace {
+
+// The History Brush paints the host's picture back into a committed result.
+TEST_F(JobFlowTest, HistoryBrushRestoresTheSourceUnderTheStroke)
+{
+    activate();
+    filter->current.strength = 200;
+    run(true, false);
+    ASSERT_EQ(layerRed(40, 40), 200);
+
+    filter->addStrokeTool(ToolId::HistoryBrush, PenKind::ResultBrush);
+    filter->selectTool(ToolId::HistoryBrush);
+    filter->OnToolSelected(true); // soft dab brush on pen slot 6
+    filter->pen().setPenSize(6, 20);
+    filter->pen().setPenParams(100, 100, 100);
+    filter->tags.clear();
+    busyCodes.clear();
+    for (std::uint32_t kind : {NodeInfo::Begin, NodeInfo::Continue, NodeInfo::End}) {
+        NodeInfo p;
+        p.kind = kind;
+        p.x = kind == NodeInfo::Begin ? 30 : kind == NodeInfo::Continue ? 40 : 50;
+        p.y = 40;
+        p.mode = 6;
+        filter->OnNewPoint(p);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return !filter->tags.empty() && filter->tags.back() == Job::TagCommit && !filter->strokeOpen() &&
+               !filter->isBusy();
+    }));
+    EXPECT_EQ(busyCodes, std::vector<std::uint32_t>{Job::UndoEdit});
+    for (int x : {30, 35, 40, 45, 50})
+        EXPECT_EQ(layerRed(x, 40), 10) << "fully restored along the stroke at " << x;
+    EXPECT_EQ(layerRed(40, 52), 200) << "beyond the brush";
+    EXPECT_EQ(layerRed(5, 5), 200);
+    EXPECT_TRUE(filter->readHaveResult()) << "a result-brush stroke keeps the result";
+
+    ws->Undo();
+    EXPECT_EQ(layerRed(40, 40), 200) << "the stroke is one undo step";
+}
+
+} // namespace
