@@ -507,44 +507,32 @@ void TransformTool::MouseRelease(const QPoint&, Qt::MouseButtons, Qt::KeyboardMo
 
 void TransformTool::KeyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled, int64_t)
 {
-    if ((key != Qt::Key_Alt && key != Qt::Key_Shift) || autoRepeat || !showsImage(GetViewport()))
-        return;
-    handled = true;
-    const DPoint q = add(pointerInViewport(), m_grab);
-    if (key == Qt::Key_Alt) {
-        // The key itself says what the modifier now is, whatever the event
-        // carried.
-        if (m_dragging) {
-            m_dragStart = q;
-            BeginDrag(modifiers | Qt::AltModifier);
-        }
-        return;
-    }
-    if (m_proportional)
-        return;
-    m_proportional = true;
-    if (m_dragging) {
-        Drag(modifiers, q);
-        UpdateDecorations(false);
-    }
+    modifierKey(key, modifiers, autoRepeat, handled, true);
 }
 
 void TransformTool::KeyRelease(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled, int64_t)
+{
+    modifierKey(key, modifiers, autoRepeat, handled, false);
+}
+
+void TransformTool::modifierKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled, bool down)
 {
     if ((key != Qt::Key_Alt && key != Qt::Key_Shift) || autoRepeat || !showsImage(GetViewport()))
         return;
     handled = true;
     const DPoint q = add(pointerInViewport(), m_grab);
     if (key == Qt::Key_Alt) {
+        // Alt switches the pivot: the drag begins again from here. The key
+        // itself says what the modifier now is, whatever the event carried.
         if (m_dragging) {
             m_dragStart = q;
-            BeginDrag(modifiers & ~Qt::AltModifier);
+            BeginDrag(down ? modifiers | Qt::AltModifier : modifiers & ~Qt::AltModifier);
         }
         return;
     }
-    if (!m_proportional)
+    if (m_proportional == down)
         return;
-    m_proportional = false;
+    m_proportional = down;
     if (m_dragging) {
         Drag(modifiers, q);
         UpdateDecorations(false);

@@ -121,6 +121,8 @@ private:
     void Drag(Qt::KeyboardModifiers modifiers, const DPoint& q);
     void setPointerForZone(const DPoint& view);
     void autoScroll(const QPoint& pos, Qt::KeyboardModifiers modifiers);
+    // Alt and Shift, pressed (down) or released.
+    void modifierKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, bool& handled, bool down);
     DPoint pointerInViewport() const;
 
     bool m_enabled = false;
