@@ -1,0 +1,252 @@
+// The tool filter's own palette tools (History Brush, hand, zoom), tool
+// selection and the brush popup.
+
+#include "filters/ToolFilter.h"
+
+#include "filters/FilterSeams.h"
+
+#include "document/WorkSpace.h"
+#include "kernel/ProductInfo.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QScreen>
+#include <QToolButton>
+#include <QWidget>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+struct OwnTool
+{
+    std::uint32_t id;
+    const char* text;     // context "UndoRedo"
+    const char* tip;      // context "DocumentTools"
+    const char* icon;
+    std::uint32_t penKind;
+    const char* hotKeyName;
+    const char* hotKey;
+};
+
+const OwnTool kOwnTools[] = {
+    {ToolId::HistoryBrush, "History Brush", "HistoryBrush_HINT", "tools/history_brush", PenKind::ResultBrush,
+     "HistoryBr", "E"},
+    {ToolId::Hand, "Hand Tool", "HandTool_HINT", "tools/hand", PenKind::ViewTool, "HandTool", "H"},
+    {ToolId::Zoom, "Zoom Tool", "ZoomTool_HINT", "tools/zoom", PenKind::ViewTool, "ZoomTool", "Z"},
+};
+
+const OwnTool* ownTool(std::uint32_t id)
+{
+    for (const OwnTool& t : kOwnTools)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+void ToolFilter::BuildToolPalette(ToolPaletteHost* palette)
+{
+    if (!palette)
+        return;
+    if (!palette->endsWithSeparator())
+        palette->addSeparator();
+    const ToolPaletteServices& services = ToolPaletteServices::current();
+    for (const OwnTool& t : kOwnTools) {
+        const QString iconName = toolIconName(int(t.id));
+        auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
+        action->setCheckable(true);
+        action->setData(int(t.id));
+        palette->addToolAction(action);
+        if (t.id == ToolId::HistoryBrush)
+            m_historyAction = action;
+        else if (t.id == ToolId::Hand)
+            m_handAction = action;
+        else
+            m_zoomAction = action;
+        ToolRecord record;
+        record.action = action;
+        record.toolId = t.id;
+        record.penKind = t.penKind;
+        m_tools.push_back(record);
+    }
+    m_palette = palette;
+    connect(palette->object(), SIGNAL(actionTriggered(QAction*)), this, SLOT(OnToolPaletteTriggered(QAction*)),
+            Qt::UniqueConnection);
+    if (auto* w = qobject_cast<QWidget*>(palette->object()))
+        for (QToolButton* b : w->findChildren<QToolButton*>())
+            b->setMinimumSize(29, 29);
+    Retranslate();
+    if (services.registerShortcut)
+        for (const OwnTool& t : kOwnTools)
+            services.registerShortcut(toolActionById(t.id), QString::fromLatin1(t.hotKeyName),
+                                      QKeySequence(QString::fromLatin1(t.hotKey)));
+}
+
+void ToolFilter::OnToolPaletteTriggered(QAction* action)
+{
+    if (!action)
+        return;
+    ToolRecord* record = findToolByAction(action);
+    if (action->isChecked() && record && record->penKind == PenKind::ResultBrush) {
+        const bool have = readHaveResult() && m_jobMode == Job::ModeFull;
+        if (!have) {
+            if (record->toolId == ToolId::SnowBrush && AutoRunForBrush()) {
+                StartEvaluation(true, false);
+                waitIdle(QEventLoop::ExcludeUserInputEvents);
+            } else {
+                const QString title = QString::fromUtf8(ProductInfo::organizationName()) + QLatin1Char(' ') +
+                                      QString::fromUtf8(ProductInfo::name());
+                const char* disambiguation = record->toolId == ToolId::SnowBrush ? "Snow Brush" : "History Brush";
+                FilterDialogs::current().warning(
+                    view() ? view()->widget() : nullptr, title,
+                    QCoreApplication::translate("Zelto::Document::Filters::ToolFilter", "No result, press Run.",
+                                                disambiguation));
+                action->setChecked(false);
+                return;
+            }
+        }
+    }
+    if (m_jobKind == Job::KindPen)
+        waitIdle(QEventLoop::ExcludeUserInputEvents);
+    std::uint32_t chosenKind = PenKind::ViewTool;
+    for (ToolRecord& t : m_tools) {
+        if (t.action == action) {
+            m_currentToolId = t.toolId;
+            chosenKind = t.penKind;
+        } else if (t.action) {
+            t.action->setChecked(false);
+        }
+    }
+    OnToolSelected(action->isChecked());
+    QObject* tool = nullptr;
+    if (action->isChecked()) {
+        if (m_currentToolId == ToolId::Transform)
+            return;
+        if (chosenKind == PenKind::StrokeTool && m_host && m_host->btnShowStroke && !m_host->btnShowStroke->isChecked())
+            m_host->btnShowStroke->setChecked(true);
+        if (m_currentToolId == ToolId::Zoom)
+            tool = view() ? view()->zoomTool() : nullptr;
+        else if (m_currentToolId == ToolId::Hand)
+            tool = view() ? view()->handTool() : nullptr;
+        else
+            tool = m_penViewTool;
+    } else {
+        m_currentToolId = 0;
+    }
+    if (FilterView* v = view()) {
+        WorkSpace* ws = workSpace();
+        v->setTool(ws && ws->document() ? tool : nullptr);
+    }
+}
+
+void ToolFilter::OnToolSelected(bool checked)
+{
+    if (m_currentToolId == ToolId::HistoryBrush && checked) {
+        m_pen.setCursorMode(6);
+        m_pen.setCurrentPen(6);
+    }
+}
+
+QString ToolFilter::currentToolName() const
+{
+    if (const OwnTool* t = ownTool(m_currentToolId))
+        return QCoreApplication::translate("UndoRedo", t->text);
+    return QString();
+}
+
+QString ToolFilter::toolIconName(int toolId) const
+{
+    if (const OwnTool* t = ownTool(std::uint32_t(toolId)))
+        return QString::fromLatin1(t->icon);
+    return QString();
+}
+
+QAction* ToolFilter::toolActionById(std::uint32_t id) const
+{
+    for (const ToolRecord& t : m_tools)
+        if (t.toolId == id)
+            return t.action;
+    return nullptr;
+}
+
+ToolRecord* ToolFilter::findToolById(std::uint32_t id)
+{
+    for (ToolRecord& t : m_tools)
+        if (t.toolId == id)
+            return &t;
+    return nullptr;
+}
+
+ToolRecord* ToolFilter::findToolByAction(QAction* action)
+{
+    for (ToolRecord& t : m_tools)
+        if (t.action == action)
+            return &t;
+    return nullptr;
+}
+
+void ToolFilter::Retranslate()
+{
+    if (m_palette) {
+        const std::pair<QAction*, const OwnTool*> actions[] = {{m_historyAction, ownTool(ToolId::HistoryBrush)},
+                                                               {m_handAction, ownTool(ToolId::Hand)},
+                                                               {m_zoomAction, ownTool(ToolId::Zoom)}};
+        for (const auto& a : actions) {
+            if (!a.first)
+                continue;
+            a.first->setText(QCoreApplication::translate("UndoRedo", a.second->text));
+            a.first->setStatusTip(QCoreApplication::translate("DocumentTools", a.second->tip));
+        }
+    }
+    ThreadFilterUI::Retranslate();
+}
+
+QWidget* ToolFilter::PenContextPopup()
+{
+    // The popup's rows live in the widget layer; the window builds the
+    // popup through its own override.
+    return nullptr;
+}
+
+void ToolFilter::ExecContextUI()
+{
+    qWarning("ExecContextUI()\n");
+    QWidget* popup = PenContextPopup();
+    if (!popup)
+        return;
+    QPoint pos = QCursor::pos() - QPoint(2, 2);
+    const QSize size = popup->sizeHint().expandedTo(popup->minimumSize());
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+        const QRect area = screen->availableGeometry();
+        if (pos.x() + size.width() > area.right() + 1)
+            pos.rx() -= pos.x() + size.width() - (area.right() + 1);
+        if (pos.y() + size.height() > area.bottom() + 1)
+            pos.ry() -= pos.y() + size.height() - (area.bottom() + 1);
+    }
+    popup->move(pos);
+    popup->show();
+    popup->activateWindow();
+}
+
+void ToolFilter::AcceptContextUI(bool ok)
+{
+    if (!ok) {
+        m_pen.setPenSize(m_pen.currentPen(), m_savedSize);
+        m_pen.setPenParams(m_savedHardness, m_savedPressure, m_savedOpacity);
+    }
+    if (m_brushPopup)
+        m_brushPopup->hide();
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
