@@ -1,7 +1,7 @@
 #include "filters/StrokesFile.h"
 
 #include "document/TransformSampling.h"
-#include "filters/FilterMessage.h"
+#include "filters/FilterSeams.h"
 #include "kernel/ProductInfo.h"
 
 #include <QCoreApplication>
@@ -160,18 +160,17 @@ QString wrongKindText(const QString& path, const QString& effectName)
 
 void reportWriteError(QWidget* parent, const QString& path, const QString& detail)
 {
-    showFilterMessage(parent, QMessageBox::Critical, writeErrorTitle(), writeErrorText(path, detail));
+    FilterDialogs::current().critical(parent, writeErrorTitle(), writeErrorText(path, detail));
 }
 
 void reportLoadError(QWidget* parent, const QString& path)
 {
-    showFilterMessage(parent, QMessageBox::Critical, QString::fromUtf8(ProductInfo::name()), loadErrorText(path));
+    FilterDialogs::current().critical(parent, QString::fromUtf8(ProductInfo::name()), loadErrorText(path));
 }
 
 void reportWrongKind(QWidget* parent, const QString& path, const QString& effectName)
 {
-    showFilterMessage(parent, QMessageBox::Critical, QString::fromUtf8(ProductInfo::name()),
-                      wrongKindText(path, effectName));
+    FilterDialogs::current().critical(parent, QString::fromUtf8(ProductInfo::name()), wrongKindText(path, effectName));
 }
 
 int writerAspect(int width, int height)

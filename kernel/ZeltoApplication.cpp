@@ -180,11 +180,6 @@ void ZeltoApplication::setDialogRunner(DialogRunner runner)
     dialogRunner() = std::move(runner);
 }
 
-int ZeltoApplication::runMessageBox(QMessageBox& box)
-{
-    return runDialog(box);
-}
-
 void ZeltoApplication::setResourceHooks(ResourceHook registerBundles, ResourceHook unregisterBundles)
 {
     g_registerBundles = registerBundles;

@@ -68,9 +68,6 @@ public:
 
     static void showPluginInstallMessage(int argc, char** argv);
     static void setDialogRunner(DialogRunner runner);
-    // Runs a box the caller built (its parent, icon and buttons) through the
-    // dialog runner; returns the button pressed.
-    static int runMessageBox(QMessageBox& box);
     static void setResourceHooks(ResourceHook registerBundles, ResourceHook unregisterBundles);
 
 signals:

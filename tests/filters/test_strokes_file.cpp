@@ -1,6 +1,8 @@
 #include "filters/StrokesFile.h"
 
-#include "kernel/ZeltoApplication.h"
+#include "filters/FilterSeams.h"
+
+#include <QMessageBox>
 
 #include <QDir>
 #include <QFile>
@@ -41,18 +43,23 @@ Trunk line(int x1, int y1, int x2, int y2)
 }
 
 // Answers every message box and keeps its title and text.
-struct BoxCapture
+struct BoxCapture : FilterDialogs
 {
-    BoxCapture()
+    BoxCapture() { FilterDialogs::set(this); }
+    ~BoxCapture() override { FilterDialogs::set(nullptr); }
+    int ask(QWidget*, const QString&, const QString&) override { return QMessageBox::No; }
+    void critical(QWidget*, const QString& title, const QString& text) override
     {
-        ZeltoApplication::setDialogRunner([this](QMessageBox& box) {
-            titles << box.windowTitle();
-            texts << box.text();
-            icons << box.icon();
-            return int(QMessageBox::Ok);
-        });
+        titles << title;
+        texts << text;
+        icons << QMessageBox::Critical;
     }
-    ~BoxCapture() { ZeltoApplication::setDialogRunner(nullptr); }
+    void warning(QWidget*, const QString& title, const QString& text) override
+    {
+        titles << title;
+        texts << text;
+        icons << QMessageBox::Warning;
+    }
     QStringList titles, texts;
     QList<QMessageBox::Icon> icons;
 };
