@@ -32,16 +32,6 @@ void writeText(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-Trunk line(int x1, int y1, int x2, int y2)
-{
-    Trunk t;
-    t.x1 = x1;
-    t.y1 = y1;
-    t.x2 = x2;
-    t.y2 = y2;
-    return t;
-}
-
 // Answers every message box and keeps its title and text.
 struct BoxCapture : FilterDialogs
 {
@@ -81,7 +71,7 @@ protected:
 
 TEST_F(StrokesFileTest, WriterProducesTheExactFrame)
 {
-    const TrunkList lines = {line(555, 300, 600, 411), line(0, 0, 3000, 2000)};
+    const TrunkList lines = {Trunk{555, 300, 600, 411}, Trunk{0, 0, 3000, 2000}};
     QString detail;
     ASSERT_TRUE(SF::writeTrunkList(path("a.verdal"), lines, 3000, 2000, &detail)) << detail.toStdString();
     EXPECT_EQ(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -115,7 +105,7 @@ TEST_F(StrokesFileTest, RoundTripsOnTheWritersPicture)
     const Size sizes[] = {{3000, 2000}, {2000, 3000}, {1600, 1200}, {640, 480}, {500, 500}, {101, 7}, {7, 101}};
     for (const Size& s : sizes) {
         SCOPED_TRACE(testing::Message() << s.w << " x " << s.h);
-        const TrunkList lines = {line(0, 0, s.w, s.h), line(s.w - 1, 1, 2, s.h - 2), line(-s.w / 2, s.h, 2 * s.w, 0)};
+        const TrunkList lines = {Trunk{0, 0, s.w, s.h}, Trunk{s.w - 1, 1, 2, s.h - 2}, Trunk{-s.w / 2, s.h, 2 * s.w, 0}};
         ASSERT_TRUE(SF::writeTrunkList(path("r.verdal"), lines, s.w, s.h, nullptr));
         TrunkList read;
         QString type;
@@ -135,16 +125,16 @@ TEST_F(StrokesFileTest, ReaderUnitsFollowTheAspectAttribute)
         Trunk expected;
     };
     const Case cases[] = {
-        {"no aspect: each axis by its own side", "", 640, 480, line(64, 240, 640, 480)},
-        {"fixed: both by the larger side", " aspect=\"fixed\"", 640, 480, line(64, 320, 640, 640)},
-        {"fixed, portrait", " aspect=\"fixed\"", 480, 640, line(64, 320, 640, 640)},
+        {"no aspect: each axis by its own side", "", 640, 480, Trunk{64, 240, 640, 480}},
+        {"fixed: both by the larger side", " aspect=\"fixed\"", 640, 480, Trunk{64, 320, 640, 640}},
+        {"fixed, portrait", " aspect=\"fixed\"", 480, 640, Trunk{64, 320, 640, 640}},
         // Built-in sets (150) span the full width of pictures up to 1.5.
-        {"150 on 4:3", " aspect=\"150\"", 640, 480, line(64, 320, 640, 640)},
-        {"150 on portrait", " aspect=\"150\"", 480, 640, line(48, 240, 480, 480)},
-        {"150 on 3:2", " aspect=\"150\"", 900, 600, line(90, 450, 900, 900)},
+        {"150 on 4:3", " aspect=\"150\"", 640, 480, Trunk{64, 320, 640, 640}},
+        {"150 on portrait", " aspect=\"150\"", 480, 640, Trunk{48, 240, 480, 480}},
+        {"150 on 3:2", " aspect=\"150\"", 900, 600, Trunk{90, 450, 900, 900}},
         // Wider pictures fit the file's 1.5 picture inside their height.
-        {"150 on 2:1", " aspect=\"150\"", 1000, 500, line(75, 375, 750, 750)},
-        {"not a number counts as 0", " aspect=\"wide\"", 640, 480, line(48, 240, 480, 480)},
+        {"150 on 2:1", " aspect=\"150\"", 1000, 500, Trunk{75, 375, 750, 750}},
+        {"not a number counts as 0", " aspect=\"wide\"", 640, 480, Trunk{48, 240, 480, 480}},
     };
     const QByteArray body = "><trunk x1=\"0.1\" y1=\"0.5\" x2=\"1\" y2=\"1\"/></verdaline>";
     for (const Case& c : cases) {
@@ -168,31 +158,31 @@ TEST_F(StrokesFileTest, ReaderValueRules)
     };
     const Case cases[] = {
         {"clamped to -1 and 2 units", "<trunk x1=\"-5\" y1=\"3.5\" x2=\"0.5\" y2=\"0.5\"/>",
-         {line(-100, 400, 50, 100)}},
-        {"missing y2 and a bad number read 0", "<trunk x1=\"0.1\" y1=\"abc\" x2=\"0.2\"/>", {line(10, 0, 20, 0)}},
-        {"NaN reads 0", "<trunk x1=\"nan\" y1=\"0.5\" x2=\"0.2\" y2=\"0.5\"/>", {line(0, 100, 20, 100)}},
+         {Trunk{-100, 400, 50, 100}}},
+        {"missing y2 and a bad number read 0", "<trunk x1=\"0.1\" y1=\"abc\" x2=\"0.2\"/>", {Trunk{10, 0, 20, 0}}},
+        {"NaN reads 0", "<trunk x1=\"nan\" y1=\"0.5\" x2=\"0.2\" y2=\"0.5\"/>", {Trunk{0, 100, 20, 100}}},
         {"begin and end children", "<trunk><begin x=\"0.1\" y=\"0.2\"/><junk/><end x=\"0.3\" y=\"0.4\"/></trunk>",
-         {line(10, 40, 30, 80)}},
+         {Trunk{10, 40, 30, 80}}},
         {"only a begin child is dropped", "<trunk><begin x=\"0.1\" y=\"0.2\"/></trunk>"
                                           "<trunk x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/>",
-         {line(0, 0, 100, 200)}},
+         {Trunk{0, 0, 100, 200}}},
         {"a child without y does not count", "<trunk><begin x=\"0.1\"/><end x=\"0.3\" y=\"0.4\"/></trunk>"
                                              "<trunk x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/>",
-         {line(0, 0, 100, 200)}},
+         {Trunk{0, 0, 100, 200}}},
         {"lines that round to a point are dropped", "<trunk x1=\"0.1\" y1=\"0.1\" x2=\"0.104\" y2=\"0.1024\"/>"
                                                     "<trunk x1=\"0.1\" y1=\"0.1\" x2=\"0.1051\" y2=\"0.1\"/>",
-         {line(10, 20, 11, 20)}},
+         {Trunk{10, 20, 11, 20}}},
         {"foreign elements skipped with their content",
          "<note><trunk x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></note><trunk x1=\"0.5\" y1=\"0\" x2=\"0.5\" y2=\"1\">"
          "<trunk x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></trunk>",
-         {line(50, 0, 50, 200)}},
+         {Trunk{50, 0, 50, 200}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString p =
             fixture("v.verdal", QByteArray("<?xml version=\"1.0\"?>\n<verdaline type=\"Aurora\">") + c.trunks +
                                     "</verdaline>\n");
-        TrunkList read = {line(1, 2, 3, 4)};
+        TrunkList read = {Trunk{1, 2, 3, 4}};
         ASSERT_TRUE(SF::readTrunkList(p, 100, 200, read, nullptr));
         EXPECT_EQ(c.expected, read);
     }
@@ -234,7 +224,7 @@ TEST_F(StrokesFileTest, RefusedFilesKeepTheLinesAndSayWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString p = fixture("bad.verdal", c.text);
-        TrunkList lines = {line(1, 2, 3, 4)};
+        TrunkList lines = {Trunk{1, 2, 3, 4}};
         const TrunkList before = lines;
         QString type = QStringLiteral("stale");
         EXPECT_FALSE(SF::readTrunkList(p, 100, 100, lines, &type));
@@ -283,7 +273,7 @@ TEST_F(StrokesFileTest, WritingIgnoresAPlantedTemporaryLink)
     const QString victim = path("victim.txt");
     writeText(victim, "precious");
     ASSERT_TRUE(QFile::link(victim, path("s.verdal.tmp")));
-    ASSERT_TRUE(SF::writeTrunkList(path("s.verdal"), {line(0, 0, 5, 5)}, 10, 10, nullptr));
+    ASSERT_TRUE(SF::writeTrunkList(path("s.verdal"), {Trunk{0, 0, 5, 5}}, 10, 10, nullptr));
     EXPECT_EQ(QByteArray("precious"), readAll(victim));
     EXPECT_TRUE(readAll(path("s.verdal")).contains("TrunkList"));
 }
@@ -292,7 +282,7 @@ TEST_F(StrokesFileTest, FailedWritesLeaveTheOldFileAndReportTheDetail)
 {
     // Cannot create the file at all: a folder that does not exist.
     BoxCapture boxes;
-    const TrunkList lines = {line(0, 0, 5, 5)};
+    const TrunkList lines = {Trunk{0, 0, 5, 5}};
     const QString nowhere = path("no/such/folder/x.verdal");
     EXPECT_FALSE(SF::saveTrunkList(nullptr, nowhere, &lines, 10, 10));
     ASSERT_EQ(1, boxes.texts.size());
@@ -307,7 +297,7 @@ TEST_F(StrokesFileTest, FailedWritesLeaveTheOldFileAndReportTheDetail)
     writeText(target, "old content");
     TrunkList many;
     for (int i = 0; i < 4000; ++i)
-        many.push_back(line(i, i + 1, i + 2, i + 3));
+        many.push_back(Trunk{i, i + 1, i + 2, i + 3});
     rlimit saved{};
     ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
