@@ -2,40 +2,21 @@
 // lines drawn, erased and transformed with the mouse, each edit one undo
 // step, the strokes files, and no render without a line.
 
-#include "dataview/ViewFixture.h"
+#include "ViewFilterFixture.h"
 
-#include "filters/FilterFakes.h"
-#include "filters/FiltersTestSupport.h"
 #include "filters/StrokesFile.h"
 #include "filters/TrunkToolFilter.h"
 
 #include "document/DocumentData.h"
 
-#include <QAction>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-#include <cmath>
 
 using namespace Zelto;
 using namespace Zelto::Document;
 using namespace Zelto::Document::Filters;
 using namespace Zelto::DataView;
 using namespace Zelto::DataView::Test;
-
-// FilterFakes wants this helper; the support file's own main would put the
-// test on the offscreen platform, where no GL context exists.
-namespace FiltersTest {
-DataStorage::PixelPlane::ptr_t makePlane(int w, int h, std::uint8_t value, std::uint8_t alpha)
-{
-    DataStorage::PixelPlane::ptr_t plane(new DataStorage::PixelPlane(0x201Cu, DataStorage::ElemU8, QSize(w, h)));
-    for (std::uint32_t id : {2u, 3u, 4u})
-        plane->channelRW(id)->fillRect(plane->rect(), &value);
-    plane->channelRW(DataStorage::ChannelAlpha)->fillRect(plane->rect(), &alpha);
-    return plane;
-}
-} // namespace FiltersTest
 
 namespace {
 
@@ -92,74 +73,10 @@ public:
     std::atomic<int> renders{0};
 };
 
-// The image window as the filters see it.
-class WindowView : public FilterView
-{
-public:
-    explicit WindowView(ImageWindow* w) : window(w) {}
-    QWidget* widget() override { return window; }
-    void setProgressWidget(QWidget* w, int delayMs) override { window->SetProgressWidget(w, delayMs); }
-    void setTool(QObject* tool) override { window->SetTool(dynamic_cast<AbstractTool*>(tool)); }
-    ImageWindow* window;
-};
-
-class Palette : public ToolPaletteHost
-{
-public:
-    QObject* object() override { return &owner; }
-    void addToolAction(QAction* a) override { actions.push_back(a); }
-    void addSeparator() override { actions.push_back(nullptr); }
-    bool endsWithSeparator() const override { return actions.empty() || !actions.back(); }
-    void setEnabled(bool) override {}
-    QObject owner;
-    std::vector<QAction*> actions;
-};
-
-class TrunkToolFilterTest : public WindowTest
+class TrunkToolFilterTest : public Filters::Test::ViewFilterTest<Beams7>
 {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        window->SetImagePivotZoom({400, 300}, 1.0);
-        settle();
-        ws = makeWorkSpace(800, 600);
-        view.reset(new WindowView(window.get()));
-        before.reset(new QPushButton);
-        showStroke.reset(new QPushButton);
-        for (QPushButton* b : {before.get(), showStroke.get()}) {
-            b->setCheckable(true);
-            b->setChecked(true);
-        }
-        host.btnBefore = before.get();
-        host.btnShowStroke = showStroke.get();
-        filter = new Beams7(1);
-        filter->setHost(&host);
-        filter->setView(view.get());
-        ws->SetFilter(filter.get());
-        filter->BuildToolPalette(&palette);
-        filter->AttachView();
-        settle();
-    }
-    void TearDown() override
-    {
-        filter->DetachView();
-        filter->Deactivate();
-        ws->SetFilter(nullptr);
-        WindowTest::TearDown();
-    }
-    void select(std::uint32_t id)
-    {
-        QAction* a = filter->toolActionById(id);
-        a->setChecked(true);
-        filter->OnToolPaletteTriggered(a);
-        settle();
-    }
-    QPoint viewOf(double x, double y) const
-    {
-        const DPoint v = window->ImageToViewport({x, y});
-        return QPoint(int(std::lround(v.x)), int(std::lround(v.y)));
-    }
+    RefPtr<Beams7> makeFilter() override { return RefPtr<Beams7>(new Beams7(1)); }
     // A drag whose button comes up a little past its last move (the tool
     // hears the release there, without a move to it).
     void draw(const QPoint& from, const QPoint& to)
@@ -174,29 +91,6 @@ protected:
         release(to);
         settle();
     }
-    // Undo as the workspace of a shown window reports it (document changed).
-    void undo()
-    {
-        ws->Undo();
-        filter->OnWorkSpaceChanges(0x10);
-    }
-    int undoSteps()
-    {
-        int n = 0;
-        while (ws->canUndo() && n < 50) {
-            ws->Undo();
-            ++n;
-        }
-        return n;
-    }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<WindowView> view;
-    std::unique_ptr<QPushButton> before, showStroke;
-    FilterHostUi host;
-    Palette palette;
-    RefPtr<Beams7> filter;
 };
 
 } // namespace
