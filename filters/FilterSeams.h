@@ -100,12 +100,29 @@ public:
     static void set(FilterDialogs* dialogs);
 };
 
+// One labelled integer row of the brush popup. Its widget emits
+// "finalizedValue(int)" when an edit ends; the row object is deleted with
+// its widget.
+class BrushParamRow
+{
+public:
+    virtual ~BrushParamRow() = default;
+    virtual QWidget* widget() = 0;
+    // A positive middle value makes the scale non-linear around it.
+    virtual void setRange(int minimum, int maximum, int middle) = 0;
+    virtual void setValue(int value) = 0;
+    virtual int value() const = 0;
+    virtual void setTexts(const QString& caption, const QString& statusTip) = 0;
+};
+
 // Palette services of the higher layers: the style's icon for a name and
 // the hot-key registry (the user's stored key, else the default).
 struct ToolPaletteServices
 {
     QIcon (*icon)(const QString& name) = nullptr;
     void (*registerShortcut)(QAction* action, const QString& name, const QKeySequence& defaultKey) = nullptr;
+    // The parameter rows of the brush popup; without it plain spin-box rows.
+    BrushParamRow* (*makeParamRow)(QWidget* parent) = nullptr;
 
     static ToolPaletteServices& current();
 };

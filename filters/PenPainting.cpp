@@ -178,7 +178,7 @@ void ToolFilter::buildSoftDab(BrushDab& dab, float outerRadius, int hardness)
     if (w < 1.f)
         w = std::min(1.f, R);
     const float p = R - w;
-    const int side = int(roundHalfAway(double(2.f * R + 0.5f))) + 4;
+    const int side = int(2.f * R + 0.5f) + 4; // 2R rounded half away from zero
     dab.innerRadius = inner;
     dab.outerRadius = R;
     dab.width = side;

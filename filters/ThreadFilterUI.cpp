@@ -46,8 +46,7 @@ ThreadFilterUI::~ThreadFilterUI()
         m_panel->hide();
         m_panel->deleteLater();
     }
-    delete m_progressBar;
-    m_progressBar = nullptr;
+    delete m_progressBar.data();
     // The job context's destructor stops the thread; it must not deliver to
     // a half-destroyed receiver, so stop it while this object is whole.
     stopThread();
@@ -97,6 +96,7 @@ void ThreadFilterUI::Deactivate()
 
 void ThreadFilterUI::AttachView()
 {
+    m_attached = true;
     if (!m_view || m_progressBar)
         return;
     m_progressBar = new EvalProgressBar(&progress, m_view->widget());
@@ -105,12 +105,13 @@ void ThreadFilterUI::AttachView()
 
 void ThreadFilterUI::DetachView()
 {
-    if (!m_progressBar)
-        return;
-    if (m_view)
-        m_view->setProgressWidget(nullptr, kProgressDelayMs);
-    m_progressBar->deleteLater();
-    m_progressBar = nullptr;
+    if (m_progressBar) {
+        if (m_view)
+            m_view->setProgressWidget(nullptr, kProgressDelayMs);
+        m_progressBar->deleteLater();
+        m_progressBar = nullptr;
+    }
+    m_attached = false;
 }
 
 void ThreadFilterUI::RequestDefferedUpdate()

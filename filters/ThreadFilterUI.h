@@ -47,8 +47,10 @@ public:
     EvalProgressBar* progressBar() const { return m_progressBar; }
     QWidget* panel() const { return m_panel.data(); }
 
-    // The image window's services while a view is attached (null otherwise).
-    FilterView* view() const { return m_view; }
+    // The image window's services while the filter is attached to it
+    // (between AttachView and DetachView); null otherwise.
+    FilterView* view() const { return m_attached ? m_view : nullptr; }
+    // Set by the window before it attaches the filter.
     void setView(FilterView* view) { m_view = view; }
 
 public slots:
@@ -65,9 +67,11 @@ private:
     void startThreadIfNeeded();
 
     const std::uint32_t m_requiredKind;
-    EvalProgressBar* m_progressBar = nullptr;
+    // Parented to the image window, which may go first.
+    QPointer<EvalProgressBar> m_progressBar;
     int m_timerId = -1;
     FilterView* m_view = nullptr;
+    bool m_attached = false;
 };
 
 } // namespace Filters

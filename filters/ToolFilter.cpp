@@ -1,5 +1,6 @@
 #include "filters/ToolFilter.h"
 
+#include "filters/BrushPopup.h"
 #include "filters/FilterSeams.h"
 
 #include "cmm/PlaneConversion.h"
@@ -89,9 +90,16 @@ ToolFilter::~ToolFilter()
 {
     writePenSettings();
     if (m_brushPopup) {
+        m_brushPopup->disconnect(this);
+        for (BrushParamRow* row : m_popupRows)
+            if (row)
+                row->widget()->disconnect(this);
+        if (m_popupKeyFilter)
+            m_brushPopup->removeEventFilter(m_popupKeyFilter);
         m_brushPopup->hide();
         m_brushPopup->deleteLater();
     }
+    delete m_popupKeyFilter.data();
     // Stop the worker while the derived parts (Render) still exist is the
     // effect's duty; here the base parts go, so stop before they do.
     stopThread();
@@ -443,11 +451,10 @@ void ToolFilter::storeStrokeChannels(const RectSet& region)
             return;
         slot->detach();
         const char* key = e.key;
-        DataChannel::ptr_t stored = channelFromVariant((*slot)->value(key));
-        if (stored && stored->refCount() > 2)
-            stored = DataChannel::ptr_t(new DataChannel(*stored));
-        if (!stored)
-            stored = DataChannel::ptr_t(new DataChannel);
+        // The stored channel may be shared with undo steps (through copied
+        // sections), so it is always replaced by a copy; copies share tiles.
+        const DataChannel::ptr_t old = channelFromVariant((*slot)->value(key));
+        DataChannel::ptr_t stored(old ? new DataChannel(*old) : new DataChannel);
         if (!region.isEmpty() && stored->size() == source->size())
             stored->copyRect(*source, source->rect(), QPoint(0, 0));
         else

@@ -38,6 +38,8 @@ class WorkSpace;
 
 namespace Filters {
 
+class BrushParamRow;
+class PopupKeyFilter;
 class ToolPaletteHost;
 
 // A user preset in memory: name, version text and parameter values.
@@ -293,6 +295,9 @@ public:
     const DataStorage::DataChannel& historyMask() const { return m_historyMask; }
     const DataStorage::DataChannel& strokeWorkChannel() const { return m_strokeWork; }
     const BrushDab& brushDab() const { return m_dab; }
+    // The brush popup's rows (size, hardness, pressure, opacity); null
+    // before the popup was first built.
+    BrushParamRow* brushPopupRow(int which) const { return which >= 0 && which < 4 ? m_popupRows[which] : nullptr; }
 
     // --- Pen-job painting primitives (work thread) ---
     // Hard brush into an 8-bit channel; rectangles changed are added to out.
@@ -321,6 +326,13 @@ public slots:
     virtual void OnLoadPreset(int) {}
     void ExecContextUI();
     virtual void AcceptContextUI(bool ok);
+
+private slots:
+    // The popup rows' final values go to the current pen slot.
+    void setPopupPenSize(int n);
+    void setPopupHardness(int n);
+    void setPopupPressure(int n);
+    void setPopupOpacity(int n);
 
 protected:
     // Job context.
@@ -379,6 +391,8 @@ private:
     int m_currentPreset = 0;
     QString m_editedName;
     QPointer<QWidget> m_brushPopup;
+    QPointer<PopupKeyFilter> m_popupKeyFilter;
+    BrushParamRow* m_popupRows[4] = {nullptr, nullptr, nullptr, nullptr};
     int m_savedSize = 0;
     int m_savedHardness = 0;
     int m_savedPressure = 0;
@@ -389,10 +403,21 @@ private:
     int m_resultBaseMarker = -1;
     DataStorage::PixelPlane m_cachedSource;
     bool m_strokeOpen = false;
-    std::vector<NodeInfo> m_pointQueue;
-    std::vector<NodeInfo> m_workList;
+    // A stroke point with the pen values in force when it was queued, so
+    // the work thread never reads the pen that the GUI thread may change.
+    struct QueuedPoint
+    {
+        NodeInfo node;
+        int size = 100;
+        int hardness = 100;
+        int pressure = 100;
+        int opacity = 100;
+        std::uint32_t toolId = 0;
+    };
+    std::vector<QueuedPoint> m_pointQueue;
+    std::vector<QueuedPoint> m_workList;
     QMutex m_queueMutex;
-    NodeInfo m_lastPoint;
+    QueuedPoint m_lastPoint;
     DataStorage::PixelPlane m_result;
     DataStorage::RectSet m_batchRegion;
     DataStorage::RectSet m_strokeRegion;
@@ -408,7 +433,7 @@ private:
     DataStorage::DataPyramid m_maskPyramid;
     DataStorage::DataPyramid m_duoMaskPyramid;
     DataStorage::DataPyramid m_shieldPyramid;
-    // Pen values read by the running pen job, copied when it is handed over.
+    // Pen values of the point the pen job paints now (work thread only).
     int m_jobPenSize = 100;
     int m_jobPenHardness = 100;
     int m_jobPenPressure = 100;

@@ -81,8 +81,16 @@ void ToolFilter::DoFillJobData(const NodeInfo* point)
         return;
     }
     if (point) {
+        QueuedPoint queued;
+        queued.node = *point;
+        const int slot = m_pen.currentPen();
+        queued.size = m_pen.penSize(slot);
+        queued.hardness = m_pen.hardness(slot);
+        queued.pressure = m_pen.pressure(slot);
+        queued.opacity = m_pen.opacity(slot);
+        queued.toolId = m_currentToolId;
         QMutexLocker lock(&m_queueMutex);
-        m_pointQueue.push_back(*point);
+        m_pointQueue.push_back(queued);
     } else {
         if (deferredUpdatePending())
             return;
@@ -111,14 +119,6 @@ void ToolFilter::DoFillJobData(const NodeInfo* point)
         m_jobFlags |= Job::FlagRequested;
         RememberLastRun();
     }
-    // The pen values the work thread will read are taken here, under the
-    // thread's mutex, so the popup may change the pen meanwhile.
-    const int slot = m_pen.currentPen();
-    m_jobPenSize = m_pen.penSize(slot);
-    m_jobPenHardness = m_pen.hardness(slot);
-    m_jobPenPressure = m_pen.pressure(slot);
-    m_jobPenOpacity = m_pen.opacity(slot);
-    m_jobToolId = m_currentToolId;
     SetJobEnabled(true);
 }
 
@@ -191,13 +191,18 @@ void ToolFilter::EvalJobPen()
 {
     trace("EvalJobPen()\n");
     m_workList.insert(m_workList.begin(), m_lastPoint);
-    const double r = m_jobPenSize / 2.0;
     std::size_t walked = 0;
     for (std::size_t i = 1; i < m_workList.size(); ++i) {
         if (!isActive())
             break;
-        const NodeInfo& p = m_workList[i - 1];
-        NodeInfo& q = m_workList[i];
+        const NodeInfo& p = m_workList[i - 1].node;
+        NodeInfo& q = m_workList[i].node;
+        m_jobPenSize = m_workList[i].size;
+        m_jobPenHardness = m_workList[i].hardness;
+        m_jobPenPressure = m_workList[i].pressure;
+        m_jobPenOpacity = m_workList[i].opacity;
+        m_jobToolId = m_workList[i].toolId;
+        const double r = m_jobPenSize / 2.0;
         walked = i;
         switch (q.kind) {
         case NodeInfo::Begin:
@@ -245,7 +250,7 @@ void ToolFilter::EvalJobPen()
     m_workList.clear();
     if (m_strokeOpen) {
         if (isActive())
-            BlendResult(m_lastPoint.mode);
+            BlendResult(m_lastPoint.node.mode);
         emitToGUI(isActive() ? Job::TagRegion : Job::TagRollback, nullptr);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "filters/ToolFilter.h"
 
+#include "filters/BrushPopup.h"
 #include "filters/FilterSeams.h"
 
 #include "document/WorkSpace.h"
@@ -17,6 +18,7 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace Zelto {
@@ -196,6 +198,17 @@ ToolRecord* ToolFilter::findToolByAction(QAction* action)
 
 void ToolFilter::Retranslate()
 {
+    if (m_brushPopup) {
+        auto tr = [](const char* text) { return QCoreApplication::translate("Zelto::Document::Filters::ToolFilter", text); };
+        m_popupRows[0]->setTexts(tr("Pen size"), tr("PEN_SIZE_PARAM_HINT"));
+        m_popupRows[1]->setTexts(tr("Hardness"), tr("PEN_HARDNESS_PARAM_HINT"));
+        if (m_pen.cursorMode() != 7) {
+            m_popupRows[3]->setTexts(tr("Strength"), tr("PEN_OPACITY_PARAM_HINT"));
+        } else {
+            m_popupRows[2]->setTexts(tr("Scatter Density"), tr("PEN_ScatterDensity_PARAM_HINT"));
+            m_popupRows[3]->setTexts(tr("Scatter Opacity"), tr("PEN_ScatterOpacity_PARAM_HINT"));
+        }
+    }
     if (m_palette) {
         const std::pair<QAction*, const OwnTool*> actions[] = {{m_historyAction, ownTool(ToolId::HistoryBrush)},
                                                                {m_handAction, ownTool(ToolId::Hand)},
@@ -212,9 +225,57 @@ void ToolFilter::Retranslate()
 
 QWidget* ToolFilter::PenContextPopup()
 {
-    // The popup's rows live in the widget layer; the window builds the
-    // popup through its own override.
-    return nullptr;
+    FilterView* v = view();
+    if (!v)
+        return nullptr;
+    const int slot = m_pen.currentPen();
+    m_savedSize = m_pen.penSize(slot);
+    m_pen.penParams(m_savedHardness, m_savedPressure, m_savedOpacity);
+    const int saved[4] = {m_savedSize, m_savedHardness, m_savedPressure, m_savedOpacity};
+    if (m_brushPopup) {
+        for (int i = 0; i < 4; ++i)
+            m_popupRows[i]->setValue(saved[i]);
+    } else {
+        auto* popup = new QWidget(v->widget(), Qt::Popup | Qt::FramelessWindowHint);
+        popup->setMinimumWidth(230);
+        popup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto* layout = new QVBoxLayout(popup);
+        layout->setContentsMargins(6, 6, 6, 6);
+        layout->setSpacing(2);
+        const ToolPaletteServices& services = ToolPaletteServices::current();
+        const struct
+        {
+            int minimum, maximum, middle;
+            const char* slot;
+        } rows[4] = {{1, 1000, 100, SLOT(setPopupPenSize(int))},
+                     {0, 100, 0, SLOT(setPopupHardness(int))},
+                     {1, 100, 0, SLOT(setPopupPressure(int))},
+                     {1, 100, 0, SLOT(setPopupOpacity(int))}};
+        for (int i = 0; i < 4; ++i) {
+            BrushParamRow* row = services.makeParamRow ? services.makeParamRow(popup) : new PlainParamRow(popup);
+            row->setRange(rows[i].minimum, rows[i].maximum, rows[i].middle);
+            row->setValue(saved[i]);
+            connect(row->widget(), SIGNAL(finalizedValue(int)), this, rows[i].slot);
+            layout->addWidget(row->widget());
+            m_popupRows[i] = row;
+        }
+        if (!m_popupKeyFilter) {
+            m_popupKeyFilter = new PopupKeyFilter(v->widget());
+            connect(m_popupKeyFilter.data(), &PopupKeyFilter::accept, this, &ToolFilter::AcceptContextUI);
+        }
+        popup->installEventFilter(m_popupKeyFilter);
+        m_brushPopup = popup;
+    }
+    const int mode = m_pen.cursorMode();
+    if (mode == 7)
+        m_popupRows[0]->setRange(50, 1000, 200);
+    else
+        m_popupRows[0]->setRange(1, 1000, 100);
+    m_popupRows[1]->widget()->setVisible(mode == 6);
+    m_popupRows[2]->widget()->setVisible(mode == 7);
+    m_popupRows[3]->widget()->setVisible(mode == 6 || mode == 7);
+    Retranslate();
+    return m_brushPopup;
 }
 
 void ToolFilter::ExecContextUI()
@@ -223,15 +284,13 @@ void ToolFilter::ExecContextUI()
     QWidget* popup = PenContextPopup();
     if (!popup)
         return;
-    QPoint pos = QCursor::pos() - QPoint(2, 2);
+    const QPoint pointer = QCursor::pos();
     const QSize size = popup->sizeHint().expandedTo(popup->minimumSize());
-    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
-        const QRect area = screen->availableGeometry();
-        if (pos.x() + size.width() > area.right() + 1)
-            pos.rx() -= pos.x() + size.width() - (area.right() + 1);
-        if (pos.y() + size.height() > area.bottom() + 1)
-            pos.ry() -= pos.y() + size.height() - (area.bottom() + 1);
-    }
+    QPoint pos = pointer - QPoint(2, 2);
+    if (QScreen* screen = QGuiApplication::screenAt(pointer))
+        pos = popupPosition(pointer, size, screen->availableGeometry());
+    if (m_popupKeyFilter)
+        m_popupKeyFilter->reset();
     popup->move(pos);
     popup->show();
     popup->activateWindow();
@@ -245,6 +304,26 @@ void ToolFilter::AcceptContextUI(bool ok)
     }
     if (m_brushPopup)
         m_brushPopup->hide();
+}
+
+void ToolFilter::setPopupPenSize(int n)
+{
+    m_pen.setPenSize(m_pen.currentPen(), n);
+}
+
+void ToolFilter::setPopupHardness(int n)
+{
+    m_pen.setHardness(m_pen.currentPen(), n);
+}
+
+void ToolFilter::setPopupPressure(int n)
+{
+    m_pen.setPressure(m_pen.currentPen(), n);
+}
+
+void ToolFilter::setPopupOpacity(int n)
+{
+    m_pen.setOpacity(m_pen.currentPen(), n);
 }
 
 } // namespace Filters

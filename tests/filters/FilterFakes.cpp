@@ -172,7 +172,8 @@ SeamsScope::~SeamsScope()
     setFilterSettings(nullptr);
 }
 
-std::unique_ptr<WorkSpace> makeWorkSpace(int w, int h, std::uint8_t value)
+std::unique_ptr<WorkSpace> makeWorkSpace(int w, int h, std::uint8_t value,
+                                         const std::function<void(DocumentData&, Layer&)>& adjust)
 {
     auto ws = std::make_unique<WorkSpace>(3, false);
     DocumentData::ptr_t doc = makeCow<DocumentData>();
@@ -183,6 +184,8 @@ std::unique_ptr<WorkSpace> makeWorkSpace(int w, int h, std::uint8_t value)
     layer->setName(QStringLiteral("Layer 1"));
     layer->setPlane(FiltersTest::makePlane(w, h, value));
     layer->setChannels(0x201C);
+    if (adjust)
+        adjust(*doc, *layer);
     doc->addLayer(layer, 0, 0, LayerGroup::kAbove);
     snapshots_t snaps;
     snaps.list.push_back({doc, QString()});

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -125,6 +126,24 @@ public:
     std::vector<Overlay> overlays;
 };
 
+// A palette that lists what it is given.
+class FakePalette : public QObject, public ToolPaletteHost
+{
+    Q_OBJECT
+public:
+    QObject* object() override { return this; }
+    void addToolAction(QAction* action) override { entries.push_back(action); }
+    void addSeparator() override { entries.push_back(nullptr); }
+    bool endsWithSeparator() const override { return entries.empty() || entries.back() == nullptr; }
+    void setEnabled(bool on) override { enabled = on; }
+
+    std::vector<QAction*> entries; // null: a separator
+    bool enabled = true;
+
+signals:
+    void actionTriggered(QAction* action);
+};
+
 // Delivers timer events only when advanced.
 class FakeClock : public FilterClock
 {
@@ -175,8 +194,10 @@ struct SeamsScope
 };
 
 // A workspace whose document (w x h) holds raster layer 1, selected, with
-// every colour value `value`.
-std::unique_ptr<WorkSpace> makeWorkSpace(int w, int h, std::uint8_t value = 10);
+// every colour value `value`; adjust may change the layer and document
+// before the workspace opens it.
+std::unique_ptr<WorkSpace> makeWorkSpace(int w, int h, std::uint8_t value = 10,
+                                         const std::function<void(DocumentData&, Layer&)>& adjust = {});
 
 // Processes events until the predicate holds or the time runs out.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);

@@ -286,7 +286,12 @@ protected:
 TEST_F(PenJobTest, ClickPaintsOneDiscAndCommitsOneEditStep)
 {
     click(20, 30, 255);
-    EXPECT_EQ(filter->tags, (std::vector<int>{Job::TagBegin, Job::TagCommit}));
+    // The two points may come in one batch or two (then a region update).
+    ASSERT_GE(filter->tags.size(), 2u);
+    EXPECT_EQ(filter->tags.front(), Job::TagBegin);
+    EXPECT_EQ(filter->tags.back(), Job::TagCommit);
+    for (std::size_t i = 1; i + 1 < filter->tags.size(); ++i)
+        EXPECT_EQ(filter->tags[i], Job::TagRegion);
     EXPECT_EQ(busyCodes, std::vector<std::uint32_t>{Job::UndoEdit});
     // Odd diameter 7: the centre stays on pixel (20, 30), radius 3.5.
     for (int y = 24; y < 37; ++y)
@@ -332,6 +337,48 @@ TEST_F(PenJobTest, TheJobTraceCarriesNoAddresses)
         sawFill = sawFill || line.startsWith(QStringLiteral("DoFillJobData"));
     }
     EXPECT_TRUE(sawFill);
+}
+
+} // namespace
+
+namespace {
+
+// The History Brush paints the host's picture back into a committed result.
+TEST_F(JobFlowTest, HistoryBrushRestoresTheSourceUnderTheStroke)
+{
+    activate();
+    filter->current.strength = 200;
+    run(true, false);
+    ASSERT_EQ(layerRed(40, 40), 200);
+
+    filter->addStrokeTool(ToolId::HistoryBrush, PenKind::ResultBrush);
+    filter->selectTool(ToolId::HistoryBrush);
+    filter->OnToolSelected(true); // soft dab brush on pen slot 6
+    filter->pen().setPenSize(6, 20);
+    filter->pen().setPenParams(100, 100, 100);
+    filter->tags.clear();
+    busyCodes.clear();
+    for (std::uint32_t kind : {NodeInfo::Begin, NodeInfo::Continue, NodeInfo::End}) {
+        NodeInfo p;
+        p.kind = kind;
+        p.x = kind == NodeInfo::Begin ? 30 : kind == NodeInfo::Continue ? 40 : 50;
+        p.y = 40;
+        p.mode = 6;
+        filter->OnNewPoint(p);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        return !filter->tags.empty() && filter->tags.back() == Job::TagCommit && !filter->strokeOpen() &&
+               !filter->isBusy();
+    }));
+    EXPECT_EQ(busyCodes, std::vector<std::uint32_t>{Job::UndoEdit});
+    for (int x : {30, 35, 40, 45, 50})
+        EXPECT_EQ(layerRed(x, 40), 10) << "fully restored along the stroke at " << x;
+    EXPECT_EQ(layerRed(40, 52), 200) << "beyond the brush";
+    EXPECT_EQ(layerRed(5, 5), 200);
+    EXPECT_TRUE(filter->readHaveResult()) << "a result-brush stroke keeps the result";
+
+    ws->Undo();
+    EXPECT_EQ(layerRed(40, 40), 200) << "the stroke is one undo step";
 }
 
 } // namespace
