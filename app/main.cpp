@@ -3,12 +3,16 @@
 #include "RPC/HostBridge.h"
 #include "cmm/EngineHooks.h"
 #include "cmm/Profile.h"
+#include "dataview/GuideSet.h"
+#include "dataview/ImageWindow.h"
+#include "dataview/ViewStyle.h"
 #include "RPC/PluginEntry.h"
 #include "kernel/Logger.h"
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
 #include "resources/Resources.h"
 #include "style/Style.h"
+#include "style/StyleImages.h"
 #include "window/PluginUI.h"
 
 #include <cstdio>
@@ -40,6 +44,14 @@ void registerPlugin()
     hooks.applyStyle = &Style::uiScale;
     Zelto::Glue::setPluginUiHooks(hooks);
     Zelto::Glue::setPluginEntryPoint(&Zelto::Glue::slave_ENTRYPOINT);
+}
+
+// Every image window gets its guide set (rulers, guidelines, grids,
+// snapping); its rulers and the guide tool take their cursors from the skins.
+void registerImageView()
+{
+    Zelto::DataView::ImageWindow::SetGuideSetFactory(&Zelto::DataView::GuideSet::Create);
+    Zelto::DataView::ViewStyle::setCursorLoader(&Style::cursor);
 }
 
 // Colour values and planes convert through the colour engine; the host
@@ -76,6 +88,7 @@ int main(int argc, char** argv)
     ZeltoApplication::setResourceHooks(&Zelto::Resources::registerBundles, &Zelto::Resources::unregisterBundles);
     registerPlugin();
     registerColorEngine();
+    registerImageView();
     Zelto::Glue::ProcessHooks hooks;
     hooks.installMessage = &installMessage;
     hooks.startLogging = &startLogging;

@@ -53,7 +53,7 @@ DPoint SnappingBase::SnapOffset(const DPoint& imagePoint)
     GuideSetHooks* guides = snapWindow ? snapWindow->GetGuideSet() : nullptr;
     if (!guides)
         return {};
-    const uint32_t kinds = (guides->SnapKinds() | SnapToolBits) & GetSnapKinds();
+    const uint32_t kinds = (guides->SnapKinds() | SnapToolOnlyBits) & GetSnapKinds();
     int snapped[2] = {0, 0};
     const DPoint d = guides->SnapPoint(imagePoint, snapped, kinds);
     snappedX = snapped[0];

@@ -5,6 +5,7 @@
 // with the temporary mode, a millisecond time stamp and tablet data. A tool
 // that consumes an event sets `handled`; the window then swallows it.
 
+#include "dataview/SnapKinds.h"
 #include "dataview/ViewTypes.h"
 
 #include <QPoint>
@@ -34,20 +35,7 @@ struct PenState
     int pointerType = 0;  // 1 pen, 2 cursor, 3 eraser
 };
 
-// Snap target kinds a tool may accept.
-enum SnapKind : uint32_t {
-    SnapImage = 0x1,
-    SnapGrid = 0x2,
-    SnapSources = 0x4,
-    SnapGuides = 0x8,
-    SnapLayers = 0x20,
-    SnapPoints = 0x40,
-    SnapCentres = 0x80,
-    SnapNoX = 0x100,
-    SnapNoY = 0x200,
-};
-// The bits that always come from the tool, never from the guide set.
-constexpr uint32_t SnapToolBits = SnapCentres | SnapNoX | SnapNoY;
+// What a tool snaps to unless it says otherwise.
 constexpr uint32_t DefaultSnapKinds = SnapImage | SnapGrid | SnapSources | SnapGuides;
 
 // Cursor modes of UpdateCursor.

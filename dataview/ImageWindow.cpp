@@ -275,92 +275,68 @@ FastViewport* ImageWindow::IsMouseOverViewport(const QPoint& globalPos) const
 
 // --- view slots -----------------------------------------------------------
 
-void ImageWindow::Reset()
+template <class F>
+void ImageWindow::viewSlot(F change)
 {
     if (!multiViewport)
         return;
-    multiViewport->Reset();
+    change(*multiViewport);
     restartDeferred(kDeferAfterSlot);
+}
+
+void ImageWindow::Reset()
+{
+    viewSlot([](MultiViewport& v) { v.Reset(); });
 }
 
 void ImageWindow::FitRect2Viewport(const IRect& imageRect, bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->FitRect2Viewport(imageRect, testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.FitRect2Viewport(imageRect, testZoomRange); });
 }
 
 void ImageWindow::Fit2Viewport(bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->Fit2Viewport(testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.Fit2Viewport(testZoomRange); });
 }
 
 void ImageWindow::FitWidth2Viewport(bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->FitWidth2Viewport(testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.FitWidth2Viewport(testZoomRange); });
 }
 
 void ImageWindow::FitHeight2Viewport(bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->FitHeight2Viewport(testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.FitHeight2Viewport(testZoomRange); });
 }
 
 void ImageWindow::FitFilled2Viewport(bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->FitFilled2Viewport(testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.FitFilled2Viewport(testZoomRange); });
 }
 
 void ImageWindow::SetImagePivot(const DPoint& pivot, bool testPivotChange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->SetImagePivot(pivot, testPivotChange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.SetImagePivot(pivot, testPivotChange); });
 }
 
 void ImageWindow::SetImageZoom(double zoom, bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->SetImageZoom(zoom, testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.SetImageZoom(zoom, testZoomRange); });
 }
 
 void ImageWindow::SetImagePivotZoom(const DPoint& pivot, double zoom, bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->SetImagePivotZoom(pivot, zoom, testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.SetImagePivotZoom(pivot, zoom, testZoomRange); });
 }
 
 void ImageWindow::SetImageScale(const DPoint& scale, bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->SetImageScale(scale, testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.SetImageScale(scale, testZoomRange); });
 }
 
 void ImageWindow::SetImagePivotScale(const DPoint& pivot, const DPoint& scale, bool testZoomRange)
 {
-    if (!multiViewport)
-        return;
-    multiViewport->SetImagePivotScale(pivot, scale, testZoomRange);
-    restartDeferred(kDeferAfterSlot);
+    viewSlot([&](MultiViewport& v) { v.SetImagePivotScale(pivot, scale, testZoomRange); });
 }
 
 // --- tools, filter, navigator -----------------------------------------------
@@ -541,32 +517,32 @@ void ImageWindow::OnSetBaseImage()
     emit SetBaseImage();
 }
 
-void ImageWindow::OnImageZoomed(double zoom)
+template <class F>
+void ImageWindow::notifyView(F notify)
 {
     UpdateScrolls();
-    forViewTools(3, [zoom](AbstractTool& t) { t.OnImageZoomed(zoom); });
+    forViewTools(3, notify);
     if (filter)
-        filter->OnImageZoomed(zoom);
+        notify(*filter);
+}
+
+void ImageWindow::OnImageZoomed(double zoom)
+{
+    notifyView([zoom](auto& t) { t.OnImageZoomed(zoom); });
     emit ImageZoomed(zoom);
     viewChanged();
 }
 
 void ImageWindow::OnViewportMoved(const DPoint& pivot)
 {
-    UpdateScrolls();
-    forViewTools(3, [&pivot](AbstractTool& t) { t.OnViewportMoved(pivot); });
-    if (filter)
-        filter->OnViewportMoved(pivot);
+    notifyView([&pivot](auto& t) { t.OnViewportMoved(pivot); });
     emit ViewportMoved(pivot);
     viewChanged();
 }
 
 void ImageWindow::OnViewportSized(const ISize& size)
 {
-    UpdateScrolls();
-    forViewTools(3, [&size](AbstractTool& t) { t.OnViewportSized(size); });
-    if (filter)
-        filter->OnViewportSized(size);
+    notifyView([&size](auto& t) { t.OnViewportSized(size); });
     emit ViewportSized(size);
     viewChanged();
 }
@@ -647,7 +623,7 @@ void ImageWindow::SetProgressWidget(QWidget* widget, int delayMs)
     if (widget == windowLayout->ProgressWidget())
         return;
     windowLayout->SetProgressWidget(widget);
-    if (windowLayout->ProgressWidget())
+    if (widget && windowLayout->ProgressWidget() == widget)
         QTimer::singleShot(delayMs, this, &ImageWindow::ShowProgressWidget);
 }
 

@@ -175,6 +175,9 @@ protected:
     void timerEvent(QTimerEvent* e) override;
 
 private:
+    // Runs a view change on the multi-viewport, then waits for quiet.
+    template <class F>
+    void viewSlot(F change);
     void restartDeferred(int ms);
     // A view signal arrived: the update follows after a quiet time, or after
     // the release when a scroll bar is being dragged.
@@ -199,9 +202,14 @@ private:
     bool routeMouse(QEvent* e, int64_t now);
     bool routeKeyPress(QKeyEvent* e, int64_t now);
     bool routeKeyRelease(QKeyEvent* e, int64_t now);
+    bool routeOtherKey(QKeyEvent* e, int64_t now, bool press);
     bool routeWheel(QWheelEvent* e, int64_t now);
     template <class F>
     void forViewTools(uint32_t bit, F f);
+    // A view signal: scroll bars, then the tools working in a viewport and
+    // the filter hear of it.
+    template <class F>
+    void notifyView(F notify);
 
     MultiViewport* multiViewport = nullptr;
     ImageWindowLayout* windowLayout = nullptr;

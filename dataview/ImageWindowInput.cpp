@@ -392,7 +392,9 @@ bool ImageWindow::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyRelease:
         return routeKeyRelease(static_cast<QKeyEvent*>(e), now);
     case QEvent::Enter: {
-        const QPoint p = static_cast<QEnterEvent*>(e)->globalPos();
+        // Not every Enter carries a position.
+        const auto* enter = dynamic_cast<QEnterEvent*>(e);
+        const QPoint p = enter ? enter->globalPos() : QCursor::pos();
         FastViewport* v = multiViewport->ViewportAt(p, true);
         SetHoverViewport(v ? v : GetActiveViewport(), p);
         return false;
@@ -550,76 +552,66 @@ bool ImageWindow::routeMouse(QEvent* e, int64_t now)
 
 bool ImageWindow::routeKeyPress(QKeyEvent* e, int64_t now)
 {
-    const int k = e->key();
-    const Qt::KeyboardModifiers M = e->modifiers();
-    const bool r = e->isAutoRepeat();
-    bool handled = false;
-    if (k == Qt::Key_Space) {
-        if (temporaryActive)
-            return temporaryTool == &spaceHand;
-        if (tool && !tool->AllowHandWhilePressed() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
-            return false;
-        if (multiViewport->GetActiveIndex() > 1)
-            return false;
-        if (r)
-            return true;
-        SwitchSpaceHand(1);
-        if (heldButtons & Qt::LeftButton)
-            spaceHand.MousePress(savedPos, heldButtons, heldModifiers, Qt::LeftButton, handled, now, nullptr);
-        return true;
-    }
-    if (temporaryActive) {
-        if (accepts(temporaryTool))
-            temporaryTool->KeyPress(k, M, r, handled, now);
-        return handled;
-    }
-    const Qt::KeyboardModifier own = modifierOfKey(k);
-    if (own != Qt::NoModifier && (heldModifiers & own)) {
-        heldModifiers &= ~Qt::KeyboardModifiers(own);
+    if (e->key() != Qt::Key_Space)
+        return routeOtherKey(e, now, true);
+    if (temporaryActive)
+        return temporaryTool == &spaceHand;
+    if (tool && !tool->AllowHandWhilePressed() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
         return false;
+    if (multiViewport->GetActiveIndex() > 1)
+        return false;
+    if (e->isAutoRepeat())
+        return true;
+    SwitchSpaceHand(1);
+    if (heldButtons & Qt::LeftButton) {
+        // A drag under way goes on as a hand drag.
+        bool handled = false;
+        spaceHand.MousePress(savedPos, heldButtons, heldModifiers, Qt::LeftButton, handled, now, nullptr);
     }
-    const Qt::KeyboardModifiers M2 = reconciled(M);
-    if (accepts(tool)) {
-        tool->KeyPress(k, M2, r, handled, now);
-        if (handled)
-            return true;
-    }
-    if (filter)
-        filter->KeyPress(k, M2, r, handled, now);
-    return handled;
+    return true;
 }
 
 bool ImageWindow::routeKeyRelease(QKeyEvent* e, int64_t now)
 {
+    if (e->key() != Qt::Key_Space)
+        return routeOtherKey(e, now, false);
+    if (!temporaryActive || temporaryTool != &spaceHand)
+        return false;
+    if (!e->isAutoRepeat())
+        SwitchSpaceHand(-1);
+    return true;
+}
+
+bool ImageWindow::routeOtherKey(QKeyEvent* e, int64_t now, bool press)
+{
+    using ToolKey = void (AbstractTool::*)(int, Qt::KeyboardModifiers, bool, bool&, int64_t);
+    using FilterKey = void (AbstractFilter::*)(int, Qt::KeyboardModifiers, bool, bool&, int64_t);
+    const ToolKey toolKey = press ? &AbstractTool::KeyPress : &AbstractTool::KeyRelease;
+    const FilterKey filterKey = press ? &AbstractFilter::KeyPress : &AbstractFilter::KeyRelease;
     const int k = e->key();
-    const Qt::KeyboardModifiers M = e->modifiers();
     const bool r = e->isAutoRepeat();
     bool handled = false;
-    if (k == Qt::Key_Space) {
-        if (!temporaryActive || temporaryTool != &spaceHand)
-            return false;
-        if (!r)
-            SwitchSpaceHand(-1);
-        return true;
-    }
     if (temporaryActive) {
         if (accepts(temporaryTool))
-            temporaryTool->KeyRelease(k, M, r, handled, now);
+            (temporaryTool->*toolKey)(k, e->modifiers(), r, handled, now);
         return handled;
     }
+    // A press of a modifier the tool already believes down, or a release of
+    // one whose press it never saw, stays hidden from it once.
+    Qt::KeyboardModifiers& pending = press ? heldModifiers : suppressedModifiers;
     const Qt::KeyboardModifier own = modifierOfKey(k);
-    if (own != Qt::NoModifier && (suppressedModifiers & own)) {
-        suppressedModifiers &= ~Qt::KeyboardModifiers(own);
+    if (own != Qt::NoModifier && (pending & own)) {
+        pending &= ~Qt::KeyboardModifiers(own);
         return false;
     }
-    const Qt::KeyboardModifiers M2 = reconciled(M);
+    const Qt::KeyboardModifiers M = reconciled(e->modifiers());
     if (accepts(tool)) {
-        tool->KeyRelease(k, M2, r, handled, now);
+        (tool->*toolKey)(k, M, r, handled, now);
         if (handled)
             return true;
     }
     if (filter)
-        filter->KeyRelease(k, M2, r, handled, now);
+        (filter->*filterKey)(k, M, r, handled, now);
     return handled;
 }
 

@@ -3,6 +3,7 @@
 #include "dataview/GuideSetHooks.h"
 #include "dataview/MultiViewport.h"
 #include "gpu/FastViewport.h"
+#include "gpu/GPUCaps.h"
 #include "gpu/GPUWidget.h"
 #include "gui/GuiStyle.h"
 #include "gui/Sliders.h"
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVariant>
-#include <QWidgetItem>
 
 namespace Zelto {
 namespace DataView {
@@ -140,8 +140,10 @@ QSize ImageWindowLayout::minimumSize() const
 
 void ImageWindowLayout::place(QWidget* w, int left, int top, int right, int bottom)
 {
-    QWidgetItem item(w);
-    item.setGeometry(QRect(left, top, right - left, bottom - top));
+    // The rectangles are the widgets' own (no layout-item margins of a
+    // style); only their size limits apply.
+    const QSize s = QSize(right - left, bottom - top).boundedTo(w->maximumSize()).expandedTo(w->minimumSize());
+    w->setGeometry(left, top, s.width(), s.height());
 }
 
 void ImageWindowLayout::setGeometry(const QRect& r)
@@ -218,6 +220,13 @@ void ImageWindowLayout::UpdateSplitterColor()
 
 void ImageWindowLayout::SetProgressWidget(QWidget* widget)
 {
+    // A widget its parent's layout already places would be moved by two
+    // layouts at once.
+    if (widget && widget->parentWidget() && widget->parentWidget()->layout() &&
+        widget->parentWidget()->layout()->indexOf(widget) >= 0) {
+        qCCritical(lcGpu, "ProgressWidget has parent layout\n");
+        return;
+    }
     if (progressWidget && progressWidget != widget) {
         progressWidget->setProperty(kReshowProgress, QVariant());
         if (!progressWidget->isHidden())

@@ -444,7 +444,8 @@ void Navigator::UpdateViewRect()
     t.at(2, 0) = x1;
     t.at(2, 1) = y1;
     frame.SetTransform(t);
-    frame.SetVisible(true);
+    // A press outside the frame hides it for the rest of that drag.
+    frame.SetVisible(!(dragging && frameHiddenForDrag));
     frame.EndUpdate();
 
     veil.BeginUpdate();
@@ -490,6 +491,7 @@ bool Navigator::eventFilter(QObject* o, QEvent* e)
         if (me->button() != Qt::LeftButton)
             return false;
         dragging = true;
+        frameHiddenForDrag = false;
         const QPoint local = viewport->MapFromGlobal(me->globalPos());
         const DPoint p = mainImagePoint(local);
         if (!frame.HitTest({double(local.x()), double(local.y())}, 0).empty()) {
@@ -498,6 +500,7 @@ bool Navigator::eventFilter(QObject* o, QEvent* e)
             UpdateViewRect();
         } else {
             dragOffset = {};
+            frameHiddenForDrag = true;
             frame.SetVisible(false);
             view->SetImagePivot(p, true);
         }
@@ -516,6 +519,7 @@ bool Navigator::eventFilter(QObject* o, QEvent* e)
         if (me->button() != Qt::LeftButton || !dragging)
             return false;
         dragging = false;
+        frameHiddenForDrag = false;
         UpdateViewRect();
         view->EmitDefferedUpdate(false);
         return true;
@@ -564,7 +568,8 @@ void Navigator::OnZoomEdit()
         text.truncate(percentAt);
     bool ok = false;
     const double value = locale().toDouble(text.trimmed(), &ok);
-    if (!ok)
+    // "inf" and "nan" convert too, but name no zoom.
+    if (!ok || !std::isfinite(value))
         return;
     const double p = roundOneDecimal(value);
     if (roundHalfAway(p * 10) == roundHalfAway(view->GetImageZoom() * 100 * 10))

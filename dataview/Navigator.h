@@ -94,6 +94,7 @@ private:
     DPoint scale{1.0, 1.0};
     bool fitted = false;
     bool dragging = false;
+    bool frameHiddenForDrag = false;
     DPoint dragOffset;
     QColor frameColour{190, 60, 60, 255};
     QColor dragColour{0, 255, 0, 255};

@@ -6,6 +6,8 @@
 
 #include <QMetaType>
 
+#include <limits>
+
 namespace Zelto {
 namespace DataView {
 
@@ -26,10 +28,18 @@ struct ISize
     bool operator!=(const ISize& o) const { return !(*this == o); }
 };
 
-// Half away from zero, as every double-to-int conversion of the view does.
+// Half away from zero, as every double-to-int conversion of the view does;
+// saturating (and 0 for NaN) so that no value converts out of range.
 inline int roundHalfAway(double v)
 {
-    return int(v < 0 ? v - 0.5 : v + 0.5);
+    if (v != v)
+        return 0;
+    const double r = v < 0 ? v - 0.5 : v + 0.5;
+    if (r >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(r);
 }
 
 }  // namespace DataView

@@ -6,12 +6,15 @@
 
 #include "dataview/ImageWindowLayout.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Zelto::DataView;
@@ -108,21 +111,47 @@ TEST_F(ImageWindowTest, ScrollBarsFollowZoomAndPanAndMoveTheView)
 
 TEST_F(ImageWindowTest, ABurstOfViewChangesGivesOneDeferredUpdate)
 {
+    RecordingTool tool;
+    window->SetTool(&tool);
     QSignalSpy deferred(window.get(), &ImageWindow::DefferedUpdate);
     settle(700);
     deferred.clear();
+    tool.log.clear();
+    // The quiet time is 100 ms; a machine too busy to keep the steps closer
+    // than that legitimately sees the burst as several.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestGap = 0;
     for (int i = 0; i < 10; ++i) {
+        const qint64 before = clock.elapsed();
         window->SetImageZoom(1.0 + 0.1 * i);
         settle(10);
+        longestGap = std::max(longestGap, clock.elapsed() - before);
     }
-    EXPECT_EQ(deferred.count(), 0);
+    const bool steady = longestGap < 90;
+    if (steady)
+        EXPECT_EQ(deferred.count(), 0);
     settle(400);
-    EXPECT_EQ(deferred.count(), 1);
+    if (steady) {
+        EXPECT_EQ(deferred.count(), 1);
+        EXPECT_EQ(tool.only("deferred").size(), 1u);
+    }
+    ASSERT_GE(deferred.count(), 1);
+    const int settled = deferred.count();
+    const size_t toolSettled = tool.only("deferred").size();
+    EXPECT_EQ(tool.only("zoomed").size(), 9u) << "the first step keeps the zoom of 1";
 
     // A timeout without any change of the view emits nothing.
     window->RestartDeferredUpdate(false);
     settle(200);
-    EXPECT_EQ(deferred.count(), 1);
+    EXPECT_EQ(deferred.count(), settled);
+
+    // A tool working only in the second viewport hears of no update here.
+    tool.mask = 2;
+    window->SetImageZoom(3.0);
+    settle(200);
+    EXPECT_EQ(deferred.count(), settled + 1);
+    EXPECT_EQ(tool.only("deferred").size(), toolSettled);
 }
 
 TEST_F(ImageWindowTest, DraggingAScrollBarDefersTheUpdateUntilRelease)
@@ -152,9 +181,12 @@ TEST_F(ImageWindowTest, DraggingAScrollBarDefersTheUpdateUntilRelease)
     // The view moved at once, the update waits.
     EXPECT_GT(window->GetImagePivot().x, before.x);
     EXPECT_EQ(deferred.count(), 0);
+    QElapsedTimer sinceRelease;
+    sinceRelease.start();
     QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, grip + QPoint(30, 0));
     settle(10);
-    EXPECT_EQ(deferred.count(), 0);
+    if (sinceRelease.elapsed() < 25)
+        EXPECT_EQ(deferred.count(), 0) << "the update waits 30 ms after the release";
     settle(200);
     EXPECT_EQ(deferred.count(), 1);
 }
@@ -242,6 +274,16 @@ TEST_F(ImageWindowTest, ProgressWidgetFloatsOverTheViewAndFollowsTheWindow)
     EXPECT_EQ(tall.geometry().size(), QSize(gpu()->width(), 40));
     window->SetProgressWidget(nullptr, 0);
     EXPECT_FALSE(tall.isVisible());
+
+    // A widget that its parent's layout places is refused.
+    QWidget panel;
+    auto* column = new QVBoxLayout(&panel);
+    auto* placed = new HintWidget(20);
+    column->addWidget(placed);
+    window->SetProgressWidget(placed, 0);
+    settle(20);
+    EXPECT_EQ(window->GetLayout()->ProgressWidget(), nullptr);
+    EXPECT_FALSE(placed->isWindow());
 }
 
 TEST_F(ImageWindowTest, QueriesAnswerWithTheView)

@@ -78,9 +78,11 @@ public:
         handled = consume;
     }
     void MouseDoubleClick(const QPoint& p, Qt::MouseButtons b, Qt::KeyboardModifiers m, Qt::MouseButton,
-                          bool& handled, int64_t, const PenState*) override
+                          bool& handled, int64_t, const PenState* pen) override
     {
         log.push_back("double " + pt(p) + bm(b, m));
+        lastPen = pen ? *pen : PenState{};
+        hadPen = pen != nullptr;
         handled = consume;
     }
     void MouseMove(const QPoint& p, Qt::MouseButtons b, Qt::KeyboardModifiers m, bool& handled, int64_t,
@@ -166,6 +168,8 @@ private:
 class WindowTest : public ::testing::Test
 {
 protected:
+    // Tools of derived fixtures load cursors, which needs the application.
+    WindowTest() { app(); }
     void SetUp() override
     {
         app();
@@ -192,18 +196,38 @@ protected:
     GPU::FastViewport* master() const { return window->GetMasterViewport(); }
     GPU::GPUWidget* gpu() const { return window->GetGPUWidget(); }
     QWindow* handle() const { return window->windowHandle(); }
-    // A viewport position in the coordinates of the window's native window.
+    // The display delivers the pointer to the GPU widget's own native window
+    // when it has one, else to the image window's.
+    QWindow* pointerWindow() const
+    {
+        QWindow* own = gpu()->windowHandle();
+        return own ? own : handle();
+    }
+    // A viewport position in the coordinates of the image window's native
+    // window, and in those of the pointer window.
     QPoint inWindow(const QPoint& viewportPos) const { return gpu()->mapTo(window.get(), viewportPos); }
+    QPoint inPointerWindow(const QPoint& viewportPos) const
+    {
+        return gpu()->windowHandle() ? viewportPos : inWindow(viewportPos);
+    }
 
     void press(const QPoint& v, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        QTest::mousePress(handle(), b, m, inWindow(v));
+        QTest::mousePress(pointerWindow(), b, m, inPointerWindow(v));
     }
     void release(const QPoint& v, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        QTest::mouseRelease(handle(), b, m, inWindow(v));
+        QTest::mouseRelease(pointerWindow(), b, m, inPointerWindow(v));
     }
-    void moveTo(const QPoint& v) { QTest::mouseMove(handle(), inWindow(v)); }
+    void moveTo(const QPoint& v) { QTest::mouseMove(pointerWindow(), inPointerWindow(v)); }
+    // Also puts the display's pointer there (where the window reads it when
+    // the temporary mode begins and ends); only with no button held.
+    void pointerTo(const QPoint& v)
+    {
+        QCursor::setPos(gpu()->mapToGlobal(v));
+        settle(30);
+        moveTo(v);
+    }
     void drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         moveTo(from);
