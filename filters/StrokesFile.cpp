@@ -25,6 +25,7 @@ const char kTrunkListType[] = "TrunkList";
 const char kDetailOpen[] = "Cannot open temporary file for write.";
 const char kDetailWrite[] = "Cannot write the file.";
 const char kDetailRename[] = "Cannot rename temporary file.";
+const char kLastPathKey[] = "strokeFilePath";
 
 namespace {
 
@@ -135,6 +136,26 @@ bool writeFrame(const QString& path, const QString& type, const PayloadWriter& p
     if (!file.commit())
         return fail(file.error() == QFileDevice::RenameError ? kDetailRename : kDetailWrite);
     return true;
+}
+
+QString proposedPath(const QString& remembered, const QString& userDataFolder, const QString& pictureName,
+                     bool exporting)
+{
+    QString folder;
+    const QFileInfo info(remembered);
+    if (remembered.isEmpty())
+        folder = userDataFolder;
+    else if (info.isFile())
+        folder = info.canonicalPath();
+    else if (info.isDir())
+        folder = remembered;
+    else
+        folder = remembered.left(std::max(0, int(remembered.lastIndexOf(QLatin1Char('/')))));
+    const int dot = pictureName.lastIndexOf(QLatin1Char('.'));
+    QString base = dot < 0 ? QString() : pictureName.left(dot);
+    if (base.isEmpty() && exporting)
+        base = QStringLiteral("Untitled");
+    return folder + QLatin1Char('/') + base + extension();
 }
 
 QString writeErrorTitle()

@@ -48,6 +48,18 @@ void reportWriteError(QWidget* parent, const QString& path, const QString& detai
 void reportLoadError(QWidget* parent, const QString& path);
 void reportWrongKind(QWidget* parent, const QString& path, const QString& effectName);
 
+// --- Choosing a file (the effect window's import and export) -------------
+
+// The application setting that remembers the last strokes file chosen.
+extern const char kLastPathKey[];
+// Where the file dialog opens: the folder of the remembered path (its own
+// folder when it is a file, itself when a folder, its parent text when
+// nothing exists there; the user-data folder when nothing is remembered),
+// then the picture's name up to its last '.' plus ".verdal" ("Untitled"
+// for an export of a nameless picture).
+QString proposedPath(const QString& remembered, const QString& userDataFolder, const QString& pictureName,
+                     bool exporting);
+
 // --- Direction lines ("TrunkList") --------------------------------------
 
 // The root attribute "aspect" as written: width x 100 / height, rounded.

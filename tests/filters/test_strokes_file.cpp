@@ -314,3 +314,29 @@ TEST_F(StrokesFileTest, FailedWritesLeaveTheOldFileAndReportTheDetail)
     EXPECT_EQ(QStringList{QStringLiteral("full.verdal")}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         << "no temporary file is left";
 }
+
+TEST_F(StrokesFileTest, ProposedPathForTheFileDialogs)
+{
+    const QString file = path("kept.verdal");
+    writeText(file, "x");
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    struct Case
+    {
+        QString remembered, picture;
+        bool exporting;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("beach.photo.png"), false, QStringLiteral("/data/beach.photo.verdal")},
+        {file, QStringLiteral("beach.png"), true, folder + QStringLiteral("/beach.verdal")},
+        {dir.path(), QStringLiteral("beach.png"), false, dir.path() + QStringLiteral("/beach.verdal")},
+        {dir.path() + QStringLiteral("/gone/old.verdal"), QStringLiteral("beach.png"), false,
+         dir.path() + QStringLiteral("/gone/beach.verdal")},
+        // A name without a dot has no part before it.
+        {dir.path(), QStringLiteral("scan"), false, dir.path() + QStringLiteral("/.verdal")},
+        {dir.path(), QStringLiteral("scan"), true, dir.path() + QStringLiteral("/Untitled.verdal")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, SF::proposedPath(c.remembered, QStringLiteral("/data"), c.picture, c.exporting))
+            << c.remembered.toStdString();
+}
