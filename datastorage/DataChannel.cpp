@@ -509,6 +509,48 @@ void DataChannel::TileReadOnly::value(void* out) const
 }
 
 // ---------------------------------------------------------------------------
+// Block reader
+
+void DataChannel::BlockReader::reset(const DataChannel* channel)
+{
+    m_block.reset();
+    m_channel = channel;
+    m_tileNum = -1;
+    m_data = nullptr;
+    m_uniform = false;
+}
+
+void DataChannel::BlockReader::switchTo(int n)
+{
+    if (n == m_tileNum)
+        return;
+    m_tileNum = -1;
+    m_data = nullptr;
+    m_uniform = false;
+    // A number outside the grid reads nothing, as with TileReadOnly.
+    if (!switchTarget(m_channel, m_tileNum, n, "BlockReader"))
+        return;
+    if (!m_block.holds(std::uint32_t(n))) {
+        ChannelLock lock(m_channel);
+        if (!m_channel->validTile(n))
+            return;
+        m_channel->m_tiles.hold(std::uint32_t(n), m_block);
+    }
+    m_tileNum = n;
+    Tile* t = m_block[std::uint32_t(n)].get();
+    if (t->state() == TileUndecided) {
+        // Settled under the lock, where a tile that became uniform is
+        // registered (the channel's slot may have moved on meanwhile).
+        ChannelLock lock(m_channel);
+        if (m_channel->validTile(n))
+            m_channel->querySlot(std::uint32_t(n));
+        t->checkUniform();
+    }
+    m_uniform = t->state() == TileUniform;
+    m_data = t->data();
+}
+
+// ---------------------------------------------------------------------------
 // Write accessor
 
 DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel) : m_channel(channel) {}

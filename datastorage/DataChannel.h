@@ -156,6 +156,32 @@ public:
         std::uint32_t m_fullUniformCheck = 0;
     };
 
+    // Reads tiles through a hold on the block of slots that holds them: one
+    // lock a block instead of a lock and a pin a tile, for long runs over a
+    // channel that the reader does not write. It reads the tiles of the
+    // moment it took the block; a write to the channel meanwhile goes to a
+    // copy, so it never sees one (unlike TileReadOnly).
+    class BlockReader
+    {
+    public:
+        BlockReader() = default;
+        explicit BlockReader(const DataChannel* channel) : m_channel(channel) {}
+        void reset(const DataChannel* channel);
+        // Moves to tile n, which must lie inside the grid (-1: none).
+        void switchTo(int tileNum);
+
+        int tileNum() const { return m_tileNum; }
+        const void* data() const { return m_data; }
+        bool isUniform() const { return m_uniform; }
+
+    private:
+        const DataChannel* m_channel = nullptr;
+        TileTable::BlockRef m_block;
+        int m_tileNum = -1;
+        const std::uint8_t* m_data = nullptr;
+        bool m_uniform = false;
+    };
+
     // A tile and its four neighbours, for processors that need them.
     class TileCross
     {

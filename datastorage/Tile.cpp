@@ -1,4 +1,5 @@
 #include "datastorage/Tile.h"
+#include "datastorage/TileMemory.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -40,15 +41,13 @@ bool rowEquals(const std::uint8_t* row, const std::uint8_t* ref, int w)
 Tile::Tile(std::uint32_t elemSize) : m_elemSize(elemSize)
 {
     // 16-byte alignment lets the row kernels use aligned and streaming access.
-    m_data = static_cast<std::uint8_t*>(std::aligned_alloc(64, std::size_t(TileElems) * elemSize));
-    if (!m_data)
-        throw std::bad_alloc();
+    m_data = TileMemory::allocate(elemSize);
     g_liveTiles.fetch_add(1, std::memory_order_relaxed);
 }
 
 Tile::~Tile()
 {
-    std::free(m_data);
+    TileMemory::release(m_data, m_elemSize);
     g_liveTiles.fetch_sub(1, std::memory_order_relaxed);
 }
 

@@ -86,6 +86,49 @@ public:
     }
 
 private:
+    struct Block;
+
+public:
+    // A counted hold on one block: its slots stay as they were when it was
+    // taken (a change in the table copies the block first) and its tiles
+    // stay alive, without the owner's lock.
+    class BlockRef
+    {
+    public:
+        BlockRef() noexcept = default;
+        BlockRef(const BlockRef&) = delete;
+        BlockRef& operator=(const BlockRef&) = delete;
+        ~BlockRef() { reset(); }
+        void reset() noexcept
+        {
+            TileTable::release(m_block);
+            m_block = nullptr;
+        }
+        bool holds(std::uint32_t n) const noexcept
+        {
+            return m_block && (n >> BlockShift) == m_index && (n & (BlockSlots - 1)) < m_block->count;
+        }
+        // Slot n, which must lie in the held block.
+        const TilePtr& operator[](std::uint32_t n) const noexcept
+        {
+            return m_block->entries()[n & (BlockSlots - 1)];
+        }
+
+    private:
+        friend class TileTable;
+        Block* m_block = nullptr;
+        std::uint32_t m_index = 0;
+    };
+    // Takes a hold on the block of slot n (under the owner's lock).
+    void hold(std::uint32_t n, BlockRef& ref) const noexcept
+    {
+        ref.reset();
+        ref.m_block = m_blocks[n >> BlockShift];
+        ref.m_block->refs.fetch_add(1, std::memory_order_relaxed);
+        ref.m_index = n >> BlockShift;
+    }
+
+private:
     struct Block
     {
         std::atomic<std::uint32_t> refs{1};

@@ -27,15 +27,19 @@ inline double threadCpuSeconds()
 // Runs `a` and then `b`, `reps` times each, in every iteration, so both
 // see the same machine load and clock (on a busy or shared machine separate
 // benchmark lines drift apart). Reports the mean time of one call of each
-// as <nameA>_ns and <nameB>_ns and their ratio b / a as `ratioName`.
+// as <nameA>_ns and <nameB>_ns and their ratio b / a as `ratioName`, and
+// the thread's CPU time of each as <name>_cpu_ns (time spent waiting for
+// the processor on a loaded machine left out).
 template <class A, class B>
 void runInTurns(benchmark::State& state, int reps, A&& a, B&& b, const char* nameA, const char* nameB,
                 const char* ratioName)
 {
     using Clock = std::chrono::steady_clock;
     Clock::duration ta{}, tb{};
+    double ca = 0, cb = 0;
     for (auto _ : state)
     {
+        const double c0 = threadCpuSeconds();
         const auto t0 = Clock::now();
         for (int i = 0; i < reps; ++i)
         {
@@ -43,19 +47,25 @@ void runInTurns(benchmark::State& state, int reps, A&& a, B&& b, const char* nam
             benchmark::ClobberMemory();
         }
         const auto t1 = Clock::now();
+        const double c1 = threadCpuSeconds();
         for (int i = 0; i < reps; ++i)
         {
             b();
             benchmark::ClobberMemory();
         }
         const auto t2 = Clock::now();
+        const double c2 = threadCpuSeconds();
         ta += t1 - t0;
         tb += t2 - t1;
+        ca += c1 - c0;
+        cb += c2 - c1;
     }
     const double sa = std::chrono::duration<double>(ta).count(), sb = std::chrono::duration<double>(tb).count();
     const double calls = double(reps) * double(state.iterations());
     state.counters[std::string(nameA) + "_ns"] = sa * 1e9 / calls;
     state.counters[std::string(nameB) + "_ns"] = sb * 1e9 / calls;
+    state.counters[std::string(nameA) + "_cpu_ns"] = ca * 1e9 / calls;
+    state.counters[std::string(nameB) + "_cpu_ns"] = cb * 1e9 / calls;
     state.counters[ratioName] = sb / sa;
 }
 
@@ -87,6 +97,10 @@ template <class F> void runAgainstMemcpy(benchmark::State& state, int64_t workBy
     state.counters["memcpy_GBps"] = memcpyBw;
     state.counters["work_GBps"] = workBw;
     state.counters["share_of_memcpy"] = workBw / memcpyBw;
+    // The same share from CPU times, steadier on a loaded machine.
+    const double cm = state.counters["memcpy_cpu_ns"], cw = state.counters["work_cpu_ns"];
+    if (cm > 0 && cw > 0)
+        state.counters["share_of_memcpy_cpu"] = (double(workBytes) / cw) / (2.0 * double(copyBytes) / cm);
 }
 
 // Copies `bytes` from one buffer to another per iteration; one buffer read

@@ -62,34 +62,100 @@ template <class Rule, bool Complement> struct WideByteStep
     }
     static __m128i finish(__m128i v) { return Complement ? _mm_xor_si128(v, _mm_set1_epi32(-1)) : v; }
 
-    SimdLanes::Lanes<kTypeU8> operator()(const SimdLanes::Lanes<kTypeU8>& x1, const SimdLanes::Lanes<kTypeU8>& a1,
-                                         const SimdLanes::Lanes<kTypeU8>& x2,
-                                         const SimdLanes::Lanes<kTypeU8>& a2) const
+    // The alphas of a step: backdrop, source (times the opacity), their
+    // union and the lanes where the union is 0.
+    struct Alphas
     {
-        const __m512 a1f = unit(a1.v);
-        const __m512 as = _mm512_mul_ps(unit(a2.v), opacity);
-        const __m512 ao = _mm512_sub_ps(_mm512_add_ps(a1f, as), _mm512_mul_ps(a1f, as));
-        const __mmask16 empty = _mm512_cmp_ps_mask(ao, _mm512_setzero_ps(), _CMP_EQ_OQ);
-        const __m128i bx = finish(x1.v);
-        if (empty == 0xFFFF)
-            return {finish(bx)};
-        const __m128i sx = finish(x2.v);
-        const __m512 num = numerator<Rule>(F16(unit(bx)), F16(unit(sx)), F16(a1f), F16(as)).v;
+        __m512 a1f, as, ao;
+        __mmask16 empty;
+    };
+    Alphas alphas(const SimdLanes::Lanes<kTypeU8>& a1, const SimdLanes::Lanes<kTypeU8>& a2) const
+    {
+        Alphas a;
+        a.a1f = unit(a1.v);
+        a.as = _mm512_mul_ps(unit(a2.v), opacity);
+        a.ao = _mm512_sub_ps(_mm512_add_ps(a.a1f, a.as), _mm512_mul_ps(a.a1f, a.as));
+        a.empty = _mm512_cmp_ps_mask(a.ao, _mm512_setzero_ps(), _CMP_EQ_OQ);
+        return a;
+    }
+
+    // The step's bytes from its alphas. A step whose lanes are all empty
+    // gives the carried backdrop here too: every lane takes it below, and
+    // no lane divides by zero on the way.
+    __m128i compose(const Alphas& a, __m128i x1, __m128i x2) const
+    {
+        const __m128i bx = finish(x1);
+        const __m128i sx = finish(x2);
+        const __m512 num = numerator<Rule>(F16(unit(bx)), F16(unit(sx)), F16(a.a1f), F16(a.as)).v;
         const __m512 full = _mm512_set1_ps(255.0f);
         // Full where num is not below ao (a NaN num included), else
         // (num / ao) * 255, which stays below 255.5: integer alphas keep ao
         // in 0..1. Converted with ties to even; what lies below 0 saturates
         // to 0 as the SSE packs saturate it.
-        const __mmask16 below = _mm512_cmp_ps_mask(num, ao, _CMP_LT_OS);
-        // Zero-alpha lanes take the carried backdrop below: they divide by 1
-        // instead of 0, so that no lane forms 0 / 0 and the kernel stays
+        const __mmask16 below = _mm512_cmp_ps_mask(num, a.ao, _CMP_LT_OS);
+        // Zero-alpha lanes take the carried backdrop below: they divide by
+        // 1 instead of 0, so that no lane forms 0 / 0 and the kernel stays
         // correct with floating-point traps enabled.
-        const __m512 divisor = _mm512_mask_mov_ps(ao, empty, _mm512_set1_ps(1.0f));
+        const __m512 divisor = _mm512_mask_mov_ps(a.ao, a.empty, _mm512_set1_ps(1.0f));
         const __m512 v = _mm512_mask_mul_ps(full, below, _mm512_div_ps(num, divisor), full);
         const __m512i n = _mm512_max_epi32(_mm512_cvtps_epi32(v), _mm512_setzero_si512());
-        return {finish(_mm_mask_blend_epi8(empty, _mm512_cvtusepi32_epi8(n), bx))};
+        return finish(_mm_mask_blend_epi8(a.empty, _mm512_cvtusepi32_epi8(n), bx));
+    }
+
+    SimdLanes::Lanes<kTypeU8> operator()(const SimdLanes::Lanes<kTypeU8>& x1, const SimdLanes::Lanes<kTypeU8>& a1,
+                                         const SimdLanes::Lanes<kTypeU8>& x2,
+                                         const SimdLanes::Lanes<kTypeU8>& a2) const
+    {
+        const Alphas a = alphas(a1, a2);
+        if (a.empty == 0xFFFF)
+            return {x1.v};
+        return {compose(a, x1.v, x2.v)};
     }
 };
+
+// Two steps a turn over aligned rows of a multiple of 32 elements: the
+// long chains of one step (the rule's divisions and roots, the quotient)
+// interleave with the other's in one block of code, where one step a turn
+// leaves the overlap to the processor's window. The same operations per
+// lane, so the same bytes; two empty steps take the shortcut together.
+template <class Step>
+inline void runPairedRows(const BlockSize* s, uint8_t* r, const Step& step, const uint8_t* x1, const uint8_t* a1,
+                          const uint8_t* x2, const uint8_t* a2)
+{
+    using namespace SimdLanes;
+    const TileFetchCursor next(s->height == 1 ? int64_t(s->width) : 0);
+    auto at = [](const uint8_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); };
+    for (int32_t y = 0; y < s->height; ++y)
+    {
+        for (int32_t x = 0; x < s->width; x += 32)
+        {
+            next.atGroup<1>(x);
+            next.atGroup<1>(x + 16);
+            if (next.fetchOwn())
+            {
+                prefetchAhead(x1, x, s->width);
+                prefetchAhead(a1, x, s->width);
+                prefetchAhead(x2, x, s->width);
+                prefetchAhead(a2, x, s->width);
+            }
+            const auto p = step.alphas({at(a1 + x)}, {at(a2 + x)});
+            const auto q = step.alphas({at(a1 + x + 16)}, {at(a2 + x + 16)});
+            __m128i u = at(x1 + x), w = at(x1 + x + 16);
+            if ((p.empty & q.empty) != 0xFFFF)
+            {
+                u = step.compose(p, u, at(x2 + x));
+                w = step.compose(q, w, at(x2 + x + 16));
+            }
+            _mm_store_si128(reinterpret_cast<__m128i*>(r + x), u);
+            _mm_store_si128(reinterpret_cast<__m128i*>(r + x + 16), w);
+        }
+        r += kTileSide;
+        x1 += kTileSide;
+        a1 += kTileSide;
+        x2 += kTileSide;
+        a2 += kTileSide;
+    }
+}
 
 // The all-8-bit member's rows (width a multiple of 16) on the row walker.
 // flatten: the rule and the walker, compiled for narrower targets, are
@@ -100,6 +166,19 @@ __attribute__((flatten)) void combinerRowsAvx512(const BlockSize* s, uint8_t com
 {
     using namespace SimdLanes;
     const __m512 op = _mm512_set1_ps(opacity);
+    auto* out = static_cast<uint8_t*>(r);
+    auto* b1 = static_cast<const uint8_t*>(x1);
+    auto* b2 = static_cast<const uint8_t*>(a1);
+    auto* s1 = static_cast<const uint8_t*>(x2);
+    auto* s2 = static_cast<const uint8_t*>(a2);
+    if ((s->width & 31) == 0 && allAligned16(out, b1, b2, s1, s2))
+    {
+        if (complement)
+            runPairedRows(s, out, WideByteStep<Rule, true>{op}, b1, b2, s1, s2);
+        else
+            runPairedRows(s, out, WideByteStep<Rule, false>{op}, b1, b2, s1, s2);
+        return;
+    }
     if (complement)
         runKernel<kTypeU8, Store::Aligned>(s, r, WideByteStep<Rule, true>{op}, in<kTypeU8>(x1), in<kTypeU8>(a1),
                                            in<kTypeU8>(x2), in<kTypeU8>(a2));

@@ -80,6 +80,36 @@ void processK(BaseDataProcessing* op, int k, void* dst, const void* const* s, co
     }
 }
 
+// An input tile of a visit. Inputs other than the result channel are read
+// through held blocks of slots, which costs no lock or pin a tile; an input
+// that is the result channel is read live, so that it sees what the visit
+// wrote.
+class InputTile
+{
+public:
+    void reset(const DataChannel* channel, bool live)
+    {
+        m_live = live;
+        m_liveAcc.reset(live ? channel : nullptr);
+        m_held.reset(live ? nullptr : channel);
+    }
+    void switchTo(int t)
+    {
+        if (m_live)
+            m_liveAcc.switchTo(t);
+        else
+            m_held.switchTo(t);
+    }
+    int tileNum() const { return m_live ? m_liveAcc.tileNum() : m_held.tileNum(); }
+    bool isUniform() const { return m_live ? m_liveAcc.isUniform() : m_held.isUniform(); }
+    const void* data() const { return m_live ? m_liveAcc.data() : m_held.data(); }
+
+private:
+    bool m_live = true;
+    DataChannel::TileReadOnly m_liveAcc;
+    DataChannel::BlockReader m_held;
+};
+
 // State of one apply: the operands, the work region and the input accessors
 // of the current tile visit.
 class Apply
@@ -109,7 +139,7 @@ private:
     void finish(int32_t code, const Rect& piece, uint32_t tileIndex, const Operands& in, const void* uniformValue);
     void queue(uint32_t tileIndex, const Operands& in, int kind);
     void runBatch();
-    void planNextFetch(const Operands* next, bool currentFetched);
+    void planNextFetch(const Operands* next, const void* nextResult, bool currentFetched);
 
     BaseDataProcessing* m_op;
     const DataTarget& m_target;
@@ -128,9 +158,9 @@ private:
     // The input accessors of the current visit: a set of its own for every
     // queued tile, so the tiles a queued job reads stay pinned until it has
     // run, and one more for the visit at hand.
-    DataChannel::TileReadOnly m_accSets[kBatch + 1][kMaxInputs];
+    InputTile m_accSets[kBatch + 1][kMaxInputs];
     int m_set = 0;
-    DataChannel::TileReadOnly* m_acc = m_accSets[0];
+    InputTile* m_acc = m_accSets[0];
     bool m_uniform[kMaxInputs] = {};
     std::vector<Rect> m_pieces;
     alignas(16) uint8_t m_scratch[16] = {};
@@ -188,10 +218,11 @@ void Apply::run()
         m_ox[j] = -m_src[j]->dx;
         m_oy[j] = -m_src[j]->dy;
         m_aligned = m_aligned && (m_src[j]->dx % kTileSide) == 0 && (m_src[j]->dy % kTileSide) == 0;
-        for (auto& set : m_accSets)
-            set[j].reset(m_src[j]->channel);
         m_defer = m_defer && m_src[j]->channel != m_res;
     }
+    for (int j = 0; j < m_k; ++j)
+        for (auto& set : m_accSets)
+            set[j].reset(m_src[j]->channel, m_src[j]->channel == m_res);
     if (m_progress)
         countSteps();
     m_needs = m_op->needsClassify();
@@ -410,7 +441,7 @@ void Apply::queue(uint32_t tileIndex, const Operands& in, int kind)
         runBatch();
 }
 
-void Apply::planNextFetch(const Operands* next, bool currentFetched)
+void Apply::planNextFetch(const Operands* next, const void* nextResult, bool currentFetched)
 {
     TileFetch& plan = tTileFetch;
     int n = 0;
@@ -427,6 +458,7 @@ void Apply::planNextFetch(const Operands* next, bool currentFetched)
     plan.resultLines = resultLines;
     plan.resultShift = __builtin_ctz(uint32_t(resultLines));
     plan.count = n;
+    plan.result = static_cast<const char*>(nextResult);
     plan.currentFetched = currentFetched;
     plan.taken = false;
 }
@@ -463,7 +495,8 @@ void Apply::runBatch()
         {
             // The kernel fetches the next tile's inputs while it computes
             // (TileFetch.h); the first tile of a batch fetches its own.
-            planNextFetch(i + 1 < m_jobCount ? &m_jobs[i + 1].in : nullptr, fetched);
+            const bool more = i + 1 < m_jobCount;
+            planNextFetch(more ? &m_jobs[i + 1].in : nullptr, more ? m_jobs[i + 1].out.data() : nullptr, fetched);
             processK(m_op, m_k, job.out.data(), job.in.ptr, &run, job.tileIndex);
             fetched = tTileFetch.count > 0 && tTileFetch.taken;
             tTileFetch.count = 0;

@@ -19,6 +19,10 @@ struct TileFetch
     const char* base[kMaxInputs];
     int32_t lines[kMaxInputs]; // 64-byte lines of each input tile
     int count;                 // inputs to fetch; 0 when there is no plan
+    // The next tile's result, fetched a line per result line, so that the
+    // kernel's stores find their lines at hand instead of waiting for each
+    // (null: not fetched).
+    const char* result;
     int32_t resultLines;       // lines of the result tile (a power of two)
     int32_t resultShift;       // log2(resultLines)
     bool currentFetched;       // the previous kernel fetched the current tile
@@ -69,6 +73,8 @@ private:
             for (int32_t l = first; l < end; ++l)
                 __builtin_prefetch(p.base[j] + int64_t(l) * 64);
         }
+        if (p.result)
+            __builtin_prefetch(p.result + int64_t(line) * 64, 1);
     }
 
     TileFetch* m_plan;

@@ -187,8 +187,9 @@ TEST_P(BlendFamily, KernelsOnMisalignedRows)
 // AVX-512 and its SSSE3 form elsewhere: each form against the kernel model
 // over every (x1, x2) pair and every (a1, a2) pair, flag off and on, at
 // three opacities, on 4096-element runs as the engine hands whole tiles; on
-// misaligned rows; and over steps whose 16 alphas are all zero (the
-// backdrop carried without the composite) beside steps with some.
+// misaligned and aligned rows over steps whose 16 alphas are all zero (the
+// backdrop carried without the composite) beside steps with some (the
+// aligned form takes steps in pairs, one of them empty or both).
 TEST_P(BlendFamily, EightBitMemberMatchesTheModelOnEveryKernelForm)
 {
     if (!haveKernels())
@@ -209,7 +210,7 @@ TEST_P(BlendFamily, EightBitMemberMatchesTheModelOnEveryKernelForm)
     {
         const FormOverride form(wide);
         SCOPED_TRACE(wide ? "AVX-512 form" : "SSSE3 form");
-        for (int run = 0; run < 17; ++run)
+        for (int run = 0; run < 18; ++run)
         {
             Operands in(U8, U8, U8, n, run == 16 ? 1 : 0);
             for (size_t i = 0; i < n; ++i)
@@ -222,10 +223,10 @@ TEST_P(BlendFamily, EightBitMemberMatchesTheModelOnEveryKernelForm)
                 in.x2.set(i, x2);
                 in.a1.set(i, (x1 + x2) & 255);
                 in.a2.set(i, x2 ^ 0xA5);
-                // The last run, misaligned: every third step without alpha,
-                // every fifth with one lane of alpha only.
+                // The last runs, misaligned and aligned: every third step
+                // without alpha, every fifth with one lane of alpha only.
                 const size_t step = i / 16;
-                if (run == 16 && (step % 3 == 0 || (step % 5 == 0 && i % 16 != 9)))
+                if (run >= 16 && (step % 3 == 0 || (step % 5 == 0 && i % 16 != 9)))
                 {
                     in.a1.set(i, 0);
                     in.a2.set(i, 0);

@@ -319,3 +319,46 @@ TEST(TileTable, VersionsEditedInParallelKeepTheirOwnBlocks)
         }
     }
 }
+
+// A block reader sees the tiles of the moment it took their block: a
+// write to the channel meanwhile goes to a copy of the tile. An undecided
+// tile is settled (and registered in the channel) when the reader meets it.
+TEST(TileTable, BlockReaderReadsTheTilesOfItsBlockWithoutPins)
+{
+    const std::uint8_t v = 61;
+    const Tile* registered = registeredTile(1, &v);
+    DataChannel c(4096 + 64, 64, ElemU8); // 65 tiles: two blocks
+    writeAt<std::uint8_t>(c, 5, 5, 1);
+    writeAt<std::uint8_t>(c, 64 * 64 + 5, 5, 2);
+    {
+        DataChannel::TileReadWrite w(&c, 3, 0);
+        std::memset(w.data(), v, TileElems); // left undecided by the quick sample
+    }
+    DataChannel::BlockReader r(&c);
+    r.switchTo(0);
+    const void* before = r.data();
+    writeAt<std::uint8_t>(c, 5, 5, 9); // copies tile 0 away from the held block
+    EXPECT_EQ(static_cast<const std::uint8_t*>(r.data())[5 * 64 + 5], 1);
+    EXPECT_EQ(readAt<std::uint8_t>(c, 5, 5), 9);
+    DataChannel::BlockReader fresh(&c);
+    fresh.switchTo(0);
+    EXPECT_NE(fresh.data(), before);
+    EXPECT_EQ(static_cast<const std::uint8_t*>(fresh.data())[5 * 64 + 5], 9);
+
+    r.switchTo(3);
+    EXPECT_TRUE(r.isUniform());
+    EXPECT_EQ(c.tileIdentity(3), registered);
+    r.switchTo(1);
+    EXPECT_TRUE(r.isUniform()); // the zero tile
+    r.switchTo(64); // the second block
+    EXPECT_FALSE(r.isUniform());
+    EXPECT_EQ(static_cast<const std::uint8_t*>(r.data())[5 * 64 + 5], 2);
+    for (int outside : {65, 127, 1000, -7}) {
+        r.switchTo(outside); // past the last, partial block too
+        EXPECT_EQ(r.data(), nullptr) << outside;
+        EXPECT_EQ(r.tileNum(), -1);
+    }
+    r.switchTo(64);
+    r.switchTo(-1);
+    EXPECT_EQ(r.data(), nullptr);
+}
