@@ -204,6 +204,73 @@ struct PassSetup : BlurPassSetup
     }
 };
 
+// Float tile memory of the intermediate results, kept between calls: a fresh
+// reservation takes a page fault and a page clearing for every page the
+// first pass writes, about a sixth of a one-thread blur. The largest reservation given back is kept,
+// up to kKeptBytes (an 8192 x 8192 intermediate); it is not handed back
+// lazily (MADV_FREE), as the system then drops large pages at once and the
+// faults return.
+class ReservationCache
+{
+public:
+    static constexpr std::size_t kKeptBytes = std::size_t(256) << 20;
+
+    struct Block
+    {
+        float* data = nullptr;
+        std::size_t bytes = 0;
+        bool fresh = false; // new memory: reads as zeros
+    };
+
+    static Block take(std::size_t bytes)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            Block& kept = keptBlock();
+            if (kept.data && kept.bytes >= bytes) {
+                Block b = kept;
+                kept = Block();
+                b.fresh = false;
+                return b;
+            }
+        }
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p == MAP_FAILED)
+            return Block();
+        // Large pages keep the page faults of many workers writing fresh
+        // memory at once from serialising the pass.
+        madvise(p, bytes, MADV_HUGEPAGE);
+        return Block{static_cast<float*>(p), bytes, true};
+    }
+
+    static void give(Block b)
+    {
+        if (!b.data)
+            return;
+        if (b.bytes <= kKeptBytes) {
+            std::lock_guard<std::mutex> lock(mutex());
+            Block& kept = keptBlock();
+            if (!kept.data || kept.bytes < b.bytes)
+                std::swap(kept, b);
+        }
+        if (b.data)
+            munmap(b.data, b.bytes);
+    }
+
+private:
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static Block& keptBlock()
+    {
+        static Block b;
+        return b;
+    }
+};
+
 // The intermediate result between the two axis passes: float tiles owned by
 // one call. Each tile is written by one worker and read only after the first
 // pass has ended, so it needs no lock (a shared channel would take its spin
@@ -217,23 +284,13 @@ public:
           m_slots(std::size_t(m_tilesX) * std::size_t(m_tilesY))
     {
         // One reservation for all tiles, committed only where tiles are
-        // written. Large pages keep the page faults of many workers writing
-        // fresh memory at once from serialising the pass.
-        m_bytes = m_slots.size() * sizeof(float) * TileElems;
-        if (m_bytes) {
-            void* p = mmap(nullptr, m_bytes, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-            if (p != MAP_FAILED) {
-                madvise(p, m_bytes, MADV_HUGEPAGE);
-                m_pool = static_cast<float*>(p);
-            }
-        }
+        // written.
+        const std::size_t bytes = m_slots.size() * sizeof(float) * TileElems;
+        if (bytes)
+            m_block = ReservationCache::take(bytes);
+        m_pool = m_block.data;
     }
-    ~FloatTileStore()
-    {
-        if (m_pool)
-            munmap(m_pool, m_bytes);
-    }
+    ~FloatTileStore() { ReservationCache::give(m_block); }
     FloatTileStore(const FloatTileStore&) = delete;
     FloatTileStore& operator=(const FloatTileStore&) = delete;
 
@@ -254,13 +311,16 @@ public:
         const int tx = n % m_tilesX, ty = n / m_tilesX;
         return Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(m_rect);
     }
-    // Storage for tile n's samples, filled with its uniform value.
-    float* materialise(int n)
+    // Storage for tile n's samples, filled with its uniform value unless the
+    // caller overwrites the whole tile.
+    float* materialise(int n, bool overwritten)
     {
         Slot& s = slot(n);
         if (!s.data) {
             // Fresh reserved memory reads as zeros already.
-            const bool zeroed = m_pool && !s.used && s.value == 0.0f && !std::signbit(s.value);
+            const bool zeroed = overwritten ||
+                                (m_pool && m_block.fresh && !s.used && s.value == 0.0f &&
+                                 !std::signbit(s.value));
             if (m_pool) {
                 s.data = m_pool + std::size_t(n) * TileElems;
                 s.used = true;
@@ -286,8 +346,8 @@ private:
     int m_tilesX;
     int m_tilesY;
     std::vector<Slot> m_slots;
+    ReservationCache::Block m_block;
     float* m_pool = nullptr;
-    std::size_t m_bytes = 0;
 };
 
 // Tile access of an axis pass's input.
@@ -414,15 +474,16 @@ public:
             m_store.makeUniform(n, v);
             return;
         }
-        float* d = open(n);
+        float* d = open(n, false);
         for (int y = w.top; y < w.bottom; ++y)
             std::fill_n(d + (y & 63) * 64 + (w.left & 63), w.width(), v);
         close();
     }
-    float* open(int n, bool = false)
+    // whole: the caller writes all 64 x 64 samples.
+    float* open(int n, bool whole)
     {
         m_current = n;
-        return m_store.materialise(n);
+        return m_store.materialise(n, whole);
     }
     // A written tile whose samples all hold one value becomes uniform again.
     void close()

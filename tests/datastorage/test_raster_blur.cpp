@@ -234,6 +234,32 @@ TEST(BlurInRect, UniformRunsMatchReference)
     }
 }
 
+// The memory between the two axis passes is kept from call to call: what a
+// larger blur of other values left in it must not show in the next result,
+// neither in tiles of zeros (fresh memory would read as zeros) nor in the
+// partial tiles at the right and bottom edges.
+TEST(BlurInRect, ResultsIgnoreWhatEarlierCallsLeftBehind)
+{
+    Fixture f = randomImage(200, 330, 1.0, 31);
+    for (int y = 64; y < 256; ++y)
+        for (int x = 0; x < f.width; ++x)
+            f.values[std::size_t(y) * f.width + x] = 0.0;
+    const DataChannel src = makeChannel<float>(f);
+    const Fixture other = randomImage(520, 450, 1.0, 32);
+    DataChannel otherSrc = makeChannel<float>(other);
+    std::vector<std::vector<float>> results;
+    for (int round = 0; round < 2; ++round) {
+        DataChannel dst(f.width, f.height, ElemF32);
+        const std::vector<float> before = readAll<float>(dst);
+        blurChannelInRect(src, dst, {2.0f, 3.0f}, dst.rect(), dst.rect(), nullptr, false);
+        expectBlurred<float>(dst, before, f, dst.rect(), dst.rect(), {2.0f, 3.0f}, 2e-4);
+        results.push_back(readAll<float>(dst));
+        blurChannelInRect(otherSrc, otherSrc, {5.0f, 5.0f}, otherSrc.rect(), otherSrc.rect(),
+                          nullptr, false);
+    }
+    EXPECT_TRUE(results[0] == results[1]);
+}
+
 TEST(BlurInRect, ConstantChannelStaysConstantAndUniform)
 {
     DataChannel c(300, 260, ElemU8);
