@@ -52,10 +52,13 @@ struct SizeClass
     std::vector<Chunk*> partial;
 };
 
+// Never destroyed: tiles held by other statics (the uniform tile registry)
+// are released during exit, after a function-local static would be gone.
 SizeClass& sizeClass(int k)
 {
-    static SizeClass classes[3] = {SizeClass(TileElems), SizeClass(2 * TileElems), SizeClass(4 * TileElems)};
-    return classes[k];
+    static SizeClass* const classes[3] = {new SizeClass(TileElems), new SizeClass(2 * TileElems),
+                                          new SizeClass(4 * TileElems)};
+    return *classes[k];
 }
 
 int classOf(std::uint32_t elemSize)
