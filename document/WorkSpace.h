@@ -231,8 +231,8 @@ private slots:
     void ImageWindowEffectSchemeChanged(int item);
     void ImageWindowSetBaseImage();
     void ImageWindowZoomed(double imageZoom);
-    void ImageWindowMoved(const QPointF& imagePivot);
-    void ImageWindowSized(const QSize& viewportSize);
+    // The window's view was panned or resized.
+    void ImageWindowPanned();
 
 private:
     void requireTransaction() const;
@@ -248,6 +248,9 @@ private:
     // Binds text on a path to the shapes layer it follows and renders it.
     void bindTextOnPath(const std::vector<Layer*>& layers);
     void connectWindow(WorkSpaceView* view);
+    // Connects the sender's signal of that name, whatever it carries, to one
+    // of this workspace's slots; false when either is missing or they do not fit.
+    bool connectByName(QObject* sender, const char* signalName, const char* slot);
     void disconnectWindow(WorkSpaceView* view);
     void restoreViewScheme(WorkSpaceView* view);
 public:

@@ -158,7 +158,8 @@ public:
     // The window object and its master viewport object, connected and
     // disconnected by signal name: the window emits
     // "EffectSchemeChanged(int)", "SetBaseImage()", "ImageZoomed(double)",
-    // "ViewportMoved(QPointF)" and "ViewportSized(QSize)". Null: none.
+    // and "ViewportMoved" and "ViewportSized" with its own point and size
+    // types (their arguments are not passed on). Null: none.
     virtual QObject* windowObject() { return nullptr; }
     virtual QObject* masterViewportObject() { return nullptr; }
     // The size of the first level of the active viewport's base image.

@@ -6,6 +6,7 @@
 #include "document/LayerVisitor.h"
 #include "document/RasterLayer.h"
 
+#include <QMetaMethod>
 #include <QStringList>
 
 #include <bitset>
@@ -234,11 +235,38 @@ void WorkSpace::connectWindow(WorkSpaceView* view)
     QObject* window = view->windowObject();
     if (!window)
         return;
-    connect(window, SIGNAL(EffectSchemeChanged(int)), this, SLOT(ImageWindowEffectSchemeChanged(int)));
-    connect(window, SIGNAL(SetBaseImage()), this, SLOT(ImageWindowSetBaseImage()));
-    connect(window, SIGNAL(ImageZoomed(double)), this, SLOT(ImageWindowZoomed(double)));
-    connect(window, SIGNAL(ViewportMoved(QPointF)), this, SLOT(ImageWindowMoved(QPointF)));
-    connect(window, SIGNAL(ViewportSized(QSize)), this, SLOT(ImageWindowSized(QSize)));
+    const struct
+    {
+        const char* signal;
+        const char* slot;
+    } links[] = {
+        {"EffectSchemeChanged", SLOT(ImageWindowEffectSchemeChanged(int))},
+        {"SetBaseImage", SLOT(ImageWindowSetBaseImage())},
+        {"ImageZoomed", SLOT(ImageWindowZoomed(double))},
+        // The window's point and size types live in a layer above this one;
+        // the renderer only needs to hear that the view moved.
+        {"ViewportMoved", SLOT(ImageWindowPanned())},
+        {"ViewportSized", SLOT(ImageWindowPanned())},
+    };
+    for (const auto& link : links)
+        if (!connectByName(window, link.signal, link.slot))
+            qCWarning(lcDoc) << "image window signal not connected:" << link.signal;
+}
+
+bool WorkSpace::connectByName(QObject* sender, const char* signalName, const char* slot)
+{
+    // SLOT() prefixes the signature with its method-type code.
+    const QMetaObject* receiverMeta = metaObject();
+    const int slotIndex = receiverMeta->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData());
+    if (slotIndex < 0)
+        return false;
+    const QMetaObject* senderMeta = sender->metaObject();
+    for (int i = 0; i < senderMeta->methodCount(); ++i) {
+        const QMetaMethod signal = senderMeta->method(i);
+        if (signal.methodType() == QMetaMethod::Signal && signal.name() == signalName)
+            return bool(connect(sender, signal, this, receiverMeta->method(slotIndex)));
+    }
+    return false;
 }
 
 void WorkSpace::disconnectWindow(WorkSpaceView* view)
@@ -504,12 +532,7 @@ void WorkSpace::ImageWindowZoomed(double imageZoom)
     m_renderer->viewportZoomed(imageZoom);
 }
 
-void WorkSpace::ImageWindowMoved(const QPointF&)
-{
-    m_renderer->viewportPanned();
-}
-
-void WorkSpace::ImageWindowSized(const QSize&)
+void WorkSpace::ImageWindowPanned()
 {
     m_renderer->viewportPanned();
 }

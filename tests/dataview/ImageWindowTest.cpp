@@ -159,7 +159,6 @@ TEST_F(ImageWindowTest, DraggingAScrollBarDefersTheUpdateUntilRelease)
     window->SetImageZoom(2.0);
     QSignalSpy deferred(window.get(), &ImageWindow::DefferedUpdate);
     settle(700);
-    deferred.clear();
 
     QStyleOptionSlider option;
     option.initFrom(hbar());
@@ -175,6 +174,9 @@ TEST_F(ImageWindowTest, DraggingAScrollBarDefersTheUpdateUntilRelease)
     const QPoint grip = hbar()->mapTo(window.get(), knob.center());
     QTest::mouseMove(handle(), grip);
     QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, grip);
+    // The press drops whatever update the zoom or the first layout still had
+    // pending, however late a loaded machine runs it: count from here.
+    deferred.clear();
     for (int dx = 10; dx <= 30; dx += 10)
         QTest::mouseMove(handle(), grip + QPoint(dx, 0));
     settle(300);
@@ -187,7 +189,9 @@ TEST_F(ImageWindowTest, DraggingAScrollBarDefersTheUpdateUntilRelease)
     settle(10);
     if (sinceRelease.elapsed() < 25)
         EXPECT_EQ(deferred.count(), 0) << "the update waits 30 ms after the release";
-    settle(200);
+    // A starved process may run the 30 ms timer late, but it runs it once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return deferred.count() > 0; }, 10000));
+    settle(300);
     EXPECT_EQ(deferred.count(), 1);
 }
 

@@ -68,6 +68,28 @@ TEST_F(InputRoutingTest, MouseReachesTheToolInViewportPixels)
     EXPECT_EQ(tool.only("press").back(), "press 60,60 R");
 }
 
+TEST_F(InputRoutingTest, HoverMovesReachTheToolAndTheView)
+{
+    // Hover cursors of tools and of the view need moves with no button held;
+    // the window passes its own tracking switch on to the view widget.
+    ASSERT_TRUE(window->hasMouseTracking());
+    EXPECT_TRUE(gpu()->hasMouseTracking());
+    tool.consume = false;
+    window->SetTool(&tool);
+    tool.log.clear();
+    EventProbe reached(gpu(), QEvent::MouseMove);
+    moveTo({25, 40});
+    moveTo({35, 50});
+    ASSERT_FALSE(tool.only("move").empty());
+    EXPECT_EQ(tool.only("move").back(), "move 35,50");
+    EXPECT_GE(reached.count, 1) << "a hover move the tool leaves goes on to the view";
+
+    window->setMouseTracking(false);
+    EXPECT_FALSE(gpu()->hasMouseTracking());
+    window->setMouseTracking(true);
+    EXPECT_TRUE(gpu()->hasMouseTracking());
+}
+
 TEST_F(InputRoutingTest, AnEnterWithoutPositionEntersTheActiveViewport)
 {
     window->SetTool(&tool);
