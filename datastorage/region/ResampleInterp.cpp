@@ -540,7 +540,8 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
     const int bw = c.b.width(), bh = c.b.height();
     int c0[TileDim];
     float fr[TileDim];
-    bool edgeTile = false;
+    bool edgeTile = false, anyInner = false;
+    bool inner[TileDim];
     for (int x = t.left; x < t.right; ++x) {
         const LinearTap& tap = c.cols[std::size_t(x - c.colBase)];
         const std::int64_t sx = std::int64_t(tap.index) + c.srcRect.left;
@@ -549,24 +550,32 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         fr[i] = tap.fraction;
         // A tap pair outside the block (a source rectangle reaching beyond the
         // channel) takes the checked path as well.
-        edgeTile = edgeTile || tap.edge || c0[i] < 0 || c0[i] + 1 >= bw;
+        inner[i] = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
+        edgeTile = edgeTile || !inner[i];
+        anyInner = anyInner || inner[i];
     }
     const int n = t.width();
     // 8-bit and float interior tiles take the vector rows where the
-    // processor has them.
+    // processor has them; the 8-bit rows skip groups that do not fit, so a
+    // tile at the border takes them for its inner groups as well.
+    const bool byGroup = std::is_same<T, std::uint8_t>::value;
     bool vector = false;
     VectorColumns vc;
     const bool wide = c.wide;
     (void)wide;
 #ifdef ZELTO_RESAMPLE_X86
-    if (kVectorRows<T> && !edgeTile && cpuSimdLevel() > 0) {
+    if (kVectorRows<T> && (byGroup ? anyInner : !edgeTile) && cpuSimdLevel() > 0) {
         int taps[TileDim][4];
+        // Outer columns get harmless taps: their groups are left to the
+        // checked path and their positions may be far outside the block.
         for (int i = 0; i < n; ++i) {
-            taps[i][0] = c0[i];
-            taps[i][1] = c0[i] + 1;
+            taps[i][0] = inner[i] ? c0[i] : 0;
+            taps[i][1] = inner[i] ? c0[i] + 1 : 0;
         }
         buildVectorColumns(vc, n, taps, 2);
         allGroupsFit<T>(vc);
+        for (int k = 0; k < vc.groups && edgeTile; ++k)
+            vc.fits[k] = vc.fits[k] && inner[4 * k] && inner[4 * k + 1] && inner[4 * k + 2] && inner[4 * k + 3];
         for (int i = 0; i < 4 * vc.groups; ++i) {
             vc.weight[0][i >> 2][i & 3] = 1.0f - fr[i];
             vc.weight[1][i >> 2][i & 3] = fr[i];
@@ -585,38 +594,38 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         const T* l = c.block.data() + std::size_t(r1) * std::size_t(bw);
         const float g = r.fraction;
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
-        if (!edgeTile) {
 #ifdef ZELTO_RESAMPLE_X86
-            if constexpr (std::is_same<T, std::uint8_t>::value)
-                if (vector) {
-                    if (wide)
-                        bilinearRowU8Avx2(vc, u, l, g, out);
-                    else
-                        for (int k = 0; k < vc.groups; ++k)
-                            if (vc.fits[k])
-                                bilinearRowU8(vc, u, l, g, out, k);
-                }
-            if constexpr (std::is_same<T, float>::value)
-                if (vector) {
-                    if (wide)
-                        bilinearRowF32Avx2(vc, u, l, g, out);
-                    else
-                        bilinearRowF32(vc, u, l, g, out);
-                }
+        if constexpr (std::is_same<T, std::uint8_t>::value)
+            if (vector) {
+                if (wide)
+                    bilinearRowU8Avx2(vc, u, l, g, out);
+                else
+                    for (int k = 0; k < vc.groups; ++k)
+                        if (vc.fits[k])
+                            bilinearRowU8(vc, u, l, g, out, k);
+            }
+        if constexpr (std::is_same<T, float>::value)
+            if (vector) {
+                if (wide)
+                    bilinearRowF32Avx2(vc, u, l, g, out);
+                else
+                    bilinearRowF32(vc, u, l, g, out);
+            }
 #endif
+        if (!edgeTile) {
             forScalarColumns(vc, vector, n, [&](int i) {
                 const int a = c0[i];
                 out[i] = Store<T>::from(bilinear<T>(g, fr[i], u[a], u[a + 1], l[a], l[a + 1]));
             });
             continue;
         }
-        for (int i = 0; i < n; ++i) {
+        forScalarColumns(vc, vector, n, [&](int i) {
             const std::int64_t sx = std::int64_t(c0[i]) + c.b.left;
             if (sx + 1 < c.cs.left || sx >= c.cs.right)
-                continue;
+                return;
             const int a = clampTo(c0[i], 0, bw - 1), e = clampTo(std::int64_t(c0[i]) + 1, 0, bw - 1);
             out[i] = Store<T>::from(bilinear<T>(g, fr[i], u[a], u[e], l[a], l[e]));
-        }
+        });
     }
 }
 
@@ -648,12 +657,29 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     (void)wide;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
-        vector = true;
-        for (int i = 0; i < n && vector; ++i)
-            vector = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
+        // The 8-bit rows skip groups that do not fit, so a tile at the
+        // channel's border still takes them for its inner groups; the float
+        // rows write every group and need every column direct.
+        const bool byGroup = std::is_same<T, std::uint8_t>::value;
+        bool any = false, all = true;
+        bool columnOk[TileDim];
+        for (int i = 0; i < n; ++i) {
+            columnOk[i] = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
+            any = any || columnOk[i];
+            all = all && columnOk[i];
+        }
+        vector = byGroup ? any : all;
         if (vector) {
-            buildVectorColumns(vc, n, direct, 4);
+            // Outer columns get harmless taps, as in the bilinear tiles.
+            int taps[TileDim][4];
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < 4; ++j)
+                    taps[i][j] = columnOk[i] ? direct[i][j] : 0;
+            buildVectorColumns(vc, n, taps, 4);
             allGroupsFit<T>(vc);
+            for (int k = 0; k < vc.groups && !all; ++k)
+                vc.fits[k] = vc.fits[k] && columnOk[4 * k] && columnOk[4 * k + 1] && columnOk[4 * k + 2] &&
+                             columnOk[4 * k + 3];
             for (int i = 0; i < 4 * vc.groups; ++i) {
                 const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
                 for (int j = 0; j < 4; ++j)
