@@ -55,12 +55,21 @@ bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t 
             if (!in.isValid())
                 return false;
             const int x0 = std::max(r.left, tx * TileDim), x1 = std::min(r.right, tx * TileDim + TileDim);
-            const int y1 = std::min(r.bottom, ty * TileDim + TileDim);
-            for (int y = std::max(r.top, ty * TileDim); y < y1; ++y)
-                std::memcpy(static_cast<std::uint8_t*>(buffer) + std::size_t(y - r.top) * stride +
-                                std::size_t(x0 - r.left) * es,
-                            in.ptr<std::uint8_t>() + (std::size_t(y & 63) * TileDim + std::size_t(x0 & 63)) * es,
-                            std::size_t(x1 - x0) * es);
+            const int y0 = std::max(r.top, ty * TileDim), y1 = std::min(r.bottom, ty * TileDim + TileDim);
+            std::uint8_t* to = static_cast<std::uint8_t*>(buffer) + std::size_t(y0 - r.top) * stride +
+                               std::size_t(x0 - r.left) * es;
+            const std::uint8_t* from =
+                in.ptr<std::uint8_t>() + (std::size_t(y0 & 63) * TileDim + std::size_t(x0 & 63)) * es;
+            const std::size_t bytes = std::size_t(x1 - x0) * es, tileRow = std::size_t(TileDim) * es;
+            // Whole 8-bit tile rows, the common case of inner tiles, as
+            // fixed-size copies the compiler inlines: a library call per
+            // 64-byte row cost as much as the copy.
+            if (bytes == TileDim)
+                for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
+                    std::memcpy(to, from, TileDim);
+            else
+                for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
+                    std::memcpy(to, from, bytes);
         }
     return true;
 }
