@@ -360,6 +360,68 @@ __attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, c
     }
 }
 
+// Enlargements read each source row for several destination rows: the
+// taps of every block row are then gathered into floats once per tile
+// (tap j of column i at j * TileDim + i) and the rows read them back. Same
+// values and arithmetic, a quarter of the shuffles and conversions.
+__attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, const std::uint8_t* row,
+                                                       int tapCount, float* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!vc.fits[k])
+            continue;
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k]));
+        for (int j = 0; j < tapCount; ++j)
+            _mm_storeu_ps(out + j * TileDim + 4 * k, gatherLanes(w, vc.shuffle[j][k]));
+    }
+}
+
+// bicubicRowU8 on gathered rows.
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns& vc, const float* const rows[4],
+                                                             const float wy[4], std::uint8_t* out, int k)
+{
+    __m128 acc = _mm_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        const __m128 y = _mm_set1_ps(wy[r]);
+        for (int j = 0; j < 4; ++j)
+            acc = _mm_add_ps(
+                _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(rows[r] + j * TileDim + 4 * k), _mm_load_ps(vc.weight[j][k])), y),
+                acc);
+    }
+    storeBytes(out + 4 * k, acc);
+}
+
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
+                                                                const float wy[4], std::uint8_t* out)
+{
+    for (int k = 0; k < vc.groups; ++k)
+        if (vc.fits[k])
+            bicubicGatheredU8(vc, rows, wy, out, k);
+}
+
+__attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
+                                                              const float wy[4], std::uint8_t* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!pairFits(vc, k)) {
+            if (vc.fits[k])
+                bicubicGatheredU8(vc, rows, wy, out, k);
+            continue;
+        }
+        __m256 acc = _mm256_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            const __m256 y = _mm256_set1_ps(wy[r]);
+            for (int j = 0; j < 4; ++j)
+                acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k),
+                                                                _mm256_loadu_ps(vc.weight[j][k])),
+                                                  y),
+                                    acc);
+        }
+        storeBytes8(out + 4 * k, acc);
+        ++k;
+    }
+}
+
 // Float rows: each element's taps in a source row are neighbours, loaded
 // together and turned into one vector per tap column.
 inline __m128 storeFloatLanes(__m128 v)
@@ -527,6 +589,7 @@ struct Context
     std::vector<T> block;
     Rect b; // block fetched for the current tile
     bool wide = false; // AVX2 rows (asked once per call: the processor query is slow)
+    std::vector<float> gathered; // block rows as floats (8-bit enlargements)
 };
 
 // Fetches the tile's source block: ts widened by reach, clamped to the channel.
@@ -696,7 +759,18 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             }
         }
     }
+    // Fewer block rows than the tile's rows: gather every block row once.
+    bool gathered = false;
+    if constexpr (std::is_same<T, std::uint8_t>::value)
+        if (vector && bh <= 2 * t.height()) {
+            c.gathered.resize(std::size_t(bh) * 4 * TileDim);
+            for (int r = 0; r < bh; ++r)
+                gatherRowU8(vc, c.block.data() + std::size_t(r) * std::size_t(bw), 4,
+                            c.gathered.data() + std::size_t(r) * 4 * TileDim);
+            gathered = true;
+        }
 #endif
+    (void)gathered;
     for (int y = t.top; y < t.bottom; ++y) {
         const CubicTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
@@ -704,12 +778,14 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             continue;
         const T* rowDirect[4];
         const T* rowClamped[4];
+        int rowIndex[4];
         bool rowOk = !r.edge;
         for (int k = 0; k < 4; ++k) {
             const std::int64_t row = sy - 1 + k;
             const std::int64_t dr = row - c.b.top;
             rowOk = rowOk && dr >= 0 && dr < bh;
-            rowDirect[k] = c.block.data() + std::size_t(clampTo(dr, 0, bh - 1)) * std::size_t(bw);
+            rowIndex[k] = clampTo(dr, 0, bh - 1);
+            rowDirect[k] = c.block.data() + std::size_t(rowIndex[k]) * std::size_t(bw);
             rowClamped[k] = c.block.data() +
                             std::size_t(clampTo(clampTo(row, 0, sh - 1) - std::int64_t(c.b.top), 0, bh - 1)) *
                                 std::size_t(bw);
@@ -717,8 +793,16 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         const bool rowVector = vector && rowOk;
 #ifdef ZELTO_RESAMPLE_X86
-        if constexpr (std::is_same<T, std::uint8_t>::value)
-            if (rowVector) {
+        if constexpr (std::is_same<T, std::uint8_t>::value) {
+            if (rowVector && gathered) {
+                const float* rows[4];
+                for (int k = 0; k < 4; ++k)
+                    rows[k] = c.gathered.data() + std::size_t(rowIndex[k]) * 4 * TileDim;
+                if (wide)
+                    bicubicGatheredRowU8Avx2(vc, rows, r.w, out);
+                else
+                    bicubicGatheredRowU8(vc, rows, r.w, out);
+            } else if (rowVector) {
                 if (wide)
                     bicubicRowU8Avx2(vc, rowDirect, r.w, out);
                 else
@@ -726,6 +810,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                         if (vc.fits[k])
                             bicubicRowU8(vc, rowDirect, r.w, out, k);
             }
+        }
         if constexpr (std::is_same<T, float>::value)
             if (rowVector) {
                 if (wide)
@@ -769,7 +854,7 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
         return true;
     const Rect cd = Frame::clipTo(dstRect, dst);
     Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect(),
-                      cpuSimdLevel() > 0 && cpuHasAvx2()};
+                      cpuSimdLevel() > 0 && cpuHasAvx2(), {}};
     Frame::TileProgress prog(progress, Frame::area64(cd));
     if (cd.isEmpty())
         return true;
