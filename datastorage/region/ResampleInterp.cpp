@@ -208,6 +208,7 @@ struct VectorColumns
     std::int32_t first[TileDim];      // block column of each column's first tap
     std::int32_t base[kGroups];       // block column of the group's first tap
     bool fits[kGroups];               // every tap within 16 bytes of base
+    bool allFit = false;              // every column written by the vector rows (see noteFits)
     alignas(16) std::uint8_t shuffle[4][kGroups][16]; // per tap column: byte k-th lane
     alignas(16) float weight[4][kGroups][4];          // per tap column and lane
 };
@@ -560,10 +561,19 @@ void allGroupsFit(VectorColumns& vc)
         std::fill_n(vc.fits, vc.groups, true);
 }
 
+// Once the fits of a tile are final: whether the vector rows write all n
+// columns, which spares every row the search for columns left over.
+void noteFits(VectorColumns& vc, int n)
+{
+    vc.allFit = 4 * vc.groups == n && std::all_of(vc.fits, vc.fits + vc.groups, [](bool f) { return f; });
+}
+
 // Calls fn(i) for the columns 0..n-1 that the vector row did not write.
 template <class Fn>
 inline void forScalarColumns(const VectorColumns& vc, bool vector, int n, Fn&& fn)
 {
+    if (vector && vc.allFit)
+        return;
     int i = 0;
     if (vector) {
         for (int k = 0; k < vc.groups; ++k)
@@ -648,6 +658,7 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         allGroupsFit<T>(vc);
         for (int k = 0; k < vc.groups && edgeTile; ++k)
             vc.fits[k] = vc.fits[k] && inner[4 * k] && inner[4 * k + 1] && inner[4 * k + 2] && inner[4 * k + 3];
+        noteFits(vc, n);
         for (int i = 0; i < 4 * vc.groups; ++i) {
             vc.weight[0][i >> 2][i & 3] = 1.0f - fr[i];
             vc.weight[1][i >> 2][i & 3] = fr[i];
@@ -752,6 +763,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             for (int k = 0; k < vc.groups && !all; ++k)
                 vc.fits[k] = vc.fits[k] && columnOk[4 * k] && columnOk[4 * k + 1] && columnOk[4 * k + 2] &&
                              columnOk[4 * k + 3];
+            noteFits(vc, n);
             for (int i = 0; i < 4 * vc.groups; ++i) {
                 const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
                 for (int j = 0; j < 4; ++j)
