@@ -55,12 +55,21 @@ bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t 
             if (!in.isValid())
                 return false;
             const int x0 = std::max(r.left, tx * TileDim), x1 = std::min(r.right, tx * TileDim + TileDim);
-            const int y1 = std::min(r.bottom, ty * TileDim + TileDim);
-            for (int y = std::max(r.top, ty * TileDim); y < y1; ++y)
-                std::memcpy(static_cast<std::uint8_t*>(buffer) + std::size_t(y - r.top) * stride +
-                                std::size_t(x0 - r.left) * es,
-                            in.ptr<std::uint8_t>() + (std::size_t(y & 63) * TileDim + std::size_t(x0 & 63)) * es,
-                            std::size_t(x1 - x0) * es);
+            const int y0 = std::max(r.top, ty * TileDim), y1 = std::min(r.bottom, ty * TileDim + TileDim);
+            std::uint8_t* to = static_cast<std::uint8_t*>(buffer) + std::size_t(y0 - r.top) * stride +
+                               std::size_t(x0 - r.left) * es;
+            const std::uint8_t* from =
+                in.ptr<std::uint8_t>() + (std::size_t(y0 & 63) * TileDim + std::size_t(x0 & 63)) * es;
+            const std::size_t bytes = std::size_t(x1 - x0) * es, tileRow = std::size_t(TileDim) * es;
+            // Whole 8-bit tile rows, the common case of inner tiles, as
+            // fixed-size copies the compiler inlines: a library call per
+            // 64-byte row cost as much as the copy.
+            if (bytes == TileDim)
+                for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
+                    std::memcpy(to, from, TileDim);
+            else
+                for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
+                    std::memcpy(to, from, bytes);
         }
     return true;
 }
@@ -199,6 +208,7 @@ struct VectorColumns
     std::int32_t first[TileDim];      // block column of each column's first tap
     std::int32_t base[kGroups];       // block column of the group's first tap
     bool fits[kGroups];               // every tap within 16 bytes of base
+    bool allFit = false;              // every column written by the vector rows (see noteFits)
     alignas(16) std::uint8_t shuffle[4][kGroups][16]; // per tap column: byte k-th lane
     alignas(16) float weight[4][kGroups][4];          // per tap column and lane
 };
@@ -351,6 +361,68 @@ __attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, c
     }
 }
 
+// Enlargements read each source row for several destination rows: the
+// taps of every block row are then gathered into floats once per tile
+// (tap j of column i at j * TileDim + i) and the rows read them back. Same
+// values and arithmetic, a quarter of the shuffles and conversions.
+__attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, const std::uint8_t* row,
+                                                       int tapCount, float* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!vc.fits[k])
+            continue;
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k]));
+        for (int j = 0; j < tapCount; ++j)
+            _mm_storeu_ps(out + j * TileDim + 4 * k, gatherLanes(w, vc.shuffle[j][k]));
+    }
+}
+
+// bicubicRowU8 on gathered rows.
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns& vc, const float* const rows[4],
+                                                             const float wy[4], std::uint8_t* out, int k)
+{
+    __m128 acc = _mm_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        const __m128 y = _mm_set1_ps(wy[r]);
+        for (int j = 0; j < 4; ++j)
+            acc = _mm_add_ps(
+                _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(rows[r] + j * TileDim + 4 * k), _mm_load_ps(vc.weight[j][k])), y),
+                acc);
+    }
+    storeBytes(out + 4 * k, acc);
+}
+
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
+                                                                const float wy[4], std::uint8_t* out)
+{
+    for (int k = 0; k < vc.groups; ++k)
+        if (vc.fits[k])
+            bicubicGatheredU8(vc, rows, wy, out, k);
+}
+
+__attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
+                                                              const float wy[4], std::uint8_t* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!pairFits(vc, k)) {
+            if (vc.fits[k])
+                bicubicGatheredU8(vc, rows, wy, out, k);
+            continue;
+        }
+        __m256 acc = _mm256_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            const __m256 y = _mm256_set1_ps(wy[r]);
+            for (int j = 0; j < 4; ++j)
+                acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k),
+                                                                _mm256_loadu_ps(vc.weight[j][k])),
+                                                  y),
+                                    acc);
+        }
+        storeBytes8(out + 4 * k, acc);
+        ++k;
+    }
+}
+
 // Float rows: each element's taps in a source row are neighbours, loaded
 // together and turned into one vector per tap column.
 inline __m128 storeFloatLanes(__m128 v)
@@ -489,10 +561,19 @@ void allGroupsFit(VectorColumns& vc)
         std::fill_n(vc.fits, vc.groups, true);
 }
 
+// Once the fits of a tile are final: whether the vector rows write all n
+// columns, which spares every row the search for columns left over.
+void noteFits(VectorColumns& vc, int n)
+{
+    vc.allFit = 4 * vc.groups == n && std::all_of(vc.fits, vc.fits + vc.groups, [](bool f) { return f; });
+}
+
 // Calls fn(i) for the columns 0..n-1 that the vector row did not write.
 template <class Fn>
 inline void forScalarColumns(const VectorColumns& vc, bool vector, int n, Fn&& fn)
 {
+    if (vector && vc.allFit)
+        return;
     int i = 0;
     if (vector) {
         for (int k = 0; k < vc.groups; ++k)
@@ -518,6 +599,7 @@ struct Context
     std::vector<T> block;
     Rect b; // block fetched for the current tile
     bool wide = false; // AVX2 rows (asked once per call: the processor query is slow)
+    std::vector<float> gathered; // block rows as floats (8-bit enlargements)
 };
 
 // Fetches the tile's source block: ts widened by reach, clamped to the channel.
@@ -540,7 +622,8 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
     const int bw = c.b.width(), bh = c.b.height();
     int c0[TileDim];
     float fr[TileDim];
-    bool edgeTile = false;
+    bool edgeTile = false, anyInner = false;
+    bool inner[TileDim];
     for (int x = t.left; x < t.right; ++x) {
         const LinearTap& tap = c.cols[std::size_t(x - c.colBase)];
         const std::int64_t sx = std::int64_t(tap.index) + c.srcRect.left;
@@ -549,24 +632,33 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         fr[i] = tap.fraction;
         // A tap pair outside the block (a source rectangle reaching beyond the
         // channel) takes the checked path as well.
-        edgeTile = edgeTile || tap.edge || c0[i] < 0 || c0[i] + 1 >= bw;
+        inner[i] = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
+        edgeTile = edgeTile || !inner[i];
+        anyInner = anyInner || inner[i];
     }
     const int n = t.width();
     // 8-bit and float interior tiles take the vector rows where the
-    // processor has them.
+    // processor has them; the 8-bit rows skip groups that do not fit, so a
+    // tile at the border takes them for its inner groups as well.
+    const bool byGroup = std::is_same<T, std::uint8_t>::value;
     bool vector = false;
     VectorColumns vc;
     const bool wide = c.wide;
     (void)wide;
 #ifdef ZELTO_RESAMPLE_X86
-    if (kVectorRows<T> && !edgeTile && cpuSimdLevel() > 0) {
+    if (kVectorRows<T> && (byGroup ? anyInner : !edgeTile) && cpuSimdLevel() > 0) {
         int taps[TileDim][4];
+        // Outer columns get harmless taps: their groups are left to the
+        // checked path and their positions may be far outside the block.
         for (int i = 0; i < n; ++i) {
-            taps[i][0] = c0[i];
-            taps[i][1] = c0[i] + 1;
+            taps[i][0] = inner[i] ? c0[i] : 0;
+            taps[i][1] = inner[i] ? c0[i] + 1 : 0;
         }
         buildVectorColumns(vc, n, taps, 2);
         allGroupsFit<T>(vc);
+        for (int k = 0; k < vc.groups && edgeTile; ++k)
+            vc.fits[k] = vc.fits[k] && inner[4 * k] && inner[4 * k + 1] && inner[4 * k + 2] && inner[4 * k + 3];
+        noteFits(vc, n);
         for (int i = 0; i < 4 * vc.groups; ++i) {
             vc.weight[0][i >> 2][i & 3] = 1.0f - fr[i];
             vc.weight[1][i >> 2][i & 3] = fr[i];
@@ -585,38 +677,38 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         const T* l = c.block.data() + std::size_t(r1) * std::size_t(bw);
         const float g = r.fraction;
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
-        if (!edgeTile) {
 #ifdef ZELTO_RESAMPLE_X86
-            if constexpr (std::is_same<T, std::uint8_t>::value)
-                if (vector) {
-                    if (wide)
-                        bilinearRowU8Avx2(vc, u, l, g, out);
-                    else
-                        for (int k = 0; k < vc.groups; ++k)
-                            if (vc.fits[k])
-                                bilinearRowU8(vc, u, l, g, out, k);
-                }
-            if constexpr (std::is_same<T, float>::value)
-                if (vector) {
-                    if (wide)
-                        bilinearRowF32Avx2(vc, u, l, g, out);
-                    else
-                        bilinearRowF32(vc, u, l, g, out);
-                }
+        if constexpr (std::is_same<T, std::uint8_t>::value)
+            if (vector) {
+                if (wide)
+                    bilinearRowU8Avx2(vc, u, l, g, out);
+                else
+                    for (int k = 0; k < vc.groups; ++k)
+                        if (vc.fits[k])
+                            bilinearRowU8(vc, u, l, g, out, k);
+            }
+        if constexpr (std::is_same<T, float>::value)
+            if (vector) {
+                if (wide)
+                    bilinearRowF32Avx2(vc, u, l, g, out);
+                else
+                    bilinearRowF32(vc, u, l, g, out);
+            }
 #endif
+        if (!edgeTile) {
             forScalarColumns(vc, vector, n, [&](int i) {
                 const int a = c0[i];
                 out[i] = Store<T>::from(bilinear<T>(g, fr[i], u[a], u[a + 1], l[a], l[a + 1]));
             });
             continue;
         }
-        for (int i = 0; i < n; ++i) {
+        forScalarColumns(vc, vector, n, [&](int i) {
             const std::int64_t sx = std::int64_t(c0[i]) + c.b.left;
             if (sx + 1 < c.cs.left || sx >= c.cs.right)
-                continue;
+                return;
             const int a = clampTo(c0[i], 0, bw - 1), e = clampTo(std::int64_t(c0[i]) + 1, 0, bw - 1);
             out[i] = Store<T>::from(bilinear<T>(g, fr[i], u[a], u[e], l[a], l[e]));
-        }
+        });
     }
 }
 
@@ -648,12 +740,30 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     (void)wide;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
-        vector = true;
-        for (int i = 0; i < n && vector; ++i)
-            vector = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
+        // The 8-bit rows skip groups that do not fit, so a tile at the
+        // channel's border still takes them for its inner groups; the float
+        // rows write every group and need every column direct.
+        const bool byGroup = std::is_same<T, std::uint8_t>::value;
+        bool any = false, all = true;
+        bool columnOk[TileDim];
+        for (int i = 0; i < n; ++i) {
+            columnOk[i] = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
+            any = any || columnOk[i];
+            all = all && columnOk[i];
+        }
+        vector = byGroup ? any : all;
         if (vector) {
-            buildVectorColumns(vc, n, direct, 4);
+            // Outer columns get harmless taps, as in the bilinear tiles.
+            int taps[TileDim][4];
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < 4; ++j)
+                    taps[i][j] = columnOk[i] ? direct[i][j] : 0;
+            buildVectorColumns(vc, n, taps, 4);
             allGroupsFit<T>(vc);
+            for (int k = 0; k < vc.groups && !all; ++k)
+                vc.fits[k] = vc.fits[k] && columnOk[4 * k] && columnOk[4 * k + 1] && columnOk[4 * k + 2] &&
+                             columnOk[4 * k + 3];
+            noteFits(vc, n);
             for (int i = 0; i < 4 * vc.groups; ++i) {
                 const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
                 for (int j = 0; j < 4; ++j)
@@ -661,7 +771,18 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             }
         }
     }
+    // Fewer block rows than the tile's rows: gather every block row once.
+    bool gathered = false;
+    if constexpr (std::is_same<T, std::uint8_t>::value)
+        if (vector && bh <= 2 * t.height()) {
+            c.gathered.resize(std::size_t(bh) * 4 * TileDim);
+            for (int r = 0; r < bh; ++r)
+                gatherRowU8(vc, c.block.data() + std::size_t(r) * std::size_t(bw), 4,
+                            c.gathered.data() + std::size_t(r) * 4 * TileDim);
+            gathered = true;
+        }
 #endif
+    (void)gathered;
     for (int y = t.top; y < t.bottom; ++y) {
         const CubicTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
@@ -669,12 +790,14 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             continue;
         const T* rowDirect[4];
         const T* rowClamped[4];
+        int rowIndex[4];
         bool rowOk = !r.edge;
         for (int k = 0; k < 4; ++k) {
             const std::int64_t row = sy - 1 + k;
             const std::int64_t dr = row - c.b.top;
             rowOk = rowOk && dr >= 0 && dr < bh;
-            rowDirect[k] = c.block.data() + std::size_t(clampTo(dr, 0, bh - 1)) * std::size_t(bw);
+            rowIndex[k] = clampTo(dr, 0, bh - 1);
+            rowDirect[k] = c.block.data() + std::size_t(rowIndex[k]) * std::size_t(bw);
             rowClamped[k] = c.block.data() +
                             std::size_t(clampTo(clampTo(row, 0, sh - 1) - std::int64_t(c.b.top), 0, bh - 1)) *
                                 std::size_t(bw);
@@ -682,8 +805,16 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         const bool rowVector = vector && rowOk;
 #ifdef ZELTO_RESAMPLE_X86
-        if constexpr (std::is_same<T, std::uint8_t>::value)
-            if (rowVector) {
+        if constexpr (std::is_same<T, std::uint8_t>::value) {
+            if (rowVector && gathered) {
+                const float* rows[4];
+                for (int k = 0; k < 4; ++k)
+                    rows[k] = c.gathered.data() + std::size_t(rowIndex[k]) * 4 * TileDim;
+                if (wide)
+                    bicubicGatheredRowU8Avx2(vc, rows, r.w, out);
+                else
+                    bicubicGatheredRowU8(vc, rows, r.w, out);
+            } else if (rowVector) {
                 if (wide)
                     bicubicRowU8Avx2(vc, rowDirect, r.w, out);
                 else
@@ -691,6 +822,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                         if (vc.fits[k])
                             bicubicRowU8(vc, rowDirect, r.w, out, k);
             }
+        }
         if constexpr (std::is_same<T, float>::value)
             if (rowVector) {
                 if (wide)
@@ -734,7 +866,7 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
         return true;
     const Rect cd = Frame::clipTo(dstRect, dst);
     Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect(),
-                      cpuSimdLevel() > 0 && cpuHasAvx2()};
+                      cpuSimdLevel() > 0 && cpuHasAvx2(), {}};
     Frame::TileProgress prog(progress, Frame::area64(cd));
     if (cd.isEmpty())
         return true;

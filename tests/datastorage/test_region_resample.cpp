@@ -284,6 +284,32 @@ TEST(ResampleInterp, FloatPlainAndVectorPathsMatchModel)
     checkPathsAgainstModel<float>(41);
 }
 
+// 8-bit enlargements convert each source row of a tile once and reuse it;
+// strong reductions gather from the source rows directly. Both, on inner
+// and border tiles of a channel several tiles wide, per path.
+TEST(ResampleInterp, EightBitReusedAndDirectRowsMatchModel)
+{
+    std::mt19937 rng(61);
+    auto src = randomChannel<std::uint8_t>(300, 200, rng);
+    const Rect s(0, 0, 300, 200);
+    for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
+        setCpuSimdLevelOverride(level);
+        setCpuHasAvx2Override(wide);
+        for (const Rect& d : {Rect(0, 0, 600, 400), Rect(0, 0, 120, 60), Rect(0, 0, 450, 70)})
+            for (auto pair : {std::make_pair(&R::resampleBilinear, &bilinearModel<std::uint8_t>),
+                              std::make_pair(&R::resampleBicubic, &bicubicModel<std::uint8_t>)}) {
+                auto dst = randomChannel<std::uint8_t>(d.right, d.bottom, rng);
+                Image<std::uint8_t> expect = imageOf<std::uint8_t>(*dst);
+                pair.second(expect, imageOf<std::uint8_t>(*src), d, s);
+                ASSERT_TRUE(pair.first(*dst, *src, d, s, nullptr));
+                ASSERT_TRUE(sameElements(readAll<std::uint8_t>(*dst), expect.px, d.right))
+                    << level << " " << wide << " " << d.right << "x" << d.bottom;
+            }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+}
+
 // Equal sizes copy every element and a constant channel stays constant,
 // for all four rectangle resamplers (the constant one also large enough to span
 // several tiles and take the uniform shortcut).
