@@ -175,7 +175,9 @@ SeamsScope::~SeamsScope()
 std::unique_ptr<WorkSpace> makeWorkSpace(int w, int h, std::uint8_t value,
                                          const std::function<void(DocumentData&, Layer&)>& adjust)
 {
-    auto ws = std::make_unique<WorkSpace>(3, false);
+    // The stand-in renderer takes any working-channel set, so the tests can
+    // put the workspace into states the scene graph would refuse.
+    auto ws = std::make_unique<WorkSpace>(3, false, std::make_unique<InertRenderer>());
     DocumentData::ptr_t doc = makeCow<DocumentData>();
     doc->setSize(QSize(w, h));
     doc->setMetaData(makeCow<MetaData>());
