@@ -1,10 +1,11 @@
 // The window layout under a modern skin: the frame inset moves the bars one
 // pixel out and the view one pixel in. The skin is stood in for by a proxy
-// style of the modern kind's class name with 15-pixel scroll bars.
+// style with 15-pixel scroll bars and the modern-skin seam answering yes.
 
 #include "ViewFixture.h"
 
 #include "dataview/ImageWindowLayout.h"
+#include "gui/GuiStyle.h"
 
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -35,6 +36,9 @@ TEST(ModernLayout, BarsJointAndViewFollowTheModernInset)
     // Setting a style deletes the one before; keep its name to go back.
     const QString previous = QApplication::style()->objectName();
     QApplication::setStyle(new Zelto::Style::ModernStyle);
+    // The program answers "modern skin" through the skins' seam; stand in for it.
+    const Zelto::GUI::ModernSkinQuery previousQuery = Zelto::GUI::skinSeams().modern;
+    Zelto::GUI::setModernSkinQuery([] { return true; });
     {
         ImageWindow window;
         ImageWindowLayout* layout = window.GetLayout();
@@ -49,6 +53,7 @@ TEST(ModernLayout, BarsJointAndViewFollowTheModernInset)
         EXPECT_EQ(span(window.GetGPUWidget()->geometry()), QRect(QPoint(1, 1), QPoint(783, 583)));
         EXPECT_EQ(window.GetMasterViewport()->ViewportRect(), IRect(0, 0, 783, 583));
     }
+    Zelto::GUI::setModernSkinQuery(previousQuery);
     QApplication::setStyle(QStyleFactory::create(previous));
 }
 
