@@ -119,6 +119,9 @@ template <class H>
 RefPtr<H> MetaDataSection::holderForWrite(const char* key)
 {
     if (QVariant* stored = findForWrite(key)) {
+        // A copied section shares its variants' data rather than the holder
+        // references inside; unshare the variant so the count below tells.
+        stored->detach();
         VariantDataHolder::ptr_t held = VariantDataHolder::fromVariant(*stored);
         H* typed = dynamic_cast<H*>(held.get());
         if (!typed)

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMetaType>
 
+#include <memory>
+
 namespace Zelto {
 namespace Document {
 
@@ -126,7 +128,11 @@ WorkJobContext::~WorkJobContext()
 
 void WorkJobContext::switchActive(bool on)
 {
-    JobLock lock(m_thread->mutex);
+    // Inside a hand-over (acceptJob) this thread already holds the job
+    // mutex: filters switch their jobs off and on again while filling a job.
+    std::unique_ptr<JobLock> lock;
+    if (!m_inAccept)
+        lock = std::make_unique<JobLock>(m_thread->mutex);
     m_thread->active = on;
     if (on)
         m_thread->pending = true;

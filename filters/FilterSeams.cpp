@@ -1,0 +1,95 @@
+#include "filters/FilterSeams.h"
+
+#include "kernel/Settings.h"
+#include "kernel/ZeltoApplication.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+class QtClock : public FilterClock
+{
+public:
+    int startTimer(QObject* owner, int milliseconds) override
+    {
+        return owner->startTimer(milliseconds, Qt::CoarseTimer);
+    }
+    void killTimer(QObject* owner, int id) override { owner->killTimer(id); }
+};
+
+class BoxDialogs : public FilterDialogs
+{
+public:
+    int ask(QWidget* parent, const QString& title, const QString& text) override
+    {
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    }
+    void critical(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+        QApplication::restoreOverrideCursor();
+    }
+    void warning(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    }
+};
+
+FilterClock* g_clock = nullptr;
+FilterDialogs* g_dialogs = nullptr;
+ISettings* g_settings = nullptr;
+
+} // namespace
+
+FilterClock& FilterClock::current()
+{
+    static QtClock qtClock;
+    return g_clock ? *g_clock : qtClock;
+}
+
+void FilterClock::set(FilterClock* clock)
+{
+    g_clock = clock;
+}
+
+FilterDialogs& FilterDialogs::current()
+{
+    static BoxDialogs boxes;
+    return g_dialogs ? *g_dialogs : boxes;
+}
+
+void FilterDialogs::set(FilterDialogs* dialogs)
+{
+    g_dialogs = dialogs;
+}
+
+ToolPaletteServices& ToolPaletteServices::current()
+{
+    static ToolPaletteServices services;
+    return services;
+}
+
+ISettings* filterSettings()
+{
+    if (g_settings)
+        return g_settings;
+    if (ZeltoApplication* app = ZeltoApplication::instance())
+        return app->settingsStore();
+    static SettingsMap memory;
+    return &memory;
+}
+
+void setFilterSettings(ISettings* store)
+{
+    g_settings = store;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

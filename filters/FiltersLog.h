@@ -1,0 +1,18 @@
+#pragma once
+// Logging category of the effect framework ("lib.filters"). The job flow's
+// trace lines are plain warnings of the application log, not this category.
+
+#include <QLoggingCategory>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+// Created on first use, lives until exit.
+const QLoggingCategory& logCategory();
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
+
+#define lcFilters Zelto::Document::Filters::logCategory
