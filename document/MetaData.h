@@ -143,3 +143,8 @@ RefPtr<H> MetaDataSection::holderForWrite(const char* key)
 } // namespace Zelto
 
 Q_DECLARE_METATYPE(Zelto::Document::VariantDataHolder::ptr_t)
+
+// A holder pointer lives inside its QVariant, so that every copy of the
+// value (an older document version, an undo step) owns the holder too and
+// holderForWrite copies a shared holder instead of changing it in place.
+Q_DECLARE_TYPEINFO(Zelto::Document::VariantDataHolder::ptr_t, Q_MOVABLE_TYPE);

@@ -543,7 +543,11 @@ void WorkSpace::endIsolationGroup(std::uint32_t groupId, bool keep)
 
 void WorkSpace::SetFilter(WorkSpaceFilter* filter)
 {
-    qCDebug(lcDoc) << "SetFilter( old:" << m_currentFilter.get() << ", new:" << filter;
+    // Class names only: addresses have no place in the user's log.
+    const auto nameOf = [](const WorkSpaceFilter* f) {
+        return f ? QString::fromLatin1(f->metaObject()->className()) : QStringLiteral("none");
+    };
+    qCDebug(lcDoc).noquote() << "SetFilter( old:" << nameOf(m_currentFilter.get()) << ", new:" << nameOf(filter);
     if (filter == m_currentFilter.get())
         return;
     const bool savedSwitching = m_switching;

@@ -289,3 +289,21 @@ TEST(MetaDataHolders, NotFoundAnswersCannotBeWrittenThrough)
 }
 
 } // namespace
+
+TEST(MetaDataHolders, WritingThroughACopiedVersionLeavesTheOldOneAlone)
+{
+    // No reference to the holder is kept outside the values: only the two
+    // versions' copies of the value share it.
+    MetaData::ptr_t a = makeCow<MetaData>();
+    (*a->sectionForWrite("/TMP/ToolFilter"))->holderForWrite<FlagHolder>("haveResult")->flag = 1;
+    MetaData::ptr_t b = a;
+    b.detach();
+    (*b->sectionForWrite("/TMP/ToolFilter"))->holderForWrite<FlagHolder>("haveResult")->flag = 2;
+    const auto readBack = [](const MetaData::ptr_t& md) {
+        return static_cast<FlagHolder*>(
+                   VariantDataHolder::fromVariant(md->section("/TMP/ToolFilter")->value("haveResult")).get())
+            ->flag;
+    };
+    EXPECT_EQ(1, readBack(a));
+    EXPECT_EQ(2, readBack(b));
+}

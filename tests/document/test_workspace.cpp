@@ -8,6 +8,8 @@
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 
+#include <QLoggingCategory>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -296,6 +298,25 @@ TEST_F(WorkSpaceTest, UndoLevelsAndFilterRemovalAnnouncements)
     ASSERT_TRUE(QMetaObject::invokeMethod(ws.get(), "EmitRemove_NIG_Filter"));
     EXPECT_EQ(announced, (std::vector<std::uint32_t>{Changes::RemoveFilter}));
     ws->SetFilter(nullptr);
+}
+
+TEST_F(WorkSpaceTest, FilterSwitchesLogNoAddresses)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("lib.doc.debug=true"));
+    MessageCapture capture;
+    WorkSpaceFilter::ptr_t filter(new PlainFilter);
+    ws->SetFilter(filter.get());
+    ws->SetFilter(nullptr);
+    QLoggingCategory::setFilterRules(QString());
+    bool logged = false;
+    for (const QString& text : capture.texts()) {
+        if (!text.contains(QStringLiteral("SetFilter")))
+            continue;
+        logged = true;
+        EXPECT_FALSE(text.contains(QStringLiteral("0x"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("PlainFilter"))) << text.toStdString();
+    }
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(WorkSpaceTest, WriteAccessorsAnswerNothingForMissingLayers)

@@ -1,0 +1,192 @@
+#include "filters/MaskStrokesFile.h"
+
+#include "datastorage/region/RegionOps.h"
+#include "filters/StrokesFile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+namespace MaskStrokesFile {
+
+const char kMaskType[] = "mask";
+const char kDuoMaskType[] = "duomask";
+const char kNonameType[] = "noname";
+const char kStrokesType[] = "strokes";
+
+using DataStorage::DataChannel;
+
+namespace {
+
+const char kContext[] = "DocumentFilters";
+
+QVector<QRgb> colourTable(bool duo)
+{
+    if (duo)
+        return {0x00000000u, 0xFFFF0000u, 0xFF0000FFu};
+    QVector<QRgb> grey(256);
+    for (int i = 0; i < 256; ++i)
+        grey[i] = qRgba(i, i, i, 255);
+    return grey;
+}
+
+bool isAcceptedType(const QString& type)
+{
+    return type == QLatin1String(kMaskType) || type == QLatin1String(kDuoMaskType) ||
+           type == QLatin1String(kStrokesType);
+}
+
+bool isMaskFormat(QImage::Format f)
+{
+    return f == QImage::Format_Indexed8 || f == QImage::Format_Grayscale8;
+}
+
+// The character content right after the root's start tag.
+QByteArray payloadOf(QXmlStreamReader& xml)
+{
+    QByteArray text;
+    xml.readNext();
+    while (xml.isCharacters()) {
+        text += xml.text().toLatin1();
+        xml.readNext();
+    }
+    return text;
+}
+
+// Checks the PNG header, then decodes. The declared size is refused before
+// any pixel memory is taken for it.
+void decodePng(const QByteArray& png, QSize documentSize, ReadResult& result)
+{
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return;
+    result.declared = size;
+    const std::int64_t area = std::int64_t(size.width()) * size.height();
+    const std::int64_t documentArea = std::int64_t(documentSize.width()) * documentSize.height();
+    if (size.width() > kMaxImageSide || size.height() > kMaxImageSide || area > kMaxAreaFactor * documentArea) {
+        result.status = ReadStatus::ImageTooLarge;
+        return;
+    }
+    if (!isMaskFormat(reader.imageFormat()))
+        return;
+    QImage image;
+    if (!reader.read(&image) || image.isNull() || image.width() <= 0 || image.height() <= 0 ||
+        !isMaskFormat(image.format()))
+        return;
+    result.image = image;
+    result.status = ReadStatus::Ok;
+}
+
+} // namespace
+
+QImage channelToImage(const DataChannel& channel, bool duo)
+{
+    QImage image(channel.width(), channel.height(), QImage::Format_Indexed8);
+    if (image.isNull())
+        return image;
+    image.setColorTable(colourTable(duo));
+    if (!DataStorage::getData(channel, channel.rect(), image.bits(), std::uint32_t(image.bytesPerLine())))
+        return QImage();
+    return image;
+}
+
+QByteArray encodeChannel(const DataChannel& channel, bool duo)
+{
+    const QImage image = channelToImage(channel, duo);
+    QByteArray png;
+    if (image.isNull())
+        return png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        png.clear();
+    return png;
+}
+
+bool writeMaskFile(const QString& path, const QString& type, const DataChannel& channel, bool duo, QString* detail)
+{
+    const QByteArray png = encodeChannel(channel, duo);
+    if (png.isEmpty()) {
+        if (detail)
+            detail->clear();
+        return false;
+    }
+    return StrokesFile::writeFrame(path, type, [&](QXmlStreamWriter& xml) {
+        xml.writeCharacters(QString::fromLatin1(png.toBase64()));
+    }, detail);
+}
+
+ReadResult readMaskFile(const QString& path, bool duo, QSize documentSize)
+{
+    ReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    if (file.size() > kMaxFileBytes) {
+        result.status = ReadStatus::FileTooLarge;
+        return result;
+    }
+    QXmlStreamReader xml(file.read(kMaxFileBytes));
+    xml.setNamespaceProcessing(false);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String(StrokesFile::kRootElement))
+        return result;
+    result.type = xml.attributes().value(QLatin1String(StrokesFile::kTypeAttribute)).toString();
+    if (result.type.isEmpty())
+        return result;
+    const bool modeMatches = (result.type == QLatin1String(kDuoMaskType)) == duo;
+    if (!isAcceptedType(result.type) || !modeMatches) {
+        result.status = ReadStatus::WrongKind;
+        return result;
+    }
+    const QByteArray png = QByteArray::fromBase64(payloadOf(xml));
+    decodePng(png, documentSize, result);
+    return result;
+}
+
+bool imageToChannel(const QImage& image, DataChannel& target)
+{
+    if (image.isNull() || !isMaskFormat(image.format()) || target.type() != DataStorage::ElemU8)
+        return false;
+    const std::uint32_t stride = std::uint32_t(image.bytesPerLine());
+    if (image.size() == target.size())
+        return DataStorage::setData(target, target.rect(), image.constBits(), stride);
+    DataChannel scratch(image.width(), image.height(), DataStorage::ElemU8);
+    if (!DataStorage::setData(scratch, scratch.rect(), image.constBits(), stride))
+        return false;
+    return DataStorage::RegionOps::resampleNearest(target, scratch, target.rect(), scratch.rect(), nullptr);
+}
+
+QString refusalText(const QString& path, const ReadResult& result, const QString& effectName)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (result.status) {
+    case ReadStatus::WrongKind:
+        return StrokesFile::wrongKindText(path, effectName);
+    case ReadStatus::FileTooLarge:
+        return QCoreApplication::translate(kContext, "File %1 is too large to be a selection.").arg(name);
+    case ReadStatus::ImageTooLarge:
+        return QCoreApplication::translate(kContext,
+                                           "The selection in %1 measures %2 x %3 pixels, too large for this image.")
+            .arg(name)
+            .arg(result.declared.width())
+            .arg(result.declared.height());
+    default:
+        return StrokesFile::loadErrorText(path);
+    }
+}
+
+} // namespace MaskStrokesFile
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

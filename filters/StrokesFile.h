@@ -1,0 +1,91 @@
+#pragma once
+// Strokes files: what the user drew for an effect, kept in an XML file
+// (".verdal") with one root element "verdaline" whose "type" names the kind
+// of payload. This holds the frame every kind shares - atomic writing, the
+// failure messages - and the direction-line kind "TrunkList".
+
+#include "filters/Trunk.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class QXmlStreamWriter;
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+namespace StrokesFile {
+
+extern const char kRootElement[];
+extern const char kTypeAttribute[];
+extern const char kTrunkListType[];
+// ".verdal"
+QString extension();
+
+// Untranslated details of write failures.
+extern const char kDetailOpen[];
+extern const char kDetailWrite[];
+extern const char kDetailRename[];
+
+// Writes the frame around a payload: declaration, the root with "type"
+// (the payload adds further root attributes first, then its elements). The
+// content goes to a unique temporary file beside the target that replaces
+// it by an atomic rename once complete, so a failed write (no space, a
+// stream error) leaves an existing file untouched and no temporary behind.
+// False with a detail on failure.
+using PayloadWriter = std::function<void(QXmlStreamWriter&)>;
+bool writeFrame(const QString& path, const QString& type, const PayloadWriter& payload, QString* detail);
+
+// Message texts.
+QString writeErrorTitle();
+QString writeErrorText(const QString& path, const QString& detail);
+QString loadErrorText(const QString& path);
+QString wrongKindText(const QString& path, const QString& effectName);
+// Critical boxes, one OK button.
+void reportWriteError(QWidget* parent, const QString& path, const QString& detail);
+void reportLoadError(QWidget* parent, const QString& path);
+void reportWrongKind(QWidget* parent, const QString& path, const QString& effectName);
+
+// --- Direction lines ("TrunkList") --------------------------------------
+
+// The root attribute "aspect" as written: width x 100 / height, rounded.
+int writerAspect(int width, int height);
+// A coordinate divided by the unit, as written: six significant digits.
+QString formatCoordinate(float value);
+
+// Units of the two axes for reading into a w x h picture. aspect is the
+// root's attribute, null when the file has none.
+struct Units
+{
+    double x;
+    double y;
+};
+Units readerUnits(const QString* aspect, int width, int height);
+
+// Reads the lines of a file into `lines` (replaced). `type` receives the
+// root's type (empty when there is no "verdaline" root). False for an
+// unreadable file, malformed XML, another kind, or no usable line.
+bool readTrunkList(const QString& path, int width, int height, TrunkList& lines, QString* type);
+// Writes the lines with the coordinates divided by the larger side.
+bool writeTrunkList(const QString& path, const TrunkList& lines, int width, int height, QString* detail);
+
+// The types the direction-line reader accepts.
+bool isTrunkListType(const QString& type);
+
+// Translated name of the effect(s) that own a kind of strokes file.
+using EffectNameForType = std::function<QString(const QString& type)>;
+
+// The reader and writer as the direction-line effects use them: each shows
+// its own message box on failure. Loading leaves `lines` untouched unless
+// it succeeds. Saving with no list fails; with an empty list it succeeds
+// without touching the file.
+bool loadTrunkList(QWidget* parent, const QString& path, int width, int height, TrunkList& lines,
+                   const EffectNameForType& effectName);
+bool saveTrunkList(QWidget* parent, const QString& path, const TrunkList* lines, int width, int height);
+
+} // namespace StrokesFile
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
