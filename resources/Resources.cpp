@@ -6,6 +6,8 @@
 // where they must have external linkage: these helpers live at global scope.
 static void initIcons() { Q_INIT_RESOURCE(zeltolib_resources); }
 static void initTranslations() { Q_INIT_RESOURCE(zeltolib_translations); }
+static void initTrunks() { Q_INIT_RESOURCE(zeltolib_trunks); }
+static void cleanupTrunks() { Q_CLEANUP_RESOURCE(zeltolib_trunks); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -15,10 +17,12 @@ void registerBundles()
 {
     initIcons();
     initTranslations();
+    initTrunks();
 }
 
 void unregisterBundles()
 {
+    cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-// The two resource bundles compiled into the executable: the application
-// icons, and the translation catalogues with the language list. The
+// The resource bundles compiled into the executable: the application icons,
+// the translation catalogues with the language list, and the lightning
+// effect's built-in line sets. The
 // application object registers them for its lifetime
 // (ZeltoApplication::setResourceHooks).
 
 namespace Zelto::Resources {
 
-// Registers the icon bundle, then the translation bundle.
+// Registers the icon bundle, the translation bundle, then the line sets.
 void registerBundles();
 // Unregisters them in the reverse order.
 void unregisterBundles();

@@ -8,10 +8,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSettings>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "kernel/TempHome.h"
@@ -184,4 +187,74 @@ TEST_F(RegisteredApp, BundlesLeaveWithTheApplication)
     app.reset();
     EXPECT_FALSE(QFile::exists(kLangList));
     EXPECT_FALSE(QFile::exists(":/appicon/Resources/Verdaline_16x16.png"));
+}
+
+// Each built-in lightning line set against its row: line count, extents of
+// the relative coordinates, chains (runs where each line starts within 0.006
+// of the previous end), lines drawn down and up (the rest horizontal); short
+// segments, none with equal ends, all in the upper two thirds.
+TEST_F(RegisteredApp, LineSetsMatchTheirRows)
+{
+    struct Row { int lines; double x0, x1, y0, y1; int chains, down, up; };
+    const Row rows[10] = {
+        {286, 0.028, 0.986, 0.000, 0.493, 50, 235, 47},  {324, 0.007, 0.985, 0.000, 0.625, 39, 257, 61},
+        {326, 0.070, 0.978, 0.000, 0.620, 52, 262, 53},  {246, 0.464, 0.823, 0.040, 0.483, 34, 201, 37},
+        {534, 0.398, 0.999, 0.000, 0.586, 78, 434, 84},  {341, 0.436, 0.927, 0.033, 0.473, 52, 301, 31},
+        {343, 0.009, 0.809, 0.051, 0.620, 39, 287, 39},  {295, 0.000, 0.998, 0.007, 0.514, 28, 94, 188},
+        {281, 0.267, 0.963, 0.140, 0.599, 31, 106, 164}, {688, 0.151, 0.909, 0.029, 0.436, 83, 561, 107},
+    };
+    for (int n = 1; n <= 10; ++n) {
+        const Row& row = rows[n - 1];
+        const QString path = QStringLiteral(":/trunks/Resources/Trunks/%1.xml").arg(n, 2, 10, QLatin1Char('0'));
+        SCOPED_TRACE(path.toStdString());
+        QResource resource(path);
+        ASSERT_TRUE(resource.isValid());
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::ZlibCompression);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        ASSERT_TRUE(xml.readNextStartElement());
+        EXPECT_EQ(xml.name(), QLatin1String("verdaline"));
+        EXPECT_EQ(xml.attributes().value("type"), QLatin1String("TrunkList"));
+        EXPECT_EQ(xml.attributes().value("aspect"), QLatin1String("150"));
+        int lines = 0, chains = 0, down = 0, up = 0, equalEnds = 0;
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, px = -1, py = -1, sizeSum = 0, sizeMax = 0;
+        while (xml.readNextStartElement()) {
+            ASSERT_EQ(xml.name(), QLatin1String("trunk"));
+            const QXmlStreamAttributes a = xml.attributes();
+            const double ax = a.value("x1").toDouble(), ay = a.value("y1").toDouble();
+            const double bx = a.value("x2").toDouble(), by = a.value("y2").toDouble();
+            for (const char* key : {"x1", "y1", "x2", "y2"})
+                EXPECT_LE(a.value(key).toString().section('.', 1).size(), 3) << key;
+            EXPECT_FALSE(xml.readNextStartElement()) << "no begin or end children";
+            if (lines == 0 || std::abs(ax - px) > 0.006 || std::abs(ay - py) > 0.006) ++chains;
+            down += by > ay;
+            up += by < ay;
+            equalEnds += ax == bx && ay == by;
+            x0 = std::min({x0, ax, bx});
+            x1 = std::max({x1, ax, bx});
+            y0 = std::min({y0, ay, by});
+            y1 = std::max({y1, ay, by});
+            const double size = std::max(std::abs(bx - ax), std::abs(by - ay));
+            sizeSum += size;
+            sizeMax = std::max(sizeMax, size);
+            px = bx;
+            py = by;
+            ++lines;
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(lines, row.lines);
+        EXPECT_NEAR(x0, row.x0, 1e-9);
+        EXPECT_NEAR(x1, row.x1, 1e-9);
+        EXPECT_NEAR(y0, row.y0, 1e-9);
+        EXPECT_NEAR(y1, row.y1, 1e-9);
+        EXPECT_EQ(chains, row.chains);
+        EXPECT_EQ(down, row.down);
+        EXPECT_EQ(up, row.up);
+        EXPECT_EQ(equalEnds, 0);
+        EXPECT_LE(y1, 2.0 / 3.0);
+        EXPECT_GE(sizeSum / lines, 0.011);
+        EXPECT_LE(sizeSum / lines, 0.026);
+        EXPECT_LE(sizeMax, 0.075);
+    }
 }

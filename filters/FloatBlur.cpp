@@ -1,0 +1,190 @@
+#include "filters/FloatBlur.h"
+
+#include "datastorage/ProgressData.h"
+#include "datastorage/raster/BoxBlur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+RecursiveGaussian::RecursiveGaussian(double sigma)
+{
+    q = sigma >= 2.5 ? 0.98711 * sigma - 0.96330
+                     : 3.97156 - 4.14554 * std::sqrt(1.0 - 0.26891 * sigma);
+    const double q2 = q * q;
+    const double q3 = q2 * q;
+    b0 = 1.57825 + 2.44413 * q + 1.4281 * q2 + 0.422205 * q3;
+    b1 = (2.44413 * q + 2.85619 * q2 + 1.26661 * q3) / b0;
+    b2 = -(1.4281 * q2 + 1.26661 * q3) / b0;
+    b3 = 0.422205 * q3 / b0;
+    B = 1.0 - (b1 + b2 + b3);
+}
+
+namespace {
+
+inline float clamped(float v, bool clamp)
+{
+    if (!clamp) return v;
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+
+// One line, strided in and out, through whichever path its length and
+// deviation call for.
+class LineBlur
+{
+public:
+    LineBlur(float sigma, std::int32_t lineBufferLength)
+        : m_sigma(sigma), m_coeff(sigma), m_extension(std::int32_t(std::lround(3.0f * sigma))),
+          m_line(std::size_t(lineBufferLength))
+    {
+        if (sigma < 0.5f) DataStorage::makeGaussianKernel(m_kernel, 255, sigma);
+    }
+
+    void run(const float* in, std::ptrdiff_t inStep, float* out, std::ptrdiff_t outStep,
+             std::int32_t n, bool clamp)
+    {
+        if (n < 4 || m_sigma < 0.5f) {
+            if (m_kernel.empty()) DataStorage::makeGaussianKernel(m_kernel, 255, m_sigma);
+            direct(in, inStep, out, outStep, n, clamp);
+        } else {
+            recursive(in, inStep, out, outStep, n, clamp);
+        }
+    }
+
+private:
+    void direct(const float* in, std::ptrdiff_t inStep, float* out, std::ptrdiff_t outStep,
+                std::int32_t n, bool clamp)
+    {
+        // Results go through the line buffer so that in-place lines read
+        // only original samples.
+        const std::int32_t half = std::int32_t(m_kernel.size()) / 2;
+        for (std::int32_t x = 0; x < n; ++x) {
+            const std::int32_t lo = std::max(0, x - half);
+            const std::int32_t hi = std::min(n - 1, x + half);
+            float sum = 0.0f, weight = 0.0f;
+            for (std::int32_t j = lo; j <= hi; ++j) {
+                const float k = m_kernel[std::size_t(j - x + half)];
+                sum += k * in[j * inStep];
+                weight += k;
+            }
+            m_line[std::size_t(x)] = sum / weight;
+        }
+        for (std::int32_t x = 0; x < n; ++x)
+            out[x * outStep] = clamped(float(m_line[std::size_t(x)]), clamp);
+    }
+
+    void recursive(const float* in, std::ptrdiff_t inStep, float* out, std::ptrdiff_t outStep,
+                   std::int32_t n, bool clamp)
+    {
+        const double B = m_coeff.B, b1 = m_coeff.b1, b2 = m_coeff.b2, b3 = m_coeff.b3;
+        const std::int32_t N = n + m_extension;
+        double* w = m_line.data();
+        const double first = in[0];
+        w[0] = first;
+        w[1] = B * in[inStep] + (b1 + b2 + b3) * first;
+        w[2] = B * in[2 * inStep] + b1 * w[1] + (b2 + b3) * first;
+        for (std::int32_t i = 3; i < n; ++i)
+            w[i] = B * in[i * inStep] + b1 * w[i - 1] + b2 * w[i - 2] + b3 * w[i - 3];
+        // The line runs on beyond its end with its last sample.
+        const double last = in[(n - 1) * inStep];
+        for (std::int32_t i = n; i < N; ++i)
+            w[i] = B * last + b1 * w[i - 1] + b2 * w[i - 2] + b3 * w[i - 3];
+        w[N - 2] = B * w[N - 2] + (b1 + b2 + b3) * w[N - 1];
+        w[N - 3] = B * w[N - 3] + b1 * w[N - 2] + (b2 + b3) * w[N - 1];
+        for (std::int32_t i = N - 4; i >= 0; --i)
+            w[i] = B * w[i] + b1 * w[i + 1] + b2 * w[i + 2] + b3 * w[i + 3];
+        for (std::int32_t i = 0; i < n; ++i)
+            out[i * outStep] = clamped(float(w[i]), clamp);
+    }
+
+    float m_sigma;
+    RecursiveGaussian m_coeff;
+    std::int32_t m_extension;
+    std::vector<double> m_line;
+    std::vector<float> m_kernel;
+};
+
+// Done lines count one step each; false when the caller cancelled.
+inline bool stepOn(DataStorage::ProgressData* progress)
+{
+    if (!progress) return true;
+    progress->step();
+    return !progress->isCanceled();
+}
+
+} // namespace
+
+void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* source,
+                     std::int32_t sourceStride, float* destination,
+                     std::int32_t destinationStride, float sigmaX, float sigmaY,
+                     float* scratch, DataStorage::ProgressData* progress, bool clamp)
+{
+    if (width <= 0 || height <= 0 || sourceStride <= 0 || destinationStride <= 0) return;
+    if (destination == source) destinationStride = sourceStride;
+
+    const bool horizontal = sigmaX > 0.0f;
+    const bool vertical = sigmaY > 0.0f;
+    if (!horizontal && !vertical) {
+        if (destination == source) return;
+        if (sourceStride == width && destinationStride == width) {
+            std::memcpy(destination, source, std::size_t(width) * std::size_t(height) * sizeof(float));
+        } else {
+            for (std::int32_t y = 0; y < height; ++y)
+                std::memcpy(destination + std::ptrdiff_t(y) * destinationStride,
+                            source + std::ptrdiff_t(y) * sourceStride, std::size_t(width) * sizeof(float));
+        }
+        return;
+    }
+
+    std::vector<float> ownScratch;
+    if (!scratch) {
+        const std::size_t need = horizontal && vertical
+                                     ? std::size_t(width) * std::size_t(height)
+                                     : std::size_t(std::max(width, height));
+        ownScratch.resize(need);
+        scratch = ownScratch.data();
+    }
+
+    const std::int32_t rx = horizontal ? std::int32_t(std::lround(3.0f * sigmaX)) : 0;
+    const std::int32_t ry = vertical ? std::int32_t(std::lround(3.0f * sigmaY)) : 0;
+    const std::int32_t lineLength = std::max(width + rx, height + ry);
+
+    DataStorage::ProgressStage stage(progress);
+    if (progress) progress->setStepCount((horizontal ? height : 0) + (vertical ? width : 0));
+
+    if (horizontal) {
+        LineBlur line(sigmaX, lineLength);
+        for (std::int32_t y = 0; y < height; ++y) {
+            const float* in = source + std::ptrdiff_t(y) * sourceStride;
+            if (vertical)
+                line.run(in, 1, scratch + std::ptrdiff_t(y) * width, 1, width, false);
+            else
+                line.run(in, 1, destination + std::ptrdiff_t(y) * destinationStride, 1, width, clamp);
+            if (!stepOn(progress)) return;
+        }
+    }
+    if (vertical) {
+        LineBlur line(sigmaY, lineLength);
+        for (std::int32_t x = 0; x < width; ++x) {
+            const float* column = scratch + x;
+            std::ptrdiff_t columnStep = width;
+            if (!horizontal) {
+                for (std::int32_t y = 0; y < height; ++y)
+                    scratch[y] = source[std::ptrdiff_t(y) * sourceStride + x];
+                column = scratch;
+                columnStep = 1;
+            }
+            line.run(column, columnStep, destination + x, destinationStride, height, clamp);
+            if (!stepOn(progress)) return;
+        }
+    }
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,38 @@
+#pragma once
+// Separable Gaussian smoothing of a float buffer with independent horizontal
+// and vertical deviations. Deviations of half a pixel and more run through a
+// third-order recursive filter whose cost per sample does not depend on the
+// deviation; smaller ones, and lines shorter than four samples, use a direct
+// convolution with a sampled kernel renormalised at the borders.
+
+#include <cstdint>
+
+namespace Zelto {
+namespace DataStorage {
+class ProgressData;
+}
+namespace Document {
+namespace Filters {
+
+// Widths, heights and strides count floats. The destination may be the
+// source (then the destination stride is the source stride). The scratch,
+// when given, must hold width x height floats when both deviations are
+// positive and max(width, height) floats otherwise; without one a buffer is
+// allocated for the call. With clamp every written value is limited to 0..1.
+// Progress: one step per row of the horizontal pass and per column of the
+// vertical pass; on cancellation the remaining lines are left as they were.
+void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* source,
+                     std::int32_t sourceStride, float* destination,
+                     std::int32_t destinationStride, float sigmaX, float sigmaY,
+                     float* scratch, DataStorage::ProgressData* progress, bool clamp);
+
+// Coefficients of the recursive Gaussian for one deviation, in double.
+struct RecursiveGaussian
+{
+    explicit RecursiveGaussian(double sigma);
+    double q, b0, b1, b2, b3, B;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
