@@ -8,6 +8,8 @@ static void initIcons() { Q_INIT_RESOURCE(zeltolib_resources); }
 static void initTranslations() { Q_INIT_RESOURCE(zeltolib_translations); }
 static void initTrunks() { Q_INIT_RESOURCE(zeltolib_trunks); }
 static void cleanupTrunks() { Q_CLEANUP_RESOURCE(zeltolib_trunks); }
+static void initAurora() { Q_INIT_RESOURCE(zeltolib_aurora); }
+static void cleanupAurora() { Q_CLEANUP_RESOURCE(zeltolib_aurora); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -18,10 +20,12 @@ void registerBundles()
     initIcons();
     initTranslations();
     initTrunks();
+    initAurora();
 }
 
 void unregisterBundles()
 {
+    cleanupAurora();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();
