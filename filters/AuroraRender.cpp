@@ -68,7 +68,8 @@ struct Derived
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 // Runs fn(y) for every row on up to `threads` workers, one progress step per
-// row; rows after a cancellation are passed over. False when cancelled.
+// row (when there is a progress); rows after a cancellation are passed over.
+// False when cancelled.
 template <class Fn>
 bool forEachRow(int H, unsigned threads, ProgressData* progress, const Fn& fn)
 {
@@ -204,11 +205,54 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
 
 // ------------------------------------------------------------------ passes
 
-bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData* progress)
+// A blur's own progress: its steps go on to the render's progress, whose
+// cancel flag comes back, so blurs on several threads never share stages.
+class ForwardedProgress : public ProgressData
 {
-    if (k.sx > 0.f || k.sy > 0.f) {
+public:
+    explicit ForwardedProgress(ProgressData* target) : m_target(target) {}
+    void step(int32_t n) override
+    {
+        ProgressData::step(n);
+        m_target->step(n);
+        if (m_target->isCanceled())
+            setCanceled(true);
+    }
+
+private:
+    ProgressData* m_target;
+};
+
+bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData* progress, unsigned threads)
+{
+    std::vector<float>* buffers[4] = {&c.R, &c.G, &c.B, &c.M};
+    if ((k.sx > 0.f || k.sy > 0.f) && JobsPool::capFor(threads, JobsPool::maxThreads) > 1) {
+        // The four buffers are smoothed side by side, each with a scratch.
+        std::vector<float>* scratch[4] = {&c.T, &c.blurScratch[0], &c.blurScratch[1], &c.blurScratch[2]};
+        for (std::vector<float>* s : scratch)
+            growAuroraBuffer(*s, std::int64_t(W) * H, false);
         DataStorage::ProgressStage stage(progress);
-        for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.M}) {
+        if (progress)
+            progress->setStepCount(4 * ((k.sx > 0.f ? H : 0) + (k.sy > 0.f ? W : 0)));
+        JobsPool::parallelFor(
+            0, 4,
+            [&](std::uint32_t first, std::uint32_t last) {
+                for (std::uint32_t i = first; i < last; ++i) {
+                    float* buf = buffers[i]->data();
+                    if (progress) {
+                        ForwardedProgress own(progress);
+                        blurFloatBuffer(W, H, buf, W, buf, W, k.sx, k.sy, scratch[i]->data(), &own, true);
+                    } else {
+                        blurFloatBuffer(W, H, buf, W, buf, W, k.sx, k.sy, scratch[i]->data(), nullptr, true);
+                    }
+                }
+            },
+            1, threads);
+        if (canceled(progress))
+            return false;
+    } else if (k.sx > 0.f || k.sy > 0.f) {
+        DataStorage::ProgressStage stage(progress);
+        for (std::vector<float>* buf : buffers) {
             if (progress)
                 progress->nextStep(0.25);
             blurFloatBuffer(W, H, buf->data(), W, buf->data(), W, k.sx, k.sy, c.T.data(), progress, true);
@@ -216,16 +260,18 @@ bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData
                 return false;
         }
     }
-    const std::size_t n = std::size_t(W) * std::size_t(H);
-    for (std::size_t i = 0; i < n; ++i) {
-        const float m = c.M[i];
-        if (m > 0.00001f) {
-            c.R[i] = std::min(std::max(c.R[i] / m, 0.f), 1.f);
-            c.G[i] = std::min(std::max(c.G[i] / m, 0.f), 1.f);
-            c.B[i] = std::min(std::max(c.B[i] / m, 0.f), 1.f);
+    forEachRow(H, threads, nullptr, [&](int y) {
+        const std::size_t end = std::size_t(y + 1) * std::size_t(W);
+        for (std::size_t i = std::size_t(y) * std::size_t(W); i < end; ++i) {
+            const float m = c.M[i];
+            if (m > 0.00001f) {
+                c.R[i] = std::min(std::max(c.R[i] / m, 0.f), 1.f);
+                c.G[i] = std::min(std::max(c.G[i] / m, 0.f), 1.f);
+                c.B[i] = std::min(std::max(c.B[i] / m, 0.f), 1.f);
+            }
+            c.A[i] = m;
         }
-        c.A[i] = m;
-    }
+    });
     return true;
 }
 
@@ -367,7 +413,8 @@ bool applySpots(AuroraCache& c, int W, int H, ProgressData* progress, unsigned t
 }
 
 // The layer in 16-bit RGBA over the box, converted into the source's format.
-bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, ProgressData* progress)
+bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, ProgressData* progress,
+                unsigned threads)
 {
     const int W = source.width();
     PixelPlane temp(0x201Cu, DataStorage::ElemU16, source.size());
@@ -378,27 +425,38 @@ bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, Progr
     const int ty0 = box.top >> DataStorage::TileShift, ty1 = (box.bottom - 1) >> DataStorage::TileShift;
     if (progress)
         progress->setStepCount(4 * (tx1 - tx0 + 1) * (ty1 - ty0 + 1));
-    for (int k = 0; k < 4; ++k) {
-        DataChannel* channel = temp.channelRW(ids[k]);
-        const float* src = bufs[k]->data();
-        for (int ty = ty0; ty <= ty1; ++ty) {
-            for (int tx = tx0; tx <= tx1; ++tx) {
-                const int tileNum = ty * int(channel->tilesX()) + tx;
-                const Rect piece = channel->tileRect(tileNum).intersected(box);
-                DataChannel::TileReadWrite tile(channel, tileNum, 0);
-                std::uint16_t* out = tile.ptr<std::uint16_t>();
-                const int ox = tx << DataStorage::TileShift, oy = ty << DataStorage::TileShift;
-                for (int y = piece.top; y < piece.bottom; ++y)
-                    for (int x = piece.left; x < piece.right; ++x)
-                        out[(y - oy) * DataStorage::TileDim + (x - ox)] =
-                            std::uint16_t(src[std::size_t(y) * std::size_t(W) + std::size_t(x)] * 65535.f + 0.5f);
-                if (progress)
-                    progress->step();
-                if (canceled(progress))
-                    return false;
+    DataChannel* channels[4];
+    for (int k = 0; k < 4; ++k)
+        channels[k] = temp.channelRW(ids[k]);
+    // One channel per worker: tiles of one channel would contend for its lock.
+    JobsPool::parallelFor(
+        0, 4,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t k = first; k < last; ++k) {
+                DataChannel* channel = channels[k];
+                const float* src = bufs[k]->data();
+                for (int ty = ty0; ty <= ty1; ++ty) {
+                    for (int tx = tx0; tx <= tx1; ++tx) {
+                        if (canceled(progress))
+                            return;
+                        const int tileNum = ty * int(channel->tilesX()) + tx;
+                        const Rect piece = channel->tileRect(tileNum).intersected(box);
+                        DataChannel::TileReadWrite tile(channel, tileNum, 0);
+                        std::uint16_t* out = tile.ptr<std::uint16_t>();
+                        const int ox = tx << DataStorage::TileShift, oy = ty << DataStorage::TileShift;
+                        for (int y = piece.top; y < piece.bottom; ++y)
+                            for (int x = piece.left; x < piece.right; ++x)
+                                out[(y - oy) * DataStorage::TileDim + (x - ox)] = std::uint16_t(
+                                    src[std::size_t(y) * std::size_t(W) + std::size_t(x)] * 65535.f + 0.5f);
+                        if (progress)
+                            progress->step();
+                    }
+                }
             }
-        }
-    }
+        },
+        1, threads);
+    if (canceled(progress))
+        return false;
     const std::uint32_t alpha = DataStorage::ChannelAlpha;
     if (c.layer.size() == source.size() && c.layer.pixelFormat() == source.pixelFormat() && c.layer.hasChannel(alpha)) {
         c.layer.channelForOverwrite(alpha)->fillRect(c.layer.rect(), nullptr);
@@ -419,10 +477,12 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
 {
     const int W = source.width(), H = source.height();
     const std::int64_t n = std::int64_t(W) * H;
-    for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M}) {
+    for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M})
         growAuroraBuffer(*buf, n, true);
-        std::fill(buf->begin(), buf->end(), 0.f);
-    }
+    forEachRow(H, threads, nullptr, [&](int y) {
+        for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M})
+            std::fill_n(buf->data() + std::ptrdiff_t(y) * W, W, 0.f);
+    });
     const Derived k(p, W, H);
     box = Rect();
     DataStorage::ProgressStage stage(progress);
@@ -438,7 +498,7 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
     growAuroraBuffer(c.T, n, true);
     if (progress)
         progress->nextStep(wSmooth / total);
-    if (!smoothCurtains(c, k, W, H, progress))
+    if (!smoothCurtains(c, k, W, H, progress, threads))
         return false;
     if (p.Geom > 0) {
         if (progress)
@@ -531,7 +591,7 @@ AuroraOutcome renderAurora(AuroraParams& params, const PixelPlane& source, Pixel
         }
         if (progress)
             progress->nextStep(0.1);
-        if (!buildLayer(cache, source, box, progress))
+        if (!buildLayer(cache, source, box, progress, threads))
             return AuroraOutcome::Cancelled;
         cache.rect = box;
         cache.key = key;

@@ -31,6 +31,9 @@ struct AuroraCache
     DataStorage::PixelPlane layer;
     // Colour, alpha, coverage / spot grid, scratch / spot map.
     std::vector<float> R, G, B, A, M, T;
+    // Scratch of the three blurs that run beside the one using T when more
+    // than one thread smooths the curtains.
+    std::vector<float> blurScratch[3];
 
     bool valid(const AuroraParams& renderKey) const { return !rect.isEmpty() && key == renderKey; }
 };

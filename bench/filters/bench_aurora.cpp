@@ -46,6 +46,10 @@ void BM_AuroraFullRun(benchmark::State& state)
     const DataStorage::PixelPlane source = makeSource();
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
     AuroraCache cache;
+    // The effect keeps its buffers from one render to the next: the first
+    // render's allocations are not part of a run.
+    AuroraParams warmUp = benchParams();
+    renderAurora(warmUp, source, result, cache, nullptr, threads);
     std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     runInTurns(
         state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
@@ -57,7 +61,7 @@ void BM_AuroraFullRun(benchmark::State& state)
         "memcpy", "aurora", "aurora_per_memcpy");
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
-BENCHMARK(BM_AuroraFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AuroraFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AuroraOpacityChange(benchmark::State& state)
 {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -58,6 +59,22 @@ public:
 
 private:
     int m_height;
+};
+
+// Cancels after a number of steps, counted over every thread.
+class CancelAfterSteps : public ProgressData
+{
+public:
+    explicit CancelAfterSteps(int steps) : m_left(steps) {}
+    void step(int32_t n) override
+    {
+        ProgressData::step(n);
+        if (m_left.fetch_sub(n) <= n)
+            setCanceled(true);
+    }
+
+private:
+    std::atomic<int> m_left;
 };
 
 } // namespace
@@ -394,6 +411,21 @@ TEST(AuroraRender, CancellingInTheFinalPassLeavesTheResultAndTheCacheInvalid)
     EXPECT_EQ(renderAurora(p, source, again, cache, nullptr), AuroraOutcome::Composed);
     EXPECT_EQ(renderAurora(p, source, fresh, other, nullptr), AuroraOutcome::Composed);
     EXPECT_EQ(AuroraTest::checksum(again), AuroraTest::checksum(fresh));
+}
+
+TEST(AuroraRender, CancellingWhileTheCurtainsAreSmoothedStopsOnEveryThreadCount)
+{
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(200, 150), DataStorage::ElemU8);
+    for (unsigned threads : {1u, 0u}) {
+        AuroraParams p;
+        p.trunks = {{10, 120, 190, 110}};
+        AuroraCache cache;
+        PixelPlane result = emptyLike(source);
+        CancelAfterSteps cancel(20); // inside the first blur's rows
+        EXPECT_EQ(renderAurora(p, source, result, cache, &cancel, threads), AuroraOutcome::Cancelled) << threads;
+        EXPECT_TRUE(cache.rect.isEmpty());
+        EXPECT_EQ(cancel.stageDepth(), 0) << threads;
+    }
 }
 
 TEST(AuroraRender, ProgressRunsToTheEndInOrder)
