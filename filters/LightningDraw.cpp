@@ -9,7 +9,7 @@
 namespace Zelto {
 namespace Document {
 namespace Filters {
-namespace Lightning {
+namespace Bolt {
 
 namespace {
 
@@ -187,7 +187,7 @@ bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& b
     return !(progress && progress->isCanceled());
 }
 
-} // namespace Lightning
+} // namespace Bolt
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

@@ -15,7 +15,7 @@ class ProgressData;
 }
 namespace Document {
 namespace Filters {
-namespace Lightning {
+namespace Bolt {
 
 struct Line
 {
@@ -67,7 +67,7 @@ IntRect glowRect(const IntRect& work, int sigma, std::int32_t width, std::int32_
 bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& buffers,
               DataStorage::ProgressData* progress);
 
-} // namespace Lightning
+} // namespace Bolt
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

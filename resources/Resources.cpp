@@ -8,6 +8,8 @@ static void initIcons() { Q_INIT_RESOURCE(zeltolib_resources); }
 static void initTranslations() { Q_INIT_RESOURCE(zeltolib_translations); }
 static void initTrunks() { Q_INIT_RESOURCE(zeltolib_trunks); }
 static void cleanupTrunks() { Q_CLEANUP_RESOURCE(zeltolib_trunks); }
+static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
+static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -18,10 +20,12 @@ void registerBundles()
     initIcons();
     initTranslations();
     initTrunks();
+    initLightning();
 }
 
 void unregisterBundles()
 {
+    cleanupLightning();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();
