@@ -33,12 +33,13 @@ Rect toRect(const Bolt::IntRect& r)
 
 // The float buffer's values inside rect as an 8-bit mask of the image's size.
 bool maskFromBuffer(const std::vector<float>& buffer, std::int32_t width, const Bolt::IntRect& rect,
-                    DataChannel& mask)
+                    std::vector<std::uint8_t>& packed, DataChannel& mask)
 {
     const std::int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
     if (w <= 0 || h <= 0)
         return true;
-    std::vector<std::uint8_t> packed(std::size_t(w) * std::size_t(h));
+    if (packed.size() < std::size_t(w) * std::size_t(h))
+        packed.resize(std::size_t(w) * std::size_t(h));
     const float* from = buffer.data() + std::ptrdiff_t(rect.top) * width + rect.left;
     if (!convertMemoryStrided(packed.data(), from, ElemU8, ElemF32, w, h, 1, 4, w, width * 4))
         return false;
@@ -195,7 +196,7 @@ void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane&
         unfinished();
         return;
     }
-    if (!maskFromBuffer(m_buffers.coverage, W, work, boltMask)) {
+    if (!maskFromBuffer(m_buffers.coverage, W, work, m_buffers.packed, boltMask)) {
         unfinished();
         return;
     }
@@ -208,7 +209,7 @@ void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane&
             return;
         }
         DataChannel glowMask(W, H, ElemU8);
-        if (!maskFromBuffer(m_buffers.glow, W, glowRect, glowMask)) {
+        if (!maskFromBuffer(m_buffers.glow, W, glowRect, m_buffers.packed, glowMask)) {
             unfinished();
             return;
         }

@@ -304,3 +304,34 @@ TEST_F(LightningRenderTest, BuiltInSetsDrawnForReview)
         sums.push_back(sum);
     }
 }
+
+// The buffers stay with the effect and only what a render wrote is cleared
+// for the next one: whatever ran before (a wide glow, a cancelled render, a
+// different size), a render equals the same render on a fresh effect.
+TEST_F(LightningRenderTest, ReusedBuffersStartEveryRenderClean)
+{
+    const PixelPlane::ptr_t small = gradient(120, 90, ElemU8), large = gradient(200, 150, ElemU8);
+    Lightning::Params wide = defaults({Trunk{20, 5, 100, 80}, Trunk{110, 10, 60, 85}});
+    wide.Sigma = 40;
+    wide.Halo = 40;
+    const Lightning::Params narrow = defaults({Trunk{60, 10, 64, 70}});
+    const PixelPlane expected = Renderer().render(*small, narrow);
+
+    struct Before
+    {
+        const char* what;
+        const PixelPlane* source;
+        bool cancel;
+    };
+    const Before cases[] = {{"a wide glow", small.get(), false},
+                            {"a cancelled render", small.get(), true},
+                            {"another size", large.get(), false}};
+    for (const Before& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renderer reused;
+        reused.effect.progress.setCanceled(c.cancel);
+        reused.render(*c.source, wide);
+        reused.effect.progress.setCanceled(false);
+        EXPECT_TRUE(samePixels(reused.render(*small, narrow), expected));
+    }
+}
