@@ -15,6 +15,9 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTranslator>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -471,4 +474,26 @@ TEST_F(LightningTest, FullRunCommitsTheBoltsAndLeavesTheRestOfTheImage)
         EXPECT_EQ(qRed(image.pixel(far)), 40) << far.x() << "," << far.y();
     ws->Undo();
     EXPECT_EQ(FiltersTest::pixelAt((*ws->document()->findLayer(1))->plane(), 2, 200, 60), 40);
+}
+
+// With the English catalogue the rows, tools and captions show their
+// display texts; the line-set rows are found by their item data.
+TEST_F(LightningTest, RetranslateShowsTheEnglishTexts)
+{
+    activate();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    filter->Retranslate();
+    QComboBox* sets = filter->lineSetCombo();
+    EXPECT_EQ(sets->itemText(3), QStringLiteral("Sample 3"));
+    EXPECT_EQ(sets->itemText(11), QStringLiteral("Clear All"));
+    EXPECT_EQ(filter->directionAction()->text(), QStringLiteral("Direction"));
+    EXPECT_EQ(filter->eraserAction()->text(), QStringLiteral("Eraser"));
+    EXPECT_TRUE(filter->eraserAction()->statusTip().contains(QStringLiteral("Use this tool to delete")));
+    EXPECT_EQ(static_cast<QGroupBox*>(child("grpStrike"))->title(), QStringLiteral("Main Bolt"));
+    EXPECT_EQ(static_cast<QCheckBox*>(child("btnTypeColor"))->text(), QStringLiteral("Brightness"));
+    QCoreApplication::removeTranslator(&english);
+    filter->Retranslate();
+    EXPECT_EQ(sets->itemText(3), QStringLiteral("ZELTO Example 3"));
 }
