@@ -435,6 +435,10 @@ void Lightning::SetUserPresets(const QList<Preset>& records)
         entry.readFrom(record);
         entry.lines.clear();
         before = entry;
+        // Records come from preset files too: an out-of-range value would
+        // reach the panel and the settings, and, clamped only by the render,
+        // make every later comparison with the last run fail.
+        entry.validate();
     }
     combo->setCurrentIndex(combo->count() - 1);
     OnLoadPreset(combo->count() - 1);

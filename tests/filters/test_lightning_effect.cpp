@@ -273,6 +273,19 @@ TEST_F(LightningTest, UserPresetsRoundTripThroughTheSettings)
     EXPECT_EQ(filter->presetList()[10].Branching, 77);
     EXPECT_EQ(filter->presetList()[10].Size, 60);
     EXPECT_EQ(current().Branching, 77) << "the last row is loaded";
+
+    // An imported record out of range is held to the ranges, so that after
+    // a run the parameters compare equal to the last run's.
+    Preset wild;
+    wild.setName(QStringLiteral("Wild"));
+    wild.setInt(Lightning::paramTable()[2].key, 500);
+    wild.setInt(Lightning::paramTable()[11].key, -7);
+    filter->SetUserPresets(QList<Preset>{only, wild});
+    EXPECT_EQ(filter->presetList()[11].Sigma, 40);
+    EXPECT_EQ(filter->presetList()[11].RandomSeed, 0);
+    EXPECT_EQ(filter->presetList()[11].Branching, 77) << "read over the record before it";
+    EXPECT_EQ(current().Sigma, 40);
+    filter->SetUserPresets(QList<Preset>{only});
     filter->DeletePreset(10);
     filter->DeletePreset(40);
     EXPECT_EQ(filter->presetList().size(), 10u);
