@@ -335,3 +335,20 @@ TEST_F(LightningRenderTest, ReusedBuffersStartEveryRenderClean)
         EXPECT_TRUE(samePixels(reused.render(*small, narrow), expected));
     }
 }
+
+// A render cancelled while drawing composes nothing and marks its record, so
+// that the next request compares unequal and renders again.
+TEST_F(LightningRenderTest, CancelledRenderIsUnfinished)
+{
+    const PixelPlane::ptr_t source = gradient(96, 72, ElemU8);
+    const Lightning::Params p = defaults({Trunk{10, 5, 40, 60}, Trunk{50, 5, 80, 60}});
+    renderer.effect.currentParams() = p;
+    renderer.effect.progress.setCanceled(true);
+    const PixelPlane result = renderer.render(*source, p);
+    renderer.effect.progress.setCanceled(false);
+    EXPECT_TRUE(samePixels(result, *source));
+    EXPECT_EQ(renderer.effect.lastRunParams().Size, -1);
+    EXPECT_FALSE(renderer.effect.IsSameAsLastRun());
+    renderer.render(*source, p);
+    EXPECT_TRUE(renderer.effect.IsSameAsLastRun());
+}
