@@ -61,7 +61,8 @@ void AlignedFloats::resize(std::size_t n)
 void blurSetup(BlurState& state, BlurSize clipSize, const Rect& tileRect)
 {
     const int side = std::max(std::max(clipSize.width, clipSize.height), 1);
-    const std::size_t n = std::size_t(64) * std::size_t(4 * ((side + 3) / 4));
+    // Room for the padded transposed rows of blurPassSetup's stride.
+    const std::size_t n = std::size_t(64) * (std::size_t(4 * ((side + 3) / 4)) + 32);
     state.bufferA.resize(n);
     state.bufferB.resize(n);
     state.runningSum.resize(n);
@@ -768,7 +769,11 @@ BlurPassSetup blurPassSetup(const Rect& inputRect, const Rect& writeRect, const 
     g.writeRect = writeRect;
     g.clip = clip;
     g.offset = offset;
-    g.stride = 4 * ((clip.height() - 1) / 4) + 4;
+    // Whole cache lines, an odd number of them: the last box pass stores 64
+    // transposed rows at once, and rows a power of two apart would all fall
+    // into the same cache sets.
+    const int lines = (clip.height() + 15) / 16;
+    g.stride = 16 * (lines | 1);
     g.clamp = clamp;
     return g;
 }

@@ -68,7 +68,8 @@ struct BlurState
     std::size_t n = 0;
 };
 
-// Sizes and clears the state: n = 64 * (larger clip side rounded up to 4).
+// Sizes and clears the state: n = 64 * (larger clip side rounded up to 4,
+// plus 32).
 void blurSetup(BlurState& state, BlurSize clipSize, const Rect& tileRect);
 
 // The tile rectangle (right and bottom exclusive, never empty) that covers r.
@@ -81,7 +82,8 @@ struct BlurPassSetup
     Rect writeRect; // output coordinates
     Rect clip;      // input coordinates; left and top multiples of 64
     QPoint offset;  // input (x, y) goes to output (y - offset.y, x - offset.x)
-    int stride = 4; // row stride of buffer B's transposed rows: clip height rounded up to 4
+    int stride = 16; // row stride of buffer B's transposed rows: clip height rounded up to
+                     // an odd number of 16-float cache lines
     bool clamp = false;
 };
 BlurPassSetup blurPassSetup(const Rect& inputRect, const Rect& writeRect, const Rect& clip,

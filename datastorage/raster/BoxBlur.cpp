@@ -294,42 +294,111 @@ struct Lanes4
     }
 };
 
-// Row k of the band for the lanes at column c: the long box's sample in and
-// out, then the short box's.
-template <class L>
-__attribute__((target("avx2"))) inline typename L::V stepRow(const float* src, const BandRows& rows, int k, int c,
-                                                             typename L::V s, typename L::V ow,
-                                                             typename L::V iw)
-{
-    s = L::mulAdd(L::load(src + rows.a[k] + c), L::load(src + rows.b[k] + c), ow, s);
-    return L::mulAdd(L::load(src + rows.a2[k] + c), L::load(src + rows.b2[k] + c), iw, s);
-}
-
-// Columns c .. c + width - 1 of the band's `count` rows from row i0, with
-// the running sums held in a register down the band: per element the same
-// operations in the same order as the SSE form.
-template <class L>
-__attribute__((target("avx2"))) void passColumns(const float* src, float* dst, float* runningSum,
-                                                 const ExtendedBoxBlur::Axis& axis, const BandRows& rows,
-                                                 int i0, int count, int c, int dstStride, bool transposed)
+// `count` rows of the band from its first row for the NV vectors of lanes
+// from column c, into dst (row k at dst + k * dstStride + c). The vectors
+// advance side by side row by row with their running sums in registers, so
+// the additions of different vectors overlap instead of waiting on one
+// another; per element the operations are those of the SSE form, in its
+// order.
+template <class L, int NV>
+__attribute__((target("avx2"))) inline void passLanes(const float* src, float* dst, std::ptrdiff_t dstStride,
+                                                      float* runningSum, const BandRows& rows, int count,
+                                                      int c, float outer, float inner)
 {
     using V = typename L::V;
-    const V ow = L::set(axis.outerWeight), iw = L::set(axis.innerWeight);
-    V s = L::load(runningSum + c);
-    if (!transposed) {
-        for (int k = 0; k < count; ++k) {
-            s = stepRow<L>(src, rows, k, c, s, ow, iw);
-            L::store(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
-        }
-    } else {
-        for (int k = 0; k < count; k += 4) {
-            const V v0 = stepRow<L>(src, rows, k, c, s, ow, iw), v1 = stepRow<L>(src, rows, k + 1, c, v0, ow, iw);
-            const V v2 = stepRow<L>(src, rows, k + 2, c, v1, ow, iw), v3 = stepRow<L>(src, rows, k + 3, c, v2, ow, iw);
-            s = v3;
-            L::storeTransposed(dst, dstStride, v0, v1, v2, v3, c, i0 + k);
+    const V ow = L::set(outer), iw = L::set(inner);
+    constexpr int n = sizeof(V) / sizeof(float);
+    V s[NV];
+    for (int j = 0; j < NV; ++j)
+        s[j] = L::load(runningSum + c + n * j);
+    for (int k = 0; k < count; ++k) {
+        const float* pa = src + rows.a[k] + c;
+        const float* pb = src + rows.b[k] + c;
+        const float* pa2 = src + rows.a2[k] + c;
+        const float* pb2 = src + rows.b2[k] + c;
+        float* out = dst + std::ptrdiff_t(k) * dstStride + c;
+        for (int j = 0; j < NV; ++j) {
+            s[j] = L::mulAdd(L::load(pa + n * j), L::load(pb + n * j), ow, s[j]);
+            s[j] = L::mulAdd(L::load(pa2 + n * j), L::load(pb2 + n * j), iw, s[j]);
+            L::store(out + n * j, s[j]);
         }
     }
-    L::store(runningSum + c, s);
+    for (int j = 0; j < NV; ++j)
+        L::store(runningSum + c + n * j, s[j]);
+}
+
+// Columns 0 .. w4 - 1 (w4 a multiple of 4) of `count` band rows: eight
+// vectors of eight lanes where the width allows, then fewer, then one of
+// four lanes.
+__attribute__((target("avx2"))) void passBand(const float* src, float* dst, std::ptrdiff_t dstStride,
+                                              float* runningSum, const BandRows& rows, int count, int w4,
+                                              const ExtendedBoxBlur::Axis& axis)
+{
+    const float ow = axis.outerWeight, iw = axis.innerWeight;
+    int c = 0;
+    for (; c + 64 <= w4; c += 64)
+        passLanes<Lanes8, 8>(src, dst, dstStride, runningSum, rows, count, c, ow, iw);
+    if (c + 32 <= w4) {
+        passLanes<Lanes8, 4>(src, dst, dstStride, runningSum, rows, count, c, ow, iw);
+        c += 32;
+    }
+    if (c + 16 <= w4) {
+        passLanes<Lanes8, 2>(src, dst, dstStride, runningSum, rows, count, c, ow, iw);
+        c += 16;
+    }
+    if (c + 8 <= w4) {
+        passLanes<Lanes8, 1>(src, dst, dstStride, runningSum, rows, count, c, ow, iw);
+        c += 8;
+    }
+    if (c < w4)
+        passLanes<Lanes4, 1>(src, dst, dstStride, runningSum, rows, count, c, ow, iw);
+}
+
+// Rows r .. r + 7, columns c .. c + 7 of a 64-wide block, stored transposed
+// at dst row c, column g.
+__attribute__((target("avx2"))) inline void store8x8(float* dst, std::ptrdiff_t dstStride, const float* block,
+                                                     int r, int c, int g)
+{
+    __m256 v[8];
+    for (int q = 0; q < 8; ++q)
+        v[q] = _mm256_loadu_ps(block + (r + q) * 64 + c);
+    const __m256 t0 = _mm256_unpacklo_ps(v[0], v[1]), t1 = _mm256_unpackhi_ps(v[0], v[1]);
+    const __m256 t2 = _mm256_unpacklo_ps(v[2], v[3]), t3 = _mm256_unpackhi_ps(v[2], v[3]);
+    const __m256 t4 = _mm256_unpacklo_ps(v[4], v[5]), t5 = _mm256_unpackhi_ps(v[4], v[5]);
+    const __m256 t6 = _mm256_unpacklo_ps(v[6], v[7]), t7 = _mm256_unpackhi_ps(v[6], v[7]);
+    const __m256 u0 = _mm256_shuffle_ps(t0, t2, 0x44), u1 = _mm256_shuffle_ps(t0, t2, 0xEE);
+    const __m256 u2 = _mm256_shuffle_ps(t1, t3, 0x44), u3 = _mm256_shuffle_ps(t1, t3, 0xEE);
+    const __m256 u4 = _mm256_shuffle_ps(t4, t6, 0x44), u5 = _mm256_shuffle_ps(t4, t6, 0xEE);
+    const __m256 u6 = _mm256_shuffle_ps(t5, t7, 0x44), u7 = _mm256_shuffle_ps(t5, t7, 0xEE);
+    const __m256 o[8] = {_mm256_permute2f128_ps(u0, u4, 0x20), _mm256_permute2f128_ps(u1, u5, 0x20),
+                         _mm256_permute2f128_ps(u2, u6, 0x20), _mm256_permute2f128_ps(u3, u7, 0x20),
+                         _mm256_permute2f128_ps(u0, u4, 0x31), _mm256_permute2f128_ps(u1, u5, 0x31),
+                         _mm256_permute2f128_ps(u2, u6, 0x31), _mm256_permute2f128_ps(u3, u7, 0x31)};
+    float* out = dst + std::ptrdiff_t(c) * dstStride + g;
+    for (int q = 0; q < 8; ++q)
+        _mm256_storeu_ps(out + q * dstStride, o[q]);
+}
+
+// `count` rows (a multiple of 4) by w4 columns of a 64-wide block, stored
+// transposed from dst column g: 8 x 8 squares, the four-wide edges by 4 x 4.
+__attribute__((target("avx2"))) void storeBlockTransposed(float* dst, std::ptrdiff_t dstStride, const float* block,
+                                                          int count, int w4, int g)
+{
+    int r = 0;
+    for (; r + 8 <= count; r += 8) {
+        int c = 0;
+        for (; c + 8 <= w4; c += 8)
+            store8x8(dst, dstStride, block, r, c, g + r);
+        if (c < w4)
+            for (int h = 0; h < 8; h += 4)
+                store4x4(dst, int(dstStride), _mm_load_ps(block + (r + h) * 64 + c),
+                         _mm_load_ps(block + (r + h + 1) * 64 + c), _mm_load_ps(block + (r + h + 2) * 64 + c),
+                         _mm_load_ps(block + (r + h + 3) * 64 + c), c, g + r + h);
+    }
+    if (r < count)
+        for (int c = 0; c < w4; c += 4)
+            store4x4(dst, int(dstStride), _mm_load_ps(block + r * 64 + c), _mm_load_ps(block + (r + 1) * 64 + c),
+                     _mm_load_ps(block + (r + 2) * 64 + c), _mm_load_ps(block + (r + 3) * 64 + c), c, g + r);
 }
 } // namespace
 
@@ -343,14 +412,20 @@ __attribute__((target("avx2"))) void boxBlurVerticalPassAvx2(const float* src, f
     if (i0 >= i1)
         return;
     const int w4 = (width + 3) & ~3;
-    const int w8 = w4 & ~7;
     // Transposed, rows go in groups of four as in the SSE form.
     const int count = transposed ? ((i1 - i0 + 3) & ~3) : i1 - i0;
     const BandRows rows(i0, count, axis.radius, length, srcStride);
-    for (int c = 0; c < w8; c += 8)
-        passColumns<Lanes8>(src, dst, runningSum, axis, rows, i0, count, c, dstStride, transposed);
-    if (w8 < w4)
-        passColumns<Lanes4>(src, dst, runningSum, axis, rows, i0, count, w8, dstStride, transposed);
+    if (!transposed) {
+        passBand(src, dst + std::ptrdiff_t(i0) * dstStride, dstStride, runningSum, rows, count, w4, axis);
+        return;
+    }
+    // Wider than 64 the band goes through the block 64 columns at a time.
+    alignas(32) float block[64 * 64];
+    for (int c0 = 0; c0 < w4; c0 += 64) {
+        const int w = std::min(w4 - c0, 64);
+        passBand(src + c0, block, 64, runningSum + c0, rows, count, w, axis);
+        storeBlockTransposed(dst + std::ptrdiff_t(c0) * dstStride, dstStride, block, count, w, i0);
+    }
 }
 #else
 void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,

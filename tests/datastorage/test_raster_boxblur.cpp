@@ -311,7 +311,7 @@ TEST(ExtendedBoxBlurPass, Avx2MatchesPortable)
 {
     if (!cpuHasAvx2())
         GTEST_SKIP() << "no AVX2";
-    expectMatchesPortable(&boxBlurVerticalPassAvx2, {1, 5, 12, 61, 64}, true, 12);
+    expectMatchesPortable(&boxBlurVerticalPassAvx2, {1, 5, 12, 20, 44, 56, 61, 64}, true, 12);
     // Switched off, the selection falls back to the SSE form.
     EXPECT_EQ(selectBoxBlurPass(), &boxBlurVerticalPassAvx2);
     setCpuHasAvx2Override(0);
