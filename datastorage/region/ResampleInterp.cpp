@@ -562,7 +562,7 @@ __attribute__((target("avx2"))) void bicubicRowF32Avx2(const VectorColumns& vc, 
 
 const int kMaxFractionBits = 6;
 // Source rows prefetched ahead of the horizontal sums.
-const int kRowsAhead = 4;
+const int kRowsAhead = 24;
 
 // Smallest a in 1..kMaxFractionBits with every fraction times 2^a an
 // integer, else 0.
