@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
 #include <QStandardItemModel>
@@ -680,4 +681,36 @@ TEST_F(EffectWindowTest, APictureOfTheWindow)
     QCoreApplication::processEvents();
     const QString path = WindowTest::artifactDir() + "/effect-window.png";
     EXPECT_TRUE(window->grab().save(path));
+}
+
+namespace {
+struct AboutSeen {
+    QString title, text, informative;
+    QWidget* parent = nullptr;
+    int shown = 0;
+};
+AboutSeen g_about;
+int recordAbout(QMessageBox& box)
+{
+    ++g_about.shown;
+    g_about.title = box.windowTitle();
+    g_about.text = box.text();
+    g_about.informative = box.informativeText();
+    g_about.parent = box.parentWidget();
+    return QMessageBox::Ok;
+}
+} // namespace
+
+TEST_F(EffectWindowTest, TheAboutButtonShowsTheProductOverTheWindow)
+{
+    open();
+    g_about = AboutSeen();
+    VerdalineActionSet::setAboutBoxRunner(&recordAbout);
+    form().btnInfo->click();
+    VerdalineActionSet::setAboutBoxRunner(nullptr);
+    EXPECT_EQ(g_about.shown, 1);
+    EXPECT_EQ(g_about.parent, window.get());
+    EXPECT_TRUE(g_about.title.contains("Verdaline")) << g_about.title.toStdString();
+    EXPECT_TRUE(g_about.text.contains("Verdaline 12.6")) << g_about.text.toStdString();
+    EXPECT_TRUE(g_about.informative.contains("ZELTO"));
 }
