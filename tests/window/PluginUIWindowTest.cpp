@@ -24,6 +24,7 @@
 #include "window/NewsWidgets.h"
 #include "window/OptionsUI.h"
 #include "window/PluginUI.h"
+#include "style/Style.h"
 
 #include <gtest/gtest.h>
 
@@ -713,4 +714,31 @@ TEST_F(EffectWindowTest, TheAboutButtonShowsTheProductOverTheWindow)
     EXPECT_TRUE(g_about.title.contains("Verdaline")) << g_about.title.toStdString();
     EXPECT_TRUE(g_about.text.contains("Verdaline 12.6")) << g_about.text.toStdString();
     EXPECT_TRUE(g_about.informative.contains("ZELTO"));
+}
+
+TEST_F(EffectWindowTest, OldSkinsGiveWayToTheModernOneUnlessOffered)
+{
+    struct Case {
+        const char* stored;
+        bool showOld;
+        const char* installed;
+    };
+    for (const Case& c : {Case{"DarkStyle", false, "ModernGray"}, Case{"DarkStyle", true, "DarkStyle"},
+                          Case{"ModernStyle", false, "ModernStyle"}}) {
+        WindowTest::clearSettings();
+        set("Style", c.stored);
+        set("Preferences/ShowOldStyle", c.showOld);
+        open();
+        EXPECT_EQ(QApplication::style()->objectName().toStdString(), c.installed) << c.stored << c.showOld;
+        window.reset();
+    }
+    QApplication::setStyle(Style::createStyle("ModernGray"));
+}
+
+TEST_F(EffectWindowTest, ALanguageChangeOfTheApplicationRetranslates)
+{
+    open();
+    form().comboEffect->setItemText(0, "changed");
+    emit WindowTest::app()->languageChanged("en");
+    EXPECT_EQ(form().comboEffect->itemText(0), "Rain");
 }
