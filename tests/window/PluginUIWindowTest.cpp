@@ -6,6 +6,7 @@
 // effects registered under the table's names.
 
 #include "PluginUITestEffects.h"
+#include "PresetTables.h"
 #include "WindowTestSupport.h"
 
 #include "RPC/FakeHost.h"
@@ -24,6 +25,8 @@
 #include "window/NewsWidgets.h"
 #include "window/OptionsUI.h"
 #include "window/PluginUI.h"
+#include "window/PresetCommands.h"
+#include "window/PresetsUI.h"
 #include "style/Style.h"
 
 #include <gtest/gtest.h>
@@ -741,4 +744,53 @@ TEST_F(EffectWindowTest, ALanguageChangeOfTheApplicationRetranslates)
     form().comboEffect->setItemText(0, "changed");
     emit WindowTest::app()->languageChanged("en");
     EXPECT_EQ(form().comboEffect->itemText(0), "Rain");
+}
+
+namespace {
+PresetsUI* g_presetDialog = nullptr;
+int g_presetEffect = -2;
+QStringList g_presetNames;
+int seeExportDialog(PresetsUI& dialog)
+{
+    g_presetEffect = dialog.effectId();
+    g_presetNames = WindowTest::describe(dialog.presets());
+    return QDialog::Rejected;
+}
+QString g_presetFile;
+QString presetFile(QWidget*, const QString&, const QString&, const QString&, bool) { return g_presetFile; }
+int acceptImport(PresetsUI& dialog)
+{
+    g_presetDialog = &dialog;
+    return QDialog::Accepted;
+}
+} // namespace
+
+TEST_F(EffectWindowTest, PresetButtonsWorkOnTheCurrentEffect)
+{
+    open();
+    auto* rain = dynamic_cast<Document::Filters::Glow7*>(window->currentEffect());
+    ASSERT_NE(rain, nullptr);
+    rain->userPresets = {WindowTest::named("Drizzle"), WindowTest::named("Storm")};
+    setPresetDialogRunner(&seeExportDialog);
+    form().btnSavePreset->click();
+    EXPECT_EQ(g_presetEffect, 0);
+    EXPECT_EQ(g_presetNames, QStringList({"Drizzle=", "Storm="}));
+
+    // A file of another effect goes to that effect's presets and switches.
+    QTemporaryDir dir;
+    g_presetFile = dir.path() + "/ice.verdaline";
+    {
+        QFile file(g_presetFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(PresetListWriter().write(&file, {WindowTest::named("Frozen")}, 7));
+    }
+    PresetsUI::setFileDialogFunction(&presetFile);
+    setPresetDialogRunner(&acceptImport);
+    form().btnLoadPreset->click();
+    PresetsUI::setFileDialogFunction(nullptr);
+    setPresetDialogRunner(nullptr);
+    EXPECT_EQ(effectId(), 7);
+    QList<Preset> stored;
+    Document::Filters::ToolFilter::LoadPresetsFromSettings("Filters/Ice", stored);
+    EXPECT_EQ(WindowTest::describe(stored), QStringList({"Frozen="}));
 }
