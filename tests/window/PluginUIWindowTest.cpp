@@ -28,6 +28,7 @@
 #include "window/PresetCommands.h"
 #include "window/PresetsUI.h"
 #include "style/Style.h"
+#include "style/StyleBase.h"
 
 #include <gtest/gtest.h>
 
@@ -582,6 +583,9 @@ TEST_F(EffectWindowTest, HoldingTheMouseOnTheImageComparesWhileNoToolIsActive)
 TEST_F(EffectWindowTest, DoubleClickOnTheHandOrZoomToolButtonZooms)
 {
     open(1600, 1200);
+    window->resize(900, 700);
+    window->show();
+    QTest::qWait(20);
     QToolButton button;
     QAction action(&button);
     button.setDefaultAction(&action);
@@ -793,4 +797,71 @@ TEST_F(EffectWindowTest, PresetButtonsWorkOnTheCurrentEffect)
     QList<Preset> stored;
     Document::Filters::ToolFilter::LoadPresetsFromSettings("Filters/Ice", stored);
     EXPECT_EQ(WindowTest::describe(stored), QStringList({"Frozen="}));
+}
+
+TEST_F(EffectWindowTest, TheFirstShowFitsALargeImageOnceAndLeavesASmallOneAtOneToOne)
+{
+    struct Case {
+        int width, height;
+        QVariant initialFit;
+        bool fitted;
+    };
+    for (const Case& c : {Case{3000, 2000, QVariant(), true}, Case{120, 90, QVariant(), false},
+                          Case{3000, 2000, false, false}}) {
+        WindowTest::clearSettings();
+        if (c.initialFit.isValid())
+            set("InitialFit", c.initialFit);
+        PluginUI::resetProcessFlags();
+        open(c.width, c.height);
+        window->resize(900, 700);
+        window->show();
+        QTest::qWait(20);
+        const double zoom = form().mainView->GetImageZoom();
+        EXPECT_EQ(zoom < 1.0, c.fitted) << c.width << " zoom " << zoom;
+        if (!c.fitted)
+            EXPECT_DOUBLE_EQ(zoom, 1.0);
+        // Later shows leave the zoom alone.
+        form().mainView->SetImageZoom(2.0, true);
+        window->hide();
+        window->show();
+        QTest::qWait(20);
+        EXPECT_DOUBLE_EQ(form().mainView->GetImageZoom(), 2.0);
+        window.reset();
+    }
+}
+
+TEST_F(EffectWindowTest, SkinColoursFallBackWhenTheSkinHasNone)
+{
+    open();
+    const QPalette hints = form().PLtextInfo->palette();
+    EXPECT_EQ(hints.color(QPalette::Base), Style::customColor(41, QColor(0x88, 0x88, 0x88)));
+    EXPECT_EQ(hints.color(QPalette::Text), Style::customColor(40, Qt::white));
+    EXPECT_EQ(form().PLtextInfo2->palette().color(QPalette::Base), hints.color(QPalette::Base));
+    EXPECT_EQ(form().serviceTopPanel->height(),
+              QApplication::style()->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + 19)));
+}
+
+TEST_F(EffectWindowTest, TheBeforeViewStaysWhileTheDocumentsPictureIsShownAgain)
+{
+    open(40, 30);
+    GPU::FastViewport* master = form().mainView->GetMasterViewport();
+    const auto beforeShown = [&] {
+        for (const auto& s : master->Sources())
+            if (s->GetSource() == window->windowControls().source)
+                return s->IsVisible();
+        return false;
+    };
+    ASSERT_TRUE(form().btnBefore->isChecked());
+    EXPECT_TRUE(beforeShown());
+    // The workspace shows its rendered picture again after each update; the
+    // viewport shows one base picture at a time, and Before must stay.
+    Document::WorkSpace* ws = window->workSpaceObject();
+    const void* document = ws->renderer().mainSource();
+    ASSERT_NE(document, nullptr);
+    ws->imageWindow()->setSourceVisible(document, true);
+    EXPECT_TRUE(beforeShown());
+    window->setAfter();
+    EXPECT_FALSE(beforeShown());
+    ws->imageWindow()->setSourceVisible(document, true);
+    EXPECT_FALSE(beforeShown());
 }
