@@ -865,3 +865,19 @@ TEST_F(EffectWindowTest, TheBeforeViewStaysWhileTheDocumentsPictureIsShownAgain)
     ws->imageWindow()->setSourceVisible(document, true);
     EXPECT_FALSE(beforeShown());
 }
+
+TEST_F(EffectWindowTest, AListSwitchStartsFromAClearedResultWithTheFirstTool)
+{
+    open();
+    Document::WorkSpace* ws = window->workSpaceObject();
+    EXPECT_FALSE(ws->canUndo()) << "the start effect keeps the document as it is";
+    window->OnEffectChanged(row(7), false);
+    EXPECT_FALSE(ws->canUndo()) << "a switch that follows the history records nothing";
+    window->OnEffectChanged(row(0));
+    EXPECT_TRUE(ws->canUndo()) << "a switch from the list records the cleared state";
+    const QList<QAction*> tools = window->toolPaletteWidget()->actions();
+    ASSERT_FALSE(tools.isEmpty());
+    EXPECT_TRUE(tools.first()->isChecked()) << "the first tool is current after every switch";
+    EXPECT_TRUE(window->toolPaletteWidget()->isEnabled());
+    EXPECT_TRUE(window->actionSet()->applyAction()->isEnabled());
+}
