@@ -5,6 +5,7 @@
 // filter tests.
 
 #include "filters/FilterFakes.h"
+#include "window/EffectTable.h"
 
 namespace Zelto {
 namespace Document {
@@ -17,11 +18,17 @@ public:
     explicit Rain(std::uint32_t layerId) : Glow7(layerId) {}
 };
 
+// Offers its preset parameters, as the effects do for preset files.
 class Water : public Glow7
 {
     Q_OBJECT
 public:
     explicit Water(std::uint32_t layerId) : Glow7(layerId) {}
+    static const Window::ParamTable* presetParamTable()
+    {
+        static const Window::ParamTable table = {{"Strength", Window::keyFromText("wStr"), Window::ParamInt}};
+        return &table;
+    }
 };
 
 class Ice7 : public Glow7

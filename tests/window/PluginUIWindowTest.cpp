@@ -108,8 +108,10 @@ protected:
     void TearDown() override
     {
         window.reset();
-        for (int id = 0; id < EffectCount; ++id)
+        for (int id = 0; id < EffectCount; ++id) {
             setEffectFactory(id, nullptr);
+            setRegisteredParamTable(id, nullptr);
+        }
         PluginUI::setFileDialog(nullptr);
         PluginUI::setOptionsRunner(nullptr);
         Platform::setAlertHook(m_oldAlert);
@@ -880,4 +882,17 @@ TEST_F(EffectWindowTest, AListSwitchStartsFromAClearedResultWithTheFirstTool)
     EXPECT_TRUE(tools.first()->isChecked()) << "the first tool is current after every switch";
     EXPECT_TRUE(window->toolPaletteWidget()->isEnabled());
     EXPECT_TRUE(window->actionSet()->applyAction()->isEnabled());
+}
+
+TEST_F(EffectWindowTest, AnEffectClassBringsItsPresetTableWhenItHasOne)
+{
+    EXPECT_EQ(paramTableForEffect(0), nullptr) << "rain offers none";
+    const ParamTable* water = paramTableForEffect(2);
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water, Document::Filters::Water::presetParamTable());
+    // A provider set by the program takes precedence.
+    setParamTableProvider([](int) -> const ParamTable* { return nullptr; });
+    EXPECT_EQ(paramTableForEffect(2), nullptr);
+    setParamTableProvider(nullptr);
+    EXPECT_EQ(paramTableForEffect(2), water);
 }
