@@ -42,6 +42,13 @@ AuroraParams rawRays()
     return p;
 }
 
+std::uint8_t pixelOf(const PixelPlane& plane, std::uint32_t id, int x, int y)
+{
+    std::uint8_t v = 0;
+    plane.channel(id)->isUniformRect(DataStorage::Rect(x, y, x + 1, y + 1), &v);
+    return v;
+}
+
 float at(const std::vector<float>& buf, int w, int x, int y) { return buf[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
 
 // Cancels once the final colour pass (H steps in the computation's own
@@ -425,6 +432,45 @@ TEST(AuroraRender, CancellingWhileTheCurtainsAreSmoothedStopsOnEveryThreadCount)
         EXPECT_EQ(renderAurora(p, source, result, cache, &cancel, threads), AuroraOutcome::Cancelled) << threads;
         EXPECT_TRUE(cache.rect.isEmpty());
         EXPECT_EQ(cancel.stageDepth(), 0) << threads;
+    }
+}
+
+TEST(AuroraRender, GrayCmykLabAndAlphaLessDocumentsGetTheLayerInTheirOwnFormat)
+{
+    struct Case
+    {
+        const char* what;
+        std::uint32_t mask;
+    };
+    const Case cases[] = {
+        {"gray", DataStorage::kGrayMask | 0x2000u},
+        {"cmyk", DataStorage::kCMYKMask | 0x2000u},
+        {"lab", DataStorage::kLabMask | 0x2000u},
+        {"rgb without alpha", DataStorage::kRGBMask},
+    };
+    for (const Case& c : cases) {
+        PixelPlane source(c.mask, DataStorage::ElemU8, QSize(90, 70));
+        const std::uint8_t value = 60;
+        for (auto id = DataStorage::firstChannelId(c.mask); id; ++id)
+            source.channelRW(*id)->fillRect(source.rect(), id.id == DataStorage::ChannelAlpha ? nullptr : &value);
+        if (source.hasChannel(DataStorage::ChannelAlpha)) {
+            const std::uint8_t opaque = 255;
+            source.channelRW(DataStorage::ChannelAlpha)->fillRect(source.rect(), &opaque);
+        }
+        PixelPlane result = emptyLike(source);
+        AuroraParams p;
+        p.Deg = 100;
+        p.trunks = {{5, 60, 85, 55}};
+        AuroraCache cache;
+        ASSERT_EQ(renderAurora(p, source, result, cache, nullptr), AuroraOutcome::Composed) << c.what;
+        EXPECT_EQ(result.channelMask(), source.channelMask()) << c.what;
+        const std::uint32_t first = *DataStorage::firstChannelId(c.mask);
+        bool changed = false;
+        for (int y = cache.rect.top; y < cache.rect.bottom && !changed; ++y)
+            for (int x = cache.rect.left; x < cache.rect.right && !changed; ++x)
+                changed = pixelOf(result, first, x, y) != value;
+        EXPECT_TRUE(changed) << c.what;
+        EXPECT_EQ(pixelOf(result, first, 0, 0), value) << c.what << ": outside the layer";
     }
 }
 
