@@ -417,7 +417,9 @@ bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, Progr
                 unsigned threads)
 {
     const int W = source.width();
-    PixelPlane temp(0x201Cu, DataStorage::ElemU16, source.size());
+    if (c.staging.size() != source.size() || c.staging.pixelFormat() != DataStorage::PixelFormat(0x201Cu, DataStorage::ElemU16))
+        c.staging = PixelPlane(0x201Cu, DataStorage::ElemU16, source.size());
+    PixelPlane& temp = c.staging;
     const std::uint32_t ids[4] = {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue,
                                   DataStorage::ChannelAlpha};
     const std::vector<float>* bufs[4] = {&c.R, &c.G, &c.B, &c.A};
@@ -459,7 +461,13 @@ bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, Progr
         return false;
     const std::uint32_t alpha = DataStorage::ChannelAlpha;
     if (c.layer.size() == source.size() && c.layer.pixelFormat() == source.pixelFormat() && c.layer.hasChannel(alpha)) {
-        c.layer.channelForOverwrite(alpha)->fillRect(c.layer.rect(), nullptr);
+        // The box is converted over below; clearing only around it keeps
+        // the tiles there from being dropped and allocated again.
+        Rect around[4];
+        const int n = DataStorage::rectSubtract(c.layer.rect(), box, around);
+        DataChannel* layerAlpha = c.layer.channelRW(alpha);
+        for (int i = 0; i < n; ++i)
+            layerAlpha->fillRect(around[i], nullptr);
     } else {
         c.layer = PixelPlane(source.pixelFormat(), source.size(), source.profile());
         // The composition reads the layer's alpha even over a source without one.
