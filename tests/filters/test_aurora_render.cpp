@@ -367,6 +367,27 @@ TEST(AuroraRender, ColumnsOffTheImageDrawNoRandomNumbers)
     ASSERT_EQ(renderAurora(b, source, rb, cb, nullptr), AuroraOutcome::Composed);
     EXPECT_EQ(ca.A, cb.A);
     EXPECT_EQ(ca.R, cb.R);
+
+    // A line across the whole coordinate range steps one column per point
+    // too: its visible part is found without walking four billion points,
+    // and the arithmetic does not overflow.
+    AuroraParams wide = rawRays(), edge = rawRays();
+    wide.trunks = {{std::numeric_limits<std::int32_t>::min(), 150, std::numeric_limits<std::int32_t>::max(), 150}};
+    edge.trunks = {{0, 150, 200, 150}};
+    AuroraCache cw, ce;
+    PixelPlane rw = emptyLike(source), re = emptyLike(source);
+    ASSERT_EQ(renderAurora(wide, source, rw, cw, nullptr), AuroraOutcome::Composed);
+    ASSERT_EQ(renderAurora(edge, source, re, ce, nullptr), AuroraOutcome::Composed);
+    EXPECT_EQ(cw.A, ce.A);
+    EXPECT_EQ(cw.R, ce.R);
+    // Drawn right to left, the columns come in the other order.
+    AuroraParams back = rawRays();
+    back.trunks = {{std::numeric_limits<std::int32_t>::max(), 150, 0, 150}};
+    AuroraCache cbk;
+    PixelPlane rbk = emptyLike(source);
+    ASSERT_EQ(renderAurora(back, source, rbk, cbk, nullptr), AuroraOutcome::Composed);
+    EXPECT_EQ(cbk.rect.left, 1) << "the end point (column 0) is not visited";
+    EXPECT_EQ(cbk.rect.right, 200);
 }
 
 TEST(AuroraRender, OpacityChangesComposeTheCachedLayerAgainOtherChangesRecompute)
