@@ -354,40 +354,32 @@ TEST(AuroraRender, NoLineOrNothingVisibleCopiesTheSourceAndCachesNothing)
 
 TEST(AuroraRender, ColumnsOffTheImageDrawNoRandomNumbers)
 {
+    const PixelPlane source(0x201Cu, DataStorage::ElemU8, QSize(200, 200));
+    const auto raysOf = [&](const Trunk& line) {
+        AuroraParams p = rawRays();
+        p.trunks = {line};
+        auto cache = std::make_unique<AuroraCache>();
+        PixelPlane result = emptyLike(source);
+        EXPECT_EQ(renderAurora(p, source, result, *cache, nullptr), AuroraOutcome::Composed);
+        return cache;
+    };
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
     // Columns off the image take no random numbers, so a line running in
     // from the left draws the same rays over the visible columns as a line
-    // that starts at the edge.
-    const PixelPlane source(0x201Cu, DataStorage::ElemU8, QSize(200, 200));
-    AuroraParams a = rawRays(), b = rawRays();
-    a.trunks = {{-100, 150, 150, 150}};
-    b.trunks = {{0, 150, 150, 150}};
-    AuroraCache ca, cb;
-    PixelPlane ra = emptyLike(source), rb = emptyLike(source);
-    ASSERT_EQ(renderAurora(a, source, ra, ca, nullptr), AuroraOutcome::Composed);
-    ASSERT_EQ(renderAurora(b, source, rb, cb, nullptr), AuroraOutcome::Composed);
-    EXPECT_EQ(ca.A, cb.A);
-    EXPECT_EQ(ca.R, cb.R);
-
-    // A line across the whole coordinate range steps one column per point
-    // too: its visible part is found without walking four billion points,
-    // and the arithmetic does not overflow.
-    AuroraParams wide = rawRays(), edge = rawRays();
-    wide.trunks = {{std::numeric_limits<std::int32_t>::min(), 150, std::numeric_limits<std::int32_t>::max(), 150}};
-    edge.trunks = {{0, 150, 200, 150}};
-    AuroraCache cw, ce;
-    PixelPlane rw = emptyLike(source), re = emptyLike(source);
-    ASSERT_EQ(renderAurora(wide, source, rw, cw, nullptr), AuroraOutcome::Composed);
-    ASSERT_EQ(renderAurora(edge, source, re, ce, nullptr), AuroraOutcome::Composed);
-    EXPECT_EQ(cw.A, ce.A);
-    EXPECT_EQ(cw.R, ce.R);
-    // Drawn right to left, the columns come in the other order.
-    AuroraParams back = rawRays();
-    back.trunks = {{std::numeric_limits<std::int32_t>::max(), 150, 0, 150}};
-    AuroraCache cbk;
-    PixelPlane rbk = emptyLike(source);
-    ASSERT_EQ(renderAurora(back, source, rbk, cbk, nullptr), AuroraOutcome::Composed);
-    EXPECT_EQ(cbk.rect.left, 1) << "the end point (column 0) is not visited";
-    EXPECT_EQ(cbk.rect.right, 200);
+    // that starts at the edge. A line across the whole coordinate range steps
+    // one column per point too: its visible part is found without walking
+    // four billion points, and the arithmetic does not overflow.
+    const auto edge = raysOf({0, 150, 150, 150}), left = raysOf({-100, 150, 150, 150});
+    EXPECT_EQ(left->A, edge->A);
+    EXPECT_EQ(left->R, edge->R);
+    const auto fullEdge = raysOf({0, 150, 200, 150}), wide = raysOf({lowest, 150, highest, 150});
+    EXPECT_EQ(wide->A, fullEdge->A);
+    EXPECT_EQ(wide->R, fullEdge->R);
+    // Drawn right to left, the end point (column 0) is not visited.
+    const auto back = raysOf({highest, 150, 0, 150});
+    EXPECT_EQ(back->rect.left, 1);
+    EXPECT_EQ(back->rect.right, 200);
 }
 
 TEST(AuroraRender, OpacityChangesComposeTheCachedLayerAgainOtherChangesRecompute)
