@@ -304,6 +304,24 @@ TEST_F(AuroraEffectTest, UserPresetsRoundTripThroughSettingsAndPresetListFiles)
     EXPECT_EQ(filter->presetList().size(), 23);
 }
 
+TEST_F(AuroraEffectTest, PresetGroupsOfTheOlderSettingsLayoutBecomeUserRows)
+{
+    // No "versionPreset": each group under Presets is a preset named after
+    // it, its missing keys from the defaults, its values validated.
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/Glow"), 5);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/FractRed"), 90);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/FractGreen"), 40);
+    activate();
+    ASSERT_EQ(combo.count(), 24);
+    EXPECT_EQ(combo.itemText(23), QStringLiteral("Old Glow"));
+    AuroraParams want;
+    want.Glow = 5;
+    want.FractRed = 90;
+    want.FractGreen = 10;
+    want.FractBlue = 0;
+    EXPECT_EQ(valuesOf(filter->presetList()[23]), valuesOf(want));
+}
+
 TEST_F(AuroraEffectTest, DocumentKeepsLinesAndValuesAndAnswersFalseWithoutThem)
 {
     activate();
