@@ -10,6 +10,8 @@ static void initTrunks() { Q_INIT_RESOURCE(zeltolib_trunks); }
 static void cleanupTrunks() { Q_CLEANUP_RESOURCE(zeltolib_trunks); }
 static void initAurora() { Q_INIT_RESOURCE(zeltolib_aurora); }
 static void cleanupAurora() { Q_CLEANUP_RESOURCE(zeltolib_aurora); }
+static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
+static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -21,11 +23,13 @@ void registerBundles()
     initTranslations();
     initTrunks();
     initAurora();
+    initLightning();
 }
 
 void unregisterBundles()
 {
     cleanupAurora();
+    cleanupLightning();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();
