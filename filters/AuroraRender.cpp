@@ -132,11 +132,38 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
             continue;
         const std::int64_t dx = std::int64_t(line.x2) - line.x1, dy = std::int64_t(line.y2) - line.y1;
         const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
-        for (std::int64_t i = 0; i < n; ++i) {
+        // i x d needs more than 64 bits for lines across the whole int range.
+        const auto along = [n](std::int32_t from, std::int64_t d, std::int64_t i) {
+            return from + std::int64_t((__int128(i) * d) / n);
+        };
+        // The columns inside the image form one run of i (px is monotonic);
+        // the points outside it take no random numbers, so they are skipped.
+        const auto inside = [&](std::int64_t i) {
+            const std::int64_t px = along(line.x1, dx, i);
+            return px >= 0 && px < t.W;
+        };
+        const auto firstWhere = [&](std::int64_t lo, std::int64_t hi, auto pred) {
+            while (lo < hi) {
+                const std::int64_t mid = lo + (hi - lo) / 2;
+                if (pred(mid))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            return lo;
+        };
+        // Before the run px lies on the side where the line starts.
+        const bool startsLeft = dx >= 0;
+        const std::int64_t begin = firstWhere(0, n, [&](std::int64_t i) {
+            const std::int64_t px = along(line.x1, dx, i);
+            return startsLeft ? px >= 0 : px < t.W;
+        });
+        const std::int64_t end = firstWhere(begin, n, [&](std::int64_t i) { return !inside(i); });
+        for (std::int64_t i = begin; i < end; ++i) {
             if ((i & 4095) == 4095 && canceled(progress))
                 return counted;
-            const std::int64_t px = line.x1 + i * dx / n;
-            const std::int64_t py = line.y1 + i * dy / n;
+            const std::int64_t px = along(line.x1, dx, i);
+            const std::int64_t py = along(line.y1, dy, i);
             if (px < 0 || px >= t.W)
                 continue;
             const int r1 = random.draw(), r2 = random.draw();
@@ -417,7 +444,9 @@ bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, Progr
                 unsigned threads)
 {
     const int W = source.width();
-    PixelPlane temp(0x201Cu, DataStorage::ElemU16, source.size());
+    if (c.staging.size() != source.size() || c.staging.pixelFormat() != DataStorage::PixelFormat(0x201Cu, DataStorage::ElemU16))
+        c.staging = PixelPlane(0x201Cu, DataStorage::ElemU16, source.size());
+    PixelPlane& temp = c.staging;
     const std::uint32_t ids[4] = {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue,
                                   DataStorage::ChannelAlpha};
     const std::vector<float>* bufs[4] = {&c.R, &c.G, &c.B, &c.A};
@@ -459,7 +488,13 @@ bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, Progr
         return false;
     const std::uint32_t alpha = DataStorage::ChannelAlpha;
     if (c.layer.size() == source.size() && c.layer.pixelFormat() == source.pixelFormat() && c.layer.hasChannel(alpha)) {
-        c.layer.channelForOverwrite(alpha)->fillRect(c.layer.rect(), nullptr);
+        // The box is converted over below; clearing only around it keeps
+        // the tiles there from being dropped and allocated again.
+        Rect around[4];
+        const int n = DataStorage::rectSubtract(c.layer.rect(), box, around);
+        DataChannel* layerAlpha = c.layer.channelRW(alpha);
+        for (int i = 0; i < n; ++i)
+            layerAlpha->fillRect(around[i], nullptr);
     } else {
         c.layer = PixelPlane(source.pixelFormat(), source.size(), source.profile());
         // The composition reads the layer's alpha even over a source without one.

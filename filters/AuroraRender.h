@@ -29,6 +29,9 @@ struct AuroraCache
     // Bounding box of the layer (empty: no valid layer).
     DataStorage::Rect rect;
     DataStorage::PixelPlane layer;
+    // The layer in 16-bit RGBA before its conversion into the source's
+    // format; kept so that its tiles are not allocated again every render.
+    DataStorage::PixelPlane staging;
     // Colour, alpha, coverage / spot grid, scratch / spot map.
     std::vector<float> R, G, B, A, M, T;
     // Scratch of the three blurs that run beside the one using T when more

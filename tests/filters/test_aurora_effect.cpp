@@ -213,6 +213,41 @@ TEST_F(AuroraEffectTest, BuiltInPresetsFillTheComboWithInheritedValues)
     EXPECT_EQ(filter->currentPresetIndex(), 20);
 }
 
+TEST_F(AuroraEffectTest, EveryBuiltInPresetRoundTripsThroughSettingsPresetsAndDocument)
+{
+    activate();
+    filter->currentParams().trunks = {{10, 100, 150, 90}};
+    for (int i = 0; i < 22; ++i) {
+        const std::string name = combo.itemText(i).toStdString();
+        filter->OnLoadPreset(i);
+        const AuroraParams loaded = filter->currentParams();
+        EXPECT_EQ(loaded.FractRed + loaded.FractGreen + loaded.FractBlue, 100) << name;
+
+        filter->SaveParams(QStringLiteral("Filters/Aurora"));
+        filter->currentParams().copyValues(AuroraParams());
+        filter->ResetParams(QStringLiteral("Filters/Aurora"));
+        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
+
+        Preset preset;
+        loaded.writeTo(preset);
+        QString text;
+        preset.toString(text);
+        Preset parsed;
+        ASSERT_TRUE(parsed.fromString(text)) << name;
+        AuroraParams back;
+        back.readFrom(parsed);
+        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
+
+        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
+        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
+        ws->TransactionCommit();
+        filter->currentParams() = AuroraParams();
+        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
+        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
+        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
+    }
+}
+
 TEST_F(AuroraEffectTest, UserPresetsRoundTripThroughSettingsAndPresetListFiles)
 {
     activate();
@@ -267,6 +302,24 @@ TEST_F(AuroraEffectTest, UserPresetsRoundTripThroughSettingsAndPresetListFiles)
     EXPECT_EQ(filter->presetList().size(), 23);
     filter->DeletePreset(100);
     EXPECT_EQ(filter->presetList().size(), 23);
+}
+
+TEST_F(AuroraEffectTest, PresetGroupsOfTheOlderSettingsLayoutBecomeUserRows)
+{
+    // No "versionPreset": each group under Presets is a preset named after
+    // it, its missing keys from the defaults, its values validated.
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/Glow"), 5);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/FractRed"), 90);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/FractGreen"), 40);
+    activate();
+    ASSERT_EQ(combo.count(), 24);
+    EXPECT_EQ(combo.itemText(23), QStringLiteral("Old Glow"));
+    AuroraParams want;
+    want.Glow = 5;
+    want.FractRed = 90;
+    want.FractGreen = 10;
+    want.FractBlue = 0;
+    EXPECT_EQ(valuesOf(filter->presetList()[23]), valuesOf(want));
 }
 
 TEST_F(AuroraEffectTest, DocumentKeepsLinesAndValuesAndAnswersFalseWithoutThem)

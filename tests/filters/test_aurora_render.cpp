@@ -42,6 +42,13 @@ AuroraParams rawRays()
     return p;
 }
 
+std::uint8_t pixelOf(const PixelPlane& plane, std::uint32_t id, int x, int y)
+{
+    std::uint8_t v = 0;
+    plane.channel(id)->isUniformRect(DataStorage::Rect(x, y, x + 1, y + 1), &v);
+    return v;
+}
+
 float at(const std::vector<float>& buf, int w, int x, int y) { return buf[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
 
 // Cancels once the final colour pass (H steps in the computation's own
@@ -347,19 +354,32 @@ TEST(AuroraRender, NoLineOrNothingVisibleCopiesTheSourceAndCachesNothing)
 
 TEST(AuroraRender, ColumnsOffTheImageDrawNoRandomNumbers)
 {
+    const PixelPlane source(0x201Cu, DataStorage::ElemU8, QSize(200, 200));
+    const auto raysOf = [&](const Trunk& line) {
+        AuroraParams p = rawRays();
+        p.trunks = {line};
+        auto cache = std::make_unique<AuroraCache>();
+        PixelPlane result = emptyLike(source);
+        EXPECT_EQ(renderAurora(p, source, result, *cache, nullptr), AuroraOutcome::Composed);
+        return cache;
+    };
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
     // Columns off the image take no random numbers, so a line running in
     // from the left draws the same rays over the visible columns as a line
-    // that starts at the edge.
-    const PixelPlane source(0x201Cu, DataStorage::ElemU8, QSize(200, 200));
-    AuroraParams a = rawRays(), b = rawRays();
-    a.trunks = {{-100, 150, 150, 150}};
-    b.trunks = {{0, 150, 150, 150}};
-    AuroraCache ca, cb;
-    PixelPlane ra = emptyLike(source), rb = emptyLike(source);
-    ASSERT_EQ(renderAurora(a, source, ra, ca, nullptr), AuroraOutcome::Composed);
-    ASSERT_EQ(renderAurora(b, source, rb, cb, nullptr), AuroraOutcome::Composed);
-    EXPECT_EQ(ca.A, cb.A);
-    EXPECT_EQ(ca.R, cb.R);
+    // that starts at the edge. A line across the whole coordinate range steps
+    // one column per point too: its visible part is found without walking
+    // four billion points, and the arithmetic does not overflow.
+    const auto edge = raysOf({0, 150, 150, 150}), left = raysOf({-100, 150, 150, 150});
+    EXPECT_EQ(left->A, edge->A);
+    EXPECT_EQ(left->R, edge->R);
+    const auto fullEdge = raysOf({0, 150, 200, 150}), wide = raysOf({lowest, 150, highest, 150});
+    EXPECT_EQ(wide->A, fullEdge->A);
+    EXPECT_EQ(wide->R, fullEdge->R);
+    // Drawn right to left, the end point (column 0) is not visited.
+    const auto back = raysOf({highest, 150, 0, 150});
+    EXPECT_EQ(back->rect.left, 1);
+    EXPECT_EQ(back->rect.right, 200);
 }
 
 TEST(AuroraRender, OpacityChangesComposeTheCachedLayerAgainOtherChangesRecompute)
@@ -425,6 +445,45 @@ TEST(AuroraRender, CancellingWhileTheCurtainsAreSmoothedStopsOnEveryThreadCount)
         EXPECT_EQ(renderAurora(p, source, result, cache, &cancel, threads), AuroraOutcome::Cancelled) << threads;
         EXPECT_TRUE(cache.rect.isEmpty());
         EXPECT_EQ(cancel.stageDepth(), 0) << threads;
+    }
+}
+
+TEST(AuroraRender, GrayCmykLabAndAlphaLessDocumentsGetTheLayerInTheirOwnFormat)
+{
+    struct Case
+    {
+        const char* what;
+        std::uint32_t mask;
+    };
+    const Case cases[] = {
+        {"gray", DataStorage::kGrayMask | 0x2000u},
+        {"cmyk", DataStorage::kCMYKMask | 0x2000u},
+        {"lab", DataStorage::kLabMask | 0x2000u},
+        {"rgb without alpha", DataStorage::kRGBMask},
+    };
+    for (const Case& c : cases) {
+        PixelPlane source(c.mask, DataStorage::ElemU8, QSize(90, 70));
+        const std::uint8_t value = 60;
+        for (auto id = DataStorage::firstChannelId(c.mask); id; ++id)
+            source.channelRW(*id)->fillRect(source.rect(), id.id == DataStorage::ChannelAlpha ? nullptr : &value);
+        if (source.hasChannel(DataStorage::ChannelAlpha)) {
+            const std::uint8_t opaque = 255;
+            source.channelRW(DataStorage::ChannelAlpha)->fillRect(source.rect(), &opaque);
+        }
+        PixelPlane result = emptyLike(source);
+        AuroraParams p;
+        p.Deg = 100;
+        p.trunks = {{5, 60, 85, 55}};
+        AuroraCache cache;
+        ASSERT_EQ(renderAurora(p, source, result, cache, nullptr), AuroraOutcome::Composed) << c.what;
+        EXPECT_EQ(result.channelMask(), source.channelMask()) << c.what;
+        const std::uint32_t first = *DataStorage::firstChannelId(c.mask);
+        bool changed = false;
+        for (int y = cache.rect.top; y < cache.rect.bottom && !changed; ++y)
+            for (int x = cache.rect.left; x < cache.rect.right && !changed; ++x)
+                changed = pixelOf(result, first, x, y) != value;
+        EXPECT_TRUE(changed) << c.what;
+        EXPECT_EQ(pixelOf(result, first, 0, 0), value) << c.what << ": outside the layer";
     }
 }
 
