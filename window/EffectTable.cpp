@@ -14,6 +14,7 @@ const EffectInfo effectTable[EffectCount] = {
 
 namespace {
 ParamTableProvider g_provider = nullptr;
+EffectFactory g_factories[EffectCount] = {};
 
 QString lastComponent(const char* className)
 {
@@ -43,6 +44,14 @@ const ParamTable* paramTableForEffect(int id)
         return nullptr;
     return g_provider(id);
 }
+
+void setEffectFactory(int id, EffectFactory factory)
+{
+    if (id >= 0 && id < EffectCount)
+        g_factories[id] = factory;
+}
+
+EffectFactory effectFactory(int id) { return id >= 0 && id < EffectCount ? g_factories[id] : nullptr; }
 
 QString keyToText(uint64_t key)
 {

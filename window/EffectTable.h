@@ -11,6 +11,11 @@
 #include <cstdint>
 
 namespace Zelto {
+namespace Document {
+namespace Filters {
+class ToolFilter;
+}
+} // namespace Document
 namespace Window {
 
 struct EffectInfo {
@@ -43,6 +48,22 @@ using ParamTableProvider = const ParamTable* (*)(int effectId);
 void setParamTableProvider(ParamTableProvider provider);
 // Null outside 0..11 or when the effect offers no table.
 const ParamTable* paramTableForEffect(int id);
+
+// Makes a new effect working on the layer. The program registers one per
+// effect it has built; an effect without one shows in the list but cannot
+// be chosen.
+using EffectFactory = Document::Filters::ToolFilter* (*)(std::int32_t layerId);
+// Null removes the factory; ids outside 0..11 are ignored.
+void setEffectFactory(int id, EffectFactory factory);
+// Null outside 0..11 or when none is registered.
+EffectFactory effectFactory(int id);
+template <class Effect>
+void registerEffectClass(int id)
+{
+    setEffectFactory(id, [](std::int32_t layerId) -> Document::Filters::ToolFilter* {
+        return new Effect(std::uint32_t(layerId));
+    });
+}
 
 // The four-character code of a key ("aRw1"), and back; a text of another
 // length gives 0, a character above 255 counts as 0.

@@ -28,25 +28,30 @@ DataChannel noiseChannel(int size, std::int32_t type, float scale)
     return c;
 }
 
-// Time per pixel of a whole-channel float blur on one thread; sigma 2 is the
-// reference the larger sigmas are measured against.
-void BM_ExtendedBoxBlurSigma(benchmark::State& state)
+// Time per pixel of a whole-channel blur on one thread; sigma 2 is the
+// reference the larger sigmas are measured against. The 8-bit channel is
+// clamped, as the effects blur their masks.
+template <class T>
+void sigmaCase(benchmark::State& state, std::int32_t type, float scale, bool clamp)
 {
-    static const DataChannel src = noiseChannel<float>(4096, ElemF32, 1.0f);
+    static const DataChannel src = noiseChannel<T>(4096, type, scale);
     const float sigma = float(state.range(0));
     setBlurThreadLimit(1);
-    DataChannel dst(4096, 4096, ElemF32);
+    DataChannel dst(4096, 4096, type);
     // Untimed first run: the source's tiles get classified, dst's allocated.
-    blurChannelInRect(src, dst, {sigma, sigma}, dst.rect(), dst.rect(), nullptr, false);
+    blurChannelInRect(src, dst, {sigma, sigma}, dst.rect(), dst.rect(), nullptr, clamp);
     for (auto _ : state)
-        blurChannelInRect(src, dst, {sigma, sigma}, dst.rect(), dst.rect(), nullptr, false);
+        blurChannelInRect(src, dst, {sigma, sigma}, dst.rect(), dst.rect(), nullptr, clamp);
     setBlurThreadLimit(0);
     state.SetItemsProcessed(state.iterations() * 4096 * 4096);
     state.counters["ns_per_pixel"] = benchmark::Counter(
         double(state.iterations()) * 4096.0 * 4096.0,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_ExtendedBoxBlurSigma(benchmark::State& s) { sigmaCase<float>(s, ElemF32, 1.0f, false); }
+void BM_ExtendedBoxBlurSigmaU8(benchmark::State& s) { sigmaCase<std::uint8_t>(s, ElemU8, 255.0f, true); }
 BENCHMARK(BM_ExtendedBoxBlurSigma)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExtendedBoxBlurSigmaU8)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Blur inside a clip rectangle of an 8-bit 8192 x 8192 channel on N threads;
 // N = 1 is the reference for the speed-up.

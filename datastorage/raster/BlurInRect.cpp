@@ -27,41 +27,39 @@ namespace DataStorage {
 
 // --- buffers and state ------------------------------------------------------
 
-void AlignedFloats::Free::operator()(float* p) const
+void AlignedFloats::Free::operator()(void* p) const
 {
     std::free(p);
 }
 
 void AlignedFloats::resize(std::size_t n)
 {
-    if (n == m_size && m_data)
+    if (n == m_size && m_block)
         return;
-    m_data.reset();
+    m_block.reset();
+    m_data = nullptr;
     m_size = 0;
     if (n == 0)
         return;
-    if (n > std::numeric_limits<std::size_t>::max() / sizeof(float) - 16)
+    constexpr std::size_t pad = 64 / sizeof(float);
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(float) - pad)
         throw std::bad_alloc();
-    // calloc hands large blocks out as fresh zero pages without a fill.
-    void* p = std::calloc(n, sizeof(float));
-    if (p && (reinterpret_cast<std::uintptr_t>(p) & 15u) != 0) {
-        std::free(p);
-        p = nullptr;
-        if (posix_memalign(&p, 16, n * sizeof(float)) != 0)
-            p = nullptr;
-        if (p)
-            std::fill_n(static_cast<float*>(p), n, 0.0f);
-    }
+    // calloc hands large blocks out as fresh zero pages without a fill; the
+    // start moves up to the next cache line inside the block.
+    void* p = std::calloc(n + pad, sizeof(float));
     if (!p)
         throw std::bad_alloc();
-    m_data.reset(static_cast<float*>(p));
+    m_block.reset(p);
+    const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(p) + 63) & ~std::uintptr_t(63);
+    m_data = reinterpret_cast<float*>(at);
     m_size = n;
 }
 
 void blurSetup(BlurState& state, BlurSize clipSize, const Rect& tileRect)
 {
     const int side = std::max(std::max(clipSize.width, clipSize.height), 1);
-    const std::size_t n = std::size_t(64) * std::size_t(4 * ((side + 3) / 4));
+    // Room for the padded transposed rows of blurPassSetup's stride.
+    const std::size_t n = std::size_t(64) * (std::size_t(4 * ((side + 3) / 4)) + 32);
     state.bufferA.resize(n);
     state.bufferB.resize(n);
     state.runningSum.resize(n);
@@ -150,27 +148,6 @@ int roundToBytesSse(const float*, std::uint8_t*, int)
 }
 #endif
 
-// Running sum at band k: the filter's value at row 64k - 1 when every row
-// above 64k repeats row 64k.
-void setupRunningSum(const float* in, float* runningSum, const ExtendedBoxBlur::Axis& axis,
-                     int band, int length, int width)
-{
-    const int b = 64 * band;
-    const int last = length - 1;
-    const int r = axis.radius;
-    const float cw = axis.centreWeight;
-    const float ow = axis.outerWeight;
-    auto row = [&](int i) { return in + std::ptrdiff_t(std::min(i, last)) * 64; };
-    const float* rb = row(b);
-    const float lead = float(r) * cw + ow;
-    for (int c = 0; c < width; ++c) {
-        float s = lead * rb[c];
-        for (int j = b; j <= b + r - 2; ++j)
-            s = row(j)[c] * cw + s;
-        runningSum[c] = ow * row(b + r - 1)[c] + s;
-    }
-}
-
 void fillBand(float* out, int band, int length, int width, float v)
 {
     const int i1 = std::min(64 * band + 64, length);
@@ -190,6 +167,7 @@ struct PassSetup : BlurPassSetup
     ProgressData* progress;
     BoxPassFn pass = nullptr;
     bool sse = false;
+    bool fused = false; // the AVX2 pass is selected: columns may take the fused sweep
     std::atomic<bool>* cancelled;
 
     bool pollCancel() const
@@ -392,6 +370,8 @@ public:
         v = slot.value;
         return true;
     }
+    // The samples of tile (tx, ty) in place, or null for a uniform tile.
+    const float* tileData(int tx, int ty) const { return m_store.slot(ty * m_store.tilesX() + tx).data; }
     const float* open(int tx, int ty)
     {
         const FloatTileStore::Slot& slot = m_store.slot(ty * m_store.tilesX() + tx);
@@ -485,6 +465,18 @@ public:
         m_current = n;
         return m_store.materialise(n, whole);
     }
+    // Tile n, written whole by the caller in place, then closed.
+    float* openWhole(int n) { return m_store.materialise(n, true); }
+    void close(int n)
+    {
+        m_current = n;
+        close();
+    }
+    bool coversTile(int n, const Rect& writeRect) const
+    {
+        const Rect r = m_store.tileRect(n);
+        return !r.isEmpty() && r.intersected(writeRect) == r;
+    }
     // A written tile whose samples all hold one value becomes uniform again.
     void close()
     {
@@ -519,15 +511,13 @@ private:
     int m_current = -1;
 };
 
-// Reads tile column tc of the input into buffer A and classifies its tile
-// rows into uniform, reach and deep runs.
+// Classifies the tile rows of tile column tc of the input into uniform,
+// reach and deep runs.
 template <class Reader>
-void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
-                const BlurPassSetup& ps, int tc)
+void classifyColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
+                    const BlurPassSetup& ps, int tc)
 {
     const int count = ps.tiles.height();
-    const int x0 = std::max(64 * tc, ps.clip.left);
-    const int y0 = std::max(64 * ps.tiles.top, ps.clip.top);
     bool previousAccepted = false;
     float previous = 0.0f;
     bool any = false;
@@ -557,6 +547,17 @@ void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
         for (int k = 0; k < count; ++k)
             st.reach[std::size_t(k)] = st.deep[std::size_t(k)] = false;
     }
+}
+
+// Brings tile column tc of the input into buffer A as classifyColumn left
+// the bits: samples of non-uniform tiles, values of uniform ones that are
+// not deep.
+template <class Reader>
+void copyColumn(Reader& in, BlurState& st, const BlurPassSetup& ps, int tc)
+{
+    const int count = ps.tiles.height();
+    const int x0 = std::max(64 * tc, ps.clip.left);
+    const int y0 = std::max(64 * ps.tiles.top, ps.clip.top);
     float* a = st.bufferA.data();
     for (int k = 0; k < count; ++k) {
         const int t = ps.tiles.top + k;
@@ -580,6 +581,16 @@ void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
                 std::fill_n(dst + std::ptrdiff_t(y) * 64, r.width(), v);
         }
     }
+}
+
+// Reads tile column tc of the input into buffer A and classifies its tile
+// rows into uniform, reach and deep runs.
+template <class Reader>
+void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
+                const BlurPassSetup& ps, int tc)
+{
+    classifyColumn(in, st, axis, ps, tc);
+    copyColumn(in, st, ps, tc);
 }
 
 // Writes tile column tc of the last pass's transposed result (buffer B) into
@@ -625,6 +636,88 @@ void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, bo
     }
 }
 
+// All passes of tile column tc in the fused sweep: rows of the float tile
+// store are read in place, and tiles of the store written whole in place;
+// other inputs and outputs go through buffers A and B. 1 when done, 0 when
+// cancelled, -1 when the sweep does not apply (nothing done).
+template <class Reader, class Writer>
+int fusedColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int tc, int x0, int y0,
+                int length, int width)
+{
+    const int bands = ps.tiles.height();
+    st.srcBands.resize(std::size_t(bands));
+    st.dstBands.resize(std::size_t(bands));
+    float* a = st.bufferA.data();
+    bool directIn = false;
+    if constexpr (std::is_same<Reader, StoreReader>::value)
+        directIn = x0 == 64 * tc && y0 == 64 * ps.tiles.top;
+    if (directIn) {
+        if constexpr (std::is_same<Reader, StoreReader>::value)
+            for (int k = 0; k < bands; ++k) {
+                const float* d = in.tileData(tc, ps.tiles.top + k);
+                if (!d) {
+                    // The tile's own value: a uniform tile may count as
+                    // not uniform after a differing uniform one above.
+                    float v = 0.0f;
+                    in.uniform((ps.tiles.top + k) * in.tilesX() + tc, v);
+                    float* band = a + std::ptrdiff_t(k) * TileElems;
+                    std::fill_n(band, TileElems, v);
+                    d = band;
+                }
+                st.srcBands[std::size_t(k)] = d;
+            }
+    } else {
+        copyColumn(in, st, ps, tc);
+        for (int k = 0; k < bands; ++k)
+            st.srcBands[std::size_t(k)] = a + std::ptrdiff_t(k) * TileElems;
+    }
+    // Output tile k of this column, or -1 where the tile is not written whole.
+    const int otr = tc - ps.offset.x() / 64;
+    auto outputTile = [&](int k) {
+        const int otc = ps.tiles.top + k - ps.offset.y() / 64;
+        if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
+            return -1;
+        return otr * out.tilesX() + otc;
+    };
+    bool directOut = false;
+    if constexpr (std::is_same<Writer, StoreWriter>::value) {
+        directOut = x0 == 64 * tc && y0 == 64 * ps.tiles.top;
+        for (int k = 0; k < bands && directOut; ++k)
+            directOut = outputTile(k) >= 0 && out.coversTile(outputTile(k), ps.writeRect);
+        if (directOut)
+            for (int k = 0; k < bands; ++k)
+                st.dstBands[std::size_t(k)] = out.openWhole(outputTile(k));
+    }
+    if (!directOut)
+        for (int k = 0; k < bands; ++k)
+            st.dstBands[std::size_t(k)] = st.bufferB.data() + 64 * k;
+    FusedColumn column;
+    column.srcBands = st.srcBands.data();
+    column.dstBands = st.dstBands.data();
+    column.dstStride = directOut ? 64 : ps.stride;
+    column.length = length;
+    column.width = width;
+    bool stopped = false;
+    auto bandDone = [&](int) {
+        for (int p = 0; p < ps.axis.passes && ps.progress; ++p)
+            ps.progress->step();
+        stopped = ps.pollCancel();
+        return !stopped;
+    };
+    if (!boxBlurColumnFusedAvx2(column, st.runningSum.data(), ps.axis, bandDone))
+        return -1;
+    if (stopped)
+        return 0;
+    if (directOut) {
+        if constexpr (std::is_same<Writer, StoreWriter>::value)
+            for (int k = 0; k < bands; ++k)
+                out.close(outputTile(k));
+    } else {
+        writeColumn(out, st, ps, tc, ps.sse);
+    }
+    return 1;
+}
+
 // All box passes of one tile column; false when cancelled.
 template <class Reader, class Writer>
 bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int tc)
@@ -637,9 +730,17 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
     const int length = y1 - y0;
     if (width <= 0 || length <= 0)
         return !ps.pollCancel();
-    readColumn(in, st, ps.axis, ps, tc);
+    classifyColumn(in, st, ps.axis, ps, tc);
     const int bands = ps.tiles.height();
     const int passes = ps.axis.passes;
+    if (ps.fused && st.runningSum.size() >= boxBlurFusedWorkFloats(ps.axis) &&
+        std::find(st.reach.begin(), st.reach.begin() + bands, true) == st.reach.begin() + bands) {
+        // No band keeps a uniform value: all passes in one sweep.
+        const int status = fusedColumn(in, out, st, ps, tc, x0, y0, length, width);
+        if (status >= 0)
+            return status > 0;
+    }
+    copyColumn(in, st, ps, tc);
     for (int p = 0; p < passes; ++p) {
         const float* input = (p & 1) ? st.bufferB.data() : st.bufferA.data();
         float* output = (p & 1) ? st.bufferA.data() : st.bufferB.data();
@@ -649,7 +750,7 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
         for (int k = 0; k < bands; ++k) {
             if (!st.reach[std::size_t(k)]) {
                 if (!sumReady) {
-                    setupRunningSum(input, st.runningSum.data(), ps.axis, k, length, width);
+                    boxBlurStartSum(input, st.runningSum.data(), ps.axis, k, length, width);
                     sumReady = true;
                 }
                 ps.pass(input, output, st.runningSum.data(), ps.axis, k, length, width, 64,
@@ -723,6 +824,7 @@ bool axisPass(const In& in, Out& out, const ExtendedBoxBlur::Axis& axis, BlurSta
     }
     ps.pass = selectBoxBlurPass();
     ps.sse = cpuHasSse();
+    ps.fused = ps.pass == &boxBlurVerticalPassAvx2;
 
     // Workers take the next tile column as they become free, so a worker
     // that the system holds back delays no fixed share of the columns.
@@ -768,7 +870,11 @@ BlurPassSetup blurPassSetup(const Rect& inputRect, const Rect& writeRect, const 
     g.writeRect = writeRect;
     g.clip = clip;
     g.offset = offset;
-    g.stride = 4 * ((clip.height() - 1) / 4) + 4;
+    // Whole cache lines, an odd number of them: the last box pass stores 64
+    // transposed rows at once, and rows a power of two apart would all fall
+    // into the same cache sets.
+    const int lines = (clip.height() + 15) / 16;
+    g.stride = 16 * (lines | 1);
     g.clamp = clamp;
     return g;
 }

@@ -549,6 +549,129 @@ __attribute__((target("avx2"))) void bicubicRowF32Avx2(const VectorColumns& vc, 
 }
 #endif
 
+
+// --- exact integer rows of 8-bit bilinear resampling -------------------------
+//
+// When every column fraction is a multiple of 2^-a and every row fraction a
+// multiple of 2^-b (a, b <= 6: enlargements and reductions by powers of two
+// and their like), every product and sum of the float rule is exact: with
+// F = f 2^a and G = g 2^b the rule's value is S / 2^(a+b) for the integer
+// S = (2^b - G) Hu + G Hl, H = (2^a - F) p0 + F p1 per source row, and its
+// rounding half up is (S + 2^(a+b-1)) >> (a+b). The horizontal sums H of each
+// block row are made once per tile; every destination row combines two.
+
+const int kMaxFractionBits = 6;
+// Source rows prefetched ahead of the horizontal sums.
+const int kRowsAhead = 24;
+
+// Smallest a in 1..kMaxFractionBits with every fraction times 2^a an
+// integer, else 0.
+template <class Tap>
+int fractionBits(const std::vector<Tap>& taps)
+{
+    for (int a = 1; a <= kMaxFractionBits; ++a) {
+        const float scale = float(1 << a);
+        bool all = true;
+        for (const Tap& t : taps) {
+            const float v = t.fraction * scale;
+            if (!(v == float(int(v)))) {
+                all = false;
+                break;
+            }
+        }
+        if (all)
+            return a;
+    }
+    return 0;
+}
+
+// Per group of eight destination columns of a tile: the window's first
+// block column, the shuffle that pairs the taps of each column and the
+// pair's weights (2^a - F, F).
+struct IntegerColumns
+{
+    static constexpr int kGroups = TileDim / 8;
+    int groups = 0;
+    std::int32_t base[kGroups];
+    alignas(16) std::uint8_t shuffle[kGroups][16];
+    alignas(16) std::int8_t weight[kGroups][16];
+};
+
+// False when some group's taps do not lie within 16 bytes of its first one.
+bool buildIntegerColumns(IntegerColumns& ic, int n, const int* c0, const float* fr, int a)
+{
+    ic.groups = (n + 7) / 8;
+    for (int g = 0; g < ic.groups; ++g) {
+        ic.base[g] = c0[8 * g];
+        for (int lane = 0; lane < 8; ++lane) {
+            // Lanes past the tile's width repeat its last column.
+            const int i = std::min(8 * g + lane, n - 1);
+            const int d = c0[i] - ic.base[g];
+            if (d < 0 || d + 1 >= 16)
+                return false;
+            const int f = int(fr[i] * float(1 << a));
+            ic.shuffle[g][2 * lane] = std::uint8_t(d);
+            ic.shuffle[g][2 * lane + 1] = std::uint8_t(d + 1);
+            ic.weight[g][2 * lane] = std::int8_t((1 << a) - f);
+            ic.weight[g][2 * lane + 1] = std::int8_t(f);
+        }
+    }
+    return true;
+}
+
+#ifdef ZELTO_RESAMPLE_X86
+// H of one block row for every group (8 per group, 16-bit) from the
+// group's 16-byte window of the row.
+__attribute__((target("sse2,ssse3"))) void horizontalSumsU8(const IntegerColumns& ic,
+                                                            const std::uint8_t* const* windows, std::int16_t* h)
+{
+    for (int g = 0; g < ic.groups; ++g) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]));
+        const __m128i pairs = _mm_shuffle_epi8(w, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.shuffle[g])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 8 * g),
+                         _mm_maddubs_epi16(pairs, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.weight[g]))));
+    }
+}
+
+// One destination row from the H rows hu, hl: count elements (a multiple
+// of 8) with row weights (2^b - G, G) and k = a + b.
+__attribute__((target("sse2,ssse3"))) void verticalRowU8(const std::int16_t* hu, const std::int16_t* hl, int count,
+                                                         int rowWeights, int k, std::uint8_t* out)
+{
+    const __m128i w = _mm_set1_epi32(rowWeights), round = _mm_set1_epi32(1 << (k - 1));
+    const __m128i shift = _mm_cvtsi32_si128(k);
+    for (int i = 0; i < count; i += 8) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hu + i));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hl + i));
+        const __m128i lo = _mm_sra_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(u, l), w), round), shift);
+        const __m128i hi = _mm_sra_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(u, l), w), round), shift);
+        const __m128i p = _mm_packs_epi32(lo, hi);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(p, p));
+    }
+}
+
+__attribute__((target("avx2"))) void verticalRowU8Avx2(const std::int16_t* hu, const std::int16_t* hl, int count,
+                                                       int rowWeights, int k, std::uint8_t* out)
+{
+    const __m256i w = _mm256_set1_epi32(rowWeights), round = _mm256_set1_epi32(1 << (k - 1));
+    const __m128i shift = _mm_cvtsi32_si128(k);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hu + i));
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hl + i));
+        const __m256i lo =
+            _mm256_sra_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(u, l), w), round), shift);
+        const __m256i hi =
+            _mm256_sra_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(u, l), w), round), shift);
+        const __m256i p = _mm256_packs_epi32(lo, hi);
+        const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(p, p), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(b));
+    }
+    if (i < count)
+        verticalRowU8(hu + i, hl + i, count - i, rowWeights, k, out + i);
+}
+#endif
+
 // 8-bit and float tiles have vector rows.
 template <class T>
 constexpr bool kVectorRows = std::is_same<T, std::uint8_t>::value || std::is_same<T, float>::value;
@@ -600,21 +723,140 @@ struct Context
     Rect b; // block fetched for the current tile
     bool wide = false; // AVX2 rows (asked once per call: the processor query is slow)
     std::vector<float> gathered; // block rows as floats (8-bit enlargements)
+    int colBits = 0, rowBits = 0; // the exact integer rows' a and b (0: not exact)
+    std::vector<std::int16_t> sums; // their H rows
+    bool fetched = false; // block holds b
+    Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
 };
 
-// Fetches the tile's source block: ts widened by reach, clamped to the channel.
+// The tile's source block: ts widened by reach, clamped to the channel;
+// false when empty. The block is copied by fetchBlock when a tile needs it.
 template <class C>
-bool fetchBlock(C& c, const Rect& ts, int reach)
+bool setBlock(C& c, const Rect& ts, int reach)
 {
     c.b = Rect(Frame::clampInt(std::int64_t(ts.left) - reach), Frame::clampInt(std::int64_t(ts.top) - reach),
                Frame::clampInt(std::int64_t(ts.right) + reach), Frame::clampInt(std::int64_t(ts.bottom) + reach));
     c.b = Frame::clipTo(c.b, c.src);
-    if (c.b.isEmpty())
-        return false;
+    c.fetched = false;
+    return !c.b.isEmpty();
+}
+
+template <class C>
+bool fetchBlock(C& c)
+{
+    if (c.fetched)
+        return true;
     // The vector rows load 16 bytes from their first tap on: room past the end.
     c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()) + kBlockPadding);
-    return Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
+    c.fetched = Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
+    return c.fetched;
 }
+
+#ifdef ZELTO_RESAMPLE_X86
+// The exact integer rows for an interior 8-bit tile; false (nothing
+// written) when some group's taps do not fit one window.
+bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t, const int* c0, const float* fr)
+{
+    const int n = t.width(), bw = c.b.width(), bh = c.b.height();
+    IntegerColumns ic;
+    if (!buildIntegerColumns(ic, n, c0, fr, c.colBits))
+        return false;
+    // The block rows the tile's rows read.
+    int rowOf[TileDim][2];
+    int firstRow = bh, lastRow = -1;
+    for (int y = t.top; y < t.bottom; ++y) {
+        const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
+        const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
+        int* rr = rowOf[y - t.top];
+        if (sy < c.cs.top || sy >= c.cs.bottom) {
+            rr[0] = -1;
+            continue;
+        }
+        rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
+        rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
+        firstRow = std::min(firstRow, rr[0]);
+        lastRow = std::max(lastRow, rr[1]);
+    }
+    if (lastRow < firstRow)
+        return true;
+    const int stride = 8 * ic.groups;
+    c.sums.resize(std::size_t(bh) * std::size_t(stride));
+    // The rows are read where they lie in the source tiles (only the tiles
+    // under the taps are opened); a window that straddles two tiles is put
+    // together in `seams`.
+    const int used0 = c.b.left + ic.base[0], used1 = c.b.left + c0[n - 1] + 2;
+    const int lastColumn = ((used1 - 1) >> 6) - (used0 >> 6);
+    const bool inPlace = lastColumn <= IntegerColumns::kGroups &&
+                         c.grid.open(Rect(used0, c.b.top + firstRow, used1, c.b.top + lastRow + 1));
+    if (!inPlace && !fetchBlock(c))
+        return true;
+    const std::uint8_t* windows[IntegerColumns::kGroups];
+    alignas(16) std::uint8_t seams[IntegerColumns::kGroups][16];
+    int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
+    for (int g = 0; g < ic.groups; ++g) {
+        const int ax = c.b.left + ic.base[g];
+        column[g] = (ax >> 6) - (used0 >> 6);
+        offset[g] = ax & 63;
+    }
+    const std::uint8_t* rowPtr[IntegerColumns::kGroups + 1];
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (!inPlace) {
+            for (int g = 0; g < ic.groups; ++g)
+                windows[g] = c.block.data() + std::size_t(r) * std::size_t(bw) + ic.base[g];
+        } else {
+            const int sy = c.b.top + r;
+            for (int k = 0; k <= lastColumn; ++k)
+                rowPtr[k] = c.grid.tile<std::uint8_t>((used0 >> 6) + k, sy >> 6) + std::size_t(sy & 63) * TileDim;
+            // Rows a few ahead lie in other pages (tiles) than this one's
+            // neighbours, where the hardware does not look ahead.
+            if (r + kRowsAhead <= lastRow) {
+                const int ay = sy + kRowsAhead;
+                for (int k = 0; k <= lastColumn; ++k)
+                    __builtin_prefetch(c.grid.tile<std::uint8_t>((used0 >> 6) + k, ay >> 6) +
+                                       std::size_t(ay & 63) * TileDim);
+            }
+            for (int g = 0; g < ic.groups; ++g) {
+                const std::uint8_t* row = rowPtr[column[g]];
+                const int off = offset[g];
+                if (off <= TileDim - 16) {
+                    windows[g] = row + off;
+                    continue;
+                }
+                const int first = TileDim - off;
+                std::memcpy(seams[g], row + off, std::size_t(first));
+                if (column[g] + 1 <= lastColumn)
+                    std::memcpy(seams[g] + first, rowPtr[column[g] + 1], std::size_t(16 - first));
+                else
+                    std::memset(seams[g] + first, 0, std::size_t(16 - first));
+                windows[g] = seams[g];
+            }
+        }
+        horizontalSumsU8(ic, windows, c.sums.data() + std::size_t(r) * stride);
+    }
+    const int b = c.rowBits, k = c.colBits + b;
+    alignas(16) std::uint8_t row[TileDim];
+    for (int y = t.top; y < t.bottom; ++y) {
+        const int* rr = rowOf[y - t.top];
+        if (rr[0] < 0)
+            continue;
+        const float fraction = c.rows[std::size_t(y - c.rowBase)].fraction;
+        const int g = int(fraction * float(1 << b));
+        const int weights = (g << 16) | ((1 << b) - g);
+        const std::int16_t* hu = c.sums.data() + std::size_t(rr[0]) * stride;
+        const std::int16_t* hl = c.sums.data() + std::size_t(rr[1]) * stride;
+        // Whole tile rows are written in place, others through `row`.
+        std::uint8_t* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
+        std::uint8_t* to = stride == n ? out : row;
+        if (c.wide)
+            verticalRowU8Avx2(hu, hl, stride, weights, k, to);
+        else
+            verticalRowU8(hu, hl, stride, weights, k, to);
+        if (to != out)
+            std::memcpy(out, row, std::size_t(n));
+    }
+    return true;
+}
+#endif
 
 template <class T>
 void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
@@ -637,6 +879,13 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         anyInner = anyInner || inner[i];
     }
     const int n = t.width();
+#ifdef ZELTO_RESAMPLE_X86
+    if constexpr (std::is_same<T, std::uint8_t>::value)
+        if (c.colBits > 0 && !edgeTile && integerTile(c, d, t, c0, fr))
+            return;
+#endif
+    if (!fetchBlock(c))
+        return;
     // 8-bit and float interior tiles take the vector rows where the
     // processor has them; the 8-bit rows skip groups that do not fit, so a
     // tile at the border takes them for its inner groups as well.
@@ -715,6 +964,8 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
 template <class T>
 void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
 {
+    if (!fetchBlock(c))
+        return;
     const int bw = c.b.width(), bh = c.b.height();
     const int sw = c.src.width(), sh = c.src.height();
     const int n = t.width();
@@ -876,11 +1127,18 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
               Frame::width64(srcRect), scaleX);
     buildTaps(c.rows, std::int64_t(cd.top) - dstRect.top, std::int64_t(cd.bottom) - dstRect.top,
               Frame::height64(srcRect), scaleY);
+    if constexpr (std::is_same<T, std::uint8_t>::value && std::is_same<Tap, LinearTap>::value)
+        if (cpuSimdLevel() > 0) {
+            c.colBits = fractionBits(c.cols);
+            c.rowBits = c.colBits ? fractionBits(c.rows) : 0;
+            if (!c.rowBits)
+                c.colBits = 0;
+        }
 
     return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
         const Rect ts = Frame::tileSourceRect(t, dstRect, srcRect);
         const bool some = !ts.isEmpty() && !Frame::clipTo(ts, src).isEmpty();
-        if (some && !Frame::fillIfUniform(dst, src, ts, t) && fetchBlock(c, ts, reach)) {
+        if (some && !Frame::fillIfUniform(dst, src, ts, t) && setBlock(c, ts, reach)) {
             DataChannel::TileReadWrite out(&dst, ty * int(dst.tilesX()) + tx, 0);
             if (out.isValid())
                 tileFn(c, out.ptr<T>(), t);

@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Reverse Colors</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>Color Blending</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Lightness</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>Glow Spots</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Spot Size</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>Blurring</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>Smooth Transition</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>Deformation</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Blend Mode</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colors&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Choose colors for the aurora. The left edge is responsible for the colors at the bottom of the glow, right - for the colors at the top.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Reverse Colors&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; The check-box reverses the order of colors.</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blend Mode&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Choose a method of mixing the image with the effect.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color Blending&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter changes the level of color blending. At low values there is a clear separation between the colors. Increase the parameter to smooth the transition and mix the colors.</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lightness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter defines the number of light tones.</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter regulates the transparency of the aurora and visibility of the background. At value = 100, the glow is opaque. At lower values, it becomes lighter and weaker.</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glow Spots&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter adjusts the irregularity of brightness in different parts of the strip and adds bright and dark spots. At low values, the glow looks more uniform.</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Spot Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter changes the size of the bright areas in the glow.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blurring&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter lets stretching the glow spots in the horizontal direction making a uniform glowing strip.</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Height&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter sets the vertical size of the glow (in % of the image height).</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter changes the uniformity of the aurora's structure. At low values, the surface is uneven. At high values, the glow looks smoother.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Smooth Transition&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter adjusts the width of the transition zone at the edges of the effect area. The lower the value, the more clear the edges are.</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter adds random shifts and distortions to the aurora. Increasing the parameter can attenuate the glow or move it beyond the boundaries of the image.</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Curtains of polar light rising from the lines you draw.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direction&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Draw with the tool one or more base lines to choose the lower edge of the aurora.</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Eraser&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click with the tool on any part of the line to remove it.</translation>
+    </message>
+</context>
+<context>
     <name>Combiners</name>
     <message>
         <source>Pass Through</source>

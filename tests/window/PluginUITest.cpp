@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPushButton>
 
 #include <cstdlib>
 #include <memory>
@@ -137,12 +136,17 @@ TEST_F(PluginUITest, LoadFailuresShowTheLoadError)
             host.record.haveMask = 1;
         g_alerts.clear();
         int16_t result = 0;
-        PluginUI ui(nullptr, &host.record, &result);
-        EXPECT_FALSE(ui.isLoaded()) << c.what;
+        // The window is never shown: construction gives up with the text.
+        const char* thrown = nullptr;
+        try {
+            PluginUI ui(nullptr, &host.record, &result);
+        } catch (const char* text) {
+            thrown = text;
+        }
+        ASSERT_NE(thrown, nullptr) << c.what;
+        EXPECT_STREQ(thrown, "getFromHost") << c.what;
         EXPECT_EQ(result, -128) << c.what;
         EXPECT_EQ(g_alerts, std::vector<std::string>{"Error loading image data from host application"}) << c.what;
-        EXPECT_FALSE(ui.writeBack()) << c.what;
-        EXPECT_EQ(result, -128) << c.what;
     }
 }
 
@@ -180,19 +184,14 @@ TEST_F(PluginUITest, TheUnattendedSwitchAppliesOrClosesWhenShown)
     }
 }
 
-TEST_F(PluginUITest, CancelButtonClosesWithoutWriting)
+TEST_F(PluginUITest, ClosingUnchangedWritesNothing)
 {
     FakeHost host(1, 8, 8, 1, 1);
     int16_t result = 0;
     PluginUI ui(nullptr, &host.record, &result);
     const size_t loadCalls = host.calls.size();
-    QPushButton* cancel = nullptr;
-    for (QPushButton* b : ui.findChildren<QPushButton*>())
-        if (b->text() == "Cancel")
-            cancel = b;
-    ASSERT_NE(cancel, nullptr);
     ui.show();
-    cancel->click();
+    ui.close();
     EXPECT_FALSE(ui.isVisible());
     EXPECT_EQ(result, -128);
     EXPECT_EQ(host.calls.size(), loadCalls);

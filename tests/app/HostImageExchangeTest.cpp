@@ -1,0 +1,253 @@
+// The effect window's image traffic against an in-process host: the host
+// image in the host's format and profile, the RGBA document plane made from
+// it, the selection stored for the effects, the layer rendered back into
+// the host's format, and the write in ascending channels and 64 x 64 blocks.
+
+#include "RPC/FakeHost.h"
+
+#include "cmm/EngineHooks.h"
+#include "cmm/Profile.h"
+#include "cmm/ProfileManager.h"
+#include "datastorage/ColorExchangeEngine.h"
+#include "document/DocumentData.h"
+#include "document/WorkSpace.h"
+#include "filters/ToolFilter.h"
+#include "window/HostImageExchange.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+using namespace Zelto;
+using namespace Zelto::DataStorage;
+using namespace FakeHostTest;
+namespace Exchange = Zelto::Window::HostImageExchange;
+
+namespace {
+
+class HostImageExchangeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char arg0[] = "exchange-tests";
+        static char* argv[] = {arg0, nullptr};
+        if (!QCoreApplication::instance())
+            new QGuiApplication(argc, argv);
+        CMM::registerColorEngineHooks();
+        CMM::HostImageSource source;
+        source.imageMode = []() -> int16_t {
+            return Glue::currentFilterRecord ? Glue::currentFilterRecord->imageMode : int16_t(-1);
+        };
+        CMM::setHostImageSource(source);
+    }
+    // The host's profile is chosen once per host call.
+    void SetUp() override { CMM::resetHostImageProfile(); }
+    void TearDown() override { CMM::resetHostImageProfile(); }
+};
+
+void fill(FakeHost& host, uint32_t seed)
+{
+    for (auto& plane : host.in)
+        for (auto& v : plane) {
+            seed = seed * 1103515245u + 12345u;
+            v = uint8_t(seed >> 16);
+        }
+}
+
+ProfileRef named(const char* name)
+{
+    return ProfileRef(cManagerCMM_Profile::instance()->findProfile(QString::fromLatin1(name)).get());
+}
+
+template <class T> T sampleAt(const PixelPlane& plane, uint32_t id, int x, int y)
+{
+    T v{};
+    getData(*plane.channel(id), Rect(x, y, x + 1, y + 1), &v, sizeof(T));
+    return v;
+}
+
+} // namespace
+
+TEST_F(HostImageExchangeTest, ReadsTheHostImageInItsFormatAndProfile)
+{
+    struct Case {
+        const char* what;
+        int16_t mode;
+        int planes, sample;
+        bool hostAlpha, askAlpha;
+        uint32_t mask;
+        int32_t type;
+        const char* profile; // null: the model's default, left implicit
+    } cases[] = {
+        {"RGB 8-bit", 3, 3, 1, false, false, kRGBMask, ElemU8, nullptr},
+        {"RGB 8-bit, alpha asked", 3, 3, 1, false, true, kRGBMask | 0x2000u, ElemU8, nullptr},
+        {"RGB 16-bit with host alpha", 11, 3, 2, true, false, kRGBMask | 0x2000u, ElemU16, nullptr},
+        {"grey 8-bit", 1, 1, 1, false, false, kGrayMask, ElemU8, "*Gray22"},
+        {"CMYK 8-bit", 4, 4, 1, false, false, kCMYKMask, ElemU8, "*CMYK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMM::resetHostImageProfile();
+        FakeHost host(c.mode, 130, 70, c.planes, c.sample, c.hostAlpha);
+        fill(host, 7);
+        PixelPlane plane;
+        ASSERT_TRUE(Exchange::loadHostImage(plane, HostBridge::wholeSize(), c.askAlpha));
+        EXPECT_EQ(plane.channelMask(), c.mask);
+        EXPECT_EQ(plane.commonType(), c.type);
+        EXPECT_EQ(plane.size(), QSize(130, 70));
+        EXPECT_EQ(plane.profile(), c.profile ? named(c.profile) : ProfileRef());
+        if (c.sample == 1) {
+            // The host keeps CMYK inverted.
+            const uint32_t first = uint32_t(__builtin_ctz(c.mask));
+            const uint8_t host0 = host.in[0][69 * 130 + 129];
+            EXPECT_EQ(sampleAt<uint8_t>(plane, first, 129, 69), c.mode == 4 ? uint8_t(255 - host0) : host0);
+        }
+    }
+}
+
+TEST_F(HostImageExchangeTest, ReadsAClippedRectangleAndRefusesWhatItCannotRead)
+{
+    FakeHost host(3, 100, 50, 3, 1);
+    fill(host, 3);
+    PixelPlane plane;
+    ASSERT_TRUE(Exchange::loadHostImage(plane, HostBridge::Area(60, 20, 400, 400), false));
+    EXPECT_EQ(plane.size(), QSize(40, 30)) << "clipped to the document";
+    EXPECT_EQ(sampleAt<uint8_t>(plane, ChannelGreen, 0, 0), host.in[1][20 * 100 + 60]);
+
+    PixelPlane kept(PixelFormat(kRGBMask, ElemU8), QSize(3, 3));
+    FakeHost bitmap(0, 10, 10, 1, 1); // a mode without a supported format
+    EXPECT_FALSE(Exchange::loadHostImage(kept, HostBridge::wholeSize(), false));
+    FakeHost failing(3, 10, 10, 3, 1);
+    failing.failAt = 1;
+    EXPECT_FALSE(Exchange::loadHostImage(kept, HostBridge::wholeSize(), false));
+    EXPECT_EQ(kept.size(), QSize(3, 3)) << "a failed read leaves the plane as it was";
+}
+
+TEST_F(HostImageExchangeTest, TheDocumentPlaneIsRgbaInTheHostElementTypeAndSrgb)
+{
+    for (const auto& [mode, planes, sample] : {std::tuple{3, 3, 1}, std::tuple{11, 3, 2}, std::tuple{1, 1, 1},
+                                               std::tuple{4, 4, 1}}) {
+        SCOPED_TRACE(mode);
+        CMM::resetHostImageProfile();
+        FakeHost host(int16_t(mode), 70, 65, planes, sample);
+        fill(host, 11);
+        PixelPlane read;
+        ASSERT_TRUE(Exchange::loadHostImage(read, HostBridge::wholeSize(), true));
+        const PixelPlane::ptr_t doc = Exchange::documentPlane(read);
+        EXPECT_EQ(doc->channelMask(), 0x201Cu);
+        EXPECT_EQ(doc->commonType(), read.commonType());
+        EXPECT_EQ(doc->size(), read.size());
+        EXPECT_EQ(doc->profile(), named("*sRGB"));
+        if (mode == 3) // the same profile: the samples pass unchanged
+            EXPECT_EQ(sampleAt<uint8_t>(*doc, ChannelBlue, 69, 64), host.in[2][64 * 70 + 69]);
+        if (mode == 1) // grey becomes a neutral colour
+            EXPECT_EQ(sampleAt<uint8_t>(*doc, ChannelRed, 5, 5), sampleAt<uint8_t>(*doc, ChannelBlue, 5, 5));
+        EXPECT_EQ(sampleAt<uint8_t>(*doc, ChannelAlpha, 3, 3), 255) << "no host alpha: opaque";
+    }
+}
+
+TEST_F(HostImageExchangeTest, TheSelectionGoesIntoTheFirstSnapshotForTheEffects)
+{
+    FakeHost host(3, 40, 30, 3, 1);
+    std::vector<uint8_t> selection(40 * 30, 0);
+    selection[12 * 40 + 33] = 201;
+    Document::snapshots_t snapshots;
+    PixelPlane read;
+    ASSERT_TRUE(Exchange::loadHostImage(read, HostBridge::wholeSize(), true));
+    PixelPlane::ptr_t plane = Exchange::documentPlane(read);
+    Document::OpeningEnvironment env;
+    Document::createSnapshotsFromImage(snapshots, 1, plane, nullptr, -1, env);
+    EXPECT_FALSE(Exchange::storeSelectionMask(snapshots)) << "the host has no selection";
+
+    host.setSelection(selection);
+    const Document::DocumentData::ptr_t before = snapshots.list.front().document;
+    ASSERT_TRUE(Exchange::storeSelectionMask(snapshots));
+    const auto& section = snapshots.list.front().document->metaDataSection("/TMP/ToolFilter");
+    ASSERT_TRUE(section);
+    const QVariant stored = section->value("Select");
+    ASSERT_TRUE(stored.canConvert<DataChannel::ptr_t>());
+    const DataChannel::ptr_t mask = stored.value<DataChannel::ptr_t>();
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->size(), QSize(40, 30));
+    uint8_t v = 0;
+    getData(*mask, Rect(33, 12, 34, 13), &v, 1);
+    EXPECT_EQ(v, 201);
+    EXPECT_FALSE(before->metaDataSection("/TMP/ToolFilter") && before->metaDataSection("/TMP/ToolFilter")->contains("Select"))
+        << "a shared version is copied before the change";
+
+    host.failAt = int(host.calls.size()); // the mask read fails
+    Document::snapshots_t other;
+    PixelPlane::ptr_t plane2 = Exchange::documentPlane(read);
+    Document::createSnapshotsFromImage(other, 1, plane2, nullptr, -1, env);
+    EXPECT_FALSE(Exchange::storeSelectionMask(other));
+    const auto& none = other.list.front().document->metaDataSection("/TMP/ToolFilter");
+    EXPECT_FALSE(none && none->contains("Select")) << "a failed read stores nothing";
+}
+
+TEST_F(HostImageExchangeTest, RenderingBackFollowsTheHostAndRefusesAPlaneThatDoesNotCoverIt)
+{
+    struct Case {
+        const char* what;
+        int16_t mode;
+        int planes, sample;
+        bool hostAlpha;
+        uint32_t mask;
+    } cases[] = {
+        {"RGB 8-bit", 3, 3, 1, false, kRGBMask},
+        {"RGB 8-bit with transparency", 3, 3, 1, true, kRGBMask | 0x2000u},
+        {"grey 16-bit", 10, 1, 2, false, kGrayMask},
+        {"CMYK 8-bit", 4, 4, 1, false, kCMYKMask},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMM::resetHostImageProfile();
+        FakeHost host(c.mode, 90, 40, c.planes, c.sample, c.hostAlpha);
+        fill(host, 5);
+        PixelPlane read;
+        ASSERT_TRUE(Exchange::loadHostImage(read, HostBridge::wholeSize(), true));
+        const PixelPlane::ptr_t doc = Exchange::documentPlane(read);
+        PixelPlane out;
+        ASSERT_TRUE(Exchange::renderForHost(*doc, out));
+        EXPECT_EQ(out.channelMask(), c.mask);
+        EXPECT_EQ(out.commonType(), read.commonType());
+        EXPECT_EQ(out.size(), QSize(90, 40));
+        EXPECT_EQ(out.profile(), read.profile());
+        if (c.mode == 3)
+            EXPECT_EQ(sampleAt<uint8_t>(out, ChannelGreen, 89, 39), host.in[1][39 * 90 + 89]);
+    }
+
+    // No layer (the shared empty plane) or one of another size: nothing to write.
+    FakeHost host(3, 90, 40, 3, 1);
+    PixelPlane out(PixelFormat(kRGBMask, ElemU8), QSize(2, 2));
+    EXPECT_FALSE(Exchange::renderForHost(PixelPlane(), out));
+    EXPECT_EQ(out.channelMask(), 0u) << "no half-made plane is handed on";
+    EXPECT_FALSE(Exchange::renderForHost(PixelPlane(PixelFormat(0x201Cu, ElemU8), QSize(90, 39)), out));
+}
+
+TEST_F(HostImageExchangeTest, WritesChannelsInAscendingOrderIn64By64BlocksAndStopsAtAFailure)
+{
+    FakeHost host(3, 130, 70, 3, 1, true);
+    fill(host, 9);
+    PixelPlane read;
+    ASSERT_TRUE(Exchange::loadHostImage(read, HostBridge::wholeSize(), false));
+    host.calls.clear();
+    ASSERT_TRUE(Exchange::putPlaneToHost(read, HostBridge::wholeSize()));
+    // Four channels (red, green, blue, alpha), 3 x 2 blocks each.
+    ASSERT_EQ(host.calls.size(), 24u);
+    const int planeOrder[] = {0, 1, 2, 3};
+    for (size_t i = 0; i < host.calls.size(); ++i) {
+        const Call& call = host.calls[i];
+        EXPECT_EQ(call.outPlane, planeOrder[i / 6]) << i;
+        EXPECT_LE(call.out.right - call.out.left, 64);
+        EXPECT_LE(call.out.bottom - call.out.top, 64);
+    }
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(host.out[size_t(p)], host.in[size_t(p)]) << p;
+
+    host.calls.clear();
+    host.failAt = 8; // the second channel's third block
+    EXPECT_FALSE(Exchange::putPlaneToHost(read, HostBridge::wholeSize()));
+    EXPECT_EQ(host.calls.size(), 9u) << "nothing after the first failure";
+    EXPECT_TRUE(Exchange::putPlaneToHost(PixelPlane(), HostBridge::wholeSize())) << "nothing to write";
+}

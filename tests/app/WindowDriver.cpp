@@ -1,0 +1,260 @@
+#include "WindowDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace Drive {
+
+namespace {
+
+QString env(const char* name) { return QString::fromLocal8Bit(std::getenv(name)); }
+
+QJsonObject g_report;
+
+void save()
+{
+    QFile f(env("ZELTO_DRIVE_REPORT"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QJsonDocument(g_report).toJson());
+}
+
+void note(const QString& key, const QJsonValue& value)
+{
+    g_report.insert(key, value);
+    save();
+}
+
+void append(const QString& key, const QJsonValue& value)
+{
+    QJsonArray list = g_report.value(key).toArray();
+    list.append(value);
+    note(key, list);
+}
+
+QString plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+QAbstractButton* buttonIn(QWidget* parent, const QString& name, const QString& text)
+{
+    if (!parent)
+        return nullptr;
+    if (auto* b = parent->findChild<QAbstractButton*>(name))
+        return b;
+    for (auto* b : parent->findChildren<QAbstractButton*>())
+        if (plain(b->text()) == text)
+            return b;
+    return nullptr;
+}
+
+// Answers the modal dialogs that come up while a script acts, in the order
+// given, pressing the button with the answer's text; a dialog nobody
+// expected is cancelled. Each dialog seen is noted under "dialogs" with its
+// text, the answer and how many modal dialogs were open at that moment.
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(QObject* parent) : QObject(parent)
+    {
+        timer_.setInterval(30);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+    void expect(const QString& answer) { answers_.push_back(answer); }
+
+private:
+    static int openModalDialogs()
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal() && qobject_cast<QDialog*>(w))
+                ++n;
+        return n;
+    }
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || !dialog->isVisible() || dialog == handled_)
+            return;
+        handled_ = dialog;
+        QString text;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            text = box->text();
+        } else {
+            for (auto* label : dialog->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    text += (text.isEmpty() ? QString() : QStringLiteral(" | ")) + label->text();
+        }
+        const QString answer = answers_.empty() ? QStringLiteral("Cancel") : answers_.front();
+        if (!answers_.empty())
+            answers_.erase(answers_.begin());
+        QJsonObject seen{{"text", text}, {"title", dialog->windowTitle()}, {"answer", answer},
+                         {"open", openModalDialogs()}};
+        append("dialogs", seen);
+        QPointer<QDialog> guard(dialog);
+        // Press the button once this poll has returned: the press may open
+        // the next dialog, which a later poll answers.
+        QTimer::singleShot(0, this, [guard, answer] {
+            if (!guard)
+                return;
+            if (auto* b = buttonIn(guard, QString(), answer))
+                QTest::mouseClick(b, Qt::LeftButton);
+            else
+                guard->reject();
+        });
+    }
+
+    QTimer timer_;
+    std::vector<QString> answers_;
+    QPointer<QDialog> handled_;
+};
+
+struct Context {
+    QPointer<QWidget> window;
+    DialogAnswerer* dialogs = nullptr;
+    QString arg;
+};
+
+void observe(Context& c)
+{
+    if (!c.window)
+        return;
+    note("title", c.window->windowTitle());
+    note("width", c.window->width());
+    note("height", c.window->height());
+}
+
+void closeWindow(Context& c)
+{
+    // The title bar's close button: under a bare X server there is no
+    // window manager to press it, so ask the window as it would.
+    if (c.window)
+        c.window->close();
+    note("visibleAfterClose", bool(c.window) && c.window->isVisible());
+}
+
+void pressApply(Context& c)
+{
+    QAbstractButton* apply = buttonIn(c.window, QStringLiteral("btnOK"), QStringLiteral("Apply"));
+    note("applyFound", apply != nullptr);
+    if (apply)
+        QTest::mouseClick(apply, Qt::LeftButton);
+    note("visibleAfterApply", bool(c.window) && c.window->isVisible());
+}
+
+void grabWindow(Context& c, const QString& path)
+{
+    if (!c.window)
+        return;
+    // From the X server, so the OpenGL views show what a person sees.
+    QPixmap shot;
+    if (QScreen* screen = c.window->screen())
+        shot = screen->grabWindow(c.window->winId());
+    if (shot.isNull())
+        shot = c.window->grab();
+    note("screenshot", shot.save(path) ? path : QString());
+}
+
+using Script = std::function<void(Context&)>;
+
+const std::map<QString, Script>& scripts()
+{
+    static const std::map<QString, Script> all = {
+        {"apply", [](Context& c) { observe(c); pressApply(c); }},
+        {"close", [](Context& c) { observe(c); closeWindow(c); }},
+        // ZELTO_DRIVE_ARG "WxH": the person resizes the window first.
+        {"resize-close",
+         [](Context& c) {
+             const QStringList wh = c.arg.split(QLatin1Char('x'));
+             if (c.window && wh.size() == 2)
+                 c.window->resize(wh[0].toInt(), wh[1].toInt());
+             QTest::qWait(100);
+             observe(c);
+             closeWindow(c);
+         }},
+        // ZELTO_DRIVE_ARG: where the picture goes.
+        {"screenshot",
+         [](Context& c) {
+             QTest::qWait(1500); // the views render and the initial zoom settles
+             observe(c);
+             grabWindow(c, c.arg);
+             closeWindow(c);
+         }},
+    };
+    return all;
+}
+
+class Driver : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!started_ && event->type() == QEvent::Show && watched->isWidgetType() &&
+            watched->inherits("Zelto::Window::PluginUI") && static_cast<QWidget*>(watched)->isWindow()) {
+            started_ = true;
+            QPointer<QWidget> window(static_cast<QWidget*>(watched));
+            QTimer::singleShot(0, this, [this, window] { run(window); });
+        }
+        return false;
+    }
+
+private:
+    void run(QPointer<QWidget> window)
+    {
+        const QString name = env("ZELTO_DRIVE");
+        const auto it = scripts().find(name);
+        note("script", name);
+        if (it == scripts().end()) {
+            note("error", QStringLiteral("no such script"));
+            if (window)
+                window->close();
+            return;
+        }
+        // Let the window settle as a person would wait for it to appear.
+        note("exposed", QTest::qWaitForWindowExposed(window.data(), 5000));
+        QTest::qWait(200);
+        Context c;
+        c.window = window;
+        c.dialogs = new DialogAnswerer(this);
+        c.arg = env("ZELTO_DRIVE_ARG");
+        for (const QString& answer : env("ZELTO_DRIVE_ANSWERS").split(QLatin1Char(','), Qt::SkipEmptyParts))
+            c.dialogs->expect(answer);
+        it->second(c);
+        note("done", true);
+    }
+
+    bool started_ = false;
+};
+
+void attach()
+{
+    auto* driver = new Driver(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(driver);
+}
+
+} // namespace
+
+void install()
+{
+    // Every host call that opens a window makes its own application object.
+    qAddPreRoutine(&attach);
+}
+
+} // namespace Drive

@@ -1,0 +1,257 @@
+// The effect window end to end: this test plays the host through the host
+// emulator, starts the driven build of the program for Start under a real X
+// server, and the driver inside it works the window as a person would. What
+// comes back is checked on the host's side: the result code, the planes
+// written, and what the driver saw.
+
+#include "RPC/RpcProtocol.h"
+#include "cmm/EngineHooks.h"
+#include "cmm/PlaneConversion.h"
+#include "cmm/ProfileManager.h"
+#include "datastorage/ColorExchangeEngine.h"
+#include "datastorage/PixelPlane.h"
+#include "tools/HostEmulator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace Zelto::HostEmu;
+using namespace Zelto::RPC;
+
+namespace {
+
+struct StartRun {
+    bool replied = false;   // Start answered
+    int16_t result = 1;     // Start's result code
+    int outputWrites = 0;   // planes sent back to the host
+    int exitStatus = -1;
+    HostDocument output;
+    QJsonObject report;     // what the driver saw
+};
+
+// A document whose samples cover the host's whole range, so every code
+// value of a channel takes part.
+HostDocument patterned(int16_t mode, int32_t width, int32_t height)
+{
+    HostDocument doc;
+    if (!HostDocument::forMode(mode, width, height, false, false, doc))
+        return doc;
+    const uint32_t full = doc.depth == 16 ? 32768u : 255u;
+    uint32_t state = 12345u;
+    for (size_t i = 0; i < doc.data.size() / doc.sampleSize(); ++i) {
+        state = state * 1103515245u + 12345u;
+        const uint32_t v = (state >> 8) % (full + 1);
+        if (doc.depth == 16) {
+            const uint16_t s = uint16_t(v);
+            std::memcpy(&doc.data[i * 2], &s, 2);
+        } else {
+            doc.data[i] = uint8_t(v);
+        }
+    }
+    return doc;
+}
+
+// The colours of an 8-bit CMYK host document (inverted samples, as the host
+// keeps them) in sRGB, through the colour engine, red then green then blue.
+std::vector<uint8_t> cmykAsSrgb(const HostDocument& d)
+{
+    using namespace Zelto::DataStorage;
+    Zelto::CMM::registerColorEngineHooks();
+    const QSize size(d.width, d.height);
+    PixelPlane cmyk(PixelFormat(kCMYKMask, ElemU8), size, defaultProfileOfModel(3));
+    for (uint32_t id = ChannelCyan; id <= ChannelBlack; ++id) {
+        std::vector<uint8_t> plane(size_t(d.width) * size_t(d.height));
+        for (size_t i = 0; i < plane.size(); ++i)
+            plane[i] = uint8_t(255 - d.data[i * 4 + (id - ChannelCyan)]);
+        setData(*cmyk.channelRW(id), cmyk.rect(), plane.data(), uint32_t(d.width));
+    }
+    PixelPlane rgb(PixelFormat(kRGBMask, ElemU8), size, defaultProfileOfModel(2));
+    convertPlane(rgb, cmyk, cmyk.rect(), QPoint(0, 0));
+    std::vector<uint8_t> out;
+    for (uint32_t id = ChannelRed; id <= ChannelBlue; ++id) {
+        std::vector<uint8_t> plane(size_t(d.width) * size_t(d.height));
+        getData(*rgb.channel(id), rgb.rect(), plane.data(), uint32_t(d.width));
+        out.insert(out.end(), plane.begin(), plane.end());
+    }
+    return out;
+}
+
+double meanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        sum += std::abs(int(a[i]) - int(b[i]));
+    return a.empty() ? 0.0 : sum / double(a.size());
+}
+
+std::vector<uint16_t> samples16(const HostDocument& d)
+{
+    std::vector<uint16_t> out(d.data.size() / 2);
+    std::memcpy(out.data(), d.data.data(), out.size() * 2);
+    return out;
+}
+
+class WindowEndToEnd : public ::testing::Test {
+protected:
+    // One program run with Start over the document; the script and its
+    // argument go to the driver, the answers to the dialogs it meets.
+    StartRun runStart(const HostDocument& document, const std::string& script, const std::string& arg = {},
+                      const std::string& answers = {}, const std::string& title = "photo.tif")
+    {
+        StartRun run;
+        Options o;
+        o.exchangePath = dir_.filePath("exchange").toStdString();
+        o.answerTimeoutMs = 120000;
+        o.stderrPath = dir_.filePath("stderr.txt").toStdString();
+        HostEmulator host(o);
+        host.document = document;
+        host.title = title;
+        std::string error;
+        if (!host.create(&error)) {
+            ADD_FAILURE() << error;
+            return run;
+        }
+        const QString report = dir_.filePath("report.json");
+        QFile::remove(report);
+        const std::vector<std::string> env = {
+            "HOME=" + home_.path().toStdString(),
+            "XDG_CONFIG_HOME=" + home_.filePath(".config").toStdString(),
+            "ZELTO_RPC_LOG=0",
+            "ZELTO_DRIVE=" + script,
+            "ZELTO_DRIVE_ARG=" + arg,
+            "ZELTO_DRIVE_ANSWERS=" + answers,
+            "ZELTO_DRIVE_REPORT=" + report.toStdString(),
+        };
+        ::unsetenv("ZELTO_UI_AUTOPILOT");
+        const std::string logs = dir_.path().toStdString();
+        host.start(ZELTO_DRIVEN_PATH, {o.exchangePath, logs + "/bridge.log", logs + "/app.log"}, env);
+        const Message inited = host.handshake(0);
+        if (inited.signalled && inited.code == S2M_Inited) {
+            for (uint32_t code : {M2S_Parameters, M2S_Prepare, M2S_Start}) {
+                const Message reply = host.command(code, host.selectorRecord(host.selectorSetup()));
+                if (!reply.signalled || reply.code != S2M_Return)
+                    break;
+                if (code == M2S_Start && reply.payload.size() >= 18) {
+                    run.replied = true;
+                    std::memcpy(&run.result, reply.payload.data() + 16, 2);
+                }
+            }
+        }
+        host.finish();
+        run.exitStatus = host.waitExit(30000);
+        for (const Event& e : host.transcript)
+            if (e.fromSlave && e.code == S2M_SetRectData)
+                ++run.outputWrites;
+        run.output = host.output;
+        QFile f(report);
+        if (f.open(QIODevice::ReadOnly))
+            run.report = QJsonDocument::fromJson(f.readAll()).object();
+        return run;
+    }
+
+    // What the program logged, for a failure's message.
+    std::string logs() const
+    {
+        std::string text;
+        for (const char* name : {"stderr.txt", "app.log"}) {
+            QFile f(dir_.filePath(name));
+            if (f.open(QIODevice::ReadOnly))
+                text += "--- " + std::string(name) + "\n" + f.readAll().right(4000).toStdString();
+        }
+        return text;
+    }
+
+    QTemporaryDir dir_;
+    QTemporaryDir home_; // the program's settings live here across the runs of one test
+};
+
+} // namespace
+
+TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
+{
+    // Sizes that end inside a 64 x 64 block on both axes.
+    struct Case {
+        const char* name;
+        int16_t mode;
+        int depthBits;
+    } cases[] = {{"RGB 8-bit", 3, 8}, {"RGB 16-bit", 11, 16}, {"grey 8-bit", 1, 8}, {"CMYK 8-bit", 4, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostDocument doc = patterned(c.mode, 150, 70);
+        ASSERT_FALSE(doc.empty());
+        const StartRun run = runStart(doc, "apply");
+        ASSERT_TRUE(run.replied) << logs();
+        EXPECT_TRUE(run.report.value("done").toBool()) << logs();
+        EXPECT_TRUE(run.report.value("applyFound").toBool());
+        EXPECT_EQ(run.result, 0) << logs();
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_FALSE(run.report.value("visibleAfterApply").toBool()) << "apply closes the window";
+        EXPECT_TRUE(run.report.value("dialogs").toArray().isEmpty()) << "nothing changed: no question";
+        ASSERT_EQ(run.output.data.size(), doc.data.size());
+        EXPECT_GT(run.outputWrites, 0);
+        if (c.mode == 3) {
+            EXPECT_TRUE(run.output.data == doc.data) << "8-bit RGB comes back bit for bit";
+        } else if (c.mode == 11) {
+            // Host 16-bit samples (0..32768) go through the document's
+            // 0..65535 and back: at most one host step apart.
+            const std::vector<uint16_t> in = samples16(doc), out = samples16(run.output);
+            int worst = 0;
+            for (size_t i = 0; i < in.size(); ++i)
+                worst = std::max(worst, std::abs(int(in[i]) - int(out[i])));
+            EXPECT_LE(worst, 1);
+        } else if (c.mode == 1) {
+            // Grey passes through the 8-bit sRGB document, where the darkest
+            // greys share codes.
+            int worst = 0;
+            for (size_t i = 0; i < doc.data.size(); ++i)
+                worst = std::max(worst, std::abs(int(doc.data[i]) - int(run.output.data[i])));
+            EXPECT_LE(worst, 4) << "grey through the RGB document and back";
+        } else {
+            // CMYK comes back separated anew: other inks, the same colours.
+            EXPECT_LT(meanDifference(cmykAsSrgb(doc), cmykAsSrgb(run.output)), 8.0);
+            EXPECT_GT(meanDifference(cmykAsSrgb(doc), std::vector<uint8_t>(size_t(3 * 150 * 70), 0)), 20.0);
+        }
+    }
+}
+
+TEST_F(WindowEndToEnd, CancelWritesNothingAndReportsUserCancelled)
+{
+    const HostDocument doc = patterned(3, 96, 64);
+    const StartRun run = runStart(doc, "close");
+    ASSERT_TRUE(run.replied) << logs();
+    EXPECT_TRUE(run.report.value("done").toBool()) << logs();
+    EXPECT_EQ(run.result, -128);
+    EXPECT_EQ(run.outputWrites, 0);
+    EXPECT_FALSE(run.report.value("visibleAfterClose").toBool());
+    EXPECT_TRUE(run.report.value("dialogs").toArray().isEmpty()) << "nothing changed: no question";
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+TEST_F(WindowEndToEnd, ScreenshotOnTheSampleImage)
+{
+    HostDocument doc;
+    QString error;
+    ASSERT_TRUE(HostDocument::load(QStringLiteral(ZELTO_SAMPLE_IMAGE), doc, &error)) << error.toStdString();
+    QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));
+    const QString path = QStringLiteral(ZELTO_ARTIFACT_DIR "/effect-window-sample.png");
+    QFile::remove(path);
+    const StartRun run = runStart(doc, "screenshot", path.toStdString(), {}, "landscape.png");
+    ASSERT_TRUE(run.replied) << logs();
+    EXPECT_EQ(run.report.value("screenshot").toString(), path) << logs();
+    const QImage shot(path);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(run.report.value("width").toInt(), run.report.value("height").toInt()));
+    EXPECT_EQ(run.result, -128);
+}
