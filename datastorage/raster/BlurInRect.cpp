@@ -695,6 +695,7 @@ int fusedColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int
     column.srcBands = st.srcBands.data();
     column.dstBands = st.dstBands.data();
     column.dstStride = directOut ? 64 : ps.stride;
+    column.stream = directOut;
     column.length = length;
     column.width = width;
     bool stopped = false;
