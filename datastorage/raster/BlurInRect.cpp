@@ -593,47 +593,52 @@ void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
     copyColumn(in, st, ps, tc);
 }
 
-// Writes tile column tc of the last pass's transposed result (buffer B) into
-// the output, computed bands as samples, reach bands as uniform values.
-// vectorBytes: the processor has SSE (asked once per axis pass).
+// Writes band k of tile column tc of the last pass's transposed result (row
+// c of the band at b + c * stride) into the output: a computed band as
+// samples, a reach band as its uniform value. vectorBytes: the processor
+// has SSE (asked once per axis pass).
+template <class Writer>
+void writeBand(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, int k, const float* b, int stride,
+               bool vectorBytes)
+{
+    using Out = typename Writer::Element;
+    const int otr = tc - ps.offset.x() / 64; // output tile row
+    const int otc = ps.tiles.top + k - ps.offset.y() / 64;
+    if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
+        return;
+    const Rect q(64 * otc, 64 * otr, 64 * otc + 64, 64 * otr + 64);
+    const Rect w = q.intersected(ps.writeRect);
+    if (w.isEmpty())
+        return;
+    const int tileNum = otr * out.tilesX() + otc;
+    if (st.reach[std::size_t(k)]) {
+        out.fillUniform(tileNum, q, w,
+                        floatToElement<Out>(clampUniform<Out>(st.uniformValues[std::size_t(k)], ps.clamp),
+                                            ps.clamp));
+        return;
+    }
+    Out* tile = out.open(tileNum, w == q);
+    if (!tile)
+        return;
+    for (int y = w.top; y < w.bottom; ++y) {
+        const float* s = b + std::ptrdiff_t(y - q.top) * stride + (w.left - q.left);
+        Out* d = tile + (y & 63) * 64 + (w.left & 63);
+        int x = 0;
+        if constexpr (std::is_same<Out, std::uint8_t>::value)
+            if (vectorBytes)
+                x = roundToBytesSse(s, d, w.width());
+        for (; x < w.width(); ++x)
+            d[x] = floatToElement<Out>(s[x], ps.clamp);
+    }
+    out.close();
+}
+
+// All bands of the column from buffer B.
 template <class Writer>
 void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, bool vectorBytes)
 {
-    using Out = typename Writer::Element;
-    const int count = ps.tiles.height();
-    const int otr = tc - ps.offset.x() / 64; // output tile row
-    const float* b = st.bufferB.data();
-    for (int k = 0; k < count; ++k) {
-        const int otc = ps.tiles.top + k - ps.offset.y() / 64;
-        if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
-            continue;
-        const Rect q(64 * otc, 64 * otr, 64 * otc + 64, 64 * otr + 64);
-        const Rect w = q.intersected(ps.writeRect);
-        if (w.isEmpty())
-            continue;
-        const int tileNum = otr * out.tilesX() + otc;
-        if (st.reach[std::size_t(k)]) {
-            out.fillUniform(tileNum, q, w,
-                            floatToElement<Out>(
-                                clampUniform<Out>(st.uniformValues[std::size_t(k)], ps.clamp),
-                                ps.clamp));
-            continue;
-        }
-        Out* tile = out.open(tileNum, w == q);
-        if (!tile)
-            continue;
-        for (int y = w.top; y < w.bottom; ++y) {
-            const float* s = b + std::ptrdiff_t(y - q.top) * ps.stride + 64 * k + (w.left - q.left);
-            Out* d = tile + (y & 63) * 64 + (w.left & 63);
-            int x = 0;
-            if constexpr (std::is_same<Out, std::uint8_t>::value)
-                if (vectorBytes)
-                    x = roundToBytesSse(s, d, w.width());
-            for (; x < w.width(); ++x)
-                d[x] = floatToElement<Out>(s[x], ps.clamp);
-        }
-        out.close();
-    }
+    for (int k = 0; k < ps.tiles.height(); ++k)
+        writeBand(out, st, ps, tc, k, st.bufferB.data() + 64 * k, ps.stride, vectorBytes);
 }
 
 // All passes of tile column tc in the fused sweep: rows of the float tile
@@ -688,18 +693,25 @@ int fusedColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int
             for (int k = 0; k < bands; ++k)
                 st.dstBands[std::size_t(k)] = out.openWhole(outputTile(k));
     }
-    if (!directOut)
-        for (int k = 0; k < bands; ++k)
-            st.dstBands[std::size_t(k)] = st.bufferB.data() + 64 * k;
+    // Channel outputs: each band goes through a 64 x 64 staging block into
+    // its tile as soon as the sweep has finished it. A cancel must find the
+    // column's tiles either all written or all untouched, so with a
+    // progress object (the only way to cancel) the column waits in buffer B.
+    const bool staged = !directOut && !ps.progress;
+    float* staging = st.bufferB.data();
+    for (int k = 0; k < bands && !directOut; ++k)
+        st.dstBands[std::size_t(k)] = staged ? staging : st.bufferB.data() + 64 * k;
     FusedColumn column;
     column.srcBands = st.srcBands.data();
     column.dstBands = st.dstBands.data();
-    column.dstStride = directOut ? 64 : ps.stride;
+    column.dstStride = directOut || staged ? 64 : ps.stride;
     column.stream = directOut;
     column.length = length;
     column.width = width;
     bool stopped = false;
-    auto bandDone = [&](int) {
+    auto bandDone = [&](int k) {
+        if (staged)
+            writeBand(out, st, ps, tc, k, staging, 64, ps.sse);
         for (int p = 0; p < ps.axis.passes && ps.progress; ++p)
             ps.progress->step();
         stopped = ps.pollCancel();
@@ -713,7 +725,7 @@ int fusedColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int
         if constexpr (std::is_same<Writer, StoreWriter>::value)
             for (int k = 0; k < bands; ++k)
                 out.close(outputTile(k));
-    } else {
+    } else if (!staged) {
         writeColumn(out, st, ps, tc, ps.sse);
     }
     return 1;
