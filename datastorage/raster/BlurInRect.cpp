@@ -328,32 +328,42 @@ private:
     float* m_pool = nullptr;
 };
 
-// Tile access of an axis pass's input.
+// Tile access of an axis pass's input. A worker walks tile columns, each
+// tile of a column in another block of slots: one block reader per tile
+// row keeps its block from column to column, so the channel's lock is
+// taken once a block rather than for every tile by every worker.
 template <class T>
 class ChannelReader
 {
 public:
     using Element = T;
-    explicit ChannelReader(const DataChannel& c) : m_channel(c), m_acc(&c) {}
-    int tilesX() const { return int(m_channel.tilesX()); }
-    bool uniform(int n, float& v) const
+    explicit ChannelReader(const DataChannel& c)
+        : m_channel(c), m_rows(std::size_t(c.tilesY()))
     {
-        if (!m_channel.isTileUniform(n))
+        for (DataChannel::BlockReader& r : m_rows)
+            r.reset(&c);
+    }
+    int tilesX() const { return int(m_channel.tilesX()); }
+    bool uniform(int n, float& v)
+    {
+        DataChannel::BlockReader& r = reader(n);
+        if (!r.isUniform() || !r.data())
             return false;
-        T raw;
-        m_channel.tileValue(n, &raw);
-        v = elementToFloat(raw);
+        v = elementToFloat(*static_cast<const T*>(r.data()));
         return true;
     }
-    const T* open(int tx, int ty)
-    {
-        m_acc.switchToXY(tx, ty);
-        return m_acc.ptr<T>();
-    }
+    const T* open(int tx, int ty) { return static_cast<const T*>(reader(ty * tilesX() + tx).data()); }
 
 private:
+    DataChannel::BlockReader& reader(int n)
+    {
+        DataChannel::BlockReader& r = m_rows[std::size_t(n / tilesX())];
+        r.switchTo(n);
+        return r;
+    }
+
     const DataChannel& m_channel;
-    DataChannel::TileReadOnly m_acc;
+    std::vector<DataChannel::BlockReader> m_rows;
 };
 
 class StoreReader
@@ -781,12 +791,76 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
     return true;
 }
 
+// Work states kept between calls: fresh buffers cost a page fault and a
+// page clearing for every page the workers touch, and on many threads at
+// once the faults serialise in the kernel. Up to one state per pool thread
+// and the caller is kept, within kKeptBytes.
+class StateCache
+{
+public:
+    static constexpr std::size_t kKeptBytes = std::size_t(128) << 20;
+
+    static std::unique_ptr<BlurState> take(BlurSize clipSize, const Rect& tileRect)
+    {
+        std::unique_ptr<BlurState> s;
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            auto& kept = states();
+            if (!kept.empty()) {
+                s = std::move(kept.back());
+                kept.pop_back();
+            }
+        }
+        if (!s)
+            s = std::make_unique<BlurState>();
+        blurSetup(*s, clipSize, tileRect);
+        return s;
+    }
+
+    static void give(std::unique_ptr<BlurState> s)
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        auto& kept = states();
+        std::size_t bytes = bytesOf(*s);
+        for (const auto& k : kept)
+            bytes += bytesOf(*k);
+        if (kept.size() <= JobsPool::maxThreads && bytes <= kKeptBytes)
+            kept.push_back(std::move(s));
+    }
+
+private:
+    static std::size_t bytesOf(const BlurState& s)
+    {
+        return sizeof(float) * (s.bufferA.size() + s.bufferB.size() + s.runningSum.size());
+    }
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::unique_ptr<BlurState>>& states()
+    {
+        static std::vector<std::unique_ptr<BlurState>> kept;
+        return kept;
+    }
+};
+
 // Work states shared out to the workers of a call and reused by both axis
-// passes, so their buffers are allocated once per worker.
+// passes, so their buffers are allocated once per worker; those not given
+// by the caller come from the state cache and go back to it.
 class BlurStatePool
 {
 public:
-    explicit BlurStatePool(BlurState& first) : m_template(first) { m_free.push_back(&first); }
+    explicit BlurStatePool(BlurState& first) : m_clipSize(first.clipSize), m_tileRect(first.tileRect)
+    {
+        m_free.push_back(&first);
+    }
+    BlurStatePool(BlurSize clipSize, const Rect& tileRect) : m_clipSize(clipSize), m_tileRect(tileRect) {}
+    ~BlurStatePool()
+    {
+        for (auto& s : m_owned)
+            StateCache::give(std::move(s));
+    }
     BlurState* acquire()
     {
         {
@@ -797,8 +871,7 @@ public:
                 return s;
             }
         }
-        auto fresh = std::make_unique<BlurState>();
-        blurSetup(*fresh, m_template.clipSize, m_template.tileRect);
+        auto fresh = StateCache::take(m_clipSize, m_tileRect);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_owned.push_back(std::move(fresh));
         return m_owned.back().get();
@@ -810,7 +883,8 @@ public:
     }
 
 private:
-    BlurState& m_template;
+    BlurSize m_clipSize;
+    Rect m_tileRect;
     std::mutex m_mutex;
     std::vector<BlurState*> m_free;
     std::vector<std::unique_ptr<BlurState>> m_owned;
@@ -960,8 +1034,6 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
     const Rect area(std::max(64 * tiles.left, clip.left), std::max(64 * tiles.top, clip.top),
                     std::min(64 * tiles.right, clip.right), std::min(64 * tiles.bottom, clip.bottom));
     FloatTileStore temp(area.height(), area.width());
-    BlurState state;
-    blurSetup(state, BlurSize{clip.width(), clip.height()}, tiles);
 
     ProgressStage stage(progress);
     if (progress) {
@@ -970,7 +1042,7 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
         progress->nextStep(0.5);
     }
     // The temporary channel's origin is the area's top-left corner.
-    BlurStatePool states(state);
+    BlurStatePool states(BlurSize{clip.width(), clip.height()}, tiles);
     if (!axisPass<ChannelReader<T>, StoreWriter>(src, temp, p.y, states, r, temp.rect(), clip,
                                                  QPoint(area.left, area.top), progress, false))
         return;
