@@ -794,11 +794,12 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
 // Work states kept between calls: fresh buffers cost a page fault and a
 // page clearing for every page the workers touch, and on many threads at
 // once the faults serialise in the kernel. Up to one state per pool thread
-// and the caller is kept, within kKeptBytes.
+// and the caller is kept, within kKeptBytes (all workers of an 8192 x 8192
+// blur on eight threads).
 class StateCache
 {
 public:
-    static constexpr std::size_t kKeptBytes = std::size_t(128) << 20;
+    static constexpr std::size_t kKeptBytes = std::size_t(64) << 20;
 
     static std::unique_ptr<BlurState> take(BlurSize clipSize, const Rect& tileRect)
     {
