@@ -619,6 +619,26 @@ bool buildIntegerColumns(IntegerColumns& ic, int n, const int* c0, const float* 
     return true;
 }
 
+// What the integer rows of a tile column keep from tile row to tile row:
+// the groups, and where each group's window lies among the source tiles.
+struct IntegerColumnPlan
+{
+    Rect key;         // t.left, b.left, t.right, b.right it was made for
+    bool ok = false;  // the column's tiles take the integer rows
+    IntegerColumns ic;
+    int used0 = 0, used1 = 0; // source columns the windows start in
+    int lastColumn = 0;       // tile columns under them, less one
+    int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
+};
+
+// The same for a tile row: the block rows each destination row reads.
+struct IntegerRowPlan
+{
+    Rect key; // t.top, b.top, t.bottom, b.bottom
+    int rowOf[TileDim][2];
+    int firstRow = 0, lastRow = -1;
+};
+
 #ifdef ZELTO_RESAMPLE_X86
 // H of one block row for every group (8 per group, 16-bit) from the
 // group's 16-byte window of the row.
@@ -727,6 +747,8 @@ struct Context
     std::vector<std::int16_t> sums; // their H rows
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
+    std::vector<IntegerColumnPlan> columnPlans; // per destination tile column
+    IntegerRowPlan rowPlan; // of the current tile row
 };
 
 // The tile's source block: ts widened by reach, clamped to the channel;
@@ -755,28 +777,62 @@ bool fetchBlock(C& c)
 #ifdef ZELTO_RESAMPLE_X86
 // The exact integer rows for an interior 8-bit tile; false (nothing
 // written) when some group's taps do not fit one window.
-bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t, const int* c0, const float* fr)
+bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t)
 {
     const int n = t.width(), bw = c.b.width(), bh = c.b.height();
-    IntegerColumns ic;
-    if (!buildIntegerColumns(ic, n, c0, fr, c.colBits))
-        return false;
-    // The block rows the tile's rows read.
-    int rowOf[TileDim][2];
-    int firstRow = bh, lastRow = -1;
-    for (int y = t.top; y < t.bottom; ++y) {
-        const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
-        const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
-        int* rr = rowOf[y - t.top];
-        if (sy < c.cs.top || sy >= c.cs.bottom) {
-            rr[0] = -1;
-            continue;
+    const std::size_t tileColumn = std::size_t((t.left >> 6) - (c.colBase >> 6));
+    if (c.columnPlans.size() <= tileColumn)
+        c.columnPlans.resize(tileColumn + 1);
+    IntegerColumnPlan& cp = c.columnPlans[tileColumn];
+    const Rect columnKey(t.left, c.b.left, t.right, c.b.right);
+    if (cp.key != columnKey) {
+        cp.key = columnKey;
+        int c0[TileDim];
+        float fr[TileDim];
+        cp.ok = true;
+        for (int i = 0; i < n && cp.ok; ++i) {
+            const LinearTap& tap = c.cols[std::size_t(t.left + i - c.colBase)];
+            c0[i] = Frame::clampInt(std::int64_t(tap.index) + c.srcRect.left - c.b.left);
+            fr[i] = tap.fraction;
+            // Interior columns only: both taps in the block, none at the edge.
+            cp.ok = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
         }
-        rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
-        rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
-        firstRow = std::min(firstRow, rr[0]);
-        lastRow = std::max(lastRow, rr[1]);
+        cp.ok = cp.ok && buildIntegerColumns(cp.ic, n, c0, fr, c.colBits);
+        if (cp.ok) {
+            cp.used0 = c.b.left + cp.ic.base[0];
+            cp.used1 = c.b.left + c0[n - 1] + 2;
+            cp.lastColumn = ((cp.used1 - 1) >> 6) - (cp.used0 >> 6);
+            for (int g = 0; g < cp.ic.groups; ++g) {
+                const int ax = c.b.left + cp.ic.base[g];
+                cp.column[g] = (ax >> 6) - (cp.used0 >> 6);
+                cp.offset[g] = ax & 63;
+            }
+        }
     }
+    if (!cp.ok)
+        return false;
+    const IntegerColumns& ic = cp.ic;
+    IntegerRowPlan& rp = c.rowPlan;
+    const Rect rowKey(t.top, c.b.top, t.bottom, c.b.bottom);
+    if (rp.key != rowKey) {
+        rp.key = rowKey;
+        rp.firstRow = bh;
+        rp.lastRow = -1;
+        for (int y = t.top; y < t.bottom; ++y) {
+            const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
+            const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
+            int* rr = rp.rowOf[y - t.top];
+            if (sy < c.cs.top || sy >= c.cs.bottom) {
+                rr[0] = -1;
+                continue;
+            }
+            rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
+            rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
+            rp.firstRow = std::min(rp.firstRow, rr[0]);
+            rp.lastRow = std::max(rp.lastRow, rr[1]);
+        }
+    }
+    const int firstRow = rp.firstRow, lastRow = rp.lastRow;
     if (lastRow < firstRow)
         return true;
     const int stride = 8 * ic.groups;
@@ -784,20 +840,15 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     // The rows are read where they lie in the source tiles (only the tiles
     // under the taps are opened); a window that straddles two tiles is put
     // together in `seams`.
-    const int used0 = c.b.left + ic.base[0], used1 = c.b.left + c0[n - 1] + 2;
-    const int lastColumn = ((used1 - 1) >> 6) - (used0 >> 6);
+    const int used0 = cp.used0, lastColumn = cp.lastColumn;
+    const int* column = cp.column;
+    const int* offset = cp.offset;
     const bool inPlace = lastColumn <= IntegerColumns::kGroups &&
-                         c.grid.open(Rect(used0, c.b.top + firstRow, used1, c.b.top + lastRow + 1));
+                         c.grid.open(Rect(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1));
     if (!inPlace && !fetchBlock(c))
         return true;
     const std::uint8_t* windows[IntegerColumns::kGroups];
     alignas(16) std::uint8_t seams[IntegerColumns::kGroups][16];
-    int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
-    for (int g = 0; g < ic.groups; ++g) {
-        const int ax = c.b.left + ic.base[g];
-        column[g] = (ax >> 6) - (used0 >> 6);
-        offset[g] = ax & 63;
-    }
     const std::uint8_t* rowPtr[IntegerColumns::kGroups + 1];
     for (int r = firstRow; r <= lastRow; ++r) {
         if (!inPlace) {
@@ -836,7 +887,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     const int b = c.rowBits, k = c.colBits + b;
     alignas(16) std::uint8_t row[TileDim];
     for (int y = t.top; y < t.bottom; ++y) {
-        const int* rr = rowOf[y - t.top];
+        const int* rr = rp.rowOf[y - t.top];
         if (rr[0] < 0)
             continue;
         const float fraction = c.rows[std::size_t(y - c.rowBase)].fraction;
@@ -861,6 +912,11 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
 template <class T>
 void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
 {
+#ifdef ZELTO_RESAMPLE_X86
+    if constexpr (std::is_same<T, std::uint8_t>::value)
+        if (c.colBits > 0 && integerTile(c, d, t))
+            return;
+#endif
     const int bw = c.b.width(), bh = c.b.height();
     int c0[TileDim];
     float fr[TileDim];
@@ -879,11 +935,6 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         anyInner = anyInner || inner[i];
     }
     const int n = t.width();
-#ifdef ZELTO_RESAMPLE_X86
-    if constexpr (std::is_same<T, std::uint8_t>::value)
-        if (c.colBits > 0 && !edgeTile && integerTile(c, d, t, c0, fr))
-            return;
-#endif
     if (!fetchBlock(c))
         return;
     // 8-bit and float interior tiles take the vector rows where the
