@@ -682,6 +682,28 @@ __attribute__((target("sse2,ssse3"))) void horizontalSumsU8(const IntegerColumns
     }
 }
 
+// The same two groups at a time.
+__attribute__((target("avx2"))) void horizontalSumsU8Avx2(const IntegerColumns& ic,
+                                                          const std::uint8_t* const* windows, std::int16_t* h)
+{
+    int g = 0;
+    for (; g + 1 < ic.groups; g += 2) {
+        const __m256i w = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g + 1])), 1);
+        const __m256i pairs =
+            _mm256_shuffle_epi8(w, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ic.shuffle[g])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 8 * g),
+                            _mm256_maddubs_epi16(pairs, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ic.weight[g]))));
+    }
+    if (g < ic.groups) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]));
+        const __m128i pairs = _mm_shuffle_epi8(w, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.shuffle[g])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 8 * g),
+                         _mm_maddubs_epi16(pairs, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.weight[g]))));
+    }
+}
+
 // One destination row from the H rows hu, hl: count elements (a multiple
 // of 8) with row weights (2^b - G, G) and k = a + b.
 __attribute__((target("sse2,ssse3"))) void verticalRowU8(const std::int16_t* hu, const std::int16_t* hl, int count,
@@ -987,7 +1009,10 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
                 windows[g] = seams[g];
             }
         }
-        horizontalSumsU8(ic, windows, c.sums.data() + std::size_t(r) * stride);
+        if (c.wide)
+            horizontalSumsU8Avx2(ic, windows, c.sums.data() + std::size_t(r) * stride);
+        else
+            horizontalSumsU8(ic, windows, c.sums.data() + std::size_t(r) * stride);
     }
     const int b = c.rowBits, k = c.colBits + b;
     alignas(16) std::uint8_t row[TileDim];
