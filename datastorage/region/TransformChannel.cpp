@@ -347,6 +347,27 @@ __attribute__((target("avx2"))) std::uint64_t nearestRow(const RowSetup& r, cons
 // Rows whose stepped positions the nearest transform works out together.
 const int kRowBatch = 4;
 
+// Positions of n pixels along kRowBatch rows from their starts q, stepped
+// by cs: each row's chain of additions as the plain walk makes it, the rows'
+// chains kept in registers side by side.
+void stepRows(const Point* q, const Point& cs, int n, double (*qx)[TileDim], double (*qy)[TileDim])
+{
+    double x[kRowBatch], y[kRowBatch];
+    for (int b = 0; b < kRowBatch; ++b) {
+        x[b] = q[b].x;
+        y[b] = q[b].y;
+        qx[b][0] = x[b];
+        qy[b][0] = y[b];
+    }
+    for (int k = 1; k < n; ++k)
+        for (int b = 0; b < kRowBatch; ++b) {
+            x[b] += cs.x;
+            y[b] += cs.y;
+            qx[b][k] = x[b];
+            qy[b][k] = y[b];
+        }
+}
+
 // Whether the transforms take their vector rows (AVX2 gathers) on this call.
 bool vectorRows()
 {
@@ -764,18 +785,22 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
                         }
                         q[b] = rowStart;
                     }
-                    for (int x = t.left; x < t.right; ++x)
-                        for (int b = 0; b < batch; ++b) {
-                            if (!affine) {
-                                const Point p = mapPoint(m, x + 0.5, y + b + 0.5);
-                                q[b] = Point{p.x - 0.5, p.y - 0.5};
-                            } else if (x > t.left) {
-                                q[b].x += cs.x;
-                                q[b].y += cs.y;
+                    if (affine && batch == kRowBatch) {
+                        stepRows(q, cs, t.width(), qxs, qys);
+                    } else {
+                        for (int x = t.left; x < t.right; ++x)
+                            for (int b = 0; b < batch; ++b) {
+                                if (!affine) {
+                                    const Point p = mapPoint(m, x + 0.5, y + b + 0.5);
+                                    q[b] = Point{p.x - 0.5, p.y - 0.5};
+                                } else if (x > t.left) {
+                                    q[b].x += cs.x;
+                                    q[b].y += cs.y;
+                                }
+                                qxs[b][x - t.left] = q[b].x;
+                                qys[b][x - t.left] = q[b].y;
                             }
-                            qxs[b][x - t.left] = q[b].x;
-                            qys[b][x - t.left] = q[b].y;
-                        }
+                    }
                 }
                 const double* qx = qxs[slot];
                 const double* qy = qys[slot];
