@@ -70,9 +70,10 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
 void boxBlurVerticalPassPortable(const float* src, float* dst, float* runningSum,
                                  const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                                  int srcStride, int dstStride, bool transposed);
-// The SSE form's results and buffer needs, eight columns at a time with
-// 256-bit vectors (and the running sums kept in registers down the band);
-// for processors with AVX2 (cpuHasAvx2).
+// The SSE form's results and buffer needs with 256-bit vectors: all column
+// vectors of the band advance side by side, row by row, their running sums
+// in registers; transposing, the band goes through a 64 x 64 block stored
+// by 8 x 8 squares. For processors with AVX2 (cpuHasAvx2).
 void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
                              const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                              int srcStride, int dstStride, bool transposed);
