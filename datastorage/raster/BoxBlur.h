@@ -104,12 +104,19 @@ void boxBlurStartSumAt(RowAt rowAt, float* runningSum, const ExtendedBoxBlur::Ax
     auto row = [&](int i) { return rowAt(std::min(i, last)); };
     const float* rb = row(b);
     const float lead = float(r) * cw + ow;
-    for (int c = 0; c < width; ++c) {
-        float s = lead * rb[c];
-        for (int j = b; j <= b + r - 2; ++j)
-            s = row(j)[c] * cw + s;
-        runningSum[c] = ow * row(b + r - 1)[c] + s;
+    // Row by row over all columns (each column's sum takes its rows in the
+    // same order as one column at a time would), so the columns run on
+    // vectors.
+    for (int c = 0; c < width; ++c)
+        runningSum[c] = lead * rb[c];
+    for (int j = b; j <= b + r - 2; ++j) {
+        const float* in = row(j);
+        for (int c = 0; c < width; ++c)
+            runningSum[c] = in[c] * cw + runningSum[c];
     }
+    const float* end = row(b + r - 1);
+    for (int c = 0; c < width; ++c)
+        runningSum[c] = ow * end[c] + runningSum[c];
 }
 
 // One tile column for the fused sweep. Source row i (64 floats, 16-byte
