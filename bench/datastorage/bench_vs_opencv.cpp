@@ -269,7 +269,7 @@ void BM_SeedWaveFill(benchmark::State& state)
         },
         [&] {
             const std::uint8_t zero = 0;
-            for (int t = 0; t < marks.tilesX() * marks.tilesY(); ++t)
+            for (int t = 0; t < int(marks.tileCount()); ++t)
                 marks.resetTile(t, &zero);
             MaskWave wave(&marks, open);
             wave.startWave(QPoint(kSide / 2, kSide / 2), 0);

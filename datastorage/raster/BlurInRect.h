@@ -5,7 +5,10 @@
 // transposed into temporary float tiles, the second does the same from those
 // into the destination, so both axes share one vertical pass.
 // Runs of uniform tiles that the blur cannot change are neither read sample
-// by sample nor computed, and come out as shared uniform tiles.
+// by sample nor computed, and come out as shared uniform tiles. With AVX2, a
+// column without such runs takes its three passes in one sweep
+// (boxBlurColumnFusedAvx2), reading and writing the temporary float tiles in
+// place; the results are the same bits either way.
 
 #include <cstdint>
 #include <memory>

@@ -70,9 +70,10 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
 void boxBlurVerticalPassPortable(const float* src, float* dst, float* runningSum,
                                  const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                                  int srcStride, int dstStride, bool transposed);
-// The SSE form's results and buffer needs, eight columns at a time with
-// 256-bit vectors (and the running sums kept in registers down the band);
-// for processors with AVX2 (cpuHasAvx2).
+// The SSE form's results and buffer needs with 256-bit vectors: all column
+// vectors of the band advance side by side, row by row, their running sums
+// in registers; transposing, the band goes through a 64 x 64 block stored
+// by 8 x 8 squares. For processors with AVX2 (cpuHasAvx2).
 void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
                              const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                              int srcStride, int dstStride, bool transposed);
@@ -103,12 +104,19 @@ void boxBlurStartSumAt(RowAt rowAt, float* runningSum, const ExtendedBoxBlur::Ax
     auto row = [&](int i) { return rowAt(std::min(i, last)); };
     const float* rb = row(b);
     const float lead = float(r) * cw + ow;
-    for (int c = 0; c < width; ++c) {
-        float s = lead * rb[c];
-        for (int j = b; j <= b + r - 2; ++j)
-            s = row(j)[c] * cw + s;
-        runningSum[c] = ow * row(b + r - 1)[c] + s;
+    // Row by row over all columns (each column's sum takes its rows in the
+    // same order as one column at a time would), so the columns run on
+    // vectors.
+    for (int c = 0; c < width; ++c)
+        runningSum[c] = lead * rb[c];
+    for (int j = b; j <= b + r - 2; ++j) {
+        const float* in = row(j);
+        for (int c = 0; c < width; ++c)
+            runningSum[c] = in[c] * cw + runningSum[c];
     }
+    const float* end = row(b + r - 1);
+    for (int c = 0; c < width; ++c)
+        runningSum[c] = ow * end[c] + runningSum[c];
 }
 
 // One tile column for the fused sweep. Source row i (64 floats, 16-byte

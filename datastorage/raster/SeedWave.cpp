@@ -1,6 +1,7 @@
 #include "datastorage/raster/SeedWave.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
         return gridRect.containsPoint(tx, ty) ? ty * gridRect.right + tx : -1;
     }
     // Examines p inside the current tile: true when it joined the region.
+    // Without Bounds the caller extends `bounds` itself (by whole runs).
+    template <bool Bounds = true>
     bool examine(const QPoint& p)
     {
         std::uint8_t& m = markAt(p);
@@ -76,21 +79,26 @@ public:
             return false;
         if (owner->acceptPoint(p)) {
             m = inside;
-            // Side by side rather than through a united rectangle: this runs
-            // for every element of the region.
-            Rect& b = owner->bounds;
-            if (b.isEmpty()) {
-                b = Rect(p.x(), p.y(), p.x() + 1, p.y() + 1);
-            } else {
-                b.left = std::min(b.left, p.x());
-                b.top = std::min(b.top, p.y());
-                b.right = std::max(b.right, p.x() + 1);
-                b.bottom = std::max(b.bottom, p.y() + 1);
-            }
+            if (Bounds)
+                extendBounds(p.x(), p.y(), p.x(), p.y());
             return true;
         }
         m = rejected;
         return false;
+    }
+    // Side by side rather than through a united rectangle: this runs for
+    // every element (or run) of the region. Right and bottom inclusive.
+    void extendBounds(int left, int top, int right, int bottom)
+    {
+        Rect& b = owner->bounds;
+        if (b.isEmpty()) {
+            b = Rect(left, top, right + 1, bottom + 1);
+        } else {
+            b.left = std::min(b.left, left);
+            b.top = std::min(b.top, top);
+            b.right = std::max(b.right, right + 1);
+            b.bottom = std::max(b.bottom, bottom + 1);
+        }
     }
 
     cSeedWave* owner;
@@ -261,10 +269,11 @@ void cSeedWavePrivate::waveInTile(int n)
 int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
 {
     int left = x, right = x;
-    while (left > tr.left && examine(QPoint(left - 1, y)))
+    while (left > tr.left && examine<false>(QPoint(left - 1, y)))
         --left;
-    while (right < tr.right - 1 && examine(QPoint(right + 1, y)))
+    while (right < tr.right - 1 && examine<false>(QPoint(right + 1, y)))
         ++right;
+    extendBounds(left, y, right, y);
     auto hand = [&](int dir, int fromX, int toX, int atY) {
         const int m = neighbourTile(n, dir);
         if (m < 0)
@@ -299,8 +308,9 @@ void cSeedWavePrivate::spansInTile(int n, const Rect& tr, const std::vector<QPoi
         for (const int y : {s.y - 1, s.y + 1}) {
             if (y < tr.top || y >= tr.bottom)
                 continue;
+            const std::uint8_t* row = tileBuffer + (y & 63) * 64;
             for (int x = s.left; x <= s.right; ++x)
-                if (examine(QPoint(x, y)))
+                if (row[x & 63] == unvisited && examine<false>(QPoint(x, y)))
                     x = growSpan(n, tr, x, y) + 1; // the element after the run was examined
         }
     }
@@ -332,17 +342,20 @@ void cSeedWavePrivate::restoreRejected()
                 reader.switchTo(n);
                 const std::uint8_t* s = reader.ptr<std::uint8_t>();
                 for (int y = part.top; y < part.bottom && !found && s; ++y)
-                    found = std::find(s + (y & 63) * 64 + (part.left & 63),
-                                      s + (y & 63) * 64 + (part.left & 63) + part.width(),
-                                      rejected) != s + (y & 63) * 64 + (part.left & 63) + part.width();
+                    found = std::memchr(s + (y & 63) * 64 + (part.left & 63), rejected,
+                                        std::size_t(part.width())) != nullptr;
             }
             if (!found)
                 continue;
             writer.switchTo(n);
             std::uint8_t* s = writer.ptr<std::uint8_t>();
+            const std::uint8_t from = rejected, to = unvisited;
             for (int y = part.top; y < part.bottom && s; ++y) {
                 std::uint8_t* row = s + (y & 63) * 64 + (part.left & 63);
-                std::replace(row, row + part.width(), rejected, unvisited);
+                // A select rather than std::replace's conditional store, so
+                // the loop runs on vectors.
+                for (int x = 0; x < part.width(); ++x)
+                    row[x] = row[x] == from ? to : row[x];
             }
         }
 }
