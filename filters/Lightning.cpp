@@ -9,6 +9,7 @@
 #include "document/DocumentData.h"
 #include "document/WorkSpace.h"
 #include "kernel/SettingsGroup.h"
+#include "window/PresetListFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,8 +35,6 @@ constexpr std::uint64_t key4(char a, char b, char c, char d)
 // The rows in table order with the field each one edits.
 enum Field { FSize, FBranching, FSigma, FHalo, FCurvature, FBrCurvature, FAttenuation, FColor, FStrikeType,
              FGlowType, FGlowColor, FRandomSeed };
-
-Lightning::PresetFileReader g_presetReader = nullptr;
 
 std::uint32_t rgbaOf(const QColor& c)
 {
@@ -63,7 +62,7 @@ Lightning::Params zeroRecord()
 // unsigned, the seed signed.
 void readSettings(const SettingsGroupRO& g, Lightning::Params& p)
 {
-    const std::vector<Lightning::ParamInfo>& t = Lightning::paramTable();
+    const Window::ParamTable& t = *Lightning::paramTable();
     auto key = [&](Field f) { return QString::fromLatin1(t[f].name); };
     auto u = [&](Field f, std::uint32_t present) { return g.value(key(f), present).toUInt(); };
     std::int32_t Lightning::Params::*const ints[] = {
@@ -113,7 +112,7 @@ bool Lightning::Params::sameValues(const Params& o) const
 
 void Lightning::Params::readFrom(const ParamSet& set)
 {
-    const std::vector<ParamInfo>& t = paramTable();
+    const Window::ParamTable& t = *paramTable();
     Size = set.getInt(t[FSize].key, Size);
     Branching = set.getInt(t[FBranching].key, Branching);
     Sigma = set.getInt(t[FSigma].key, Sigma);
@@ -130,7 +129,7 @@ void Lightning::Params::readFrom(const ParamSet& set)
 
 void Lightning::Params::writeTo(ParamSet& set) const
 {
-    const std::vector<ParamInfo>& t = paramTable();
+    const Window::ParamTable& t = *paramTable();
     set.setInt(t[FSize].key, Size);
     set.setInt(t[FBranching].key, Branching);
     set.setInt(t[FSigma].key, Sigma);
@@ -145,22 +144,23 @@ void Lightning::Params::writeTo(ParamSet& set) const
     set.setInt(t[FRandomSeed].key, RandomSeed);
 }
 
-const std::vector<Lightning::ParamInfo>& Lightning::paramTable()
+const Window::ParamTable* Lightning::paramTable()
 {
-    static const std::vector<ParamInfo> table = {
-        {"Size", key4('a', 'L', 'i', '1'), 1},        {"Branching", key4('a', 'L', 'i', '2'), 1},
-        {"Sigma", key4('a', 'L', 'i', '3'), 1},       {"Halo", key4('a', 'L', 'i', '4'), 1},
-        {"Curvature", key4('a', 'L', 'i', '5'), 1},   {"BrCurvature", key4('a', 'L', 'i', '6'), 1},
-        {"Attenuation", key4('a', 'L', 'i', '7'), 1}, {"Color", key4('a', 'L', 'i', '8'), 1},
-        {"StrikeType", key4('a', 'L', 'i', '9'), 3},  {"GlowType", key4('a', 'L', 'i', 'A'), 3},
-        {"GlowColor", key4('a', 'L', 'i', 'B'), 1},   {"RandomSeed", key4('a', 'L', 'i', 'C'), 1},
+    static const Window::ParamTable table = {
+        {"Size", key4('a', 'L', 'i', '1'), Window::ParamInt},
+        {"Branching", key4('a', 'L', 'i', '2'), Window::ParamInt},
+        {"Sigma", key4('a', 'L', 'i', '3'), Window::ParamInt},
+        {"Halo", key4('a', 'L', 'i', '4'), Window::ParamInt},
+        {"Curvature", key4('a', 'L', 'i', '5'), Window::ParamInt},
+        {"BrCurvature", key4('a', 'L', 'i', '6'), Window::ParamInt},
+        {"Attenuation", key4('a', 'L', 'i', '7'), Window::ParamInt},
+        {"Color", key4('a', 'L', 'i', '8'), Window::ParamInt},
+        {"StrikeType", key4('a', 'L', 'i', '9'), Window::ParamBool},
+        {"GlowType", key4('a', 'L', 'i', 'A'), Window::ParamBool},
+        {"GlowColor", key4('a', 'L', 'i', 'B'), Window::ParamInt},
+        {"RandomSeed", key4('a', 'L', 'i', 'C'), Window::ParamInt},
     };
-    return table;
-}
-
-void Lightning::setPresetFileReader(PresetFileReader reader)
-{
-    g_presetReader = reader;
+    return &table;
 }
 
 // --- Life ---
@@ -197,7 +197,7 @@ void Lightning::ResetParams(const QString& group)
 
 void Lightning::SaveParams(const QString& group)
 {
-    const std::vector<ParamInfo>& t = paramTable();
+    const Window::ParamTable& t = *paramTable();
     SettingsGroupRW g(filterSettings(), group);
     auto key = [&](Field f) { return QString::fromLatin1(t[f].name); };
     g.setValue(key(FSize), int(m_current.Size));
@@ -291,13 +291,14 @@ void Lightning::FillBuiltInPresets()
     Params scratch = Params::defaults();
     QList<Preset> builtIn;
     QFile file(QString::fromLatin1(kPresetFile));
-    if (!g_presetReader)
-        qCWarning(lcFilters) << "No preset-list reader: the lightning offers no built-in presets";
-    else if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Window::PresetListReader reader;
+        int effectId = -1;
+        // A damaged file keeps the records read before the damage.
+        if (!reader.read(&file, builtIn, effectId))
+            qCWarning(lcFilters) << "Reading" << file.fileName() << ":" << reader.errorString();
+    } else {
         qCWarning(lcFilters) << "Cannot open" << file.fileName() << ":" << file.errorString();
-    else if (!g_presetReader(&file, builtIn)) {
-        qCWarning(lcFilters) << "Cannot read" << file.fileName();
-        builtIn.clear();
     }
     for (const Preset& record : builtIn) {
         appendPresetItem(combo, record.name(), QVariant(true));

@@ -7,6 +7,8 @@
 #include "filters/LightningDraw.h"
 #include "filters/TrunkToolFilter.h"
 
+#include "window/EffectTable.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -15,10 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-class QAbstractButton;
 class QCheckBox;
 class QComboBox;
-class QIODevice;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -26,6 +26,10 @@ class QSpinBox;
 namespace Zelto {
 namespace DataStorage {
 class ProgressData;
+}
+namespace GUI {
+class Param;
+class colorButton;
 }
 namespace Document {
 namespace Filters {
@@ -81,26 +85,16 @@ public:
         Params params;
     };
 
-    // One row of the parameter table: the settings key, the four-character
-    // script key (first character in the top byte) and the type (1 integer,
-    // 3 boolean; colours are integers holding 0xAARRGGBB).
-    struct ParamInfo
-    {
-        const char* name;
-        std::uint64_t key;
-        int type;
-    };
-    static const std::vector<ParamInfo>& paramTable();
+    // The effect's place in the effect table.
+    static constexpr int kEffectId = 3;
+    // The twelve rows of the parameter table in table order: the settings
+    // key, the four-character script key and the type (1 integer, 3
+    // boolean; colours are integers holding 0xAARRGGBB). The program's
+    // Window::setParamTableProvider answers it for kEffectId.
+    static const Window::ParamTable* paramTable();
 
-    // The window layer's preset-list reader for the built-in presets file;
-    // without one the built-in rows stay empty.
-    using PresetFileReader = bool (*)(QIODevice* device, QList<Preset>& presets);
-    static void setPresetFileReader(PresetFileReader reader);
-    // The widget layer's colour button: a widget with the signal
-    // valueChanged(int) and the slot setColor(int), both 0xAARRGGBB; without
-    // one a plain button with the standard colour dialog.
-    using ColorButtonFactory = QWidget* (*)(QWidget* parent, bool alphaEnabled);
-    static void setColorButtonFactory(ColorButtonFactory factory);
+    // For the effect window's factory: a new lightning on the layer.
+    static ToolFilter* create(std::uint32_t layerId) { return new Lightning(layerId); }
 
     explicit Lightning(std::uint32_t layerId);
     ~Lightning() override;
@@ -142,8 +136,9 @@ public:
     Params& lastRunParamsForWrite() { return m_lastRun; }
     const std::vector<Params>& presetList() const { return m_presets; }
     QComboBox* lineSetCombo() const;
-    // The panel's row of a parameter by its object name ("vSize", ...).
-    BrushParamRow* paramRow(const char* objectName) const;
+    // The panel's row of a parameter by its object name ("vSize", ...);
+    // null without a panel.
+    GUI::Param* paramRow(const char* objectName) const;
     std::uint32_t randomButtonState() const { return m_randomState; }
     void setRandomButtonState(std::uint32_t state) { m_randomState = state; }
 
@@ -164,26 +159,14 @@ public slots:
     void OnLineSetChanged(int row);
     void OnNewPoint(Zelto::Document::Filters::NodeInfo& point);
 
-private slots:
-    // Hands a row's final value to its value slot.
-    void OnFinalizedRow(int value);
-
 private:
-    // A parameter row, usable while its widget lives (the row object goes
-    // with it).
-    struct Row
-    {
-        QPointer<QWidget> widget;
-        BrushParamRow* row = nullptr;
-        BrushParamRow* get() const { return widget ? row : nullptr; }
-    };
     // The panel's controls; the panel owns them.
     struct Form
     {
         // Thickness, curvature, branching, branch curvature, distribution,
         // glow and dispersal, in the order of the panel.
-        Row rows[7];
-        QPointer<QWidget> color, glowColor;
+        QPointer<GUI::Param> rows[7];
+        QPointer<GUI::colorButton> color, glowColor;
         QPointer<QCheckBox> strikeType, glowType;
         QPointer<QPushButton> random;
         QPointer<QSpinBox> randomSeed;

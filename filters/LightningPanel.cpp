@@ -3,21 +3,17 @@
 // current values.
 
 #include "filters/Lightning.h"
-#include "filters/LightningColorButton.h"
 
-#include "filters/BrushPopup.h"
-#include "filters/FilterSeams.h"
+#include "gui/ColorButton.h"
+#include "gui/Param.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
@@ -30,8 +26,6 @@ namespace Filters {
 namespace {
 
 const char kFormContext[] = "Lighting";
-
-Lightning::ColorButtonFactory g_colorButtons = nullptr;
 
 QString trForm(const char* text)
 {
@@ -85,21 +79,22 @@ QHBoxLayout* rowLayout(QWidget* on, const char* name, int spacing, QMargins marg
     return layoutOn<QHBoxLayout>(on, name, spacing, margins);
 }
 
-QWidget* makeColorButton(QWidget* parent, const char* name, bool alpha)
+GUI::colorButton* makeColorButton(QWidget* parent, const char* name, bool alpha)
 {
-    QWidget* button = g_colorButtons ? g_colorButtons(parent, alpha) : new LightningColorButton(parent, alpha);
+    auto* button = new GUI::colorButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setMinimumSize(48, 23);
+    // The glow colour may hold alpha 0: no colour of its own.
+    button->setAlphaEnabled(alpha);
     return button;
 }
 
-void showColour(QWidget* button, const QColor& colour)
+void showColour(GUI::colorButton* button, const QColor& colour)
 {
     if (!button)
         return;
     const bool blocked = button->blockSignals(true);
-    QMetaObject::invokeMethod(button, "setColor", Qt::DirectConnection,
-                              Q_ARG(int, int(colour.isValid() ? colour.rgba() : 0u)));
+    button->setColor(int(colour.isValid() ? colour.rgba() : 0u));
     button->blockSignals(blocked);
 }
 
@@ -115,46 +110,6 @@ void silently(W* widget, F set)
 
 } // namespace
 
-void Lightning::setColorButtonFactory(ColorButtonFactory factory)
-{
-    g_colorButtons = factory;
-}
-
-// --- Plain colour button ---
-
-LightningColorButton::LightningColorButton(QWidget* parent, bool alphaEnabled) : QToolButton(parent), m_alpha(alphaEnabled)
-{
-    connect(this, &QToolButton::clicked, this, &LightningColorButton::pick);
-    paintSwatch();
-}
-
-void LightningColorButton::setColor(int rgba)
-{
-    if (m_rgba == rgba)
-        return;
-    m_rgba = rgba;
-    paintSwatch();
-    emit valueChanged(rgba);
-}
-
-void LightningColorButton::pick()
-{
-    QColorDialog::ColorDialogOptions options;
-    if (m_alpha)
-        options |= QColorDialog::ShowAlphaChannel;
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(std::uint32_t(m_rgba)), this, QString(), options);
-    if (chosen.isValid())
-        setColor(int(m_alpha ? chosen.rgba() : (chosen.rgb() | 0xFF000000u)));
-}
-
-void LightningColorButton::paintSwatch()
-{
-    QPixmap swatch(32, 14);
-    swatch.fill(QColor::fromRgba(std::uint32_t(m_rgba)));
-    setIcon(QIcon(swatch));
-    setIconSize(swatch.size());
-}
-
 // --- Form ---
 
 QWidget* Lightning::CreateParamsWidget()
@@ -166,27 +121,19 @@ QWidget* Lightning::CreateParamsWidget()
     m_form = Form();
     buildForm(panel);
     for (int i = 0; i < kRowCount; ++i) {
-        m_form.rows[i].get()->setRange(kRows[i].minimum, kRows[i].maximum, -1);
-        connect(m_form.rows[i].widget, SIGNAL(finalizedValue(int)), this, SLOT(OnFinalizedRow(int)));
+        m_form.rows[i]->setRange(kRows[i].minimum, kRows[i].maximum);
+        connect(m_form.rows[i], &GUI::Param::finalizedValue, this, kRows[i].slot);
     }
     m_form.randomSeed->setRange(0, 9999);
     fillLineSetCombo();
-    connect(m_form.color, SIGNAL(valueChanged(int)), this, SLOT(OnColorChanged(int)));
+    connect(m_form.color, &GUI::colorButton::valueChanged, this, &Lightning::OnColorChanged);
     connect(m_form.strikeType, &QCheckBox::toggled, this, &Lightning::OnStrikeTypeChanged);
     connect(m_form.glowType, &QCheckBox::toggled, this, &Lightning::OnGlowTypeChanged);
-    connect(m_form.glowColor, SIGNAL(valueChanged(int)), this, SLOT(OnGlowColorChanged(int)));
+    connect(m_form.glowColor, &GUI::colorButton::valueChanged, this, &Lightning::OnGlowColorChanged);
     connect(m_form.randomSeed, QOverload<int>::of(&QSpinBox::valueChanged), this, &Lightning::OnRandomSeedChanged);
     connect(m_form.random, &QPushButton::clicked, this, &Lightning::OnBtnRandomClicked);
     retranslateForm();
     return panel;
-}
-
-void Lightning::OnFinalizedRow(int value)
-{
-    QObject* from = sender();
-    for (int i = 0; i < kRowCount; ++i)
-        if (from && m_form.rows[i].widget == from)
-            (this->*kRows[i].slot)(value);
 }
 
 void Lightning::buildForm(QWidget* panel)
@@ -195,15 +142,11 @@ void Lightning::buildForm(QWidget* panel)
     panel->resize(200, 295);
     panel->setMinimumSize(200, 0);
     QVBoxLayout* outer = boxLayout(panel, "vboxLayout", 2, QMargins(2, 2, 2, 2));
-    const ToolPaletteServices& services = ToolPaletteServices::current();
     auto makeRow = [&](int index, QWidget* parent, QVBoxLayout* layout) {
-        const RowSpec& spec = kRows[index];
-        Row& row = m_form.rows[index];
-        BrushParamRow* made = services.makeParamRow ? services.makeParamRow(parent) : new PlainParamRow(parent);
-        row.row = made;
-        row.widget = made->widget();
-        row.widget->setObjectName(QLatin1String(spec.object));
-        layout->addWidget(row.widget);
+        auto* row = new GUI::Param(parent);
+        row->setObjectName(QLatin1String(kRows[index].object));
+        m_form.rows[index] = row;
+        layout->addWidget(row);
     };
     auto group = [&](const char* name, bool flat, const char* layoutName) {
         auto* box = new QGroupBox(panel);
@@ -215,7 +158,7 @@ void Lightning::buildForm(QWidget* panel)
     // A group's colour line (label, spacer, colour button) and its Blending box.
     auto colourLine = [&](std::pair<QGroupBox*, QVBoxLayout*> in, const char* frameName, const char* layoutName,
                           const char* labelName, QPointer<QLabel>& label, const char* buttonName, bool alpha,
-                          QPointer<QWidget>& button, const char* checkName) {
+                          QPointer<GUI::colorButton>& button, const char* checkName) {
         auto* frame = new QFrame(in.first);
         frame->setObjectName(QLatin1String(frameName));
         QHBoxLayout* h = rowLayout(frame, layoutName, 2, QMargins(0, 0, 0, 0));
@@ -300,9 +243,12 @@ void Lightning::fillLineSetCombo()
 
 void Lightning::retranslateForm()
 {
-    for (int i = 0; i < kRowCount; ++i)
-        if (BrushParamRow* r = m_form.rows[i].get())
-            r->setTexts(trForm(kRows[i].caption), trForm(kRows[i].tip));
+    for (int i = 0; i < kRowCount; ++i) {
+        if (GUI::Param* row = m_form.rows[i]) {
+            row->setText(trForm(kRows[i].caption));
+            row->setStatusTip(trForm(kRows[i].tip));
+        }
+    }
     if (auto* box = qobject_cast<QGroupBox*>(m_form.grpStrike.data()))
         box->setTitle(trForm("Strike option"));
     if (auto* box = qobject_cast<QGroupBox*>(m_form.grpBranch.data()))
@@ -361,11 +307,11 @@ void Lightning::Retranslate()
     TrunkToolFilter::Retranslate();
 }
 
-BrushParamRow* Lightning::paramRow(const char* objectName) const
+GUI::Param* Lightning::paramRow(const char* objectName) const
 {
     for (int i = 0; i < kRowCount; ++i)
         if (qstrcmp(kRows[i].object, objectName) == 0)
-            return m_form.rows[i].get();
+            return m_form.rows[i].data();
     return nullptr;
 }
 
@@ -377,8 +323,7 @@ void Lightning::ParamsToWidgets()
                                    m_current.BrCurvature, m_current.Attenuation, m_current.Halo,
                                    m_current.Sigma};
     for (int i = 0; i < kRowCount; ++i)
-        if (BrushParamRow* r = m_form.rows[i].get())
-            silently(m_form.rows[i].widget.data(), [&](QWidget*) { r->setValue(values[i]); });
+        silently(m_form.rows[i].data(), [&](GUI::Param* row) { row->setValue(values[i]); });
     showColour(m_form.color, m_current.Color);
     showColour(m_form.glowColor, m_current.GlowColor);
     silently(m_form.strikeType.data(), [&](QCheckBox* b) { b->setChecked(!m_current.StrikeType); });

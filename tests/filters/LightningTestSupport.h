@@ -20,23 +20,18 @@ namespace LightningTest {
 
 using Zelto::Document::Filters::Lightning;
 
-// The window's table for the lightning's id, built from the effect's own.
+// The program's answer for the lightning's parameter table.
 inline const Zelto::Window::ParamTable* lightningTable(int effectId)
 {
-    static const Zelto::Window::ParamTable table = [] {
-        Zelto::Window::ParamTable t;
-        for (const Lightning::ParamInfo& row : Lightning::paramTable())
-            t.append({row.name, row.key, row.type});
-        return t;
-    }();
-    return effectId == 3 ? &table : nullptr;
+    return effectId == Lightning::kEffectId ? Lightning::paramTable() : nullptr;
 }
 
+// The window's preset-list reader on a lightning presets file.
 inline bool readPresetList(QIODevice* device, QList<Zelto::ParamSet>& presets)
 {
     Zelto::Window::PresetListReader reader;
     int effectId = -1;
-    return reader.read(device, presets, effectId) && effectId == 3;
+    return reader.read(device, presets, effectId) && effectId == Lightning::kEffectId;
 }
 
 // What the program does at start for the lightning, undone at the end.
@@ -46,11 +41,9 @@ struct Wiring
     {
         Zelto::Resources::registerBundles();
         Zelto::Window::setParamTableProvider(&lightningTable);
-        Lightning::setPresetFileReader(&readPresetList);
     }
     ~Wiring()
     {
-        Lightning::setPresetFileReader(nullptr);
         Zelto::Window::setParamTableProvider(nullptr);
         Zelto::Resources::unregisterBundles();
     }

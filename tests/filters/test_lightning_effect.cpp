@@ -7,6 +7,7 @@
 #include "LightningTestSupport.h"
 
 #include "document/DocumentData.h"
+#include "gui/Param.h"
 #include "kernel/SettingsGroup.h"
 
 #include <QAbstractButton>
@@ -97,18 +98,18 @@ protected:
 
 TEST(LightningTable, TwelveRowsWithTheirScriptKeysAndTypes)
 {
-    const std::vector<Lightning::ParamInfo>& t = Lightning::paramTable();
+    const Window::ParamTable& t = *Lightning::paramTable();
     const char* names[] = {"Size",        "Branching", "Sigma",      "Halo",     "Curvature", "BrCurvature",
                            "Attenuation", "Color",     "StrikeType", "GlowType", "GlowColor", "RandomSeed"};
     const char* keys = "123456789ABC";
-    ASSERT_EQ(t.size(), 12u);
+    ASSERT_EQ(t.size(), 12);
     for (int i = 0; i < 12; ++i) {
         EXPECT_STREQ(t[i].name, names[i]);
         EXPECT_EQ(Window::keyToText(t[i].key), QStringLiteral("aLi") + QLatin1Char(keys[i]));
         EXPECT_EQ(t[i].type, i == 8 || i == 9 ? 3 : 1) << names[i];
     }
     EXPECT_EQ(t[0].key, 0x614C6931u);
-    EXPECT_EQ(&t, &Lightning::paramTable()) << "built once";
+    EXPECT_EQ(&t, Lightning::paramTable()) << "built once";
 }
 
 TEST_F(LightningTest, SettingsDefaultsValidationAndRoundTrip)
@@ -250,8 +251,8 @@ TEST_F(LightningTest, UserPresetsRoundTripThroughTheSettings)
     ASSERT_EQ(user.size(), 2);
     EXPECT_EQ(user[0].name(), QStringLiteral("Mine"));
     EXPECT_EQ(user[0].version, QStringLiteral("1.1"));
-    EXPECT_EQ(user[1].getInt(Lightning::paramTable()[0].key, 0), 44);
-    EXPECT_EQ(user[0].getUInt(Lightning::paramTable()[10].key, 0), 0xFF00FF00u);
+    EXPECT_EQ(user[1].getInt((*Lightning::paramTable())[0].key, 0), 44);
+    EXPECT_EQ(user[0].getUInt((*Lightning::paramTable())[10].key, 0), 0xFF00FF00u);
 
     // Saved as leaving the effect saves them, they come back as user rows.
     ToolFilter::SavePresetsToSettings(group(), user);
@@ -265,7 +266,7 @@ TEST_F(LightningTest, UserPresetsRoundTripThroughTheSettings)
     // Replacing the user rows: one record left, read over the defaults.
     Preset only;
     only.setName(QStringLiteral("Only"));
-    only.setInt(Lightning::paramTable()[1].key, 77);
+    only.setInt((*Lightning::paramTable())[1].key, 77);
     filter->SetUserPresets(QList<Preset>{only});
     ASSERT_EQ(presets.count(), 11);
     EXPECT_EQ(presets.itemText(10), QStringLiteral("Only"));
@@ -278,8 +279,8 @@ TEST_F(LightningTest, UserPresetsRoundTripThroughTheSettings)
     // a run the parameters compare equal to the last run's.
     Preset wild;
     wild.setName(QStringLiteral("Wild"));
-    wild.setInt(Lightning::paramTable()[2].key, 500);
-    wild.setInt(Lightning::paramTable()[11].key, -7);
+    wild.setInt((*Lightning::paramTable())[2].key, 500);
+    wild.setInt((*Lightning::paramTable())[11].key, -7);
     filter->SetUserPresets(QList<Preset>{only, wild});
     EXPECT_EQ(filter->presetList()[11].Sigma, 40);
     EXPECT_EQ(filter->presetList()[11].RandomSeed, 0);

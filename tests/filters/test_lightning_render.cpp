@@ -8,6 +8,7 @@
 #include "filters/StrokesFile.h"
 
 #include "datastorage/PixelFormat.h"
+#include "datastorage/SimdLevel.h"
 
 #include <QFile>
 #include <QPainter>
@@ -85,9 +86,33 @@ Rect changedBox(const PixelPlane& a, const PixelPlane& b)
 
 } // namespace
 
+// The largest difference of two pictures' 8-bit values, over every channel.
+int maxDifference(const PixelPlane& a, const PixelPlane& b)
+{
+    const QImage ia = toImage(a), ib = toImage(b);
+    int most = 0;
+    for (int y = 0; y < ia.height(); ++y)
+        for (int x = 0; x < ia.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                most = std::max(most, std::abs(int((ia.pixel(x, y) >> shift) & 0xFF) - int((ib.pixel(x, y) >> shift) & 0xFF)));
+    return most;
+}
+
+// Pictures are pinned on the plain kernels: the vector forms of the 8-bit
+// blend kernels round differently and depend on the processor.
 class LightningRenderTest : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        setCpuSimdLevelOverride(0);
+        setCpuHasAvx512Override(0);
+    }
+    void TearDown() override
+    {
+        setCpuSimdLevelOverride(-1);
+        setCpuHasAvx512Override(-1);
+    }
     Wiring wiring;
     Renderer renderer;
 };
@@ -119,6 +144,12 @@ TEST_F(LightningRenderTest, SyntheticImageAtEveryDepthMatchesItsGolden)
         EXPECT_EQ(renderer.effect.lastRunParams().Size, 60) << "a finished render keeps the record valid";
         saveArtifact(toImage(first), c.artifact);
         EXPECT_EQ(planeChecksum(first), c.golden) << std::hex << planeChecksum(first);
+        // The processor's vector kernels agree within one 8-bit step.
+        setCpuSimdLevelOverride(-1);
+        setCpuHasAvx512Override(-1);
+        EXPECT_LE(maxDifference(renderer.render(*source, p), first), 1);
+        setCpuSimdLevelOverride(0);
+        setCpuHasAvx512Override(0);
     }
 }
 
@@ -140,7 +171,7 @@ TEST_F(LightningRenderTest, BuiltInSetOnTheSampleImageMatchesItsGolden)
     faint.StrikeType = false;
     const PixelPlane bolts = renderer.render(*source, faint);
     saveArtifact(toImage(bolts), "lightning_sample_set05_faint_glow.png");
-    EXPECT_EQ(planeChecksum(bolts), 0x5f58bc830eb14c6dull) << std::hex << planeChecksum(bolts);
+    EXPECT_EQ(planeChecksum(bolts), 0x46976ae4d490ea9bull) << std::hex << planeChecksum(bolts);
     // Set 05 starts at 0.398 of the width: the left part keeps its pixels.
     const int h = sample.height(), w = sample.width();
     EXPECT_GT(changedBox(result, *source).left, w / 5);
