@@ -441,6 +441,10 @@ TEST_F(AuroraEffectTest, ToolsAreTitledForTheAurora)
     EXPECT_EQ(filter->directionAction()->text(), QStringLiteral("Aurora direction"));
     EXPECT_EQ(filter->eraserAction()->text(), QStringLiteral("Aurora eraser"));
     EXPECT_EQ(filter->row("vLen")->label()->text(), QStringLiteral("Len"));
+
+    panel->resize(240, 420);
+    panel->show();
+    AuroraTest::saveArtifact(panel->grab().toImage(), QStringLiteral("aurora_panel.png"));
 }
 
 TEST_F(AuroraEffectTest, AFullRunWritesTheCurtainsIntoTheLayerAndNothingElse)
