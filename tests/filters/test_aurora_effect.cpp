@@ -141,9 +141,14 @@ TEST(AuroraTable, FifteenRowsWithTheirScriptKeysAndTypes)
         EXPECT_EQ((*table)[i].type, want[i].type) << want[i].name;
     }
     EXPECT_EQ(Window::effectIdByName(QStringLiteral("Zelto::Document::Filters::Aurora")), Aurora::kEffectId);
-    RefPtr<ToolFilter> made(Aurora::create(1));
+    // As the program registers it for the effect window.
+    Window::registerEffectClass<Aurora>(Aurora::kEffectId);
+    ASSERT_TRUE(Window::effectFactory(Aurora::kEffectId));
+    RefPtr<ToolFilter> made(Window::effectFactory(Aurora::kEffectId)(1));
+    Window::setEffectFactory(Aurora::kEffectId, nullptr);
     EXPECT_STREQ(made->metaObject()->className(), "Zelto::Document::Filters::Aurora");
     EXPECT_EQ(made->filterSettingsGroup(), QStringLiteral("Filters/Aurora"));
+    EXPECT_EQ(made->layerId(), 1u);
 }
 
 TEST_F(AuroraEffectTest, SettingsLoadDefaultsValidateAndRoundTrip)
