@@ -283,7 +283,6 @@ void Lightning::FillBuiltInPresets()
     QComboBox* combo = host() ? host()->comboPresets : nullptr;
     if (!combo)
         return;
-    const QSignalBlocker blocker(combo);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setDuplicatesEnabled(true);
     combo->clear();
@@ -355,7 +354,6 @@ void Lightning::selectMatchingPreset()
     }
     for (std::size_t i = 0; i < m_presets.size() && int(i) < combo->count(); ++i) {
         if (m_presets[i] == record) {
-            const QSignalBlocker blocker(combo);
             combo->setCurrentIndex(int(i));
             acceptPresetRow(int(i));
             return;

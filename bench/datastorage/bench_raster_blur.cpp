@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <ctime>
 #include <vector>
 
 #include "datastorage/DataChannel.h"
@@ -12,6 +13,13 @@
 using namespace Zelto::DataStorage;
 
 namespace {
+
+double processSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
+}
 
 template <class T>
 DataChannel noiseChannel(int size, std::int32_t type, float scale)
@@ -62,11 +70,17 @@ void BM_BlurInRectThreads(benchmark::State& state)
     setBlurThreadLimit(threads);
     DataChannel dst(8192, 8192, ElemU8);
     blurChannelInRect(src, dst, {8.0f, 8.0f}, dst.rect(), dst.rect(), nullptr, true);
+    // Processor time of all threads: on a machine that other work keeps
+    // busy the wall-clock speed-up says little, but the total against the
+    // one-thread figure shows what the spreading itself costs.
+    const double cpu0 = processSeconds();
     for (auto _ : state)
         blurChannelInRect(src, dst, {8.0f, 8.0f}, dst.rect(), dst.rect(), nullptr, true);
+    const double cpu = processSeconds() - cpu0;
     setBlurThreadLimit(0);
     state.SetItemsProcessed(state.iterations() * 8192 * 8192);
     state.counters["threads"] = threads;
+    state.counters["all_threads_cpu_ms"] = 1e3 * cpu / double(state.iterations());
 }
 BENCHMARK(BM_BlurInRectThreads)
     ->Arg(1)

@@ -69,7 +69,9 @@ void BM_LightningDrawAndGlow(benchmark::State& state)
 BENCHMARK(BM_LightningDrawAndGlow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The effect's render as the job flow calls it, with the default preset's
-// values and built-in set 05 (534 lines) mapped onto the image.
+// values and built-in set 05 (534 lines) mapped onto the image, rendered
+// again and again on one effect as after parameter changes (the first
+// render, which allocates and clears the buffers whole, runs before timing).
 void BM_LightningFullRun(benchmark::State& state)
 {
     Zelto::Resources::registerBundles();
@@ -92,16 +94,16 @@ void BM_LightningFullRun(benchmark::State& state)
     }
     PixelPlane result(0x201Cu, ElemU8, QSize(kWidth, kHeight));
     std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    auto render = [&] {
+        effect.lastRunParamsForWrite() = params;
+        effect.Render(source, DataChannel(), result);
+    };
+    render();
     runInTurns(
-        state, 1,
-        [&] { std::memcpy(dst.data(), src.data(), src.size()); },
-        [&] {
-            effect.lastRunParamsForWrite() = params;
-            effect.Render(source, DataChannel(), result);
-        },
-        "memcpy", "lightning", "lightning_per_memcpy");
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); }, render, "memcpy", "lightning",
+        "lightning_per_memcpy");
 }
-BENCHMARK(BM_LightningFullRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_LightningFullRun)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void BM_FloatBlurFullImage(benchmark::State& state)
 {

@@ -328,32 +328,42 @@ private:
     float* m_pool = nullptr;
 };
 
-// Tile access of an axis pass's input.
+// Tile access of an axis pass's input. A worker walks tile columns, each
+// tile of a column in another block of slots: one block reader per tile
+// row keeps its block from column to column, so the channel's lock is
+// taken once a block rather than for every tile by every worker.
 template <class T>
 class ChannelReader
 {
 public:
     using Element = T;
-    explicit ChannelReader(const DataChannel& c) : m_channel(c), m_acc(&c) {}
-    int tilesX() const { return int(m_channel.tilesX()); }
-    bool uniform(int n, float& v) const
+    explicit ChannelReader(const DataChannel& c)
+        : m_channel(c), m_rows(std::size_t(c.tilesY()))
     {
-        if (!m_channel.isTileUniform(n))
+        for (DataChannel::BlockReader& r : m_rows)
+            r.reset(&c);
+    }
+    int tilesX() const { return int(m_channel.tilesX()); }
+    bool uniform(int n, float& v)
+    {
+        DataChannel::BlockReader& r = reader(n);
+        if (!r.isUniform() || !r.data())
             return false;
-        T raw;
-        m_channel.tileValue(n, &raw);
-        v = elementToFloat(raw);
+        v = elementToFloat(*static_cast<const T*>(r.data()));
         return true;
     }
-    const T* open(int tx, int ty)
-    {
-        m_acc.switchToXY(tx, ty);
-        return m_acc.ptr<T>();
-    }
+    const T* open(int tx, int ty) { return static_cast<const T*>(reader(ty * tilesX() + tx).data()); }
 
 private:
+    DataChannel::BlockReader& reader(int n)
+    {
+        DataChannel::BlockReader& r = m_rows[std::size_t(n / tilesX())];
+        r.switchTo(n);
+        return r;
+    }
+
     const DataChannel& m_channel;
-    DataChannel::TileReadOnly m_acc;
+    std::vector<DataChannel::BlockReader> m_rows;
 };
 
 class StoreReader
@@ -593,47 +603,52 @@ void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
     copyColumn(in, st, ps, tc);
 }
 
-// Writes tile column tc of the last pass's transposed result (buffer B) into
-// the output, computed bands as samples, reach bands as uniform values.
-// vectorBytes: the processor has SSE (asked once per axis pass).
+// Writes band k of tile column tc of the last pass's transposed result (row
+// c of the band at b + c * stride) into the output: a computed band as
+// samples, a reach band as its uniform value. vectorBytes: the processor
+// has SSE (asked once per axis pass).
+template <class Writer>
+void writeBand(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, int k, const float* b, int stride,
+               bool vectorBytes)
+{
+    using Out = typename Writer::Element;
+    const int otr = tc - ps.offset.x() / 64; // output tile row
+    const int otc = ps.tiles.top + k - ps.offset.y() / 64;
+    if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
+        return;
+    const Rect q(64 * otc, 64 * otr, 64 * otc + 64, 64 * otr + 64);
+    const Rect w = q.intersected(ps.writeRect);
+    if (w.isEmpty())
+        return;
+    const int tileNum = otr * out.tilesX() + otc;
+    if (st.reach[std::size_t(k)]) {
+        out.fillUniform(tileNum, q, w,
+                        floatToElement<Out>(clampUniform<Out>(st.uniformValues[std::size_t(k)], ps.clamp),
+                                            ps.clamp));
+        return;
+    }
+    Out* tile = out.open(tileNum, w == q);
+    if (!tile)
+        return;
+    for (int y = w.top; y < w.bottom; ++y) {
+        const float* s = b + std::ptrdiff_t(y - q.top) * stride + (w.left - q.left);
+        Out* d = tile + (y & 63) * 64 + (w.left & 63);
+        int x = 0;
+        if constexpr (std::is_same<Out, std::uint8_t>::value)
+            if (vectorBytes)
+                x = roundToBytesSse(s, d, w.width());
+        for (; x < w.width(); ++x)
+            d[x] = floatToElement<Out>(s[x], ps.clamp);
+    }
+    out.close();
+}
+
+// All bands of the column from buffer B.
 template <class Writer>
 void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, bool vectorBytes)
 {
-    using Out = typename Writer::Element;
-    const int count = ps.tiles.height();
-    const int otr = tc - ps.offset.x() / 64; // output tile row
-    const float* b = st.bufferB.data();
-    for (int k = 0; k < count; ++k) {
-        const int otc = ps.tiles.top + k - ps.offset.y() / 64;
-        if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
-            continue;
-        const Rect q(64 * otc, 64 * otr, 64 * otc + 64, 64 * otr + 64);
-        const Rect w = q.intersected(ps.writeRect);
-        if (w.isEmpty())
-            continue;
-        const int tileNum = otr * out.tilesX() + otc;
-        if (st.reach[std::size_t(k)]) {
-            out.fillUniform(tileNum, q, w,
-                            floatToElement<Out>(
-                                clampUniform<Out>(st.uniformValues[std::size_t(k)], ps.clamp),
-                                ps.clamp));
-            continue;
-        }
-        Out* tile = out.open(tileNum, w == q);
-        if (!tile)
-            continue;
-        for (int y = w.top; y < w.bottom; ++y) {
-            const float* s = b + std::ptrdiff_t(y - q.top) * ps.stride + 64 * k + (w.left - q.left);
-            Out* d = tile + (y & 63) * 64 + (w.left & 63);
-            int x = 0;
-            if constexpr (std::is_same<Out, std::uint8_t>::value)
-                if (vectorBytes)
-                    x = roundToBytesSse(s, d, w.width());
-            for (; x < w.width(); ++x)
-                d[x] = floatToElement<Out>(s[x], ps.clamp);
-        }
-        out.close();
-    }
+    for (int k = 0; k < ps.tiles.height(); ++k)
+        writeBand(out, st, ps, tc, k, st.bufferB.data() + 64 * k, ps.stride, vectorBytes);
 }
 
 // All passes of tile column tc in the fused sweep: rows of the float tile
@@ -688,17 +703,25 @@ int fusedColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int
             for (int k = 0; k < bands; ++k)
                 st.dstBands[std::size_t(k)] = out.openWhole(outputTile(k));
     }
-    if (!directOut)
-        for (int k = 0; k < bands; ++k)
-            st.dstBands[std::size_t(k)] = st.bufferB.data() + 64 * k;
+    // Channel outputs: each band goes through a 64 x 64 staging block into
+    // its tile as soon as the sweep has finished it. A cancel must find the
+    // column's tiles either all written or all untouched, so with a
+    // progress object (the only way to cancel) the column waits in buffer B.
+    const bool staged = !directOut && !ps.progress;
+    float* staging = st.bufferB.data();
+    for (int k = 0; k < bands && !directOut; ++k)
+        st.dstBands[std::size_t(k)] = staged ? staging : st.bufferB.data() + 64 * k;
     FusedColumn column;
     column.srcBands = st.srcBands.data();
     column.dstBands = st.dstBands.data();
-    column.dstStride = directOut ? 64 : ps.stride;
+    column.dstStride = directOut || staged ? 64 : ps.stride;
+    column.stream = directOut;
     column.length = length;
     column.width = width;
     bool stopped = false;
-    auto bandDone = [&](int) {
+    auto bandDone = [&](int k) {
+        if (staged)
+            writeBand(out, st, ps, tc, k, staging, 64, ps.sse);
         for (int p = 0; p < ps.axis.passes && ps.progress; ++p)
             ps.progress->step();
         stopped = ps.pollCancel();
@@ -712,7 +735,7 @@ int fusedColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int
         if constexpr (std::is_same<Writer, StoreWriter>::value)
             for (int k = 0; k < bands; ++k)
                 out.close(outputTile(k));
-    } else {
+    } else if (!staged) {
         writeColumn(out, st, ps, tc, ps.sse);
     }
     return 1;
@@ -768,12 +791,77 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
     return true;
 }
 
+// Work states kept between calls: fresh buffers cost a page fault and a
+// page clearing for every page the workers touch, and on many threads at
+// once the faults serialise in the kernel. Up to one state per pool thread
+// and the caller is kept, within kKeptBytes (all workers of an 8192 x 8192
+// blur on eight threads).
+class StateCache
+{
+public:
+    static constexpr std::size_t kKeptBytes = std::size_t(64) << 20;
+
+    static std::unique_ptr<BlurState> take(BlurSize clipSize, const Rect& tileRect)
+    {
+        std::unique_ptr<BlurState> s;
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            auto& kept = states();
+            if (!kept.empty()) {
+                s = std::move(kept.back());
+                kept.pop_back();
+            }
+        }
+        if (!s)
+            s = std::make_unique<BlurState>();
+        blurSetup(*s, clipSize, tileRect);
+        return s;
+    }
+
+    static void give(std::unique_ptr<BlurState> s)
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        auto& kept = states();
+        std::size_t bytes = bytesOf(*s);
+        for (const auto& k : kept)
+            bytes += bytesOf(*k);
+        if (kept.size() <= JobsPool::maxThreads && bytes <= kKeptBytes)
+            kept.push_back(std::move(s));
+    }
+
+private:
+    static std::size_t bytesOf(const BlurState& s)
+    {
+        return sizeof(float) * (s.bufferA.size() + s.bufferB.size() + s.runningSum.size());
+    }
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::unique_ptr<BlurState>>& states()
+    {
+        static std::vector<std::unique_ptr<BlurState>> kept;
+        return kept;
+    }
+};
+
 // Work states shared out to the workers of a call and reused by both axis
-// passes, so their buffers are allocated once per worker.
+// passes, so their buffers are allocated once per worker; those not given
+// by the caller come from the state cache and go back to it.
 class BlurStatePool
 {
 public:
-    explicit BlurStatePool(BlurState& first) : m_template(first) { m_free.push_back(&first); }
+    explicit BlurStatePool(BlurState& first) : m_clipSize(first.clipSize), m_tileRect(first.tileRect)
+    {
+        m_free.push_back(&first);
+    }
+    BlurStatePool(BlurSize clipSize, const Rect& tileRect) : m_clipSize(clipSize), m_tileRect(tileRect) {}
+    ~BlurStatePool()
+    {
+        for (auto& s : m_owned)
+            StateCache::give(std::move(s));
+    }
     BlurState* acquire()
     {
         {
@@ -784,8 +872,7 @@ public:
                 return s;
             }
         }
-        auto fresh = std::make_unique<BlurState>();
-        blurSetup(*fresh, m_template.clipSize, m_template.tileRect);
+        auto fresh = StateCache::take(m_clipSize, m_tileRect);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_owned.push_back(std::move(fresh));
         return m_owned.back().get();
@@ -797,7 +884,8 @@ public:
     }
 
 private:
-    BlurState& m_template;
+    BlurSize m_clipSize;
+    Rect m_tileRect;
     std::mutex m_mutex;
     std::vector<BlurState*> m_free;
     std::vector<std::unique_ptr<BlurState>> m_owned;
@@ -947,8 +1035,6 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
     const Rect area(std::max(64 * tiles.left, clip.left), std::max(64 * tiles.top, clip.top),
                     std::min(64 * tiles.right, clip.right), std::min(64 * tiles.bottom, clip.bottom));
     FloatTileStore temp(area.height(), area.width());
-    BlurState state;
-    blurSetup(state, BlurSize{clip.width(), clip.height()}, tiles);
 
     ProgressStage stage(progress);
     if (progress) {
@@ -957,7 +1043,7 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
         progress->nextStep(0.5);
     }
     // The temporary channel's origin is the area's top-left corner.
-    BlurStatePool states(state);
+    BlurStatePool states(BlurSize{clip.width(), clip.height()}, tiles);
     if (!axisPass<ChannelReader<T>, StoreWriter>(src, temp, p.y, states, r, temp.rect(), clip,
                                                  QPoint(area.left, area.top), progress, false))
         return;

@@ -251,12 +251,15 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
 namespace {
 // Source row offsets (in floats) of the band's rows: long box in and out,
 // short box in and out.
+//
+// Row i's short-box rows are the long-box rows of its neighbours: row i + r
+// - 1 is the entering row of i - 1, row i - r the leaving row of i + 1, and
+// the clamping keeps that. So two runs of count + 1 rows serve: in[k] for
+// rows i0 - 1 + k + r, out[k] for rows i0 + k - r - 1 (both clamped).
 struct BandRows
 {
-    const float* a[64];
-    const float* b[64];
-    const float* a2[64];
-    const float* b2[64];
+    const float* in[65];
+    const float* out[65];
     BandRows(const float* src, int i0, int count, int r, int length, int stride)
         : BandRows(i0, count, r, length, [src, stride](int row) { return src + std::ptrdiff_t(row) * stride; })
     {
@@ -265,14 +268,16 @@ struct BandRows
     template <class RowAt>
     BandRows(int i0, int count, int r, int length, RowAt rowAt)
     {
-        for (int k = 0; k < count; ++k) {
-            const PassRows rows(i0 + k, r, length);
-            a[k] = rowAt(rows.a);
-            b[k] = rowAt(rows.b);
-            a2[k] = rowAt(rows.a2);
-            b2[k] = rowAt(rows.b2);
+        const int last = length - 1;
+        for (int k = 0; k <= count; ++k) {
+            in[k] = rowAt(std::min(std::max(i0 - 1 + k + r, 0), last));
+            out[k] = rowAt(std::min(std::max(i0 + k - r - 1, 0), last));
         }
     }
+    const float* a(int k) const { return in[k + 1]; }
+    const float* a2(int k) const { return in[k]; }
+    const float* b(int k) const { return out[k]; }
+    const float* b2(int k) const { return out[k + 1]; }
 };
 
 // Eight and four columns per vector. The buffers are only 16-byte aligned:
@@ -328,10 +333,10 @@ __attribute__((target("avx2"))) inline void passLanes(float* dst, std::ptrdiff_t
     for (int j = 0; j < NV; ++j)
         s[j] = L::load(runningSum + c + n * j);
     for (int k = 0; k < count; ++k) {
-        const float* pa = rows.a[k] + c;
-        const float* pb = rows.b[k] + c;
-        const float* pa2 = rows.a2[k] + c;
-        const float* pb2 = rows.b2[k] + c;
+        const float* pa = rows.a(k) + c;
+        const float* pb = rows.b(k) + c;
+        const float* pa2 = rows.a2(k) + c;
+        const float* pb2 = rows.b2(k) + c;
         float* out = dst + std::ptrdiff_t(k) * dstStride + c;
         for (int j = 0; j < NV; ++j) {
             s[j] = L::mulAdd(L::load(pa + n * j), L::load(pb + n * j), ow, s[j]);
@@ -372,6 +377,7 @@ __attribute__((target("avx2"))) void passBand(float* dst, std::ptrdiff_t dstStri
 
 // Rows r .. r + 7, columns c .. c + 7 of a 64-wide block, stored transposed
 // at dst row c, column g.
+template <bool Stream = false>
 __attribute__((target("avx2"))) inline void store8x8(float* dst, std::ptrdiff_t dstStride, const float* block,
                                                      int r, int c, int g)
 {
@@ -391,8 +397,25 @@ __attribute__((target("avx2"))) inline void store8x8(float* dst, std::ptrdiff_t 
                          _mm256_permute2f128_ps(u0, u4, 0x31), _mm256_permute2f128_ps(u1, u5, 0x31),
                          _mm256_permute2f128_ps(u2, u6, 0x31), _mm256_permute2f128_ps(u3, u7, 0x31)};
     float* out = dst + std::ptrdiff_t(c) * dstStride + g;
-    for (int q = 0; q < 8; ++q)
-        _mm256_storeu_ps(out + q * dstStride, o[q]);
+    for (int q = 0; q < 8; ++q) {
+        if (Stream)
+            _mm256_stream_ps(out + q * dstStride, o[q]);
+        else
+            _mm256_storeu_ps(out + q * dstStride, o[q]);
+    }
+}
+
+// Sixteen rows by w4 (a multiple of 8) columns of a 64-wide block, stored
+// transposed from dst column g (a multiple of 16, rows 64-byte aligned)
+// past the caches: each destination row gets one whole cache line, its two
+// halves written one after the other so the line leaves complete.
+__attribute__((target("avx2"))) void streamBlockTransposed(float* dst, std::ptrdiff_t dstStride,
+                                                           const float* block, int w4, int g)
+{
+    for (int c = 0; c < w4; c += 8) {
+        store8x8<true>(dst, dstStride, block, 0, c, g);
+        store8x8<true>(dst, dstStride, block, 8, c, g + 8);
+    }
 }
 
 // `count` rows (a multiple of 4) by w4 columns of a 64-wide block, stored
@@ -496,6 +519,16 @@ __attribute__((target("avx2"))) bool boxBlurColumnFusedAvx2(const FusedColumn& c
             else
                 boxBlurStartSumAt(ringRow(0), sums + 64, axis, 0, length, width);
         }
+        if (p == 0) {
+            // The source rows come from memory far away, and the hardware
+            // stops following them at page and tile ends: ask for the rows
+            // entering two steps ahead.
+            const int from = std::min(i + 2 * kFusedChunk + r - 1, length - 1);
+            const int to = std::min(from + kFusedChunk, length);
+            for (int row = from; row < to; ++row)
+                for (int c = 0; c < w4; c += 16)
+                    _mm_prefetch(reinterpret_cast<const char*>(sourceRow(row) + c), _MM_HINT_T0);
+        }
         const BandRows rows = p == 0 ? BandRows(i, count, r, length, sourceRow) : BandRows(i, count, r, length, ringRow(0));
         passBand(rings[p] + std::ptrdiff_t(i & (ring - 1)) * 64, 64, sums + 64 * p, rows, count, w4, axis);
         done[p] = i + count;
@@ -518,11 +551,20 @@ __attribute__((target("avx2"))) bool boxBlurColumnFusedAvx2(const FusedColumn& c
             boxBlurStartSumAt(ringRow(1), sums + 128, axis, 0, length, width);
         const BandRows rows(i, count, r, length, ringRow(1));
         passBand(block, 64, sums + 128, rows, count, w4, axis);
-        storeBlockTransposed(column.dstBands[i >> 6], column.dstStride, block, count, w4, i & 63);
+        float* out = column.dstBands[i >> 6];
+        if (column.stream && count == kFusedChunk && (w4 & 7) == 0 && (reinterpret_cast<std::uintptr_t>(out) & 63) == 0 &&
+            (column.dstStride & 15) == 0)
+            streamBlockTransposed(out, column.dstStride, block, w4, i & 63);
+        else
+            storeBlockTransposed(out, column.dstStride, block, count, w4, i & 63);
         if (((i + kFusedChunk) & 63) == 0 || i + kFusedChunk >= length)
-            if (bandDone && !bandDone(i >> 6))
+            if (bandDone && !bandDone(i >> 6)) {
+                _mm_sfence();
                 return true;
+            }
     }
+    // Streamed stores are seen by other threads only after a fence.
+    _mm_sfence();
     return true;
 }
 #else

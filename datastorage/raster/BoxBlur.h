@@ -124,6 +124,7 @@ struct FusedColumn
     int dstStride = 64;
     int length = 0;
     int width = 0; // 1 .. 64
+    bool stream = false; // not read again soon: whole lines may bypass the caches
 };
 
 // The three passes of `axis` (which must have 3 passes) over one tile

@@ -377,9 +377,11 @@ __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, 
     }
 }
 
-// bicubicRowU8 on gathered rows.
-__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns& vc, const float* const rows[4],
-                                                             const float wy[4], std::uint8_t* out, int k)
+// The bicubic sums of group k (four lanes, or eight from group k on) from
+// gathered rows, in the order of the direct rows.
+__attribute__((target("sse2,ssse3"))) inline __m128 bicubicGathered4(const VectorColumns& vc,
+                                                                     const float* const rows[4], const float wy[4],
+                                                                     int k)
 {
     __m128 acc = _mm_setzero_ps();
     for (int r = 0; r < 4; ++r) {
@@ -389,7 +391,29 @@ __attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns
                 _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(rows[r] + j * TileDim + 4 * k), _mm_load_ps(vc.weight[j][k])), y),
                 acc);
     }
-    storeBytes(out + 4 * k, acc);
+    return acc;
+}
+
+__attribute__((target("avx2"))) inline __m256 bicubicGathered8(const VectorColumns& vc, const float* const rows[4],
+                                                               const float wy[4], int k)
+{
+    __m256 acc = _mm256_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        const __m256 y = _mm256_set1_ps(wy[r]);
+        for (int j = 0; j < 4; ++j)
+            acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k),
+                                                            _mm256_loadu_ps(vc.weight[j][k])),
+                                              y),
+                                acc);
+    }
+    return acc;
+}
+
+// bicubicRowU8 on gathered rows.
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns& vc, const float* const rows[4],
+                                                             const float wy[4], std::uint8_t* out, int k)
+{
+    storeBytes(out + 4 * k, bicubicGathered4(vc, rows, wy, k));
 }
 
 __attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
@@ -409,16 +433,7 @@ __attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumn
                 bicubicGatheredU8(vc, rows, wy, out, k);
             continue;
         }
-        __m256 acc = _mm256_setzero_ps();
-        for (int r = 0; r < 4; ++r) {
-            const __m256 y = _mm256_set1_ps(wy[r]);
-            for (int j = 0; j < 4; ++j)
-                acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k),
-                                                                _mm256_loadu_ps(vc.weight[j][k])),
-                                                  y),
-                                    acc);
-        }
-        storeBytes8(out + 4 * k, acc);
+        storeBytes8(out + 4 * k, bicubicGathered8(vc, rows, wy, k));
         ++k;
     }
 }
@@ -429,6 +444,28 @@ inline __m128 storeFloatLanes(__m128 v)
 {
     // Store<float>: below 0 gives 0 (-0 stays), above 1 and NaN give 1.
     return _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(v, _mm_set1_ps(1.0f)));
+}
+
+// The bilinear rule on four (eight) lanes: row weights 1 - g and g, column
+// weights 1 - f and f, taps p00 p01 (upper row) and p10 p11 (lower row).
+inline __m128 bilinearLanes(__m128 omg, __m128 gv, __m128 omf, __m128 f, __m128 p00, __m128 p01, __m128 p10,
+                            __m128 p11)
+{
+    const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
+    const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
+    __m128 v = _mm_add_ps(_mm_mul_ps(w00, p00), _mm_mul_ps(w01, p01));
+    v = _mm_add_ps(v, _mm_mul_ps(w10, p10));
+    return _mm_add_ps(v, _mm_mul_ps(w11, p11));
+}
+
+__attribute__((target("avx2"))) inline __m256 bilinearLanes(__m256 omg, __m256 gv, __m256 omf, __m256 f, __m256 p00,
+                                                            __m256 p01, __m256 p10, __m256 p11)
+{
+    const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
+    const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
+    __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, p00), _mm256_mul_ps(w01, p01));
+    v = _mm256_add_ps(v, _mm256_mul_ps(w10, p10));
+    return _mm256_add_ps(v, _mm256_mul_ps(w11, p11));
 }
 
 // Groups `from` onward.
@@ -448,11 +485,7 @@ void bilinearRowF32(const VectorColumns& vc, const float* u, const float* l, flo
         pairs(u, 4 * k, p00, p01);
         pairs(l, 4 * k, p10, p11);
         const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
-        const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
-        const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
-        __m128 v = _mm_add_ps(_mm_mul_ps(w00, p00), _mm_mul_ps(w01, p01));
-        v = _mm_add_ps(v, _mm_mul_ps(w10, p10));
-        v = _mm_add_ps(v, _mm_mul_ps(w11, p11));
+        const __m128 v = bilinearLanes(omg, gv, omf, f, p00, p01, p10, p11);
         _mm_storeu_ps(out + 4 * k, storeFloatLanes(v));
     }
 }
@@ -508,11 +541,7 @@ __attribute__((target("avx2"))) void bilinearRowF32Avx2(const VectorColumns& vc,
         const __m256 p10 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(2, 0, 2, 0));
         const __m256 p11 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(3, 1, 3, 1));
         const __m256 omf = _mm256_loadu_ps(vc.weight[0][k]), f = _mm256_loadu_ps(vc.weight[1][k]);
-        const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
-        const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
-        __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, p00), _mm256_mul_ps(w01, p01));
-        v = _mm256_add_ps(v, _mm256_mul_ps(w10, p10));
-        v = _mm256_add_ps(v, _mm256_mul_ps(w11, p11));
+        const __m256 v = bilinearLanes(omg, gv, omf, f, p00, p01, p10, p11);
         _mm256_storeu_ps(out + i, storeFloatLanes8(v));
     }
     if (k < vc.groups)
@@ -619,6 +648,26 @@ bool buildIntegerColumns(IntegerColumns& ic, int n, const int* c0, const float* 
     return true;
 }
 
+// What the integer rows of a tile column keep from tile row to tile row:
+// the groups, and where each group's window lies among the source tiles.
+struct IntegerColumnPlan
+{
+    Rect key;         // t.left, b.left, t.right, b.right it was made for
+    bool ok = false;  // the column's tiles take the integer rows
+    IntegerColumns ic;
+    int used0 = 0, used1 = 0; // source columns the windows start in
+    int lastColumn = 0;       // tile columns under them, less one
+    int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
+};
+
+// The same for a tile row: the block rows each destination row reads.
+struct IntegerRowPlan
+{
+    Rect key; // t.top, b.top, t.bottom, b.bottom
+    int rowOf[TileDim][2];
+    int firstRow = 0, lastRow = -1;
+};
+
 #ifdef ZELTO_RESAMPLE_X86
 // H of one block row for every group (8 per group, 16-bit) from the
 // group's 16-byte window of the row.
@@ -626,6 +675,28 @@ __attribute__((target("sse2,ssse3"))) void horizontalSumsU8(const IntegerColumns
                                                             const std::uint8_t* const* windows, std::int16_t* h)
 {
     for (int g = 0; g < ic.groups; ++g) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]));
+        const __m128i pairs = _mm_shuffle_epi8(w, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.shuffle[g])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 8 * g),
+                         _mm_maddubs_epi16(pairs, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.weight[g]))));
+    }
+}
+
+// The same two groups at a time.
+__attribute__((target("avx2"))) void horizontalSumsU8Avx2(const IntegerColumns& ic,
+                                                          const std::uint8_t* const* windows, std::int16_t* h)
+{
+    int g = 0;
+    for (; g + 1 < ic.groups; g += 2) {
+        const __m256i w = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g + 1])), 1);
+        const __m256i pairs =
+            _mm256_shuffle_epi8(w, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ic.shuffle[g])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 8 * g),
+                            _mm256_maddubs_epi16(pairs, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ic.weight[g]))));
+    }
+    if (g < ic.groups) {
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]));
         const __m128i pairs = _mm_shuffle_epi8(w, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.shuffle[g])));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 8 * g),
@@ -669,6 +740,82 @@ __attribute__((target("avx2"))) void verticalRowU8Avx2(const std::int16_t* hu, c
     }
     if (i < count)
         verticalRowU8(hu + i, hl + i, count - i, rowWeights, k, out + i);
+}
+
+// Float enlargements, as the 8-bit ones: the taps of every block row are
+// gathered once per tile (tap j of column i at j * TileDim + i), and the
+// rows read them back with the same arithmetic as bilinearRowF32 and
+// bicubicRowF32.
+void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        const int i = 4 * k;
+        if (tapCount == 2) {
+            __m128 a = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i]));
+            a = _mm_loadh_pi(a, reinterpret_cast<const __m64*>(row + vc.first[i + 1]));
+            __m128 b = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i + 2]));
+            b = _mm_loadh_pi(b, reinterpret_cast<const __m64*>(row + vc.first[i + 3]));
+            _mm_storeu_ps(out + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            _mm_storeu_ps(out + TileDim + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        } else {
+            __m128 t0 = _mm_loadu_ps(row + vc.first[i]), t1 = _mm_loadu_ps(row + vc.first[i + 1]);
+            __m128 t2 = _mm_loadu_ps(row + vc.first[i + 2]), t3 = _mm_loadu_ps(row + vc.first[i + 3]);
+            _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
+            _mm_storeu_ps(out + i, t0);
+            _mm_storeu_ps(out + TileDim + i, t1);
+            _mm_storeu_ps(out + 2 * TileDim + i, t2);
+            _mm_storeu_ps(out + 3 * TileDim + i, t3);
+        }
+    }
+}
+
+// bilinearRowF32 on gathered rows u and l, groups `from` onward.
+void bilinearGatheredRowF32(const VectorColumns& vc, const float* u, const float* l, float g, float* out, int from = 0)
+{
+    const __m128 gv = _mm_set1_ps(g), omg = _mm_set1_ps(1.0f - g);
+    for (int k = from; k < vc.groups; ++k) {
+        const int i = 4 * k;
+        const __m128 p00 = _mm_loadu_ps(u + i), p01 = _mm_loadu_ps(u + TileDim + i);
+        const __m128 p10 = _mm_loadu_ps(l + i), p11 = _mm_loadu_ps(l + TileDim + i);
+        const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
+        const __m128 v = bilinearLanes(omg, gv, omf, f, p00, p01, p10, p11);
+        _mm_storeu_ps(out + i, storeFloatLanes(v));
+    }
+}
+
+__attribute__((target("avx2"))) void bilinearGatheredRowF32Avx2(const VectorColumns& vc, const float* u,
+                                                                const float* l, float g, float* out)
+{
+    const __m256 gv = _mm256_set1_ps(g), omg = _mm256_set1_ps(1.0f - g);
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2) {
+        const int i = 4 * k;
+        const __m256 p00 = _mm256_loadu_ps(u + i), p01 = _mm256_loadu_ps(u + TileDim + i);
+        const __m256 p10 = _mm256_loadu_ps(l + i), p11 = _mm256_loadu_ps(l + TileDim + i);
+        const __m256 omf = _mm256_loadu_ps(vc.weight[0][k]), f = _mm256_loadu_ps(vc.weight[1][k]);
+        const __m256 v = bilinearLanes(omg, gv, omf, f, p00, p01, p10, p11);
+        _mm256_storeu_ps(out + i, storeFloatLanes8(v));
+    }
+    if (k < vc.groups)
+        bilinearGatheredRowF32(vc, u, l, g, out, k);
+}
+
+// bicubicRowF32 on gathered rows, groups `from` onward.
+void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out,
+                           int from = 0)
+{
+    for (int k = from; k < vc.groups; ++k)
+        _mm_storeu_ps(out + 4 * k, storeFloatLanes(bicubicGathered4(vc, rows, wy, k)));
+}
+
+__attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
+                                                               const float wy[4], float* out)
+{
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2)
+        _mm256_storeu_ps(out + 4 * k, storeFloatLanes8(bicubicGathered8(vc, rows, wy, k)));
+    if (k < vc.groups)
+        bicubicGatheredRowF32(vc, rows, wy, out, k);
 }
 #endif
 
@@ -727,6 +874,8 @@ struct Context
     std::vector<std::int16_t> sums; // their H rows
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
+    std::vector<IntegerColumnPlan> columnPlans; // per destination tile column
+    IntegerRowPlan rowPlan; // of the current tile row
 };
 
 // The tile's source block: ts widened by reach, clamped to the channel;
@@ -755,28 +904,62 @@ bool fetchBlock(C& c)
 #ifdef ZELTO_RESAMPLE_X86
 // The exact integer rows for an interior 8-bit tile; false (nothing
 // written) when some group's taps do not fit one window.
-bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t, const int* c0, const float* fr)
+bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t)
 {
     const int n = t.width(), bw = c.b.width(), bh = c.b.height();
-    IntegerColumns ic;
-    if (!buildIntegerColumns(ic, n, c0, fr, c.colBits))
-        return false;
-    // The block rows the tile's rows read.
-    int rowOf[TileDim][2];
-    int firstRow = bh, lastRow = -1;
-    for (int y = t.top; y < t.bottom; ++y) {
-        const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
-        const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
-        int* rr = rowOf[y - t.top];
-        if (sy < c.cs.top || sy >= c.cs.bottom) {
-            rr[0] = -1;
-            continue;
+    const std::size_t tileColumn = std::size_t((t.left >> 6) - (c.colBase >> 6));
+    if (c.columnPlans.size() <= tileColumn)
+        c.columnPlans.resize(tileColumn + 1);
+    IntegerColumnPlan& cp = c.columnPlans[tileColumn];
+    const Rect columnKey(t.left, c.b.left, t.right, c.b.right);
+    if (cp.key != columnKey) {
+        cp.key = columnKey;
+        int c0[TileDim];
+        float fr[TileDim];
+        cp.ok = true;
+        for (int i = 0; i < n && cp.ok; ++i) {
+            const LinearTap& tap = c.cols[std::size_t(t.left + i - c.colBase)];
+            c0[i] = Frame::clampInt(std::int64_t(tap.index) + c.srcRect.left - c.b.left);
+            fr[i] = tap.fraction;
+            // Interior columns only: both taps in the block, none at the edge.
+            cp.ok = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
         }
-        rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
-        rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
-        firstRow = std::min(firstRow, rr[0]);
-        lastRow = std::max(lastRow, rr[1]);
+        cp.ok = cp.ok && buildIntegerColumns(cp.ic, n, c0, fr, c.colBits);
+        if (cp.ok) {
+            cp.used0 = c.b.left + cp.ic.base[0];
+            cp.used1 = c.b.left + c0[n - 1] + 2;
+            cp.lastColumn = ((cp.used1 - 1) >> 6) - (cp.used0 >> 6);
+            for (int g = 0; g < cp.ic.groups; ++g) {
+                const int ax = c.b.left + cp.ic.base[g];
+                cp.column[g] = (ax >> 6) - (cp.used0 >> 6);
+                cp.offset[g] = ax & 63;
+            }
+        }
     }
+    if (!cp.ok)
+        return false;
+    const IntegerColumns& ic = cp.ic;
+    IntegerRowPlan& rp = c.rowPlan;
+    const Rect rowKey(t.top, c.b.top, t.bottom, c.b.bottom);
+    if (rp.key != rowKey) {
+        rp.key = rowKey;
+        rp.firstRow = bh;
+        rp.lastRow = -1;
+        for (int y = t.top; y < t.bottom; ++y) {
+            const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
+            const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
+            int* rr = rp.rowOf[y - t.top];
+            if (sy < c.cs.top || sy >= c.cs.bottom) {
+                rr[0] = -1;
+                continue;
+            }
+            rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
+            rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
+            rp.firstRow = std::min(rp.firstRow, rr[0]);
+            rp.lastRow = std::max(rp.lastRow, rr[1]);
+        }
+    }
+    const int firstRow = rp.firstRow, lastRow = rp.lastRow;
     if (lastRow < firstRow)
         return true;
     const int stride = 8 * ic.groups;
@@ -784,20 +967,15 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     // The rows are read where they lie in the source tiles (only the tiles
     // under the taps are opened); a window that straddles two tiles is put
     // together in `seams`.
-    const int used0 = c.b.left + ic.base[0], used1 = c.b.left + c0[n - 1] + 2;
-    const int lastColumn = ((used1 - 1) >> 6) - (used0 >> 6);
+    const int used0 = cp.used0, lastColumn = cp.lastColumn;
+    const int* column = cp.column;
+    const int* offset = cp.offset;
     const bool inPlace = lastColumn <= IntegerColumns::kGroups &&
-                         c.grid.open(Rect(used0, c.b.top + firstRow, used1, c.b.top + lastRow + 1));
+                         c.grid.open(Rect(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1));
     if (!inPlace && !fetchBlock(c))
         return true;
     const std::uint8_t* windows[IntegerColumns::kGroups];
     alignas(16) std::uint8_t seams[IntegerColumns::kGroups][16];
-    int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
-    for (int g = 0; g < ic.groups; ++g) {
-        const int ax = c.b.left + ic.base[g];
-        column[g] = (ax >> 6) - (used0 >> 6);
-        offset[g] = ax & 63;
-    }
     const std::uint8_t* rowPtr[IntegerColumns::kGroups + 1];
     for (int r = firstRow; r <= lastRow; ++r) {
         if (!inPlace) {
@@ -831,12 +1009,15 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
                 windows[g] = seams[g];
             }
         }
-        horizontalSumsU8(ic, windows, c.sums.data() + std::size_t(r) * stride);
+        if (c.wide)
+            horizontalSumsU8Avx2(ic, windows, c.sums.data() + std::size_t(r) * stride);
+        else
+            horizontalSumsU8(ic, windows, c.sums.data() + std::size_t(r) * stride);
     }
     const int b = c.rowBits, k = c.colBits + b;
     alignas(16) std::uint8_t row[TileDim];
     for (int y = t.top; y < t.bottom; ++y) {
-        const int* rr = rowOf[y - t.top];
+        const int* rr = rp.rowOf[y - t.top];
         if (rr[0] < 0)
             continue;
         const float fraction = c.rows[std::size_t(y - c.rowBase)].fraction;
@@ -861,6 +1042,11 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
 template <class T>
 void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
 {
+#ifdef ZELTO_RESAMPLE_X86
+    if constexpr (std::is_same<T, std::uint8_t>::value)
+        if (c.colBits > 0 && integerTile(c, d, t))
+            return;
+#endif
     const int bw = c.b.width(), bh = c.b.height();
     int c0[TileDim];
     float fr[TileDim];
@@ -879,11 +1065,6 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         anyInner = anyInner || inner[i];
     }
     const int n = t.width();
-#ifdef ZELTO_RESAMPLE_X86
-    if constexpr (std::is_same<T, std::uint8_t>::value)
-        if (c.colBits > 0 && !edgeTile && integerTile(c, d, t, c0, fr))
-            return;
-#endif
     if (!fetchBlock(c))
         return;
     // 8-bit and float interior tiles take the vector rows where the
@@ -914,6 +1095,16 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         }
         vector = true;
     }
+    // Fewer block rows than the tile's rows: gather every float block row once.
+    bool gathered = false;
+    if constexpr (std::is_same<T, float>::value)
+        if (vector && bh <= 2 * t.height()) {
+            c.gathered.resize(std::size_t(bh) * 2 * TileDim);
+            for (int r = 0; r < bh; ++r)
+                gatherRowF32(vc, c.block.data() + std::size_t(r) * std::size_t(bw), 2,
+                             c.gathered.data() + std::size_t(r) * 2 * TileDim);
+            gathered = true;
+        }
 #endif
     for (int y = t.top; y < t.bottom; ++y) {
         const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
@@ -937,7 +1128,14 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
                             bilinearRowU8(vc, u, l, g, out, k);
             }
         if constexpr (std::is_same<T, float>::value)
-            if (vector) {
+            if (vector && gathered) {
+                const float* gu = c.gathered.data() + std::size_t(r0) * 2 * TileDim;
+                const float* gl = c.gathered.data() + std::size_t(r1) * 2 * TileDim;
+                if (wide)
+                    bilinearGatheredRowF32Avx2(vc, gu, gl, g, out);
+                else
+                    bilinearGatheredRowF32(vc, gu, gl, g, out);
+            } else if (vector) {
                 if (wide)
                     bilinearRowF32Avx2(vc, u, l, g, out);
                 else
@@ -1024,14 +1222,18 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     }
     // Fewer block rows than the tile's rows: gather every block row once.
     bool gathered = false;
-    if constexpr (std::is_same<T, std::uint8_t>::value)
-        if (vector && bh <= 2 * t.height()) {
-            c.gathered.resize(std::size_t(bh) * 4 * TileDim);
-            for (int r = 0; r < bh; ++r)
-                gatherRowU8(vc, c.block.data() + std::size_t(r) * std::size_t(bw), 4,
-                            c.gathered.data() + std::size_t(r) * 4 * TileDim);
-            gathered = true;
+    if (vector && bh <= 2 * t.height()) {
+        c.gathered.resize(std::size_t(bh) * 4 * TileDim);
+        for (int r = 0; r < bh; ++r) {
+            const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
+            float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
+            if constexpr (std::is_same<T, std::uint8_t>::value)
+                gatherRowU8(vc, row, 4, to);
+            if constexpr (std::is_same<T, float>::value)
+                gatherRowF32(vc, row, 4, to);
         }
+        gathered = true;
+    }
 #endif
     (void)gathered;
     for (int y = t.top; y < t.bottom; ++y) {
@@ -1056,11 +1258,12 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         const bool rowVector = vector && rowOk;
 #ifdef ZELTO_RESAMPLE_X86
+        const float* rows[4] = {};
+        if (rowVector && gathered)
+            for (int k = 0; k < 4; ++k)
+                rows[k] = c.gathered.data() + std::size_t(rowIndex[k]) * 4 * TileDim;
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
-                const float* rows[4];
-                for (int k = 0; k < 4; ++k)
-                    rows[k] = c.gathered.data() + std::size_t(rowIndex[k]) * 4 * TileDim;
                 if (wide)
                     bicubicGatheredRowU8Avx2(vc, rows, r.w, out);
                 else
@@ -1074,13 +1277,19 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                             bicubicRowU8(vc, rowDirect, r.w, out, k);
             }
         }
-        if constexpr (std::is_same<T, float>::value)
-            if (rowVector) {
+        if constexpr (std::is_same<T, float>::value) {
+            if (rowVector && gathered) {
+                if (wide)
+                    bicubicGatheredRowF32Avx2(vc, rows, r.w, out);
+                else
+                    bicubicGatheredRowF32(vc, rows, r.w, out);
+            } else if (rowVector) {
                 if (wide)
                     bicubicRowF32Avx2(vc, rowDirect, r.w, out);
                 else
                     bicubicRowF32(vc, rowDirect, r.w, out);
             }
+        }
 #endif
         forScalarColumns(vc, rowVector, n, [&](int i) {
             if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)

@@ -64,6 +64,39 @@ void fillUniformTile(DataChannel& dst, int tx, int ty, const Rect& t, std::uint8
         dst.fillRect(t, &v);
 }
 
+// The tile walk of both transforms over a destination rectangle that ends
+// as if it had been filled with the background first: each step fills or
+// writes its whole tile (background under the pixels it leaves), and after
+// a stop the tiles not reached are filled. Filling the rectangle first
+// would make whole tiles uniform only for the steps to expand them again.
+template <class Fn>
+bool walkOverBackground(DataChannel& dst, const Rect& cd, std::uint8_t background, Fn&& step)
+{
+    Rect stoppedAt;
+    if (Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+            if (step(tx, ty, t))
+                return true;
+            stoppedAt = t;
+            return false;
+        }))
+        return true;
+    bool after = false;
+    Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+        if (after)
+            fillUniformTile(dst, tx, ty, t, background);
+        after = after || t == stoppedAt;
+        return true;
+    });
+    return false;
+}
+
+// Background under the tile's rectangle t before its pixels are computed.
+void fillTileRows(std::uint8_t* d, const Rect& t, std::uint8_t background)
+{
+    for (int y = t.top; y < t.bottom; ++y)
+        std::memset(d + std::size_t(y & 63) * TileDim + (t.left & 63), background, std::size_t(t.width()));
+}
+
 // The vector rows gather 32-bit words at byte offsets of the source buffer.
 const std::size_t kGatherSlack = 4;
 
@@ -95,8 +128,9 @@ struct Job
     }
 
     // Readies result tile t (tile tx, ty) whose samples come from source
-    // rectangle ex: a uniform source fills the tile at once. True when the
-    // tile still has to be computed from the fetched buffer.
+    // rectangle ex: a uniform source fills the tile at once, one that cannot
+    // be read leaves it background. True when the tile still has to be
+    // computed from the fetched buffer.
     bool fetchUnlessUniform(const Rect& ex, int tx, int ty, const Rect& t)
     {
         std::uint8_t value = 0;
@@ -104,7 +138,10 @@ struct Job
             fillUniformTile(dst, tx, ty, t, value);
             return false;
         }
-        return fetch(ex);
+        if (fetch(ex))
+            return true;
+        fillUniformTile(dst, tx, ty, t, background);
+        return false;
     }
 };
 
@@ -306,6 +343,30 @@ __attribute__((target("avx2"))) std::uint64_t nearestRow(const RowSetup& r, cons
     return rest;
 }
 #endif
+
+// Rows whose stepped positions the nearest transform works out together.
+const int kRowBatch = 4;
+
+// Positions of n pixels along kRowBatch rows from their starts q, stepped
+// by cs: each row's chain of additions as the plain walk makes it, the rows'
+// chains kept in registers side by side.
+void stepRows(const Point* q, const Point& cs, int n, double (*qx)[TileDim], double (*qy)[TileDim])
+{
+    double x[kRowBatch], y[kRowBatch];
+    for (int b = 0; b < kRowBatch; ++b) {
+        x[b] = q[b].x;
+        y[b] = q[b].y;
+        qx[b][0] = x[b];
+        qy[b][0] = y[b];
+    }
+    for (int k = 1; k < n; ++k)
+        for (int b = 0; b < kRowBatch; ++b) {
+            x[b] += cs.x;
+            y[b] += cs.y;
+            qx[b][k] = x[b];
+            qy[b][k] = y[b];
+        }
+}
 
 // Whether the transforms take their vector rows (AVX2 gathers) on this call.
 bool vectorRows()
@@ -531,7 +592,6 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
     }
     if (progress)
         progress->setStepCount(Frame::clampSteps(Frame::area64(cd)));
-    dst.fillRect(cd, &background);
 
     const bool affine = isAffine(m);
     double fdx = 1, fdy = 1;
@@ -548,10 +608,11 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
     const bool wide = vectorRows();
 
     DataChannel::TileReadWrite out(&dst, -1, 0);
-    return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+    return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
         const std::int64_t area = Frame::area64(t);
         const Rect ft = job.footprint(t);
         if (clampToChannel(ft, src).isEmpty()) {
+            fillUniformTile(dst, tx, ty, t, background);
             Frame::stepOnly(progress, area);
             return true;
         }
@@ -583,6 +644,7 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
         out.switchToXY(tx, ty);
         if (out.isValid()) {
             std::uint8_t* d = out.ptr<std::uint8_t>();
+            fillTileRows(d, t, background);
             const std::uint8_t* b = job.buffer.data();
             const float bg = float(background);
             auto pixel = [&](int x, int y) {
@@ -670,14 +732,14 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
         return true;
     }
     Frame::TileProgress steps(progress, Frame::area64(cd));
-    dst.fillRect(cd, &background);
     const bool affine = isAffine(m);
     const bool wide = vectorRows();
     DataChannel::TileReadWrite out(&dst, -1, 0);
-    return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+    return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
         const std::int64_t area = Frame::area64(t);
         const Rect ft = job.footprint(t);
         if (clampToChannel(ft, src).isEmpty()) {
+            fillUniformTile(dst, tx, ty, t, background);
             Frame::stepOnly(progress, area);
             return true;
         }
@@ -690,6 +752,7 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
         out.switchToXY(tx, ty);
         if (out.isValid()) {
             std::uint8_t* d = out.ptr<std::uint8_t>();
+            fillTileRows(d, t, background);
             const int bw = job.e.width(), bh = job.e.height();
             // Affine: positions by repeated addition from three mapped points.
             Point p0{}, cs{}, rs{};
@@ -706,27 +769,41 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
             }
             const RowSetup setup{m, false, job.buffer.data(), bw, bh, job.e.left, job.e.top, 1, 1, 0, 0};
             const bool vector = wide && gatherable(bw, bh);
-            double qx[TileDim], qy[TileDim];
+            // The positions of kRowBatch rows at a time: each row's chain of
+            // additions is its own, but the chains of several rows overlap.
+            double qxs[kRowBatch][TileDim], qys[kRowBatch][TileDim];
             Point rowStart = p0;
             for (int y = t.top; y < t.bottom; ++y) {
-                if (y > t.top) {
-                    rowStart.x += rs.x;
-                    rowStart.y += rs.y;
-                }
-                // The positions first (a chain of additions along the row),
-                // then the copies.
-                Point q = rowStart;
-                for (int x = t.left; x < t.right; ++x) {
-                    if (!affine) {
-                        const Point p = mapPoint(m, x + 0.5, y + 0.5);
-                        q = Point{p.x - 0.5, p.y - 0.5};
-                    } else if (x > t.left) {
-                        q.x += cs.x;
-                        q.y += cs.y;
+                const int slot = (y - t.top) % kRowBatch;
+                if (slot == 0) {
+                    const int batch = std::min(kRowBatch, t.bottom - y);
+                    Point q[kRowBatch];
+                    for (int b = 0; b < batch; ++b) {
+                        if (y + b > t.top) {
+                            rowStart.x += rs.x;
+                            rowStart.y += rs.y;
+                        }
+                        q[b] = rowStart;
                     }
-                    qx[x - t.left] = q.x;
-                    qy[x - t.left] = q.y;
+                    if (affine && batch == kRowBatch) {
+                        stepRows(q, cs, t.width(), qxs, qys);
+                    } else {
+                        for (int x = t.left; x < t.right; ++x)
+                            for (int b = 0; b < batch; ++b) {
+                                if (!affine) {
+                                    const Point p = mapPoint(m, x + 0.5, y + b + 0.5);
+                                    q[b] = Point{p.x - 0.5, p.y - 0.5};
+                                } else if (x > t.left) {
+                                    q[b].x += cs.x;
+                                    q[b].y += cs.y;
+                                }
+                                qxs[b][x - t.left] = q[b].x;
+                                qys[b][x - t.left] = q[b].y;
+                            }
+                    }
                 }
+                const double* qx = qxs[slot];
+                const double* qy = qys[slot];
                 std::uint8_t* row = d + std::size_t(y & 63) * TileDim;
                 auto pixel = [&](int k) {
                     const int sx = Frame::truncToInt(qx[k] >= 0 ? qx[k] + 0.5 : qx[k] - 0.5);

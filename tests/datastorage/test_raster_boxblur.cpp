@@ -321,7 +321,8 @@ TEST(ExtendedBoxBlurPass, Avx2MatchesPortable)
 
 // The fused sweep against the three portable passes run band by band, each
 // starting with boxBlurStartSum: lengths around the chunk and band sizes,
-// radii from one row to more than the column, partial widths.
+// radii from one row to more than the column, partial widths, with cached
+// and streamed stores.
 TEST(ExtendedBoxBlurPass, FusedSweepMatchesThreePortablePasses)
 {
     if (!cpuHasAvx2())
@@ -330,46 +331,48 @@ TEST(ExtendedBoxBlurPass, FusedSweepMatchesThreePortablePasses)
     std::uniform_real_distribution<float> d(-1, 2);
     for (float sigma : {0.0f, 0.7f, 2.0f, 9.0f, 40.0f, 200.0f})
         for (int length : {1, 3, 16, 17, 64, 130, 259, 700})
-            for (int width : {1, 5, 20, 64}) {
-                const ExtendedBoxBlur::Axis axis = ExtendedBoxBlur::makeAxis(3, sigma);
-                const int bands = (length + 63) / 64;
-                const int stride = ((length + 3) & ~3) + 16;
-                AlignedFloats src(std::size_t(bands) * 4096), x(src.size()), y(src.size()),
-                    want(std::size_t(64) * stride), got(want.size()), rs(64),
-                    work(boxBlurFusedWorkFloats(axis));
-                for (std::size_t i = 0; i < src.size(); ++i)
-                    src.data()[i] = d(rng);
-                const float* in[3] = {src.data(), x.data(), y.data()};
-                float* out[3] = {x.data(), y.data(), want.data()};
-                for (int p = 0; p < 3; ++p) {
-                    boxBlurStartSum(in[p], rs.data(), axis, 0, length, width);
-                    for (int band = 0; band < bands; ++band)
-                        boxBlurVerticalPassPortable(in[p], out[p], rs.data(), axis, band, length, width, 64,
-                                                    p == 2 ? stride : 64, p == 2);
+            for (int width : {1, 5, 20, 64})
+                for (bool stream : {false, true}) {
+                    const ExtendedBoxBlur::Axis axis = ExtendedBoxBlur::makeAxis(3, sigma);
+                    const int bands = (length + 63) / 64;
+                    const int stride = ((length + 15) & ~15) + 16;
+                    AlignedFloats src(std::size_t(bands) * 4096), x(src.size()), y(src.size()),
+                        want(std::size_t(64) * stride), got(want.size()), rs(64),
+                        work(boxBlurFusedWorkFloats(axis));
+                    for (std::size_t i = 0; i < src.size(); ++i)
+                        src.data()[i] = d(rng);
+                    const float* in[3] = {src.data(), x.data(), y.data()};
+                    float* out[3] = {x.data(), y.data(), want.data()};
+                    for (int p = 0; p < 3; ++p) {
+                        boxBlurStartSum(in[p], rs.data(), axis, 0, length, width);
+                        for (int band = 0; band < bands; ++band)
+                            boxBlurVerticalPassPortable(in[p], out[p], rs.data(), axis, band, length, width, 64,
+                                                        p == 2 ? stride : 64, p == 2);
+                    }
+                    std::vector<const float*> srcBands;
+                    std::vector<float*> dstBands;
+                    for (int k = 0; k < bands; ++k) {
+                        srcBands.push_back(src.data() + 4096 * k);
+                        dstBands.push_back(got.data() + 64 * k);
+                    }
+                    FusedColumn column;
+                    column.srcBands = srcBands.data();
+                    column.dstBands = dstBands.data();
+                    column.dstStride = stride;
+                    column.length = length;
+                    column.width = width;
+                    column.stream = stream;
+                    int bandsDone = 0;
+                    ASSERT_TRUE(boxBlurColumnFusedAvx2(column, work.data(), axis, [&](int band) {
+                        EXPECT_EQ(band, bandsDone++);
+                        return true;
+                    }));
+                    EXPECT_EQ(bandsDone, bands);
+                    for (int c = 0; c < width; ++c)
+                        for (int i = 0; i < length; ++i)
+                            ASSERT_EQ(got.data()[std::size_t(c) * stride + i], want.data()[std::size_t(c) * stride + i])
+                                << sigma << " " << length << " " << width << " " << stream << " at " << c << "," << i;
                 }
-                std::vector<const float*> srcBands;
-                std::vector<float*> dstBands;
-                for (int k = 0; k < bands; ++k) {
-                    srcBands.push_back(src.data() + 4096 * k);
-                    dstBands.push_back(got.data() + 64 * k);
-                }
-                FusedColumn column;
-                column.srcBands = srcBands.data();
-                column.dstBands = dstBands.data();
-                column.dstStride = stride;
-                column.length = length;
-                column.width = width;
-                int bandsDone = 0;
-                ASSERT_TRUE(boxBlurColumnFusedAvx2(column, work.data(), axis, [&](int band) {
-                    EXPECT_EQ(band, bandsDone++);
-                    return true;
-                }));
-                EXPECT_EQ(bandsDone, bands);
-                for (int c = 0; c < width; ++c)
-                    for (int i = 0; i < length; ++i)
-                        ASSERT_EQ(got.data()[std::size_t(c) * stride + i], want.data()[std::size_t(c) * stride + i])
-                            << sigma << " " << length << " " << width << " at " << c << "," << i;
-            }
 }
 
 // A false answer after the first band stops the sweep there; a sweep that

@@ -400,6 +400,20 @@ TEST_F(LightningTest, PanelShowsValuesAndSlotsEditThem)
     filter->OnBtnRandomClicked();
     EXPECT_EQ(current().RandomSeed, int((next >> 16) & 0x7FFF) % 10000);
     EXPECT_EQ(static_cast<QSpinBox*>(child("vRandomSeed"))->value(), current().RandomSeed);
+
+    // The window may destroy the panel: the filter carries on without it and
+    // builds a new one on the next request.
+    filter->lineSetCombo()->setCurrentIndex(0);
+    delete panel;
+    filter->ParamsToWidgets();
+    filter->Retranslate();
+    filter->OnBtnRandomClicked();
+    EXPECT_EQ(filter->paramRow("vSize"), nullptr);
+    QWidget* again = filter->CreateParamsWidget();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(filter->lineSetCombo()->currentIndex(), filter->lineSetCombo()->count() - 1) << "Clear All";
+    filter->ParamsToWidgets();
+    EXPECT_EQ(filter->paramRow("vSize")->value(), 55);
 }
 
 TEST_F(LightningTest, LineSetComboLoadsClearsAndFollowsEdits)

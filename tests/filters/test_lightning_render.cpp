@@ -131,7 +131,16 @@ TEST_F(LightningRenderTest, BuiltInSetOnTheSampleImageMatchesItsGolden)
     ASSERT_EQ(p.lines.size(), 534u);
     const PixelPlane result = renderer.render(*source, p);
     saveArtifact(toImage(result), "lightning_sample_set05.png");
-    EXPECT_EQ(planeChecksum(result), 0x10a8837adca803d3ull) << std::hex << planeChecksum(result);
+    EXPECT_EQ(planeChecksum(result), 0x73fbf726697eddb0ull) << std::hex << planeChecksum(result);
+    // On a picture this small the default glow merges into one cloud; a
+    // faint, narrow glow shows the bolts themselves.
+    Lightning::Params faint = p;
+    faint.Halo = 3;
+    faint.Sigma = 2;
+    faint.StrikeType = false;
+    const PixelPlane bolts = renderer.render(*source, faint);
+    saveArtifact(toImage(bolts), "lightning_sample_set05_faint_glow.png");
+    EXPECT_EQ(planeChecksum(bolts), 0x5f58bc830eb14c6dull) << std::hex << planeChecksum(bolts);
     // Set 05 starts at 0.398 of the width: the left part keeps its pixels.
     const int h = sample.height(), w = sample.width();
     EXPECT_GT(changedBox(result, *source).left, w / 5);
