@@ -52,8 +52,8 @@ public:
     ~Aurora() override;
 
     // The 15 rows of the parameter table in table order, for the preset
-    // files (Window::setParamTableProvider answers it for kEffectId).
-    static const Window::ParamTable* paramTable();
+    // files; Window::registerEffectClass registers it with the class.
+    static const Window::ParamTable* presetParamTable();
 
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;

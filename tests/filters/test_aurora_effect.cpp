@@ -34,7 +34,7 @@ namespace {
 
 const Window::ParamTable* auroraTables(int effectId)
 {
-    return effectId == Aurora::kEffectId ? Aurora::paramTable() : nullptr;
+    return effectId == Aurora::kEffectId ? Aurora::presetParamTable() : nullptr;
 }
 
 // The 15 values as one list, in table order, for comparisons with a message.
@@ -133,7 +133,7 @@ TEST(AuroraTable, FifteenRowsWithTheirScriptKeysAndTypes)
         {"SigmaX", "aAuA", 1},     {"SigmaY", "aAuB", 1},     {"Len", "aAuC", 1},       {"Geom", "aAuD", 1},
         {"Deg", "aAuE", 1},        {"BlendMode", "aAuF", 1},  {"ColorInv", "aAuG", 3},
     };
-    const Window::ParamTable* table = Aurora::paramTable();
+    const Window::ParamTable* table = Aurora::presetParamTable();
     ASSERT_EQ(table->size(), int(std::size(want)));
     for (int i = 0; i < table->size(); ++i) {
         EXPECT_STREQ((*table)[i].name, want[i].name);
@@ -141,11 +141,14 @@ TEST(AuroraTable, FifteenRowsWithTheirScriptKeysAndTypes)
         EXPECT_EQ((*table)[i].type, want[i].type) << want[i].name;
     }
     EXPECT_EQ(Window::effectIdByName(QStringLiteral("Zelto::Document::Filters::Aurora")), Aurora::kEffectId);
-    // As the program registers it for the effect window.
+    // As the program registers it for the effect window: the factory and
+    // the preset files' table come with the class.
     Window::registerEffectClass<Aurora>(Aurora::kEffectId);
     ASSERT_TRUE(Window::effectFactory(Aurora::kEffectId));
+    EXPECT_EQ(Window::paramTableForEffect(Aurora::kEffectId), table);
     RefPtr<ToolFilter> made(Window::effectFactory(Aurora::kEffectId)(1));
     Window::setEffectFactory(Aurora::kEffectId, nullptr);
+    Window::setRegisteredParamTable(Aurora::kEffectId, nullptr);
     EXPECT_STREQ(made->metaObject()->className(), "Zelto::Document::Filters::Aurora");
     EXPECT_EQ(made->filterSettingsGroup(), QStringLiteral("Filters/Aurora"));
     EXPECT_EQ(made->layerId(), 1u);
