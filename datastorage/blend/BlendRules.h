@@ -26,6 +26,10 @@ inline float select(bool m, float x, float y) { return m ? x : y; }
 inline bool allLanes(bool m) { return m; }
 inline bool anyLane(bool m) { return m; }
 inline float squareRoot(float x) { return std::sqrt(x); }
+// a < b ? a : b: a NaN in either takes b.
+inline float lesserOf(float a, float b) { return a < b ? a : b; }
+// x where m holds, +0 elsewhere.
+inline float orZero(bool m, float x) { return m ? x : 0.0f; }
 
 // True where the rule runs on the kernels' lanes. Some families take a
 // branch on a strict test in the kernels and a non-strict one in the
@@ -267,17 +271,19 @@ struct internalFuncColorBurn
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
         using Blend::allLanes;
+        using Blend::lesserOf;
+        using Blend::orZero;
         using Blend::select;
         const F one(1.0f), zero(0.0f);
         const F cb = b * a1, cs = s * as, w = a1 * as;
         const auto blackSource = cs == zero;
-        const F black = select(cb == a1, w, zero) + ((one - as) * cb);
+        const F black = orZero(cb == a1, w) + ((one - as) * cb);
         if (allLanes(blackSource))
             return black;
         const F q = (one - b) / select(blackSource, one, s);
         F m;
         if constexpr (Blend::kOnLanes<F>)
-            m = select(q < one, q, one);
+            m = lesserOf(q, one);
         else
             m = select(one <= q, one, q);
         const F burnt = ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
@@ -330,15 +336,18 @@ struct internalFuncScreen
 // cs < as first and take a NaN quotient as m = NaN; the kernels test
 // cb == 0 first and take a NaN quotient as m = 1 (the two orders differ
 // only where a1 b underflows). The quotient divides by 1 - s only where
-// cs < as (a group with no such lane, or with a black backdrop in every
-// lane, forms none; the other lanes of a group divide by 1), so no lane
-// divides by zero even for a white source.
+// cs < as (a group with a black backdrop in every lane forms none; the
+// other lanes of a group divide by 1), so no lane divides by zero even for
+// a white source. The kernels form the quotient in every group that is not
+// all black, without testing for a dodging lane first: the test cost more
+// than the division it saved on ordinary images.
 struct internalFuncColorDodge
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
         using Blend::allLanes;
-        using Blend::anyLane;
+        using Blend::lesserOf;
+        using Blend::orZero;
         using Blend::select;
         const F one(1.0f), zero(0.0f);
         const F cb = a1 * b, cs = as * s, w = a1 * as;
@@ -350,12 +359,8 @@ struct internalFuncColorDodge
             const auto blackBackdrop = cb == zero;
             if (allLanes(blackBackdrop))
                 return uncovered;
-            F f = one;
-            if (anyLane(dodging))
-            {
-                const F q = b / select(dodging, one - s, one);
-                f = select(dodging, select(q < one, q, one), one);
-            }
+            const F q = b / (one - orZero(dodging, s));
+            const F f = select(dodging, lesserOf(q, one), one);
             return select(blackBackdrop, uncovered, cover + (w * f));
         }
         else

@@ -98,7 +98,8 @@ void fillTileRows(std::uint8_t* d, const Rect& t, std::uint8_t background)
 }
 
 // The vector rows gather 32-bit words at byte offsets of the source buffer.
-const std::size_t kGatherSlack = 4;
+// (32: the pairing of rows reads 16 bytes from the last element of a row on.)
+const std::size_t kGatherSlack = 32;
 
 // What both workers share: the channels, the transform and its inverse, the
 // source buffer of the tile in hand.
@@ -112,6 +113,7 @@ struct Job
     std::uint8_t background;
     std::vector<std::uint8_t> buffer;
     std::vector<std::uint32_t> sums;
+    std::vector<std::uint16_t> pairs; // the buffer's rows paired for the vector rows
     Rect e; // the fetched source rectangle (clamped)
 
     Rect footprint(const Rect& r) const { return transformFootprint(r, srcRect, m, inv); }
@@ -158,12 +160,16 @@ struct RowSetup
     int left, top;
     int kx, ky;
     int sw, sh;
+    // Element i of buffer rows j and j + 1 side by side at j * bw + i (rows
+    // 0 .. bh - 2), or null: the bilinear rows then gather each row apart.
+    const std::uint16_t* pairs = nullptr;
 };
 
-// The vector forms need the whole buffer addressable with 32-bit offsets.
+// The vector forms need the whole buffer, and its paired rows, addressable
+// with 32-bit byte offsets.
 bool gatherable(int bw, int bh)
 {
-    return std::int64_t(bw) * bh + std::int64_t(kGatherSlack) < INT32_MAX;
+    return 2 * (std::int64_t(bw) * bh + std::int64_t(kGatherSlack)) < INT32_MAX;
 }
 
 #ifdef ZELTO_TRANSFORM_X86
@@ -255,14 +261,24 @@ __attribute__((target("avx2"))) inline unsigned bilinearEight(const RowSetup& r,
         _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(int(take)), laneBits), laneBits);
     // Lanes not taken gather from offset 0.
     const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(j, _mm256_set1_epi32(r.bw)), i), takeMask);
-    const int* base = reinterpret_cast<const int*>(r.buffer);
-    const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
-    const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(r.bw)), 1);
     const __m256i byte = _mm256_set1_epi32(0xFF);
-    const __m256 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
-    const __m256 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
-    const __m256 p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
-    const __m256 p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
+    __m256 p00, p10, p01, p11;
+    if (r.pairs) {
+        // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
+        const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.pairs), _mm256_slli_epi32(at, 1), 1);
+        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byte));
+        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byte));
+        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
+        p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 24));
+    } else {
+        const int* base = reinterpret_cast<const int*>(r.buffer);
+        const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
+        const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(r.bw)), 1);
+        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
+        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
+        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
+        p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
+    }
     const __m256 ofx = _mm256_sub_ps(one, fx), ofy = _mm256_sub_ps(one, fy);
     const __m256 w00 = _mm256_mul_ps(ofx, ofy), w10 = _mm256_mul_ps(fx, ofy);
     const __m256 w01 = _mm256_mul_ps(ofx, fy), w11 = _mm256_mul_ps(fx, fy);
@@ -314,6 +330,22 @@ __attribute__((target("avx2"))) inline unsigned nearestEight(const RowSetup& r, 
                                        _mm256_set1_epi32(0xFF));
     storeBytesWhere(out, t, inside);
     return plain;
+}
+
+// The rows of a bw x bh buffer (readable 16 bytes past its end) paired
+// for the bilinear rows: out holds (bh - 1) * bw + 16 elements.
+__attribute__((target("avx2"))) void pairRows(const std::uint8_t* buffer, int bw, int bh, std::uint16_t* out)
+{
+    for (int j = 0; j + 1 < bh; ++j) {
+        const std::uint8_t* a = buffer + std::size_t(j) * bw;
+        std::uint16_t* o = out + std::size_t(j) * bw;
+        for (int i = 0; i < bw; i += 16) {
+            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + bw + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_unpacklo_epi8(u, l));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i + 8), _mm_unpackhi_epi8(u, l));
+        }
+    }
 }
 
 // Pixels x .. x + n - 1 of row y (out at pixel x) eight at a time; returns
@@ -577,7 +609,7 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
     const Rect cd = Frame::clipTo(dstRect, dst);
     if (cd.isEmpty())
         return true;
-    Job job{src, dst, srcRect, m, {}, background, {}, {}, Rect()};
+    Job job{src, dst, srcRect, m, {}, background, {}, {}, {}, Rect()};
     if (!invertTransform(m, job.inv))
         return false; // a singular transform has no footprint: nothing is written
     const Rect f = job.footprint(cd);
@@ -689,8 +721,15 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
                 d[std::size_t(y & 63) * TileDim + (x & 63)] =
                     std::uint8_t(Frame::truncToInt(val < 0.0f ? val - 0.5f : val + 0.5f));
             };
-            const RowSetup rs{m, divides(m), b, bw, bh, job.e.left, job.e.top, kx, ky, sw, sh};
+            RowSetup rs{m, divides(m), b, bw, bh, job.e.left, job.e.top, kx, ky, sw, sh};
             const bool vector = wide && gatherable(bw, bh);
+#ifdef ZELTO_TRANSFORM_X86
+            if (vector && bh >= 2) {
+                job.pairs.resize(std::size_t(bh - 1) * std::size_t(bw) + 16);
+                pairRows(b, bw, bh, job.pairs.data());
+                rs.pairs = job.pairs.data();
+            }
+#endif
             for (int y = t.top; y < t.bottom; ++y) {
                 std::uint64_t rest = ~std::uint64_t(0) >> (64 - t.width());
 #ifdef ZELTO_TRANSFORM_X86
@@ -716,7 +755,7 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
     const Rect cd = Frame::clipTo(dstRect, dst);
     if (cd.isEmpty())
         return true;
-    Job job{src, dst, srcRect, m, {}, background, {}, {}, Rect()};
+    Job job{src, dst, srcRect, m, {}, background, {}, {}, {}, Rect()};
     if (!invertTransform(m, job.inv))
         return false;
     const Rect f = job.footprint(cd);
