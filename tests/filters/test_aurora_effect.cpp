@@ -160,6 +160,10 @@ TEST_F(AuroraEffectTest, SettingsLoadDefaultsValidateAndRoundTrip)
     const AuroraParams defaults;
     EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(defaults));
     EXPECT_EQ(valuesOf(defaults), (std::vector<int>{16, 56, 28, 40, 30, 10, 10, 24, 45, 40, 50, 0, 50, 1, 0}));
+    // The separator's entry holds the defaults too, but is never selected.
+    filter->ParamsToWidgets();
+    EXPECT_FALSE(combo.itemText(combo.currentIndex()).isEmpty());
+    EXPECT_TRUE(combo.isEditable()) << "the defaults are no preset";
 
     const AuroraParams some = someValues();
     filter->currentParams().copyValues(some);
