@@ -112,7 +112,7 @@ Aurora::~Aurora()
     setTrunkList(nullptr);
 }
 
-const Window::ParamTable* Aurora::paramTable()
+const Window::ParamTable* Aurora::presetParamTable()
 {
     static const Window::ParamTable table = [] {
         Window::ParamTable t;

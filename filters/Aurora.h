@@ -51,11 +51,9 @@ public:
     explicit Aurora(std::uint32_t layerId);
     ~Aurora() override;
 
-    // For the effect window's factory: a new aurora on the layer.
-    static ToolFilter* create(std::uint32_t layerId) { return new Aurora(layerId); }
     // The 15 rows of the parameter table in table order, for the preset
-    // files (Window::setParamTableProvider answers it for kEffectId).
-    static const Window::ParamTable* paramTable();
+    // files; Window::registerEffectClass registers it with the class.
+    static const Window::ParamTable* presetParamTable();
 
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;

@@ -34,7 +34,7 @@ namespace {
 
 const Window::ParamTable* auroraTables(int effectId)
 {
-    return effectId == Aurora::kEffectId ? Aurora::paramTable() : nullptr;
+    return effectId == Aurora::kEffectId ? Aurora::presetParamTable() : nullptr;
 }
 
 // The 15 values as one list, in table order, for comparisons with a message.
@@ -133,7 +133,7 @@ TEST(AuroraTable, FifteenRowsWithTheirScriptKeysAndTypes)
         {"SigmaX", "aAuA", 1},     {"SigmaY", "aAuB", 1},     {"Len", "aAuC", 1},       {"Geom", "aAuD", 1},
         {"Deg", "aAuE", 1},        {"BlendMode", "aAuF", 1},  {"ColorInv", "aAuG", 3},
     };
-    const Window::ParamTable* table = Aurora::paramTable();
+    const Window::ParamTable* table = Aurora::presetParamTable();
     ASSERT_EQ(table->size(), int(std::size(want)));
     for (int i = 0; i < table->size(); ++i) {
         EXPECT_STREQ((*table)[i].name, want[i].name);
@@ -141,9 +141,17 @@ TEST(AuroraTable, FifteenRowsWithTheirScriptKeysAndTypes)
         EXPECT_EQ((*table)[i].type, want[i].type) << want[i].name;
     }
     EXPECT_EQ(Window::effectIdByName(QStringLiteral("Zelto::Document::Filters::Aurora")), Aurora::kEffectId);
-    RefPtr<ToolFilter> made(Aurora::create(1));
+    // As the program registers it for the effect window: the factory and
+    // the preset files' table come with the class.
+    Window::registerEffectClass<Aurora>(Aurora::kEffectId);
+    ASSERT_TRUE(Window::effectFactory(Aurora::kEffectId));
+    EXPECT_EQ(Window::paramTableForEffect(Aurora::kEffectId), table);
+    RefPtr<ToolFilter> made(Window::effectFactory(Aurora::kEffectId)(1));
+    Window::setEffectFactory(Aurora::kEffectId, nullptr);
+    Window::setRegisteredParamTable(Aurora::kEffectId, nullptr);
     EXPECT_STREQ(made->metaObject()->className(), "Zelto::Document::Filters::Aurora");
     EXPECT_EQ(made->filterSettingsGroup(), QStringLiteral("Filters/Aurora"));
+    EXPECT_EQ(made->layerId(), 1u);
 }
 
 TEST_F(AuroraEffectTest, SettingsLoadDefaultsValidateAndRoundTrip)
@@ -152,6 +160,10 @@ TEST_F(AuroraEffectTest, SettingsLoadDefaultsValidateAndRoundTrip)
     const AuroraParams defaults;
     EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(defaults));
     EXPECT_EQ(valuesOf(defaults), (std::vector<int>{16, 56, 28, 40, 30, 10, 10, 24, 45, 40, 50, 0, 50, 1, 0}));
+    // The separator's entry holds the defaults too, but is never selected.
+    filter->ParamsToWidgets();
+    EXPECT_FALSE(combo.itemText(combo.currentIndex()).isEmpty());
+    EXPECT_TRUE(combo.isEditable()) << "the defaults are no preset";
 
     const AuroraParams some = someValues();
     filter->currentParams().copyValues(some);
@@ -441,6 +453,10 @@ TEST_F(AuroraEffectTest, ToolsAreTitledForTheAurora)
     EXPECT_EQ(filter->directionAction()->text(), QStringLiteral("Aurora direction"));
     EXPECT_EQ(filter->eraserAction()->text(), QStringLiteral("Aurora eraser"));
     EXPECT_EQ(filter->row("vLen")->label()->text(), QStringLiteral("Len"));
+
+    panel->resize(240, 420);
+    panel->show();
+    AuroraTest::saveArtifact(panel->grab().toImage(), QStringLiteral("aurora_panel.png"));
 }
 
 TEST_F(AuroraEffectTest, AFullRunWritesTheCurtainsIntoTheLayerAndNothingElse)
