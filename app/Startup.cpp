@@ -1,6 +1,8 @@
 #include "Startup.h"
 
 #include "document/panels/Panels.h"
+#include "filters/Aurora.h"
+#include "filters/Lightning.h"
 #include "style/WidgetHooks.h"
 #include "window/EffectTable.h"
 #include "window/WindowSeams.h"
@@ -13,7 +15,15 @@ namespace {
 // Each effect the program has built registers its class here
 // (Window::registerEffectClass<Effect>(id)); the effect list offers only
 // those.
-void registerEffects() {}
+void registerEffects()
+{
+    using namespace Document::Filters;
+    Window::registerEffectClass<Aurora>(Aurora::kEffectId);
+    Window::registerEffectClass<Lightning>(Lightning::kEffectId);
+    // The lightning names its table paramTable(), which the class template
+    // does not look for.
+    Window::setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+}
 
 } // namespace
 

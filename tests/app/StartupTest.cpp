@@ -14,6 +14,7 @@
 #include "style/Scaling.h"
 #include "style/Style.h"
 #include "style/StyleBase.h"
+#include "window/EffectTable.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,24 @@ TEST(Startup, TheSeamsAnswerAsTheInstalledSkin)
     GUI::setSkinSeams({});
     Document::ShapesLayer::setAutomationUIFactory(nullptr);
     Document::LayerCombiner::setAutomationUIFactory(nullptr);
+}
+
+TEST(Startup, RegistersTheBuiltEffectsWithTheirPresetTables)
+{
+    GuiTest::app();
+    App::registerSeams();
+    struct Case {
+        int id;
+        int rows;
+    };
+    // Aurora and lightning are built; the effect list offers no other.
+    for (const Case c : {Case{9, 15}, Case{3, 12}}) {
+        EXPECT_NE(Window::effectFactory(c.id), nullptr) << c.id;
+        const Window::ParamTable* table = Window::paramTableForEffect(c.id);
+        ASSERT_NE(table, nullptr) << c.id;
+        EXPECT_EQ(table->size(), c.rows) << c.id;
+    }
+    for (int id = 0; id < Window::EffectCount; ++id)
+        if (id != 3 && id != 9)
+            EXPECT_EQ(Window::effectFactory(id), nullptr) << id;
 }
