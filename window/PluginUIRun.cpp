@@ -1,142 +1,302 @@
-// Running, Before/After and the exchange with the host.
+// Running and previewing the effect, Before/After, the history, and the
+// image exchange with the host: the document made from the host image and
+// the result written back on apply.
 
 #include "window/PluginUI.h"
 
-#include "RPC/EntryPoint.h"
-#include "RPC/HostBridge.h"
-#include "cmm/PlaneConversion.h"
-#include "cmm/Profile.h"
-#include "cmm/ProfileManager.h"
-#include "document/Layer.h"
-#include "document/WorkSpace.h"
-#include "kernel/ProductInfo.h"
-#include "platform/Alert.h"
+#include "window/AppSettings.h"
+#include "window/CommandTexts.h"
+#include "window/EffectTable.h"
+#include "window/EffectWait.h"
+#include "window/HostImageExchange.h"
 #include "window/WindowViews.h"
 
-#include <QCloseEvent>
+#include "RPC/EntryPoint.h"
+#include "RPC/HostBridge.h"
+#include "dataview/ImageWindow.h"
+#include "gpu/FastViewport.h"
+#include "document/Layer.h"
+#include "document/WorkSpace.h"
+#include "gui/ToolPalette.h"
+#include "kernel/ProductInfo.h"
+#include "platform/Alert.h"
+
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
 
 namespace Zelto {
 namespace Window {
 
 using namespace Zelto::DataStorage;
+using Document::Filters::ToolFilter;
+using Document::Filters::ToolRecord;
+namespace Exchange = HostImageExchange;
 
 bool PluginUI::runInProgress = false;
 
 namespace {
-void alert(const char* context, const char* text)
+
+void trace(const char* text) { qWarning("%s\n", text); }
+
+void alert(const char* text)
 {
-    Platform::showAlert(ProductInfo::name(), QCoreApplication::translate(context, text).toStdString());
+    Platform::showAlert(ProductInfo::name(), QCoreApplication::translate("PluginUI", text).toStdString());
 }
+
+// Which view a palette tool works in: strokes are painted over the
+// unfiltered picture, result brushes over the result.
+enum ViewKind { BothViews = 0, BeforeOnly = 1, AfterOnly = 2 };
+int viewKind(const ToolRecord* tool) { return tool ? int(tool->penKind) : BothViews; }
+
+bool showsSource(GPU::FastViewport* viewport, const DataPyramid* source)
+{
+    if (!viewport)
+        return true;
+    for (const auto& item : viewport->Sources())
+        if (item->GetSource() == source)
+            return item->IsVisible();
+    return true;
+}
+
+void setBold(QWidget* w, bool bold)
+{
+    QFont f = w->font();
+    f.setWeight(bold ? QFont::Bold : QFont::Normal);
+    w->setFont(f);
+}
+
 } // namespace
 
-bool PluginUI::loadFromHost()
+// --- The host image ---
+
+bool PluginUI::loadHostImage(PixelPlane& plane, Rect rect, bool withAlpha)
+{
+    return Exchange::loadHostImage(plane, rect, withAlpha);
+}
+
+bool PluginUI::putPlaneToHost(const PixelPlane& plane, Rect rect) { return Exchange::putPlaneToHost(plane, rect); }
+
+bool PluginUI::openHostDocument()
 {
     m_loaded = false;
     m_title = HostBridge::documentTitle();
-    const PixelFormat format = HostBridge::hostPixelFormat(true);
-    const Rect whole = HostBridge::wholeSize();
-    if (format.count == 0 || whole.isEmpty())
+    if (!loadHostImage(m_image, HostBridge::wholeSize(), true))
         return false;
-    PixelPlane plane(format, QSize(whole.width(), whole.height()), CMM::hostImageProfile());
-    for (auto id = firstChannelId(format.channelMask()); id; ++id) {
-        DataChannel* channel = plane.channelRW(*id);
-        if (!channel || !HostBridge::loadPlane(*channel, int(*id), whole))
-            return false;
+    PixelPlane::ptr_t plane = Exchange::documentPlane(m_image);
+    controls.sourcePyramid.assignPlane(*plane);
+    Document::snapshots_t snapshots;
+    Document::Layer::ptr_t layer = Document::createSnapshotsFromImage(snapshots, 1, plane, nullptr, 0);
+    if (Exchange::storeSelectionMask(snapshots)) {
+        const auto& section = snapshots.list.front().document->metaDataSection(Document::Filters::Strokes::kSection);
+        const auto mask = section->value(Document::Filters::Strokes::kMaskKey).value<DataChannel::ptr_t>();
+        if (mask)
+            m_selection = *mask;
     }
-    if (HostBridge::hasSelectionMask()) {
-        DataChannel mask(1, 1, ElemU8);
-        Rect bounds;
-        if (!HostBridge::loadMask(mask, whole, bounds, false))
-            return false;
-        m_selection.swap(mask);
-        m_selectionBounds = bounds;
-    }
-    m_image.swap(plane);
+    // Without transparency on one side the colours are all there is to edit.
+    if (layer && (HostBridge::outputLacksTransparency() || !HostBridge::inputHasTransparency()))
+        layer->setLocks(4);
+    workSpace->open(snapshots, QFileInfo(m_title).fileName(), true);
+    // The workspace shows the document again whenever it re-attaches its
+    // sources (once the first picture is ready, after undo); the Before tab
+    // keeps the unfiltered picture in front.
+    for (GPU::FastViewport* viewport : {views->master(), views->navigatorViewport()})
+        if (viewport)
+            connect(viewport, &GPU::FastViewport::SetBaseImage, this, [this] {
+                if (views && ui.btnBefore->isChecked() &&
+                    !(showsSource(views->master(), &controls.sourcePyramid) &&
+                      showsSource(views->navigatorViewport(), &controls.sourcePyramid)))
+                    views->setSourceVisible(true);
+            });
+    const auto& selected = workSpace->viewState.selectedLayers;
+    layerId = selected.size() == 1 ? std::int32_t(selected.front()) : 0;
     m_loaded = true;
     return true;
 }
 
+bool PluginUI::loadFromHost()
+{
+    m_title = HostBridge::documentTitle();
+    m_loaded = loadHostImage(m_image, HostBridge::wholeSize(), true);
+    return m_loaded;
+}
+
 bool PluginUI::writeBack()
 {
-    const PixelFormat format = HostBridge::hostPixelFormat(false);
-    const Rect whole = HostBridge::wholeSize();
-    bool ok = m_loaded && format.count > 0;
-    for (auto id = firstChannelId(ok ? format.channelMask() : 0u); id && ok; ++id) {
-        const DataChannel* channel = m_image.channel(*id);
-        ok = channel && HostBridge::putChannel(*channel, int(*id), whole);
-    }
-    if (!ok) {
-        alert("PluginUI", "Error saving image data back to host application");
-        *result = Glue::ResultUserCancelled;
-        return false;
-    }
-    *result = 0;
-    return true;
+    const bool ok = m_loaded && putPlaneToHost(m_image, HostBridge::wholeSize());
+    if (!ok)
+        alert("Error saving image data back to host application");
+    *result = ok ? 0 : Glue::ResultUserCancelled;
+    return ok;
 }
 
-bool PluginUI::loadHostImage(PixelPlane& plane, Rect rect, bool withAlpha)
-{
-    (void)plane, (void)rect, (void)withAlpha;
-    return false;
-}
-
-bool PluginUI::putPlaneToHost(const PixelPlane& plane, Rect rect)
-{
-    (void)plane, (void)rect;
-    return false;
-}
-
-bool PluginUI::waitForEffectIdle() { return runState == 1; }
-
-bool PluginUI::openHostDocument()
-{
-    if (!loadFromHost())
-        return false;
-    PixelPlane::ptr_t rgba(new PixelPlane(0x201Cu, m_image.commonType(), m_image.size(),
-                                          CMM::hostImageProfile()));
-    if (auto* manager = cManagerCMM_Profile::instance())
-        rgba->setProfile(manager->findProfile(cManagerCMM_Profile::defaultProfileName(2)));
-    convertPlane(*rgba, m_image, Rect(0, 0, m_image.size().width(), m_image.size().height()), QPoint(0, 0));
-    controls.sourcePyramid.assignPlane(*rgba);
-    Document::snapshots_t snapshots;
-    Document::Layer::ptr_t layer = Document::createSnapshotsFromImage(snapshots, 1, rgba, nullptr, 0);
-    if (!snapshots.list.empty() && layer)
-        snapshots.list.front().document->viewState.selectedLayers = {layer->id()};
-    workSpace->open(snapshots, QFileInfo(m_title).fileName(), true);
-    const auto& selected = workSpace->viewState.selectedLayers;
-    layerId = selected.size() == 1 ? std::int32_t(selected.front()) : 0;
-    return true;
-}
-
-void PluginUI::startRun(bool preview) { (void)preview; }
-
-void PluginUI::syncWithHistory() {}
+// --- Before and After ---
 
 void PluginUI::setBefore(bool on)
 {
+    qWarning("PUI.sb - %s", on ? "on" : "off");
     ui.btnBefore->setChecked(on);
     ui.btnAfter->setChecked(!on);
+    setBold(ui.btnBefore, on);
+    setBold(ui.btnAfter, !on);
     if (views)
         views->setSourceVisible(on);
+    if (!effect)
+        return;
+    effect->ShowStrokes(on && ui.btnShowStroke->isChecked());
+    if (toolPalette)
+        for (QAction* action : toolPalette->actions()) {
+            const int kind = viewKind(effect->findToolByAction(action));
+            if (kind == BeforeOnly)
+                action->setEnabled(on);
+            else if (kind >= AfterOnly)
+                action->setEnabled(!on);
+        }
+    if (!workSpace->document())
+        return;
+    const ToolRecord* current = effect->findToolById(effect->currentToolId());
+    if (viewKind(current) != BothViews && views)
+        views->effectView()->setTool(current->action && current->action->isEnabled() ? current->viewTool : nullptr);
 }
 
-void PluginUI::OnAutoRunClicked(bool on) { autoRun = on; }
+void PluginUI::OnShowStrokes()
+{
+    if (effect)
+        effect->ShowStrokes(ui.btnShowStroke->isChecked() && ui.btnBefore->isChecked());
+}
+
+void PluginUI::OnAutoRunClicked(bool on)
+{
+    autoRun = on;
+    if (effect)
+        effect->setAutoRun(on);
+    setAppSetting(QStringLiteral("AutoRunMode"), on);
+}
+
+// --- Running ---
+
+void PluginUI::startRun(bool preview)
+{
+    if (!workSpace->document() || runInProgress || !effect)
+        return;
+    runInProgress = true;
+    if (!ui.btnRun->isChecked())
+        ui.btnRun->setChecked(true);
+    if (!preview) {
+        ui.mainView->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    // The effect may have gone while the events ran.
+    const bool current = effect && effect->StartEvaluation(true, preview);
+    if (!current && effect && EffectWait::evaluating(*effect)) {
+        runState = 2;
+        return;
+    }
+    ui.btnRun->setChecked(false);
+    runInProgress = false;
+    runState = current ? 1 : 0;
+}
+
+void PluginUI::runFinished(bool isCommit)
+{
+    runState = isCommit ? 1 : 0;
+    if (runInProgress) {
+        ui.btnRun->setChecked(false);
+        runInProgress = false;
+    }
+}
+
+// --- History ---
+
+void PluginUI::Undo()
+{
+    if (workSpace->busyState() != 0)
+        return;
+    workSpace->Undo();
+    syncWithHistory();
+}
+
+void PluginUI::Redo()
+{
+    if (workSpace->busyState() != 0)
+        return;
+    workSpace->Redo();
+    syncWithHistory();
+}
+
+void PluginUI::syncWithHistory()
+{
+    if (!effect || !workSpace->document())
+        return;
+    // The document's result may be another effect's: the list follows it.
+    const QString owner = EffectWait::resultOwner(*workSpace->document());
+    if (!owner.isEmpty()) {
+        const int id = effectIdByName(owner);
+        const int row = id < 0 ? -1 : ui.comboEffect->findData(id);
+        if (row >= 0 && row != ui.comboEffect->currentIndex())
+            OnEffectChanged(row, false);
+    }
+    if (!effect)
+        return;
+    const bool haveResult = effect->readHaveResult();
+    if (!(haveResult && effect->lastFinishedMode() != Document::Filters::Job::ModePreview)) {
+        const ToolRecord* tool = effect->findToolById(effect->currentToolId());
+        if (viewKind(tool) == AfterOnly && tool->action)
+            tool->action->trigger();
+    }
+    setBefore(!haveResult);
+}
+
+// --- Waiting and applying ---
+
+bool PluginUI::waitForEffectIdle()
+{
+    if (!effect)
+        return false;
+    if (EffectWait::jobInProgress(*effect) || workSpace->inTransaction()) {
+        QWidget* frames[] = {ui.serviceTopPanel, ui.frameBeforeAfter, ui.frameEffect, ui.presetBlock};
+        for (QWidget* f : frames)
+            f->setEnabled(false);
+        DataView::AbstractTool* tool = ui.mainView->GetTool();
+        ui.mainView->SetTool(nullptr);
+        // The person may give up waiting: Escape, the progress bar's
+        // Cancel, or closing the window stops the effect.
+        waitCancelled = false;
+        EffectWait wait(effect.data(), &waitCancelled);
+        while ((effect && EffectWait::jobInProgress(*effect)) || workSpace->inTransaction())
+            wait.turn();
+        ui.mainView->SetTool(tool);
+        for (QWidget* f : frames)
+            f->setEnabled(true);
+    }
+    return runState == 1 && !waitCancelled;
+}
 
 void PluginUI::saveChanges()
 {
-    if (writeBack())
+    trace("PUI.K0");
+    if (effect && !effect->StartEvaluation(false, false) && !waitForEffectIdle())
+        return; // the run did not commit: nothing is written, the window stays
+    trace("PUI.K1");
+    // A layer other than exactly one selected raster layer has no pixels to
+    // send: the host keeps its image.
+    const PixelPlane::ptr_t* layer = layerId ? workSpace->rasterPlane(std::uint32_t(layerId)) : nullptr;
+    PixelPlane output;
+    const bool written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output) &&
+                         putPlaneToHost(output, HostBridge::wholeSize());
+    if (!written) {
+        trace("PUI.K2");
+        alert("Error saving image data back to host application");
+        *result = Glue::ResultUserCancelled;
+    } else {
+        *result = 0;
+    }
+    trace("PUI.K3");
+    // Asked from the close decision, that decision closes the window.
+    if (!applying)
         close();
 }
-
-void PluginUI::OnShowStrokes() {}
-
-void PluginUI::Undo() {}
-
-void PluginUI::Redo() {}
-
-void PluginUI::runFinished(bool isCommit) { runState = isCommit ? 1 : 0; }
 
 } // namespace Window
 } // namespace Zelto

@@ -139,10 +139,12 @@ TEST_F(HostImageExchangeTest, TheDocumentPlaneIsRgbaInTheHostElementTypeAndSrgb)
         EXPECT_EQ(doc->commonType(), read.commonType());
         EXPECT_EQ(doc->size(), read.size());
         EXPECT_EQ(doc->profile(), named("*sRGB"));
-        if (mode == 3) // the same profile: the samples pass unchanged
+        if (mode == 3) { // the same profile: the samples pass unchanged
             EXPECT_EQ(sampleAt<uint8_t>(*doc, ChannelBlue, 69, 64), host.in[2][64 * 70 + 69]);
-        if (mode == 1) // grey becomes a neutral colour
+        }
+        if (mode == 1) { // grey becomes a neutral colour
             EXPECT_EQ(sampleAt<uint8_t>(*doc, ChannelRed, 5, 5), sampleAt<uint8_t>(*doc, ChannelBlue, 5, 5));
+        }
         EXPECT_EQ(sampleAt<uint8_t>(*doc, ChannelAlpha, 3, 3), 255) << "no host alpha: opaque";
     }
 }
@@ -213,8 +215,9 @@ TEST_F(HostImageExchangeTest, RenderingBackFollowsTheHostAndRefusesAPlaneThatDoe
         EXPECT_EQ(out.commonType(), read.commonType());
         EXPECT_EQ(out.size(), QSize(90, 40));
         EXPECT_EQ(out.profile(), read.profile());
-        if (c.mode == 3)
+        if (c.mode == 3) {
             EXPECT_EQ(sampleAt<uint8_t>(out, ChannelGreen, 89, 39), host.in[1][39 * 90 + 89]);
+        }
     }
 
     // No layer (the shared empty plane) or one of another size: nothing to write.

@@ -1,5 +1,9 @@
 #include "WindowDriver.h"
 
+#include "dataview/ImageWindow.h"
+#include "gpu/FastViewport.h"
+#include "gui/Rollup.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -130,6 +135,11 @@ struct Context {
     QString arg;
 };
 
+Zelto::GUI::RollupBox* navigatorBox(Context& c)
+{
+    return c.window ? c.window->findChild<Zelto::GUI::RollupBox*>(QStringLiteral("boxNavigator")) : nullptr;
+}
+
 void observe(Context& c)
 {
     if (!c.window)
@@ -137,6 +147,16 @@ void observe(Context& c)
     note("title", c.window->windowTitle());
     note("width", c.window->width());
     note("height", c.window->height());
+    if (Zelto::GUI::RollupBox* box = navigatorBox(c))
+        note("navigatorExpanded", box->isExpanded());
+    // What the image view draws: the size of its base image and its sources.
+    auto* view = c.window->findChild<Zelto::DataView::ImageWindow*>(QStringLiteral("mainView"));
+    if (Zelto::GPU::FastViewport* viewport = view ? view->GetMasterViewport() : nullptr) {
+        const QSize base = viewport->GetBaseImageSize();
+        note("viewImageWidth", base.width());
+        note("viewImageHeight", base.height());
+        note("viewSources", int(viewport->Sources().size()));
+    }
 }
 
 void closeWindow(Context& c)
@@ -177,13 +197,16 @@ const std::map<QString, Script>& scripts()
     static const std::map<QString, Script> all = {
         {"apply", [](Context& c) { observe(c); pressApply(c); }},
         {"close", [](Context& c) { observe(c); closeWindow(c); }},
-        // ZELTO_DRIVE_ARG "WxH": the person resizes the window first.
+        // ZELTO_DRIVE_ARG "WxH": the person resizes the window and folds
+        // the navigator away first.
         {"resize-close",
          [](Context& c) {
              const QStringList wh = c.arg.split(QLatin1Char('x'));
              if (c.window && wh.size() == 2)
                  c.window->resize(wh[0].toInt(), wh[1].toInt());
-             QTest::qWait(100);
+             if (Zelto::GUI::RollupBox* box = navigatorBox(c))
+                 QTest::mouseClick(box->expandButton(), Qt::LeftButton);
+             QTest::qWait(600); // the fold animates
              observe(c);
              closeWindow(c);
          }},

@@ -239,6 +239,30 @@ TEST_F(WindowEndToEnd, CancelWritesNothingAndReportsUserCancelled)
     EXPECT_EQ(run.exitStatus, 0);
 }
 
+TEST_F(WindowEndToEnd, TitleNamesTheDocument)
+{
+    const StartRun run = runStart(patterned(11, 120, 80), "close", {}, {}, "/pictures/photo.jpg");
+    ASSERT_TRUE(run.replied) << logs();
+    EXPECT_EQ(run.report.value("title").toString().toStdString(), "ZELTO Verdaline v.12.6 - photo.jpg (RGB/16, 120x80)");
+}
+
+TEST_F(WindowEndToEnd, SettingsWrittenOnCloseAreReadOnTheNextStart)
+{
+    const HostDocument doc = patterned(3, 64, 64);
+    const StartRun first = runStart(doc, "resize-close", "1237x951");
+    ASSERT_TRUE(first.replied) << logs();
+    EXPECT_EQ(first.report.value("width").toInt(), 1237);
+    EXPECT_EQ(first.report.value("height").toInt(), 951);
+    const StartRun second = runStart(doc, "close");
+    ASSERT_TRUE(second.replied) << logs();
+    EXPECT_TRUE(first.report.value("navigatorExpanded").isBool());
+    EXPECT_FALSE(first.report.value("navigatorExpanded").toBool()) << "folded by the person";
+    EXPECT_EQ(second.report.value("width").toInt(), 1237) << "the saved geometry came back";
+    EXPECT_EQ(second.report.value("height").toInt(), 951);
+    EXPECT_FALSE(second.report.value("navigatorExpanded").toBool()) << "the navigator stays folded";
+    EXPECT_TRUE(second.report.value("done").toBool());
+}
+
 TEST_F(WindowEndToEnd, ScreenshotOnTheSampleImage)
 {
     HostDocument doc;
@@ -253,5 +277,8 @@ TEST_F(WindowEndToEnd, ScreenshotOnTheSampleImage)
     const QImage shot(path);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(run.report.value("width").toInt(), run.report.value("height").toInt()));
+    // The Before tab is open: the view draws the unfiltered picture.
+    EXPECT_EQ(run.report.value("viewImageWidth").toInt(), doc.width);
+    EXPECT_EQ(run.report.value("viewImageHeight").toInt(), doc.height);
     EXPECT_EQ(run.result, -128);
 }

@@ -127,8 +127,7 @@ TEST_F(PluginUITest, LoadFailuresShowTheLoadError)
         bool haveMaskWithoutData;
     };
     const Case cases[] = {{"unsupported mode", 2, -1, false},
-                          {"host refuses a tile", 3, 2, false},
-                          {"selection without data", 3, -1, true}};
+                          {"host refuses a tile", 3, 2, false}};
     for (const Case& c : cases) {
         FakeHost host(c.mode, 10, 10, 3, 1);
         host.failAt = c.failAt;

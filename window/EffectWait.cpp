@@ -1,0 +1,84 @@
+#include "window/EffectWait.h"
+
+#include "document/DocumentData.h"
+#include "filters/ToolFilter.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace Zelto {
+namespace Window {
+
+using Document::Filters::ToolFilter;
+namespace Job = Document::Filters::Job;
+
+namespace {
+constexpr int kTurnMs = 50;
+} // namespace
+
+EffectWait::EffectWait(ToolFilter* effect, bool* cancelled) : m_effect(effect), m_cancelled(cancelled)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+EffectWait::~EffectWait()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+void EffectWait::turn()
+{
+    QEventLoop loop;
+    QTimer::singleShot(kTurnMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool EffectWait::evaluating(const ToolFilter& effect)
+{
+    return effect.isBusy() || ((effect.jobFlags() & Job::FlagRequested) && effect.isActive());
+}
+
+bool EffectWait::jobInProgress(const ToolFilter& effect)
+{
+    return effect.isBusy() ||
+           ((effect.jobFlags() & (Job::FlagRequested | Job::FlagTransactionPending)) && effect.isActive());
+}
+
+bool EffectWait::requestCancel(ToolFilter& effect)
+{
+    const bool already = effect.progress.canceled.exchange(1, std::memory_order_acq_rel) & 1;
+    // The flag alone would be cleared by a job the work thread has not yet
+    // started; stopping the job ends that one too.
+    effect.CancelEval();
+    return !already;
+}
+
+QString EffectWait::resultOwner(const Document::DocumentData& document)
+{
+    const Document::MetaDataSection::ptr_t& section = document.metaDataSection(Document::Filters::Strokes::kSection);
+    if (!section)
+        return QString();
+    const Document::VariantDataHolder::ptr_t held =
+        Document::VariantDataHolder::fromVariant(section->value(Document::Filters::Strokes::kResultKey));
+    const auto* flag = dynamic_cast<const ToolFilter::ResultFlagHolder*>(held.get());
+    return flag && flag->haveResult ? flag->effectName : QString();
+}
+
+bool EffectWait::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        *m_cancelled = true;
+        if (m_effect)
+            requestCancel(*m_effect);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Window
+} // namespace Zelto
