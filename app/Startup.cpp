@@ -12,7 +12,9 @@ namespace {
 
 // Each effect the program has built registers its class here
 // (Window::registerEffectClass<Effect>(id)); the effect list offers only
-// those.
+// those. Not yet the aurora (9) and lightning (3) effects: with one of them
+// as the start effect an unattended Apply runs it, and the lightning effect
+// without a direction line stops on a message box of its own.
 void registerEffects() {}
 
 } // namespace

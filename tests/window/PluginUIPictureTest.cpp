@@ -7,6 +7,8 @@
 
 #include "RPC/FakeHost.h"
 
+#include "filters/Aurora.h"
+
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
 #include "resources/Resources.h"
@@ -36,8 +38,10 @@ TEST(EffectWindowPicture, OnASyntheticImage)
     WindowTest::app();
     WindowTest::clearSettings();
     PluginUI::resetProcessFlags();
-    registerEffectClass<Document::Filters::Rain>(0);
-    Document::Filters::FakeDialogs dialogs; // the stand-in's history brush warns without a result
+    // The aurora effect as the program has it, its panel in the column.
+    WindowTest::app()->settings().setValue("Effect", 9);
+    registerEffectClass<Document::Filters::Aurora>(9);
+    Document::Filters::FakeDialogs dialogs; // nothing waits on a person
     Document::Filters::FilterDialogs::set(&dialogs);
     FakeHostTest::FakeHost host(3, 320, 240, 3, 1);
     host.title = "gradient.png";
@@ -59,6 +63,6 @@ TEST(EffectWindowPicture, OnASyntheticImage)
         EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
     }
     Document::Filters::FilterDialogs::set(nullptr);
-    setEffectFactory(0, nullptr);
+    setEffectFactory(9, nullptr);
     WindowTest::clearSettings();
 }

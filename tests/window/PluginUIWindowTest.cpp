@@ -100,6 +100,9 @@ protected:
         WindowTest::clearSettings();
         PluginUI::resetProcessFlags();
         ::unsetenv("ZELTO_UI_AUTOPILOT");
+        // Only the stand-ins, whatever effects the program registered.
+        for (int id = 0; id < EffectCount; ++id)
+            setEffectFactory(id, nullptr);
         registerEffectClass<Document::Filters::Rain>(0);
         registerEffectClass<Document::Filters::Water>(2);
         registerEffectClass<Document::Filters::Ice7>(7);
