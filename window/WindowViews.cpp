@@ -168,7 +168,7 @@ void EffectViewBinding::setOverlayDisplayMode(DataPyramid* pyramid, int displayM
 
 QObject* PaletteBinding::object() { return m_palette; }
 
-void PaletteBinding::addToolAction(QAction* action) { m_palette->QWidget::addAction(action); }
+void PaletteBinding::addToolAction(QAction* action) { m_palette->insertAction(nullptr, action); }
 
 void PaletteBinding::addSeparator() { m_palette->addSeparator(); }
 

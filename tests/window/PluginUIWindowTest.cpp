@@ -100,10 +100,16 @@ protected:
         WindowTest::clearSettings();
         PluginUI::resetProcessFlags();
         ::unsetenv("ZELTO_UI_AUTOPILOT");
+        // Only the stand-ins, whatever effects the program registered.
+        for (int id = 0; id < EffectCount; ++id)
+            setEffectFactory(id, nullptr);
         registerEffectClass<Document::Filters::Rain>(0);
         registerEffectClass<Document::Filters::Water>(2);
         registerEffectClass<Document::Filters::Ice7>(7);
         m_oldAlert = Platform::setAlertHook(&noAlert);
+        // The stand-ins' first tool is the history brush, which warns while
+        // there is no result.
+        Document::Filters::FilterDialogs::set(&dialogs);
     }
     void TearDown() override
     {
@@ -115,6 +121,7 @@ protected:
         PluginUI::setFileDialog(nullptr);
         PluginUI::setOptionsRunner(nullptr);
         Platform::setAlertHook(m_oldAlert);
+        Document::Filters::FilterDialogs::set(nullptr);
         WindowTest::clearSettings();
     }
     static void set(const char* key, const QVariant& value) { WindowTest::app()->settings().setValue(key, value); }
@@ -136,6 +143,7 @@ protected:
     std::unique_ptr<PluginUI> window;
     int16_t result = 0;
     Platform::AlertHook m_oldAlert = nullptr;
+    Document::Filters::FakeDialogs dialogs;
 };
 
 } // namespace
@@ -873,13 +881,21 @@ TEST_F(EffectWindowTest, AListSwitchStartsFromAClearedResultWithTheFirstTool)
     open();
     Document::WorkSpace* ws = window->workSpaceObject();
     EXPECT_FALSE(ws->canUndo()) << "the start effect keeps the document as it is";
+    dialogs.warnings.clear();
     window->OnEffectChanged(row(7), false);
     EXPECT_FALSE(ws->canUndo()) << "a switch that follows the history records nothing";
     window->OnEffectChanged(row(0));
     EXPECT_TRUE(ws->canUndo()) << "a switch from the list records the cleared state";
     const QList<QAction*> tools = window->toolPaletteWidget()->actions();
     ASSERT_FALSE(tools.isEmpty());
-    EXPECT_TRUE(tools.first()->isChecked()) << "the first tool is current after every switch";
+    // The window chose the first tool; the stand-ins' first is the history
+    // brush, which refuses while there is no result.
+    EXPECT_EQ(dialogs.warnings.size(), 2u) << "once per switch";
+    // Every tool has its button in the palette.
+    int buttons = 0;
+    for (QToolButton* b : window->toolPaletteWidget()->findChildren<QToolButton*>())
+        buttons += tools.contains(b->defaultAction());
+    EXPECT_EQ(buttons, tools.size());
     EXPECT_TRUE(window->toolPaletteWidget()->isEnabled());
     EXPECT_TRUE(window->actionSet()->applyAction()->isEnabled());
 }
