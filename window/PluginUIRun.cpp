@@ -40,6 +40,9 @@ namespace {
 
 void trace(const char* text) { qWarning("%s\n", text); }
 
+// How often apply asks the effect for a current result before giving up.
+constexpr int kApplyRounds = 3;
+
 void alert(const char* text)
 {
     Platform::showAlert(ProductInfo::name(), QCoreApplication::translate("PluginUI", text).toStdString());
@@ -276,8 +279,22 @@ bool PluginUI::waitForEffectIdle()
 void PluginUI::saveChanges()
 {
     trace("PUI.K0");
-    if (effect && !effect->StartEvaluation(false, false) && !waitForEffectIdle())
-        return; // the run did not commit: nothing is written, the window stays
+    if (effect) {
+        // A request that meets an open transaction or a parameter change on
+        // its way starts nothing: it is asked again once the effect is idle.
+        bool current = effect->StartEvaluation(false, false);
+        for (int round = 0; !current && round < kApplyRounds; ++round) {
+            runState = 2; // until the run's end reports
+            waitForEffectIdle();
+            if (runState == 0 || waitCancelled)
+                return; // the run did not commit: nothing is written, the window stays
+            current = !effect || effect->StartEvaluation(false, false);
+        }
+        if (runState == 2)
+            runState = 0;
+        if (!current)
+            return;
+    }
     trace("PUI.K1");
     // A layer other than exactly one selected raster layer has no pixels to
     // send: the host keeps its image.
