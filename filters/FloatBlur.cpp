@@ -1,9 +1,12 @@
 #include "filters/FloatBlur.h"
 
+#include "kernel/JobsPool.h"
+
 #include "datastorage/ProgressData.h"
 #include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -157,29 +160,40 @@ void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* sourc
     DataStorage::ProgressStage stage(progress);
     if (progress) progress->setStepCount((horizontal ? height : 0) + (vertical ? width : 0));
 
+    // Lines are independent of each other, so they are spread over the
+    // worker pool; each chunk has its own line buffer and the result does
+    // not depend on how the lines were split.
+    std::atomic<bool> stopped{false};
+    auto lines = [&](std::int32_t count, float sigma, auto&& one) {
+        JobsPool::parallelFor(0, std::uint32_t(count), [&](std::uint32_t first, std::uint32_t last) {
+            LineBlur line(sigma, lineLength);
+            for (std::uint32_t i = first; i < last && !stopped.load(std::memory_order_relaxed); ++i) {
+                one(line, std::int32_t(i));
+                if (!stepOn(progress)) stopped = true;
+            }
+        }, 16);
+    };
     if (horizontal) {
-        LineBlur line(sigmaX, lineLength);
-        for (std::int32_t y = 0; y < height; ++y) {
+        lines(height, sigmaX, [&](LineBlur& line, std::int32_t y) {
             const float* in = source + std::ptrdiff_t(y) * sourceStride;
             if (vertical)
                 line.run(in, 1, scratch + std::ptrdiff_t(y) * width, 1, width, false);
             else
                 line.run(in, 1, destination + std::ptrdiff_t(y) * destinationStride, 1, width, clamp);
-            if (!stepOn(progress)) return;
-        }
+        });
+        if (stopped) return;
     }
-    if (vertical) {
+    if (vertical && horizontal) {
+        lines(width, sigmaY, [&](LineBlur& line, std::int32_t x) {
+            line.run(scratch + x, width, destination + x, destinationStride, height, clamp);
+        });
+    } else if (vertical) {
+        // The scratch holds one column at a time here.
         LineBlur line(sigmaY, lineLength);
         for (std::int32_t x = 0; x < width; ++x) {
-            const float* column = scratch + x;
-            std::ptrdiff_t columnStep = width;
-            if (!horizontal) {
-                for (std::int32_t y = 0; y < height; ++y)
-                    scratch[y] = source[std::ptrdiff_t(y) * sourceStride + x];
-                column = scratch;
-                columnStep = 1;
-            }
-            line.run(column, columnStep, destination + x, destinationStride, height, clamp);
+            for (std::int32_t y = 0; y < height; ++y)
+                scratch[y] = source[std::ptrdiff_t(y) * sourceStride + x];
+            line.run(scratch, 1, destination + x, destinationStride, height, clamp);
             if (!stepOn(progress)) return;
         }
     }

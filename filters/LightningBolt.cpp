@@ -6,7 +6,7 @@
 namespace Zelto {
 namespace Document {
 namespace Filters {
-namespace Lightning {
+namespace Bolt {
 
 namespace {
 
@@ -237,7 +237,7 @@ void growBranches(BoltCanvas& canvas, const BranchParams& params, Random& random
     }
 }
 
-} // namespace Lightning
+} // namespace Bolt
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

@@ -11,7 +11,7 @@
 namespace Zelto {
 namespace Document {
 namespace Filters {
-namespace Lightning {
+namespace Bolt {
 
 // Right and bottom exclusive; empty when right <= left or bottom <= top.
 struct IntRect
@@ -79,7 +79,7 @@ struct BranchParams
 // canvas and random state.
 void growBranches(BoltCanvas& canvas, const BranchParams& params, Random& random);
 
-} // namespace Lightning
+} // namespace Bolt
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

@@ -9,7 +9,7 @@
 namespace Zelto {
 namespace Document {
 namespace Filters {
-namespace Lightning {
+namespace Bolt {
 
 namespace {
 
@@ -42,6 +42,30 @@ bool stepOn(DataStorage::ProgressData* progress, int steps)
     if (progress->isCanceled()) return false;
     progress->step(steps);
     return true;
+}
+
+// Both buffers all 0 at width x height: a full fill when the size changed,
+// else only what the last render wrote.
+void clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height)
+{
+    const std::size_t pixels = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
+    if (buffers.coverage.size() != pixels || buffers.glow.size() != pixels || buffers.width != width) {
+        buffers.coverage.assign(pixels, 0.0f);
+        buffers.glow.assign(pixels, 0.0f);
+    } else {
+        const IntRect d = buffers.dirty;
+        if (!d.isEmpty()) {
+            for (std::int32_t y = d.top; y < d.bottom; ++y) {
+                const std::ptrdiff_t at = std::ptrdiff_t(y) * width + d.left;
+                std::fill_n(buffers.coverage.begin() + at, d.right - d.left, 0.0f);
+                std::fill_n(buffers.glow.begin() + at, d.right - d.left, 0.0f);
+            }
+        }
+        std::fill_n(buffers.coverage.begin(), std::min(buffers.scratchUsed, pixels), 0.0f);
+    }
+    buffers.width = width;
+    buffers.dirty = IntRect{};
+    buffers.scratchUsed = 0;
 }
 
 } // namespace
@@ -83,9 +107,7 @@ DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, 
                       std::int32_t height, DrawBuffers& buffers, IntRect& work,
                       DataStorage::ProgressData* progress)
 {
-    const std::size_t pixels = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
-    buffers.coverage.assign(pixels, 0.0f);
-    buffers.glow.assign(pixels, 0.0f);
+    clearBuffers(buffers, width, height);
 
     const IntRect image{0, 0, width, height};
     work = IntRect{};
@@ -114,6 +136,14 @@ DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, 
     canvas.Y = buffers.Y.data();
     canvas.T = buffers.T.data();
     canvas.capacity = capacity;
+    // Whatever way the drawing ends, the stamps' rectangle is to be cleared
+    // before the next one.
+    struct MarkDirty
+    {
+        DrawBuffers& buffers;
+        const BoltCanvas& canvas;
+        ~MarkDirty() { unite(buffers.dirty, canvas.work); }
+    } markDirty{buffers, canvas};
 
     const float sizeFactor = float(values.size) / 20.0f;
     const float glowStrength = float(values.halo) * 1000.0f / 10200.0f;
@@ -179,6 +209,9 @@ bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& b
               DataStorage::ProgressData* progress)
 {
     if (!rect.isEmpty()) {
+        unite(buffers.dirty, rect);
+        buffers.scratchUsed = std::max(buffers.scratchUsed, std::size_t(rect.right - rect.left) *
+                                                                std::size_t(rect.bottom - rect.top));
         float* at = buffers.glow.data() + std::ptrdiff_t(rect.top) * width + rect.left;
         const float deviation = float(sigma + 1);
         blurFloatBuffer(rect.right - rect.left, rect.bottom - rect.top, at, width, at, width, deviation,
@@ -187,7 +220,7 @@ bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& b
     return !(progress && progress->isCanceled());
 }
 
-} // namespace Lightning
+} // namespace Bolt
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

@@ -15,7 +15,7 @@ class ProgressData;
 }
 namespace Document {
 namespace Filters {
-namespace Lightning {
+namespace Bolt {
 
 struct Line
 {
@@ -34,10 +34,18 @@ struct DrawValues
     int randomSeed = 0;   // 0..9999
 };
 
-// Reused from render to render; only ever grown.
+// Reused from render to render; only ever grown. Between renders of the
+// same size only what the last one wrote is cleared again.
 struct DrawBuffers
 {
     std::vector<float> coverage, glow, X, Y, T;
+    // The 8-bit block a mask is written from.
+    std::vector<std::uint8_t> packed;
+    std::int32_t width = 0;
+    // Where coverage and glow may hold values other than 0 ...
+    IntRect dirty;
+    // ... and how many coverage elements from its start served as scratch.
+    std::size_t scratchUsed = 0;
 };
 
 enum class DrawOutcome
@@ -67,7 +75,7 @@ IntRect glowRect(const IntRect& work, int sigma, std::int32_t width, std::int32_
 bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& buffers,
               DataStorage::ProgressData* progress);
 
-} // namespace Lightning
+} // namespace Bolt
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

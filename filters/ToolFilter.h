@@ -257,6 +257,7 @@ public:
     static void SavePresetsToSettings(const QString& group, const QList<Preset>& presets);
     static int LoadPresetsFromSettings(const QString& group, QList<Preset>& presets);
     int currentPresetIndex() const { return m_currentPreset; }
+    void setCurrentPresetIndex(int index) { m_currentPreset = index; }
 
     // --- Result composition (any thread; touch only the planes given) ---
     static bool BlendLayerWithMode(const DataStorage::RectSet& region, int mode, const DataStorage::PixelPlane& layer,

@@ -8,6 +8,10 @@ static void initIcons() { Q_INIT_RESOURCE(zeltolib_resources); }
 static void initTranslations() { Q_INIT_RESOURCE(zeltolib_translations); }
 static void initTrunks() { Q_INIT_RESOURCE(zeltolib_trunks); }
 static void cleanupTrunks() { Q_CLEANUP_RESOURCE(zeltolib_trunks); }
+static void initAurora() { Q_INIT_RESOURCE(zeltolib_aurora); }
+static void cleanupAurora() { Q_CLEANUP_RESOURCE(zeltolib_aurora); }
+static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
+static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -18,10 +22,14 @@ void registerBundles()
     initIcons();
     initTranslations();
     initTrunks();
+    initAurora();
+    initLightning();
 }
 
 void unregisterBundles()
 {
+    cleanupAurora();
+    cleanupLightning();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

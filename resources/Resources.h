@@ -8,7 +8,8 @@
 
 namespace Zelto::Resources {
 
-// Registers the icon bundle, the translation bundle, then the line sets.
+// Registers the icon bundle, the translation bundle, the line sets, then the
+// lightning's presets and icon.
 void registerBundles();
 // Unregisters them in the reverse order.
 void unregisterBundles();

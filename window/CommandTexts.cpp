@@ -1,5 +1,6 @@
 #include "CommandTexts.h"
 
+#include "RPC/PluginEntry.h"
 #include "kernel/ProductInfo.h"
 #include "kernel/ZeltoApplication.h"
 
@@ -7,6 +8,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace Zelto {
 namespace Window {
@@ -104,6 +107,33 @@ QString NewsFeedUrl()
 }
 
 // ------------------------------------------------------------------ actions
+
+namespace {
+int execAboutBoxDialog(QMessageBox& box) { return box.exec(); }
+VerdalineActionSet::AboutBoxRunner g_aboutRunner = &execAboutBoxDialog;
+} // namespace
+
+void VerdalineActionSet::setAboutBoxRunner(AboutBoxRunner runner)
+{
+    g_aboutRunner = runner ? runner : &execAboutBoxDialog;
+}
+
+void VerdalineActionSet::execAboutBox()
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(aboutTitle());
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<b>%1 %2</b>")
+                    .arg(QString::fromUtf8(ProductInfo::name()), QString::fromUtf8(ProductInfo::versionString())));
+    box.setInformativeText(QStringLiteral("%1<br>&copy; %2")
+                               .arg(QString::fromUtf8(ProductInfo::fullVersionString()),
+                                    QString::fromUtf8(ProductInfo::organizationName())));
+    box.setStandardButtons(QMessageBox::Ok);
+    // Unattended runs must not wait on the box.
+    if (Glue::uiAutopilot() != Glue::UiAutopilot::Off)
+        QTimer::singleShot(0, &box, &QDialog::accept);
+    g_aboutRunner(box);
+}
 
 VerdalineActionSet::VerdalineActionSet(QWidget* window, int mode)
     : ActionSet(window, mode)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QMessageBox;
 
 namespace Zelto {
 namespace Window {
@@ -60,6 +61,15 @@ public:
 
     ActionWrapper* newAction() const { return m_new; }
     QMenu* fileMenu() const { return m_fileMenu; }
+
+    // Runs the About box modally and answers its result; tests answer it
+    // instead. Null restores QDialog::exec.
+    using AboutBoxRunner = int (*)(QMessageBox& box);
+    static void setAboutBoxRunner(AboutBoxRunner runner);
+
+protected:
+    // The product's name, version, build and maker over the owner window.
+    void execAboutBox() override;
 
 private:
     ActionWrapper* m_new = nullptr;

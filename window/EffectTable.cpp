@@ -15,6 +15,7 @@ const EffectInfo effectTable[EffectCount] = {
 namespace {
 ParamTableProvider g_provider = nullptr;
 EffectFactory g_factories[EffectCount] = {};
+const ParamTable* g_registeredTables[EffectCount] = {};
 
 QString lastComponent(const char* className)
 {
@@ -40,15 +41,21 @@ void setParamTableProvider(ParamTableProvider provider) { g_provider = provider;
 
 const ParamTable* paramTableForEffect(int id)
 {
-    if (id < 0 || id >= EffectCount || !g_provider)
+    if (id < 0 || id >= EffectCount)
         return nullptr;
-    return g_provider(id);
+    return g_provider ? g_provider(id) : g_registeredTables[id];
 }
 
 void setEffectFactory(int id, EffectFactory factory)
 {
     if (id >= 0 && id < EffectCount)
         g_factories[id] = factory;
+}
+
+void setRegisteredParamTable(int id, const ParamTable* table)
+{
+    if (id >= 0 && id < EffectCount)
+        g_registeredTables[id] = table;
 }
 
 EffectFactory effectFactory(int id) { return id >= 0 && id < EffectCount ? g_factories[id] : nullptr; }

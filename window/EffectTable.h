@@ -44,9 +44,10 @@ int effectIdByName(const QString& name);
 const char* effectShortName(int id);
 
 using ParamTableProvider = const ParamTable* (*)(int effectId);
-// Null restores "no tables".
+// Null restores the tables the effect classes registered.
 void setParamTableProvider(ParamTableProvider provider);
-// Null outside 0..11 or when the effect offers no table.
+// The provider's table, else the registered one; null outside 0..11 or
+// when the effect offers no table.
 const ParamTable* paramTableForEffect(int id);
 
 // Makes a new effect working on the layer. The program registers one per
@@ -57,12 +58,30 @@ using EffectFactory = Document::Filters::ToolFilter* (*)(std::int32_t layerId);
 void setEffectFactory(int id, EffectFactory factory);
 // Null outside 0..11 or when none is registered.
 EffectFactory effectFactory(int id);
+// The parameter table an effect registered with its class; used when no
+// provider is set.
+void setRegisteredParamTable(int id, const ParamTable* table);
+
+namespace Detail {
+template <class Effect, class = void>
+struct EffectParamTable {
+    static const ParamTable* get() { return nullptr; }
+};
+template <class Effect>
+struct EffectParamTable<Effect, decltype(void(Effect::presetParamTable()))> {
+    static const ParamTable* get() { return Effect::presetParamTable(); }
+};
+} // namespace Detail
+
+// Registers an effect class under its id: its factory, and its preset
+// parameter table when the class offers a static presetParamTable().
 template <class Effect>
 void registerEffectClass(int id)
 {
     setEffectFactory(id, [](std::int32_t layerId) -> Document::Filters::ToolFilter* {
         return new Effect(std::uint32_t(layerId));
     });
+    setRegisteredParamTable(id, Detail::EffectParamTable<Effect>::get());
 }
 
 // The four-character code of a key ("aRw1"), and back; a text of another

@@ -114,10 +114,7 @@ void PluginUI::buildWindow()
     workSpace->setThumbnailsEnabled(false);
 
     // Navigator box.
-    for (QLabel* caption : ui.mainNavigator->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        caption->hide();
-    if (ui.boxNavigator->content())
-        ui.boxNavigator->content()->setContentsMargins(0, 6, 0, 3);
+    ui.mainNavigator->SetCaptionVisible(false);
     ui.boxNavigator->container()->setContentsMargins(0, 6, 0, 3);
     ui.boxNavigator->setText(tr("Navigator"));
     ui.boxNavigator->doExpand(appSetting(QStringLiteral("boxNavgExpanded"), true).toBool(), false);
@@ -322,9 +319,8 @@ void PluginUI::applySkinColors()
     ui.PLtextInfo->setPalette(hints);
     ui.PLtextInfo2->setPalette(hints);
 
-    QPalette top = ui.topRollup->palette();
-    top.setBrush(QPalette::Window, Style::customColor(60, palette.color(QPalette::Window)));
-    ui.topRollup->setPalette(top);
+    const QBrush topBrush(Style::customColor(60, palette.color(QPalette::Window)));
+    ui.topRollup->setBackgrounds(topBrush, topBrush);
 
     QPalette line = ui.topLine->palette();
     line.setColor(QPalette::Dark, palette.color(QPalette::Active, QPalette::Midlight));

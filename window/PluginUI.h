@@ -206,7 +206,9 @@ private:
     GUI::PopupDialog* newsPopup = nullptr;
 
     // The image view and navigator as the workspace and the effects see
-    // them, and the tool palette as the effects fill it.
+    // them, and the tool palette as the effects fill it. The Before picture
+    // is shown and hidden through views->setSourceVisible, which keeps it in
+    // front while the workspace refreshes its own picture.
     std::unique_ptr<WindowViews> views;
 
     // run, exchange and closing (PluginUIRun.cpp, PluginUIClose.cpp)

@@ -86,6 +86,7 @@ public:
         // its list from there when it is activated.
         effect->Deactivate();
         Document::Filters::ToolFilter::SavePresetsToSettings(effect->filterSettingsGroup(), presets);
+        effect->SetUserPresets();
         effect->Activate();
         QComboBox* combo = m_window.form().comboPresets;
         if (combo->count() > 0) {

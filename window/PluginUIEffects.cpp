@@ -149,9 +149,8 @@ void PluginUI::OnEffectChanged(int effectIdx, bool fromUi)
         return;
     ui.btnStrokeLoad->setEnabled(id != kWater);
     ui.btnStrokeSave->setEnabled(id != kWater);
-    for (QAction* action : {static_cast<QAction*>(actions->applyAction()), static_cast<QAction*>(actions->runAction())})
-        if (action)
-            action->setEnabled(true);
+    if (QAction* apply = actions->applyAction())
+        apply->setEnabled(true);
     toolPalette->setEnabled(true);
     if (fromUi) {
         effect->ClearState(false);

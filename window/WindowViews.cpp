@@ -23,8 +23,17 @@ constexpr int kImageSource = 0;
 DataPyramid* pyramidOf(const void* source) { return static_cast<DataPyramid*>(const_cast<void*>(source)); }
 } // namespace
 
-ViewportBinding::ViewportBinding(QObject* window, GPU::FastViewport* viewport) : m_window(window), m_viewport(viewport)
+ViewportBinding::ViewportBinding(QObject* window, GPU::FastViewport* viewport, const bool* beforeShown,
+                                 DataPyramid* const* before)
+    : m_window(window), m_viewport(viewport), m_beforeShown(beforeShown), m_before(before)
 {
+}
+
+void ViewportBinding::keepBeforeOnTop()
+{
+    DataPyramid* before = *m_before;
+    if (m_viewport && before && *m_beforeShown && m_viewport->IsConnected(before))
+        m_viewport->SetSourceVisible(before, true, false);
 }
 
 QObject* ViewportBinding::masterViewportObject() { return m_viewport; }
@@ -50,9 +59,11 @@ bool ViewportBinding::isConnected(const void* source) const
 
 void ViewportBinding::connectSource(const void* source, int)
 {
-    if (m_viewport && source && !m_viewport->IsConnected(pyramidOf(source)))
+    if (m_viewport && source && !m_viewport->IsConnected(pyramidOf(source))) {
         // The document goes below every source the window connected itself.
         m_viewport->ConnectSource(pyramidOf(source), {0, 0}, kImageSource, 0);
+        keepBeforeOnTop();
+    }
 }
 
 void ViewportBinding::disconnectSource(const void* source)
@@ -63,8 +74,10 @@ void ViewportBinding::disconnectSource(const void* source)
 
 void ViewportBinding::setSourceVisible(const void* source, bool visible)
 {
-    if (m_viewport && source)
+    if (m_viewport && source) {
         m_viewport->SetSourceVisible(pyramidOf(source), visible, true);
+        keepBeforeOnTop();
+    }
 }
 
 void ViewportBinding::setSourceChannels(const void* source, std::uint32_t channels)
@@ -155,7 +168,7 @@ void EffectViewBinding::setOverlayDisplayMode(DataPyramid* pyramid, int displayM
 
 QObject* PaletteBinding::object() { return m_palette; }
 
-void PaletteBinding::addToolAction(QAction* action) { m_palette->QWidget::addAction(action); }
+void PaletteBinding::addToolAction(QAction* action) { m_palette->insertAction(nullptr, action); }
 
 void PaletteBinding::addSeparator() { m_palette->addSeparator(); }
 
@@ -171,8 +184,9 @@ WindowViews::WindowViews(DataView::ImageWindow* view, DataView::Navigator* navig
     : m_view(view), m_navigator(navigator), m_workSpace(workSpace), m_effectView(view)
 {
     m_view->SetNavigator(m_navigator);
-    m_main = std::make_unique<ViewportBinding>(m_view, m_view->GetMasterViewport());
-    m_overview = std::make_unique<ViewportBinding>(m_navigator, m_navigator->GetViewport());
+    m_main = std::make_unique<ViewportBinding>(m_view, m_view->GetMasterViewport(), &m_sourceVisible, &m_source);
+    m_overview =
+        std::make_unique<ViewportBinding>(m_navigator, m_navigator->GetViewport(), &m_sourceVisible, &m_source);
     m_workSpace.setImageWindow(m_main.get());
     m_workSpace.setNavigator(m_overview.get());
 }

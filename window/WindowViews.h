@@ -41,7 +41,10 @@ namespace Window {
 class ViewportBinding : public Document::WorkSpaceView
 {
 public:
-    ViewportBinding(QObject* window, GPU::FastViewport* viewport);
+    // `before` is the window's unfiltered picture: while it is shown, the
+    // workspace's own sources never take its place.
+    ViewportBinding(QObject* window, GPU::FastViewport* viewport, const bool* beforeShown,
+                    DataStorage::DataPyramid* const* before);
 
     QObject* windowObject() override { return m_window; }
     QObject* masterViewportObject() override;
@@ -69,8 +72,13 @@ public:
     GPU::FastViewport* viewport() const { return m_viewport; }
 
 private:
+    // The viewport shows one base image at a time; the Before picture wins.
+    void keepBeforeOnTop();
+
     QObject* m_window;
     GPU::FastViewport* m_viewport;
+    const bool* m_beforeShown;
+    DataStorage::DataPyramid* const* m_before;
     std::vector<Document::Guide> m_guides;
     std::vector<Document::LayerFrame> m_frames;
     double m_resolution[2] = {72.0, 72.0};

@@ -11,6 +11,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <random>
@@ -134,6 +135,65 @@ BENCHMARK(BM_Nearest2xU8)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BlockAverage4U8)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BlockAverage4F32)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HalveU8)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_HalveF32(benchmark::State& s) { resizeCase<float>(s, 2048, 2048, cv::INTER_AREA, R::halveChannelRect); }
+void BM_Nearest033F32(benchmark::State& s) { resizeCase<float>(s, 1365, 1365, cv::INTER_NEAREST, R::resampleNearest); }
+void BM_Nearest2xF32(benchmark::State& s) { resizeCase<float>(s, 8192, 8192, cv::INTER_NEAREST, R::resampleNearest); }
+BENCHMARK(BM_HalveF32)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Nearest033F32)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Nearest2xF32)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The summing downscale by a factor that is not an integer (4096 -> 1500)
+// against cv::resize's area averaging, on the calling thread.
+void BM_AreaDownscaleU8(benchmark::State& state)
+{
+    singleThreaded();
+    const Images<std::uint8_t>& im = images<std::uint8_t>();
+    const int side = 1500;
+    DataChannel dst(side, side, ElemU8);
+    cv::Mat out;
+    auto reference = [&] { cv::resize(im.mat, out, cv::Size(side, side), 0, 0, cv::INTER_AREA); };
+    auto work = [&] { R::rescaleSummingSerial(im.channel, dst, nullptr); };
+    reference();
+    work();
+    inTurns(state, reference, work);
+}
+BENCHMARK(BM_AreaDownscaleU8)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// An affine transform of the whole 8-bit image (rotation by 30 degrees about
+// the centre, scaled by state.range(0) / 100, constant background) against
+// cv::warpAffine with the same destination-to-source matrix.
+void affineCase(benchmark::State& state, bool bilinear)
+{
+    singleThreaded();
+    const Images<std::uint8_t>& im = images<std::uint8_t>();
+    const double scale = double(state.range(0)) / 100.0, a = 30.0 * 3.14159265358979 / 180.0;
+    const double c = std::cos(a) / scale, s = std::sin(a) / scale, h = kSide / 2.0;
+    // Destination to source: X = c x - s y + tx, Y = s x + c y + ty, fixing the centre.
+    const double tx = h - (c * h - s * h), ty = h - (s * h + c * h);
+    const double m[9] = {c, s, 0, -s, c, 0, tx, ty, 1};
+    DataChannel dst(kSide, kSide, ElemU8);
+    cv::Mat out;
+    const cv::Mat warp = (cv::Mat_<double>(2, 3) << c, -s, tx, s, c, ty);
+    auto reference = [&] {
+        cv::warpAffine(im.mat, out, warp, cv::Size(kSide, kSide),
+                       (bilinear ? cv::INTER_LINEAR : cv::INTER_NEAREST) | cv::WARP_INVERSE_MAP,
+                       cv::BORDER_CONSTANT, cv::Scalar(0));
+    };
+    auto work = [&] {
+        if (bilinear)
+            R::transformChannelBilinear(im.channel, dst, im.channel.rect(), dst.rect(), m, nullptr, 0);
+        else
+            R::transformChannelNearest(im.channel, dst, im.channel.rect(), dst.rect(), m, nullptr, 0);
+    };
+    reference();
+    work();
+    inTurns(state, reference, work);
+}
+void BM_AffineBilinearU8(benchmark::State& s) { affineCase(s, true); }
+void BM_AffineNearestU8(benchmark::State& s) { affineCase(s, false); }
+BENCHMARK(BM_AffineBilinearU8)->Arg(100)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AffineNearestU8)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The blur at sigma s against three passes of cv::blur with the box of the
 // same variance, and against cv::GaussianBlur.

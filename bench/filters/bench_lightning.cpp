@@ -1,6 +1,8 @@
-// Lightning drawing and the glow blur on a 4096 x 3072 image, each measured
-// in turns against copying the image's 8-bit RGBA pixels once (memcpy), so
-// the ratio stays comparable on a loaded machine.
+// The lightning on a 4096 x 3072 RGBA 8-bit image: the full render (lines,
+// bolts, blur, masks and composition) with a built-in line set, and its
+// drawing and blur parts alone, each measured in turns against copying the
+// image's pixels once (memcpy), so the ratio stays comparable on a loaded
+// machine. Single-threaded figures: run under tools/corecount with 1 core.
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
 #include "datastorage/ops/BaseDataProcessing.h"
@@ -8,7 +10,11 @@
 #include "BenchSupport.h"
 
 #include "filters/FloatBlur.h"
+#include "filters/Lightning.h"
 #include "filters/LightningDraw.h"
+#include "filters/StrokesFile.h"
+
+#include "resources/Resources.h"
 
 using namespace Zelto::Document::Filters;
 
@@ -19,10 +25,10 @@ constexpr int kHeight = 3072;
 
 // A downward-forking tree of short segments in the upper part of the image,
 // like the built-in line sets: 300 segments of 40 to 90 pixels.
-std::vector<Lightning::Line> treeOfSegments()
+std::vector<Bolt::Line> treeOfSegments()
 {
-    std::vector<Lightning::Line> lines;
-    Lightning::Random random{12345};
+    std::vector<Bolt::Line> lines;
+    Bolt::Random random{12345};
     std::vector<std::pair<int, int>> tips = {{kWidth / 2, 40}};
     while (lines.size() < 300) {
         const std::size_t pick = std::size_t(random.draw()) % tips.size();
@@ -39,28 +45,65 @@ std::vector<Lightning::Line> treeOfSegments()
 
 void BM_LightningDrawAndGlow(benchmark::State& state)
 {
-    const std::vector<Lightning::Line> lines = treeOfSegments();
-    Lightning::DrawValues values;
+    const std::vector<Bolt::Line> lines = treeOfSegments();
+    Bolt::DrawValues values;
     values.size = 20;
     values.branching = 40;
     values.halo = 10;
     values.curvature = 50;
     values.brCurvature = 50;
     values.attenuation = 50;
-    Lightning::DrawBuffers buffers;
+    Bolt::DrawBuffers buffers;
     std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     runInTurns(
         state, 1,
         [&] { std::memcpy(dst.data(), src.data(), src.size()); },
         [&] {
-            Lightning::IntRect work;
-            Lightning::drawLines(lines, values, kWidth, kHeight, buffers, work, nullptr);
-            const Lightning::IntRect glow = Lightning::glowRect(work, 9, kWidth, kHeight);
-            Lightning::blurGlow(glow, 9, kWidth, buffers, nullptr);
+            Bolt::IntRect work;
+            Bolt::drawLines(lines, values, kWidth, kHeight, buffers, work, nullptr);
+            const Bolt::IntRect glow = Bolt::glowRect(work, 9, kWidth, kHeight);
+            Bolt::blurGlow(glow, 9, kWidth, buffers, nullptr);
         },
         "memcpy", "lightning", "lightning_per_memcpy");
 }
 BENCHMARK(BM_LightningDrawAndGlow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The effect's render as the job flow calls it, with the default preset's
+// values and built-in set 05 (534 lines) mapped onto the image, rendered
+// again and again on one effect as after parameter changes (the first
+// render, which allocates and clears the buffers whole, runs before timing).
+void BM_LightningFullRun(benchmark::State& state)
+{
+    Zelto::Resources::registerBundles();
+    Lightning effect(1);
+    Lightning::Params& p = effect.lastRunParamsForWrite();
+    p = Lightning::Params::defaults();
+    p.StrikeType = false;
+    QString type;
+    if (!StrokesFile::readTrunkList(QStringLiteral(":/trunks/Resources/Trunks/05.xml"), kWidth, kHeight, p.lines,
+                                    &type)) {
+        state.SkipWithError("line set 05 not readable");
+        return;
+    }
+    const Lightning::Params params = p;
+    using namespace Zelto::DataStorage;
+    PixelPlane source(0x201Cu, ElemU8, QSize(kWidth, kHeight));
+    for (std::uint32_t id : {2u, 3u, 4u, 13u}) {
+        const std::uint8_t v = id == 13 ? 255 : std::uint8_t(40 * id);
+        source.channelRW(id)->fillRect(source.rect(), &v);
+    }
+    PixelPlane result(0x201Cu, ElemU8, QSize(kWidth, kHeight));
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    auto render = [&] {
+        effect.lastRunParamsForWrite() = params;
+        effect.Render(source, DataChannel(), result);
+    };
+    render();
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); }, render, "memcpy", "lightning",
+        "lightning_per_memcpy");
+}
+BENCHMARK(BM_LightningFullRun)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void BM_FloatBlurFullImage(benchmark::State& state)
 {

@@ -27,41 +27,39 @@ namespace DataStorage {
 
 // --- buffers and state ------------------------------------------------------
 
-void AlignedFloats::Free::operator()(float* p) const
+void AlignedFloats::Free::operator()(void* p) const
 {
     std::free(p);
 }
 
 void AlignedFloats::resize(std::size_t n)
 {
-    if (n == m_size && m_data)
+    if (n == m_size && m_block)
         return;
-    m_data.reset();
+    m_block.reset();
+    m_data = nullptr;
     m_size = 0;
     if (n == 0)
         return;
-    if (n > std::numeric_limits<std::size_t>::max() / sizeof(float) - 16)
+    constexpr std::size_t pad = 64 / sizeof(float);
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(float) - pad)
         throw std::bad_alloc();
-    // calloc hands large blocks out as fresh zero pages without a fill.
-    void* p = std::calloc(n, sizeof(float));
-    if (p && (reinterpret_cast<std::uintptr_t>(p) & 15u) != 0) {
-        std::free(p);
-        p = nullptr;
-        if (posix_memalign(&p, 16, n * sizeof(float)) != 0)
-            p = nullptr;
-        if (p)
-            std::fill_n(static_cast<float*>(p), n, 0.0f);
-    }
+    // calloc hands large blocks out as fresh zero pages without a fill; the
+    // start moves up to the next cache line inside the block.
+    void* p = std::calloc(n + pad, sizeof(float));
     if (!p)
         throw std::bad_alloc();
-    m_data.reset(static_cast<float*>(p));
+    m_block.reset(p);
+    const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(p) + 63) & ~std::uintptr_t(63);
+    m_data = reinterpret_cast<float*>(at);
     m_size = n;
 }
 
 void blurSetup(BlurState& state, BlurSize clipSize, const Rect& tileRect)
 {
     const int side = std::max(std::max(clipSize.width, clipSize.height), 1);
-    const std::size_t n = std::size_t(64) * std::size_t(4 * ((side + 3) / 4));
+    // Room for the padded transposed rows of blurPassSetup's stride.
+    const std::size_t n = std::size_t(64) * (std::size_t(4 * ((side + 3) / 4)) + 32);
     state.bufferA.resize(n);
     state.bufferB.resize(n);
     state.runningSum.resize(n);
@@ -150,27 +148,6 @@ int roundToBytesSse(const float*, std::uint8_t*, int)
 }
 #endif
 
-// Running sum at band k: the filter's value at row 64k - 1 when every row
-// above 64k repeats row 64k.
-void setupRunningSum(const float* in, float* runningSum, const ExtendedBoxBlur::Axis& axis,
-                     int band, int length, int width)
-{
-    const int b = 64 * band;
-    const int last = length - 1;
-    const int r = axis.radius;
-    const float cw = axis.centreWeight;
-    const float ow = axis.outerWeight;
-    auto row = [&](int i) { return in + std::ptrdiff_t(std::min(i, last)) * 64; };
-    const float* rb = row(b);
-    const float lead = float(r) * cw + ow;
-    for (int c = 0; c < width; ++c) {
-        float s = lead * rb[c];
-        for (int j = b; j <= b + r - 2; ++j)
-            s = row(j)[c] * cw + s;
-        runningSum[c] = ow * row(b + r - 1)[c] + s;
-    }
-}
-
 void fillBand(float* out, int band, int length, int width, float v)
 {
     const int i1 = std::min(64 * band + 64, length);
@@ -190,6 +167,7 @@ struct PassSetup : BlurPassSetup
     ProgressData* progress;
     BoxPassFn pass = nullptr;
     bool sse = false;
+    bool fused = false; // the AVX2 pass is selected: columns may take the fused sweep
     std::atomic<bool>* cancelled;
 
     bool pollCancel() const
@@ -350,32 +328,42 @@ private:
     float* m_pool = nullptr;
 };
 
-// Tile access of an axis pass's input.
+// Tile access of an axis pass's input. A worker walks tile columns, each
+// tile of a column in another block of slots: one block reader per tile
+// row keeps its block from column to column, so the channel's lock is
+// taken once a block rather than for every tile by every worker.
 template <class T>
 class ChannelReader
 {
 public:
     using Element = T;
-    explicit ChannelReader(const DataChannel& c) : m_channel(c), m_acc(&c) {}
-    int tilesX() const { return int(m_channel.tilesX()); }
-    bool uniform(int n, float& v) const
+    explicit ChannelReader(const DataChannel& c)
+        : m_channel(c), m_rows(std::size_t(c.tilesY()))
     {
-        if (!m_channel.isTileUniform(n))
+        for (DataChannel::BlockReader& r : m_rows)
+            r.reset(&c);
+    }
+    int tilesX() const { return int(m_channel.tilesX()); }
+    bool uniform(int n, float& v)
+    {
+        DataChannel::BlockReader& r = reader(n);
+        if (!r.isUniform() || !r.data())
             return false;
-        T raw;
-        m_channel.tileValue(n, &raw);
-        v = elementToFloat(raw);
+        v = elementToFloat(*static_cast<const T*>(r.data()));
         return true;
     }
-    const T* open(int tx, int ty)
-    {
-        m_acc.switchToXY(tx, ty);
-        return m_acc.ptr<T>();
-    }
+    const T* open(int tx, int ty) { return static_cast<const T*>(reader(ty * tilesX() + tx).data()); }
 
 private:
+    DataChannel::BlockReader& reader(int n)
+    {
+        DataChannel::BlockReader& r = m_rows[std::size_t(n / tilesX())];
+        r.switchTo(n);
+        return r;
+    }
+
     const DataChannel& m_channel;
-    DataChannel::TileReadOnly m_acc;
+    std::vector<DataChannel::BlockReader> m_rows;
 };
 
 class StoreReader
@@ -392,6 +380,8 @@ public:
         v = slot.value;
         return true;
     }
+    // The samples of tile (tx, ty) in place, or null for a uniform tile.
+    const float* tileData(int tx, int ty) const { return m_store.slot(ty * m_store.tilesX() + tx).data; }
     const float* open(int tx, int ty)
     {
         const FloatTileStore::Slot& slot = m_store.slot(ty * m_store.tilesX() + tx);
@@ -485,6 +475,18 @@ public:
         m_current = n;
         return m_store.materialise(n, whole);
     }
+    // Tile n, written whole by the caller in place, then closed.
+    float* openWhole(int n) { return m_store.materialise(n, true); }
+    void close(int n)
+    {
+        m_current = n;
+        close();
+    }
+    bool coversTile(int n, const Rect& writeRect) const
+    {
+        const Rect r = m_store.tileRect(n);
+        return !r.isEmpty() && r.intersected(writeRect) == r;
+    }
     // A written tile whose samples all hold one value becomes uniform again.
     void close()
     {
@@ -519,15 +521,13 @@ private:
     int m_current = -1;
 };
 
-// Reads tile column tc of the input into buffer A and classifies its tile
-// rows into uniform, reach and deep runs.
+// Classifies the tile rows of tile column tc of the input into uniform,
+// reach and deep runs.
 template <class Reader>
-void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
-                const BlurPassSetup& ps, int tc)
+void classifyColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
+                    const BlurPassSetup& ps, int tc)
 {
     const int count = ps.tiles.height();
-    const int x0 = std::max(64 * tc, ps.clip.left);
-    const int y0 = std::max(64 * ps.tiles.top, ps.clip.top);
     bool previousAccepted = false;
     float previous = 0.0f;
     bool any = false;
@@ -557,6 +557,17 @@ void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
         for (int k = 0; k < count; ++k)
             st.reach[std::size_t(k)] = st.deep[std::size_t(k)] = false;
     }
+}
+
+// Brings tile column tc of the input into buffer A as classifyColumn left
+// the bits: samples of non-uniform tiles, values of uniform ones that are
+// not deep.
+template <class Reader>
+void copyColumn(Reader& in, BlurState& st, const BlurPassSetup& ps, int tc)
+{
+    const int count = ps.tiles.height();
+    const int x0 = std::max(64 * tc, ps.clip.left);
+    const int y0 = std::max(64 * ps.tiles.top, ps.clip.top);
     float* a = st.bufferA.data();
     for (int k = 0; k < count; ++k) {
         const int t = ps.tiles.top + k;
@@ -582,47 +593,152 @@ void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
     }
 }
 
-// Writes tile column tc of the last pass's transposed result (buffer B) into
-// the output, computed bands as samples, reach bands as uniform values.
-// vectorBytes: the processor has SSE (asked once per axis pass).
+// Reads tile column tc of the input into buffer A and classifies its tile
+// rows into uniform, reach and deep runs.
+template <class Reader>
+void readColumn(Reader& in, BlurState& st, const ExtendedBoxBlur::Axis& axis,
+                const BlurPassSetup& ps, int tc)
+{
+    classifyColumn(in, st, axis, ps, tc);
+    copyColumn(in, st, ps, tc);
+}
+
+// Writes band k of tile column tc of the last pass's transposed result (row
+// c of the band at b + c * stride) into the output: a computed band as
+// samples, a reach band as its uniform value. vectorBytes: the processor
+// has SSE (asked once per axis pass).
+template <class Writer>
+void writeBand(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, int k, const float* b, int stride,
+               bool vectorBytes)
+{
+    using Out = typename Writer::Element;
+    const int otr = tc - ps.offset.x() / 64; // output tile row
+    const int otc = ps.tiles.top + k - ps.offset.y() / 64;
+    if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
+        return;
+    const Rect q(64 * otc, 64 * otr, 64 * otc + 64, 64 * otr + 64);
+    const Rect w = q.intersected(ps.writeRect);
+    if (w.isEmpty())
+        return;
+    const int tileNum = otr * out.tilesX() + otc;
+    if (st.reach[std::size_t(k)]) {
+        out.fillUniform(tileNum, q, w,
+                        floatToElement<Out>(clampUniform<Out>(st.uniformValues[std::size_t(k)], ps.clamp),
+                                            ps.clamp));
+        return;
+    }
+    Out* tile = out.open(tileNum, w == q);
+    if (!tile)
+        return;
+    for (int y = w.top; y < w.bottom; ++y) {
+        const float* s = b + std::ptrdiff_t(y - q.top) * stride + (w.left - q.left);
+        Out* d = tile + (y & 63) * 64 + (w.left & 63);
+        int x = 0;
+        if constexpr (std::is_same<Out, std::uint8_t>::value)
+            if (vectorBytes)
+                x = roundToBytesSse(s, d, w.width());
+        for (; x < w.width(); ++x)
+            d[x] = floatToElement<Out>(s[x], ps.clamp);
+    }
+    out.close();
+}
+
+// All bands of the column from buffer B.
 template <class Writer>
 void writeColumn(Writer& out, BlurState& st, const BlurPassSetup& ps, int tc, bool vectorBytes)
 {
-    using Out = typename Writer::Element;
-    const int count = ps.tiles.height();
-    const int otr = tc - ps.offset.x() / 64; // output tile row
-    const float* b = st.bufferB.data();
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < ps.tiles.height(); ++k)
+        writeBand(out, st, ps, tc, k, st.bufferB.data() + 64 * k, ps.stride, vectorBytes);
+}
+
+// All passes of tile column tc in the fused sweep: rows of the float tile
+// store are read in place, and tiles of the store written whole in place;
+// other inputs and outputs go through buffers A and B. 1 when done, 0 when
+// cancelled, -1 when the sweep does not apply (nothing done).
+template <class Reader, class Writer>
+int fusedColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, int tc, int x0, int y0,
+                int length, int width)
+{
+    const int bands = ps.tiles.height();
+    st.srcBands.resize(std::size_t(bands));
+    st.dstBands.resize(std::size_t(bands));
+    float* a = st.bufferA.data();
+    bool directIn = false;
+    if constexpr (std::is_same<Reader, StoreReader>::value)
+        directIn = x0 == 64 * tc && y0 == 64 * ps.tiles.top;
+    if (directIn) {
+        if constexpr (std::is_same<Reader, StoreReader>::value)
+            for (int k = 0; k < bands; ++k) {
+                const float* d = in.tileData(tc, ps.tiles.top + k);
+                if (!d) {
+                    // The tile's own value: a uniform tile may count as
+                    // not uniform after a differing uniform one above.
+                    float v = 0.0f;
+                    in.uniform((ps.tiles.top + k) * in.tilesX() + tc, v);
+                    float* band = a + std::ptrdiff_t(k) * TileElems;
+                    std::fill_n(band, TileElems, v);
+                    d = band;
+                }
+                st.srcBands[std::size_t(k)] = d;
+            }
+    } else {
+        copyColumn(in, st, ps, tc);
+        for (int k = 0; k < bands; ++k)
+            st.srcBands[std::size_t(k)] = a + std::ptrdiff_t(k) * TileElems;
+    }
+    // Output tile k of this column, or -1 where the tile is not written whole.
+    const int otr = tc - ps.offset.x() / 64;
+    auto outputTile = [&](int k) {
         const int otc = ps.tiles.top + k - ps.offset.y() / 64;
         if (otc < 0 || otr < 0 || otc >= out.tilesX() || otr >= out.tilesY())
-            continue;
-        const Rect q(64 * otc, 64 * otr, 64 * otc + 64, 64 * otr + 64);
-        const Rect w = q.intersected(ps.writeRect);
-        if (w.isEmpty())
-            continue;
-        const int tileNum = otr * out.tilesX() + otc;
-        if (st.reach[std::size_t(k)]) {
-            out.fillUniform(tileNum, q, w,
-                            floatToElement<Out>(
-                                clampUniform<Out>(st.uniformValues[std::size_t(k)], ps.clamp),
-                                ps.clamp));
-            continue;
-        }
-        Out* tile = out.open(tileNum, w == q);
-        if (!tile)
-            continue;
-        for (int y = w.top; y < w.bottom; ++y) {
-            const float* s = b + std::ptrdiff_t(y - q.top) * ps.stride + 64 * k + (w.left - q.left);
-            Out* d = tile + (y & 63) * 64 + (w.left & 63);
-            int x = 0;
-            if constexpr (std::is_same<Out, std::uint8_t>::value)
-                if (vectorBytes)
-                    x = roundToBytesSse(s, d, w.width());
-            for (; x < w.width(); ++x)
-                d[x] = floatToElement<Out>(s[x], ps.clamp);
-        }
-        out.close();
+            return -1;
+        return otr * out.tilesX() + otc;
+    };
+    bool directOut = false;
+    if constexpr (std::is_same<Writer, StoreWriter>::value) {
+        directOut = x0 == 64 * tc && y0 == 64 * ps.tiles.top;
+        for (int k = 0; k < bands && directOut; ++k)
+            directOut = outputTile(k) >= 0 && out.coversTile(outputTile(k), ps.writeRect);
+        if (directOut)
+            for (int k = 0; k < bands; ++k)
+                st.dstBands[std::size_t(k)] = out.openWhole(outputTile(k));
     }
+    // Channel outputs: each band goes through a 64 x 64 staging block into
+    // its tile as soon as the sweep has finished it. A cancel must find the
+    // column's tiles either all written or all untouched, so with a
+    // progress object (the only way to cancel) the column waits in buffer B.
+    const bool staged = !directOut && !ps.progress;
+    float* staging = st.bufferB.data();
+    for (int k = 0; k < bands && !directOut; ++k)
+        st.dstBands[std::size_t(k)] = staged ? staging : st.bufferB.data() + 64 * k;
+    FusedColumn column;
+    column.srcBands = st.srcBands.data();
+    column.dstBands = st.dstBands.data();
+    column.dstStride = directOut || staged ? 64 : ps.stride;
+    column.stream = directOut;
+    column.length = length;
+    column.width = width;
+    bool stopped = false;
+    auto bandDone = [&](int k) {
+        if (staged)
+            writeBand(out, st, ps, tc, k, staging, 64, ps.sse);
+        for (int p = 0; p < ps.axis.passes && ps.progress; ++p)
+            ps.progress->step();
+        stopped = ps.pollCancel();
+        return !stopped;
+    };
+    if (!boxBlurColumnFusedAvx2(column, st.runningSum.data(), ps.axis, bandDone))
+        return -1;
+    if (stopped)
+        return 0;
+    if (directOut) {
+        if constexpr (std::is_same<Writer, StoreWriter>::value)
+            for (int k = 0; k < bands; ++k)
+                out.close(outputTile(k));
+    } else if (!staged) {
+        writeColumn(out, st, ps, tc, ps.sse);
+    }
+    return 1;
 }
 
 // All box passes of one tile column; false when cancelled.
@@ -637,9 +753,17 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
     const int length = y1 - y0;
     if (width <= 0 || length <= 0)
         return !ps.pollCancel();
-    readColumn(in, st, ps.axis, ps, tc);
+    classifyColumn(in, st, ps.axis, ps, tc);
     const int bands = ps.tiles.height();
     const int passes = ps.axis.passes;
+    if (ps.fused && st.runningSum.size() >= boxBlurFusedWorkFloats(ps.axis) &&
+        std::find(st.reach.begin(), st.reach.begin() + bands, true) == st.reach.begin() + bands) {
+        // No band keeps a uniform value: all passes in one sweep.
+        const int status = fusedColumn(in, out, st, ps, tc, x0, y0, length, width);
+        if (status >= 0)
+            return status > 0;
+    }
+    copyColumn(in, st, ps, tc);
     for (int p = 0; p < passes; ++p) {
         const float* input = (p & 1) ? st.bufferB.data() : st.bufferA.data();
         float* output = (p & 1) ? st.bufferA.data() : st.bufferB.data();
@@ -649,7 +773,7 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
         for (int k = 0; k < bands; ++k) {
             if (!st.reach[std::size_t(k)]) {
                 if (!sumReady) {
-                    setupRunningSum(input, st.runningSum.data(), ps.axis, k, length, width);
+                    boxBlurStartSum(input, st.runningSum.data(), ps.axis, k, length, width);
                     sumReady = true;
                 }
                 ps.pass(input, output, st.runningSum.data(), ps.axis, k, length, width, 64,
@@ -667,12 +791,77 @@ bool processColumn(Reader& in, Writer& out, BlurState& st, const PassSetup& ps, 
     return true;
 }
 
+// Work states kept between calls: fresh buffers cost a page fault and a
+// page clearing for every page the workers touch, and on many threads at
+// once the faults serialise in the kernel. Up to one state per pool thread
+// and the caller is kept, within kKeptBytes (all workers of an 8192 x 8192
+// blur on eight threads).
+class StateCache
+{
+public:
+    static constexpr std::size_t kKeptBytes = std::size_t(64) << 20;
+
+    static std::unique_ptr<BlurState> take(BlurSize clipSize, const Rect& tileRect)
+    {
+        std::unique_ptr<BlurState> s;
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            auto& kept = states();
+            if (!kept.empty()) {
+                s = std::move(kept.back());
+                kept.pop_back();
+            }
+        }
+        if (!s)
+            s = std::make_unique<BlurState>();
+        blurSetup(*s, clipSize, tileRect);
+        return s;
+    }
+
+    static void give(std::unique_ptr<BlurState> s)
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        auto& kept = states();
+        std::size_t bytes = bytesOf(*s);
+        for (const auto& k : kept)
+            bytes += bytesOf(*k);
+        if (kept.size() <= JobsPool::maxThreads && bytes <= kKeptBytes)
+            kept.push_back(std::move(s));
+    }
+
+private:
+    static std::size_t bytesOf(const BlurState& s)
+    {
+        return sizeof(float) * (s.bufferA.size() + s.bufferB.size() + s.runningSum.size());
+    }
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::unique_ptr<BlurState>>& states()
+    {
+        static std::vector<std::unique_ptr<BlurState>> kept;
+        return kept;
+    }
+};
+
 // Work states shared out to the workers of a call and reused by both axis
-// passes, so their buffers are allocated once per worker.
+// passes, so their buffers are allocated once per worker; those not given
+// by the caller come from the state cache and go back to it.
 class BlurStatePool
 {
 public:
-    explicit BlurStatePool(BlurState& first) : m_template(first) { m_free.push_back(&first); }
+    explicit BlurStatePool(BlurState& first) : m_clipSize(first.clipSize), m_tileRect(first.tileRect)
+    {
+        m_free.push_back(&first);
+    }
+    BlurStatePool(BlurSize clipSize, const Rect& tileRect) : m_clipSize(clipSize), m_tileRect(tileRect) {}
+    ~BlurStatePool()
+    {
+        for (auto& s : m_owned)
+            StateCache::give(std::move(s));
+    }
     BlurState* acquire()
     {
         {
@@ -683,8 +872,7 @@ public:
                 return s;
             }
         }
-        auto fresh = std::make_unique<BlurState>();
-        blurSetup(*fresh, m_template.clipSize, m_template.tileRect);
+        auto fresh = StateCache::take(m_clipSize, m_tileRect);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_owned.push_back(std::move(fresh));
         return m_owned.back().get();
@@ -696,7 +884,8 @@ public:
     }
 
 private:
-    BlurState& m_template;
+    BlurSize m_clipSize;
+    Rect m_tileRect;
     std::mutex m_mutex;
     std::vector<BlurState*> m_free;
     std::vector<std::unique_ptr<BlurState>> m_owned;
@@ -723,6 +912,7 @@ bool axisPass(const In& in, Out& out, const ExtendedBoxBlur::Axis& axis, BlurSta
     }
     ps.pass = selectBoxBlurPass();
     ps.sse = cpuHasSse();
+    ps.fused = ps.pass == &boxBlurVerticalPassAvx2;
 
     // Workers take the next tile column as they become free, so a worker
     // that the system holds back delays no fixed share of the columns.
@@ -768,7 +958,11 @@ BlurPassSetup blurPassSetup(const Rect& inputRect, const Rect& writeRect, const 
     g.writeRect = writeRect;
     g.clip = clip;
     g.offset = offset;
-    g.stride = 4 * ((clip.height() - 1) / 4) + 4;
+    // Whole cache lines, an odd number of them: the last box pass stores 64
+    // transposed rows at once, and rows a power of two apart would all fall
+    // into the same cache sets.
+    const int lines = (clip.height() + 15) / 16;
+    g.stride = 16 * (lines | 1);
     g.clamp = clamp;
     return g;
 }
@@ -841,8 +1035,6 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
     const Rect area(std::max(64 * tiles.left, clip.left), std::max(64 * tiles.top, clip.top),
                     std::min(64 * tiles.right, clip.right), std::min(64 * tiles.bottom, clip.bottom));
     FloatTileStore temp(area.height(), area.width());
-    BlurState state;
-    blurSetup(state, BlurSize{clip.width(), clip.height()}, tiles);
 
     ProgressStage stage(progress);
     if (progress) {
@@ -851,7 +1043,7 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
         progress->nextStep(0.5);
     }
     // The temporary channel's origin is the area's top-left corner.
-    BlurStatePool states(state);
+    BlurStatePool states(BlurSize{clip.width(), clip.height()}, tiles);
     if (!axisPass<ChannelReader<T>, StoreWriter>(src, temp, p.y, states, r, temp.rect(), clip,
                                                  QPoint(area.left, area.top), progress, false))
         return;

@@ -32,24 +32,26 @@ struct BlurSize
     int height = 0;
 };
 
-// 16-byte aligned, zero-filled float array; allocation failure throws
-// std::bad_alloc.
+// 64-byte aligned (cache-line aligned, so no 256-bit access of a row of 64
+// floats straddles two lines), zero-filled float array; allocation failure
+// throws std::bad_alloc.
 class AlignedFloats
 {
 public:
     AlignedFloats() = default;
     explicit AlignedFloats(std::size_t n) { resize(n); }
     void resize(std::size_t n);
-    float* data() { return m_data.get(); }
-    const float* data() const { return m_data.get(); }
+    float* data() { return m_data; }
+    const float* data() const { return m_data; }
     std::size_t size() const { return m_size; }
 
 private:
     struct Free
     {
-        void operator()(float* p) const;
+        void operator()(void* p) const;
     };
-    std::unique_ptr<float, Free> m_data;
+    std::unique_ptr<void, Free> m_block;
+    float* m_data = nullptr;
     std::size_t m_size = 0;
 };
 
@@ -63,12 +65,15 @@ struct BlurState
     std::vector<bool> reach;
     std::vector<bool> deep;
     std::vector<float> uniformValues;
+    std::vector<const float*> srcBands; // the fused sweep's rows, band by band
+    std::vector<float*> dstBands;
     BlurSize clipSize;
     Rect tileRect; // in tiles, right and bottom exclusive
     std::size_t n = 0;
 };
 
-// Sizes and clears the state: n = 64 * (larger clip side rounded up to 4).
+// Sizes and clears the state: n = 64 * (larger clip side rounded up to 4,
+// plus 32).
 void blurSetup(BlurState& state, BlurSize clipSize, const Rect& tileRect);
 
 // The tile rectangle (right and bottom exclusive, never empty) that covers r.
@@ -81,7 +86,8 @@ struct BlurPassSetup
     Rect writeRect; // output coordinates
     Rect clip;      // input coordinates; left and top multiples of 64
     QPoint offset;  // input (x, y) goes to output (y - offset.y, x - offset.x)
-    int stride = 4; // row stride of buffer B's transposed rows: clip height rounded up to 4
+    int stride = 16; // row stride of buffer B's transposed rows: clip height rounded up to
+                     // an odd number of 16-float cache lines
     bool clamp = false;
 };
 BlurPassSetup blurPassSetup(const Rect& inputRect, const Rect& writeRect, const Rect& clip,

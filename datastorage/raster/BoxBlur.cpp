@@ -131,6 +131,13 @@ void setCpuHasSseOverride(int value)
 
 // --- box pass ---------------------------------------------------------------
 
+void boxBlurStartSum(const float* in, float* runningSum, const ExtendedBoxBlur::Axis& axis, int band,
+                     int length, int width)
+{
+    boxBlurStartSumAt([in](int row) { return in + std::ptrdiff_t(row) * 64; }, runningSum, axis, band, length,
+                      width);
+}
+
 namespace {
 // Source rows of output row i; clamping is a no-op for interior rows.
 struct PassRows
@@ -244,19 +251,33 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
 namespace {
 // Source row offsets (in floats) of the band's rows: long box in and out,
 // short box in and out.
+//
+// Row i's short-box rows are the long-box rows of its neighbours: row i + r
+// - 1 is the entering row of i - 1, row i - r the leaving row of i + 1, and
+// the clamping keeps that. So two runs of count + 1 rows serve: in[k] for
+// rows i0 - 1 + k + r, out[k] for rows i0 + k - r - 1 (both clamped).
 struct BandRows
 {
-    std::ptrdiff_t a[64], b[64], a2[64], b2[64];
-    BandRows(int i0, int count, int r, int length, int stride)
+    const float* in[65];
+    const float* out[65];
+    BandRows(const float* src, int i0, int count, int r, int length, int stride)
+        : BandRows(i0, count, r, length, [src, stride](int row) { return src + std::ptrdiff_t(row) * stride; })
     {
-        for (int k = 0; k < count; ++k) {
-            const PassRows rows(i0 + k, r, length);
-            a[k] = std::ptrdiff_t(rows.a) * stride;
-            b[k] = std::ptrdiff_t(rows.b) * stride;
-            a2[k] = std::ptrdiff_t(rows.a2) * stride;
-            b2[k] = std::ptrdiff_t(rows.b2) * stride;
+    }
+    // rowAt(row): where the source row starts.
+    template <class RowAt>
+    BandRows(int i0, int count, int r, int length, RowAt rowAt)
+    {
+        const int last = length - 1;
+        for (int k = 0; k <= count; ++k) {
+            in[k] = rowAt(std::min(std::max(i0 - 1 + k + r, 0), last));
+            out[k] = rowAt(std::min(std::max(i0 + k - r - 1, 0), last));
         }
     }
+    const float* a(int k) const { return in[k + 1]; }
+    const float* a2(int k) const { return in[k]; }
+    const float* b(int k) const { return out[k]; }
+    const float* b2(int k) const { return out[k + 1]; }
 };
 
 // Eight and four columns per vector. The buffers are only 16-byte aligned:
@@ -294,42 +315,129 @@ struct Lanes4
     }
 };
 
-// Row k of the band for the lanes at column c: the long box's sample in and
-// out, then the short box's.
-template <class L>
-__attribute__((target("avx2"))) inline typename L::V stepRow(const float* src, const BandRows& rows, int k, int c,
-                                                             typename L::V s, typename L::V ow,
-                                                             typename L::V iw)
-{
-    s = L::mulAdd(L::load(src + rows.a[k] + c), L::load(src + rows.b[k] + c), ow, s);
-    return L::mulAdd(L::load(src + rows.a2[k] + c), L::load(src + rows.b2[k] + c), iw, s);
-}
-
-// Columns c .. c + width - 1 of the band's `count` rows from row i0, with
-// the running sums held in a register down the band: per element the same
-// operations in the same order as the SSE form.
-template <class L>
-__attribute__((target("avx2"))) void passColumns(const float* src, float* dst, float* runningSum,
-                                                 const ExtendedBoxBlur::Axis& axis, const BandRows& rows,
-                                                 int i0, int count, int c, int dstStride, bool transposed)
+// `count` rows of the band from its first row (source rows as `rows` names
+// them) for the NV vectors of lanes from column c, into dst (row k at dst + k * dstStride + c). The vectors
+// advance side by side row by row with their running sums in registers, so
+// the additions of different vectors overlap instead of waiting on one
+// another; per element the operations are those of the SSE form, in its
+// order.
+template <class L, int NV>
+__attribute__((target("avx2"))) inline void passLanes(float* dst, std::ptrdiff_t dstStride,
+                                                      float* runningSum, const BandRows& rows, int count,
+                                                      int c, float outer, float inner)
 {
     using V = typename L::V;
-    const V ow = L::set(axis.outerWeight), iw = L::set(axis.innerWeight);
-    V s = L::load(runningSum + c);
-    if (!transposed) {
-        for (int k = 0; k < count; ++k) {
-            s = stepRow<L>(src, rows, k, c, s, ow, iw);
-            L::store(dst + std::ptrdiff_t(i0 + k) * dstStride + c, s);
-        }
-    } else {
-        for (int k = 0; k < count; k += 4) {
-            const V v0 = stepRow<L>(src, rows, k, c, s, ow, iw), v1 = stepRow<L>(src, rows, k + 1, c, v0, ow, iw);
-            const V v2 = stepRow<L>(src, rows, k + 2, c, v1, ow, iw), v3 = stepRow<L>(src, rows, k + 3, c, v2, ow, iw);
-            s = v3;
-            L::storeTransposed(dst, dstStride, v0, v1, v2, v3, c, i0 + k);
+    const V ow = L::set(outer), iw = L::set(inner);
+    constexpr int n = sizeof(V) / sizeof(float);
+    V s[NV];
+    for (int j = 0; j < NV; ++j)
+        s[j] = L::load(runningSum + c + n * j);
+    for (int k = 0; k < count; ++k) {
+        const float* pa = rows.a(k) + c;
+        const float* pb = rows.b(k) + c;
+        const float* pa2 = rows.a2(k) + c;
+        const float* pb2 = rows.b2(k) + c;
+        float* out = dst + std::ptrdiff_t(k) * dstStride + c;
+        for (int j = 0; j < NV; ++j) {
+            s[j] = L::mulAdd(L::load(pa + n * j), L::load(pb + n * j), ow, s[j]);
+            s[j] = L::mulAdd(L::load(pa2 + n * j), L::load(pb2 + n * j), iw, s[j]);
+            L::store(out + n * j, s[j]);
         }
     }
-    L::store(runningSum + c, s);
+    for (int j = 0; j < NV; ++j)
+        L::store(runningSum + c + n * j, s[j]);
+}
+
+// Columns 0 .. w4 - 1 (w4 a multiple of 4) of `count` band rows: eight
+// vectors of eight lanes where the width allows, then fewer, then one of
+// four lanes.
+__attribute__((target("avx2"))) void passBand(float* dst, std::ptrdiff_t dstStride,
+                                              float* runningSum, const BandRows& rows, int count, int w4,
+                                              const ExtendedBoxBlur::Axis& axis)
+{
+    const float ow = axis.outerWeight, iw = axis.innerWeight;
+    int c = 0;
+    for (; c + 64 <= w4; c += 64)
+        passLanes<Lanes8, 8>(dst, dstStride, runningSum, rows, count, c, ow, iw);
+    if (c + 32 <= w4) {
+        passLanes<Lanes8, 4>(dst, dstStride, runningSum, rows, count, c, ow, iw);
+        c += 32;
+    }
+    if (c + 16 <= w4) {
+        passLanes<Lanes8, 2>(dst, dstStride, runningSum, rows, count, c, ow, iw);
+        c += 16;
+    }
+    if (c + 8 <= w4) {
+        passLanes<Lanes8, 1>(dst, dstStride, runningSum, rows, count, c, ow, iw);
+        c += 8;
+    }
+    if (c < w4)
+        passLanes<Lanes4, 1>(dst, dstStride, runningSum, rows, count, c, ow, iw);
+}
+
+// Rows r .. r + 7, columns c .. c + 7 of a 64-wide block, stored transposed
+// at dst row c, column g.
+template <bool Stream = false>
+__attribute__((target("avx2"))) inline void store8x8(float* dst, std::ptrdiff_t dstStride, const float* block,
+                                                     int r, int c, int g)
+{
+    __m256 v[8];
+    for (int q = 0; q < 8; ++q)
+        v[q] = _mm256_loadu_ps(block + (r + q) * 64 + c);
+    const __m256 t0 = _mm256_unpacklo_ps(v[0], v[1]), t1 = _mm256_unpackhi_ps(v[0], v[1]);
+    const __m256 t2 = _mm256_unpacklo_ps(v[2], v[3]), t3 = _mm256_unpackhi_ps(v[2], v[3]);
+    const __m256 t4 = _mm256_unpacklo_ps(v[4], v[5]), t5 = _mm256_unpackhi_ps(v[4], v[5]);
+    const __m256 t6 = _mm256_unpacklo_ps(v[6], v[7]), t7 = _mm256_unpackhi_ps(v[6], v[7]);
+    const __m256 u0 = _mm256_shuffle_ps(t0, t2, 0x44), u1 = _mm256_shuffle_ps(t0, t2, 0xEE);
+    const __m256 u2 = _mm256_shuffle_ps(t1, t3, 0x44), u3 = _mm256_shuffle_ps(t1, t3, 0xEE);
+    const __m256 u4 = _mm256_shuffle_ps(t4, t6, 0x44), u5 = _mm256_shuffle_ps(t4, t6, 0xEE);
+    const __m256 u6 = _mm256_shuffle_ps(t5, t7, 0x44), u7 = _mm256_shuffle_ps(t5, t7, 0xEE);
+    const __m256 o[8] = {_mm256_permute2f128_ps(u0, u4, 0x20), _mm256_permute2f128_ps(u1, u5, 0x20),
+                         _mm256_permute2f128_ps(u2, u6, 0x20), _mm256_permute2f128_ps(u3, u7, 0x20),
+                         _mm256_permute2f128_ps(u0, u4, 0x31), _mm256_permute2f128_ps(u1, u5, 0x31),
+                         _mm256_permute2f128_ps(u2, u6, 0x31), _mm256_permute2f128_ps(u3, u7, 0x31)};
+    float* out = dst + std::ptrdiff_t(c) * dstStride + g;
+    for (int q = 0; q < 8; ++q) {
+        if (Stream)
+            _mm256_stream_ps(out + q * dstStride, o[q]);
+        else
+            _mm256_storeu_ps(out + q * dstStride, o[q]);
+    }
+}
+
+// Sixteen rows by w4 (a multiple of 8) columns of a 64-wide block, stored
+// transposed from dst column g (a multiple of 16, rows 64-byte aligned)
+// past the caches: each destination row gets one whole cache line, its two
+// halves written one after the other so the line leaves complete.
+__attribute__((target("avx2"))) void streamBlockTransposed(float* dst, std::ptrdiff_t dstStride,
+                                                           const float* block, int w4, int g)
+{
+    for (int c = 0; c < w4; c += 8) {
+        store8x8<true>(dst, dstStride, block, 0, c, g);
+        store8x8<true>(dst, dstStride, block, 8, c, g + 8);
+    }
+}
+
+// `count` rows (a multiple of 4) by w4 columns of a 64-wide block, stored
+// transposed from dst column g: 8 x 8 squares, the four-wide edges by 4 x 4.
+__attribute__((target("avx2"))) void storeBlockTransposed(float* dst, std::ptrdiff_t dstStride, const float* block,
+                                                          int count, int w4, int g)
+{
+    int r = 0;
+    for (; r + 8 <= count; r += 8) {
+        int c = 0;
+        for (; c + 8 <= w4; c += 8)
+            store8x8(dst, dstStride, block, r, c, g + r);
+        if (c < w4)
+            for (int h = 0; h < 8; h += 4)
+                store4x4(dst, int(dstStride), _mm_load_ps(block + (r + h) * 64 + c),
+                         _mm_load_ps(block + (r + h + 1) * 64 + c), _mm_load_ps(block + (r + h + 2) * 64 + c),
+                         _mm_load_ps(block + (r + h + 3) * 64 + c), c, g + r + h);
+    }
+    if (r < count)
+        for (int c = 0; c < w4; c += 4)
+            store4x4(dst, int(dstStride), _mm_load_ps(block + r * 64 + c), _mm_load_ps(block + (r + 1) * 64 + c),
+                     _mm_load_ps(block + (r + 2) * 64 + c), _mm_load_ps(block + (r + 3) * 64 + c), c, g + r);
 }
 } // namespace
 
@@ -343,16 +451,134 @@ __attribute__((target("avx2"))) void boxBlurVerticalPassAvx2(const float* src, f
     if (i0 >= i1)
         return;
     const int w4 = (width + 3) & ~3;
-    const int w8 = w4 & ~7;
     // Transposed, rows go in groups of four as in the SSE form.
     const int count = transposed ? ((i1 - i0 + 3) & ~3) : i1 - i0;
-    const BandRows rows(i0, count, axis.radius, length, srcStride);
-    for (int c = 0; c < w8; c += 8)
-        passColumns<Lanes8>(src, dst, runningSum, axis, rows, i0, count, c, dstStride, transposed);
-    if (w8 < w4)
-        passColumns<Lanes4>(src, dst, runningSum, axis, rows, i0, count, w8, dstStride, transposed);
+    if (!transposed) {
+        const BandRows rows(src, i0, count, axis.radius, length, srcStride);
+        passBand(dst + std::ptrdiff_t(i0) * dstStride, dstStride, runningSum, rows, count, w4, axis);
+        return;
+    }
+    // Wider than 64 the band goes through the block 64 columns at a time.
+    alignas(64) float block[64 * 64];
+    for (int c0 = 0; c0 < w4; c0 += 64) {
+        const int w = std::min(w4 - c0, 64);
+        const BandRows rows(src + c0, i0, count, axis.radius, length, srcStride);
+        passBand(block, 64, runningSum + c0, rows, count, w, axis);
+        storeBlockTransposed(dst + std::ptrdiff_t(c0) * dstStride, dstStride, block, count, w, i0);
+    }
+}
+
+namespace {
+// Rows per step of one pass in the fused sweep; the ring buffers hold
+// kFusedChunk-aligned runs of rows, so a step's output rows never wrap.
+constexpr int kFusedChunk = 16;
+
+int fusedRingRows(int radius)
+{
+    int rows = kFusedChunk;
+    while (rows < 2 * kFusedChunk + 2 * radius + 2)
+        rows *= 2;
+    return rows;
+}
+} // namespace
+
+std::size_t boxBlurFusedWorkFloats(const ExtendedBoxBlur::Axis& axis)
+{
+    if (axis.passes != 3 || axis.radius > (1 << 20))
+        return 0;
+    return std::size_t(64) * (2 * std::size_t(fusedRingRows(axis.radius)) + 3 + kFusedChunk);
+}
+
+__attribute__((target("avx2"))) bool boxBlurColumnFusedAvx2(const FusedColumn& column, float* work,
+                                                            const ExtendedBoxBlur::Axis& axis,
+                                                            const std::function<bool(int)>& bandDone)
+{
+    const int length = column.length, width = column.width;
+    if (boxBlurFusedWorkFloats(axis) == 0 || length <= 0 || width <= 0 || width > 64)
+        return false;
+    const int r = axis.radius;
+    const int ring = fusedRingRows(r);
+    const int w4 = (width + 3) & ~3;
+    float* rings[2] = {work, work + std::ptrdiff_t(64) * ring};
+    float* sums = work + std::ptrdiff_t(128) * ring;
+    float* block = sums + 3 * 64;
+    auto ringRow = [&rings, ring](int p) {
+        return [p, ring, &rings](int row) -> const float* { return rings[p] + std::ptrdiff_t(row & (ring - 1)) * 64; };
+    };
+    auto sourceRow = [&column](int row) -> const float* {
+        return column.srcBands[row >> 6] + std::ptrdiff_t(row & 63) * 64;
+    };
+    // Rows of passes 0 and 1 computed so far.
+    int done[2] = {0, 0};
+    // Rows i .. i + count - 1 of pass p (0 or 1) into its ring.
+    auto step = [&](int p, int i) {
+        const int count = std::min(kFusedChunk, length - i);
+        if (i == 0) {
+            if (p == 0)
+                boxBlurStartSumAt(sourceRow, sums, axis, 0, length, width);
+            else
+                boxBlurStartSumAt(ringRow(0), sums + 64, axis, 0, length, width);
+        }
+        if (p == 0) {
+            // The source rows come from memory far away, and the hardware
+            // stops following them at page and tile ends: ask for the rows
+            // entering two steps ahead.
+            const int from = std::min(i + 2 * kFusedChunk + r - 1, length - 1);
+            const int to = std::min(from + kFusedChunk, length);
+            for (int row = from; row < to; ++row)
+                for (int c = 0; c < w4; c += 16)
+                    _mm_prefetch(reinterpret_cast<const char*>(sourceRow(row) + c), _MM_HINT_T0);
+        }
+        const BandRows rows = p == 0 ? BandRows(i, count, r, length, sourceRow) : BandRows(i, count, r, length, ringRow(0));
+        passBand(rings[p] + std::ptrdiff_t(i & (ring - 1)) * 64, 64, sums + 64 * p, rows, count, w4, axis);
+        done[p] = i + count;
+    };
+    // Pass p's rows up to `row` (clamped to the last one) are ready.
+    auto need = [&](int p, int row, auto& self) -> void {
+        row = std::min(row, length - 1);
+        while (done[p] <= row) {
+            if (p == 1)
+                self(0, done[1] + kFusedChunk - 1 + r, self);
+            step(p, done[p]);
+        }
+    };
+    // The last pass: chunks of rows rounded up to 4 through the block into
+    // the destination, transposed.
+    for (int i = 0; i < length; i += kFusedChunk) {
+        const int count = (std::min(kFusedChunk, length - i) + 3) & ~3;
+        need(1, i + count - 1 + r, need);
+        if (i == 0)
+            boxBlurStartSumAt(ringRow(1), sums + 128, axis, 0, length, width);
+        const BandRows rows(i, count, r, length, ringRow(1));
+        passBand(block, 64, sums + 128, rows, count, w4, axis);
+        float* out = column.dstBands[i >> 6];
+        if (column.stream && count == kFusedChunk && (w4 & 7) == 0 && (reinterpret_cast<std::uintptr_t>(out) & 63) == 0 &&
+            (column.dstStride & 15) == 0)
+            streamBlockTransposed(out, column.dstStride, block, w4, i & 63);
+        else
+            storeBlockTransposed(out, column.dstStride, block, count, w4, i & 63);
+        if (((i + kFusedChunk) & 63) == 0 || i + kFusedChunk >= length)
+            if (bandDone && !bandDone(i >> 6)) {
+                _mm_sfence();
+                return true;
+            }
+    }
+    // Streamed stores are seen by other threads only after a fence.
+    _mm_sfence();
+    return true;
 }
 #else
+std::size_t boxBlurFusedWorkFloats(const ExtendedBoxBlur::Axis&)
+{
+    return 0;
+}
+
+bool boxBlurColumnFusedAvx2(const FusedColumn&, float*, const ExtendedBoxBlur::Axis&,
+                            const std::function<bool(int)>&)
+{
+    return false;
+}
+
 void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
                              const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                              int srcStride, int dstStride, bool transposed)

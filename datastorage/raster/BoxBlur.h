@@ -6,7 +6,10 @@
 // buffers with a running sum, so their cost per sample does not depend on
 // sigma.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Zelto {
@@ -82,6 +85,59 @@ void boxBlurVerticalPass(const float* src, float* dst, float* runningSum,
 using BoxPassFn = void (*)(const float*, float*, float*, const ExtendedBoxBlur::Axis&, int, int,
                            int, int, int, bool);
 BoxPassFn selectBoxBlurPass();
+
+// The running sums a pass starts band `band` with: the filter's value at
+// row 64 * band - 1 when every row above 64 * band repeats that row. `in`
+// has rows of 64 floats; in the ...At form row i starts at rowAt(i).
+void boxBlurStartSum(const float* in, float* runningSum, const ExtendedBoxBlur::Axis& axis, int band,
+                     int length, int width);
+template <class RowAt>
+void boxBlurStartSumAt(RowAt rowAt, float* runningSum, const ExtendedBoxBlur::Axis& axis, int band,
+                       int length, int width)
+{
+    const int b = 64 * band;
+    const int last = length - 1;
+    const int r = axis.radius;
+    const float cw = axis.centreWeight;
+    const float ow = axis.outerWeight;
+    auto row = [&](int i) { return rowAt(std::min(i, last)); };
+    const float* rb = row(b);
+    const float lead = float(r) * cw + ow;
+    for (int c = 0; c < width; ++c) {
+        float s = lead * rb[c];
+        for (int j = b; j <= b + r - 2; ++j)
+            s = row(j)[c] * cw + s;
+        runningSum[c] = ow * row(b + r - 1)[c] + s;
+    }
+}
+
+// One tile column for the fused sweep. Source row i (64 floats, 16-byte
+// aligned) starts at srcBands[i / 64] + (i % 64) * 64. The last pass stores
+// row i, column c at dstBands[i / 64][c * dstStride + i % 64] (dstStride a
+// multiple of 4, rows 16-byte aligned), also for up to three rows past
+// length and columns up to the width rounded up to 4, as the transposing
+// SSE form does.
+struct FusedColumn
+{
+    const float* const* srcBands = nullptr;
+    float* const* dstBands = nullptr;
+    int dstStride = 64;
+    int length = 0;
+    int width = 0; // 1 .. 64
+    bool stream = false; // not read again soon: whole lines may bypass the caches
+};
+
+// The three passes of `axis` (which must have 3 passes) over one tile
+// column in a single sweep with AVX2, every pass starting at band 0 with
+// boxBlurStartSum: the rows of the first two passes live only in ring
+// buffers in `work` (boxBlurFusedWorkFloats floats, 16-byte aligned). The
+// results equal those of the three passes run band by band. bandDone is
+// called after each band of output rows; false from it stops the sweep.
+// Returns false, doing nothing, where the sweep does not apply (not three
+// passes, a radius beyond reason, a width outside 1..64, no rows).
+std::size_t boxBlurFusedWorkFloats(const ExtendedBoxBlur::Axis& axis);
+bool boxBlurColumnFusedAvx2(const FusedColumn& column, float* work, const ExtendedBoxBlur::Axis& axis,
+                            const std::function<bool(int)>& bandDone);
 
 // dst[c * dstStride + i] = src[i * srcStride + c] for the band's rows.
 void transposeTile(const float* src, float* dst, int band, int length, int width, int srcStride,

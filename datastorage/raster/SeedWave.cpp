@@ -40,6 +40,8 @@ public:
     void processTile(int n);
     void markWholeTile(int n);
     void waveInTile(int n);
+    void spansInTile(int n, const Rect& tr, const std::vector<QPoint>& seeds);
+    int growSpan(int n, const Rect& tr, int x, int y);
     void restoreRejected();
 
     std::uint8_t& markAt(const QPoint& p) const
@@ -103,6 +105,14 @@ public:
     std::vector<std::vector<QPoint>> pending;
     std::int32_t limit = 0;
     std::int32_t counter = -1;
+
+    // A run of inside elements of one row whose rows above and below are
+    // still to be examined.
+    struct Span
+    {
+        int y, left, right; // right inclusive
+    };
+    std::vector<Span> spans;
 };
 
 void cSeedWavePrivate::start(QPoint seed, std::int32_t limitIn)
@@ -201,6 +211,13 @@ void cSeedWavePrivate::waveInTile(int n)
     for (const QPoint& p : pending[std::size_t(n)])
         if (examine(p))
             accepted.push_back(p);
+    if (limit <= 0) {
+        // Without a generation cap the order of growth cannot show: grow
+        // whole row runs instead of single elements.
+        std::vector<QPoint>().swap(pending[std::size_t(n)]);
+        spansInTile(n, tr, accepted);
+        return;
+    }
     pending[std::size_t(n)].swap(accepted);
     std::vector<QPoint> generation;
     while (!pending[std::size_t(n)].empty()) {
@@ -234,6 +251,58 @@ void cSeedWavePrivate::waveInTile(int n)
         }
         if (limit > 0)
             ++counter;
+    }
+}
+
+// (x, y) has just joined: extends it to the whole run of the row that
+// joins with it inside the tile, hands the run's neighbours beyond the tile
+// to the neighbouring tiles' lists, queues the run and returns its right
+// end.
+int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
+{
+    int left = x, right = x;
+    while (left > tr.left && examine(QPoint(left - 1, y)))
+        --left;
+    while (right < tr.right - 1 && examine(QPoint(right + 1, y)))
+        ++right;
+    auto hand = [&](int dir, int fromX, int toX, int atY) {
+        const int m = neighbourTile(n, dir);
+        if (m < 0)
+            return;
+        std::vector<QPoint>& list = pending[std::size_t(m)];
+        for (int i = fromX; i <= toX; ++i)
+            list.emplace_back(i, atY);
+    };
+    if (y == tr.top && y > channelRect.top)
+        hand(0, left, right, y - 1);
+    if (left == tr.left && left > channelRect.left)
+        hand(1, left - 1, left - 1, y);
+    if (right == tr.right - 1 && right + 1 < channelRect.right)
+        hand(2, right + 1, right + 1, y);
+    if (y == tr.bottom - 1 && y + 1 < channelRect.bottom)
+        hand(3, left, right, y + 1);
+    spans.push_back(Span{y, left, right});
+    return right;
+}
+
+// Grows the tile's part of the region from the seeds (joined already) run
+// by run: the same elements are examined, each once, and the same points
+// handed on as by the generation wave, only in another order.
+void cSeedWavePrivate::spansInTile(int n, const Rect& tr, const std::vector<QPoint>& seeds)
+{
+    spans.clear();
+    for (const QPoint& p : seeds)
+        growSpan(n, tr, p.x(), p.y());
+    while (!spans.empty()) {
+        const Span s = spans.back();
+        spans.pop_back();
+        for (const int y : {s.y - 1, s.y + 1}) {
+            if (y < tr.top || y >= tr.bottom)
+                continue;
+            for (int x = s.left; x <= s.right; ++x)
+                if (examine(QPoint(x, y)))
+                    x = growSpan(n, tr, x, y) + 1; // the element after the run was examined
+        }
     }
 }
 

@@ -10,11 +10,17 @@
 #include "datastorage/region/RegionOps.h"
 #include "datastorage/region/ResampleFrame.h"
 
+#include "datastorage/SimdLevel.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Zelto {
 namespace DataStorage {
@@ -53,6 +59,54 @@ inline void blockRange(std::int64_t start, std::int64_t k, std::int64_t lo, std:
     a = std::max(start, lo);
     b = std::min(start + k, hi);
 }
+
+
+#if defined(__SSE2__)
+// Adds to acc[0..count) (count a multiple of 4) the elements of the
+// consecutive float blocks of K elements from p, each block's elements in
+// order, four blocks at a time: element i of four blocks is gathered into
+// one vector by a transpose.
+template <int K>
+void addBlocksF32(const float* p, int count, float* acc)
+{
+    for (int x = 0; x < count; x += 4, p += 4 * K) {
+        __m128 s = _mm_loadu_ps(acc + x);
+        if constexpr (K == 1) {
+            s = _mm_add_ps(s, _mm_loadu_ps(p));
+        } else if constexpr (K == 2) {
+            const __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4);
+            s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        } else {
+            for (int part = 0; part < K; part += 4) {
+                __m128 a0 = _mm_loadu_ps(p + part), a1 = _mm_loadu_ps(p + K + part);
+                __m128 a2 = _mm_loadu_ps(p + 2 * K + part), a3 = _mm_loadu_ps(p + 3 * K + part);
+                _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+                s = _mm_add_ps(s, a0);
+                s = _mm_add_ps(s, a1);
+                s = _mm_add_ps(s, a2);
+                s = _mm_add_ps(s, a3);
+            }
+        }
+        _mm_storeu_ps(acc + x, s);
+    }
+}
+
+using AddBlocksFn = void (*)(const float*, int, float*);
+
+// The vector form for kx, or null.
+AddBlocksFn addBlocksFor(std::int64_t kx)
+{
+    switch (kx) {
+    case 1: return &addBlocksF32<1>;
+    case 2: return &addBlocksF32<2>;
+    case 4: return &addBlocksF32<4>;
+    case 8: return &addBlocksF32<8>;
+    case 16: return &addBlocksF32<16>;
+    default: return nullptr;
+    }
+}
+#endif
 
 template <class T>
 struct TileAverager
@@ -155,11 +209,30 @@ struct TileAverager
         const int w = t.width(), h = t.height();
         const Sum n = Sum(std::uint64_t(kx) * std::uint64_t(ky));
         Sum acc[TileDim];
+#if defined(__SSE2__)
+        AddBlocksFn vector = nullptr;
+        if constexpr (std::is_same<T, float>::value)
+            vector = cpuSimdLevel() > 0 ? addBlocksFor(kx) : nullptr;
+#endif
         for (int y = 0; y < h; ++y) {
             std::fill(acc, acc + w, Sum(0));
             for (std::int64_t j = 0; j < ky; ++j) {
                 const int sy = int(oy + y * ky + j);
-                for (int x = 0; x < w; ++x) {
+                int x = 0;
+#if defined(__SSE2__)
+                if constexpr (std::is_same<T, float>::value)
+                    // Runs of blocks inside one source tile, four at a time.
+                    while (vector && x + 4 <= w) {
+                        const int sx = int(ox + x * kx);
+                        const int run = std::min<int>(w - x, int((TileDim - (sx & 63)) / kx)) & ~3;
+                        if (run == 0)
+                            break;
+                        vector(grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63), run,
+                               acc + x);
+                        x += run;
+                    }
+#endif
+                for (; x < w; ++x) {
                     const int sx = int(ox + x * kx);
                     const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
                     Sum s = acc[x];

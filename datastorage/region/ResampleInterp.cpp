@@ -377,9 +377,11 @@ __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, 
     }
 }
 
-// bicubicRowU8 on gathered rows.
-__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns& vc, const float* const rows[4],
-                                                             const float wy[4], std::uint8_t* out, int k)
+// The bicubic sums of group k (four lanes, or eight from group k on) from
+// gathered rows, in the order of the direct rows.
+__attribute__((target("sse2,ssse3"))) inline __m128 bicubicGathered4(const VectorColumns& vc,
+                                                                     const float* const rows[4], const float wy[4],
+                                                                     int k)
 {
     __m128 acc = _mm_setzero_ps();
     for (int r = 0; r < 4; ++r) {
@@ -389,7 +391,29 @@ __attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns
                 _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(rows[r] + j * TileDim + 4 * k), _mm_load_ps(vc.weight[j][k])), y),
                 acc);
     }
-    storeBytes(out + 4 * k, acc);
+    return acc;
+}
+
+__attribute__((target("avx2"))) inline __m256 bicubicGathered8(const VectorColumns& vc, const float* const rows[4],
+                                                               const float wy[4], int k)
+{
+    __m256 acc = _mm256_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        const __m256 y = _mm256_set1_ps(wy[r]);
+        for (int j = 0; j < 4; ++j)
+            acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k),
+                                                            _mm256_loadu_ps(vc.weight[j][k])),
+                                              y),
+                                acc);
+    }
+    return acc;
+}
+
+// bicubicRowU8 on gathered rows.
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns& vc, const float* const rows[4],
+                                                             const float wy[4], std::uint8_t* out, int k)
+{
+    storeBytes(out + 4 * k, bicubicGathered4(vc, rows, wy, k));
 }
 
 __attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
@@ -409,16 +433,7 @@ __attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumn
                 bicubicGatheredU8(vc, rows, wy, out, k);
             continue;
         }
-        __m256 acc = _mm256_setzero_ps();
-        for (int r = 0; r < 4; ++r) {
-            const __m256 y = _mm256_set1_ps(wy[r]);
-            for (int j = 0; j < 4; ++j)
-                acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k),
-                                                                _mm256_loadu_ps(vc.weight[j][k])),
-                                                  y),
-                                    acc);
-        }
-        storeBytes8(out + 4 * k, acc);
+        storeBytes8(out + 4 * k, bicubicGathered8(vc, rows, wy, k));
         ++k;
     }
 }
@@ -429,6 +444,28 @@ inline __m128 storeFloatLanes(__m128 v)
 {
     // Store<float>: below 0 gives 0 (-0 stays), above 1 and NaN give 1.
     return _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(v, _mm_set1_ps(1.0f)));
+}
+
+// The bilinear rule on four (eight) lanes: row weights 1 - g and g, column
+// weights 1 - f and f, taps p00 p01 (upper row) and p10 p11 (lower row).
+inline __m128 bilinearLanes(__m128 omg, __m128 gv, __m128 omf, __m128 f, __m128 p00, __m128 p01, __m128 p10,
+                            __m128 p11)
+{
+    const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
+    const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
+    __m128 v = _mm_add_ps(_mm_mul_ps(w00, p00), _mm_mul_ps(w01, p01));
+    v = _mm_add_ps(v, _mm_mul_ps(w10, p10));
+    return _mm_add_ps(v, _mm_mul_ps(w11, p11));
+}
+
+__attribute__((target("avx2"))) inline __m256 bilinearLanes(__m256 omg, __m256 gv, __m256 omf, __m256 f, __m256 p00,
+                                                            __m256 p01, __m256 p10, __m256 p11)
+{
+    const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
+    const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
+    __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, p00), _mm256_mul_ps(w01, p01));
+    v = _mm256_add_ps(v, _mm256_mul_ps(w10, p10));
+    return _mm256_add_ps(v, _mm256_mul_ps(w11, p11));
 }
 
 // Groups `from` onward.
@@ -448,11 +485,7 @@ void bilinearRowF32(const VectorColumns& vc, const float* u, const float* l, flo
         pairs(u, 4 * k, p00, p01);
         pairs(l, 4 * k, p10, p11);
         const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
-        const __m128 w00 = _mm_mul_ps(omg, omf), w01 = _mm_mul_ps(omg, f);
-        const __m128 w10 = _mm_mul_ps(gv, omf), w11 = _mm_mul_ps(gv, f);
-        __m128 v = _mm_add_ps(_mm_mul_ps(w00, p00), _mm_mul_ps(w01, p01));
-        v = _mm_add_ps(v, _mm_mul_ps(w10, p10));
-        v = _mm_add_ps(v, _mm_mul_ps(w11, p11));
+        const __m128 v = bilinearLanes(omg, gv, omf, f, p00, p01, p10, p11);
         _mm_storeu_ps(out + 4 * k, storeFloatLanes(v));
     }
 }
@@ -508,11 +541,7 @@ __attribute__((target("avx2"))) void bilinearRowF32Avx2(const VectorColumns& vc,
         const __m256 p10 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(2, 0, 2, 0));
         const __m256 p11 = _mm256_shuffle_ps(la, lb, _MM_SHUFFLE(3, 1, 3, 1));
         const __m256 omf = _mm256_loadu_ps(vc.weight[0][k]), f = _mm256_loadu_ps(vc.weight[1][k]);
-        const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
-        const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
-        __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, p00), _mm256_mul_ps(w01, p01));
-        v = _mm256_add_ps(v, _mm256_mul_ps(w10, p10));
-        v = _mm256_add_ps(v, _mm256_mul_ps(w11, p11));
+        const __m256 v = bilinearLanes(omg, gv, omf, f, p00, p01, p10, p11);
         _mm256_storeu_ps(out + i, storeFloatLanes8(v));
     }
     if (k < vc.groups)
@@ -546,6 +575,247 @@ __attribute__((target("avx2"))) void bicubicRowF32Avx2(const VectorColumns& vc, 
     }
     if (k < vc.groups)
         bicubicRowF32(vc, rows, wy, out, k);
+}
+#endif
+
+
+// --- exact integer rows of 8-bit bilinear resampling -------------------------
+//
+// When every column fraction is a multiple of 2^-a and every row fraction a
+// multiple of 2^-b (a, b <= 6: enlargements and reductions by powers of two
+// and their like), every product and sum of the float rule is exact: with
+// F = f 2^a and G = g 2^b the rule's value is S / 2^(a+b) for the integer
+// S = (2^b - G) Hu + G Hl, H = (2^a - F) p0 + F p1 per source row, and its
+// rounding half up is (S + 2^(a+b-1)) >> (a+b). The horizontal sums H of each
+// block row are made once per tile; every destination row combines two.
+
+const int kMaxFractionBits = 6;
+// Source rows prefetched ahead of the horizontal sums.
+const int kRowsAhead = 24;
+
+// Smallest a in 1..kMaxFractionBits with every fraction times 2^a an
+// integer, else 0.
+template <class Tap>
+int fractionBits(const std::vector<Tap>& taps)
+{
+    for (int a = 1; a <= kMaxFractionBits; ++a) {
+        const float scale = float(1 << a);
+        bool all = true;
+        for (const Tap& t : taps) {
+            const float v = t.fraction * scale;
+            if (!(v == float(int(v)))) {
+                all = false;
+                break;
+            }
+        }
+        if (all)
+            return a;
+    }
+    return 0;
+}
+
+// Per group of eight destination columns of a tile: the window's first
+// block column, the shuffle that pairs the taps of each column and the
+// pair's weights (2^a - F, F).
+struct IntegerColumns
+{
+    static constexpr int kGroups = TileDim / 8;
+    int groups = 0;
+    std::int32_t base[kGroups];
+    alignas(16) std::uint8_t shuffle[kGroups][16];
+    alignas(16) std::int8_t weight[kGroups][16];
+};
+
+// False when some group's taps do not lie within 16 bytes of its first one.
+bool buildIntegerColumns(IntegerColumns& ic, int n, const int* c0, const float* fr, int a)
+{
+    ic.groups = (n + 7) / 8;
+    for (int g = 0; g < ic.groups; ++g) {
+        ic.base[g] = c0[8 * g];
+        for (int lane = 0; lane < 8; ++lane) {
+            // Lanes past the tile's width repeat its last column.
+            const int i = std::min(8 * g + lane, n - 1);
+            const int d = c0[i] - ic.base[g];
+            if (d < 0 || d + 1 >= 16)
+                return false;
+            const int f = int(fr[i] * float(1 << a));
+            ic.shuffle[g][2 * lane] = std::uint8_t(d);
+            ic.shuffle[g][2 * lane + 1] = std::uint8_t(d + 1);
+            ic.weight[g][2 * lane] = std::int8_t((1 << a) - f);
+            ic.weight[g][2 * lane + 1] = std::int8_t(f);
+        }
+    }
+    return true;
+}
+
+// What the integer rows of a tile column keep from tile row to tile row:
+// the groups, and where each group's window lies among the source tiles.
+struct IntegerColumnPlan
+{
+    Rect key;         // t.left, b.left, t.right, b.right it was made for
+    bool ok = false;  // the column's tiles take the integer rows
+    IntegerColumns ic;
+    int used0 = 0, used1 = 0; // source columns the windows start in
+    int lastColumn = 0;       // tile columns under them, less one
+    int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
+};
+
+// The same for a tile row: the block rows each destination row reads.
+struct IntegerRowPlan
+{
+    Rect key; // t.top, b.top, t.bottom, b.bottom
+    int rowOf[TileDim][2];
+    int firstRow = 0, lastRow = -1;
+};
+
+#ifdef ZELTO_RESAMPLE_X86
+// H of one block row for every group (8 per group, 16-bit) from the
+// group's 16-byte window of the row.
+__attribute__((target("sse2,ssse3"))) void horizontalSumsU8(const IntegerColumns& ic,
+                                                            const std::uint8_t* const* windows, std::int16_t* h)
+{
+    for (int g = 0; g < ic.groups; ++g) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]));
+        const __m128i pairs = _mm_shuffle_epi8(w, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.shuffle[g])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 8 * g),
+                         _mm_maddubs_epi16(pairs, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.weight[g]))));
+    }
+}
+
+// The same two groups at a time.
+__attribute__((target("avx2"))) void horizontalSumsU8Avx2(const IntegerColumns& ic,
+                                                          const std::uint8_t* const* windows, std::int16_t* h)
+{
+    int g = 0;
+    for (; g + 1 < ic.groups; g += 2) {
+        const __m256i w = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g + 1])), 1);
+        const __m256i pairs =
+            _mm256_shuffle_epi8(w, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ic.shuffle[g])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 8 * g),
+                            _mm256_maddubs_epi16(pairs, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ic.weight[g]))));
+    }
+    if (g < ic.groups) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windows[g]));
+        const __m128i pairs = _mm_shuffle_epi8(w, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.shuffle[g])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 8 * g),
+                         _mm_maddubs_epi16(pairs, _mm_load_si128(reinterpret_cast<const __m128i*>(ic.weight[g]))));
+    }
+}
+
+// One destination row from the H rows hu, hl: count elements (a multiple
+// of 8) with row weights (2^b - G, G) and k = a + b.
+__attribute__((target("sse2,ssse3"))) void verticalRowU8(const std::int16_t* hu, const std::int16_t* hl, int count,
+                                                         int rowWeights, int k, std::uint8_t* out)
+{
+    const __m128i w = _mm_set1_epi32(rowWeights), round = _mm_set1_epi32(1 << (k - 1));
+    const __m128i shift = _mm_cvtsi32_si128(k);
+    for (int i = 0; i < count; i += 8) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hu + i));
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hl + i));
+        const __m128i lo = _mm_sra_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(u, l), w), round), shift);
+        const __m128i hi = _mm_sra_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(u, l), w), round), shift);
+        const __m128i p = _mm_packs_epi32(lo, hi);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(p, p));
+    }
+}
+
+__attribute__((target("avx2"))) void verticalRowU8Avx2(const std::int16_t* hu, const std::int16_t* hl, int count,
+                                                       int rowWeights, int k, std::uint8_t* out)
+{
+    const __m256i w = _mm256_set1_epi32(rowWeights), round = _mm256_set1_epi32(1 << (k - 1));
+    const __m128i shift = _mm_cvtsi32_si128(k);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hu + i));
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hl + i));
+        const __m256i lo =
+            _mm256_sra_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(u, l), w), round), shift);
+        const __m256i hi =
+            _mm256_sra_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(u, l), w), round), shift);
+        const __m256i p = _mm256_packs_epi32(lo, hi);
+        const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(p, p), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(b));
+    }
+    if (i < count)
+        verticalRowU8(hu + i, hl + i, count - i, rowWeights, k, out + i);
+}
+
+// Float enlargements, as the 8-bit ones: the taps of every block row are
+// gathered once per tile (tap j of column i at j * TileDim + i), and the
+// rows read them back with the same arithmetic as bilinearRowF32 and
+// bicubicRowF32.
+void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        const int i = 4 * k;
+        if (tapCount == 2) {
+            __m128 a = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i]));
+            a = _mm_loadh_pi(a, reinterpret_cast<const __m64*>(row + vc.first[i + 1]));
+            __m128 b = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i + 2]));
+            b = _mm_loadh_pi(b, reinterpret_cast<const __m64*>(row + vc.first[i + 3]));
+            _mm_storeu_ps(out + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            _mm_storeu_ps(out + TileDim + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        } else {
+            __m128 t0 = _mm_loadu_ps(row + vc.first[i]), t1 = _mm_loadu_ps(row + vc.first[i + 1]);
+            __m128 t2 = _mm_loadu_ps(row + vc.first[i + 2]), t3 = _mm_loadu_ps(row + vc.first[i + 3]);
+            _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
+            _mm_storeu_ps(out + i, t0);
+            _mm_storeu_ps(out + TileDim + i, t1);
+            _mm_storeu_ps(out + 2 * TileDim + i, t2);
+            _mm_storeu_ps(out + 3 * TileDim + i, t3);
+        }
+    }
+}
+
+// bilinearRowF32 on gathered rows u and l, groups `from` onward.
+void bilinearGatheredRowF32(const VectorColumns& vc, const float* u, const float* l, float g, float* out, int from = 0)
+{
+    const __m128 gv = _mm_set1_ps(g), omg = _mm_set1_ps(1.0f - g);
+    for (int k = from; k < vc.groups; ++k) {
+        const int i = 4 * k;
+        const __m128 p00 = _mm_loadu_ps(u + i), p01 = _mm_loadu_ps(u + TileDim + i);
+        const __m128 p10 = _mm_loadu_ps(l + i), p11 = _mm_loadu_ps(l + TileDim + i);
+        const __m128 omf = _mm_load_ps(vc.weight[0][k]), f = _mm_load_ps(vc.weight[1][k]);
+        const __m128 v = bilinearLanes(omg, gv, omf, f, p00, p01, p10, p11);
+        _mm_storeu_ps(out + i, storeFloatLanes(v));
+    }
+}
+
+__attribute__((target("avx2"))) void bilinearGatheredRowF32Avx2(const VectorColumns& vc, const float* u,
+                                                                const float* l, float g, float* out)
+{
+    const __m256 gv = _mm256_set1_ps(g), omg = _mm256_set1_ps(1.0f - g);
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2) {
+        const int i = 4 * k;
+        const __m256 p00 = _mm256_loadu_ps(u + i), p01 = _mm256_loadu_ps(u + TileDim + i);
+        const __m256 p10 = _mm256_loadu_ps(l + i), p11 = _mm256_loadu_ps(l + TileDim + i);
+        const __m256 omf = _mm256_loadu_ps(vc.weight[0][k]), f = _mm256_loadu_ps(vc.weight[1][k]);
+        const __m256 v = bilinearLanes(omg, gv, omf, f, p00, p01, p10, p11);
+        _mm256_storeu_ps(out + i, storeFloatLanes8(v));
+    }
+    if (k < vc.groups)
+        bilinearGatheredRowF32(vc, u, l, g, out, k);
+}
+
+// bicubicRowF32 on gathered rows, groups `from` onward.
+void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out,
+                           int from = 0)
+{
+    for (int k = from; k < vc.groups; ++k)
+        _mm_storeu_ps(out + 4 * k, storeFloatLanes(bicubicGathered4(vc, rows, wy, k)));
+}
+
+__attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
+                                                               const float wy[4], float* out)
+{
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2)
+        _mm256_storeu_ps(out + 4 * k, storeFloatLanes8(bicubicGathered8(vc, rows, wy, k)));
+    if (k < vc.groups)
+        bicubicGatheredRowF32(vc, rows, wy, out, k);
 }
 #endif
 
@@ -600,25 +870,183 @@ struct Context
     Rect b; // block fetched for the current tile
     bool wide = false; // AVX2 rows (asked once per call: the processor query is slow)
     std::vector<float> gathered; // block rows as floats (8-bit enlargements)
+    int colBits = 0, rowBits = 0; // the exact integer rows' a and b (0: not exact)
+    std::vector<std::int16_t> sums; // their H rows
+    bool fetched = false; // block holds b
+    Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
+    std::vector<IntegerColumnPlan> columnPlans; // per destination tile column
+    IntegerRowPlan rowPlan; // of the current tile row
 };
 
-// Fetches the tile's source block: ts widened by reach, clamped to the channel.
+// The tile's source block: ts widened by reach, clamped to the channel;
+// false when empty. The block is copied by fetchBlock when a tile needs it.
 template <class C>
-bool fetchBlock(C& c, const Rect& ts, int reach)
+bool setBlock(C& c, const Rect& ts, int reach)
 {
     c.b = Rect(Frame::clampInt(std::int64_t(ts.left) - reach), Frame::clampInt(std::int64_t(ts.top) - reach),
                Frame::clampInt(std::int64_t(ts.right) + reach), Frame::clampInt(std::int64_t(ts.bottom) + reach));
     c.b = Frame::clipTo(c.b, c.src);
-    if (c.b.isEmpty())
-        return false;
+    c.fetched = false;
+    return !c.b.isEmpty();
+}
+
+template <class C>
+bool fetchBlock(C& c)
+{
+    if (c.fetched)
+        return true;
     // The vector rows load 16 bytes from their first tap on: room past the end.
     c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()) + kBlockPadding);
-    return Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
+    c.fetched = Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
+    return c.fetched;
 }
+
+#ifdef ZELTO_RESAMPLE_X86
+// The exact integer rows for an interior 8-bit tile; false (nothing
+// written) when some group's taps do not fit one window.
+bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t)
+{
+    const int n = t.width(), bw = c.b.width(), bh = c.b.height();
+    const std::size_t tileColumn = std::size_t((t.left >> 6) - (c.colBase >> 6));
+    if (c.columnPlans.size() <= tileColumn)
+        c.columnPlans.resize(tileColumn + 1);
+    IntegerColumnPlan& cp = c.columnPlans[tileColumn];
+    const Rect columnKey(t.left, c.b.left, t.right, c.b.right);
+    if (cp.key != columnKey) {
+        cp.key = columnKey;
+        int c0[TileDim];
+        float fr[TileDim];
+        cp.ok = true;
+        for (int i = 0; i < n && cp.ok; ++i) {
+            const LinearTap& tap = c.cols[std::size_t(t.left + i - c.colBase)];
+            c0[i] = Frame::clampInt(std::int64_t(tap.index) + c.srcRect.left - c.b.left);
+            fr[i] = tap.fraction;
+            // Interior columns only: both taps in the block, none at the edge.
+            cp.ok = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
+        }
+        cp.ok = cp.ok && buildIntegerColumns(cp.ic, n, c0, fr, c.colBits);
+        if (cp.ok) {
+            cp.used0 = c.b.left + cp.ic.base[0];
+            cp.used1 = c.b.left + c0[n - 1] + 2;
+            cp.lastColumn = ((cp.used1 - 1) >> 6) - (cp.used0 >> 6);
+            for (int g = 0; g < cp.ic.groups; ++g) {
+                const int ax = c.b.left + cp.ic.base[g];
+                cp.column[g] = (ax >> 6) - (cp.used0 >> 6);
+                cp.offset[g] = ax & 63;
+            }
+        }
+    }
+    if (!cp.ok)
+        return false;
+    const IntegerColumns& ic = cp.ic;
+    IntegerRowPlan& rp = c.rowPlan;
+    const Rect rowKey(t.top, c.b.top, t.bottom, c.b.bottom);
+    if (rp.key != rowKey) {
+        rp.key = rowKey;
+        rp.firstRow = bh;
+        rp.lastRow = -1;
+        for (int y = t.top; y < t.bottom; ++y) {
+            const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
+            const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
+            int* rr = rp.rowOf[y - t.top];
+            if (sy < c.cs.top || sy >= c.cs.bottom) {
+                rr[0] = -1;
+                continue;
+            }
+            rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
+            rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
+            rp.firstRow = std::min(rp.firstRow, rr[0]);
+            rp.lastRow = std::max(rp.lastRow, rr[1]);
+        }
+    }
+    const int firstRow = rp.firstRow, lastRow = rp.lastRow;
+    if (lastRow < firstRow)
+        return true;
+    const int stride = 8 * ic.groups;
+    c.sums.resize(std::size_t(bh) * std::size_t(stride));
+    // The rows are read where they lie in the source tiles (only the tiles
+    // under the taps are opened); a window that straddles two tiles is put
+    // together in `seams`.
+    const int used0 = cp.used0, lastColumn = cp.lastColumn;
+    const int* column = cp.column;
+    const int* offset = cp.offset;
+    const bool inPlace = lastColumn <= IntegerColumns::kGroups &&
+                         c.grid.open(Rect(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1));
+    if (!inPlace && !fetchBlock(c))
+        return true;
+    const std::uint8_t* windows[IntegerColumns::kGroups];
+    alignas(16) std::uint8_t seams[IntegerColumns::kGroups][16];
+    const std::uint8_t* rowPtr[IntegerColumns::kGroups + 1];
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (!inPlace) {
+            for (int g = 0; g < ic.groups; ++g)
+                windows[g] = c.block.data() + std::size_t(r) * std::size_t(bw) + ic.base[g];
+        } else {
+            const int sy = c.b.top + r;
+            for (int k = 0; k <= lastColumn; ++k)
+                rowPtr[k] = c.grid.tile<std::uint8_t>((used0 >> 6) + k, sy >> 6) + std::size_t(sy & 63) * TileDim;
+            // Rows a few ahead lie in other pages (tiles) than this one's
+            // neighbours, where the hardware does not look ahead.
+            if (r + kRowsAhead <= lastRow) {
+                const int ay = sy + kRowsAhead;
+                for (int k = 0; k <= lastColumn; ++k)
+                    __builtin_prefetch(c.grid.tile<std::uint8_t>((used0 >> 6) + k, ay >> 6) +
+                                       std::size_t(ay & 63) * TileDim);
+            }
+            for (int g = 0; g < ic.groups; ++g) {
+                const std::uint8_t* row = rowPtr[column[g]];
+                const int off = offset[g];
+                if (off <= TileDim - 16) {
+                    windows[g] = row + off;
+                    continue;
+                }
+                const int first = TileDim - off;
+                std::memcpy(seams[g], row + off, std::size_t(first));
+                if (column[g] + 1 <= lastColumn)
+                    std::memcpy(seams[g] + first, rowPtr[column[g] + 1], std::size_t(16 - first));
+                else
+                    std::memset(seams[g] + first, 0, std::size_t(16 - first));
+                windows[g] = seams[g];
+            }
+        }
+        if (c.wide)
+            horizontalSumsU8Avx2(ic, windows, c.sums.data() + std::size_t(r) * stride);
+        else
+            horizontalSumsU8(ic, windows, c.sums.data() + std::size_t(r) * stride);
+    }
+    const int b = c.rowBits, k = c.colBits + b;
+    alignas(16) std::uint8_t row[TileDim];
+    for (int y = t.top; y < t.bottom; ++y) {
+        const int* rr = rp.rowOf[y - t.top];
+        if (rr[0] < 0)
+            continue;
+        const float fraction = c.rows[std::size_t(y - c.rowBase)].fraction;
+        const int g = int(fraction * float(1 << b));
+        const int weights = (g << 16) | ((1 << b) - g);
+        const std::int16_t* hu = c.sums.data() + std::size_t(rr[0]) * stride;
+        const std::int16_t* hl = c.sums.data() + std::size_t(rr[1]) * stride;
+        // Whole tile rows are written in place, others through `row`.
+        std::uint8_t* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
+        std::uint8_t* to = stride == n ? out : row;
+        if (c.wide)
+            verticalRowU8Avx2(hu, hl, stride, weights, k, to);
+        else
+            verticalRowU8(hu, hl, stride, weights, k, to);
+        if (to != out)
+            std::memcpy(out, row, std::size_t(n));
+    }
+    return true;
+}
+#endif
 
 template <class T>
 void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
 {
+#ifdef ZELTO_RESAMPLE_X86
+    if constexpr (std::is_same<T, std::uint8_t>::value)
+        if (c.colBits > 0 && integerTile(c, d, t))
+            return;
+#endif
     const int bw = c.b.width(), bh = c.b.height();
     int c0[TileDim];
     float fr[TileDim];
@@ -637,6 +1065,8 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         anyInner = anyInner || inner[i];
     }
     const int n = t.width();
+    if (!fetchBlock(c))
+        return;
     // 8-bit and float interior tiles take the vector rows where the
     // processor has them; the 8-bit rows skip groups that do not fit, so a
     // tile at the border takes them for its inner groups as well.
@@ -665,6 +1095,16 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         }
         vector = true;
     }
+    // Fewer block rows than the tile's rows: gather every float block row once.
+    bool gathered = false;
+    if constexpr (std::is_same<T, float>::value)
+        if (vector && bh <= 2 * t.height()) {
+            c.gathered.resize(std::size_t(bh) * 2 * TileDim);
+            for (int r = 0; r < bh; ++r)
+                gatherRowF32(vc, c.block.data() + std::size_t(r) * std::size_t(bw), 2,
+                             c.gathered.data() + std::size_t(r) * 2 * TileDim);
+            gathered = true;
+        }
 #endif
     for (int y = t.top; y < t.bottom; ++y) {
         const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
@@ -688,7 +1128,14 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
                             bilinearRowU8(vc, u, l, g, out, k);
             }
         if constexpr (std::is_same<T, float>::value)
-            if (vector) {
+            if (vector && gathered) {
+                const float* gu = c.gathered.data() + std::size_t(r0) * 2 * TileDim;
+                const float* gl = c.gathered.data() + std::size_t(r1) * 2 * TileDim;
+                if (wide)
+                    bilinearGatheredRowF32Avx2(vc, gu, gl, g, out);
+                else
+                    bilinearGatheredRowF32(vc, gu, gl, g, out);
+            } else if (vector) {
                 if (wide)
                     bilinearRowF32Avx2(vc, u, l, g, out);
                 else
@@ -715,6 +1162,8 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
 template <class T>
 void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
 {
+    if (!fetchBlock(c))
+        return;
     const int bw = c.b.width(), bh = c.b.height();
     const int sw = c.src.width(), sh = c.src.height();
     const int n = t.width();
@@ -773,14 +1222,18 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     }
     // Fewer block rows than the tile's rows: gather every block row once.
     bool gathered = false;
-    if constexpr (std::is_same<T, std::uint8_t>::value)
-        if (vector && bh <= 2 * t.height()) {
-            c.gathered.resize(std::size_t(bh) * 4 * TileDim);
-            for (int r = 0; r < bh; ++r)
-                gatherRowU8(vc, c.block.data() + std::size_t(r) * std::size_t(bw), 4,
-                            c.gathered.data() + std::size_t(r) * 4 * TileDim);
-            gathered = true;
+    if (vector && bh <= 2 * t.height()) {
+        c.gathered.resize(std::size_t(bh) * 4 * TileDim);
+        for (int r = 0; r < bh; ++r) {
+            const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
+            float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
+            if constexpr (std::is_same<T, std::uint8_t>::value)
+                gatherRowU8(vc, row, 4, to);
+            if constexpr (std::is_same<T, float>::value)
+                gatherRowF32(vc, row, 4, to);
         }
+        gathered = true;
+    }
 #endif
     (void)gathered;
     for (int y = t.top; y < t.bottom; ++y) {
@@ -805,11 +1258,12 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         const bool rowVector = vector && rowOk;
 #ifdef ZELTO_RESAMPLE_X86
+        const float* rows[4] = {};
+        if (rowVector && gathered)
+            for (int k = 0; k < 4; ++k)
+                rows[k] = c.gathered.data() + std::size_t(rowIndex[k]) * 4 * TileDim;
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
-                const float* rows[4];
-                for (int k = 0; k < 4; ++k)
-                    rows[k] = c.gathered.data() + std::size_t(rowIndex[k]) * 4 * TileDim;
                 if (wide)
                     bicubicGatheredRowU8Avx2(vc, rows, r.w, out);
                 else
@@ -823,13 +1277,19 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                             bicubicRowU8(vc, rowDirect, r.w, out, k);
             }
         }
-        if constexpr (std::is_same<T, float>::value)
-            if (rowVector) {
+        if constexpr (std::is_same<T, float>::value) {
+            if (rowVector && gathered) {
+                if (wide)
+                    bicubicGatheredRowF32Avx2(vc, rows, r.w, out);
+                else
+                    bicubicGatheredRowF32(vc, rows, r.w, out);
+            } else if (rowVector) {
                 if (wide)
                     bicubicRowF32Avx2(vc, rowDirect, r.w, out);
                 else
                     bicubicRowF32(vc, rowDirect, r.w, out);
             }
+        }
 #endif
         forScalarColumns(vc, rowVector, n, [&](int i) {
             if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
@@ -876,11 +1336,18 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
               Frame::width64(srcRect), scaleX);
     buildTaps(c.rows, std::int64_t(cd.top) - dstRect.top, std::int64_t(cd.bottom) - dstRect.top,
               Frame::height64(srcRect), scaleY);
+    if constexpr (std::is_same<T, std::uint8_t>::value && std::is_same<Tap, LinearTap>::value)
+        if (cpuSimdLevel() > 0) {
+            c.colBits = fractionBits(c.cols);
+            c.rowBits = c.colBits ? fractionBits(c.rows) : 0;
+            if (!c.rowBits)
+                c.colBits = 0;
+        }
 
     return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
         const Rect ts = Frame::tileSourceRect(t, dstRect, srcRect);
         const bool some = !ts.isEmpty() && !Frame::clipTo(ts, src).isEmpty();
-        if (some && !Frame::fillIfUniform(dst, src, ts, t) && fetchBlock(c, ts, reach)) {
+        if (some && !Frame::fillIfUniform(dst, src, ts, t) && setBlock(c, ts, reach)) {
             DataChannel::TileReadWrite out(&dst, ty * int(dst.tilesX()) + tx, 0);
             if (out.isValid())
                 tileFn(c, out.ptr<T>(), t);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <tmmintrin.h>
@@ -62,6 +63,14 @@ struct ByteGroups
     }
 };
 
+// The byte groups of a destination tile column, kept from tile row to tile
+// row (they depend only on the column's source columns).
+struct ColumnGroups
+{
+    int key[2] = {0, 0}; // t.left, t.right (an empty key matches no tile)
+    ByteGroups bg;
+};
+
 #if defined(__x86_64__) || defined(__i386__)
 __attribute__((target("sse2,ssse3"))) void gatherBytes(const ByteGroups& bg, const std::uint8_t* const* rowPtr,
                                                        std::uint8_t* out)
@@ -86,7 +95,7 @@ __attribute__((target("sse2,ssse3"))) void gatherBytes(const ByteGroups& bg, con
 // the clipped source and their tiles (with the rows') open as one grid.
 template <class T>
 bool gatherFromGrid(Frame::SourceTileGrid& grid, T* d, const Rect& t, const int* sx, const Rect& dstRect,
-                    const Rect& srcRect, const Rect& cs, float scaleY, bool vectorBytes)
+                    const Rect& srcRect, const Rect& cs, float scaleY, bool vectorBytes, ColumnGroups& cached)
 {
     const int n = t.width();
     if (sx[0] < cs.left || sx[n - 1] >= cs.right || sx[n - 1] < sx[0])
@@ -108,10 +117,13 @@ bool gatherFromGrid(Frame::SourceTileGrid& grid, T* d, const Rect& t, const int*
         column[i] = std::uint8_t((sx[i] >> 6) - grid.firstColumn());
         offset[i] = std::uint8_t(sx[i] & 63);
     }
-    ByteGroups bg;
     const bool vector = std::is_same<T, std::uint8_t>::value && vectorBytes;
-    if (vector)
-        bg.build(n, column, offset);
+    if (vector && !(cached.key[0] == t.left && cached.key[1] == t.right)) {
+        cached.bg.build(n, column, offset);
+        cached.key[0] = t.left;
+        cached.key[1] = t.right;
+    }
+    const ByteGroups& bg = cached.bg;
     const int tx0 = grid.firstColumn(), cols = grid.columns();
     const T* rowPtr[Frame::SourceTileGrid::kMaxTiles];
     for (int y = t.top; y < t.bottom; ++y) {
@@ -163,6 +175,7 @@ bool nearest(DataChannel& dst, const DataChannel& src, const Rect& dstRect, cons
     const int tilesX = int(src.tilesX());
     Frame::SourceTileGrid grid(src);
     const bool vectorBytes = std::is_same<T, std::uint8_t>::value && cpuSimdLevel() > 0;
+    std::vector<ColumnGroups> columnGroups(cd.isEmpty() ? 0 : std::size_t(((cd.right - 1) >> 6) - (cd.left >> 6) + 1));
 
     return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
         const Rect ts = Frame::tileSourceRect(t, dstRect, srcRect);
@@ -179,7 +192,8 @@ bool nearest(DataChannel& dst, const DataChannel& src, const Rect& dstRect, cons
                 }
                 const bool oneTile = (sx[0] >> 6) == (sx[n - 1] >> 6) && sx[0] >= cs.left && sx[n - 1] < cs.right;
                 if ((!oneTile || vectorBytes) &&
-                    gatherFromGrid(grid, d, t, sx, dstRect, srcRect, cs, scaleY, vectorBytes))
+                    gatherFromGrid(grid, d, t, sx, dstRect, srcRect, cs, scaleY, vectorBytes,
+                                   columnGroups[std::size_t((t.left >> 6) - (cd.left >> 6))]))
                     return prog.tileDone(Frame::area64(t));
                 int current = -1;
                 for (int y = t.top; y < t.bottom; ++y) {

@@ -6,10 +6,18 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/ChannelTransform.h"
+#include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
 #include "datastorage/raster/RectBounds.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ZELTO_TRANSFORM_X86 1
+#endif
 
 namespace Zelto {
 namespace DataStorage {
@@ -56,6 +64,42 @@ void fillUniformTile(DataChannel& dst, int tx, int ty, const Rect& t, std::uint8
         dst.fillRect(t, &v);
 }
 
+// The tile walk of both transforms over a destination rectangle that ends
+// as if it had been filled with the background first: each step fills or
+// writes its whole tile (background under the pixels it leaves), and after
+// a stop the tiles not reached are filled. Filling the rectangle first
+// would make whole tiles uniform only for the steps to expand them again.
+template <class Fn>
+bool walkOverBackground(DataChannel& dst, const Rect& cd, std::uint8_t background, Fn&& step)
+{
+    Rect stoppedAt;
+    if (Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+            if (step(tx, ty, t))
+                return true;
+            stoppedAt = t;
+            return false;
+        }))
+        return true;
+    bool after = false;
+    Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+        if (after)
+            fillUniformTile(dst, tx, ty, t, background);
+        after = after || t == stoppedAt;
+        return true;
+    });
+    return false;
+}
+
+// Background under the tile's rectangle t before its pixels are computed.
+void fillTileRows(std::uint8_t* d, const Rect& t, std::uint8_t background)
+{
+    for (int y = t.top; y < t.bottom; ++y)
+        std::memset(d + std::size_t(y & 63) * TileDim + (t.left & 63), background, std::size_t(t.width()));
+}
+
+// The vector rows gather 32-bit words at byte offsets of the source buffer.
+const std::size_t kGatherSlack = 4;
+
 // What both workers share: the channels, the transform and its inverse, the
 // source buffer of the tile in hand.
 struct Job
@@ -78,13 +122,15 @@ struct Job
         e = clampToChannel(ex, src);
         if (e.isEmpty())
             return false;
-        buffer.resize(std::size_t(e.width()) * std::size_t(e.height()));
+        // The vector rows read four bytes from each tap on: room past the end.
+        buffer.resize(std::size_t(e.width()) * std::size_t(e.height()) + kGatherSlack);
         return Frame::fetchRect(src, e, buffer.data(), std::uint32_t(e.width()));
     }
 
     // Readies result tile t (tile tx, ty) whose samples come from source
-    // rectangle ex: a uniform source fills the tile at once. True when the
-    // tile still has to be computed from the fetched buffer.
+    // rectangle ex: a uniform source fills the tile at once, one that cannot
+    // be read leaves it background. True when the tile still has to be
+    // computed from the fetched buffer.
     bool fetchUnlessUniform(const Rect& ex, int tx, int ty, const Rect& t)
     {
         std::uint8_t value = 0;
@@ -92,9 +138,245 @@ struct Job
             fillUniformTile(dst, tx, ty, t, value);
             return false;
         }
-        return fetch(ex);
+        if (fetch(ex))
+            return true;
+        fillUniformTile(dst, tx, ty, t, background);
+        return false;
     }
 };
+
+
+// What the vector rows of one tile need: the matrix, the fetched (and
+// possibly reduced) buffer and its corner, the reduction factors and the
+// source size of the skip test.
+struct RowSetup
+{
+    const double* m;
+    bool divide;
+    const std::uint8_t* buffer;
+    int bw, bh;
+    int left, top;
+    int kx, ky;
+    int sw, sh;
+};
+
+// The vector forms need the whole buffer addressable with 32-bit offsets.
+bool gatherable(int bw, int bh)
+{
+    return std::int64_t(bw) * bh + std::int64_t(kGatherSlack) < INT32_MAX;
+}
+
+#ifdef ZELTO_TRANSFORM_X86
+// Eight 32-bit lanes of values 0..255 stored as bytes at out where the
+// lane's mask is all ones; the other bytes keep their values.
+__attribute__((target("avx2"))) inline void storeBytesWhere(std::uint8_t* out, __m256i values, __m256i mask)
+{
+    const __m128i w16 = _mm_packs_epi32(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1));
+    const __m128i bytes = _mm_packus_epi16(w16, w16);
+    const __m128i keep =
+        _mm_packs_epi16(_mm_packs_epi32(_mm256_castsi256_si128(mask), _mm256_extracti128_si256(mask, 1)), _mm_setzero_si128());
+    std::int64_t old;
+    std::memcpy(&old, out, 8);
+    const std::int64_t word = _mm_cvtsi128_si64(_mm_blendv_epi8(_mm_cvtsi64_si128(old), bytes, keep));
+    std::memcpy(out, &word, 8);
+}
+
+// Eight pixels x .. x + 7 of row y, bilinear: writes the pixels whose four
+// taps lie inside the buffer without clamping and leaves every pixel of the
+// skip test alone, with the plain rule's arithmetic lane by lane; returns
+// the pixels left to the plain rule (bit k for pixel x + k).
+__attribute__((target("avx2"))) inline unsigned bilinearEight(const RowSetup& r, int x, int y, std::uint8_t* out)
+{
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d yd = _mm256_set1_pd(double(y) + 0.5);
+    const __m256d xd[2] = {_mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(double(x)), _mm256_set_pd(3, 2, 1, 0)), half),
+                           _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(double(x)), _mm256_set_pd(7, 6, 5, 4)), half)};
+    const __m256d m0 = _mm256_set1_pd(r.m[0]), m1 = _mm256_set1_pd(r.m[1]);
+    const __m256d m3y = _mm256_mul_pd(_mm256_set1_pd(r.m[3]), yd), m4y = _mm256_mul_pd(_mm256_set1_pd(r.m[4]), yd);
+    const __m256d m6 = _mm256_set1_pd(r.m[6]), m7 = _mm256_set1_pd(r.m[7]);
+    const __m256d left = _mm256_set1_pd(double(r.left)), top = _mm256_set1_pd(double(r.top));
+    const __m256d kx = _mm256_set1_pd(double(r.kx)), ky = _mm256_set1_pd(double(r.ky));
+    const __m256d hiX = _mm256_set1_pd(double(r.sw + r.kx)), hiY = _mm256_set1_pd(double(r.sh + r.ky));
+    const __m256d loX = _mm256_set1_pd(double(-r.kx)), loY = _mm256_set1_pd(double(-r.ky));
+    __m128 uf[2], vf[2];
+    __m128i iu[2], iv[2];
+    int skipped = 0, usable = 0;
+    for (int h = 0; h < 2; ++h) {
+        __m256d px = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m0, xd[h]), m3y), m6);
+        __m256d py = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(m1, xd[h]), m4y), m7);
+        if (r.divide) {
+            const __m256d w = _mm256_add_pd(
+                _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(r.m[2]), xd[h]), _mm256_mul_pd(_mm256_set1_pd(r.m[5]), yd)),
+                _mm256_set1_pd(r.m[8]));
+            px = _mm256_div_pd(px, w);
+            py = _mm256_div_pd(py, w);
+        }
+        const __m256d skip = _mm256_or_pd(_mm256_or_pd(_mm256_cmp_pd(px, hiX, _CMP_GT_OQ), _mm256_cmp_pd(py, hiY, _CMP_GT_OQ)),
+                                          _mm256_or_pd(_mm256_cmp_pd(px, loX, _CMP_LT_OQ), _mm256_cmp_pd(py, loY, _CMP_LT_OQ)));
+        skipped |= _mm256_movemask_pd(skip) << (4 * h);
+        __m256d u = _mm256_sub_pd(_mm256_sub_pd(px, half), left);
+        __m256d v = _mm256_sub_pd(_mm256_sub_pd(py, half), top);
+        if (r.kx != 1)
+            u = _mm256_div_pd(u, kx);
+        if (r.ky != 1)
+            v = _mm256_div_pd(v, ky);
+        // Beyond +-2^30 (and NaN) the plain rule's saturation differs from
+        // the processor's conversion: those pixels go to the plain rule.
+        const __m256d lim = _mm256_set1_pd(1073741824.0);
+        const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+        const __m256d ok = _mm256_and_pd(_mm256_cmp_pd(_mm256_and_pd(u, absMask), lim, _CMP_LT_OQ),
+                                         _mm256_cmp_pd(_mm256_and_pd(v, absMask), lim, _CMP_LT_OQ));
+        usable |= _mm256_movemask_pd(ok) << (4 * h);
+        iu[h] = _mm256_cvttpd_epi32(u);
+        iv[h] = _mm256_cvttpd_epi32(v);
+        uf[h] = _mm256_cvtpd_ps(u);
+        vf[h] = _mm256_cvtpd_ps(v);
+    }
+    __m256i i = _mm256_set_m128i(iu[1], iu[0]), j = _mm256_set_m128i(iv[1], iv[0]);
+    __m256 fx = _mm256_sub_ps(_mm256_set_m128(uf[1], uf[0]), _mm256_cvtepi32_ps(i));
+    __m256 fy = _mm256_sub_ps(_mm256_set_m128(vf[1], vf[0]), _mm256_cvtepi32_ps(j));
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 backX = _mm256_cmp_ps(fx, zero, _CMP_LT_OQ), backY = _mm256_cmp_ps(fy, zero, _CMP_LT_OQ);
+    // --i where fx < 0: the compare's all-ones lanes are -1.
+    i = _mm256_add_epi32(i, _mm256_castps_si256(backX));
+    j = _mm256_add_epi32(j, _mm256_castps_si256(backY));
+    fx = _mm256_blendv_ps(fx, _mm256_add_ps(fx, one), backX);
+    fy = _mm256_blendv_ps(fy, _mm256_add_ps(fy, one), backY);
+    // Inside: 0 <= i < bw - 1 and 0 <= j < bh - 1.
+    const __m256i inside = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpgt_epi32(i, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(_mm256_set1_epi32(r.bw - 1), i)),
+        _mm256_and_si256(_mm256_cmpgt_epi32(j, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(_mm256_set1_epi32(r.bh - 1), j)));
+    const unsigned take = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(inside))) & unsigned(usable) & ~unsigned(skipped);
+    const unsigned plain = 0xFFu & ~unsigned(skipped) & ~take;
+    if (!take)
+        return plain;
+    const __m256i laneBits = _mm256_set_epi32(128, 64, 32, 16, 8, 4, 2, 1);
+    const __m256i takeMask =
+        _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(int(take)), laneBits), laneBits);
+    // Lanes not taken gather from offset 0.
+    const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(j, _mm256_set1_epi32(r.bw)), i), takeMask);
+    const int* base = reinterpret_cast<const int*>(r.buffer);
+    const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
+    const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(r.bw)), 1);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
+    const __m256 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
+    const __m256 p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
+    const __m256 p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
+    const __m256 ofx = _mm256_sub_ps(one, fx), ofy = _mm256_sub_ps(one, fy);
+    const __m256 w00 = _mm256_mul_ps(ofx, ofy), w10 = _mm256_mul_ps(fx, ofy);
+    const __m256 w01 = _mm256_mul_ps(ofx, fy), w11 = _mm256_mul_ps(fx, fy);
+    __m256 val = _mm256_add_ps(zero, _mm256_mul_ps(w00, p00));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w10, p10));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w01, p01));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w11, p11));
+    // Results lie in 0 .. 255.x: rounded half up, packed with saturation.
+    storeBytesWhere(out, _mm256_cvttps_epi32(_mm256_add_ps(val, _mm256_set1_ps(0.5f))), takeMask);
+    return plain;
+}
+
+// Eight nearest pixels from their positions (already stepped): copies the
+// elements that fall inside the buffer, leaves the others; returns the
+// pixels left to the plain rule (positions beyond +-2^30 or NaN).
+__attribute__((target("avx2"))) inline unsigned nearestEight(const RowSetup& r, const double* qx, const double* qy,
+                                                      std::uint8_t* out)
+{
+    const __m256d half = _mm256_set1_pd(0.5), zero = _mm256_setzero_pd();
+    const __m256d lim = _mm256_set1_pd(1073741824.0);
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    __m128i sx[2], sy[2];
+    int usable = 0;
+    for (int h = 0; h < 2; ++h) {
+        const __m256d x = _mm256_loadu_pd(qx + 4 * h), y = _mm256_loadu_pd(qy + 4 * h);
+        const __m256d rx = _mm256_blendv_pd(_mm256_sub_pd(x, half), _mm256_add_pd(x, half), _mm256_cmp_pd(x, zero, _CMP_GE_OQ));
+        const __m256d ry = _mm256_blendv_pd(_mm256_sub_pd(y, half), _mm256_add_pd(y, half), _mm256_cmp_pd(y, zero, _CMP_GE_OQ));
+        const __m256d ok = _mm256_and_pd(_mm256_cmp_pd(_mm256_and_pd(x, absMask), lim, _CMP_LT_OQ),
+                                         _mm256_cmp_pd(_mm256_and_pd(y, absMask), lim, _CMP_LT_OQ));
+        usable |= _mm256_movemask_pd(ok) << (4 * h);
+        sx[h] = _mm256_cvttpd_epi32(rx);
+        sy[h] = _mm256_cvttpd_epi32(ry);
+    }
+    const __m256i bx = _mm256_sub_epi32(_mm256_set_m128i(sx[1], sx[0]), _mm256_set1_epi32(r.left));
+    const __m256i by = _mm256_sub_epi32(_mm256_set_m128i(sy[1], sy[0]), _mm256_set1_epi32(r.top));
+    const __m256i laneBits = _mm256_set_epi32(128, 64, 32, 16, 8, 4, 2, 1);
+    const __m256i usableMask =
+        _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(usable), laneBits), laneBits);
+    const __m256i inside = _mm256_and_si256(
+        usableMask,
+        _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpgt_epi32(bx, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(_mm256_set1_epi32(r.bw), bx)),
+            _mm256_and_si256(_mm256_cmpgt_epi32(by, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(_mm256_set1_epi32(r.bh), by))));
+    const unsigned plain = 0xFFu & ~unsigned(usable);
+    if (_mm256_testz_si256(inside, inside))
+        return plain;
+    const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(by, _mm256_set1_epi32(r.bw)), bx), inside);
+    const __m256i t = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(r.buffer), at, 1),
+                                       _mm256_set1_epi32(0xFF));
+    storeBytesWhere(out, t, inside);
+    return plain;
+}
+
+// Pixels x .. x + n - 1 of row y (out at pixel x) eight at a time; returns
+// the pixels left to the plain rule (bit k for pixel x + k), the last n % 8
+// among them.
+__attribute__((target("avx2"))) std::uint64_t bilinearRow(const RowSetup& r, int x, int n, int y, std::uint8_t* out)
+{
+    std::uint64_t rest = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8)
+        rest |= std::uint64_t(bilinearEight(r, x + k, y, out + k)) << k;
+    for (; k < n; ++k)
+        rest |= std::uint64_t(1) << k;
+    return rest;
+}
+
+// The same for nearest pixels from their positions qx, qy.
+__attribute__((target("avx2"))) std::uint64_t nearestRow(const RowSetup& r, const double* qx, const double* qy, int n,
+                                                         std::uint8_t* out)
+{
+    std::uint64_t rest = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8)
+        rest |= std::uint64_t(nearestEight(r, qx + k, qy + k, out + k)) << k;
+    for (; k < n; ++k)
+        rest |= std::uint64_t(1) << k;
+    return rest;
+}
+#endif
+
+// Rows whose stepped positions the nearest transform works out together.
+const int kRowBatch = 4;
+
+// Positions of n pixels along kRowBatch rows from their starts q, stepped
+// by cs: each row's chain of additions as the plain walk makes it, the rows'
+// chains kept in registers side by side.
+void stepRows(const Point* q, const Point& cs, int n, double (*qx)[TileDim], double (*qy)[TileDim])
+{
+    double x[kRowBatch], y[kRowBatch];
+    for (int b = 0; b < kRowBatch; ++b) {
+        x[b] = q[b].x;
+        y[b] = q[b].y;
+        qx[b][0] = x[b];
+        qy[b][0] = y[b];
+    }
+    for (int k = 1; k < n; ++k)
+        for (int b = 0; b < kRowBatch; ++b) {
+            x[b] += cs.x;
+            y[b] += cs.y;
+            qx[b][k] = x[b];
+            qy[b][k] = y[b];
+        }
+}
+
+// Whether the transforms take their vector rows (AVX2 gathers) on this call.
+bool vectorRows()
+{
+#ifdef ZELTO_TRANSFORM_X86
+    return cpuSimdLevel() > 0 && cpuHasAvx2();
+#else
+    return false;
+#endif
+}
 
 struct Coverage
 {
@@ -207,25 +489,82 @@ Rect transformFootprint(const Rect& r, const Rect& srcRect, const double m[9], c
     return Rect(floorToInt(x0), floorToInt(y0), ceilToInt(x1), ceilToInt(y1));
 }
 
+namespace {
+
+// Adds the sums of each K neighbours of a row (the last block possibly
+// shorter) to s; integer sums, so the order of the additions is free.
+template <int K>
+void addBlockSumsFixed(const std::uint8_t* row, int w, std::uint32_t* s)
+{
+    const int full = w / K;
+    for (int c = 0; c < full; ++c) {
+        std::uint32_t a = 0;
+        for (int i = 0; i < K; ++i)
+            a += row[c * K + i];
+        s[c] += a;
+    }
+    std::uint32_t a = 0;
+    for (int x = full * K; x < w; ++x)
+        a += row[x];
+    if (full * K < w)
+        s[full] += a;
+}
+
+void addBlockSums(const std::uint8_t* row, int w, int kx, std::uint32_t* s)
+{
+    switch (kx) {
+    case 1:
+        for (int x = 0; x < w; ++x)
+            s[x] += row[x];
+        return;
+    case 2: addBlockSumsFixed<2>(row, w, s); return;
+    case 3: addBlockSumsFixed<3>(row, w, s); return;
+    case 4: addBlockSumsFixed<4>(row, w, s); return;
+    default:
+        for (int x = 0, c = 0; x < w; x += kx, ++c) {
+            std::uint32_t a = 0;
+            for (int i = x; i < std::min(w, x + kx); ++i)
+                a += row[i];
+            s[c] += a;
+        }
+    }
+}
+
+// x / n for 32-bit x by a multiply with the rounded-up reciprocal, exact
+// for every 32-bit numerator (n >= 2).
+struct Divider
+{
+    explicit Divider(std::uint32_t d) : n(d), inverse(d >= 2 ? UINT64_MAX / d + 1 : 0) {}
+    std::uint32_t operator()(std::uint32_t x) const
+    {
+        return n >= 2 ? std::uint32_t((unsigned __int128)inverse * x >> 64) : x / n;
+    }
+    std::uint32_t n;
+    std::uint64_t inverse;
+};
+
+} // namespace
+
 void boxReduceBuffer(int kx, int ky, int w, int h, std::uint8_t* buffer, std::vector<std::uint32_t>& sums)
 {
     if (kx < 1 || ky < 1 || w < 1 || h < 1)
         return;
     const int rw = (w + kx - 1) / kx, rh = (h + ky - 1) / ky;
     sums.assign(std::size_t(rw) * std::size_t(rh), 0u);
-    for (int r = 0; r < h; ++r) {
-        std::uint32_t* s = sums.data() + std::size_t(r / ky) * rw;
-        const std::uint8_t* row = buffer + std::size_t(r) * w;
-        for (int c = 0; c < w; ++c)
-            s[c / kx] += row[c];
+    for (int r = 0, br = 0; r < h; r += ky, ++br) {
+        std::uint32_t* s = sums.data() + std::size_t(br) * rw;
+        for (int k = r; k < std::min(h, r + ky); ++k)
+            addBlockSums(buffer + std::size_t(k) * w, w, kx, s);
     }
     const int pw = w % kx ? w % kx : kx, ph = h % ky ? h % ky : ky;
     for (int r = 0; r < rh; ++r) {
         const std::uint32_t bh = std::uint32_t(r == rh - 1 ? ph : ky);
-        for (int c = 0; c < rw; ++c) {
-            const std::uint32_t n = bh * std::uint32_t(c == rw - 1 ? pw : kx);
-            buffer[std::size_t(r) * rw + c] = std::uint8_t(sums[std::size_t(r) * rw + c] / n);
-        }
+        const Divider inner(bh * std::uint32_t(kx)), last(bh * std::uint32_t(pw));
+        const std::uint32_t* s = sums.data() + std::size_t(r) * rw;
+        std::uint8_t* o = buffer + std::size_t(r) * rw;
+        for (int c = 0; c < rw - 1; ++c)
+            o[c] = std::uint8_t(inner(s[c]));
+        o[rw - 1] = std::uint8_t(last(s[rw - 1]));
     }
 }
 
@@ -253,7 +592,6 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
     }
     if (progress)
         progress->setStepCount(Frame::clampSteps(Frame::area64(cd)));
-    dst.fillRect(cd, &background);
 
     const bool affine = isAffine(m);
     double fdx = 1, fdy = 1;
@@ -266,12 +604,15 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
     const int kx = std::max(1, Frame::truncToInt(std::fabs(fdx))), ky = std::max(1, Frame::truncToInt(std::fabs(fdy)));
     const bool box = kx >= 2 || ky >= 2;
     const int sw = src.width(), sh = src.height();
+    // Asked once per call: the processor query is slow.
+    const bool wide = vectorRows();
 
     DataChannel::TileReadWrite out(&dst, -1, 0);
-    return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+    return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
         const std::int64_t area = Frame::area64(t);
         const Rect ft = job.footprint(t);
         if (clampToChannel(ft, src).isEmpty()) {
+            fillUniformTile(dst, tx, ty, t, background);
             Frame::stepOnly(progress, area);
             return true;
         }
@@ -303,51 +644,65 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
         out.switchToXY(tx, ty);
         if (out.isValid()) {
             std::uint8_t* d = out.ptr<std::uint8_t>();
+            fillTileRows(d, t, background);
             const std::uint8_t* b = job.buffer.data();
             const float bg = float(background);
-            for (int y = t.top; y < t.bottom; ++y)
-                for (int x = t.left; x < t.right; ++x) {
-                    const Point p = mapPoint(m, x + 0.5, y + 0.5);
-                    if (p.x > sw + kx || p.y > sh + ky || p.x < -kx || p.y < -ky)
-                        continue;
-                    const double u = (p.x - 0.5 - job.e.left) / kx, v = (p.y - 0.5 - job.e.top) / ky;
-                    int i = Frame::truncToInt(u), j = Frame::truncToInt(v);
-                    float fx = float(u) - float(i), fy = float(v) - float(j);
-                    if (fx < 0.0f) {
-                        --i;
-                        fx += 1.0f;
-                    }
-                    if (fy < 0.0f) {
-                        --j;
-                        fy += 1.0f;
-                    }
-                    if (i < -1 || i > bw || j < -1 || j > bh)
-                        continue;
-                    const float w00 = (1.0f - fx) * (1.0f - fy), w10 = fx * (1.0f - fy);
-                    const float w01 = (1.0f - fx) * fy, w11 = fx * fy;
-                    float val;
-                    if (i >= 0 && i < bw - 1 && j >= 0 && j < bh - 1) {
-                        const std::uint8_t* r0 = b + std::size_t(j) * bw + i;
-                        const std::uint8_t* r1 = r0 + bw;
-                        val = (((0.0f + w00 * r0[0]) + w10 * r0[1]) + w01 * r1[0]) + w11 * r1[1];
-                    } else {
-                        const int i0 = std::min(std::max(i, 0), bw - 1), i1 = std::min(std::max(i + 1, 0), bw - 1);
-                        const int j0 = std::min(std::max(j, 0), bh - 1), j1 = std::min(std::max(j + 1, 0), bh - 1);
-                        const std::uint8_t* r0 = b + std::size_t(j0) * bw;
-                        const std::uint8_t* r1 = b + std::size_t(j1) * bw;
-                        val = (((0.0f + w00 * r0[i0]) + w10 * r0[i1]) + w01 * r1[i0]) + w11 * r1[i1];
-                        double dx = fdx, dy = fdy;
-                        if (!affine) {
-                            const Point px = mapPoint(m, x + 1.5, y + 0.5), py = mapPoint(m, x + 0.5, y + 1.5);
-                            dx = std::min(1.0, std::hypot(px.x - p.x, px.y - p.y));
-                            dy = std::min(1.0, std::hypot(py.x - p.x, py.y - p.y));
-                        }
-                        const float cov = Coverage::axis(p.x, dx, sw) * Coverage::axis(p.y, dy, sh);
-                        val = cov * val + bg * (1.0f - cov);
-                    }
-                    d[std::size_t(y & 63) * TileDim + (x & 63)] =
-                        std::uint8_t(Frame::truncToInt(val < 0.0f ? val - 0.5f : val + 0.5f));
+            auto pixel = [&](int x, int y) {
+                const Point p = mapPoint(m, x + 0.5, y + 0.5);
+                if (p.x > sw + kx || p.y > sh + ky || p.x < -kx || p.y < -ky)
+                    return;
+                const double u = (p.x - 0.5 - job.e.left) / kx, v = (p.y - 0.5 - job.e.top) / ky;
+                int i = Frame::truncToInt(u), j = Frame::truncToInt(v);
+                float fx = float(u) - float(i), fy = float(v) - float(j);
+                if (fx < 0.0f) {
+                    --i;
+                    fx += 1.0f;
                 }
+                if (fy < 0.0f) {
+                    --j;
+                    fy += 1.0f;
+                }
+                if (i < -1 || i > bw || j < -1 || j > bh)
+                    return;
+                const float w00 = (1.0f - fx) * (1.0f - fy), w10 = fx * (1.0f - fy);
+                const float w01 = (1.0f - fx) * fy, w11 = fx * fy;
+                float val;
+                if (i >= 0 && i < bw - 1 && j >= 0 && j < bh - 1) {
+                    const std::uint8_t* r0 = b + std::size_t(j) * bw + i;
+                    const std::uint8_t* r1 = r0 + bw;
+                    val = (((0.0f + w00 * r0[0]) + w10 * r0[1]) + w01 * r1[0]) + w11 * r1[1];
+                } else {
+                    const int i0 = std::min(std::max(i, 0), bw - 1), i1 = std::min(std::max(i + 1, 0), bw - 1);
+                    const int j0 = std::min(std::max(j, 0), bh - 1), j1 = std::min(std::max(j + 1, 0), bh - 1);
+                    const std::uint8_t* r0 = b + std::size_t(j0) * bw;
+                    const std::uint8_t* r1 = b + std::size_t(j1) * bw;
+                    val = (((0.0f + w00 * r0[i0]) + w10 * r0[i1]) + w01 * r1[i0]) + w11 * r1[i1];
+                    double dx = fdx, dy = fdy;
+                    if (!affine) {
+                        const Point px = mapPoint(m, x + 1.5, y + 0.5), py = mapPoint(m, x + 0.5, y + 1.5);
+                        dx = std::min(1.0, std::hypot(px.x - p.x, px.y - p.y));
+                        dy = std::min(1.0, std::hypot(py.x - p.x, py.y - p.y));
+                    }
+                    const float cov = Coverage::axis(p.x, dx, sw) * Coverage::axis(p.y, dy, sh);
+                    val = cov * val + bg * (1.0f - cov);
+                }
+                d[std::size_t(y & 63) * TileDim + (x & 63)] =
+                    std::uint8_t(Frame::truncToInt(val < 0.0f ? val - 0.5f : val + 0.5f));
+            };
+            const RowSetup rs{m, divides(m), b, bw, bh, job.e.left, job.e.top, kx, ky, sw, sh};
+            const bool vector = wide && gatherable(bw, bh);
+            for (int y = t.top; y < t.bottom; ++y) {
+                std::uint64_t rest = ~std::uint64_t(0) >> (64 - t.width());
+#ifdef ZELTO_TRANSFORM_X86
+                if (vector)
+                    rest = bilinearRow(rs, t.left, t.width(), y, d + std::size_t(y & 63) * TileDim + (t.left & 63));
+#else
+                (void)vector;
+                (void)rs;
+#endif
+                for (; rest; rest &= rest - 1)
+                    pixel(t.left + __builtin_ctzll(rest), y);
+            }
         }
         return Frame::stepOrStop(progress, area);
     });
@@ -377,13 +732,14 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
         return true;
     }
     Frame::TileProgress steps(progress, Frame::area64(cd));
-    dst.fillRect(cd, &background);
     const bool affine = isAffine(m);
+    const bool wide = vectorRows();
     DataChannel::TileReadWrite out(&dst, -1, 0);
-    return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
+    return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
         const std::int64_t area = Frame::area64(t);
         const Rect ft = job.footprint(t);
         if (clampToChannel(ft, src).isEmpty()) {
+            fillUniformTile(dst, tx, ty, t, background);
             Frame::stepOnly(progress, area);
             return true;
         }
@@ -396,6 +752,7 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
         out.switchToXY(tx, ty);
         if (out.isValid()) {
             std::uint8_t* d = out.ptr<std::uint8_t>();
+            fillTileRows(d, t, background);
             const int bw = job.e.width(), bh = job.e.height();
             // Affine: positions by repeated addition from three mapped points.
             Point p0{}, cs{}, rs{};
@@ -410,27 +767,61 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
                 if (rows > 1)
                     rs = Point{((r.x - 0.5) - p0.x) / (rows - 1), ((r.y - 0.5) - p0.y) / (rows - 1)};
             }
+            const RowSetup setup{m, false, job.buffer.data(), bw, bh, job.e.left, job.e.top, 1, 1, 0, 0};
+            const bool vector = wide && gatherable(bw, bh);
+            // The positions of kRowBatch rows at a time: each row's chain of
+            // additions is its own, but the chains of several rows overlap.
+            double qxs[kRowBatch][TileDim], qys[kRowBatch][TileDim];
             Point rowStart = p0;
             for (int y = t.top; y < t.bottom; ++y) {
-                if (y > t.top) {
-                    rowStart.x += rs.x;
-                    rowStart.y += rs.y;
-                }
-                Point q = rowStart;
-                for (int x = t.left; x < t.right; ++x) {
-                    if (!affine) {
-                        const Point p = mapPoint(m, x + 0.5, y + 0.5);
-                        q = Point{p.x - 0.5, p.y - 0.5};
-                    } else if (x > t.left) {
-                        q.x += cs.x;
-                        q.y += cs.y;
+                const int slot = (y - t.top) % kRowBatch;
+                if (slot == 0) {
+                    const int batch = std::min(kRowBatch, t.bottom - y);
+                    Point q[kRowBatch];
+                    for (int b = 0; b < batch; ++b) {
+                        if (y + b > t.top) {
+                            rowStart.x += rs.x;
+                            rowStart.y += rs.y;
+                        }
+                        q[b] = rowStart;
                     }
-                    const int sx = Frame::truncToInt(q.x >= 0 ? q.x + 0.5 : q.x - 0.5);
-                    const int sy = Frame::truncToInt(q.y >= 0 ? q.y + 0.5 : q.y - 0.5);
+                    if (affine && batch == kRowBatch) {
+                        stepRows(q, cs, t.width(), qxs, qys);
+                    } else {
+                        for (int x = t.left; x < t.right; ++x)
+                            for (int b = 0; b < batch; ++b) {
+                                if (!affine) {
+                                    const Point p = mapPoint(m, x + 0.5, y + b + 0.5);
+                                    q[b] = Point{p.x - 0.5, p.y - 0.5};
+                                } else if (x > t.left) {
+                                    q[b].x += cs.x;
+                                    q[b].y += cs.y;
+                                }
+                                qxs[b][x - t.left] = q[b].x;
+                                qys[b][x - t.left] = q[b].y;
+                            }
+                    }
+                }
+                const double* qx = qxs[slot];
+                const double* qy = qys[slot];
+                std::uint8_t* row = d + std::size_t(y & 63) * TileDim;
+                auto pixel = [&](int k) {
+                    const int sx = Frame::truncToInt(qx[k] >= 0 ? qx[k] + 0.5 : qx[k] - 0.5);
+                    const int sy = Frame::truncToInt(qy[k] >= 0 ? qy[k] + 0.5 : qy[k] - 0.5);
                     const std::int64_t bx = std::int64_t(sx) - job.e.left, by = std::int64_t(sy) - job.e.top;
                     if (bx >= 0 && bx < bw && by >= 0 && by < bh)
-                        d[std::size_t(y & 63) * TileDim + (x & 63)] = job.buffer[std::size_t(by) * bw + std::size_t(bx)];
-                }
+                        row[(t.left + k) & 63] = job.buffer[std::size_t(by) * bw + std::size_t(bx)];
+                };
+                const int n = t.width();
+                std::uint64_t rest = ~std::uint64_t(0) >> (64 - n);
+#ifdef ZELTO_TRANSFORM_X86
+                if (vector)
+                    rest = nearestRow(setup, qx, qy, n, row + (t.left & 63));
+#else
+                (void)vector;
+#endif
+                for (; rest; rest &= rest - 1)
+                    pixel(__builtin_ctzll(rest));
             }
         }
         return steps.tileDone(area);

@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Reverse Colors</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>Color Blending</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Lightness</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>Glow Spots</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Spot Size</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>Blurring</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>Smooth Transition</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>Deformation</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Blend Mode</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colors&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Choose colors for the aurora. The left edge is responsible for the colors at the bottom of the glow, right - for the colors at the top.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Reverse Colors&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; The check-box reverses the order of colors.</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blend Mode&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Choose a method of mixing the image with the effect.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color Blending&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter changes the level of color blending. At low values there is a clear separation between the colors. Increase the parameter to smooth the transition and mix the colors.</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lightness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter defines the number of light tones.</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter regulates the transparency of the aurora and visibility of the background. At value = 100, the glow is opaque. At lower values, it becomes lighter and weaker.</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glow Spots&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter adjusts the irregularity of brightness in different parts of the strip and adds bright and dark spots. At low values, the glow looks more uniform.</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Spot Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter changes the size of the bright areas in the glow.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blurring&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter lets stretching the glow spots in the horizontal direction making a uniform glowing strip.</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Height&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter sets the vertical size of the glow (in % of the image height).</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter changes the uniformity of the aurora's structure. At low values, the surface is uneven. At high values, the glow looks smoother.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Smooth Transition&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter adjusts the width of the transition zone at the edges of the effect area. The lower the value, the more clear the edges are.</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter adds random shifts and distortions to the aurora. Increasing the parameter can attenuate the glow or move it beyond the boundaries of the image.</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Curtains of polar light rising from the lines you draw.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direction&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Draw with the tool one or more base lines to choose the lower edge of the aurora.</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Eraser&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click with the tool on any part of the line to remove it.</translation>
+    </message>
+</context>
+<context>
     <name>Combiners</name>
     <message>
         <source>Pass Through</source>
@@ -229,6 +367,117 @@
     </message>
 </context>
 <context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>Main Bolt</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>Branches</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvature</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>Branch Curvature</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersal</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Random Seed</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>Line Set</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Thickness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;This parameter controls the thickness of all lines which make up the lightning bolt. The higher the value, the thicker and brighter the lines are. </translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvature&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The lightning will be drawn as a curve. This parameter regulates the degree of curvature of the main line of lightning. The higher the value, the more the bolt will be curved. </translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;To change the color of the lightning, click on the color plate and choose a different color from the &lt;b&gt;Select Color&lt;/b&gt; dialog.</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;If the check-box is disabled, the program draws the lightning only with the selected color. If the option is enabled, the lightning blends with background colors and becomes brighter giving an impressively luminous effect. </translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Branching&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;This parameter determines the branching of lightning. The higher the value, the more branches will come from the main bolt of lightning. </translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Branch Curvature&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;This parameter regulates the degree to which branches of lightning bend. The higher the value, the more curved the kinks forming a branch become. </translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distribution&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;This parameter controls the distribution of the lightning's branches. The higher the value, the greater the distance over which branches will be distributed, and the larger the area they will occupy. </translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;This parameter controls the intensity of the glow. The higher the value, the stronger the glow is. At a value of 0 the glow is absent. </translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersal&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;At low values the glow is concentrated along the main line. The higher the value, the wider the glow spreads. At high values the glow has less contrast. </translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glow Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click on the color plate and choose a color in the &lt;b&gt;Select Color&lt;/b&gt; dialog. &lt;br&gt; By default, the glow color is not selected and is equal to the color of the main lightning bolt. To reset a color, right-click on the color plate.</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;If the check-box is disabled, the program uses only the selected color to draw the glow. If the option is enabled, the glow blends with background colors and becomes brighter giving an impressively luminous effect. </translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random Seed&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; This is the starting number for the random number generator that defines the form of the lightning.</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Line Set&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The list offers ready-made layouts of lightning lines. Editing the lines of a sample renames the row to &lt;b&gt;Custom&lt;/b&gt;; &lt;b&gt;Clear All&lt;/b&gt; removes all lines from the image.</translation>
+    </message>
+</context>
+<context>
     <name>MacMenu</name>
     <message>
         <source>&amp;Help</source>
@@ -329,6 +578,41 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direction&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use this tool to draw lines, over which lightning will be drawn. To set a line, click anywhere on the image, and while holding down the button, draw a line in any direction. </translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Eraser&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use this tool to delete unwanted parts of lightning. Any lines whose starting points are within the zone of the tool will be erased. This zone is determined by the size of the eraser. You can change the size of the eraser by right-clicking anywhere in the image and making an adjustment in the pop up window. </translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Draws bolts of lightning with a glow along the lines you draw or pick from the samples.</translation>
     </message>
 </context>
 </TS>

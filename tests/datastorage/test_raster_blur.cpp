@@ -390,6 +390,39 @@ TEST(BlurInRect, EightBitVectorAndPlainPathsGiveIdenticalBits)
     setBlurThreadLimit(0);
 }
 
+// A uniform strip one tile wide in random surroundings: its tiles stay
+// uniform through the first axis without reaching far enough to be left
+// alone in the second, where the fused sweep fills them in from their value.
+// Every path gives the same bits, for 8-bit and float channels alike.
+TEST(BlurInRect, UniformStripBetweenNoiseGivesTheSameBitsOnEveryPath)
+{
+    Fixture f = randomImage(320, 200, 1.0, 23);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 64; x < 128; ++x)
+            f.values[std::size_t(y) * 320 + x] = 0.25;
+    Fixture bytes = f;
+    for (double& v : bytes.values)
+        v = std::floor(v * 255.0);
+    const DataChannel floats = makeChannel<float>(f), eight = makeChannel<std::uint8_t>(bytes);
+    setBlurThreadLimit(1);
+    for (const DataChannel* src : {&floats, &eight}) {
+        std::vector<DataChannel> results;
+        for (int avx2 : {0, -1}) {
+            setCpuHasAvx2Override(avx2);
+            results.emplace_back(320, 200, src->type());
+            blurChannelInRect(*src, results.back(), {1.5f, 1.5f}, src->rect(), src->rect(), nullptr, false);
+        }
+        if (src == &floats) {
+            EXPECT_TRUE(readAll<float>(results[0]) == readAll<float>(results[1]));
+            expectBlurred(results[1], std::vector<float>(320 * 200), f, Rect(0, 0, 320, 200), Rect(0, 0, 320, 200), {1.5f, 1.5f}, 1e-5);
+        } else {
+            EXPECT_TRUE(readAll<std::uint8_t>(results[0]) == readAll<std::uint8_t>(results[1]));
+        }
+    }
+    setCpuHasAvx2Override(-1);
+    setBlurThreadLimit(0);
+}
+
 // Cancels after a given number of progress steps.
 class CancelAfter : public ProgressData
 {

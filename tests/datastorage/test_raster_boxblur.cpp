@@ -311,12 +311,100 @@ TEST(ExtendedBoxBlurPass, Avx2MatchesPortable)
 {
     if (!cpuHasAvx2())
         GTEST_SKIP() << "no AVX2";
-    expectMatchesPortable(&boxBlurVerticalPassAvx2, {1, 5, 12, 61, 64}, true, 12);
+    expectMatchesPortable(&boxBlurVerticalPassAvx2, {1, 5, 12, 20, 44, 56, 61, 64}, true, 12);
     // Switched off, the selection falls back to the SSE form.
     EXPECT_EQ(selectBoxBlurPass(), &boxBlurVerticalPassAvx2);
     setCpuHasAvx2Override(0);
     EXPECT_EQ(selectBoxBlurPass(), &boxBlurVerticalPassSse);
     setCpuHasAvx2Override(-1);
+}
+
+// The fused sweep against the three portable passes run band by band, each
+// starting with boxBlurStartSum: lengths around the chunk and band sizes,
+// radii from one row to more than the column, partial widths, with cached
+// and streamed stores.
+TEST(ExtendedBoxBlurPass, FusedSweepMatchesThreePortablePasses)
+{
+    if (!cpuHasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    std::mt19937 rng(21);
+    std::uniform_real_distribution<float> d(-1, 2);
+    for (float sigma : {0.0f, 0.7f, 2.0f, 9.0f, 40.0f, 200.0f})
+        for (int length : {1, 3, 16, 17, 64, 130, 259, 700})
+            for (int width : {1, 5, 20, 64})
+                for (bool stream : {false, true}) {
+                    const ExtendedBoxBlur::Axis axis = ExtendedBoxBlur::makeAxis(3, sigma);
+                    const int bands = (length + 63) / 64;
+                    const int stride = ((length + 15) & ~15) + 16;
+                    AlignedFloats src(std::size_t(bands) * 4096), x(src.size()), y(src.size()),
+                        want(std::size_t(64) * stride), got(want.size()), rs(64),
+                        work(boxBlurFusedWorkFloats(axis));
+                    for (std::size_t i = 0; i < src.size(); ++i)
+                        src.data()[i] = d(rng);
+                    const float* in[3] = {src.data(), x.data(), y.data()};
+                    float* out[3] = {x.data(), y.data(), want.data()};
+                    for (int p = 0; p < 3; ++p) {
+                        boxBlurStartSum(in[p], rs.data(), axis, 0, length, width);
+                        for (int band = 0; band < bands; ++band)
+                            boxBlurVerticalPassPortable(in[p], out[p], rs.data(), axis, band, length, width, 64,
+                                                        p == 2 ? stride : 64, p == 2);
+                    }
+                    std::vector<const float*> srcBands;
+                    std::vector<float*> dstBands;
+                    for (int k = 0; k < bands; ++k) {
+                        srcBands.push_back(src.data() + 4096 * k);
+                        dstBands.push_back(got.data() + 64 * k);
+                    }
+                    FusedColumn column;
+                    column.srcBands = srcBands.data();
+                    column.dstBands = dstBands.data();
+                    column.dstStride = stride;
+                    column.length = length;
+                    column.width = width;
+                    column.stream = stream;
+                    int bandsDone = 0;
+                    ASSERT_TRUE(boxBlurColumnFusedAvx2(column, work.data(), axis, [&](int band) {
+                        EXPECT_EQ(band, bandsDone++);
+                        return true;
+                    }));
+                    EXPECT_EQ(bandsDone, bands);
+                    for (int c = 0; c < width; ++c)
+                        for (int i = 0; i < length; ++i)
+                            ASSERT_EQ(got.data()[std::size_t(c) * stride + i], want.data()[std::size_t(c) * stride + i])
+                                << sigma << " " << length << " " << width << " " << stream << " at " << c << "," << i;
+                }
+}
+
+// A false answer after the first band stops the sweep there; a sweep that
+// cannot apply does nothing.
+TEST(ExtendedBoxBlurPass, FusedSweepStopsAndRefuses)
+{
+    if (!cpuHasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    const ExtendedBoxBlur::Axis axis = ExtendedBoxBlur::makeAxis(3, 3.0f);
+    const int length = 256, stride = 272;
+    AlignedFloats src(4 * 4096), dst(std::size_t(64) * stride), work(boxBlurFusedWorkFloats(axis));
+    std::fill_n(src.data(), src.size(), 1.0f);
+    std::fill_n(dst.data(), dst.size(), -5.0f);
+    const float* srcBands[4] = {src.data(), src.data() + 4096, src.data() + 8192, src.data() + 12288};
+    float* dstBands[4] = {dst.data(), dst.data() + 64, dst.data() + 128, dst.data() + 192};
+    FusedColumn column;
+    column.srcBands = srcBands;
+    column.dstBands = dstBands;
+    column.dstStride = stride;
+    column.length = length;
+    column.width = 64;
+    int calls = 0;
+    EXPECT_TRUE(boxBlurColumnFusedAvx2(column, work.data(), axis, [&](int) { return ++calls < 1; }));
+    EXPECT_EQ(calls, 1);
+    for (int c = 0; c < 64; ++c)
+        for (int i = 0; i < length; ++i)
+            ASSERT_EQ(dst.data()[std::size_t(c) * stride + i] == -5.0f, i >= 64) << c << "," << i;
+    column.width = 65;
+    EXPECT_FALSE(boxBlurColumnFusedAvx2(column, work.data(), axis, nullptr));
+    column.width = 64;
+    EXPECT_FALSE(boxBlurColumnFusedAvx2(column, work.data(), ExtendedBoxBlur::makeAxis(2, 3.0f), nullptr));
+    EXPECT_EQ(boxBlurFusedWorkFloats(ExtendedBoxBlur::makeAxis(2, 3.0f)), 0u);
 }
 
 TEST(ExtendedBoxBlurPass, SelectionFollowsOverride)

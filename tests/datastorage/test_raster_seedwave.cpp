@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -166,6 +167,25 @@ TEST_P(SeedWaveTest, FillsExactlyTheFourConnectedRegion)
         ASSERT_EQ(got[i], want[i]) << wc.name << " at " << i % wc.width << "," << i / wc.width;
     EXPECT_EQ(wave.bounds, bounds);
     EXPECT_EQ(wave.beginCalls, 1);
+}
+
+// Without a cap the tiles grow run by run; with a cap too large to bite
+// they grow generation by generation. Both examine the same elements once
+// each and visit the tiles alike: same marks, bounds and hook calls.
+TEST_P(SeedWaveTest, UncappedGrowthMatchesTheGenerationWave)
+{
+    const WaveCase wc = GetParam();
+    Maze maze = makeMaze(wc);
+    maze.open[std::size_t(wc.seed.y()) * wc.width + wc.seed.x()] = 1;
+    DataChannel byRuns(wc.width, wc.height, ElemU8), byGenerations(wc.width, wc.height, ElemU8);
+    MazeWave runs(&byRuns, maze, wc.solid), generations(&byGenerations, maze, wc.solid);
+    runs.startWave(wc.seed, 0);
+    generations.startWave(wc.seed, std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(readMarks(byRuns) == readMarks(byGenerations)) << wc.name;
+    EXPECT_EQ(runs.bounds, generations.bounds);
+    EXPECT_EQ(runs.pointCalls, generations.pointCalls);
+    EXPECT_EQ(runs.enterCalls, generations.enterCalls);
+    EXPECT_EQ(runs.tileCalls, generations.tileCalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,8 @@
 
 #include "test_region_support.h"
 
+#include "datastorage/SimdLevel.h"
+
 #include <algorithm>
 
 using namespace RegionTest;
@@ -150,6 +152,32 @@ TEST(BlockAverage, FloatBlocksInsideTilesMatchModel)
         ASSERT_TRUE(R::resampleBlockAverage(*part, *src, d, sr, nullptr));
         EXPECT_TRUE(sameElements(readAll<float>(*part), wantPart, 60)) << "rect " << k.first << "x" << k.second;
     }
+}
+
+// Float blocks of 1, 2, 4, 8 and 16 columns are summed four blocks at a time
+// by vector rows (element i of four blocks gathered by a transpose): plain
+// and vector rows against the model, on whole channels and on rectangles
+// whose rows end inside a tile or in the middle of a group of four.
+TEST(BlockAverage, FloatVectorRowsMatchModel)
+{
+    std::mt19937 rng(47);
+    auto src = randomChannel<float>(530, 300, rng);
+    for (int level : {0, -1}) {
+        setCpuSimdLevelOverride(level);
+        for (auto k : {std::make_pair(1, 3), std::make_pair(2, 2), std::make_pair(4, 4), std::make_pair(8, 2),
+                       std::make_pair(16, 16)}) {
+            for (const Rect& s : {src->rect(), Rect(64, 128, 64 + 37 * k.first, 128 + 9 * k.second),
+                                  Rect(k.first * 3, 0, k.first * 3 + 103 * k.first, 2 * k.second)}) {
+                const Rect d(0, 0, (s.width() + k.first - 1) / k.first, (s.height() + k.second - 1) / k.second);
+                auto dst = randomChannel<float>(d.right, d.bottom, rng);
+                const auto want = averageModel<float>(readAll<float>(*dst), *dst, *src, d, s, k.first, k.second);
+                ASSERT_TRUE(R::resampleBlockAverage(*dst, *src, d, s, nullptr));
+                EXPECT_TRUE(sameElements(readAll<float>(*dst), want, d.right))
+                    << level << ": " << k.first << "x" << k.second << " from " << s.left << "," << s.top;
+            }
+        }
+    }
+    setCpuSimdLevelOverride(-1);
 }
 
 // A 2 x 2 block of known values, whole channel and rectangle path alike.

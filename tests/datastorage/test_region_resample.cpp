@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <cmath>
 
 using namespace RegionTest;
@@ -305,6 +306,51 @@ TEST(ResampleInterp, EightBitReusedAndDirectRowsMatchModel)
                 ASSERT_TRUE(sameElements(readAll<std::uint8_t>(*dst), expect.px, d.right))
                     << level << " " << wide << " " << d.right << "x" << d.bottom;
             }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+}
+
+// Factors whose tap fractions are multiples of a power of two (2x, 0.5x,
+// 4x, 8x, equal sizes, mixed per axis) take exact integer rows on 8-bit
+// tiles, reading source rows in place across tile seams: each path against
+// the plain one, and the plain one against the model where the source
+// rectangle lies in the channel (one that reaches past it and an offset
+// destination among the cases).
+TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
+{
+    std::mt19937 rng(71);
+    auto src = randomChannel<std::uint8_t>(300, 200, rng);
+    const struct
+    {
+        Rect s, d;
+    } cases[] = {
+        {Rect(0, 0, 300, 200), Rect(0, 0, 600, 400)},    {Rect(0, 0, 300, 200), Rect(0, 0, 150, 100)},
+        {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 50)},    {Rect(1, 2, 129, 66), Rect(3, 5, 259, 37)},
+        {Rect(17, 9, 57, 39), Rect(0, 0, 320, 240)},     {Rect(0, 0, 300, 200), Rect(0, 0, 300, 200)},
+        {Rect(-10, -6, 310, 206), Rect(-20, 4, 620, 168)}, {Rect(61, 3, 189, 131), Rect(0, 0, 64, 512)},
+    };
+    for (const auto& c : cases) {
+        auto dst = randomChannel<std::uint8_t>(std::max(1, c.d.right), std::max(1, c.d.bottom), rng);
+        const std::vector<std::uint8_t> before = readAll<std::uint8_t>(*dst);
+        std::vector<std::uint8_t> plain;
+        for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
+            setCpuSimdLevelOverride(level);
+            setCpuHasAvx2Override(wide);
+            setData(*dst, dst->rect(), before.data(), std::uint32_t(dst->width()));
+            ASSERT_TRUE(R::resampleBilinear(*dst, *src, c.d, c.s, nullptr));
+            const std::vector<std::uint8_t> got = readAll<std::uint8_t>(*dst);
+            if (level == 0)
+                plain = got;
+            const std::string what = std::to_string(c.s.width()) + "x" + std::to_string(c.s.height()) + " -> " +
+                                     std::to_string(c.d.width()) + "x" + std::to_string(c.d.height());
+            ASSERT_TRUE(sameElements(got, plain, dst->width())) << level << " " << wide << " " << what;
+            if (level == 0 && c.s.left >= 0 && c.s.top >= 0) {
+                Image<std::uint8_t> expect{dst->width(), dst->height(), before};
+                bilinearModel<std::uint8_t>(expect, imageOf<std::uint8_t>(*src), c.d, c.s);
+                ASSERT_TRUE(sameElements(got, expect.px, dst->width())) << what;
+            }
+        }
     }
     setCpuSimdLevelOverride(-1);
     setCpuHasAvx2Override(-1);

@@ -4,6 +4,9 @@
 
 #include "test_region_support.h"
 
+#include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
+
 #include <cmath>
 
 using namespace RegionTest;
@@ -68,6 +71,36 @@ TEST(RescaleSumming, PoolMatchesSerialAndAreaAverage)
                     }
                 EXPECT_NEAR(av[std::size_t(y) * dw + x], sum / (fx * fy), 1.01) << sw << "x" << sh << " into " << dw << "x" << dh;
             }
+    }
+}
+
+// The vector rows (AVX2) add each source row's terms eight destination
+// columns at a time, taken from the row by byte shuffles or gathers, in the
+// plain walk's order: the same bytes as the plain walk for factors from
+// barely below 1 to beyond the rows' limit of eight terms per column, on
+// channels several tiles wide.
+TEST(RescaleSumming, VectorRowsMatchPlainWalk)
+{
+    if (detectedSimdLevel() == 0 || !cpuHasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    std::mt19937 rng(43);
+    const struct
+    {
+        int sw, sh, dw, dh;
+    } cases[] = {{700, 300, 256, 110}, {500, 260, 380, 260}, {640, 200, 81, 50},
+                 {300, 300, 100, 100}, {129, 65, 128, 64},   {1000, 90, 37, 30},
+                 {600, 120, 120, 40}};
+    for (const auto& c : cases) {
+        auto src = randomChannel<std::uint8_t>(c.sw, c.sh, rng);
+        std::vector<std::uint8_t> result[2];
+        for (int vector = 0; vector < 2; ++vector) {
+            setCpuSimdLevelOverride(vector ? -1 : 0);
+            auto dst = makeRef<DataChannel>(c.dw, c.dh, ElemU8);
+            ASSERT_TRUE(R::rescaleSummingSerial(*src, *dst, nullptr));
+            result[vector] = readAll<std::uint8_t>(*dst);
+        }
+        setCpuSimdLevelOverride(-1);
+        EXPECT_TRUE(sameElements(result[1], result[0], c.dw)) << c.sw << "x" << c.sh << " into " << c.dw << "x" << c.dh;
     }
 }
 

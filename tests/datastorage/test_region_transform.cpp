@@ -3,7 +3,11 @@
 
 #include "test_region_support.h"
 
+#include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
+
 #include <cmath>
+#include <limits>
 
 using namespace RegionTest;
 
@@ -257,6 +261,77 @@ TEST(TransformGeometry, Helpers)
     R::boxReduceBuffer(2, 2, 5, 3, buf.data(), sums);
     EXPECT_EQ(std::vector<std::uint8_t>(buf.begin(), buf.begin() + 6),
               (std::vector<std::uint8_t>{3, 5, 9, 10, 12, 14}));
+}
+
+// Box reduction against the plain per-block sums and truncated means, for
+// block sizes with their own summing forms (1 to 4) and the general one, on
+// sizes with and without partial blocks.
+TEST(TransformGeometry, BoxReduceMatchesBlockMeans)
+{
+    std::mt19937 rng(5);
+    const struct
+    {
+        int kx, ky, w, h;
+    } cases[] = {{1, 2, 7, 5}, {2, 1, 9, 4}, {2, 2, 64, 64}, {3, 3, 31, 17}, {4, 2, 130, 9},
+                 {5, 3, 23, 23}, {7, 9, 50, 40}, {4, 4, 3, 2}, {16, 5, 100, 11}};
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> buf(std::size_t(c.w) * c.h);
+        for (auto& v : buf)
+            v = std::uint8_t(rng());
+        const std::vector<std::uint8_t> in = buf;
+        std::vector<std::uint32_t> sums;
+        R::boxReduceBuffer(c.kx, c.ky, c.w, c.h, buf.data(), sums);
+        const int rw = (c.w + c.kx - 1) / c.kx, rh = (c.h + c.ky - 1) / c.ky;
+        for (int r = 0; r < rh; ++r)
+            for (int q = 0; q < rw; ++q) {
+                std::uint32_t sum = 0, n = 0;
+                for (int y = r * c.ky; y < std::min(c.h, r * c.ky + c.ky); ++y)
+                    for (int x = q * c.kx; x < std::min(c.w, q * c.kx + c.kx); ++x, ++n)
+                        sum += in[std::size_t(y) * c.w + x];
+                ASSERT_EQ(buf[std::size_t(r) * rw + q], std::uint8_t(sum / n))
+                    << c.kx << "x" << c.ky << " on " << c.w << "x" << c.h << " block " << q << "," << r;
+            }
+    }
+}
+
+// The vector rows (AVX2 gathers) give the plain rule's bytes: rotations with
+// and without box reduction, an enlargement, a perspective and positions far
+// outside the source, on destination rectangles reaching past the channel.
+TEST(TransformChannel, VectorRowsMatchPlainRule)
+{
+    if (detectedSimdLevel() == 0 || !cpuHasAvx2())
+        GTEST_SKIP() << "no AVX2";
+    std::mt19937 rng(29);
+    auto src = randomChannel<std::uint8_t>(300, 220, rng);
+    const double a = 0.52, c = std::cos(a), s = std::sin(a);
+    const struct
+    {
+        const char* name;
+        M t;
+    } cases[] = {
+        {"rotation", {{c, s, 0, -s, c, 0, 120, -40, 1}}},
+        {"rotation shrunk by 2.5 (box 2)", {{2.5 * c, 2.5 * s, 0, -2.5 * s, 2.5 * c, 0, 60, -90, 1}}},
+        {"shrink by 3.2 x 1.1", {{3.2, 0, 0, 0, 1.1, 0, -7.5, 3.25, 1}}},
+        {"enlargement", {{0.37, 0.05, 0, -0.05, 0.41, 0, 20.3, 11.7, 1}}},
+        {"perspective", {{1, 0.1, 0.0008, -0.1, 1, 0.0004, 10, 5, 1}}},
+        {"scaled W", {{2, 0, 0, 0, 2, 0, 1, 1, 2}}},
+        {"far outside", {{1, 0, 0, 0, 1, 0, 3e9, -5e9, 1}}},
+        {"huge steps", {{1e12, 3, 0, 5, -1e12, 0, 0, 0, 1}}},
+    };
+    for (const auto& k : cases) {
+        for (TransformFn fn : kBoth) {
+            std::vector<std::uint8_t> result[2];
+            for (int wide = 0; wide < 2; ++wide) {
+                setCpuSimdLevelOverride(wide ? -1 : 0);
+                auto dst = makeRef<DataChannel>(200, 150, ElemU8);
+                fn(*src, *dst, src->rect(), Rect(-13, 7, 190, 170), k.t.m, nullptr, 33);
+                result[wide] = readAll<std::uint8_t>(*dst);
+            }
+            setCpuSimdLevelOverride(-1);
+            EXPECT_TRUE(sameElements(result[1], result[0], 200))
+                << k.name << (fn == kBoth[0] ? ", bilinear" : ", nearest");
+        }
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace Zelto::Document::Filters::Lightning;
+using namespace Zelto::Document::Filters::Bolt;
 
 namespace {
 

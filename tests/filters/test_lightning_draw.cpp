@@ -7,7 +7,7 @@
 #include <cmath>
 
 using Zelto::DataStorage::ProgressData;
-using namespace Zelto::Document::Filters::Lightning;
+using namespace Zelto::Document::Filters::Bolt;
 
 namespace {
 

@@ -258,3 +258,26 @@ TEST_F(RegisteredApp, LineSetsMatchTheirRows)
         EXPECT_LE(sizeMax, 0.075);
     }
 }
+
+// The lightning's own bundle: its built-in presets file (nine presets of
+// the lightning) and its effect icon, there while the application lives.
+TEST_F(RegisteredApp, LightningPresetsAndIcon)
+{
+    QFile presets(QStringLiteral(":/presets/Resources/Presets/lightning.xml"));
+    ASSERT_TRUE(presets.open(QIODevice::ReadOnly | QIODevice::Text));
+    QXmlStreamReader xml(&presets);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QLatin1String("preset_list"));
+    EXPECT_EQ(xml.attributes().value("useStyle"), QLatin1String("Lightning"));
+    int count = 0;
+    while (xml.readNextStartElement()) {
+        count += xml.name() == QLatin1String("preset");
+        xml.skipCurrentElement();
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_EQ(count, 9);
+    const QImage icon(QStringLiteral(":/filter/lightning"));
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    app.reset();
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/filter/lightning")));
+}

@@ -61,9 +61,9 @@ def make_set(index, row):
                 kind = kinds[k]
                 k += 1
                 x, y = chain[-1]
-                length = rng.uniform(0.6, 2.0)
+                length = rng.uniform(1.0, 2.0)
                 dx = (drift + rng.uniform(-0.5, 0.5)) * length
-                dy = {"d": 1, "u": -1, "h": 0}[kind] * rng.uniform(0.35, 1.0) * length
+                dy = {"d": 1, "u": -1, "h": 0}[kind] * rng.uniform(0.5, 1.0) * length
                 if kind == "h":
                     dx = rng.choice([-1, 1]) * length
                 chain.append((x + dx, y + dy))

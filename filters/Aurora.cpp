@@ -1,0 +1,604 @@
+#include "filters/Aurora.h"
+
+#include "filters/ColorFraction.h"
+#include "filters/FilterSeams.h"
+
+#include "document/DocumentData.h"
+#include "document/WorkSpace.h"
+#include "gui/Param.h"
+#include "kernel/SettingsGroup.h"
+#include "style/StyleBase.h"
+#include "style/StyleTypes.h"
+#include "window/PresetListFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+const char kPanelContext[] = "Aurora";
+const char kClassContext[] = "Zelto::Document::Filters::Aurora";
+const char kBlendContext[] = "Combiners";
+
+QString trPanel(const char* text) { return QCoreApplication::translate(kPanelContext, text); }
+
+int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
+
+struct BlendItem
+{
+    int mode;
+    const char* text;
+    bool separatorAfter;
+};
+const BlendItem kBlendItems[] = {
+    {1, "Normal", true},        {2, "Multiply", false},   {3, "Screen", false},    {4, "Overlay", false},
+    {5, "Lighten", true},       {6, "Soft Light", false}, {7, "Hard Light", false}, {8, "Color Dodge", false},
+    {9, "Linear Dodge", true},  {10, "Plus", false},
+};
+
+// Frames and labels of the panel with their texts.
+struct PanelText
+{
+    const char* object;
+    const char* caption; // null: none
+    const char* tip;     // null: none
+};
+const PanelText kPanelTexts[] = {
+    {"frameDualSlider", nullptr, "AURORA_COLOR_TONE_HINT"},
+    {"labelColorFractions", "Color Fractions", nullptr},
+    {"vColorInv", "Inversion", "AURORA_COLOR_INV_HINT"},
+    {"globModeW", nullptr, "AURORA_BLEND_HINT"},
+    {"blendModeLabel", "Blend Mode", nullptr},
+};
+
+void setSignalsBlocked(QObject* object, bool& previous, bool block)
+{
+    previous = object->blockSignals(block);
+}
+
+bool isUserRow(const QComboBox* combo, int row)
+{
+    return !combo->itemData(row, Qt::UserRole).isValid();
+}
+
+void setEnabled(QAbstractButton* button, bool on)
+{
+    if (button)
+        button->setEnabled(on);
+}
+
+} // namespace
+
+const Aurora::PanelRow Aurora::kPanelRows[11] = {
+    {"vColorMix", "Color Mix Level", "AURORA_COLOR_MIX_HINT", &AuroraParams::ColorMix},
+    {"vBright", "Bright", "AURORA_BRIGHT_HINT", &AuroraParams::Bright},
+    {"vDeg", "Opacity", "AURORA_DEG_HINT", &AuroraParams::Deg},
+    {"vGlow", "Glow Level", "AURORA_GLOW_HINT", &AuroraParams::Glow},
+    {"vRate", "Rate", "AURORA_RATE_HINT", &AuroraParams::Rate},
+    {"vSigmaXGlow", "Sigma X Glow", "AURORA_SIGMAXGLOW_HINT", &AuroraParams::SigmaXGlow},
+    {"vSigmaYGlow", "Sigma Y Glow", "AURORA_SIGMAYGLOW_HINT", nullptr},
+    {"vLen", "Len", "AURORA_LEN_HINT", &AuroraParams::Len},
+    {"vSigmaX", "Sigma X", "AURORA_SIGMAX_HINT", &AuroraParams::SigmaX},
+    {"vSigmaY", "Sigma Y", "AURORA_SIGMAY_HINT", &AuroraParams::SigmaY},
+    {"vGeom", "Geom", "AURORA_GEOM_HINT", &AuroraParams::Geom},
+};
+// Rows 0..6 sit on the Glow tab, the rest on the Shape tab.
+constexpr int kFirstShapeRow = 7;
+
+Aurora::Aurora(std::uint32_t layerId) : TrunkToolFilter(layerId)
+{
+    registerMetaTypes();
+    setTrunkList(&m_current.trunks);
+}
+
+Aurora::~Aurora()
+{
+    // The work thread reads the last-run block and the cache.
+    stopThread();
+    setTrunkList(nullptr);
+}
+
+const Window::ParamTable* Aurora::paramTable()
+{
+    static const Window::ParamTable table = [] {
+        Window::ParamTable t;
+        for (const AuroraField& f : kAuroraFields)
+            t.append({f.name, f.key, f.type});
+        return t;
+    }();
+    return &table;
+}
+
+// ------------------------------------------------------------------ panel
+
+QWidget* Aurora::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel;
+    auto* form = new QWidget;
+    form->setObjectName(QString::fromLatin1(kPanelContext));
+    form->resize(200, 218);
+    form->setMinimumWidth(200);
+    buildPanel(form);
+    m_panel = form;
+    Retranslate();
+    ParamsToWidgets();
+    return form;
+}
+
+void Aurora::buildPanel(QWidget* form)
+{
+    auto* vbox = new QVBoxLayout(form);
+    vbox->setObjectName(QStringLiteral("vboxLayout"));
+    vbox->setSpacing(4);
+    vbox->setContentsMargins(0, 2, 0, 0);
+
+    auto* fractions = new QFrame(form);
+    fractions->setObjectName(QStringLiteral("frameDualSlider"));
+    auto* fractionsLayout = new QVBoxLayout(fractions);
+    fractionsLayout->setSpacing(2);
+    fractionsLayout->setContentsMargins(4, 0, 4, 0);
+    auto* caption = new QHBoxLayout;
+    auto* label = new QLabel(fractions);
+    label->setObjectName(QStringLiteral("labelColorFractions"));
+    auto* inversion = new QCheckBox(fractions);
+    inversion->setObjectName(QStringLiteral("vColorInv"));
+    caption->addWidget(label);
+    caption->addWidget(inversion);
+    fractionsLayout->addLayout(caption);
+    auto* editor = new ColorFraction(fractions);
+    editor->setObjectName(QStringLiteral("vDualSlider"));
+    editor->setMinimumHeight(16);
+    fractionsLayout->addWidget(editor);
+    vbox->addWidget(fractions);
+
+    auto* modeFrame = new QFrame(form);
+    modeFrame->setObjectName(QStringLiteral("globModeW"));
+    auto* modeLayout = new QVBoxLayout(modeFrame);
+    modeLayout->setSpacing(0);
+    modeLayout->setContentsMargins(4, 0, 4, 0);
+    auto* modeLabel = new QLabel(modeFrame);
+    modeLabel->setObjectName(QStringLiteral("blendModeLabel"));
+    auto* combo = new QComboBox(modeFrame);
+    combo->setObjectName(QStringLiteral("vBlendMode"));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setIconSize(QSize(0, 0));
+    modeLayout->addWidget(modeLabel);
+    modeLayout->addWidget(combo);
+    vbox->addWidget(modeFrame);
+
+    auto* tabs = new QTabWidget(form);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    QVBoxLayout* tabLayouts[2];
+    const char* tabNames[2] = {"tabGlow", "tabShape"};
+    for (int i = 0; i < 2; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(tabNames[i]));
+        tabLayouts[i] = new QVBoxLayout(page);
+        tabLayouts[i]->setSpacing(2);
+        tabLayouts[i]->setContentsMargins(4, 4, 4, 4);
+        tabs->addTab(page, QString());
+    }
+    vbox->addWidget(tabs);
+    for (int i = 0; i < 11; ++i) {
+        QVBoxLayout* layout = tabLayouts[i < kFirstShapeRow ? 0 : 1];
+        auto* row = new GUI::Param(layout->parentWidget());
+        row->setObjectName(QString::fromLatin1(kPanelRows[i].object));
+        layout->addWidget(row);
+        if (!kPanelRows[i].value) {
+            row->hide();
+            continue;
+        }
+        // Rate and Len offer the same 1..100 as validation, so a stored
+        // value below 10 survives the next edit.
+        const AuroraField* field = nullptr;
+        for (const AuroraField& f : kAuroraFields)
+            if (f.intValue == kPanelRows[i].value)
+                field = &f;
+        row->setRange(field->minimum, field->maximum);
+        connect(row, &GUI::Param::finalizedValue, this, &Aurora::OnValueChanged);
+    }
+    tabLayouts[1]->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    tabs->setCurrentIndex(0);
+    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
+    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
+    tabs->setUsesScrollButtons(false);
+
+    editor->setColor(0, Qt::red);
+    editor->insert(1, Qt::green);
+    editor->setColor(2, Qt::blue);
+
+    combo->clear();
+    for (const BlendItem& item : kBlendItems) {
+        combo->addItem(QString(), item.mode);
+        if (item.separatorAfter)
+            combo->insertSeparator(99);
+    }
+
+    connect(editor, &ColorFraction::editingFinished, this, &Aurora::OnValueChanged);
+    connect(inversion, &QCheckBox::toggled, this, &Aurora::OnValueChanged);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Aurora::OnValueChanged);
+}
+
+ColorFraction* Aurora::fractionEditor() const
+{
+    return m_panel ? m_panel->findChild<ColorFraction*>(QStringLiteral("vDualSlider")) : nullptr;
+}
+
+QCheckBox* Aurora::inversionBox() const
+{
+    return m_panel ? m_panel->findChild<QCheckBox*>(QStringLiteral("vColorInv")) : nullptr;
+}
+
+QComboBox* Aurora::blendCombo() const
+{
+    return m_panel ? m_panel->findChild<QComboBox*>(QStringLiteral("vBlendMode")) : nullptr;
+}
+
+GUI::Param* Aurora::row(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
+}
+
+void Aurora::Retranslate()
+{
+    if (m_panel) {
+        for (const PanelText& t : kPanelTexts) {
+            QWidget* w = m_panel->findChild<QWidget*>(QString::fromLatin1(t.object));
+            if (!w)
+                continue;
+            if (t.caption) {
+                if (auto* label = qobject_cast<QLabel*>(w))
+                    label->setText(trPanel(t.caption));
+                else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                    button->setText(trPanel(t.caption));
+            }
+            if (t.tip)
+                w->setStatusTip(trPanel(t.tip));
+        }
+        for (const PanelRow& r : kPanelRows) {
+            if (GUI::Param* p = row(r.object)) {
+                p->setText(trPanel(r.caption));
+                p->setStatusTip(trPanel(r.tip));
+            }
+        }
+        if (auto* tabs = m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
+            tabs->setTabText(0, trPanel("Glow"));
+            tabs->setTabText(1, trPanel("Shape"));
+        }
+        if (QComboBox* combo = blendCombo()) {
+            for (const BlendItem& item : kBlendItems) {
+                const int index = combo->findData(item.mode);
+                if (index >= 0)
+                    combo->setItemText(index, QCoreApplication::translate(kBlendContext, item.text));
+            }
+        }
+    }
+    if (QAction* a = directionAction()) {
+        a->setText(QCoreApplication::translate(kClassContext, "Aurora direction"));
+        a->setStatusTip(QCoreApplication::translate(kClassContext, "Aurora direction status tip"));
+    }
+    if (QAction* a = eraserAction()) {
+        a->setText(QCoreApplication::translate(kClassContext, "Aurora eraser"));
+        a->setStatusTip(QCoreApplication::translate(kClassContext, "Aurora eraser status tip"));
+    }
+    TrunkToolFilter::Retranslate();
+}
+
+AuroraParams Aurora::readPanel() const
+{
+    AuroraParams fresh;
+    fresh.copyValues(m_current);
+    if (ColorFraction* editor = fractionEditor()) {
+        const int red = roundAway(100 * editor->fraction(1));
+        const int redGreen = roundAway(100 * editor->fraction(2));
+        fresh.FractRed = red;
+        fresh.FractGreen = redGreen - red;
+        fresh.FractBlue = 100 - redGreen;
+    }
+    if (QCheckBox* box = inversionBox())
+        fresh.ColorInv = box->isChecked();
+    for (const PanelRow& r : kPanelRows)
+        if (r.value)
+            if (GUI::Param* p = row(r.object))
+                fresh.*r.value = p->value();
+    if (QComboBox* combo = blendCombo())
+        fresh.BlendMode = combo->currentData().toInt();
+    return fresh;
+}
+
+void Aurora::OnValueChanged()
+{
+    const AuroraParams fresh = readPanel();
+    if (!fresh.sameValues(m_current))
+        RequestDefferedUpdate();
+    m_current.copyValues(fresh);
+    setPresetEdited();
+}
+
+void Aurora::ParamsToWidgets()
+{
+    if (!m_panel)
+        return;
+    if (ColorFraction* editor = fractionEditor()) {
+        editor->setFraction(1, m_current.FractRed / 100.0);
+        editor->setFraction(2, (100 - m_current.FractBlue) / 100.0);
+    }
+    bool blocked = false;
+    if (QCheckBox* box = inversionBox()) {
+        setSignalsBlocked(box, blocked, true);
+        box->setChecked(m_current.ColorInv);
+        box->blockSignals(blocked);
+    }
+    for (const PanelRow& r : kPanelRows) {
+        GUI::Param* p = r.value ? row(r.object) : nullptr;
+        if (!p)
+            continue;
+        setSignalsBlocked(p, blocked, true);
+        p->setValue(m_current.*r.value);
+        p->blockSignals(blocked);
+    }
+    if (QComboBox* combo = blendCombo()) {
+        setSignalsBlocked(combo, blocked, true);
+        combo->setCurrentIndex(combo->findData(m_current.BlendMode));
+        combo->blockSignals(blocked);
+    }
+    UpdateDecoration(false);
+    AuroraParams block;
+    block.copyValues(m_current);
+    selectMatchingPreset(block);
+}
+
+// ------------------------------------------------------------------ presets
+
+void Aurora::acceptPresetRow(int rowIndex)
+{
+    FilterHostUi* ui = host();
+    QComboBox* combo = ui->comboPresets;
+    setCurrentPresetIndex(rowIndex);
+    if (combo->isEditable()) {
+        combo->setEditable(false);
+        setEnabled(ui->savePreset, false);
+        setEnabled(ui->resetParam, false);
+    }
+    setEnabled(ui->deletePreset, isUserRow(combo, rowIndex));
+}
+
+void Aurora::selectMatchingPreset(const AuroraParams& block)
+{
+    QComboBox* combo = host() ? host()->comboPresets : nullptr;
+    if (combo) {
+        const int current = combo->currentIndex();
+        if (current >= 0 && current < m_presets.size() && m_presets[current] == block) {
+            acceptPresetRow(current);
+            return;
+        }
+        // The separator's entry holds the defaults but is no row to select.
+        for (int i = 0; i < m_presets.size() && i < combo->count(); ++i) {
+            if (combo->itemText(i).isEmpty() || m_presets[i] != block)
+                continue;
+            combo->setCurrentIndex(i);
+            acceptPresetRow(i);
+            return;
+        }
+    }
+    setPresetEdited();
+}
+
+void Aurora::FillBuiltInPresets()
+{
+    QComboBox* combo = host() ? host()->comboPresets : nullptr;
+    if (!combo)
+        return;
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setDuplicatesEnabled(true);
+    combo->clear();
+    m_presets.clear();
+
+    AuroraParams scratch;
+    QFile file(QString::fromLatin1(kBuiltInPresets));
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Window::PresetListReader reader;
+        QList<Preset> records;
+        int effectId = -1;
+        // A damaged file keeps the records read before the damage.
+        reader.read(&file, records, effectId);
+        for (const Preset& record : records) {
+            appendPresetItem(combo, record.name(), QVariant(true));
+            scratch.readFrom(record);
+            scratch.validate();
+            AuroraParams entry;
+            entry.copyValues(scratch);
+            m_presets.append(entry);
+        }
+    }
+    combo->insertSeparator(999);
+    m_presets.append(AuroraParams());
+
+    QList<Preset> user;
+    if (LoadPresetsFromSettings(filterSettingsGroup(), user) > 0) {
+        for (const Preset& record : user) {
+            appendPresetItem(combo, record.name(), QVariant());
+            scratch.readFrom(record);
+            scratch.validate();
+            AuroraParams entry;
+            entry.copyValues(scratch);
+            m_presets.append(entry);
+        }
+    } else {
+        const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
+        const QStringList groups = SettingsGroupRO(filterSettings(), presetsGroup).childGroups();
+        for (const QString& name : groups) {
+            appendPresetItem(combo, name, QVariant());
+            AuroraParams entry;
+            entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
+            m_presets.append(entry);
+        }
+    }
+}
+
+void Aurora::OnLoadPreset(int index)
+{
+    if (index < 0 || index >= m_presets.size())
+        return;
+    setCurrentPresetIndex(index);
+    const AuroraParams before = m_current;
+    m_current.copyValues(m_presets[index]);
+    ParamsToWidgets();
+    if (m_current != before)
+        RequestDefferedUpdate();
+}
+
+void Aurora::StorePreset(int index)
+{
+    if (index < 0)
+        return;
+    AuroraParams entry;
+    entry.copyValues(m_current);
+    if (index >= m_presets.size())
+        m_presets.append(entry);
+    else
+        m_presets[index] = entry;
+}
+
+void Aurora::DeletePreset(int index)
+{
+    if (index >= 0 && index < m_presets.size())
+        m_presets.removeAt(index);
+}
+
+void Aurora::SetUserPresets(const QList<Preset>& records)
+{
+    QComboBox* combo = host() ? host()->comboPresets : nullptr;
+    if (!combo)
+        return;
+    combo->setCurrentIndex(0);
+    int first = combo->count();
+    for (int r = 0; r < combo->count(); ++r)
+        if (isUserRow(combo, r) && !combo->itemText(r).isEmpty()) {
+            first = r;
+            break;
+        }
+    const int oldCount = combo->count();
+    const int end = first + records.size();
+    // Rows past the records go, from the end so the indices stay put.
+    for (int r = std::max(oldCount, end) - 1; r >= end; --r) {
+        if (r < combo->count())
+            combo->removeItem(r);
+        if (r < m_presets.size())
+            m_presets.removeAt(r);
+    }
+    AuroraParams values;
+    for (int r = first; r < end; ++r) {
+        const Preset& record = records[r - first];
+        if (r >= combo->count())
+            appendPresetItem(combo, record.name(), QVariant());
+        else
+            combo->setItemText(r, record.name());
+        while (m_presets.size() <= r)
+            m_presets.append(AuroraParams());
+        values.readFrom(record);
+        m_presets[r].trunks.clear();
+        m_presets[r].copyValues(values);
+    }
+    const int last = combo->count() - 1;
+    combo->setCurrentIndex(last);
+    OnLoadPreset(last);
+}
+
+void Aurora::GetUserPresets(QList<Preset>& out)
+{
+    out.clear();
+    QComboBox* combo = host() ? host()->comboPresets : nullptr;
+    if (!combo)
+        return;
+    for (int r = 0; r < combo->count() && r < m_presets.size(); ++r) {
+        if (!isUserRow(combo, r) || combo->itemText(r).isEmpty())
+            continue;
+        Preset preset;
+        preset.setName(combo->itemText(r));
+        preset.version = QStringLiteral("1.1");
+        m_presets[r].writeTo(preset);
+        out.append(preset);
+    }
+}
+
+// ------------------------------------------------------------------ settings and document
+
+void Aurora::ResetParams(const QString& settingsGroup)
+{
+    FillBuiltInPresets();
+    m_current.readSettings(filterSettings(), settingsGroup);
+    ParamsToWidgets();
+}
+
+void Aurora::SaveParams(const QString& settingsGroup)
+{
+    m_current.writeSettings(filterSettings(), settingsGroup);
+}
+
+bool Aurora::ParamsToDocument(WorkSpace* workSpace)
+{
+    MetaDataSection::ptr_t* slot = workSpace ? workSpace->metaDataSectionForWrite(Strokes::kSection) : nullptr;
+    if (!slot || !*slot)
+        return false;
+    slot->detach();
+    RefPtr<ParamsDataHolder> holder = (*slot)->holderForWrite<ParamsDataHolder>(kShortName);
+    if (!holder)
+        return false;
+    holder->params = m_current;
+    return true;
+}
+
+bool Aurora::ParamsFromDocument(const DocumentData& document)
+{
+    const MetaDataSection::ptr_t& section = document.metaDataSection(Strokes::kSection);
+    const ParamsDataHolder* holder = nullptr;
+    VariantDataHolder::ptr_t held;
+    if (section) {
+        for (const MetaDataSection::Entry& e : section->entries()) {
+            if (QString::fromUtf8(e.key).compare(QLatin1String(kShortName), Qt::CaseInsensitive) != 0)
+                continue;
+            held = VariantDataHolder::fromVariant(e.value);
+            holder = dynamic_cast<const ParamsDataHolder*>(held.get());
+            break;
+        }
+    }
+    if (!holder) {
+        m_current.trunks.clear();
+        ParamsToWidgets();
+        return false;
+    }
+    m_current = holder->params;
+    m_current.validate();
+    m_lastRun = m_current;
+    ParamsToWidgets();
+    return true;
+}
+
+// ------------------------------------------------------------------ render
+
+void Aurora::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel&,
+                    DataStorage::PixelPlane& result)
+{
+    renderAurora(m_lastRun, source, result, m_cache, &progress);
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

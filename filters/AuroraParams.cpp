@@ -1,0 +1,138 @@
+#include "filters/AuroraParams.h"
+
+#include "kernel/SettingsGroup.h"
+
+#include <algorithm>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+using P = AuroraParams;
+
+std::int32_t clampValue(std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); }
+
+} // namespace
+
+// The keys skip the digit 9.
+const AuroraField kAuroraFields[kAuroraFieldCount] = {
+    {"FractRed", fourCharKey("aAu1"), 1, &P::FractRed, nullptr, 0, 100},
+    {"FractGreen", fourCharKey("aAu2"), 1, &P::FractGreen, nullptr, 0, 100},
+    {"FractBlue", fourCharKey("aAu3"), 1, &P::FractBlue, nullptr, 0, 100},
+    {"ColorMix", fourCharKey("aAu4"), 1, &P::ColorMix, nullptr, 0, 100},
+    {"Glow", fourCharKey("aAu5"), 1, &P::Glow, nullptr, 0, 100},
+    {"Bright", fourCharKey("aAu6"), 1, &P::Bright, nullptr, 0, 100},
+    {"Rate", fourCharKey("aAu7"), 1, &P::Rate, nullptr, 1, 100},
+    {"SigmaXGlow", fourCharKey("aAu8"), 1, &P::SigmaXGlow, nullptr, 0, 100},
+    {"SigmaX", fourCharKey("aAuA"), 1, &P::SigmaX, nullptr, 0, 100},
+    {"SigmaY", fourCharKey("aAuB"), 1, &P::SigmaY, nullptr, 0, 100},
+    {"Len", fourCharKey("aAuC"), 1, &P::Len, nullptr, 1, 100},
+    {"Geom", fourCharKey("aAuD"), 1, &P::Geom, nullptr, 0, 100},
+    {"Deg", fourCharKey("aAuE"), 1, &P::Deg, nullptr, 1, 100},
+    {"BlendMode", fourCharKey("aAuF"), 1, &P::BlendMode, nullptr, 1, 10},
+    {"ColorInv", fourCharKey("aAuG"), 3, nullptr, &P::ColorInv, 0, 1},
+};
+
+AuroraParams AuroraParams::fromValues(const std::array<std::int32_t, 15>& values)
+{
+    AuroraParams p;
+    for (int i = 0; i < kAuroraFieldCount; ++i) {
+        const AuroraField& f = kAuroraFields[i];
+        if (f.intValue)
+            p.*f.intValue = values[std::size_t(i)];
+        else
+            p.*f.boolValue = values[std::size_t(i)] != 0;
+    }
+    return p;
+}
+
+std::array<std::int32_t, 15> AuroraParams::values() const
+{
+    std::array<std::int32_t, 15> out{};
+    for (int i = 0; i < kAuroraFieldCount; ++i) {
+        const AuroraField& f = kAuroraFields[i];
+        out[std::size_t(i)] = f.intValue ? this->*f.intValue : std::int32_t(this->*f.boolValue);
+    }
+    return out;
+}
+
+bool AuroraParams::sameValues(const AuroraParams& o) const
+{
+    for (const AuroraField& f : kAuroraFields)
+        if (f.intValue ? this->*f.intValue != o.*f.intValue : this->*f.boolValue != o.*f.boolValue)
+            return false;
+    return true;
+}
+
+void AuroraParams::copyValues(const AuroraParams& o)
+{
+    for (const AuroraField& f : kAuroraFields) {
+        if (f.intValue)
+            this->*f.intValue = o.*f.intValue;
+        else
+            this->*f.boolValue = o.*f.boolValue;
+    }
+}
+
+void AuroraParams::validate()
+{
+    FractRed = clampValue(FractRed, 0, 100);
+    FractGreen = clampValue(FractGreen, 0, 100);
+    FractGreen = std::min(FractGreen, 100 - FractRed);
+    FractBlue = 100 - FractRed - FractGreen;
+    for (const AuroraField& f : kAuroraFields)
+        if (f.intValue && f.intValue != &P::FractRed && f.intValue != &P::FractGreen && f.intValue != &P::FractBlue)
+            this->*f.intValue = clampValue(this->*f.intValue, f.minimum, f.maximum);
+}
+
+void AuroraParams::readFrom(const ParamSet& set)
+{
+    for (const AuroraField& f : kAuroraFields) {
+        if (f.intValue)
+            this->*f.intValue = set.getInt(f.key, this->*f.intValue);
+        else
+            this->*f.boolValue = set.getBool(f.key, this->*f.boolValue);
+    }
+}
+
+void AuroraParams::writeTo(ParamSet& set) const
+{
+    for (const AuroraField& f : kAuroraFields) {
+        if (f.intValue)
+            set.setInt(f.key, this->*f.intValue);
+        else
+            set.setBool(f.key, this->*f.boolValue);
+    }
+}
+
+void AuroraParams::readSettings(ISettings* settings, const QString& groupName)
+{
+    const AuroraParams defaults;
+    SettingsGroupRO group(settings, groupName);
+    for (const AuroraField& f : kAuroraFields) {
+        const QString key = QString::fromLatin1(f.name);
+        if (f.intValue)
+            this->*f.intValue = group.value(key, defaults.*f.intValue).toInt();
+        else
+            this->*f.boolValue = group.value(key, defaults.*f.boolValue).toBool();
+    }
+    validate();
+}
+
+void AuroraParams::writeSettings(ISettings* settings, const QString& groupName) const
+{
+    SettingsGroupRW group(settings, groupName);
+    for (const AuroraField& f : kAuroraFields) {
+        const QString key = QString::fromLatin1(f.name);
+        if (f.intValue)
+            group.setValue(key, this->*f.intValue);
+        else
+            group.setValue(key, this->*f.boolValue);
+    }
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

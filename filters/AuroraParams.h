@@ -1,0 +1,88 @@
+#pragma once
+// The aurora's parameter block: its direction lines and 15 values, their
+// validation, and the one table that names every value for the settings,
+// the presets, the scripting keys and the panel.
+
+#include "filters/Trunk.h"
+
+#include "RPC/ParamSet.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Zelto {
+
+class ISettings;
+
+namespace Document {
+namespace Filters {
+
+struct AuroraParams
+{
+    TrunkList trunks;
+    std::int32_t FractRed = 16;
+    std::int32_t FractGreen = 56;
+    std::int32_t FractBlue = 28;
+    bool ColorInv = false;
+    std::int32_t ColorMix = 40;
+    std::int32_t Glow = 30;
+    std::int32_t Bright = 10;
+    std::int32_t Rate = 10;
+    std::int32_t SigmaXGlow = 24;
+    std::int32_t SigmaX = 45;
+    std::int32_t SigmaY = 40;
+    std::int32_t Len = 50;
+    std::int32_t Geom = 0;
+    std::int32_t Deg = 50;
+    std::int32_t BlendMode = 1;
+
+    // A block without lines holding the 15 values in table order
+    // (FractRed .. BlendMode, then ColorInv as 0 or 1).
+    static AuroraParams fromValues(const std::array<std::int32_t, 15>& values);
+    std::array<std::int32_t, 15> values() const;
+
+    // The 15 values only.
+    bool sameValues(const AuroraParams& other) const;
+    void copyValues(const AuroraParams& other);
+    // Lines (in order) and values.
+    bool operator==(const AuroraParams& other) const { return trunks == other.trunks && sameValues(other); }
+    bool operator!=(const AuroraParams& other) const { return !(*this == other); }
+
+    // Clamps every value to its range; the blue share always follows from
+    // the other two, so the three add up to 100.
+    void validate();
+
+    // Values present in the set replace ours; the others stay (a preset
+    // record without a key keeps the record before it).
+    void readFrom(const ParamSet& set);
+    void writeTo(ParamSet& set) const;
+    // Missing keys give the table defaults.
+    void readSettings(ISettings* settings, const QString& group);
+    void writeSettings(ISettings* settings, const QString& group) const;
+};
+
+// One row of the aurora's parameter table.
+struct AuroraField
+{
+    const char* name;   // settings key
+    std::uint64_t key;  // four-character script key, first character highest
+    int type;           // 1 integer, 3 boolean
+    std::int32_t AuroraParams::*intValue;
+    bool AuroraParams::*boolValue;
+    std::int32_t minimum;
+    std::int32_t maximum;
+};
+
+constexpr int kAuroraFieldCount = 15;
+// In table order (FractRed .. BlendMode, then ColorInv).
+extern const AuroraField kAuroraFields[kAuroraFieldCount];
+
+constexpr std::uint64_t fourCharKey(const char (&s)[5])
+{
+    return (std::uint64_t(std::uint8_t(s[0])) << 24) | (std::uint64_t(std::uint8_t(s[1])) << 16) |
+           (std::uint64_t(std::uint8_t(s[2])) << 8) | std::uint64_t(std::uint8_t(s[3]));
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

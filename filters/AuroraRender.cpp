@@ -1,0 +1,646 @@
+#include "filters/AuroraRender.h"
+
+#include "filters/FloatBlur.h"
+#include "filters/LightningBolt.h"
+#include "filters/ToolFilter.h"
+
+#include "cmm/PlaneConversion.h"
+#include "datastorage/PlaneTransfer.h"
+#include "datastorage/ProgressData.h"
+#include "kernel/JobsPool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using DataStorage::DataChannel;
+using DataStorage::PixelPlane;
+using DataStorage::ProgressData;
+using DataStorage::Rect;
+
+namespace {
+
+// Seeds of the two random sequences, restarted at every computation.
+constexpr std::uint32_t kCurtainSeed = 101;
+constexpr std::uint32_t kSpotSeed = 103;
+constexpr float kRandMax = 32767.f;
+constexpr int kSpotRowMargin = 40;
+// Rows per chunk of the row-parallel passes.
+constexpr std::uint32_t kRowChunk = 16;
+
+std::int64_t roundAway(double v) { return std::int64_t(v < 0 ? v - 0.5 : v + 0.5); }
+
+struct Band
+{
+    float centre;
+    float weight; // share
+    float r, g, b;
+};
+
+struct Derived
+{
+    float s, r, g, b, P, maxH, d, sx, sy, q, glowAmp, base, sg;
+
+    Derived(const AuroraParams& p, int W, int H)
+    {
+        s = float(std::min(W, H)) / 2000.f;
+        const float sum = float(p.FractRed) / 100.f + float(p.FractGreen) / 100.f + float(p.FractBlue) / 100.f;
+        r = float(p.FractRed) / 100.f / sum;
+        g = float(p.FractGreen) / 100.f / sum;
+        b = float(p.FractBlue) / 100.f / sum;
+        P = std::pow(10.f, -(4.f + 2.f * float(p.ColorMix) / 100.f));
+        maxH = float(p.Len) / 100.f * float(H);
+        d = 0.02f * maxH;
+        sx = float(p.SigmaX) * s;
+        sy = 2.f * float(p.SigmaY) * s;
+        q = float(p.Geom) / 400000.f;
+        glowAmp = 0.4f * float(p.Glow);
+        base = 1.f + float(p.Bright) / 100.f;
+        sg = 0.15f * float(p.SigmaXGlow);
+    }
+};
+
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+// Runs fn(y) for every row on up to `threads` workers, one progress step per
+// row (when there is a progress); rows after a cancellation are passed over.
+// False when cancelled.
+template <class Fn>
+bool forEachRow(int H, unsigned threads, ProgressData* progress, const Fn& fn)
+{
+    JobsPool::parallelFor(
+        0, std::uint32_t(H),
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t y = first; y < last; ++y) {
+                if (canceled(progress))
+                    return;
+                fn(int(y));
+                if (progress)
+                    progress->step();
+            }
+        },
+        kRowChunk, threads);
+    return !canceled(progress);
+}
+
+// Bilinear read at a position inside the buffer; on the last row or
+// column only along the other axis.
+float sampleBilinear(const float* buf, int W, int H, float sx, float sy)
+{
+    const int x0 = int(sx), y0 = int(sy);
+    const float fx = sx - float(x0), fy = sy - float(y0);
+    const float* p = buf + std::ptrdiff_t(y0) * W + x0;
+    const bool lastX = x0 >= W - 1, lastY = y0 >= H - 1;
+    if (lastX && lastY)
+        return p[0];
+    if (lastX)
+        return p[0] + (p[W] - p[0]) * fy;
+    if (lastY)
+        return p[0] + (p[1] - p[0]) * fx;
+    const float top = p[0] + (p[1] - p[0]) * fx;
+    const float bottom = p[W] + (p[W + 1] - p[W]) * fx;
+    return top + (bottom - top) * fy;
+}
+
+// Limits a sample position to 0 .. hi; negative and NaN give 0.
+float clampPosition(float v, float hi)
+{
+    v = std::min(v, hi);
+    return v > 0.f ? v : 0.f;
+}
+
+// ------------------------------------------------------------------ curtains
+
+struct CurtainTarget
+{
+    int W, H;
+    float *R, *G, *B, *A, *M;
+};
+
+// Draws every line's rays; answers the number of pixels written.
+std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const CurtainTarget& t, ProgressData* progress)
+{
+    Bolt::Random random{kCurtainSeed};
+    std::int64_t counted = 0;
+    for (const Trunk& line : p.trunks) {
+        if (line.x1 == line.x2 && line.y1 == line.y2)
+            continue;
+        const std::int64_t dx = std::int64_t(line.x2) - line.x1, dy = std::int64_t(line.y2) - line.y1;
+        const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+        // i x d needs more than 64 bits for lines across the whole int range.
+        const auto along = [n](std::int32_t from, std::int64_t d, std::int64_t i) {
+            return from + std::int64_t((__int128(i) * d) / n);
+        };
+        // The columns inside the image form one run of i (px is monotonic);
+        // the points outside it take no random numbers, so they are skipped.
+        const auto inside = [&](std::int64_t i) {
+            const std::int64_t px = along(line.x1, dx, i);
+            return px >= 0 && px < t.W;
+        };
+        const auto firstWhere = [&](std::int64_t lo, std::int64_t hi, auto pred) {
+            while (lo < hi) {
+                const std::int64_t mid = lo + (hi - lo) / 2;
+                if (pred(mid))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            return lo;
+        };
+        // Before the run px lies on the side where the line starts.
+        const bool startsLeft = dx >= 0;
+        const std::int64_t begin = firstWhere(0, n, [&](std::int64_t i) {
+            const std::int64_t px = along(line.x1, dx, i);
+            return startsLeft ? px >= 0 : px < t.W;
+        });
+        const std::int64_t end = firstWhere(begin, n, [&](std::int64_t i) { return !inside(i); });
+        for (std::int64_t i = begin; i < end; ++i) {
+            if ((i & 4095) == 4095 && canceled(progress))
+                return counted;
+            const std::int64_t px = along(line.x1, dx, i);
+            const std::int64_t py = along(line.y1, dy, i);
+            if (px < 0 || px >= t.W)
+                continue;
+            const int r1 = random.draw(), r2 = random.draw();
+            const float h = (float(r1) / kRandMax * 0.7f + 0.3f) * k.maxH;
+            const float bright = float(r2) / kRandMax * 0.5f + 0.5f;
+            std::int64_t ytop = roundAway(double(float(py) - h));
+            if (ytop <= 0)
+                ytop = 0;
+            if (py < ytop)
+                continue;
+            const float fpy = float(py);
+            const float cR = fpy - 0.5f * k.r * h;
+            const float cG = fpy - (k.r + 0.5f * k.g) * h;
+            const float cB = fpy - (k.r + k.g + 0.5f * k.b) * h;
+            const Band bands[5] = {
+                {cR - k.d, k.r, 1.f, 0.f, 0.f},
+                {cR + k.d, k.r, 1.f, 0.f, 0.f},
+                {cG - 4.f * k.d, k.g, 0.f, 1.f, 0.f},
+                {cG + 4.f * k.d, k.g, 0.15731649f, 0.8660887f, 0.f},
+                {cB, k.b, 0.13089919f, 0.f, 0.87919605f},
+            };
+            // Only the rows that land inside the image are walked; the others
+            // draw nothing and take no random numbers.
+            std::int64_t jFirst = 0, jLast = py - ytop;
+            if (p.ColorInv) {
+                jFirst = std::max<std::int64_t>(jFirst, py - (t.H - 1));
+                jLast = std::min<std::int64_t>(jLast, py);
+            } else {
+                jFirst = std::max<std::int64_t>(jFirst, -ytop);
+                jLast = std::min<std::int64_t>(jLast, t.H - 1 - ytop);
+            }
+            for (std::int64_t j = jFirst; j <= jLast; ++j) {
+                const std::int64_t y = ytop + j, tRow = py - j;
+                const std::int64_t row = p.ColorInv ? tRow : y;
+                float w[5], S = 0.f;
+                for (int b = 0; b < 5; ++b) {
+                    const float z = (float(y) - bands[b].centre) / k.s;
+                    w[b] = bands[b].weight * auroraExp(-k.P * (z * z));
+                    S += w[b];
+                }
+                if (S == 0.f)
+                    continue;
+                float a = (1.f - float(tRow - ytop) / h) * bright;
+                a = std::min(std::max(a, 0.f), 1.f);
+                if (a == 0.f)
+                    continue;
+                float cr = 0.f, cg = 0.f, cb = 0.f;
+                for (int b = 0; b < 5; ++b) {
+                    cr += bands[b].r * w[b] / S;
+                    cg += bands[b].g * w[b] / S;
+                    cb += bands[b].b * w[b] / S;
+                }
+                const std::size_t idx = std::size_t(row) * std::size_t(t.W) + std::size_t(px);
+                const float A0 = t.A[idx];
+                t.R[idx] = (t.R[idx] * A0 + cr * a) / (a + A0);
+                t.G[idx] = (t.G[idx] * A0 + cg * a) / (a + A0);
+                t.B[idx] = (t.B[idx] * A0 + cb * a) / (a + A0);
+                t.A[idx] = A0 + a * (1.f - A0);
+                t.M[idx] = 1.f;
+                ++counted;
+            }
+        }
+    }
+    return counted;
+}
+
+// ------------------------------------------------------------------ passes
+
+// A blur's own progress: its steps go on to the render's progress, whose
+// cancel flag comes back, so blurs on several threads never share stages.
+class ForwardedProgress : public ProgressData
+{
+public:
+    explicit ForwardedProgress(ProgressData* target) : m_target(target) {}
+    void step(int32_t n) override
+    {
+        ProgressData::step(n);
+        m_target->step(n);
+        if (m_target->isCanceled())
+            setCanceled(true);
+    }
+
+private:
+    ProgressData* m_target;
+};
+
+bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData* progress, unsigned threads)
+{
+    std::vector<float>* buffers[4] = {&c.R, &c.G, &c.B, &c.M};
+    if ((k.sx > 0.f || k.sy > 0.f) && JobsPool::capFor(threads, JobsPool::maxThreads) > 1) {
+        // The four buffers are smoothed side by side, each with a scratch.
+        std::vector<float>* scratch[4] = {&c.T, &c.blurScratch[0], &c.blurScratch[1], &c.blurScratch[2]};
+        for (std::vector<float>* s : scratch)
+            growAuroraBuffer(*s, std::int64_t(W) * H, false);
+        DataStorage::ProgressStage stage(progress);
+        if (progress)
+            progress->setStepCount(4 * ((k.sx > 0.f ? H : 0) + (k.sy > 0.f ? W : 0)));
+        JobsPool::parallelFor(
+            0, 4,
+            [&](std::uint32_t first, std::uint32_t last) {
+                for (std::uint32_t i = first; i < last; ++i) {
+                    float* buf = buffers[i]->data();
+                    if (progress) {
+                        ForwardedProgress own(progress);
+                        blurFloatBuffer(W, H, buf, W, buf, W, k.sx, k.sy, scratch[i]->data(), &own, true);
+                    } else {
+                        blurFloatBuffer(W, H, buf, W, buf, W, k.sx, k.sy, scratch[i]->data(), nullptr, true);
+                    }
+                }
+            },
+            1, threads);
+        if (canceled(progress))
+            return false;
+    } else if (k.sx > 0.f || k.sy > 0.f) {
+        DataStorage::ProgressStage stage(progress);
+        for (std::vector<float>* buf : buffers) {
+            if (progress)
+                progress->nextStep(0.25);
+            blurFloatBuffer(W, H, buf->data(), W, buf->data(), W, k.sx, k.sy, c.T.data(), progress, true);
+            if (canceled(progress))
+                return false;
+        }
+    }
+    forEachRow(H, threads, nullptr, [&](int y) {
+        const std::size_t end = std::size_t(y + 1) * std::size_t(W);
+        for (std::size_t i = std::size_t(y) * std::size_t(W); i < end; ++i) {
+            const float m = c.M[i];
+            if (m > 0.00001f) {
+                c.R[i] = std::min(std::max(c.R[i] / m, 0.f), 1.f);
+                c.G[i] = std::min(std::max(c.G[i] / m, 0.f), 1.f);
+                c.B[i] = std::min(std::max(c.B[i] / m, 0.f), 1.f);
+            }
+            c.A[i] = m;
+        }
+    });
+    return true;
+}
+
+struct Warp
+{
+    float cx, cy;
+    float ky[3], kx[3];
+    bool quadratic; // first pass: dx², dx dy, dy²; second: dx, dx dy, dy
+};
+
+bool deform(AuroraCache& c, const Derived& k, int W, int H, ProgressData* progress, unsigned threads)
+{
+    const Warp warps[2] = {
+        {float(30923 % W), float(28615 % H), {0.9570299387f, -0.2452772856f, 0.1662343740f},
+         {-0.9773552418f, 0.3863338232f, -0.4888149500f}, true},
+        {float(23146 % W), float(14934 % H), {0.9893795252f, 0.8972747326f, 0.0277413130f},
+         {0.4321726561f, 0.5931272507f, 0.4365062714f}, false},
+    };
+    const float maxX = float(W) - 1.01f, maxY = float(H) - 1.01f;
+    if (progress)
+        progress->setStepCount(8 * H);
+    for (std::vector<float>* channel : {&c.R, &c.G, &c.B, &c.A}) {
+        for (const Warp& w : warps) {
+            const float* from = w.quadratic ? channel->data() : c.T.data();
+            float* to = w.quadratic ? c.T.data() : channel->data();
+            const bool ok = forEachRow(H, threads, progress, [&](int y) {
+                const float dy = float(y) - w.cy;
+                float* out = to + std::ptrdiff_t(y) * W;
+                for (int x = 0; x < W; ++x) {
+                    const float dx = float(x) - w.cx;
+                    float oy, ox;
+                    if (w.quadratic) {
+                        oy = float(y) + k.q * (w.ky[0] * dx * dx + w.ky[1] * dx * dy + w.ky[2] * dy * dy);
+                        ox = float(x) + k.q * (w.kx[0] * dx * dx + w.kx[1] * dx * dy + w.kx[2] * dy * dy);
+                    } else {
+                        oy = float(y) + k.q * (w.ky[0] * dx + w.ky[1] * dx * dy + w.ky[2] * dy);
+                        ox = float(x) + k.q * (w.kx[0] * dx + w.kx[1] * dx * dy + w.kx[2] * dy);
+                    }
+                    out[x] = sampleBilinear(from, W, H, clampPosition(ox, maxX), clampPosition(oy, maxY));
+                }
+            });
+            if (!ok)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool makeSpotMap(AuroraCache& c, const AuroraParams& p, const Derived& k, int W, int H, ProgressData* progress,
+                 unsigned threads)
+{
+    const AuroraSpotGrid grid = auroraSpotGrid(W, H, p.Rate, p.SigmaXGlow);
+    const std::int64_t cells = grid.columns() * grid.rows();
+    growAuroraBuffer(c.M, cells, false);
+    growAuroraBuffer(c.T, std::max<std::int64_t>(cells, std::int64_t(W) * H), false);
+    const int GW = int(grid.columns()), GH = int(grid.rows());
+
+    DataStorage::ProgressStage stage(progress);
+    if (progress) {
+        progress->nextStep(0.1);
+        progress->setStepCount(GH);
+    }
+    Bolt::Random random{kSpotSeed};
+    for (int y = 0; y < GH; ++y) {
+        float* row = c.M.data() + std::ptrdiff_t(y) * GW;
+        for (int x = 0; x < GW; ++x)
+            row[x] = (2.f * float(random.draw()) / kRandMax - 1.f) * k.glowAmp + k.base;
+        if (progress)
+            progress->step();
+        if (canceled(progress))
+            return false;
+    }
+    if (progress)
+        progress->nextStep(0.7);
+    blurFloatBuffer(GW, GH, c.M.data(), GW, c.M.data(), GW, k.sg, float(kSpotRowMargin), c.T.data(), progress,
+                    false);
+    if (canceled(progress))
+        return false;
+    if (progress) {
+        progress->nextStep(0.2);
+        progress->setStepCount(H);
+    }
+    const float gw = float(grid.gw), gh = float(grid.gh), m = float(grid.m);
+    return forEachRow(H, threads, progress, [&](int y) {
+        const float gy = float(y) * gh / float(H) + float(kSpotRowMargin);
+        float* out = c.T.data() + std::ptrdiff_t(y) * W;
+        for (int x = 0; x < W; ++x)
+            out[x] = sampleBilinear(c.M.data(), GW, GH, float(x) * gw / float(W) + m, gy);
+    });
+}
+
+float labF(float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.f / 116.f; }
+float labInverse(float v)
+{
+    const float cube = v * v * v;
+    return cube > 0.008856f ? cube : (v - 16.f / 116.f) / 7.787f;
+}
+float toLinear(float v) { return v > 0.04045f ? std::pow((v + 0.055f) / 1.055f, 2.4f) : v / 12.92f; }
+float toSrgb(float v) { return v > 0.0031308f ? 1.055f * std::pow(v, 1.f / 2.4f) - 0.055f : 12.92f * v; }
+float unit(float v) { return std::min(std::max(v, 0.f), 1.f); }
+
+struct Xyz
+{
+    float X, Y, Z;
+};
+
+Xyz srgbToXyz(float r, float g, float b)
+{
+    const float R = toLinear(r), G = toLinear(g), B = toLinear(b);
+    return {(0.4124f * R + 0.3576f * G + 0.1805f * B) / 0.95047f, 0.2126f * R + 0.7152f * G + 0.0722f * B,
+            (0.0193f * R + 0.1192f * G + 0.9505f * B) / 1.08883f};
+}
+
+// Final colour pass; box receives the pixels with alpha.
+bool applySpots(AuroraCache& c, int W, int H, ProgressData* progress, unsigned threads, Rect& box)
+{
+    std::vector<int> rowLeft(std::size_t(H), W), rowRight(std::size_t(H), -1);
+    const bool ok = forEachRow(H, threads, progress, [&](int y) {
+        const std::size_t base = std::size_t(y) * std::size_t(W);
+        for (int x = 0; x < W; ++x) {
+            const std::size_t i = base + std::size_t(x);
+            if (c.A[i] == 0.f)
+                continue;
+            auroraScaleLightness(c.R[i], c.G[i], c.B[i], c.T[i]);
+            rowLeft[std::size_t(y)] = std::min(rowLeft[std::size_t(y)], x);
+            rowRight[std::size_t(y)] = x;
+        }
+    });
+    if (!ok)
+        return false;
+    box = Rect();
+    for (int y = 0; y < H; ++y) {
+        if (rowRight[std::size_t(y)] < 0)
+            continue;
+        const Rect r(rowLeft[std::size_t(y)], y, rowRight[std::size_t(y)] + 1, y + 1);
+        box = box.isEmpty() ? r : box.united(r);
+    }
+    return true;
+}
+
+// The layer in 16-bit RGBA over the box, converted into the source's format.
+bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, ProgressData* progress,
+                unsigned threads)
+{
+    const int W = source.width();
+    if (c.staging.size() != source.size() || c.staging.pixelFormat() != DataStorage::PixelFormat(0x201Cu, DataStorage::ElemU16))
+        c.staging = PixelPlane(0x201Cu, DataStorage::ElemU16, source.size());
+    PixelPlane& temp = c.staging;
+    const std::uint32_t ids[4] = {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue,
+                                  DataStorage::ChannelAlpha};
+    const std::vector<float>* bufs[4] = {&c.R, &c.G, &c.B, &c.A};
+    const int tx0 = box.left >> DataStorage::TileShift, tx1 = (box.right - 1) >> DataStorage::TileShift;
+    const int ty0 = box.top >> DataStorage::TileShift, ty1 = (box.bottom - 1) >> DataStorage::TileShift;
+    if (progress)
+        progress->setStepCount(4 * (tx1 - tx0 + 1) * (ty1 - ty0 + 1));
+    DataChannel* channels[4];
+    for (int k = 0; k < 4; ++k)
+        channels[k] = temp.channelRW(ids[k]);
+    // One channel per worker: tiles of one channel would contend for its lock.
+    JobsPool::parallelFor(
+        0, 4,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t k = first; k < last; ++k) {
+                DataChannel* channel = channels[k];
+                const float* src = bufs[k]->data();
+                for (int ty = ty0; ty <= ty1; ++ty) {
+                    for (int tx = tx0; tx <= tx1; ++tx) {
+                        if (canceled(progress))
+                            return;
+                        const int tileNum = ty * int(channel->tilesX()) + tx;
+                        const Rect piece = channel->tileRect(tileNum).intersected(box);
+                        DataChannel::TileReadWrite tile(channel, tileNum, 0);
+                        std::uint16_t* out = tile.ptr<std::uint16_t>();
+                        const int ox = tx << DataStorage::TileShift, oy = ty << DataStorage::TileShift;
+                        for (int y = piece.top; y < piece.bottom; ++y)
+                            for (int x = piece.left; x < piece.right; ++x)
+                                out[(y - oy) * DataStorage::TileDim + (x - ox)] = std::uint16_t(
+                                    src[std::size_t(y) * std::size_t(W) + std::size_t(x)] * 65535.f + 0.5f);
+                        if (progress)
+                            progress->step();
+                    }
+                }
+            }
+        },
+        1, threads);
+    if (canceled(progress))
+        return false;
+    const std::uint32_t alpha = DataStorage::ChannelAlpha;
+    if (c.layer.size() == source.size() && c.layer.pixelFormat() == source.pixelFormat() && c.layer.hasChannel(alpha)) {
+        // The box is converted over below; clearing only around it keeps
+        // the tiles there from being dropped and allocated again.
+        Rect around[4];
+        const int n = DataStorage::rectSubtract(c.layer.rect(), box, around);
+        DataChannel* layerAlpha = c.layer.channelRW(alpha);
+        for (int i = 0; i < n; ++i)
+            layerAlpha->fillRect(around[i], nullptr);
+    } else {
+        c.layer = PixelPlane(source.pixelFormat(), source.size(), source.profile());
+        // The composition reads the layer's alpha even over a source without one.
+        if (!c.layer.hasChannel(alpha))
+            c.layer.setChannel(alpha, source.commonType());
+    }
+    DataStorage::convertPlane(c.layer, temp, box, QPoint(box.left, box.top));
+    return true;
+}
+
+// Computes the layer into the cache; false when cancelled, box empty when
+// nothing is visible.
+bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& source, ProgressData* progress,
+                  unsigned threads, Rect& box)
+{
+    const int W = source.width(), H = source.height();
+    const std::int64_t n = std::int64_t(W) * H;
+    for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M})
+        growAuroraBuffer(*buf, n, true);
+    forEachRow(H, threads, nullptr, [&](int y) {
+        for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M})
+            std::fill_n(buf->data() + std::ptrdiff_t(y) * W, W, 0.f);
+    });
+    const Derived k(p, W, H);
+    box = Rect();
+    DataStorage::ProgressStage stage(progress);
+    const std::int64_t drawn = drawCurtains(p, k, {W, H, c.R.data(), c.G.data(), c.B.data(), c.A.data(), c.M.data()},
+                                            progress);
+    if (canceled(progress))
+        return false;
+    if (drawn == 0)
+        return true;
+
+    const double wSmooth = (k.sx > 0.f || k.sy > 0.f) ? 0.5 : 0.0, wDeform = p.Geom > 0 ? 1.0 : 0.0;
+    const double total = wSmooth + wDeform + 0.2 + 1.0;
+    growAuroraBuffer(c.T, n, true);
+    if (progress)
+        progress->nextStep(wSmooth / total);
+    if (!smoothCurtains(c, k, W, H, progress, threads))
+        return false;
+    if (p.Geom > 0) {
+        if (progress)
+            progress->nextStep(wDeform / total);
+        if (!deform(c, k, W, H, progress, threads))
+            return false;
+    }
+    if (progress)
+        progress->nextStep(0.2 / total);
+    if (!makeSpotMap(c, p, k, W, H, progress, threads))
+        return false;
+    if (progress) {
+        progress->nextStep(1.0 / total);
+        progress->setStepCount(H);
+    }
+    return applySpots(c, W, H, progress, threads, box);
+}
+
+void copySource(PixelPlane& result, const PixelPlane& source)
+{
+    DataStorage::copyPlane(result, source, DataStorage::kAllChannelsMask, source.rect(), QPoint(0, 0));
+}
+
+} // namespace
+
+AuroraSpotGrid auroraSpotGrid(std::int32_t width, std::int32_t height, std::int32_t rate, std::int32_t sigmaXGlow)
+{
+    const float s = float(std::min(width, height)) / 2000.f;
+    // A cell below one pixel would only multiply the grid, not the detail.
+    const float cell = std::max(float(rate) * s, 1.f);
+    const float sg = 0.15f * float(sigmaXGlow);
+    AuroraSpotGrid g;
+    g.m = roundAway(double(2.f * sg));
+    g.gw = std::max<std::int64_t>(roundAway(double(float(width) / cell)), 10);
+    g.gh = std::max<std::int64_t>(roundAway(double(float(height) / cell)), 10);
+    return g;
+}
+
+void growAuroraBuffer(std::vector<float>& v, std::int64_t count, bool exact)
+{
+    if (count < 0 || count > kAuroraMaxBufferFloats)
+        throw std::bad_alloc();
+    if (exact || std::int64_t(v.size()) < count)
+        v.resize(std::size_t(count));
+}
+
+float auroraLightness(float r, float g, float b)
+{
+    return 116.f * labF(srgbToXyz(r, g, b).Y) - 16.f;
+}
+
+void auroraScaleLightness(float& r, float& g, float& b, float v)
+{
+    if (v < 1.f)
+        v = (3.f - v) / (4.f - 2.f * v);
+    const Xyz xyz = srgbToXyz(r, g, b);
+    const float fX = labF(xyz.X), fY = labF(xyz.Y), fZ = labF(xyz.Z);
+    const float L = v * (116.f * fY - 16.f);
+    const float fy = (L + 16.f) / 116.f;
+    const float fx = fy + (fX - fY), fz = fy - (fY - fZ);
+    const float X = 0.95047f * labInverse(fx), Y = labInverse(fy), Z = 1.08883f * labInverse(fz);
+    r = unit(toSrgb(3.2406f * X - 1.5372f * Y - 0.4986f * Z));
+    g = unit(toSrgb(-0.9689f * X + 1.8758f * Y + 0.0415f * Z));
+    b = unit(toSrgb(0.0557f * X - 0.2040f * Y + 1.0570f * Z));
+}
+
+AuroraOutcome renderAurora(AuroraParams& params, const PixelPlane& source, PixelPlane& result, AuroraCache& cache,
+                           ProgressData* progress, unsigned threads)
+{
+    params.validate();
+    if (params.trunks.empty()) {
+        copySource(result, source);
+        return AuroraOutcome::SourceCopied;
+    }
+    AuroraParams key = params;
+    key.Deg = 100;
+    key.BlendMode = 0;
+
+    DataStorage::ProgressStage stage(progress);
+    if (!cache.valid(key)) {
+        cache.rect = Rect();
+        if (progress)
+            progress->nextStep(0.8);
+        Rect box;
+        if (!computeLayer(cache, params, source, progress, threads, box))
+            return AuroraOutcome::Cancelled;
+        if (box.isEmpty()) {
+            copySource(result, source);
+            return AuroraOutcome::SourceCopied;
+        }
+        if (progress)
+            progress->nextStep(0.1);
+        if (!buildLayer(cache, source, box, progress, threads))
+            return AuroraOutcome::Cancelled;
+        cache.rect = box;
+        cache.key = key;
+        if (progress)
+            progress->nextStep(0.1);
+    } else if (progress) {
+        progress->nextStep(0.1 / 0.2);
+    }
+    copySource(result, source);
+    ToolFilter::BlendLayerWithMode(DataStorage::RectSet(cache.rect), params.BlendMode, cache.layer, source, result,
+                                   progress, float(params.Deg) / 100.f);
+    return AuroraOutcome::Composed;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,217 @@
+#pragma once
+// The lightning effect: one branching bolt with a glow along every direction
+// line the user draws or picks from the built-in line sets. The object keeps
+// the twelve values with the line list (current and last-run copies), the
+// panel, the line-set and preset lists, and the float buffers of its render.
+
+#include "filters/LightningDraw.h"
+#include "filters/TrunkToolFilter.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QIODevice;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace Zelto {
+namespace DataStorage {
+class ProgressData;
+}
+namespace Document {
+namespace Filters {
+
+class Lightning : public TrunkToolFilter
+{
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "Lightning")
+    Q_CLASSINFO("FilterIcon", ":/filter/lightning")
+    Q_CLASSINFO("FilterDescription", "Lightning_HINT")
+public:
+    static constexpr const char* kClassName = "Zelto::Document::Filters::Lightning";
+    static constexpr const char* kShortName = "Lightning";
+    static constexpr const char* kPresetFile = ":/presets/Resources/Presets/lightning.xml";
+    static constexpr const char* kLineSetPrefix = ":/trunks/Resources/Trunks/";
+
+    struct Params
+    {
+        TrunkList lines;
+        std::int32_t Size = 60;
+        std::int32_t Branching = 40;
+        std::int32_t Sigma = 18;
+        std::int32_t Halo = 14;
+        std::int32_t Curvature = 85;
+        std::int32_t BrCurvature = 66;
+        std::int32_t Attenuation = 70;
+        QColor Color;
+        bool StrikeType = true;
+        bool GlowType = true;
+        QColor GlowColor;
+        std::int32_t RandomSeed = 0;
+
+        // The settings defaults, no lines.
+        static Params defaults();
+        // Clamps the integers to their ranges; colours, flags and lines stay.
+        void validate();
+        // The twelve values (colours as 0xAARRGGBB, an invalid colour as 0).
+        bool sameValues(const Params& other) const;
+        bool operator==(const Params& other) const { return lines == other.lines && sameValues(other); }
+        bool operator!=(const Params& other) const { return !(*this == other); }
+        // The twelve values under the script keys; absent keys keep the
+        // present values.
+        void readFrom(const ParamSet& set);
+        void writeTo(ParamSet& set) const;
+    };
+
+    // The document's copy of the parameters ("/TMP/ToolFilter", "Lightning").
+    class ParamsDataHolder : public VariantDataHolder
+    {
+    public:
+        ParamsDataHolder() = default;
+        ParamsDataHolder(const ParamsDataHolder& other) : VariantDataHolder(other), params(other.params) {}
+        Params params;
+    };
+
+    // One row of the parameter table: the settings key, the four-character
+    // script key (first character in the top byte) and the type (1 integer,
+    // 3 boolean; colours are integers holding 0xAARRGGBB).
+    struct ParamInfo
+    {
+        const char* name;
+        std::uint64_t key;
+        int type;
+    };
+    static const std::vector<ParamInfo>& paramTable();
+
+    // The window layer's preset-list reader for the built-in presets file;
+    // without one the built-in rows stay empty.
+    using PresetFileReader = bool (*)(QIODevice* device, QList<Preset>& presets);
+    static void setPresetFileReader(PresetFileReader reader);
+    // The widget layer's colour button: a widget with the signal
+    // valueChanged(int) and the slot setColor(int), both 0xAARRGGBB; without
+    // one a plain button with the standard colour dialog.
+    using ColorButtonFactory = QWidget* (*)(QWidget* parent, bool alphaEnabled);
+    static void setColorButtonFactory(ColorButtonFactory factory);
+
+    explicit Lightning(std::uint32_t layerId);
+    ~Lightning() override;
+
+    // --- Tool-filter interface ---
+    QWidget* CreateParamsWidget() override;
+    void RequestDefferedUpdate() override;
+    void Retranslate() override;
+    bool LoadStrokes(const QString& path) override;
+    void ResetParams(const QString& group) override;
+    void SaveParams(const QString& group) override;
+    bool ParamsToDocument(WorkSpace* workSpace) override;
+    bool ParamsFromDocument(const DocumentData& document) override;
+    bool IsSameAsLastRun() const override;
+    void RememberLastRun() override;
+    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                DataStorage::PixelPlane& result) override;
+    using ToolFilter::SetUserPresets;
+    void SetUserPresets(const QList<Preset>& records);
+    void GetUserPresets(QList<Preset>& records) override;
+    void OnLoadPreset(int index) override;
+    void StorePreset(int index) override;
+    void DeletePreset(int index) override;
+    void ParamsToWidgets() override;
+    virtual void FillBuiltInPresets();
+
+    // Paints colour through the 8-bit mask over rect into destination, the
+    // background read from source: normal blending or, without normal,
+    // adding without clipping. Only the red, green and blue channels are
+    // painted; the alpha becomes the union with the mask. False when
+    // cancelled or when the planes cannot be composed.
+    static bool composeColour(const DataStorage::Rect& rect, const DataStorage::PixelPlane& source,
+                              DataStorage::PixelPlane& destination, const DataStorage::DataChannel& mask,
+                              const QColor& colour, bool normal, DataStorage::ProgressData* progress);
+
+    // --- State for the window and the tests ---
+    Params& currentParams() { return m_current; }
+    const Params& lastRunParams() const { return m_lastRun; }
+    Params& lastRunParamsForWrite() { return m_lastRun; }
+    const std::vector<Params>& presetList() const { return m_presets; }
+    QComboBox* lineSetCombo() const;
+    // The panel's row of a parameter by its object name ("vSize", ...).
+    BrushParamRow* paramRow(const char* objectName) const;
+    std::uint32_t randomButtonState() const { return m_randomState; }
+    void setRandomButtonState(std::uint32_t state) { m_randomState = state; }
+
+public slots:
+    void OnSizeChanged(int value);
+    void OnBranchingChanged(int value);
+    void OnSigmaChanged(int value);
+    void OnHaloChanged(int value);
+    void OnCurvatureChanged(int value);
+    void OnBrCurvatureChanged(int value);
+    void OnAttenuationChanged(int value);
+    void OnColorChanged(int rgba);
+    void OnStrikeTypeChanged(bool ticked);
+    void OnGlowTypeChanged(bool ticked);
+    void OnGlowColorChanged(int rgba);
+    void OnRandomSeedChanged(int value);
+    void OnBtnRandomClicked();
+    void OnLineSetChanged(int row);
+    void OnNewPoint(Zelto::Document::Filters::NodeInfo& point);
+
+private slots:
+    // Hands a row's final value to its value slot.
+    void OnFinalizedRow(int value);
+
+private:
+    // A parameter row, usable while its widget lives (the row object goes
+    // with it).
+    struct Row
+    {
+        QPointer<QWidget> widget;
+        BrushParamRow* row = nullptr;
+        BrushParamRow* get() const { return widget ? row : nullptr; }
+    };
+    // The panel's controls; the panel owns them.
+    struct Form
+    {
+        // Thickness, curvature, branching, branch curvature, distribution,
+        // glow and dispersal, in the order of the panel.
+        Row rows[7];
+        QPointer<QWidget> color, glowColor;
+        QPointer<QCheckBox> strikeType, glowType;
+        QPointer<QPushButton> random;
+        QPointer<QSpinBox> randomSeed;
+        QPointer<QComboBox> lineSet;
+        QPointer<QLabel> labelColor, labelGlowColor, labelLineSet;
+        QPointer<QWidget> grpStrike, grpBranch, grpGlow, strikeFrame, glowFrame, seedFrame, lineSetFrame;
+    };
+
+    void buildForm(QWidget* panel);
+    void fillLineSetCombo();
+    void retranslateForm();
+    void setIntValue(std::int32_t Params::*field, int value);
+    void setColourValue(QColor Params::*field, int rgba);
+    void valueEdited(bool changed);
+    void selectMatchingPreset();
+    void acceptPresetRow(int row);
+    void showLineSetRow();
+    Params presetRecord() const;
+
+    Params m_current;
+    Params m_lastRun;
+    std::vector<Params> m_presets;
+    std::uint32_t m_randomState = 0;
+    Bolt::DrawBuffers m_buffers;
+    bool m_inPoint = false;
+    Form m_form;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,393 @@
+// The lightning's panel: the form with its parameter rows, colour buttons,
+// check boxes, seed and line-set controls, its texts, and showing the
+// current values.
+
+#include "filters/Lightning.h"
+#include "filters/LightningColorButton.h"
+
+#include "filters/BrushPopup.h"
+#include "filters/FilterSeams.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+const char kFormContext[] = "Lighting";
+
+Lightning::ColorButtonFactory g_colorButtons = nullptr;
+
+QString trForm(const char* text)
+{
+    return QCoreApplication::translate(kFormContext, text);
+}
+
+QString trLightning(const char* text)
+{
+    return QCoreApplication::translate(Lightning::kClassName, text);
+}
+
+// One parameter row of the form: object name, caption, tip, range, slot.
+struct RowSpec
+{
+    const char* object;
+    const char* caption;
+    const char* tip;
+    int minimum, maximum;
+    void (Lightning::*slot)(int);
+};
+
+const RowSpec kRows[] = {
+    {"vSize", "Thickness", "THICKNESS_PARAM_HINT", 1, 100, &Lightning::OnSizeChanged},
+    {"vCurvature", "Curvature", "CURVATURE_PARAM_HINT", 0, 100, &Lightning::OnCurvatureChanged},
+    {"vBranching", "Branching", "BRANCHING_PARAM_HINT", 1, 100, &Lightning::OnBranchingChanged},
+    {"vBrCurvature", "Branch Curvature", "BRANCH_CURVATURE_PARAM_HINT", 0, 100, &Lightning::OnBrCurvatureChanged},
+    {"vAttenuation", "Distribution", "DISTRIBUTION_PARAM_HINT", 1, 100, &Lightning::OnAttenuationChanged},
+    {"vHalo", "Glow", "GLOW_PARAM_HINT", 0, 40, &Lightning::OnHaloChanged},
+    {"vSigma", "Dispersal", "DISPERSAL_PARAM_HINT", 0, 40, &Lightning::OnSigmaChanged},
+};
+
+constexpr int kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
+
+template <class Layout>
+Layout* layoutOn(QWidget* on, const char* name, int spacing, QMargins margins)
+{
+    auto* layout = new Layout(on);
+    layout->setObjectName(QLatin1String(name));
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(margins);
+    return layout;
+}
+
+QVBoxLayout* boxLayout(QWidget* on, const char* name, int spacing, QMargins margins)
+{
+    return layoutOn<QVBoxLayout>(on, name, spacing, margins);
+}
+
+QHBoxLayout* rowLayout(QWidget* on, const char* name, int spacing, QMargins margins)
+{
+    return layoutOn<QHBoxLayout>(on, name, spacing, margins);
+}
+
+QWidget* makeColorButton(QWidget* parent, const char* name, bool alpha)
+{
+    QWidget* button = g_colorButtons ? g_colorButtons(parent, alpha) : new LightningColorButton(parent, alpha);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(48, 23);
+    return button;
+}
+
+void showColour(QWidget* button, const QColor& colour)
+{
+    if (!button)
+        return;
+    const bool blocked = button->blockSignals(true);
+    QMetaObject::invokeMethod(button, "setColor", Qt::DirectConnection,
+                              Q_ARG(int, int(colour.isValid() ? colour.rgba() : 0u)));
+    button->blockSignals(blocked);
+}
+
+template <class W, class F>
+void silently(W* widget, F set)
+{
+    if (!widget)
+        return;
+    const bool blocked = widget->blockSignals(true);
+    set(widget);
+    widget->blockSignals(blocked);
+}
+
+} // namespace
+
+void Lightning::setColorButtonFactory(ColorButtonFactory factory)
+{
+    g_colorButtons = factory;
+}
+
+// --- Plain colour button ---
+
+LightningColorButton::LightningColorButton(QWidget* parent, bool alphaEnabled) : QToolButton(parent), m_alpha(alphaEnabled)
+{
+    connect(this, &QToolButton::clicked, this, &LightningColorButton::pick);
+    paintSwatch();
+}
+
+void LightningColorButton::setColor(int rgba)
+{
+    if (m_rgba == rgba)
+        return;
+    m_rgba = rgba;
+    paintSwatch();
+    emit valueChanged(rgba);
+}
+
+void LightningColorButton::pick()
+{
+    QColorDialog::ColorDialogOptions options;
+    if (m_alpha)
+        options |= QColorDialog::ShowAlphaChannel;
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(std::uint32_t(m_rgba)), this, QString(), options);
+    if (chosen.isValid())
+        setColor(int(m_alpha ? chosen.rgba() : (chosen.rgb() | 0xFF000000u)));
+}
+
+void LightningColorButton::paintSwatch()
+{
+    QPixmap swatch(32, 14);
+    swatch.fill(QColor::fromRgba(std::uint32_t(m_rgba)));
+    setIcon(QIcon(swatch));
+    setIconSize(swatch.size());
+}
+
+// --- Form ---
+
+QWidget* Lightning::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel.data();
+    auto* panel = new QWidget;
+    m_panel = panel;
+    m_form = Form();
+    buildForm(panel);
+    for (int i = 0; i < kRowCount; ++i) {
+        m_form.rows[i].get()->setRange(kRows[i].minimum, kRows[i].maximum, -1);
+        connect(m_form.rows[i].widget, SIGNAL(finalizedValue(int)), this, SLOT(OnFinalizedRow(int)));
+    }
+    m_form.randomSeed->setRange(0, 9999);
+    fillLineSetCombo();
+    connect(m_form.color, SIGNAL(valueChanged(int)), this, SLOT(OnColorChanged(int)));
+    connect(m_form.strikeType, &QCheckBox::toggled, this, &Lightning::OnStrikeTypeChanged);
+    connect(m_form.glowType, &QCheckBox::toggled, this, &Lightning::OnGlowTypeChanged);
+    connect(m_form.glowColor, SIGNAL(valueChanged(int)), this, SLOT(OnGlowColorChanged(int)));
+    connect(m_form.randomSeed, QOverload<int>::of(&QSpinBox::valueChanged), this, &Lightning::OnRandomSeedChanged);
+    connect(m_form.random, &QPushButton::clicked, this, &Lightning::OnBtnRandomClicked);
+    retranslateForm();
+    return panel;
+}
+
+void Lightning::OnFinalizedRow(int value)
+{
+    QObject* from = sender();
+    for (int i = 0; i < kRowCount; ++i)
+        if (from && m_form.rows[i].widget == from)
+            (this->*kRows[i].slot)(value);
+}
+
+void Lightning::buildForm(QWidget* panel)
+{
+    panel->setObjectName(QLatin1String(kFormContext));
+    panel->resize(200, 295);
+    panel->setMinimumSize(200, 0);
+    QVBoxLayout* outer = boxLayout(panel, "vboxLayout", 2, QMargins(2, 2, 2, 2));
+    const ToolPaletteServices& services = ToolPaletteServices::current();
+    auto makeRow = [&](int index, QWidget* parent, QVBoxLayout* layout) {
+        const RowSpec& spec = kRows[index];
+        Row& row = m_form.rows[index];
+        BrushParamRow* made = services.makeParamRow ? services.makeParamRow(parent) : new PlainParamRow(parent);
+        row.row = made;
+        row.widget = made->widget();
+        row.widget->setObjectName(QLatin1String(spec.object));
+        layout->addWidget(row.widget);
+    };
+    auto group = [&](const char* name, bool flat, const char* layoutName) {
+        auto* box = new QGroupBox(panel);
+        box->setObjectName(QLatin1String(name));
+        box->setFlat(flat);
+        outer->addWidget(box);
+        return std::make_pair(box, boxLayout(box, layoutName, 1, QMargins(4, 0, 4, 2)));
+    };
+    // A group's colour line (label, spacer, colour button) and its Blending box.
+    auto colourLine = [&](std::pair<QGroupBox*, QVBoxLayout*> in, const char* frameName, const char* layoutName,
+                          const char* labelName, QPointer<QLabel>& label, const char* buttonName, bool alpha,
+                          QPointer<QWidget>& button, const char* checkName) {
+        auto* frame = new QFrame(in.first);
+        frame->setObjectName(QLatin1String(frameName));
+        QHBoxLayout* h = rowLayout(frame, layoutName, 2, QMargins(0, 0, 0, 0));
+        label = new QLabel(frame);
+        label->setObjectName(QLatin1String(labelName));
+        h->addWidget(label);
+        h->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        button = makeColorButton(frame, buttonName, alpha);
+        h->addWidget(button);
+        in.second->addWidget(frame);
+        auto* check = new QCheckBox(in.first);
+        check->setObjectName(QLatin1String(checkName));
+        in.second->addWidget(check);
+        return std::make_pair(frame, check);
+    };
+
+    auto strike = group("grpStrike", true, "verticalLayout_2");
+    m_form.grpStrike = strike.first;
+    makeRow(0, strike.first, strike.second);
+    makeRow(1, strike.first, strike.second);
+    const auto strikeLine = colourLine(strike, "strikeTypeFrame", "horizontalLayout1", "labelColor", m_form.labelColor,
+                                       "vColor", false, m_form.color, "btnStrikeType");
+    m_form.strikeFrame = strikeLine.first;
+    m_form.strikeType = strikeLine.second;
+
+    auto branch = group("grpBranch", false, "verticalLayout_3");
+    m_form.grpBranch = branch.first;
+    makeRow(2, branch.first, branch.second);
+    makeRow(3, branch.first, branch.second);
+    makeRow(4, branch.first, branch.second);
+
+    auto glow = group("grpGlow", true, "verticalLayout");
+    m_form.grpGlow = glow.first;
+    makeRow(5, glow.first, glow.second);
+    makeRow(6, glow.first, glow.second);
+    const auto glowLine = colourLine(glow, "glowTypeFrame", "horizontalLayout_2", "labelGlowColor",
+                                     m_form.labelGlowColor, "vGlowColor", true, m_form.glowColor, "btnTypeColor");
+    m_form.glowFrame = glowLine.first;
+    m_form.glowType = glowLine.second;
+
+    auto* seed = new QFrame(panel);
+    seed->setObjectName(QStringLiteral("frame"));
+    m_form.seedFrame = seed;
+    QHBoxLayout* seedLayout = rowLayout(seed, "horizontalLayout", 8, QMargins(0, 2, 6, 2));
+    seedLayout->addItem(new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_form.random = new QPushButton(seed);
+    m_form.random->setObjectName(QStringLiteral("btnRandom"));
+    seedLayout->addWidget(m_form.random);
+    m_form.randomSeed = new QSpinBox(seed);
+    m_form.randomSeed->setObjectName(QStringLiteral("vRandomSeed"));
+    m_form.randomSeed->setMaximum(9999);
+    seedLayout->addWidget(m_form.randomSeed);
+    outer->addWidget(seed);
+
+    auto* sets = new QFrame(panel);
+    sets->setObjectName(QStringLiteral("frame_2"));
+    m_form.lineSetFrame = sets;
+    QHBoxLayout* setsLayout = rowLayout(sets, "horizontalLayout_3", 4, QMargins(6, 0, 6, 0));
+    m_form.labelLineSet = new QLabel(sets);
+    m_form.labelLineSet->setObjectName(QStringLiteral("labelLineSet"));
+    m_form.labelLineSet->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    setsLayout->addWidget(m_form.labelLineSet);
+    m_form.lineSet = new QComboBox(sets);
+    m_form.lineSet->setObjectName(QStringLiteral("vLineSet"));
+    m_form.lineSet->setIconSize(QSize(0, 0));
+    setsLayout->addWidget(m_form.lineSet);
+    outer->addWidget(sets);
+}
+
+void Lightning::fillLineSetCombo()
+{
+    QComboBox* combo = m_form.lineSet;
+    combo->clear();
+    combo->addItem(QIcon(), trLightning("Custom"), QStringLiteral("user"));
+    for (int n = 1; n <= 10; ++n)
+        combo->addItem(QIcon(), trLightning("ZELTO Example") + QLatin1Char(' ') + QString::number(n),
+                       QStringLiteral("%1.xml").arg(n, 2, 10, QLatin1Char('0')));
+    combo->addItem(QIcon(), trLightning("Clear All"), QStringLiteral("noline"));
+    combo->setCurrentIndex(combo->count() - 1);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Lightning::OnLineSetChanged);
+}
+
+void Lightning::retranslateForm()
+{
+    for (int i = 0; i < kRowCount; ++i)
+        if (BrushParamRow* r = m_form.rows[i].get())
+            r->setTexts(trForm(kRows[i].caption), trForm(kRows[i].tip));
+    if (auto* box = qobject_cast<QGroupBox*>(m_form.grpStrike.data()))
+        box->setTitle(trForm("Strike option"));
+    if (auto* box = qobject_cast<QGroupBox*>(m_form.grpBranch.data()))
+        box->setTitle(trForm("Branch option"));
+    if (auto* box = qobject_cast<QGroupBox*>(m_form.grpGlow.data()))
+        box->setTitle(trForm("Glow option"));
+    if (m_form.strikeFrame)
+        m_form.strikeFrame->setStatusTip(trForm("LIGHTNING_COLOR_PARAM_HINT"));
+    if (m_form.glowFrame)
+        m_form.glowFrame->setStatusTip(trForm("GLOW_COLOR_PARAM_HINT"));
+    if (m_form.seedFrame)
+        m_form.seedFrame->setStatusTip(trForm("RANDOMSEED_PARAM_HINT"));
+    if (m_form.lineSetFrame)
+        m_form.lineSetFrame->setStatusTip(trForm("LINESET_PARAM_HINT"));
+    for (QLabel* label : {m_form.labelColor.data(), m_form.labelGlowColor.data()})
+        if (label)
+            label->setText(trForm("Color"));
+    if (m_form.labelLineSet)
+        m_form.labelLineSet->setText(trForm("Line Set"));
+    if (m_form.strikeType) {
+        m_form.strikeType->setText(trForm("Blending"));
+        m_form.strikeType->setStatusTip(trForm("LIGHTNING_BLENDING_PARAM_HINT"));
+    }
+    if (m_form.glowType) {
+        m_form.glowType->setText(trForm("Blending"));
+        m_form.glowType->setStatusTip(trForm("GLOW_BLENDING_PARAM_HINT"));
+    }
+    if (m_form.random)
+        m_form.random->setText(trForm("Random Seed"));
+    if (QComboBox* combo = m_form.lineSet) {
+        for (int r = 0; r < combo->count(); ++r) {
+            const QString data = combo->itemData(r).toString();
+            if (data == QLatin1String("user"))
+                combo->setItemText(r, trLightning("Custom"));
+            else if (data == QLatin1String("noline"))
+                combo->setItemText(r, trLightning("Clear All"));
+            else if (data.endsWith(QLatin1String(".xml")))
+                combo->setItemText(r, trLightning("ZELTO Example") + QLatin1Char(' ') +
+                                          QString::number(data.left(data.size() - 4).toInt()));
+        }
+    }
+}
+
+void Lightning::Retranslate()
+{
+    if (m_panel)
+        retranslateForm();
+    if (QAction* a = directionAction()) {
+        a->setText(trLightning("Lightning direction"));
+        a->setStatusTip(trLightning("Lightning direction status tip"));
+    }
+    if (QAction* a = eraserAction()) {
+        a->setText(trLightning("Lightning eraser"));
+        a->setStatusTip(trLightning("Lightning eraser status tip"));
+    }
+    TrunkToolFilter::Retranslate();
+}
+
+BrushParamRow* Lightning::paramRow(const char* objectName) const
+{
+    for (int i = 0; i < kRowCount; ++i)
+        if (qstrcmp(kRows[i].object, objectName) == 0)
+            return m_form.rows[i].get();
+    return nullptr;
+}
+
+void Lightning::ParamsToWidgets()
+{
+    if (!m_panel)
+        return;
+    const std::int32_t values[] = {m_current.Size,        m_current.Curvature, m_current.Branching,
+                                   m_current.BrCurvature, m_current.Attenuation, m_current.Halo,
+                                   m_current.Sigma};
+    for (int i = 0; i < kRowCount; ++i)
+        if (BrushParamRow* r = m_form.rows[i].get())
+            silently(m_form.rows[i].widget.data(), [&](QWidget*) { r->setValue(values[i]); });
+    showColour(m_form.color, m_current.Color);
+    showColour(m_form.glowColor, m_current.GlowColor);
+    silently(m_form.strikeType.data(), [&](QCheckBox* b) { b->setChecked(!m_current.StrikeType); });
+    silently(m_form.glowType.data(), [&](QCheckBox* b) { b->setChecked(!m_current.GlowType); });
+    silently(m_form.randomSeed.data(), [&](QSpinBox* s) { s->setValue(m_current.RandomSeed); });
+    UpdateDecoration(false);
+    selectMatchingPreset();
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

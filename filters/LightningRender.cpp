@@ -1,0 +1,234 @@
+// The lightning's render: bolts and glow into float buffers, the buffers
+// into 8-bit masks, then the glow colour and the bolt colour painted through
+// the masks over the copy of the source.
+
+#include "filters/Lightning.h"
+
+#include "datastorage/ElementConvert.h"
+#include "datastorage/PixelFormat.h"
+#include "datastorage/PlaneTransfer.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/blend/CombinerFn.h"
+#include "datastorage/normal/NormalBlend.h"
+#include "datastorage/ops/AlphaBlend.h"
+#include "datastorage/ops/ApplyEngine.h"
+
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using namespace DataStorage;
+
+namespace {
+
+constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30
+constexpr std::uint32_t kColourIds = 0x1FFEu;              // ids 1 to 12
+
+Rect toRect(const Bolt::IntRect& r)
+{
+    return Rect(r.left, r.top, r.right, r.bottom);
+}
+
+// The float buffer's values inside rect as an 8-bit mask of the image's size.
+bool maskFromBuffer(const std::vector<float>& buffer, std::int32_t width, const Bolt::IntRect& rect,
+                    std::vector<std::uint8_t>& packed, DataChannel& mask)
+{
+    const std::int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
+    if (w <= 0 || h <= 0)
+        return true;
+    if (packed.size() < std::size_t(w) * std::size_t(h))
+        packed.resize(std::size_t(w) * std::size_t(h));
+    const float* from = buffer.data() + std::ptrdiff_t(rect.top) * width + rect.left;
+    if (!convertMemoryStrided(packed.data(), from, ElemU8, ElemF32, w, h, 1, 4, w, width * 4))
+        return false;
+    return setData(mask, toRect(rect), packed.data(), std::uint32_t(w));
+}
+
+// Full scale of the element type over rect.
+bool fillFull(DataChannel& channel, const Rect& rect)
+{
+    switch (channel.type()) {
+    case ElemU8: {
+        const std::uint8_t v = 255;
+        channel.fillRect(rect, &v);
+        return true;
+    }
+    case ElemU16: {
+        const std::uint16_t v = 65535;
+        channel.fillRect(rect, &v);
+        return true;
+    }
+    case ElemF32: {
+        const float v = 1.0f;
+        channel.fillRect(rect, &v);
+        return true;
+    }
+    case ElemF64: {
+        const double v = 1.0;
+        channel.fillRect(rect, &v);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+DataTarget over(DataChannel* channel, const RectSet& area)
+{
+    DataTarget t;
+    t.channel = channel;
+    t.region = rectsCopy(area);
+    return t;
+}
+
+DataSource from(const DataChannel* channel)
+{
+    DataSource s;
+    s.channel = channel;
+    return s;
+}
+
+} // namespace
+
+bool Lightning::composeColour(const Rect& rect, const PixelPlane& source, PixelPlane& destination,
+                              const DataChannel& mask, const QColor& colour, bool normal, ProgressData* progress)
+{
+    ProgressStage stage(progress);
+    const std::uint32_t colours = source.channelMask(kColourIds);
+    const bool hasAlpha = source.hasChannel(ChannelAlpha);
+
+    // Copies share the tiles; they keep the background readable when the
+    // source is the destination itself.
+    DataChannel a1;
+    if (hasAlpha) {
+        a1 = *source.channel(ChannelAlpha);
+    } else {
+        a1 = DataChannel(source.size(), source.commonType());
+        if (!fillFull(a1, rect))
+            return false;
+    }
+    DataChannel paint(destination.size(), ElemU8);
+    const RectSet area(rect);
+
+    BaseDataProcessing::ptr_t op;
+    if (normal)
+        createDataProcessing_blend(op, destination.commonType(), source.commonType(), a1.type(), ElemU8, mask.type());
+    else
+        DataProcessing_plus_noclip<>::create(op, destination.commonType(), source.commonType(), a1.type(), ElemU8,
+                                             mask.type());
+    if (!op)
+        return false;
+
+    int count = hasAlpha ? 1 : 0;
+    for (std::uint32_t id = 1; id <= 12; ++id)
+        count += (colours >> id) & 1u;
+    const double share = count > 0 ? 1.0 / count : 1.0;
+    if (progress && count > 0)
+        progress->setStepCount(count);
+
+    const int components[3] = {colour.red(), colour.green(), colour.blue()};
+    for (std::uint32_t id = 1; id <= 12; ++id) {
+        if (!((colours >> id) & 1u) || id < 2 || id > 4)
+            continue;
+        const std::uint8_t value = std::uint8_t(components[id - 2]);
+        paint.fillRect(rect, &value);
+        if (progress)
+            progress->nextStep(share);
+        const DataChannel background(*source.channel(id));
+        DataChannel* out = destination.channelRW(id);
+        if (!out)
+            return false;
+        applyDataProcessing5(op.get(), over(out, area), from(&background), from(&a1), from(&paint), from(&mask),
+                             progress);
+        if (progress && progress->isCanceled())
+            return false;
+    }
+    if (hasAlpha) {
+        if (progress)
+            progress->nextStep(share);
+        DataChannel* outAlpha = destination.channelRW(ChannelAlpha);
+        BaseDataProcessing::ptr_t alphaOp;
+        if (outAlpha)
+            createDataProcessing_alpha_blend(alphaOp, outAlpha->type(), a1.type(), mask.type());
+        if (!alphaOp)
+            return false;
+        applyDataProcessing3(alphaOp.get(), over(outAlpha, area), from(&a1), from(&mask), progress);
+    }
+    return !(progress && progress->isCanceled());
+}
+
+void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane& result)
+{
+    Params& p = m_lastRun;
+    p.validate();
+    ProgressStage outer(&progress);
+    // An unfinished render leaves a Size no valid record has, so that the
+    // next comparison with the current parameters asks for a new run.
+    auto unfinished = [&p] { p.Size = -1; };
+
+    copyPlane(result, source, source.channelMask(kAllColourAndAlpha), source.rect(), QPoint(0, 0));
+    if (p.lines.empty())
+        return;
+
+    const std::int32_t W = source.width(), H = source.height();
+    const bool glow = p.Halo > 0;
+    const double blurShare = glow ? 0.1 : 0.0, glowShare = glow ? 0.2 : 0.0, boltShare = 0.2;
+    const double drawShare = 1.0 - (blurShare + boltShare + glowShare);
+
+    DataChannel boltMask(W, H, ElemU8);
+    progress.nextStep(drawShare);
+    std::vector<Bolt::Line> lines;
+    lines.reserve(p.lines.size());
+    for (const Trunk& t : p.lines)
+        lines.push_back({t.x1, t.y1, t.x2, t.y2});
+    Bolt::DrawValues values;
+    values.size = p.Size;
+    values.branching = p.Branching;
+    values.halo = p.Halo;
+    values.curvature = p.Curvature;
+    values.brCurvature = p.BrCurvature;
+    values.attenuation = p.Attenuation;
+    values.randomSeed = p.RandomSeed;
+    Bolt::IntRect work;
+    if (Bolt::drawLines(lines, values, W, H, m_buffers, work, &progress) != Bolt::DrawOutcome::Drawn) {
+        unfinished();
+        return;
+    }
+    if (!maskFromBuffer(m_buffers.coverage, W, work, m_buffers.packed, boltMask)) {
+        unfinished();
+        return;
+    }
+
+    if (glow) {
+        const Bolt::IntRect glowRect = Bolt::glowRect(work, p.Sigma, W, H);
+        progress.nextStep(blurShare);
+        if (!Bolt::blurGlow(glowRect, p.Sigma, W, m_buffers, &progress)) {
+            unfinished();
+            return;
+        }
+        DataChannel glowMask(W, H, ElemU8);
+        if (!maskFromBuffer(m_buffers.glow, W, glowRect, m_buffers.packed, glowMask)) {
+            unfinished();
+            return;
+        }
+        work = glowRect;
+        progress.nextStep(glowShare);
+        const QColor glowColour = p.GlowColor.isValid() && p.GlowColor.alpha() > 0 ? p.GlowColor : p.Color;
+        if (!composeColour(toRect(work), source, result, glowMask, glowColour, p.GlowType, &progress) ||
+            progress.isCanceled()) {
+            unfinished();
+            return;
+        }
+    }
+
+    progress.nextStep(boltShare);
+    if (!composeColour(toRect(work), result, result, boltMask, p.Color, p.StrikeType, &progress) ||
+        progress.isCanceled())
+        unfinished();
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

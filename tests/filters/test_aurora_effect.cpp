@@ -1,0 +1,480 @@
+// The aurora effect on a real workspace: its parameter table, the values
+// through the settings, the presets (built-in file, user rows, preset list
+// files) and the document, the panel and its rows, and a full run whose
+// result is written into the layer.
+
+#include "AuroraTestSupport.h"
+#include "FilterFakes.h"
+#include "FiltersTestSupport.h"
+
+#include "filters/Aurora.h"
+#include "filters/ColorFraction.h"
+
+#include "document/DocumentData.h"
+#include "gui/Param.h"
+#include "resources/Resources.h"
+#include "window/EffectTable.h"
+#include "window/PresetListFile.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Zelto;
+using namespace Zelto::Document;
+using namespace Zelto::Document::Filters;
+using DataStorage::DataPyramid;
+
+namespace {
+
+const Window::ParamTable* auroraTables(int effectId)
+{
+    return effectId == Aurora::kEffectId ? Aurora::paramTable() : nullptr;
+}
+
+// The 15 values as one list, in table order, for comparisons with a message.
+std::vector<int> valuesOf(const AuroraParams& p)
+{
+    const std::array<std::int32_t, 15> v = p.values();
+    return std::vector<int>(v.begin(), v.end());
+}
+
+AuroraParams someValues() { return AuroraParams::fromValues({30, 20, 50, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 4, 1}); }
+
+class AuroraEffectTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Resources::registerBundles(); }
+
+    void SetUp() override
+    {
+        Window::setParamTableProvider(&auroraTables);
+        ws = makeWorkSpace(160, 120, 40);
+        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(160, 120, 40));
+        for (QPushButton* b : {&save, &remove, &reset, &before, &after, &showStroke})
+            b->setCheckable(b != &save && b != &remove && b != &reset);
+        host.comboPresets = &combo;
+        host.savePreset = &save;
+        host.deletePreset = &remove;
+        host.resetParam = &reset;
+        host.btnBefore = &before;
+        host.btnAfter = &after;
+        host.btnShowStroke = &showStroke;
+        host.source = source.get();
+    }
+
+    void TearDown() override
+    {
+        deactivate();
+        Window::setParamTableProvider(nullptr);
+    }
+
+    void activate()
+    {
+        filter = new Aurora(1);
+        filter->setHost(&host);
+        filter->setView(&view);
+        QObject::connect(filter.get(), &ToolFilter::CalcFinished, [this](bool c) { finished.push_back(c); });
+        panel.reset(filter->CreateParamsWidget());
+        ws->SetFilter(filter.get());
+        filter->AttachView();
+    }
+
+    void deactivate()
+    {
+        if (!filter)
+            return;
+        filter->DetachView();
+        filter->Deactivate();
+        ws->SetFilter(nullptr);
+        panel.reset();
+        filter = RefPtr<Aurora>();
+    }
+
+    // Sets a row as the user would (the value, then the end of the edit).
+    void editRow(const char* name, int value)
+    {
+        GUI::Param* row = filter->row(name);
+        ASSERT_TRUE(row);
+        row->setValue(value);
+        emit row->finalizedValue(value);
+    }
+
+    SeamsScope seams;
+    std::unique_ptr<WorkSpace> ws;
+    std::unique_ptr<DataPyramid> source;
+    QComboBox combo;
+    QPushButton save, remove, reset, before, after, showStroke;
+    FilterHostUi host;
+    FakeView view;
+    RefPtr<Aurora> filter;
+    std::unique_ptr<QWidget> panel;
+    std::vector<bool> finished;
+};
+
+} // namespace
+
+TEST(AuroraTable, FifteenRowsWithTheirScriptKeysAndTypes)
+{
+    struct Row
+    {
+        const char* name;
+        const char* key;
+        int type;
+    };
+    const Row want[] = {
+        {"FractRed", "aAu1", 1},   {"FractGreen", "aAu2", 1}, {"FractBlue", "aAu3", 1}, {"ColorMix", "aAu4", 1},
+        {"Glow", "aAu5", 1},       {"Bright", "aAu6", 1},     {"Rate", "aAu7", 1},      {"SigmaXGlow", "aAu8", 1},
+        {"SigmaX", "aAuA", 1},     {"SigmaY", "aAuB", 1},     {"Len", "aAuC", 1},       {"Geom", "aAuD", 1},
+        {"Deg", "aAuE", 1},        {"BlendMode", "aAuF", 1},  {"ColorInv", "aAuG", 3},
+    };
+    const Window::ParamTable* table = Aurora::paramTable();
+    ASSERT_EQ(table->size(), int(std::size(want)));
+    for (int i = 0; i < table->size(); ++i) {
+        EXPECT_STREQ((*table)[i].name, want[i].name);
+        EXPECT_EQ(Window::keyToText((*table)[i].key), QLatin1String(want[i].key)) << want[i].name;
+        EXPECT_EQ((*table)[i].type, want[i].type) << want[i].name;
+    }
+    EXPECT_EQ(Window::effectIdByName(QStringLiteral("Zelto::Document::Filters::Aurora")), Aurora::kEffectId);
+    RefPtr<ToolFilter> made(Aurora::create(1));
+    EXPECT_STREQ(made->metaObject()->className(), "Zelto::Document::Filters::Aurora");
+    EXPECT_EQ(made->filterSettingsGroup(), QStringLiteral("Filters/Aurora"));
+}
+
+TEST_F(AuroraEffectTest, SettingsLoadDefaultsValidateAndRoundTrip)
+{
+    activate();
+    const AuroraParams defaults;
+    EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(defaults));
+    EXPECT_EQ(valuesOf(defaults), (std::vector<int>{16, 56, 28, 40, 30, 10, 10, 24, 45, 40, 50, 0, 50, 1, 0}));
+
+    const AuroraParams some = someValues();
+    filter->currentParams().copyValues(some);
+    filter->SaveParams(QStringLiteral("Filters/Aurora"));
+    EXPECT_EQ(seams.settings.value(QStringLiteral("Filters/Aurora/ColorInv")).type(), QVariant::Bool);
+    filter->currentParams().copyValues(AuroraParams());
+    filter->ResetParams(QStringLiteral("Filters/Aurora"));
+    EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(some));
+
+    // Stored values out of range or inconsistent never reach the panel.
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/FractRed"), 70);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/FractGreen"), 50);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Rate"), 0);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/BlendMode"), 11);
+    filter->ResetParams(QStringLiteral("Filters/Aurora"));
+    EXPECT_EQ(filter->currentParams().FractGreen, 30);
+    EXPECT_EQ(filter->currentParams().FractBlue, 0);
+    EXPECT_EQ(filter->currentParams().Rate, 1);
+    EXPECT_EQ(filter->row("vRate")->value(), 1);
+    EXPECT_EQ(filter->currentParams().BlendMode, 10);
+}
+
+TEST_F(AuroraEffectTest, BuiltInPresetsFillTheComboWithInheritedValues)
+{
+    activate();
+    ASSERT_EQ(combo.count(), 23);
+    ASSERT_EQ(filter->presetList().size(), 23);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("ZELTO Default"));
+    EXPECT_EQ(combo.itemText(21), QStringLiteral("ZELTO White Fog"));
+    EXPECT_TRUE(combo.itemText(22).isEmpty()) << "the separator";
+    for (int i = 0; i < 22; ++i)
+        EXPECT_TRUE(combo.itemData(i).toBool()) << i;
+
+    struct Row
+    {
+        int index;
+        std::vector<int> values;
+    };
+    const Row rows[] = {
+        {0, {25, 47, 28, 30, 74, 47, 15, 39, 17, 63, 38, 61, 41, 10, 0}},
+        {9, {12, 60, 28, 35, 74, 10, 32, 24, 17, 63, 18, 19, 61, 1, 1}}, // Green Glow keeps "yes"
+        {20, {27, 0, 73, 30, 83, 45, 53, 21, 45, 100, 28, 0, 54, 8, 0}},
+        {22, {16, 56, 28, 40, 30, 10, 10, 24, 45, 40, 50, 0, 50, 1, 0}}, // the separator's defaults
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(valuesOf(filter->presetList()[r.index]), r.values) << combo.itemText(r.index).toStdString();
+        EXPECT_TRUE(filter->presetList()[r.index].trunks.empty());
+    }
+
+    // Loading a preset keeps the lines and asks for a render.
+    filter->currentParams().trunks = {{1, 2, 30, 40}};
+    filter->OnLoadPreset(20);
+    EXPECT_EQ(valuesOf(filter->currentParams()), rows[2].values);
+    EXPECT_EQ(filter->currentParams().trunks.size(), 1u);
+    EXPECT_TRUE(filter->deferredUpdatePending());
+    EXPECT_EQ(filter->currentPresetIndex(), 20);
+    EXPECT_EQ(filter->row("vGlow")->value(), 83);
+    filter->OnLoadPreset(99);
+    EXPECT_EQ(filter->currentPresetIndex(), 20);
+}
+
+TEST_F(AuroraEffectTest, EveryBuiltInPresetRoundTripsThroughSettingsPresetsAndDocument)
+{
+    activate();
+    filter->currentParams().trunks = {{10, 100, 150, 90}};
+    for (int i = 0; i < 22; ++i) {
+        const std::string name = combo.itemText(i).toStdString();
+        filter->OnLoadPreset(i);
+        const AuroraParams loaded = filter->currentParams();
+        EXPECT_EQ(loaded.FractRed + loaded.FractGreen + loaded.FractBlue, 100) << name;
+
+        filter->SaveParams(QStringLiteral("Filters/Aurora"));
+        filter->currentParams().copyValues(AuroraParams());
+        filter->ResetParams(QStringLiteral("Filters/Aurora"));
+        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
+
+        Preset preset;
+        loaded.writeTo(preset);
+        QString text;
+        preset.toString(text);
+        Preset parsed;
+        ASSERT_TRUE(parsed.fromString(text)) << name;
+        AuroraParams back;
+        back.readFrom(parsed);
+        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
+
+        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
+        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
+        ws->TransactionCommit();
+        filter->currentParams() = AuroraParams();
+        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
+        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
+        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
+    }
+}
+
+TEST_F(AuroraEffectTest, UserPresetsRoundTripThroughSettingsAndPresetListFiles)
+{
+    activate();
+    const AuroraParams some = someValues();
+    filter->currentParams().copyValues(some);
+    filter->currentParams().trunks = {{5, 6, 70, 8}};
+    ToolFilter::appendPresetItem(&combo, QStringLiteral("Mine"), QVariant());
+    filter->StorePreset(combo.count() - 1);
+    ASSERT_EQ(filter->presetList().size(), combo.count());
+    EXPECT_TRUE(filter->presetList().back().trunks.empty()) << "presets never carry lines";
+
+    QList<Preset> user;
+    filter->GetUserPresets(user);
+    ASSERT_EQ(user.size(), 1);
+    EXPECT_EQ(user[0].name(), QStringLiteral("Mine"));
+    EXPECT_EQ(user[0].version, QStringLiteral("1.1"));
+
+    // Through a preset list file and back.
+    QBuffer file;
+    file.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(Window::PresetListWriter().write(&file, user, Aurora::kEffectId));
+    file.seek(0);
+    QList<Preset> read;
+    int effect = -1;
+    Window::PresetListReader reader;
+    ASSERT_TRUE(reader.read(&file, read, effect)) << reader.errorString().toStdString();
+    EXPECT_EQ(effect, Aurora::kEffectId);
+    ASSERT_EQ(read.size(), 1);
+    AuroraParams back;
+    back.readFrom(read[0]);
+    EXPECT_EQ(valuesOf(back), valuesOf(some));
+
+    // Through the settings: the next activation lists it as a user row.
+    deactivate();
+    activate();
+    ASSERT_EQ(combo.count(), 24);
+    EXPECT_EQ(combo.itemText(23), QStringLiteral("Mine"));
+    EXPECT_FALSE(combo.itemData(23).isValid());
+    EXPECT_EQ(valuesOf(filter->presetList()[23]), valuesOf(some));
+
+    // Imported records replace the user rows; the last one is loaded.
+    Preset second = read[0];
+    second.setName(QStringLiteral("Second"));
+    second.setInt(kAuroraFields[4].key, 77);
+    filter->SetUserPresets(QList<Preset>{read[0], second});
+    ASSERT_EQ(combo.count(), 25);
+    EXPECT_EQ(combo.itemText(24), QStringLiteral("Second"));
+    EXPECT_EQ(combo.currentIndex(), 24);
+    EXPECT_EQ(filter->currentParams().Glow, 77);
+    filter->SetUserPresets(QList<Preset>{});
+    EXPECT_EQ(combo.count(), 23);
+    EXPECT_EQ(filter->presetList().size(), 23);
+    filter->DeletePreset(100);
+    EXPECT_EQ(filter->presetList().size(), 23);
+}
+
+TEST_F(AuroraEffectTest, PresetGroupsOfTheOlderSettingsLayoutBecomeUserRows)
+{
+    // No "versionPreset": each group under Presets is a preset named after
+    // it, its missing keys from the defaults, its values validated.
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/Glow"), 5);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/FractRed"), 90);
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Presets/Old Glow/FractGreen"), 40);
+    activate();
+    ASSERT_EQ(combo.count(), 24);
+    EXPECT_EQ(combo.itemText(23), QStringLiteral("Old Glow"));
+    AuroraParams want;
+    want.Glow = 5;
+    want.FractRed = 90;
+    want.FractGreen = 10;
+    want.FractBlue = 0;
+    EXPECT_EQ(valuesOf(filter->presetList()[23]), valuesOf(want));
+}
+
+TEST_F(AuroraEffectTest, DocumentKeepsLinesAndValuesAndAnswersFalseWithoutThem)
+{
+    activate();
+    filter->currentParams().copyValues(someValues());
+    filter->currentParams().trunks = {{10, 100, 150, 90}, {3, 4, 5, 6}};
+    ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
+    ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
+    ws->TransactionCommit();
+    const AuroraParams stored = filter->currentParams();
+
+    filter->currentParams() = AuroraParams();
+    ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
+    EXPECT_EQ(filter->currentParams(), stored);
+    EXPECT_TRUE(filter->IsSameAsLastRun());
+
+    // Another document without the key: the lines go, the values stay.
+    auto other = makeWorkSpace(20, 20);
+    EXPECT_FALSE(filter->ParamsFromDocument(*other->document()));
+    EXPECT_TRUE(filter->currentParams().trunks.empty());
+    EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(stored));
+
+    // A key holding something else is not overwritten.
+    other->TransactionBegin(QString(), QString(), Job::UndoEdit);
+    MetaDataSection::ptr_t* slot = other->metaDataSectionForWrite(Strokes::kSection);
+    ASSERT_TRUE(slot && *slot);
+    slot->detach();
+    (*slot)->setValue("Aurora", QVariant(42));
+    EXPECT_FALSE(filter->ParamsToDocument(other.get()));
+    other->TransactionCommit();
+    EXPECT_FALSE(filter->ParamsFromDocument(*other->document()));
+}
+
+TEST_F(AuroraEffectTest, PanelRowsAcceptTheValidatedRangeSoLowRateAndLenSurviveAnEdit)
+{
+    activate();
+    struct Range
+    {
+        const char* row;
+        int minimum, maximum;
+    };
+    const Range ranges[] = {{"vColorMix", 0, 100}, {"vBright", 0, 100}, {"vDeg", 1, 100},   {"vGlow", 0, 100},
+                            {"vRate", 1, 100},     {"vSigmaXGlow", 0, 100}, {"vLen", 1, 100}, {"vSigmaX", 0, 100},
+                            {"vSigmaY", 0, 100},   {"vGeom", 0, 100}};
+    for (const Range& r : ranges) {
+        EXPECT_EQ(filter->row(r.row)->minimum(), r.minimum) << r.row;
+        EXPECT_EQ(filter->row(r.row)->maximum(), r.maximum) << r.row;
+    }
+    EXPECT_TRUE(filter->row("vSigmaYGlow")->isHidden());
+
+    filter->currentParams().Rate = 5;
+    filter->currentParams().Len = 3;
+    filter->ParamsToWidgets();
+    EXPECT_EQ(filter->row("vRate")->value(), 5);
+    EXPECT_EQ(filter->row("vLen")->value(), 3);
+    editRow("vGlow", 60);
+    EXPECT_EQ(filter->currentParams().Glow, 60);
+    EXPECT_EQ(filter->currentParams().Rate, 5) << "not silently raised to 10";
+    EXPECT_EQ(filter->currentParams().Len, 3);
+}
+
+TEST_F(AuroraEffectTest, PanelEditsReachTheValues)
+{
+    activate();
+    filter->OnLoadPreset(0);
+    EXPECT_FALSE(combo.isEditable());
+    seams.clock.advance(1000);
+    ASSERT_FALSE(filter->deferredUpdatePending());
+
+    // Nothing changed: no update, yet the preset counts as edited.
+    filter->OnValueChanged();
+    EXPECT_FALSE(filter->deferredUpdatePending());
+    EXPECT_TRUE(combo.isEditable());
+
+    ColorFraction* editor = filter->fractionEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->colors(), (QList<QColor>{Qt::red, Qt::green, Qt::blue}));
+    editor->setFraction(1, 0.254);
+    editor->setFraction(2, 0.756);
+    emit editor->editingFinished();
+    EXPECT_EQ(filter->currentParams().FractRed, 25);
+    EXPECT_EQ(filter->currentParams().FractGreen, 51);
+    EXPECT_EQ(filter->currentParams().FractBlue, 24);
+    EXPECT_TRUE(filter->deferredUpdatePending());
+
+    QComboBox* blend = filter->blendCombo();
+    ASSERT_TRUE(blend);
+    struct Mode
+    {
+        const char* text;
+        int mode;
+    };
+    for (const Mode& m : {Mode{"Plus", 10}, Mode{"Linear Dodge", 9}, Mode{"Normal", 1}, Mode{"Screen", 3}}) {
+        blend->setCurrentIndex(blend->findText(QLatin1String(m.text)));
+        EXPECT_EQ(filter->currentParams().BlendMode, m.mode) << m.text;
+    }
+    EXPECT_EQ(blend->count(), 13) << "ten modes and three separators";
+
+    filter->inversionBox()->setChecked(true);
+    EXPECT_TRUE(filter->currentParams().ColorInv);
+
+    // Values equal to a preset select its row and leave edit mode.
+    AuroraParams heat = filter->presetList()[11];
+    filter->currentParams().copyValues(heat);
+    filter->ParamsToWidgets();
+    EXPECT_EQ(combo.currentIndex(), 11);
+    EXPECT_FALSE(combo.isEditable());
+    EXPECT_FALSE(remove.isEnabled()) << "a built-in row cannot be deleted";
+}
+
+TEST_F(AuroraEffectTest, ToolsAreTitledForTheAurora)
+{
+    activate();
+    FakePalette palette;
+    filter->BuildToolPalette(&palette);
+    filter->Retranslate();
+    ASSERT_TRUE(filter->directionAction());
+    EXPECT_EQ(filter->directionAction()->text(), QStringLiteral("Aurora direction"));
+    EXPECT_EQ(filter->eraserAction()->text(), QStringLiteral("Aurora eraser"));
+    EXPECT_EQ(filter->row("vLen")->label()->text(), QStringLiteral("Len"));
+}
+
+TEST_F(AuroraEffectTest, AFullRunWritesTheCurtainsIntoTheLayerAndNothingElse)
+{
+    activate();
+    // Without a line nothing starts.
+    filter->StartEvaluation(true, false);
+    ASSERT_EQ(seams.dialogs.warnings.size(), 1u);
+    EXPECT_TRUE(seams.dialogs.warnings[0].second.contains(QStringLiteral("Nothing to do")));
+
+    filter->currentParams().copyValues(filter->presetList()[0]);
+    filter->currentParams().trunks = {{10, 100, 150, 90}};
+    const std::size_t before = finished.size();
+    EXPECT_FALSE(filter->StartEvaluation(true, false));
+    ASSERT_TRUE(waitFor([&] { return finished.size() > before; }));
+    EXPECT_TRUE(finished.back());
+    EXPECT_TRUE(seams.dialogs.errors.empty());
+
+    const DataStorage::Rect box = filter->layerCache().rect;
+    ASSERT_FALSE(box.isEmpty());
+    const Layer::ptr_t* layer = ws->document()->findLayer(1);
+    ASSERT_TRUE(layer);
+    const QImage image = AuroraTest::imageFromPlane((*layer)->plane());
+    AuroraTest::saveArtifact(image, QStringLiteral("aurora_workspace_run.png"));
+    int changedInside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool same = image.pixel(x, y) == qRgba(40, 40, 40, 255);
+            if (!box.containsPoint(x, y))
+                ASSERT_TRUE(same) << x << "," << y;
+            else
+                changedInside += !same;
+        }
+    EXPECT_GT(changedInside, 1000);
+    EXPECT_TRUE(filter->IsSameAsLastRun());
+    ASSERT_TRUE(ws->canUndo());
+}

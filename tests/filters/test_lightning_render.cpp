@@ -1,0 +1,363 @@
+// The lightning's render on whole images: pictures pinned by checksums
+// (reviewed by eye once, saved under build/artifacts), fixed seeds, the
+// composition rules, the glow's colour and reach, and unfinished renders.
+
+#include "FiltersTestSupport.h"
+#include "LightningTestSupport.h"
+
+#include "filters/StrokesFile.h"
+
+#include "datastorage/PixelFormat.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Zelto;
+using namespace Zelto::Document::Filters;
+using namespace Zelto::DataStorage;
+using namespace LightningTest;
+
+namespace {
+
+// A gradient (red across, green down, blue 60), opaque.
+PixelPlane::ptr_t gradient(int w, int h, std::int32_t type)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgba(x * 255 / (w - 1), y * 255 / (h - 1), 60, 255));
+    return fromImage(image, type);
+}
+
+// A small forked bolt, one line drawn upward and one running off the image.
+TrunkList smallTree()
+{
+    return {Trunk{128, 4, 116, 60}, Trunk{116, 60, 136, 120}, Trunk{136, 120, 120, 176}, Trunk{116, 60, 70, 100},
+            Trunk{40, 170, 52, 70},  Trunk{220, 30, 300, 90}};
+}
+
+Lightning::Params defaults(TrunkList lines)
+{
+    Lightning::Params p = Lightning::Params::defaults();
+    p.lines = std::move(lines);
+    return p;
+}
+
+struct Renderer
+{
+    Lightning effect{1};
+
+    PixelPlane render(const PixelPlane& source, const Lightning::Params& params)
+    {
+        effect.lastRunParamsForWrite() = params;
+        PixelPlane result(source.channelMask(), source.commonType(), source.size());
+        effect.Render(source, DataChannel(), result);
+        return result;
+    }
+};
+
+TrunkList lineSet(int n, int width, int height)
+{
+    TrunkList lines;
+    QString type;
+    const QString path = QStringLiteral(":/trunks/Resources/Trunks/%1.xml").arg(n, 2, 10, QLatin1Char('0'));
+    EXPECT_TRUE(StrokesFile::readTrunkList(path, width, height, lines, &type)) << path.toStdString();
+    return lines;
+}
+
+// The bounding box of the pixels where a and b differ (empty when none).
+Rect changedBox(const PixelPlane& a, const PixelPlane& b)
+{
+    const QImage ia = toImage(a), ib = toImage(b);
+    Rect box(ia.width(), ia.height(), 0, 0);
+    for (int y = 0; y < ia.height(); ++y)
+        for (int x = 0; x < ia.width(); ++x)
+            if (ia.pixel(x, y) != ib.pixel(x, y))
+                box = Rect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                           std::max(box.bottom, y + 1));
+    return box;
+}
+
+} // namespace
+
+class LightningRenderTest : public ::testing::Test
+{
+protected:
+    Wiring wiring;
+    Renderer renderer;
+};
+
+// Same picture at every depth, pinned once the pictures were looked at:
+// a white bolt added to the background, its glow painted in plain colour.
+TEST_F(LightningRenderTest, SyntheticImageAtEveryDepthMatchesItsGolden)
+{
+    struct Case
+    {
+        std::int32_t type;
+        const char* artifact;
+        std::uint64_t golden;
+    };
+    const Case cases[] = {
+        {ElemU8, "lightning_render_u8.png", 0x4af83614693f332bull},
+        {ElemU16, "lightning_render_u16.png", 0x9da9d56a969b4f7dull},
+        {ElemF32, "lightning_render_f32.png", 0xaea88aaae3231f16ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.artifact);
+        const PixelPlane::ptr_t source = gradient(256, 192, c.type);
+        Lightning::Params p = defaults(smallTree());
+        p.StrikeType = false;
+        const PixelPlane first = renderer.render(*source, p);
+        const PixelPlane second = renderer.render(*source, p);
+        EXPECT_TRUE(samePixels(first, second)) << "fixed seeds: the same inputs give the same pixels";
+        EXPECT_FALSE(samePixels(first, *source));
+        EXPECT_EQ(renderer.effect.lastRunParams().Size, 60) << "a finished render keeps the record valid";
+        saveArtifact(toImage(first), c.artifact);
+        EXPECT_EQ(planeChecksum(first), c.golden) << std::hex << planeChecksum(first);
+    }
+}
+
+TEST_F(LightningRenderTest, BuiltInSetOnTheSampleImageMatchesItsGolden)
+{
+    const QImage sample(QStringLiteral(ZELTO_SOURCE_DIR "/resources/sample/landscape.png"));
+    ASSERT_FALSE(sample.isNull());
+    const PixelPlane::ptr_t source = fromImage(sample, ElemU8);
+    Lightning::Params p = defaults(lineSet(5, sample.width(), sample.height()));
+    ASSERT_EQ(p.lines.size(), 534u);
+    const PixelPlane result = renderer.render(*source, p);
+    saveArtifact(toImage(result), "lightning_sample_set05.png");
+    EXPECT_EQ(planeChecksum(result), 0x73fbf726697eddb0ull) << std::hex << planeChecksum(result);
+    // On a picture this small the default glow merges into one cloud; a
+    // faint, narrow glow shows the bolts themselves.
+    Lightning::Params faint = p;
+    faint.Halo = 3;
+    faint.Sigma = 2;
+    faint.StrikeType = false;
+    const PixelPlane bolts = renderer.render(*source, faint);
+    saveArtifact(toImage(bolts), "lightning_sample_set05_faint_glow.png");
+    EXPECT_EQ(planeChecksum(bolts), 0x5f58bc830eb14c6dull) << std::hex << planeChecksum(bolts);
+    // Set 05 starts at 0.398 of the width: the left part keeps its pixels.
+    const int h = sample.height(), w = sample.width();
+    EXPECT_GT(changedBox(result, *source).left, w / 5);
+
+    // Loading the set again gives the same lines and so the same picture;
+    // another seed changes it.
+    Lightning::Params again = defaults(lineSet(5, w, h));
+    EXPECT_EQ(again.lines, p.lines);
+    EXPECT_TRUE(samePixels(renderer.render(*source, again), result));
+    again.RandomSeed = 1;
+    EXPECT_FALSE(samePixels(renderer.render(*source, again), result));
+}
+
+// Normal blending replaces the background in proportion to the mask, the
+// additive rule adds the colour over it (saturating in 8 bits); both weigh
+// by the background's alpha, and the alpha becomes the union with the mask.
+TEST_F(LightningRenderTest, CompositionRules)
+{
+    DataChannel mask(4, 1, ElemU8);
+    const std::uint8_t m[4] = {0, 64, 128, 255};
+    setData(mask, mask.rect(), m, 4);
+    const QColor colour(200, 40, 255);
+    // Relative values: background x1 with alpha a1, colour x2, mask mm.
+    auto normal = [](double x1, double a1, double x2, double mm) {
+        return (x1 * a1 * (1 - mm) + x2 * mm) / (a1 + mm - a1 * mm);
+    };
+    auto plus = [](double x1, double a1, double x2, double mm) {
+        const double r = (x1 * a1 * (1 - mm) + (x1 + x2) * a1 * mm + x2 * mm * (1 - a1)) / (a1 + mm - a1 * mm);
+        return std::min(r, 1.0);
+    };
+    for (bool isNormal : {true, false}) {
+        for (int alpha : {255, 128}) {
+            SCOPED_TRACE(std::string(isNormal ? "normal" : "plus") + " over alpha " + std::to_string(alpha));
+            const PixelPlane::ptr_t source = FiltersTest::makePlane(4, 1, 100, std::uint8_t(alpha));
+            PixelPlane result(*source);
+            ASSERT_TRUE(Lightning::composeColour(Rect(0, 0, 4, 1), *source, result, mask, colour, isNormal, nullptr));
+            for (int x = 0; x < 4; ++x) {
+                const double a1 = alpha / 255.0, mm = m[x] / 255.0;
+                const double r = isNormal ? normal(100 / 255.0, a1, 200 / 255.0, mm) : plus(100 / 255.0, a1, 200 / 255.0, mm);
+                EXPECT_NEAR(FiltersTest::pixelAt(result, 2, x, 0), 255 * r, 1) << x;
+                EXPECT_NEAR(FiltersTest::pixelAt(result, ChannelAlpha, x, 0), 255 * (a1 + mm - a1 * mm), 1) << x;
+            }
+        }
+    }
+    // Outside the rectangle nothing changes.
+    const PixelPlane::ptr_t source = FiltersTest::makePlane(4, 1, 100, 255);
+    PixelPlane result(*source);
+    ASSERT_TRUE(Lightning::composeColour(Rect(0, 0, 2, 1), *source, result, mask, colour, true, nullptr));
+    EXPECT_EQ(FiltersTest::pixelAt(result, 2, 3, 0), 100);
+}
+
+// On a grey picture only the alpha takes the mask; no colour is painted.
+TEST_F(LightningRenderTest, GreyImageChangesOnlyItsAlpha)
+{
+    PixelPlane grey(0x2002u, ElemU8, QSize(64, 48));
+    const std::uint8_t g = 90, a = 0;
+    grey.channelRW(1)->fillRect(grey.rect(), &g);
+    grey.channelRW(ChannelAlpha)->fillRect(grey.rect(), &a);
+    Lightning::Params p = defaults({Trunk{30, 2, 34, 40}});
+    p.Halo = 0;
+    const PixelPlane result = renderer.render(grey, p);
+    std::uint8_t v = 0;
+    EXPECT_TRUE(result.channel(1)->isUniformRect(grey.rect(), &v) && v == g);
+    EXPECT_FALSE(result.channel(ChannelAlpha)->isUniformRect(grey.rect(), &v)) << "the bolt shows in the alpha";
+    EXPECT_EQ(FiltersTest::pixelAt(result, ChannelAlpha, 0, 47), 0);
+}
+
+TEST_F(LightningRenderTest, GlowTakesTheBoltColourWithoutItsOwnAndReachesTheBlurMargin)
+{
+    const PixelPlane::ptr_t source = gradient(200, 160, ElemU8);
+    Lightning::Params p = defaults({Trunk{100, 20, 104, 100}});
+    p.Color = QColor(255, 220, 120);
+    p.GlowColor = QColor::fromRgba(0u);
+    const PixelPlane unset = renderer.render(*source, p);
+    p.GlowColor = p.Color;
+    EXPECT_TRUE(samePixels(renderer.render(*source, p), unset));
+    p.GlowColor = QColor(0, 0, 255);
+    EXPECT_FALSE(samePixels(renderer.render(*source, p), unset));
+
+    // The glow spreads the change beyond the bolt's own pixels, never past
+    // the blur margin 3 x (Sigma + 1) around the stamps (which reach a few
+    // pixels beyond what they visibly change).
+    p.Halo = 0;
+    const Rect bare = changedBox(renderer.render(*source, p), *source);
+    p.Halo = 40;
+    p.Sigma = 5;
+    const PixelPlane glowing = renderer.render(*source, p);
+    const Rect glow = changedBox(glowing, *source);
+    EXPECT_LT(glow.left, bare.left);
+    EXPECT_GT(glow.bottom, bare.bottom);
+    const int reach = 3 * (5 + 1) + 4;
+    EXPECT_GE(glow.left, bare.left - reach);
+    EXPECT_GE(glow.top, bare.top - reach);
+    EXPECT_LE(glow.right, bare.right + reach);
+    EXPECT_LE(glow.bottom, bare.bottom + reach);
+    saveArtifact(toImage(glowing), "lightning_glow_blue.png");
+}
+
+TEST_F(LightningRenderTest, NothingToDrawLeavesTheSource)
+{
+    const PixelPlane::ptr_t source = gradient(64, 48, ElemU8);
+    struct Case
+    {
+        const char* what;
+        TrunkList lines;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"no lines", {}, true},
+        {"every line outside", {Trunk{-50, -40, -10, -5}, Trunk{-30, 10, -5, 60}}, false},
+        // Ends on both sides span the image, but neither line meets it.
+        {"lines on either side", {Trunk{-50, -40, -10, -5}, Trunk{70, 10, 90, 30}}, true},
+        {"equal ends only", {Trunk{10, 10, 10, 10}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PixelPlane result = renderer.render(*source, defaults(c.lines));
+        EXPECT_TRUE(samePixels(result, *source));
+        EXPECT_EQ(renderer.effect.lastRunParams().Size == -1, !c.finished);
+    }
+}
+
+TEST_F(LightningRenderTest, OutOfRangeValuesAreClampedBeforeDrawing)
+{
+    const PixelPlane::ptr_t source = gradient(96, 96, ElemU8);
+    Lightning::Params wild = defaults({Trunk{48, 5, 50, 80}});
+    wild.Size = 500;
+    wild.Sigma = -4;
+    wild.RandomSeed = 123456;
+    Lightning::Params tame = wild;
+    tame.validate();
+    const PixelPlane a = renderer.render(*source, wild);
+    EXPECT_EQ(renderer.effect.lastRunParams(), tame);
+    EXPECT_TRUE(samePixels(a, renderer.render(*source, tame)));
+}
+
+// The ten built-in sets drawn as lines (downward segments dark, upward ones
+// red) on one sheet for a person to compare with their table rows, and each
+// set's bolts on a picture.
+TEST_F(LightningRenderTest, BuiltInSetsDrawnForReview)
+{
+    int w = 300, h = 200;
+    QImage sheet(5 * w, 2 * h, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (int n = 1; n <= 10; ++n) {
+        const QPoint origin(((n - 1) % 5) * w, ((n - 1) / 5) * h);
+        painter.setPen(QColor(200, 200, 200));
+        painter.drawRect(QRect(origin, QSize(w - 1, h - 1)));
+        painter.drawText(origin + QPoint(4, h - 6), QString::number(n));
+        const TrunkList lines = lineSet(n, w, h);
+        for (const Trunk& t : lines) {
+            painter.setPen(t.y2 < t.y1 ? QColor(200, 0, 0) : QColor(20, 20, 60));
+            painter.drawLine(origin + QPoint(t.x1, t.y1), origin + QPoint(t.x2, t.y2));
+        }
+    }
+    painter.end();
+    saveArtifact(sheet, "lightning_line_sets.png");
+
+    w = 600;
+    h = 400;
+    const PixelPlane::ptr_t source = gradient(w, h, ElemU8);
+    std::vector<std::uint64_t> sums;
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const PixelPlane result = renderer.render(*source, defaults(lineSet(n, w, h)));
+        EXPECT_FALSE(samePixels(result, *source));
+        const std::uint64_t sum = planeChecksum(result);
+        EXPECT_EQ(std::count(sums.begin(), sums.end(), sum), 0) << "each set draws its own picture";
+        sums.push_back(sum);
+    }
+}
+
+// The buffers stay with the effect and only what a render wrote is cleared
+// for the next one: whatever ran before (a wide glow, a cancelled render, a
+// different size), a render equals the same render on a fresh effect.
+TEST_F(LightningRenderTest, ReusedBuffersStartEveryRenderClean)
+{
+    const PixelPlane::ptr_t small = gradient(120, 90, ElemU8), large = gradient(200, 150, ElemU8);
+    Lightning::Params wide = defaults({Trunk{20, 5, 100, 80}, Trunk{110, 10, 60, 85}});
+    wide.Sigma = 40;
+    wide.Halo = 40;
+    const Lightning::Params narrow = defaults({Trunk{60, 10, 64, 70}});
+    const PixelPlane expected = Renderer().render(*small, narrow);
+
+    struct Before
+    {
+        const char* what;
+        const PixelPlane* source;
+        bool cancel;
+    };
+    const Before cases[] = {{"a wide glow", small.get(), false},
+                            {"a cancelled render", small.get(), true},
+                            {"another size", large.get(), false}};
+    for (const Before& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renderer reused;
+        reused.effect.progress.setCanceled(c.cancel);
+        reused.render(*c.source, wide);
+        reused.effect.progress.setCanceled(false);
+        EXPECT_TRUE(samePixels(reused.render(*small, narrow), expected));
+    }
+}
+
+// A render cancelled while drawing composes nothing and marks its record, so
+// that the next request compares unequal and renders again.
+TEST_F(LightningRenderTest, CancelledRenderIsUnfinished)
+{
+    const PixelPlane::ptr_t source = gradient(96, 72, ElemU8);
+    const Lightning::Params p = defaults({Trunk{10, 5, 40, 60}, Trunk{50, 5, 80, 60}});
+    renderer.effect.currentParams() = p;
+    renderer.effect.progress.setCanceled(true);
+    const PixelPlane result = renderer.render(*source, p);
+    renderer.effect.progress.setCanceled(false);
+    EXPECT_TRUE(samePixels(result, *source));
+    EXPECT_EQ(renderer.effect.lastRunParams().Size, -1);
+    EXPECT_FALSE(renderer.effect.IsSameAsLastRun());
+    renderer.render(*source, p);
+    EXPECT_TRUE(renderer.effect.IsSameAsLastRun());
+}

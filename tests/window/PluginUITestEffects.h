@@ -1,0 +1,43 @@
+#pragma once
+
+// Stand-in effects under the names of the effect table, so that the window
+// recognises them by class name; each is the small test effect of the
+// filter tests.
+
+#include "filters/FilterFakes.h"
+#include "window/EffectTable.h"
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+class Rain : public Glow7
+{
+    Q_OBJECT
+public:
+    explicit Rain(std::uint32_t layerId) : Glow7(layerId) {}
+};
+
+// Offers its preset parameters, as the effects do for preset files.
+class Water : public Glow7
+{
+    Q_OBJECT
+public:
+    explicit Water(std::uint32_t layerId) : Glow7(layerId) {}
+    static const Window::ParamTable* presetParamTable()
+    {
+        static const Window::ParamTable table = {{"Strength", Window::keyFromText("wStr"), Window::ParamInt}};
+        return &table;
+    }
+};
+
+class Ice7 : public Glow7
+{
+    Q_OBJECT
+public:
+    explicit Ice7(std::uint32_t layerId) : Glow7(layerId) {}
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
