@@ -125,9 +125,25 @@ bool PluginUI::loadFromHost()
     return m_loaded;
 }
 
+namespace {
+// The host image as it was read, in the host's format without forced alpha.
+bool putHostImage(const PixelPlane& image)
+{
+    const uint32_t mask = HostBridge::hostPixelFormat(false).channelMask();
+    if (mask == 0)
+        return false;
+    for (auto id = firstChannelId(mask); id; ++id) {
+        const DataChannel* channel = image.channel(*id);
+        if (!channel || !HostBridge::putChannel(*channel, int(*id), HostBridge::wholeSize()))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 bool PluginUI::writeBack()
 {
-    const bool ok = m_loaded && putPlaneToHost(m_image, HostBridge::wholeSize());
+    const bool ok = m_loaded && putHostImage(m_image);
     if (!ok)
         alert("Error saving image data back to host application");
     *result = ok ? 0 : Glue::ResultUserCancelled;
@@ -296,12 +312,20 @@ void PluginUI::saveChanges()
             return;
     }
     trace("PUI.K1");
-    // A layer other than exactly one selected raster layer has no pixels to
-    // send: the host keeps its image.
-    const PixelPlane::ptr_t* layer = layerId ? workSpace->rasterPlane(std::uint32_t(layerId)) : nullptr;
-    PixelPlane output;
-    const bool written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output) &&
-                         putPlaneToHost(output, HostBridge::wholeSize());
+    bool written = false;
+    if (!workSpace->isModified() && m_loaded) {
+        // Nothing was changed: the host's own pixels go back, since a trip
+        // through the RGB document would alter grey, CMYK and Lab images
+        // nobody edited.
+        written = putHostImage(m_image);
+    } else {
+        // A layer other than exactly one selected raster layer has no
+        // pixels to send: the host keeps its image.
+        const PixelPlane::ptr_t* layer = layerId ? workSpace->rasterPlane(std::uint32_t(layerId)) : nullptr;
+        PixelPlane output;
+        written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output) &&
+                  putPlaneToHost(output, HostBridge::wholeSize());
+    }
     if (!written) {
         trace("PUI.K2");
         alert("Error saving image data back to host application");

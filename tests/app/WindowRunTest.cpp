@@ -139,9 +139,21 @@ protected:
     {
         GuiTest::app();
         App::registerSeams();
+        // The effect's own boxes (a brush chosen before any result) are
+        // recorded, not shown.
+        Document::Filters::FilterDialogs::set(&effectDialogs());
         Window::registerEffectClass<Glow7>(0);
     }
-    static void TearDownTestSuite() { Window::setEffectFactory(0, nullptr); }
+    static void TearDownTestSuite()
+    {
+        Window::setEffectFactory(0, nullptr);
+        Document::Filters::FilterDialogs::set(nullptr);
+    }
+    static Document::Filters::FakeDialogs& effectDialogs()
+    {
+        static Document::Filters::FakeDialogs dialogs;
+        return dialogs;
+    }
     void SetUp() override
     {
         g_alerts.clear();
