@@ -33,19 +33,25 @@ EffectWait::~EffectWait()
 
 void EffectWait::turn()
 {
-    QEventLoop loop;
-    QTimer::singleShot(kTurnMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Not a nested event loop: one that a quit request ends at once would
+    // leave this wait spinning without delivering the work thread's result.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(kTurnMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool EffectWait::evaluating(const ToolFilter& effect)
 {
-    return effect.isBusy() || ((effect.jobFlags() & Job::FlagRequested) && effect.isActive());
+    // By the job's flags, not the work thread's: the thread stays busy a
+    // moment after the result was taken over.
+    return (effect.jobFlags() & (Job::FlagRequested | Job::FlagTransactionPending)) && effect.isActive();
 }
 
 bool EffectWait::jobInProgress(const ToolFilter& effect)
 {
-    return effect.isBusy() ||
+    // A parameter change waiting for its deferred update starts a job soon.
+    return effect.isBusy() || effect.deferredUpdatePending() ||
            ((effect.jobFlags() & (Job::FlagRequested | Job::FlagTransactionPending)) && effect.isActive());
 }
 

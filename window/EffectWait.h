@@ -34,10 +34,11 @@ public:
     // About 50 ms of the event loop.
     void turn();
 
-    // An evaluation runs or is queued for the work thread.
+    // An evaluation was requested and its result not yet taken over.
     static bool evaluating(const Document::Filters::ToolFilter& effect);
-    // A job was handed over and its result not yet taken over. A job the
-    // stopped work thread will never take does not count.
+    // A job was handed over (or a parameter change is about to hand one
+    // over) and its result not yet taken over. A job the stopped work
+    // thread will never take does not count.
     static bool jobInProgress(const Document::Filters::ToolFilter& effect);
     // Asks the work thread to stop (the cancel flag, set atomically) and
     // stops the effect's job; false when the flag was already set.

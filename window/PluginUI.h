@@ -217,6 +217,8 @@ private:
     bool applying = false;
     // Set by the user to stop waiting for a busy effect.
     bool waitCancelled = false;
+    // The run and closing tests reach the layer id and the run state.
+    friend struct PluginUIRunTestAccess;
     // The least window's state.
     DataStorage::PixelPlane m_image;
     DataStorage::DataChannel m_selection;

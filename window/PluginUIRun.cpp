@@ -40,6 +40,9 @@ namespace {
 
 void trace(const char* text) { qWarning("%s\n", text); }
 
+// How often apply asks the effect for a current result before giving up.
+constexpr int kApplyRounds = 3;
+
 void alert(const char* text)
 {
     Platform::showAlert(ProductInfo::name(), QCoreApplication::translate("PluginUI", text).toStdString());
@@ -122,9 +125,25 @@ bool PluginUI::loadFromHost()
     return m_loaded;
 }
 
+namespace {
+// The host image as it was read, in the host's format without forced alpha.
+bool putHostImage(const PixelPlane& image)
+{
+    const uint32_t mask = HostBridge::hostPixelFormat(false).channelMask();
+    if (mask == 0)
+        return false;
+    for (auto id = firstChannelId(mask); id; ++id) {
+        const DataChannel* channel = image.channel(*id);
+        if (!channel || !HostBridge::putChannel(*channel, int(*id), HostBridge::wholeSize()))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 bool PluginUI::writeBack()
 {
-    const bool ok = m_loaded && putPlaneToHost(m_image, HostBridge::wholeSize());
+    const bool ok = m_loaded && putHostImage(m_image);
     if (!ok)
         alert("Error saving image data back to host application");
     *result = ok ? 0 : Glue::ResultUserCancelled;
@@ -276,15 +295,37 @@ bool PluginUI::waitForEffectIdle()
 void PluginUI::saveChanges()
 {
     trace("PUI.K0");
-    if (effect && !effect->StartEvaluation(false, false) && !waitForEffectIdle())
-        return; // the run did not commit: nothing is written, the window stays
+    if (effect) {
+        // A request that meets an open transaction or a parameter change on
+        // its way starts nothing: it is asked again once the effect is idle.
+        bool current = effect->StartEvaluation(false, false);
+        for (int round = 0; !current && round < kApplyRounds; ++round) {
+            runState = 2; // until the run's end reports
+            waitForEffectIdle();
+            if (runState == 0 || waitCancelled)
+                return; // the run did not commit: nothing is written, the window stays
+            current = !effect || effect->StartEvaluation(false, false);
+        }
+        if (runState == 2)
+            runState = 0;
+        if (!current)
+            return;
+    }
     trace("PUI.K1");
-    // A layer other than exactly one selected raster layer has no pixels to
-    // send: the host keeps its image.
-    const PixelPlane::ptr_t* layer = layerId ? workSpace->rasterPlane(std::uint32_t(layerId)) : nullptr;
-    PixelPlane output;
-    const bool written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output) &&
-                         putPlaneToHost(output, HostBridge::wholeSize());
+    bool written = false;
+    if (!workSpace->isModified() && m_loaded) {
+        // Nothing was changed: the host's own pixels go back, since a trip
+        // through the RGB document would alter grey, CMYK and Lab images
+        // nobody edited.
+        written = putHostImage(m_image);
+    } else {
+        // A layer other than exactly one selected raster layer has no
+        // pixels to send: the host keeps its image.
+        const PixelPlane::ptr_t* layer = layerId ? workSpace->rasterPlane(std::uint32_t(layerId)) : nullptr;
+        PixelPlane output;
+        written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output) &&
+                  putPlaneToHost(output, HostBridge::wholeSize());
+    }
     if (!written) {
         trace("PUI.K2");
         alert("Error saving image data back to host application");

@@ -5,11 +5,6 @@
 // written, and what the driver saw.
 
 #include "RPC/RpcProtocol.h"
-#include "cmm/EngineHooks.h"
-#include "cmm/PlaneConversion.h"
-#include "cmm/ProfileManager.h"
-#include "datastorage/ColorExchangeEngine.h"
-#include "datastorage/PixelPlane.h"
 #include "tools/HostEmulator.h"
 
 #include <QDir>
@@ -61,39 +56,6 @@ HostDocument patterned(int16_t mode, int32_t width, int32_t height)
         }
     }
     return doc;
-}
-
-// The colours of an 8-bit CMYK host document (inverted samples, as the host
-// keeps them) in sRGB, through the colour engine, red then green then blue.
-std::vector<uint8_t> cmykAsSrgb(const HostDocument& d)
-{
-    using namespace Zelto::DataStorage;
-    Zelto::CMM::registerColorEngineHooks();
-    const QSize size(d.width, d.height);
-    PixelPlane cmyk(PixelFormat(kCMYKMask, ElemU8), size, defaultProfileOfModel(3));
-    for (uint32_t id = ChannelCyan; id <= ChannelBlack; ++id) {
-        std::vector<uint8_t> plane(size_t(d.width) * size_t(d.height));
-        for (size_t i = 0; i < plane.size(); ++i)
-            plane[i] = uint8_t(255 - d.data[i * 4 + (id - ChannelCyan)]);
-        setData(*cmyk.channelRW(id), cmyk.rect(), plane.data(), uint32_t(d.width));
-    }
-    PixelPlane rgb(PixelFormat(kRGBMask, ElemU8), size, defaultProfileOfModel(2));
-    convertPlane(rgb, cmyk, cmyk.rect(), QPoint(0, 0));
-    std::vector<uint8_t> out;
-    for (uint32_t id = ChannelRed; id <= ChannelBlue; ++id) {
-        std::vector<uint8_t> plane(size_t(d.width) * size_t(d.height));
-        getData(*rgb.channel(id), rgb.rect(), plane.data(), uint32_t(d.width));
-        out.insert(out.end(), plane.begin(), plane.end());
-    }
-    return out;
-}
-
-double meanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-{
-    double sum = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        sum += std::abs(int(a[i]) - int(b[i]));
-    return a.empty() ? 0.0 : sum / double(a.size());
 }
 
 std::vector<uint16_t> samples16(const HostDocument& d)
@@ -201,27 +163,18 @@ TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
         EXPECT_TRUE(run.report.value("dialogs").toArray().isEmpty()) << "nothing changed: no question";
         ASSERT_EQ(run.output.data.size(), doc.data.size());
         EXPECT_GT(run.outputWrites, 0);
-        if (c.mode == 3) {
-            EXPECT_TRUE(run.output.data == doc.data) << "8-bit RGB comes back bit for bit";
-        } else if (c.mode == 11) {
-            // Host 16-bit samples (0..32768) go through the document's
+        if (c.depthBits == 16) {
+            // Host 16-bit samples (0..32768) go through the window's
             // 0..65535 and back: at most one host step apart.
             const std::vector<uint16_t> in = samples16(doc), out = samples16(run.output);
             int worst = 0;
             for (size_t i = 0; i < in.size(); ++i)
                 worst = std::max(worst, std::abs(int(in[i]) - int(out[i])));
             EXPECT_LE(worst, 1);
-        } else if (c.mode == 1) {
-            // Grey passes through the 8-bit sRGB document, where the darkest
-            // greys share codes.
-            int worst = 0;
-            for (size_t i = 0; i < doc.data.size(); ++i)
-                worst = std::max(worst, std::abs(int(doc.data[i]) - int(run.output.data[i])));
-            EXPECT_LE(worst, 4) << "grey through the RGB document and back";
         } else {
-            // CMYK comes back separated anew: other inks, the same colours.
-            EXPECT_LT(meanDifference(cmykAsSrgb(doc), cmykAsSrgb(run.output)), 8.0);
-            EXPECT_GT(meanDifference(cmykAsSrgb(doc), std::vector<uint8_t>(size_t(3 * 150 * 70), 0)), 20.0);
+            // Nothing was edited: the host's own pixels, bit for bit, also
+            // for grey and CMYK (no trip through the RGB document).
+            EXPECT_TRUE(run.output.data == doc.data);
         }
     }
 }
