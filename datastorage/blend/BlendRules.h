@@ -25,6 +25,11 @@ inline float select(bool m, float x, float y) { return m ? x : y; }
 // the scalar path. Rules use them to skip work no lane needs.
 inline bool allLanes(bool m) { return m; }
 inline bool anyLane(bool m) { return m; }
+// Whether to return early for a group whose lanes all hold: where a select
+// costs several operations. The 16-lane form (BlendWideLanes.h) says no:
+// its selects are one instruction each, and the branch would split the
+// two steps it interleaves into chains that run one after the other.
+template <class M> inline bool worthSkipping(M m) { return allLanes(m); }
 inline float squareRoot(float x) { return std::sqrt(x); }
 // a < b ? a : b: a NaN in either takes b.
 inline float lesserOf(float a, float b) { return a < b ? a : b; }
@@ -336,19 +341,18 @@ struct internalFuncScreen
 // cs < as first and take a NaN quotient as m = NaN; the kernels test
 // cb == 0 first and take a NaN quotient as m = 1 (the two orders differ
 // only where a1 b underflows). The quotient divides by 1 - s only where
-// cs < as (a group with a black backdrop in every lane forms none; the
-// other lanes of a group divide by 1), so no lane divides by zero even for
-// a white source. The kernels form the quotient in every group that is not
-// all black, without testing for a dodging lane first: the test cost more
-// than the division it saved on ordinary images.
+// cs < as (the other lanes divide by 1; an SSE group with a black backdrop
+// in every lane forms none), so no lane divides by zero even for a white
+// source. The kernels divide without testing for a dodging lane first: the
+// test cost more than the division it saved on ordinary images.
 struct internalFuncColorDodge
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::allLanes;
         using Blend::lesserOf;
         using Blend::orZero;
         using Blend::select;
+        using Blend::worthSkipping;
         const F one(1.0f), zero(0.0f);
         const F cb = a1 * b, cs = as * s, w = a1 * as;
         const F uncovered = (one - a1) * cs;
@@ -357,7 +361,7 @@ struct internalFuncColorDodge
         if constexpr (Blend::kOnLanes<F>)
         {
             const auto blackBackdrop = cb == zero;
-            if (allLanes(blackBackdrop))
+            if (worthSkipping(blackBackdrop))
                 return uncovered;
             const F q = b / (one - orZero(dodging, s));
             const F f = select(dodging, lesserOf(q, one), one);
