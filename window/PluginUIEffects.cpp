@@ -63,13 +63,9 @@ void PluginUI::fillEffectList()
     int row = list->findData(stored);
     if (row < 0)
         row = 0;
-    // Without the stored effect the first one the build has opens.
-    if (!effectFactory(list->itemData(row).toInt()))
-        for (int r = 0; r < list->count(); ++r)
-            if (list->itemData(r).isValid() && effectFactory(list->itemData(r).toInt())) {
-                row = r;
-                break;
-            }
+    // An effect this build lacks opens no effect: the list shows it greyed
+    // and Apply writes the image back as it came, rather than starting
+    // another effect that may refuse to run without its strokes.
     list->setCurrentIndex(row);
 }
 

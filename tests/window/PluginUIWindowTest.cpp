@@ -321,15 +321,16 @@ TEST_F(EffectWindowTest, TheStoredEffectIsAnIdNotARow)
     struct Case {
         QVariant stored;
         int id;
+        int opened; // the effect object made, -1 for none
     };
-    for (const Case& c : {Case{7, 7}, Case{12, 0}, Case{-1, 0}, Case{2, 2}, Case{QVariant(), 0},
-                          // An effect this build lacks: the first one it has.
-                          Case{4, 0}}) {
+    for (const Case& c : {Case{7, 7, 7}, Case{12, 0, 0}, Case{-1, 0, 0}, Case{2, 2, 2}, Case{QVariant(), 0, 0},
+                          // An effect this build lacks: shown, but no effect opens.
+                          Case{4, 4, -1}}) {
         WindowTest::clearSettings();
         if (c.stored.isValid())
             set("Effect", c.stored);
         open();
-        EXPECT_EQ(effectId(), c.id) << c.stored.toString().toStdString();
+        EXPECT_EQ(effectId(), c.opened) << c.stored.toString().toStdString();
         EXPECT_EQ(form().comboEffect->currentIndex(), row(c.id));
         EXPECT_EQ(window->currentEffectId(), c.id);
         window.reset();
