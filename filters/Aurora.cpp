@@ -1,6 +1,7 @@
 #include "filters/Aurora.h"
 
 #include "filters/ColorFraction.h"
+#include "filters/EffectParamsRecord.h"
 #include "filters/FilterSeams.h"
 
 #include "document/DocumentData.h"
@@ -554,31 +555,13 @@ void Aurora::SaveParams(const QString& settingsGroup)
 
 bool Aurora::ParamsToDocument(WorkSpace* workSpace)
 {
-    MetaDataSection::ptr_t* slot = workSpace ? workSpace->metaDataSectionForWrite(Strokes::kSection) : nullptr;
-    if (!slot || !*slot)
-        return false;
-    slot->detach();
-    RefPtr<ParamsDataHolder> holder = (*slot)->holderForWrite<ParamsDataHolder>(kShortName);
-    if (!holder)
-        return false;
-    holder->params = m_current;
-    return true;
+    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
 }
 
 bool Aurora::ParamsFromDocument(const DocumentData& document)
 {
-    const MetaDataSection::ptr_t& section = document.metaDataSection(Strokes::kSection);
-    const ParamsDataHolder* holder = nullptr;
     VariantDataHolder::ptr_t held;
-    if (section) {
-        for (const MetaDataSection::Entry& e : section->entries()) {
-            if (QString::fromUtf8(e.key).compare(QLatin1String(kShortName), Qt::CaseInsensitive) != 0)
-                continue;
-            held = VariantDataHolder::fromVariant(e.value);
-            holder = dynamic_cast<const ParamsDataHolder*>(held.get());
-            break;
-        }
-    }
+    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
     if (!holder) {
         m_current.trunks.clear();
         ParamsToWidgets();

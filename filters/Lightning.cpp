@@ -3,6 +3,7 @@
 
 #include "filters/Lightning.h"
 
+#include "filters/EffectParamsRecord.h"
 #include "filters/FilterSeams.h"
 #include "filters/FiltersLog.h"
 
@@ -218,34 +219,14 @@ void Lightning::SaveParams(const QString& group)
 
 bool Lightning::ParamsToDocument(WorkSpace* workSpace)
 {
-    if (!workSpace)
-        return false;
-    MetaDataSection::ptr_t* slot = workSpace->metaDataSectionForWrite(Strokes::kSection);
-    if (!slot || !*slot)
-        return false;
-    slot->detach();
-    RefPtr<ParamsDataHolder> holder = (*slot)->holderForWrite<ParamsDataHolder>(kShortName);
-    if (!holder)
-        return false;
-    holder->params = m_current;
-    return true;
+    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
 }
 
 bool Lightning::ParamsFromDocument(const DocumentData& document)
 {
     const TrunkList before = m_current.lines;
-    const MetaDataSection::ptr_t& section = document.metaDataSection(Strokes::kSection);
-    const ParamsDataHolder* holder = nullptr;
     VariantDataHolder::ptr_t held;
-    if (section) {
-        for (const MetaDataSection::Entry& e : section->entries()) {
-            if (QString::fromLatin1(e.key).compare(QLatin1String(kShortName), Qt::CaseInsensitive) == 0) {
-                held = VariantDataHolder::fromVariant(e.value);
-                break;
-            }
-        }
-        holder = dynamic_cast<const ParamsDataHolder*>(held.get());
-    }
+    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
     if (holder) {
         m_current = holder->params;
         m_current.validate();

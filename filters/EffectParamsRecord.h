@@ -1,0 +1,55 @@
+#pragma once
+
+// An effect's parameter record in the document: a holder of the effect's
+// own type under its short name in the filters' meta-data section, so that
+// the undo history carries the parameters with each step.
+
+#include "filters/ToolFilter.h"
+
+#include "document/DocumentData.h"
+#include "document/MetaData.h"
+#include "document/WorkSpace.h"
+
+#include <QLatin1String>
+#include <QString>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+// Writes `params` into the workspace's current document; false when it has
+// no section to write to.
+template <class Holder, class Params>
+bool storeParamsRecord(WorkSpace* workSpace, const char* key, const Params& params)
+{
+    MetaDataSection::ptr_t* slot = workSpace ? workSpace->metaDataSectionForWrite(Strokes::kSection) : nullptr;
+    if (!slot || !*slot)
+        return false;
+    slot->detach();
+    RefPtr<Holder> holder = (*slot)->template holderForWrite<Holder>(key);
+    if (!holder)
+        return false;
+    holder->params = params;
+    return true;
+}
+
+// The record stored under `key` (compared without case), or null; `held`
+// keeps it alive for the caller.
+template <class Holder>
+const Holder* findParamsRecord(const DocumentData& document, const char* key, VariantDataHolder::ptr_t& held)
+{
+    const MetaDataSection::ptr_t& section = document.metaDataSection(Strokes::kSection);
+    if (!section)
+        return nullptr;
+    for (const MetaDataSection::Entry& e : section->entries()) {
+        if (QString::fromUtf8(e.key).compare(QLatin1String(key), Qt::CaseInsensitive) != 0)
+            continue;
+        held = VariantDataHolder::fromVariant(e.value);
+        return dynamic_cast<const Holder*>(held.get());
+    }
+    return nullptr;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
