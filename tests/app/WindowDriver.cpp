@@ -214,14 +214,14 @@ bool chooseFromList(QComboBox* list, const QVariant& data)
 }
 
 // Drags the left button over the image view from one image point to
-// another: one direction line of the current tool.
-void dragOnView(Context& c, const QPointF& from, const QPointF& to)
+// another: one direction line of the current tool. False without a view.
+bool dragOnView(Context& c, const QPointF& from, const QPointF& to)
 {
     auto* view = c.window ? c.window->findChild<Zelto::DataView::ImageWindow*>(QStringLiteral("mainView")) : nullptr;
     QWidget* gpu = view ? static_cast<QWidget*>(view->GetGPUWidget()) : nullptr;
     Zelto::GPU::FastViewport* viewport = view ? view->GetMasterViewport() : nullptr;
     if (!gpu || !viewport)
-        return;
+        return false;
     const auto corner = viewport->ViewportRect();
     const auto onWidget = [&](const QPointF& image) {
         const auto v = view->ImageToViewport({image.x(), image.y()});
@@ -240,6 +240,7 @@ void dragOnView(Context& c, const QPointF& from, const QPointF& to)
     }
     QTest::mouseRelease(gpu, Qt::LeftButton, Qt::NoModifier, b);
     QTest::qWait(100);
+    return true;
 }
 
 // Presses Run and waits until the run has ended (the button pops back up).
@@ -273,9 +274,9 @@ void chooseAndDraw(Context& c)
             note("lineSetChosen", chooseFromList(list, value));
         } else if (key == QLatin1String("line")) {
             const QStringList n = value.split(QLatin1Char(','));
-            if (n.size() == 4)
-                dragOnView(c, QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble()));
-            append("linesDrawn", value);
+            if (n.size() == 4 &&
+                dragOnView(c, QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble())))
+                append("linesDrawn", value);
         }
     }
 }
