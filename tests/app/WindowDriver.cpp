@@ -2,17 +2,21 @@
 
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
+#include "gpu/GPUWidget.h"
 #include "gui/Rollup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -20,6 +24,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -192,11 +197,103 @@ void grabWindow(Context& c, const QString& path)
 
 using Script = std::function<void(Context&)>;
 
+// Picks the row whose data is `data` with the keyboard, as a person does
+// on a focused list (the arrow keys pass over rows that cannot be chosen);
+// notes whether the list shows it afterwards.
+bool chooseFromList(QComboBox* list, const QVariant& data)
+{
+    const int row = list ? list->findData(data) : -1;
+    if (row < 0)
+        return false;
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < list->count() && list->currentIndex() != row; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::qWait(300); // the choice takes effect
+    return list->currentIndex() == row;
+}
+
+// Drags the left button over the image view from one image point to
+// another: one direction line of the current tool. False without a view.
+bool dragOnView(Context& c, const QPointF& from, const QPointF& to)
+{
+    auto* view = c.window ? c.window->findChild<Zelto::DataView::ImageWindow*>(QStringLiteral("mainView")) : nullptr;
+    QWidget* gpu = view ? static_cast<QWidget*>(view->GetGPUWidget()) : nullptr;
+    Zelto::GPU::FastViewport* viewport = view ? view->GetMasterViewport() : nullptr;
+    if (!gpu || !viewport)
+        return false;
+    const auto corner = viewport->ViewportRect();
+    const auto onWidget = [&](const QPointF& image) {
+        const auto v = view->ImageToViewport({image.x(), image.y()});
+        return QPoint(int(std::lround(v.x)) + corner.left, int(std::lround(v.y)) + corner.top);
+    };
+    const QPoint a = onWidget(from), b = onWidget(to);
+    QTest::mouseMove(gpu, a);
+    QTest::mousePress(gpu, Qt::LeftButton, Qt::NoModifier, a);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        const QPoint p = a + (b - a) * i / kSteps;
+        // QTest's own move does not carry the held button on every platform.
+        QMouseEvent move(QEvent::MouseMove, p, gpu->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(gpu, &move);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(gpu, Qt::LeftButton, Qt::NoModifier, b);
+    QTest::qWait(100);
+    return true;
+}
+
+// Presses Run and waits until the run has ended (the button pops back up).
+void runEffect(Context& c)
+{
+    QAbstractButton* run = buttonIn(c.window, QStringLiteral("btnRun"), QStringLiteral("Run"));
+    note("runFound", run != nullptr);
+    if (!run)
+        return;
+    QTest::mouseClick(run, Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    while (c.window && run->isChecked() && clock.elapsed() < 30000)
+        QTest::qWait(50);
+    QTest::qWait(300);
+    note("runEnded", !run->isChecked());
+}
+
+// ZELTO_DRIVE_ARG "effect=ID;lineset=DATA;line=X1,Y1,X2,Y2;...": choose the
+// effect from the list, the line set from the panel's list and draw each
+// line (image coordinates) with the direction tool.
+void chooseAndDraw(Context& c)
+{
+    for (const QString& item : c.arg.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString key = item.section(QLatin1Char('='), 0, 0), value = item.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("effect")) {
+            auto* list = c.window ? c.window->findChild<QComboBox*>(QStringLiteral("comboEffect")) : nullptr;
+            note("effectChosen", chooseFromList(list, value.toInt()));
+        } else if (key == QLatin1String("lineset")) {
+            auto* list = c.window ? c.window->findChild<QComboBox*>(QStringLiteral("vLineSet")) : nullptr;
+            note("lineSetChosen", chooseFromList(list, value));
+        } else if (key == QLatin1String("line")) {
+            const QStringList n = value.split(QLatin1Char(','));
+            if (n.size() == 4 &&
+                dragOnView(c, QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble())))
+                append("linesDrawn", value);
+        }
+    }
+}
+
 const std::map<QString, Script>& scripts()
 {
     static const std::map<QString, Script> all = {
         {"apply", [](Context& c) { observe(c); pressApply(c); }},
         {"close", [](Context& c) { observe(c); closeWindow(c); }},
+        // See chooseAndDraw for ZELTO_DRIVE_ARG; then Run, wait, Apply.
+        {"run-apply",
+         [](Context& c) {
+             observe(c);
+             chooseAndDraw(c);
+             runEffect(c);
+             pressApply(c);
+         }},
         // ZELTO_DRIVE_ARG "WxH": the person resizes the window and folds
         // the navigator away first.
         {"resize-close",

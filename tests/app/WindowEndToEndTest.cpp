@@ -235,3 +235,81 @@ TEST_F(WindowEndToEnd, ScreenshotOnTheSampleImage)
     EXPECT_EQ(run.report.value("viewImageHeight").toInt(), doc.height);
     EXPECT_EQ(run.result, -128);
 }
+
+namespace {
+
+// Pixels that differ between two 8-bit RGB documents inside a rectangle.
+int changedPixels(const HostDocument& a, const HostDocument& b, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const size_t at = (size_t(y) * size_t(a.width) + size_t(x)) * 3;
+            n += std::memcmp(&a.data[at], &b.data[at], 3) != 0 ? 1 : 0;
+        }
+    return n;
+}
+
+// Where two documents differ: white on black, to look at beside them.
+QImage differenceMask(const HostDocument& a, const HostDocument& b)
+{
+    QImage mask(a.width, a.height, QImage::Format_Grayscale8);
+    mask.fill(0);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (changedPixels(a, b, QRect(x, y, 1, 1)))
+                mask.setPixel(x, y, qRgb(255, 255, 255));
+    return mask;
+}
+
+} // namespace
+
+TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
+{
+    // A person chooses the effect, gives it lines (a built-in line set, or
+    // a line drawn with the direction tool), runs it and applies. The host
+    // gets back its image changed where the effect draws and untouched far
+    // from it.
+    struct Case {
+        const char* name;
+        const char* script;            // the driver's argument
+        QRect drawn;                   // nearly all of it changes
+        std::vector<QRect> untouched;  // nothing in these changes
+    } cases[] = {
+        // Built-in line set 3 strikes across the middle; its glow reaches
+        // far, all but the top left corner.
+        {"lightning", "effect=3;lineset=03.xml", QRect(140, 80, 60, 40), {QRect(0, 0, 40, 30)}},
+        // One line across the lower part: the curtains rise over it, the
+        // strips left and right of it and the top stay as they were.
+        {"aurora", "effect=9;line=60,170,260,170", QRect(80, 60, 160, 100),
+         {QRect(0, 0, 35, 240), QRect(290, 0, 30, 240), QRect(0, 0, 320, 20)}},
+    };
+    const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
+    QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));
+    QString error;
+    ASSERT_TRUE(doc.save(QStringLiteral(ZELTO_ARTIFACT_DIR "/end-to-end-input.png"), &error)) << error.toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StartRun run = runStart(doc, "run-apply", c.script);
+        ASSERT_TRUE(run.replied) << logs();
+        EXPECT_TRUE(run.report.value("done").toBool()) << logs();
+        EXPECT_TRUE(run.report.value("effectChosen").toBool()) << logs();
+        if (run.report.contains("lineSetChosen"))
+            EXPECT_TRUE(run.report.value("lineSetChosen").toBool());
+        EXPECT_EQ(run.report.value("linesDrawn").toArray().size(), QString(c.script).count(QStringLiteral("line=")));
+        EXPECT_TRUE(run.report.value("runEnded").toBool());
+        EXPECT_TRUE(run.report.value("applyFound").toBool());
+        EXPECT_TRUE(run.report.value("dialogs").toArray().isEmpty())
+            << QJsonDocument(run.report).toJson().toStdString();
+        EXPECT_EQ(run.result, 0) << logs();
+        EXPECT_EQ(run.exitStatus, 0);
+        ASSERT_EQ(run.output.data.size(), doc.data.size()) << logs();
+        const QString base = QStringLiteral(ZELTO_ARTIFACT_DIR "/end-to-end-") + QLatin1String(c.name);
+        EXPECT_TRUE(run.output.save(base + QStringLiteral(".png"), &error)) << error.toStdString();
+        differenceMask(doc, run.output).save(base + QStringLiteral("-changed.png"));
+        const int area = c.drawn.width() * c.drawn.height();
+        EXPECT_GT(changedPixels(doc, run.output, c.drawn), area * 9 / 10) << "the effect drew near its lines";
+        for (const QRect& far : c.untouched)
+            EXPECT_EQ(changedPixels(doc, run.output, far), 0) << "nothing changed far from them";
+    }
+}
