@@ -197,8 +197,12 @@ void PluginUI::OnAutoRunClicked(bool on)
 
 void PluginUI::startRun(bool preview)
 {
-    if (!workSpace->document() || runInProgress || !effect)
+    if (!workSpace->document() || runInProgress || !effect) {
+        // A press that starts nothing must not leave the run button down.
+        if (!runInProgress)
+            ui.btnRun->setChecked(false);
         return;
+    }
     runInProgress = true;
     if (!ui.btnRun->isChecked())
         ui.btnRun->setChecked(true);

@@ -340,6 +340,16 @@ TEST_F(EffectWindowTest, TheStoredEffectIsAnIdNotARow)
     EXPECT_EQ(form().comboEffect->currentIndex(), 10) << "ice is row 10";
 }
 
+TEST_F(EffectWindowTest, RunWithoutAnEffectLeavesTheRunButtonUp)
+{
+    // A stored effect this build lacks opens no effect.
+    set("Effect", 4);
+    open();
+    ASSERT_EQ(window->currentEffect(), nullptr);
+    form().btnRun->click();
+    EXPECT_FALSE(form().btnRun->isChecked());
+}
+
 TEST_F(EffectWindowTest, ChoosingTheCurrentEffectAgainChangesNothing)
 {
     open();
