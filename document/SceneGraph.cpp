@@ -699,6 +699,8 @@ void cSceneGraph::commitLayers()
 
 void cSceneGraph::queueThumbnail(int kind, DocumentData* document, std::uint32_t id)
 {
+    if (!m_thumbnails)
+        return;
     bool haveDocument = false;
     for (const ThumbnailRequest& r : m_thumbnailRequests) {
         if (r.document.data() != document)

@@ -88,6 +88,10 @@ public:
     std::uint32_t setCurrentLayer(Layer* layer, bool maskVisible, bool placeAnchorNow);
     void setFullRender(bool on) { m_fullRender = on; }
     bool fullRender() const { return m_fullRender; }
+    // Thumbnail requests alone: a view that shows no thumbnails turns them
+    // off and still gets its composite rendered.
+    void setThumbnails(bool on) { m_thumbnails = on; }
+    bool thumbnails() const { return m_fullRender && m_thumbnails; }
     void setDisplayModes(std::uint32_t alpha, std::uint32_t mask, std::uint32_t extra);
 
     // --- Invalidation ---
@@ -205,6 +209,7 @@ private:
     QPointer<DocumentData> m_jobDocument;
     ScratchPlaneCache m_scratch;
     bool m_fullRender;
+    bool m_thumbnails = true;
     std::vector<ThumbnailRequest> m_thumbnailRequests;
     AnchorSlot m_anchors[2];
     std::int64_t m_renderedTiles = 0;

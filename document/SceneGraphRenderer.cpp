@@ -132,12 +132,12 @@ void SceneGraphRenderer::resetForNewDocument()
 
 bool SceneGraphRenderer::collectsThumbnails() const
 {
-    return m_graph.fullRender();
+    return m_graph.thumbnails();
 }
 
 void SceneGraphRenderer::setCollectsThumbnails(bool on)
 {
-    m_graph.setFullRender(on);
+    m_graph.setThumbnails(on);
 }
 
 void SceneGraphRenderer::setFullRender(bool on)

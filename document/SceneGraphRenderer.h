@@ -2,9 +2,9 @@
 // The workspace's renderer: the scene graph behind the workspace's renderer
 // seam. It forwards the workspace's notices to the scene graph, shows the
 // scene graph's display pyramids as the view's sources and serves cached
-// levels for thumbnails. Its thumbnail switch is the scene graph's
-// composite switch: with it off, composite validations complete at once and
-// only a working channel is still rendered.
+// levels for thumbnails. Its thumbnail switch stops thumbnail requests only;
+// its composite switch also stops composite rendering: validations then
+// complete at once and only a working channel is still rendered.
 
 #include "document/SceneGraph.h"
 #include "document/WorkSpaceSeams.h"

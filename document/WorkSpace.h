@@ -201,9 +201,10 @@ public:
     WorkSpaceFilter* currentTool() const { return m_currentTool.get(); }
 
     // --- Thumbnails ---
-    // Switches the renderer's collection of thumbnail requests.
+    // Switches the renderer's collection of thumbnail requests; the
+    // composite is still rendered (the effect window turns them off).
     void setThumbnailsEnabled(bool on) { m_renderer->setCollectsThumbnails(on); }
-    // Composite rendering of the renderer; the effect window turns it off.
+    // Composite rendering of the renderer; off, no thumbnails either.
     void setFullRender(bool on) { m_renderer->setFullRender(on); }
     // Stores a finished picture on its object and on the same object in the
     // later versions of the history that do not hold a newer one.

@@ -1,8 +1,8 @@
 // The scene graph as the workspace's renderer: a workspace made without a
 // renderer of its own renders its document through the scene graph, its
-// edits redraw only what they touch, and with composite rendering off (as
-// the effect window keeps it) validations complete at once and no
-// thumbnail is queued.
+// edits redraw only what they touch, with thumbnails off (as the effect
+// window keeps them) the composite is still rendered, and with composite
+// rendering off validations complete at once and no thumbnail is queued.
 #include "SceneTestSupport.h"
 #include "WorkSpaceFakes.h"
 
@@ -110,6 +110,27 @@ TEST_F(SceneWorkSpace, AnEditRedrawsTheTilesItTouches)
     ws->Undo();
     ASSERT_TRUE(pumpUntil([&] { return settled(); }));
     EXPECT_EQ(againstReference(), 0);
+}
+
+TEST_F(SceneWorkSpace, WithThumbnailsOffTheCompositeIsStillRendered)
+{
+    // The effect window's order: made with thumbnails, switched off at once.
+    ws->setThumbnailsEnabled(false);
+    EXPECT_FALSE(renderer->collectsThumbnails());
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return settled(); }));
+    EXPECT_EQ(againstReference(), 0) << "the picture the view shows is rendered";
+    sg().resetRenderedTiles();
+    paint(2, Rect(10, 50, 30, 70), 9);
+    ASSERT_TRUE(pumpUntil([&] { return settled(); }));
+    EXPECT_GT(sg().renderedTiles(), 0);
+    EXPECT_EQ(againstReference(), 0);
+    renderer->requestLayerThumbnails(*ws->document(), 2, -3);
+    EXPECT_TRUE(renderer->thumbnailQueue().empty()) << "but no thumbnail is asked for";
+    ws->setThumbnailsEnabled(true);
+    EXPECT_TRUE(renderer->collectsThumbnails());
+    renderer->requestLayerThumbnails(*ws->document(), 2, -3);
+    EXPECT_FALSE(renderer->thumbnailQueue().empty());
 }
 
 TEST_F(SceneWorkSpace, WithCompositeRenderingOffValidationsCompleteAtOnce)

@@ -11,6 +11,7 @@
 
 #include "RPC/FakeHost.h"
 
+#include "datastorage/DataPyramid.h"
 #include "dataview/ImageWindow.h"
 #include "document/WorkSpace.h"
 #include "filters/FilterSeams.h"
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -885,6 +887,50 @@ TEST_F(EffectWindowTest, TheBeforeViewStaysWhileTheDocumentsPictureIsShownAgain)
     EXPECT_FALSE(beforeShown());
     ws->imageWindow()->setSourceVisible(document, true);
     EXPECT_FALSE(beforeShown());
+}
+
+TEST_F(EffectWindowTest, AfterACommittedRunTheAfterViewShowsTheResultAndBeforeTheSource)
+{
+    // A host image the stand-in's result differs from: red 30 everywhere;
+    // the stand-in sets red to its strength, 128.
+    host = std::make_unique<FakeHost>(3, 40, 30, 3, 1);
+    std::fill(host->in[0].begin(), host->in[0].end(), std::uint8_t(30));
+    window = std::make_unique<PluginUI>(nullptr, &host->record, &result);
+    auto* rain = dynamic_cast<Document::Filters::Glow7*>(window->currentEffect());
+    ASSERT_NE(rain, nullptr);
+    Document::WorkSpace* ws = window->workSpaceObject();
+    auto* document = static_cast<DataStorage::DataPyramid*>(const_cast<void*>(ws->renderer().mainSource()));
+    DataStorage::DataPyramid* source = window->windowControls().source;
+    ASSERT_NE(document, nullptr);
+    GPU::FastViewport* master = form().mainView->GetMasterViewport();
+    const auto shown = [&](DataStorage::DataPyramid* p) {
+        for (const auto& s : master->Sources())
+            if (s->GetSource() == p)
+                return s->IsVisible();
+        return false;
+    };
+    const auto red = [](DataStorage::DataPyramid& p, int x, int y) {
+        std::uint8_t v = 0;
+        if (p.levelCount() == 0)
+            return -1;
+        const DataStorage::Rect at(x, y, x + 1, y + 1);
+        const DataStorage::DataChannel* c = p.level(0).channel(at, 2);
+        return c && c->isUniformRect(at, &v) ? int(v) : -1;
+    };
+
+    window->runFilter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentRunState() == 1 && ws->renderer().isValidated(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return red(*document, 39, 29) == 128; }, 5000))
+        << "the rendered picture the view is handed holds the result";
+    EXPECT_EQ(red(*document, 0, 0), 128);
+    EXPECT_EQ(red(*source, 0, 0), 30);
+
+    window->setAfter();
+    EXPECT_TRUE(shown(document));
+    EXPECT_FALSE(shown(source));
+    window->setBefore();
+    EXPECT_TRUE(shown(source)) << "the unfiltered picture lies over the result";
+    EXPECT_EQ(red(*source, 39, 29), 30);
 }
 
 TEST_F(EffectWindowTest, AListSwitchStartsFromAClearedResultWithTheFirstTool)
