@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>PluginUIClass</name>
+    <message>
+        <source>MAINVIEW_HINT</source>
+        <translation>&lt;b&gt;Image&lt;/b&gt;&lt;br&gt;&lt;br&gt;Work on the image with the tool chosen on the left. The Before tab shows the original image, the After tab the result; with no tool chosen, hold the mouse button on the image to compare them.</translation>
+    </message>
+</context>
+<context>
     <name>Aurora</name>
     <message>
         <source>Color Fractions</source>
