@@ -871,11 +871,11 @@ struct Context
     bool wide = false; // AVX2 rows (asked once per call: the processor query is slow)
     std::vector<float> gathered; // block rows as floats (8-bit enlargements)
     int colBits = 0, rowBits = 0; // the exact integer rows' a and b (0: not exact)
-    std::vector<std::int16_t> sums; // their H rows
+    std::vector<std::int16_t> sums{}; // their H rows
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
-    std::vector<IntegerColumnPlan> columnPlans; // per destination tile column
-    IntegerRowPlan rowPlan; // of the current tile row
+    std::vector<IntegerColumnPlan> columnPlans{}; // per destination tile column
+    IntegerRowPlan rowPlan{}; // of the current tile row
 };
 
 // The tile's source block: ts widened by reach, clamped to the channel;
@@ -1127,7 +1127,7 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
                         if (vc.fits[k])
                             bilinearRowU8(vc, u, l, g, out, k);
             }
-        if constexpr (std::is_same<T, float>::value)
+        if constexpr (std::is_same<T, float>::value) {
             if (vector && gathered) {
                 const float* gu = c.gathered.data() + std::size_t(r0) * 2 * TileDim;
                 const float* gl = c.gathered.data() + std::size_t(r1) * 2 * TileDim;
@@ -1141,6 +1141,7 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
                 else
                     bilinearRowF32(vc, u, l, g, out);
             }
+        }
 #endif
         if (!edgeTile) {
             forScalarColumns(vc, vector, n, [&](int i) {
