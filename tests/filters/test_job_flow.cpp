@@ -72,8 +72,9 @@ protected:
     {
         const std::size_t before = finished.size();
         const bool current = filter->StartEvaluation(force, preview);
-        if (!current)
+        if (!current) {
             EXPECT_TRUE(waitFor([&] { return finished.size() > before; }));
+        }
         return current;
     }
 
