@@ -2,9 +2,6 @@
 
 #include "datastorage/PixelFormat.h"
 
-#include <QApplication>
-
-#include <gtest/gtest.h>
 
 namespace DocTest {
 
@@ -31,12 +28,3 @@ DocumentData::ptr_t makeDocument(int w, int h)
 }
 
 } // namespace DocTest
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    return RUN_ALL_TESTS();
-}

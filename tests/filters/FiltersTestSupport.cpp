@@ -1,9 +1,6 @@
 #include "FiltersTestSupport.h"
 
-#include <QApplication>
 #include <QDir>
-
-#include <gtest/gtest.h>
 
 namespace FiltersTest {
 
@@ -21,12 +18,3 @@ QString artifactsDir()
 }
 
 } // namespace FiltersTest
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    return RUN_ALL_TESTS();
-}
