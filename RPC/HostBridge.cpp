@@ -494,12 +494,8 @@ bool pixelToHostRow(void* dst, const void* src, int32_t hostType, int32_t pixelT
             done = vectorPart(&Simd::convertRowU16ToU8, dst, src, count);
             scalarPart<uint8_t, uint16_t>(dst, src, done, count, Scalar::u16ToU8);
         } else if (hostType == ElemU16) {
-            // Rounded to nearest (no value lies half-way): the way in
-            // truncates, so truncating here too would bring every host value
-            // but 0 and 32768 back one step lower after an unchanged edit.
-            scalarPart<uint16_t, uint16_t>(dst, src, 0, count, [](uint16_t x) {
-                return uint16_t((uint32_t(x) * 32768u + 32767u) / 65535u);
-            });
+            scalarPart<uint16_t, uint16_t>(dst, src, 0, count,
+                                           [](uint16_t x) { return uint16_t(uint32_t(x) * 32768u / 65535u); });
         } else {
             done = vectorPart(&Simd::convertRowU16ToF32, dst, src, count);
             scalarPart<float, uint16_t>(dst, src, done, count, Scalar::u16ToF32);

@@ -47,8 +47,6 @@ bool putChannel(const DataChannel& channel, int channelId, const Area& area);
 
 // Row conversions between host and channel encodings (element types -1,
 // -2, -3); false, with a message and the row untouched, for other types.
-// A 16-bit host value (0..32768) read into a 16-bit channel and written
-// back unchanged is the same value again.
 bool hostToPixelRow(void* dst, const void* src, int32_t pixelType, int32_t hostType, int count);
 bool pixelToHostRow(void* dst, const void* src, int32_t hostType, int32_t pixelType, int count);
 bool invertPixelRow(void* row, int32_t pixelType, int count);

@@ -62,15 +62,14 @@ HostDocument makeDocument(int16_t mode, const Variant& v)
 }
 
 // One 16-bit sample through the window and back, by the bridge's formulas:
-// the host's 0..32768 into 0..65535 (truncated) and back (rounded), CMYK
-// inverted on both ways.
+// the host's 0..32768 into 0..65535 and back, CMYK inverted on both ways.
 uint16_t roundTrip16(uint16_t x, bool inverted)
 {
     const uint32_t c = std::min<uint32_t>(x, 32768u);
     uint32_t y = c * 65535u / 32768u;
     if (inverted)
         y = 65535u - y;
-    uint32_t h = (y * 32768u + 32767u) / 65535u;
+    uint32_t h = y * 32768u / 65535u;
     if (inverted)
         h = 32768u - h;
     return uint16_t(h);
