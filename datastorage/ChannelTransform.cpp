@@ -1,5 +1,6 @@
 #include "datastorage/ChannelTransform.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -7,6 +8,14 @@
 #include "datastorage/DsLog.h"
 #include "datastorage/MatrixDynamic.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/SimdLevel.h"
+#include "datastorage/region/ResampleFrame.h"
+#include "datastorage/raster/BoxBlur.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ZELTO_BOX_TRANSFORM_X86 1
+#endif
 
 namespace Zelto {
 namespace DataStorage {
@@ -27,6 +36,82 @@ std::int64_t areaOf(const Rect& r)
 {
     return r.isEmpty() ? 0 : std::int64_t(r.width()) * r.height();
 }
+
+#ifdef ZELTO_BOX_TRANSFORM_X86
+// What the vector rows of one destination tile need: an affine matrix, the
+// fetched (and possibly box-averaged) W x H buffer at (left, top) of the
+// source and the bounds of the skip test.
+struct BoxRows
+{
+    const double* m;
+    const float* buffer;
+    int W, H;
+    int left, top;
+    int bw, bh;
+    int srcW, srcH;
+};
+
+// Elements x .. x + 3 of row y whose four taps lie inside the buffer (the
+// interior case), with the plain path's arithmetic lane by lane: positions
+// and offsets in double, fractions and weights in single precision, added
+// in the same order. Returns the mask (bit k: element x + k written); the
+// others are left to the plain path.
+__attribute__((target("avx2"))) int boxRowGroup(const BoxRows& r, int x, double y, float* out)
+{
+    const __m256d xs = _mm256_add_pd(_mm256_set_pd(x + 3, x + 2, x + 1, x), _mm256_set1_pd(0.5));
+    const __m256d px = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(xs, _mm256_set1_pd(r.m[0])),
+                                                   _mm256_set1_pd(y * r.m[3])),
+                                     _mm256_set1_pd(r.m[6]));
+    const __m256d py = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(xs, _mm256_set1_pd(r.m[1])),
+                                                   _mm256_set1_pd(y * r.m[4])),
+                                     _mm256_set1_pd(r.m[7]));
+    // Inside the skip bounds (false for NaN): the plain test's negation.
+    const __m256d in =
+        _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(px, _mm256_set1_pd(double(r.srcW + r.bw)), _CMP_LE_OQ),
+                                    _mm256_cmp_pd(py, _mm256_set1_pd(double(r.srcH + r.bh)), _CMP_LE_OQ)),
+                      _mm256_and_pd(_mm256_cmp_pd(px, _mm256_set1_pd(double(-r.bw)), _CMP_GE_OQ),
+                                    _mm256_cmp_pd(py, _mm256_set1_pd(double(-r.bh)), _CMP_GE_OQ)));
+    if (_mm256_movemask_pd(in) == 0)
+        return 0;
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d u = _mm256_div_pd(_mm256_sub_pd(_mm256_sub_pd(px, half), _mm256_set1_pd(double(r.left))),
+                                    _mm256_set1_pd(double(r.bw)));
+    const __m256d v = _mm256_div_pd(_mm256_sub_pd(_mm256_sub_pd(py, half), _mm256_set1_pd(double(r.top))),
+                                    _mm256_set1_pd(double(r.bh)));
+    // Lanes outside the skip bounds may hold anything: keep them small.
+    const __m256d uSafe = _mm256_and_pd(u, in), vSafe = _mm256_and_pd(v, in);
+    __m128i iu = _mm256_cvttpd_epi32(uSafe), iv = _mm256_cvttpd_epi32(vSafe);
+    __m128 fu = _mm_sub_ps(_mm256_cvtpd_ps(uSafe), _mm_cvtepi32_ps(iu));
+    __m128 fv = _mm_sub_ps(_mm256_cvtpd_ps(vSafe), _mm_cvtepi32_ps(iv));
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 nu = _mm_cmplt_ps(fu, zero), nv = _mm_cmplt_ps(fv, zero);
+    iu = _mm_add_epi32(iu, _mm_castps_si128(nu)); // -1 where negative
+    iv = _mm_add_epi32(iv, _mm_castps_si128(nv));
+    fu = _mm_blendv_ps(fu, _mm_add_ps(fu, one), nu);
+    fv = _mm_blendv_ps(fv, _mm_add_ps(fv, one), nv);
+    // Interior: 0 <= iu < W - 1 and 0 <= iv < H - 1.
+    const __m128i interior = _mm_and_si128(
+        _mm_and_si128(_mm_cmpgt_epi32(iu, _mm_set1_epi32(-1)), _mm_cmplt_epi32(iu, _mm_set1_epi32(r.W - 1))),
+        _mm_and_si128(_mm_cmpgt_epi32(iv, _mm_set1_epi32(-1)), _mm_cmplt_epi32(iv, _mm_set1_epi32(r.H - 1))));
+    const __m128i take = _mm_and_si128(interior, _mm256_cvtpd_epi32(_mm256_and_pd(in, _mm256_set1_pd(-1.0))));
+    const int mask = _mm_movemask_ps(_mm_castsi128_ps(take));
+    if (mask == 0)
+        return 0;
+    // Lanes not taken read element 0.
+    const __m128i idx = _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(iv, _mm_set1_epi32(r.W)), iu), take);
+    const __m128 r00 = _mm_i32gather_ps(r.buffer, idx, 4);
+    const __m128 r01 = _mm_i32gather_ps(r.buffer + 1, idx, 4);
+    const __m128 r10 = _mm_i32gather_ps(r.buffer + r.W, idx, 4);
+    const __m128 r11 = _mm_i32gather_ps(r.buffer + r.W + 1, idx, 4);
+    const __m128 omu = _mm_sub_ps(one, fu), omv = _mm_sub_ps(one, fv);
+    __m128 value = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(omu, omv), r00), _mm_mul_ps(_mm_mul_ps(fu, omv), r01));
+    value = _mm_add_ps(value, _mm_mul_ps(_mm_mul_ps(omu, fv), r10));
+    value = _mm_add_ps(value, _mm_mul_ps(_mm_mul_ps(fu, fv), r11));
+    _mm_maskstore_ps(out, take, value);
+    return mask;
+}
+#endif
+
 } // namespace
 
 Matrix3x3 matrixFromTransform(const QTransform& t)
@@ -281,7 +366,16 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
     }
     if (progress)
         progress->setStepCount(clampSteps(areaOf(d)));
-    destination.fillRect(d, &background);
+    // D ends as if filled with the background first; each tile takes it when
+    // visited (the tiles not visited after a cancellation at the end), as
+    // a fill first would make whole tiles uniform only for the tiles to be
+    // copied out again when written.
+    auto fillBackground = [&](const Rect& dt, const Rect& tile) {
+        if (dt == tile)
+            destination.resetTile(destination.tileNumberAt(tile.left, tile.top), &background);
+        else
+            destination.fillRect(dt, &background);
+    };
 
     const bool perspective = std::fabs(m[2]) > kEps || std::fabs(m[5]) > kEps;
     int bw = 1, bh = 1;
@@ -299,6 +393,10 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
     const bool boxAveraging = bw > 1 || bh > 1;
     const int srcW = source.width();
     const int srcH = source.height();
+#ifdef ZELTO_BOX_TRANSFORM_X86
+    // Asked once per call: the processor query is slow.
+    const bool vectorRows = matrixIsAffine(m) && cpuSimdLevel() > 0 && cpuHasAvx2();
+#endif
 
     MatrixDynamic<float> buffer;
     std::vector<float> scratch;
@@ -311,6 +409,7 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
             const std::int32_t dtArea = clampSteps(areaOf(dt));
             const Rect st = transformSourceRect(dt, limit, m, inverse);
             if (st.intersected(srcRect).isEmpty()) {
+                fillBackground(dt, tile);
                 if (progress)
                     progress->step(dtArea);
                 continue;
@@ -341,7 +440,9 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
             const Rect s2 = sp.intersected(srcRect);
             const int sw = s2.width(), sh = s2.height();
             buffer.resize(sw, sh);
-            getData(source, s2, buffer.data(), std::uint32_t(sw) * 4u);
+            // On this thread for the few tiles a destination tile needs (handing
+            // them to the pool costs more than the copy).
+            RegionOps::Frame::fetchRect(source, s2, buffer.data(), std::uint32_t(sw) * 4u);
             int W = sw, H = sh;
             if (boxAveraging) {
                 boxSumRows(bw, bh, sw, sh, buffer.data(), scratch);
@@ -351,8 +452,28 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
             const float* B = buffer.data();
             acc.switchTo(tileNum);
             float* out = acc.ptr<float>();
+            for (int y = dt.top; y < dt.bottom; ++y)
+                std::fill_n(out + (y & 63) * TileDim + (dt.left & 63), dt.width(), background);
+#ifdef ZELTO_BOX_TRANSFORM_X86
+            // Affine maps take the vector rows for their interior elements,
+            // where the buffer's element offsets fit 32 bits.
+            const bool vector = vectorRows && std::int64_t(W) * H < INT_MAX / 2;
+            const BoxRows rows{m.data(), B, W, H, s2.left, s2.top, bw, bh, srcW, srcH};
+#endif
             for (int y = dt.top; y < dt.bottom; ++y) {
-                for (int x = dt.left; x < dt.right; ++x) {
+                int x = dt.left;
+                std::uint32_t done = 0; // elements x .. x + 3 written by the vector rows
+                for (; x < dt.right; ++x) {
+#ifdef ZELTO_BOX_TRANSFORM_X86
+                    if (vector && ((x - dt.left) & 3) == 0) {
+                        done = x + 4 <= dt.right
+                                   ? std::uint32_t(boxRowGroup(rows, x, y + 0.5,
+                                                               out + (y & 63) * TileDim + (x & 63)))
+                                   : 0u;
+                    }
+                    if (done & (1u << ((x - dt.left) & 3)))
+                        continue;
+#endif
                     double px, py;
                     matrixMap(m, x + 0.5, y + 0.5, px, py);
                     // Positions on or beyond the horizon map to nothing.
@@ -407,8 +528,15 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
                 }
             }
             if (progress) {
-                if (progress->isCanceled())
+                if (progress->isCanceled()) {
+                    acc.release();
+                    for (int ty = tyBase; ty < d.bottom; ty += TileDim)
+                        for (int tx = ty == tyBase ? txBase + TileDim : d.left & ~63; tx < d.right; tx += TileDim) {
+                            const Rect rest(tx, ty, tx + TileDim, ty + TileDim);
+                            fillBackground(rest.intersected(d), rest);
+                        }
                     return false;
+                }
                 progress->step(dtArea);
             }
         }

@@ -11,16 +11,21 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <random>
 #include <vector>
 
+#include "datastorage/ChannelTransform.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/raster/BlurInRect.h"
 #include "datastorage/raster/SeedWave.h"
 #include "datastorage/region/RegionOps.h"
+#ifdef ZELTO_BENCH_DOCUMENT
+#include "document/ChannelWorkers.h"
+#endif
 
 using namespace Zelto::DataStorage;
 namespace R = Zelto::DataStorage::RegionOps;
@@ -160,19 +165,21 @@ void BM_AreaDownscaleU8(benchmark::State& state)
 }
 BENCHMARK(BM_AreaDownscaleU8)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// An affine transform of the whole 8-bit image (rotation by 30 degrees about
-// the centre, scaled by state.range(0) / 100, constant background) against
-// cv::warpAffine with the same destination-to-source matrix.
-void affineCase(benchmark::State& state, bool bilinear)
+// An affine transform of the whole image (rotation by 30 degrees about the
+// centre, scaled by state.range(0) / 100, constant background) against
+// cv::warpAffine with the same destination-to-source matrix; ours(src, dst,
+// m) runs our transform.
+template <class T, class Ours>
+void affineAgainstOpenCV(benchmark::State& state, bool bilinear, Ours&& ours)
 {
     singleThreaded();
-    const Images<std::uint8_t>& im = images<std::uint8_t>();
+    const Images<T>& im = images<T>();
     const double scale = double(state.range(0)) / 100.0, a = 30.0 * 3.14159265358979 / 180.0;
     const double c = std::cos(a) / scale, s = std::sin(a) / scale, h = kSide / 2.0;
     // Destination to source: X = c x - s y + tx, Y = s x + c y + ty, fixing the centre.
     const double tx = h - (c * h - s * h), ty = h - (s * h + c * h);
     const double m[9] = {c, s, 0, -s, c, 0, tx, ty, 1};
-    DataChannel dst(kSide, kSide, ElemU8);
+    DataChannel dst(kSide, kSide, elemType<T>());
     cv::Mat out;
     const cv::Mat warp = (cv::Mat_<double>(2, 3) << c, -s, tx, s, c, ty);
     auto reference = [&] {
@@ -180,15 +187,20 @@ void affineCase(benchmark::State& state, bool bilinear)
                        (bilinear ? cv::INTER_LINEAR : cv::INTER_NEAREST) | cv::WARP_INVERSE_MAP,
                        cv::BORDER_CONSTANT, cv::Scalar(0));
     };
-    auto work = [&] {
-        if (bilinear)
-            R::transformChannelBilinear(im.channel, dst, im.channel.rect(), dst.rect(), m, nullptr, 0);
-        else
-            R::transformChannelNearest(im.channel, dst, im.channel.rect(), dst.rect(), m, nullptr, 0);
-    };
+    auto work = [&] { ours(im.channel, dst, m); };
     reference();
     work();
     inTurns(state, reference, work);
+}
+
+void affineCase(benchmark::State& state, bool bilinear)
+{
+    affineAgainstOpenCV<std::uint8_t>(state, bilinear, [bilinear](const DataChannel& src, DataChannel& dst, const double* m) {
+        if (bilinear)
+            R::transformChannelBilinear(src, dst, src.rect(), dst.rect(), m, nullptr, 0);
+        else
+            R::transformChannelNearest(src, dst, src.rect(), dst.rect(), m, nullptr, 0);
+    });
 }
 void BM_AffineBilinearU8(benchmark::State& s) { affineCase(s, true); }
 void BM_AffineNearestU8(benchmark::State& s) { affineCase(s, false); }
@@ -276,6 +288,32 @@ void BM_SeedWaveFill(benchmark::State& state)
         });
 }
 BENCHMARK(BM_SeedWaveFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The float affine transforms (the layer code's float workers: the box
+// filtered bilinear one and the nearest one) against cv::warpAffine on a
+// float image.
+void affineCaseF32(benchmark::State& state, bool bilinear)
+{
+    affineAgainstOpenCV<float>(state, bilinear, [bilinear](const DataChannel& src, DataChannel& dst, const double* m) {
+        Matrix3x3 mm;
+        std::copy(m, m + 9, mm.begin());
+        if (bilinear) {
+            transformChannelBox(src, dst, src.rect(), dst.rect(), mm, nullptr, 0.0f);
+        } else {
+#ifdef ZELTO_BENCH_DOCUMENT
+            Zelto::Document::DAffineTransform d;
+            std::copy(m, m + 9, d.m.begin());
+            Zelto::Document::transformChannelNearest<float>(src, dst, src.rect(), dst.rect(), d, nullptr, 0.0f);
+#endif
+        }
+    });
+}
+void BM_AffineBilinearF32(benchmark::State& s) { affineCaseF32(s, true); }
+BENCHMARK(BM_AffineBilinearF32)->Arg(100)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
+#ifdef ZELTO_BENCH_DOCUMENT
+void BM_AffineNearestF32(benchmark::State& s) { affineCaseF32(s, false); }
+BENCHMARK(BM_AffineNearestF32)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
 
 } // namespace
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "datastorage/ChannelTransform.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/SimdLevel.h"
 
 using namespace Zelto::DataStorage;
 
@@ -205,4 +207,86 @@ TEST(TransformChannelBox, RefusedArgumentsWriteNothing)
     EXPECT_EQ(out, v);
     // An empty or outside destination rectangle is done at once.
     EXPECT_TRUE(transformChannelBox(g, f, g.rect(), Rect(500, 500, 600, 600), kIdentity, nullptr, 0.0f));
+}
+
+// The vector rows of affine maps against the plain path, element for
+// element: rotations (some elements interior, some at the border blend),
+// a shrink with box averaging, a mirror, a map with NaN, destination
+// rectangles off the tile grid.
+TEST(TransformChannelBox, VectorRowsMatchPlainPath)
+{
+    const int w = 211, h = 157;
+    const DataChannel src = floatChannel(w, h, randomImage(w, h, 17));
+    auto rotation = [](double degrees, double scale, double cx, double cy) {
+        const double a = degrees * 3.14159265358979 / 180.0, c = std::cos(a) / scale, s = std::sin(a) / scale;
+        return Matrix3x3{c, s, 0, -s, c, 0, cx - (c * cx - s * cy), cy - (s * cx + c * cy), 1};
+    };
+    const struct
+    {
+        const char* name;
+        Matrix3x3 m;
+        Rect rect;
+    } cases[] = {
+        {"rotation", rotation(23, 1.0, 100, 80), Rect(3, 5, 230, 170)},
+        {"rotation enlarged", rotation(-61, 1.7, 90, 70), Rect(0, 0, 240, 180)},
+        {"shrink with boxes", rotation(10, 0.3, 60, 40), Rect(1, 2, 120, 90)},
+        {"mirror", Matrix3x3{-1, 0, 0, 0, 1, 0, 210.25, 0.5, 1}, Rect(0, 0, 211, 157)},
+        {"scale and shift", scaleTranslate(0.83, -4.5, 7.25), Rect(17, 9, 200, 150)},
+        {"not a number", Matrix3x3{NAN, 0, 0, 0, 1, 0, 0, 0, 1}, Rect(0, 0, 100, 100)},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> got[2];
+        for (int level : {0, -1}) {
+            setCpuSimdLevelOverride(level);
+            DataChannel dst(240, 180, ElemF32);
+            const float seed = 0.25f;
+            dst.fillRect(dst.rect(), &seed);
+            transformChannelBox(src, dst, src.rect(), c.rect, c.m, nullptr, 0.125f);
+            got[level == 0 ? 0 : 1] = pixels(dst);
+        }
+        setCpuSimdLevelOverride(-1);
+        ASSERT_EQ(got[0].size(), got[1].size());
+        for (std::size_t i = 0; i < got[0].size(); ++i)
+            ASSERT_EQ(std::memcmp(&got[0][i], &got[1][i], sizeof(float)), 0)
+                << c.name << " at " << i % 240 << "," << i / 240 << ": " << got[0][i] << " vs " << got[1][i];
+    }
+}
+
+// The destination rectangle ends as if filled with the background first,
+// whatever it held: tiles whose footprint misses the source, elements of
+// computed tiles that map outside it, and after a cancellation every tile
+// not reached (the following rows too).
+TEST(TransformChannelBox, EverythingNotComputedIsBackground)
+{
+    const auto img = randomImage(256, 192, 8);
+    const DataChannel src = floatChannel(256, 192, img);
+    const float before = 0.875f, bg = 0.25f;
+    DataChannel moved(256, 192, ElemF32);
+    moved.fillRect(moved.rect(), &before);
+    // Destination x maps to source x + 150: from x = 106 on nothing is there.
+    ASSERT_TRUE(transformChannelBox(src, moved, src.rect(), Rect(0, 0, 256, 192), scaleTranslate(1, 150, 0),
+                                    nullptr, bg));
+    const auto out = pixels(moved);
+    for (int y = 0; y < 192; y += 7)
+        for (int x = 0; x < 256; x += 3) {
+            const float v = out[std::size_t(y) * 256 + x];
+            if (x < 105) {
+                ASSERT_EQ(v, img[std::size_t(y) * 256 + x + 150]) << x << "," << y;
+            } else if (x > 107) {
+                ASSERT_EQ(v, bg) << x << "," << y;
+            }
+        }
+
+    DataChannel cancelled(256, 192, ElemF32);
+    cancelled.fillRect(cancelled.rect(), &before);
+    ProgressData progress;
+    progress.setCanceled(true);
+    EXPECT_FALSE(transformChannelBox(src, cancelled, src.rect(), Rect(10, 10, 250, 190), kIdentity, &progress, bg));
+    const auto rest = pixels(cancelled);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const bool inside = x >= 10 && x < 250 && y >= 10 && y < 190;
+            const float want = !inside ? before : (x < 64 && y < 64 ? img[std::size_t(y) * 256 + x] : bg);
+            ASSERT_EQ(rest[std::size_t(y) * 256 + x], want) << x << "," << y;
+        }
 }
