@@ -74,10 +74,13 @@ __attribute__((target("avx2"))) int boxRowGroup(const BoxRows& r, int x, double 
     if (_mm256_movemask_pd(in) == 0)
         return 0;
     const __m256d half = _mm256_set1_pd(0.5);
-    const __m256d u = _mm256_div_pd(_mm256_sub_pd(_mm256_sub_pd(px, half), _mm256_set1_pd(double(r.left))),
-                                    _mm256_set1_pd(double(r.bw)));
-    const __m256d v = _mm256_div_pd(_mm256_sub_pd(_mm256_sub_pd(py, half), _mm256_set1_pd(double(r.top))),
-                                    _mm256_set1_pd(double(r.bh)));
+    __m256d u = _mm256_sub_pd(_mm256_sub_pd(px, half), _mm256_set1_pd(double(r.left)));
+    __m256d v = _mm256_sub_pd(_mm256_sub_pd(py, half), _mm256_set1_pd(double(r.top)));
+    // A division by 1 changes nothing: only box factors divide.
+    if (r.bw != 1)
+        u = _mm256_div_pd(u, _mm256_set1_pd(double(r.bw)));
+    if (r.bh != 1)
+        v = _mm256_div_pd(v, _mm256_set1_pd(double(r.bh)));
     // Lanes outside the skip bounds may hold anything: keep them small.
     const __m256d uSafe = _mm256_and_pd(u, in), vSafe = _mm256_and_pd(v, in);
     __m128i iu = _mm256_cvttpd_epi32(uSafe), iv = _mm256_cvttpd_epi32(vSafe);
@@ -97,12 +100,17 @@ __attribute__((target("avx2"))) int boxRowGroup(const BoxRows& r, int x, double 
     const int mask = _mm_movemask_ps(_mm_castsi128_ps(take));
     if (mask == 0)
         return 0;
-    // Lanes not taken read element 0.
+    // Lanes not taken read element 0. Each row's two taps are neighbours:
+    // one 64-bit gather per row, then the pairs split into left and right.
     const __m128i idx = _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(iv, _mm_set1_epi32(r.W)), iu), take);
-    const __m128 r00 = _mm_i32gather_ps(r.buffer, idx, 4);
-    const __m128 r01 = _mm_i32gather_ps(r.buffer + 1, idx, 4);
-    const __m128 r10 = _mm_i32gather_ps(r.buffer + r.W, idx, 4);
-    const __m128 r11 = _mm_i32gather_ps(r.buffer + r.W + 1, idx, 4);
+    const __m256i split = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m256 top = _mm256_permutevar8x32_ps(
+        _mm256_castsi256_ps(_mm256_i32gather_epi64(reinterpret_cast<const long long*>(r.buffer), idx, 4)), split);
+    const __m256 bottom = _mm256_permutevar8x32_ps(
+        _mm256_castsi256_ps(_mm256_i32gather_epi64(reinterpret_cast<const long long*>(r.buffer + r.W), idx, 4)),
+        split);
+    const __m128 r00 = _mm256_castps256_ps128(top), r01 = _mm256_extractf128_ps(top, 1);
+    const __m128 r10 = _mm256_castps256_ps128(bottom), r11 = _mm256_extractf128_ps(bottom, 1);
     const __m128 omu = _mm_sub_ps(one, fu), omv = _mm_sub_ps(one, fv);
     __m128 value = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(omu, omv), r00), _mm_mul_ps(_mm_mul_ps(fu, omv), r01));
     value = _mm_add_ps(value, _mm_mul_ps(_mm_mul_ps(omu, fv), r10));
@@ -298,8 +306,14 @@ void boxSumRows(int bw, int bh, int w, int h, float* data, std::vector<float>& s
     for (int y = 0; y < h; ++y) {
         float* acc = scratch.data() + std::size_t(y / bh) * W;
         const float* row = data + std::size_t(y) * w;
-        for (int x = 0; x < w; ++x)
-            acc[x / bw] += row[x];
+        // Box by box (no division per element); each sum still takes its
+        // elements from left to right.
+        for (int i = 0, x = 0; i < W; ++i) {
+            float sum = acc[i];
+            for (const int end = std::min(w, x + bw); x < end; ++x)
+                sum += row[x];
+            acc[i] = sum;
+        }
     }
     const int rw = w % bw;
     const int rh = h % bh;
@@ -470,6 +484,10 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
                                    ? std::uint32_t(boxRowGroup(rows, x, y + 0.5,
                                                                out + (y & 63) * TileDim + (x & 63)))
                                    : 0u;
+                        if (done == 15) {
+                            x += 3;
+                            continue;
+                        }
                     }
                     if (done & (1u << ((x - dt.left) & 3)))
                         continue;

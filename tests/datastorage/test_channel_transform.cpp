@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "datastorage/ChannelTransform.h"
@@ -289,4 +291,26 @@ TEST(TransformChannelBox, EverythingNotComputedIsBackground)
             const float want = !inside ? before : (x < 64 && y < 64 ? img[std::size_t(y) * 256 + x] : bg);
             ASSERT_EQ(rest[std::size_t(y) * 256 + x], want) << x << "," << y;
         }
+}
+
+// Box sums add each box's elements row by row, left to right, then divide
+// by the elements the box holds (fewer in the last column and row).
+TEST(TransformChannelBox, BoxSumsInElementOrder)
+{
+    const int w = 17, h = 11;
+    const std::vector<float> img = randomImage(w, h, 12);
+    for (const auto& box : {std::pair<int, int>{3, 2}, {2, 2}, {5, 4}, {1, 3}, {4, 1}}) {
+        const int bw = box.first, bh = box.second, W = (w + bw - 1) / bw, H = (h + bh - 1) / bh;
+        std::vector<float> data = img, scratch;
+        boxSumRows(bw, bh, w, h, data.data(), scratch);
+        for (int j = 0; j < H; ++j)
+            for (int i = 0; i < W; ++i) {
+                float sum = 0.0f;
+                int n = 0;
+                for (int y = j * bh; y < std::min(h, j * bh + bh); ++y)
+                    for (int x = i * bw; x < std::min(w, i * bw + bw); ++x, ++n)
+                        sum += img[std::size_t(y) * w + x];
+                ASSERT_EQ(data[std::size_t(j) * W + i], sum / float(n)) << bw << "x" << bh << " " << i << "," << j;
+            }
+    }
 }
