@@ -1,6 +1,7 @@
 #include "document/ChannelWorkers.h"
 
 #include "datastorage/ProgressData.h"
+#include "datastorage/region/ResampleFrame.h"
 #include "document/RasterWorkerImpl.h"
 #include "document/TransformSampling.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using Detail::edgeCoverage;
 using Detail::walkTilePositions;
+using Detail::walkTileRows;
 using Detail::kIsFloat;
 using Detail::keysWeights;
 using Detail::PointMapper;
@@ -62,7 +64,16 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
     if (progress)
         progress->setStepCount(std::int32_t(std::min<std::int64_t>(std::int64_t(R.width()) * R.height(),
                                                                      std::numeric_limits<std::int32_t>::max())));
-    dst.fillRect(R, &fill);
+    // R ends as if filled with the fill value first; each tile takes it when
+    // visited (the tiles not visited after a cancellation at the end), as a
+    // fill first would make whole tiles uniform only for the tiles to be
+    // copied out again when written.
+    auto fillTile = [&](const Rect& part, int tileNum) {
+        if (part.width() == 64 && part.height() == 64)
+            dst.resetTile(tileNum, &fill);
+        else
+            dst.fillRect(part, &fill);
+    };
 
     const bool affine = isAffineMatrix(matrix);
     int kx = 1, ky = 1;
@@ -87,6 +98,8 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
             const int tileNum = ty * tilesAcross + tx;
             const Rect Ft = footprintRect(T_, sourceRect, matrix, inverse);
             if (Ft.intersected(srcRect).isEmpty()) {
+                writer.release();
+                fillTile(T_, tileNum);
                 if (progress)
                     progress->step(count);
                 continue;
@@ -109,7 +122,9 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
             const Rect Gc = g.clipped(Ws, Hs);
             const int gw = Gc.width(), gh = Gc.height();
             buffer.resize(std::size_t(gw) * std::size_t(gh));
-            DataStorage::getData(src, Gc, buffer.data(), std::uint32_t(gw * sizeof(T)));
+            // On this thread for the few tiles a destination tile needs
+            // (handing them to the pool costs more than the copy).
+            DataStorage::RegionOps::Frame::fetchRect(src, Gc, buffer.data(), std::uint32_t(gw * sizeof(T)));
             int Wp = gw, Hp = gh;
             if (reduce) {
                 Wp = (gw + kx - 1) / kx;
@@ -119,6 +134,8 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
             writer.switchTo(tileNum);
             T* out = writer.template ptr<T>();
             const int ox = tx * 64, oy = ty * 64;
+            for (int y = T_.top; y < T_.bottom; ++y)
+                std::fill_n(out + std::size_t(y - oy) * 64 + std::size_t(T_.left - ox), T_.width(), fill);
             auto e = [&](int i, int j) {
                 return float(buffer[std::size_t(std::min(std::max(j, 0), Hp - 1)) * std::size_t(Wp) +
                                     std::size_t(std::min(std::max(i, 0), Wp - 1))]);
@@ -131,7 +148,15 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
                     out[std::size_t(y - oy) * 64 + std::size_t(x - ox)] =
                         buffer[std::size_t(j - Gc.top) * std::size_t(gw) + std::size_t(i - Gc.left)];
                 };
-                walkTilePositions(mapper, affine, T_, put);
+                if (affine) {
+                    // The same sums as walkTilePositions, four rows side by side.
+                    walkTileRows(mapper, T_, [&](int y, const double* sx, const double* sy) {
+                        for (int x = T_.left; x < T_.right; ++x)
+                            put(x, y, sx[x - T_.left], sy[x - T_.left]);
+                    });
+                } else {
+                    walkTilePositions(mapper, affine, T_, put);
+                }
             } else {
                 for (int y = T_.top; y < T_.bottom; ++y) {
                     for (int x = T_.left; x < T_.right; ++x) {
@@ -173,8 +198,13 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
             }
             writer.release();
             if (progress) {
-                if (progress->isCanceled())
+                if (progress->isCanceled()) {
+                    for (int ry = ty; ry < tyEnd; ++ry)
+                        for (int rx = ry == ty ? tx + 1 : R.left / 64; rx < txEnd; ++rx)
+                            fillTile(Rect(rx * 64, ry * 64, rx * 64 + 64, ry * 64 + 64).intersected(R),
+                                     ry * tilesAcross + rx);
                     return 0;
+                }
                 progress->step(count);
             }
         }

@@ -438,4 +438,38 @@ TEST(ChannelWorkers, CancelReturnsZeroAfterTheCurrentTile)
     EXPECT_EQ(progress.stageDepth(), 0);
 }
 
+// The destination rectangle ends as if filled with the fill value first,
+// whatever it held: elements whose source position misses the source, and
+// after a cancellation every tile not reached (the following rows too).
+TEST(ChannelWorkers, EverythingNotWrittenTakesTheFillValue)
+{
+    DataChannel src(QSize(200, 140), DataStorage::ElemF32);
+    std::vector<float> data(200 * 140);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = float(i % 997) / 997.f;
+    DataStorage::setData(src, src.rect(), data.data(), 200 * 4);
+    const float before = 0.875f, fill = 0.25f;
+    for (int cancelled = 0; cancelled < 2; ++cancelled) {
+        DataChannel dst(QSize(200, 140), DataStorage::ElemF32);
+        dst.fillRect(dst.rect(), &before);
+        DataStorage::ProgressData progress;
+        progress.setCanceled(cancelled != 0);
+        // Destination x maps to source x + 120: from x = 80 on nothing is there.
+        EXPECT_EQ(transformChannelNearest<float>(src, dst, src.rect(), Rect(5, 3, 200, 140),
+                                                 matrix(1, 0, 0, 1, 120, 0), &progress, fill),
+                  cancelled ? 0 : 1);
+        for (int y = 0; y < 140; ++y) {
+            const auto r = row<float>(dst, y);
+            for (int x = 0; x < 200; ++x) {
+                float want = fill;
+                if (x < 5 || y < 3)
+                    want = before;
+                else if (x < 80 && (!cancelled || (x < 64 && y < 64)))
+                    want = data[std::size_t(y) * 200 + x + 120];
+                ASSERT_EQ(r[std::size_t(x)], want) << cancelled << " " << x << "," << y;
+            }
+        }
+    }
+}
+
 } // namespace
