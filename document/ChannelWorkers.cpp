@@ -2,13 +2,21 @@
 
 #include "datastorage/ProgressData.h"
 #include "datastorage/region/ResampleFrame.h"
+#include "datastorage/SimdLevel.h"
+#include "document/RasterRowKernels.h"
 #include "document/RasterWorkerImpl.h"
 #include "document/TransformSampling.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ZELTO_CHANNEL_WORKERS_X86 1
+#endif
 
 namespace Zelto {
 namespace Document {
@@ -22,6 +30,44 @@ using Detail::kIsFloat;
 using Detail::keysWeights;
 using Detail::PointMapper;
 using Detail::storeValue;
+
+#ifdef ZELTO_CHANNEL_WORKERS_X86
+// The nearest rule for float elements [0, n) of a row, four at a time, from
+// the row's source positions: positions rounded half away from zero (in
+// double, as roundHalfAway), elements whose rounded position lies in the
+// fetched footprint g (a gw wide buffer) copied, the others left as they
+// are. Returns how many elements it took (a multiple of 4).
+__attribute__((target("avx2"))) int nearestRowF32(const double* sx, const double* sy, int n, const float* buffer,
+                                                  int gw, const Rect& g, float* out)
+{
+    const __m256d half = _mm256_set1_pd(0.5), zero = _mm256_setzero_pd();
+    const __m256d left = _mm256_set1_pd(g.left), right = _mm256_set1_pd(g.right);
+    const __m256d top = _mm256_set1_pd(g.top), bottom = _mm256_set1_pd(g.bottom);
+    const __m256d width = _mm256_set1_pd(gw);
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const __m256d x = _mm256_loadu_pd(sx + k), y = _mm256_loadu_pd(sy + k);
+        const __m256d i = _mm256_round_pd(_mm256_blendv_pd(_mm256_sub_pd(x, half), _mm256_add_pd(x, half),
+                                                           _mm256_cmp_pd(x, zero, _CMP_GE_OQ)),
+                                          _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256d j = _mm256_round_pd(_mm256_blendv_pd(_mm256_sub_pd(y, half), _mm256_add_pd(y, half),
+                                                           _mm256_cmp_pd(y, zero, _CMP_GE_OQ)),
+                                          _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256d in = _mm256_and_pd(
+            _mm256_and_pd(_mm256_cmp_pd(i, left, _CMP_GE_OQ), _mm256_cmp_pd(i, right, _CMP_LT_OQ)),
+            _mm256_and_pd(_mm256_cmp_pd(j, top, _CMP_GE_OQ), _mm256_cmp_pd(j, bottom, _CMP_LT_OQ)));
+        if (_mm256_movemask_pd(in) == 0)
+            continue;
+        // Offsets of lanes inside are small integers, exact in double.
+        const __m256d offset = _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(j, top), width), _mm256_sub_pd(i, left));
+        const __m128i idx = _mm256_cvttpd_epi32(_mm256_and_pd(offset, in));
+        const __m128i mask = _mm256_cvtpd_epi32(_mm256_and_pd(in, _mm256_set1_pd(-1.0)));
+        const __m128 v = _mm_mask_i32gather_ps(_mm_setzero_ps(), buffer, idx, _mm_castsi128_ps(mask), 4);
+        _mm_maskstore_ps(out + k, mask, v);
+    }
+    return k;
+}
+#endif
 
 template <class T, RasterInterpolation K>
 int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& sourceRect, const Rect& rect,
@@ -76,6 +122,10 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
     };
 
     const bool affine = isAffineMatrix(matrix);
+#ifdef ZELTO_CHANNEL_WORKERS_X86
+    // Asked once per call: the processor query is slow.
+    const bool vectorNearest = kNearest && DataStorage::cpuSimdLevel() > 0 && RasterRows::cpuHasAvx2();
+#endif
     int kx = 1, ky = 1;
     double sigmaX = 1.0, sigmaY = 1.0;
     if (!kNearest)
@@ -151,7 +201,14 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
                 if (affine) {
                     // The same sums as walkTilePositions, four rows side by side.
                     walkTileRows(mapper, T_, [&](int y, const double* sx, const double* sy) {
-                        for (int x = T_.left; x < T_.right; ++x)
+                        int x = T_.left;
+#ifdef ZELTO_CHANNEL_WORKERS_X86
+                        if constexpr (std::is_same<T, float>::value)
+                            if (vectorNearest)
+                                x += nearestRowF32(sx, sy, T_.width(), buffer.data(), gw, Gc,
+                                                   out + std::size_t(y - oy) * 64 + std::size_t(T_.left - ox));
+#endif
+                        for (; x < T_.right; ++x)
                             put(x, y, sx[x - T_.left], sy[x - T_.left]);
                     });
                 } else {

@@ -4,6 +4,7 @@
 
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/SimdLevel.h"
 #include "document/ChannelWorkers.h"
 #include "document/LayerRender.h"
 #include "document/RasterLayer.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -469,6 +471,47 @@ TEST(ChannelWorkers, EverythingNotWrittenTakesTheFillValue)
                 ASSERT_EQ(r[std::size_t(x)], want) << cancelled << " " << x << "," << y;
             }
         }
+    }
+}
+
+// The float nearest rule's vector rows (affine maps) against the plain
+// path, element for element: positions exactly half way (rounded away from
+// zero on both sides of 0), a mirror, a rotation, a reduction, rectangles
+// off the tile grid.
+TEST(ChannelWorkers, NearestFloatVectorRowsMatchPlainPath)
+{
+    DataChannel src(QSize(150, 110), DataStorage::ElemF32);
+    std::vector<float> data(150 * 110);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = float((i * 7919) % 1009) / 1009.f;
+    DataStorage::setData(src, src.rect(), data.data(), 150 * 4);
+    const double a = 0.4, c = std::cos(a), s = std::sin(a);
+    const struct
+    {
+        const char* name;
+        DAffineTransform m;
+        Rect rect;
+    } cases[] = {
+        {"half way", matrix(1, 0, 0, 1, -3.5, 2.5), Rect(0, 0, 160, 120)},
+        {"mirror", matrix(-1, 0, 0, 1, 149.5, -0.5), Rect(3, 1, 155, 117)},
+        {"rotation", matrix(c, s, -s, c, 30, -20), Rect(5, 7, 160, 120)},
+        {"reduction", matrix(1.7, 0, 0, 1.3, -10, 4), Rect(0, 0, 97, 90)},
+    };
+    for (const auto& k : cases) {
+        std::vector<float> got[2];
+        for (int level : {0, -1}) {
+            DataStorage::setCpuSimdLevelOverride(level);
+            DataChannel dst(QSize(160, 120), DataStorage::ElemF32);
+            const float seed = 0.5f;
+            dst.fillRect(dst.rect(), &seed);
+            EXPECT_EQ(transformChannelNearest<float>(src, dst, src.rect(), k.rect, k.m, nullptr, 0.125f), 1);
+            got[level == 0 ? 0 : 1].resize(160 * 120);
+            DataStorage::getData(dst, dst.rect(), got[level == 0 ? 0 : 1].data(), 160 * 4);
+        }
+        DataStorage::setCpuSimdLevelOverride(-1);
+        for (std::size_t i = 0; i < got[0].size(); ++i)
+            ASSERT_EQ(std::memcmp(&got[0][i], &got[1][i], sizeof(float)), 0)
+                << k.name << " at " << i % 160 << "," << i / 160 << ": " << got[0][i] << " vs " << got[1][i];
     }
 }
 
