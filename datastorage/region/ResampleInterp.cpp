@@ -658,6 +658,8 @@ struct IntegerColumnPlan
     int used0 = 0, used1 = 0; // source columns the windows start in
     int lastColumn = 0;       // tile columns under them, less one
     int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
+    bool paired = false; // taps at 2i and 2i + 1 from used0, one fraction (see PairedTile)
+    int pairWeights = 0; // (2^a - F, F) as the two bytes of a 16-bit lane
 };
 
 // The same for a tile row: the block rows each destination row reads.
@@ -740,6 +742,164 @@ __attribute__((target("avx2"))) void verticalRowU8Avx2(const std::int16_t* hu, c
     }
     if (i < count)
         verticalRowU8(hu + i, hl + i, count - i, rowWeights, k, out + i);
+}
+
+// Reductions by two: when column i of a tile takes source columns 2i and
+// 2i + 1 from the first, all with one fraction, the pairs lie side by side
+// in the source rows. The H sums then need no shuffle and no buffer: each
+// destination row makes them from its two source rows, read in place. With
+// k = a + b <= 7 every sum fits 16-bit lanes: S <= 255 * 2^k.
+const int kPairedMaxBits = 7;
+
+// What the paired rows of one destination tile read and write.
+struct PairedTile
+{
+    static constexpr int kColumns = IntegerColumns::kGroups + 1;
+    const Frame::SourceTileGrid* grid = nullptr;
+    int tx0 = 0;         // tile column of the first source column
+    int start = 0;       // the first source column inside its tile
+    int lastColumn = 0;  // further tile columns under the source columns
+    int n = 0;           // destination columns
+    int pairWeights = 0; // (2^a - F, F) as the two bytes of a 16-bit lane
+    int k = 0;           // a + b
+    int lastRow = 0;     // the last source row read (channel rows)
+    int rows = 0;
+    struct Row
+    {
+        int u, l;     // source rows (channel rows)
+        int weights;  // (2^b - G, G) as two 16-bit halves
+        std::uint8_t* out;
+    } row[TileDim];
+};
+
+// Where the two source rows of a row start in each tile column. The
+// hardware does not look ahead into the next tile row's pages: both rows
+// are fetched ahead, as in integerTile.
+inline void pairedRowStarts(const PairedTile& p, const PairedTile::Row& row, const std::uint8_t** us,
+                            const std::uint8_t** ls)
+{
+    for (int x = 0; x <= p.lastColumn; ++x) {
+        us[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, row.u >> 6) + std::size_t(row.u & 63) * TileDim;
+        ls[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, row.l >> 6) + std::size_t(row.l & 63) * TileDim;
+    }
+    for (int ay = row.u + kRowsAhead; ay <= std::min(row.l + kRowsAhead, p.lastRow); ++ay)
+        for (int x = 0; x <= p.lastColumn; ++x)
+            __builtin_prefetch(p.grid->tile<std::uint8_t>(p.tx0 + x, ay >> 6) + std::size_t(ay & 63) * TileDim);
+}
+
+// Bytes [col, col + count) of a source row (col counted from the start of
+// tile column 0): in place when they lie in one tile, else put together in
+// seam (zeros past the last tile column; they feed no kept result).
+inline const std::uint8_t* pairedBytes(const std::uint8_t* const* starts, int lastColumn, int col, int count,
+                                       std::uint8_t* seam)
+{
+    const int c = col >> 6, off = col & 63;
+    if (off + count <= TileDim)
+        return starts[c] + off;
+    const int first = TileDim - off;
+    std::memcpy(seam, starts[c] + off, std::size_t(first));
+    if (c < lastColumn)
+        std::memcpy(seam + first, starts[c + 1], std::size_t(count - first));
+    else
+        std::memset(seam + first, 0, std::size_t(count - first));
+    return seam;
+}
+
+// Eight results of a paired row from the source bytes at u and l.
+__attribute__((target("sse2,ssse3"))) inline __m128i pairedBytes8(const std::uint8_t* u, const std::uint8_t* l,
+                                                                  __m128i cw, __m128i wu, __m128i wl, __m128i round,
+                                                                  __m128i shift)
+{
+    const __m128i hu = _mm_maddubs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u)), cw);
+    const __m128i hl = _mm_maddubs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l)), cw);
+    const __m128i sum =
+        _mm_srl_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(hu, wu), _mm_mullo_epi16(hl, wl)), round), shift);
+    return _mm_packus_epi16(sum, sum);
+}
+
+__attribute__((target("sse2,ssse3"))) void pairedTileU8(const PairedTile& p)
+{
+    const int n = p.n, start = p.start, lastColumn = p.lastColumn;
+    // Windows starting on a multiple of 16 never straddle two tiles.
+    const bool inTiles = (start & 15) == 0;
+    const __m128i cw = _mm_set1_epi16(std::int16_t(p.pairWeights));
+    const __m128i round = _mm_set1_epi16(std::int16_t(1 << (p.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(p.k);
+    const std::uint8_t* us[PairedTile::kColumns];
+    const std::uint8_t* ls[PairedTile::kColumns];
+    alignas(16) std::uint8_t seamU[16], seamL[16], last[16];
+    for (int r = 0; r < p.rows; ++r) {
+        const PairedTile::Row& row = p.row[r];
+        std::uint8_t* const out = row.out;
+        pairedRowStarts(p, row, us, ls);
+        const __m128i wu = _mm_set1_epi16(std::int16_t(row.weights & 0xffff));
+        const __m128i wl = _mm_set1_epi16(std::int16_t(row.weights >> 16));
+        int i = 0;
+        if (inTiles)
+            for (int col = start; i + 8 <= n; i += 8, col += 16)
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
+                                 pairedBytes8(us[col >> 6] + (col & 63), ls[col >> 6] + (col & 63), cw, wu, wl,
+                                              round, shift));
+        for (; i < n; i += 8) {
+            const int col = start + 2 * i;
+            const __m128i v = pairedBytes8(pairedBytes(us, lastColumn, col, 16, seamU),
+                                           pairedBytes(ls, lastColumn, col, 16, seamL), cw, wu, wl, round, shift);
+            if (i + 8 <= n) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), v);
+            } else {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(last), v);
+                std::memcpy(out + i, last, std::size_t(n - i));
+            }
+        }
+    }
+}
+
+// Sixteen results.
+__attribute__((target("avx2"))) inline __m128i pairedBytes16(const std::uint8_t* u, const std::uint8_t* l,
+                                                             __m256i cw, __m256i wu, __m256i wl, __m256i round,
+                                                             __m128i shift)
+{
+    const __m256i hu = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(u)), cw);
+    const __m256i hl = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l)), cw);
+    const __m256i sum = _mm256_srl_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hu, wu), _mm256_mullo_epi16(hl, wl)), round), shift);
+    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), 0x08));
+}
+
+__attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
+{
+    const int n = p.n, start = p.start, lastColumn = p.lastColumn;
+    const bool inTiles = (start & 31) == 0;
+    const __m256i cw = _mm256_set1_epi16(std::int16_t(p.pairWeights));
+    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (p.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(p.k);
+    const std::uint8_t* us[PairedTile::kColumns];
+    const std::uint8_t* ls[PairedTile::kColumns];
+    alignas(32) std::uint8_t seamU[32], seamL[32], last[16];
+    for (int r = 0; r < p.rows; ++r) {
+        const PairedTile::Row& row = p.row[r];
+        std::uint8_t* const out = row.out;
+        pairedRowStarts(p, row, us, ls);
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(row.weights & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(row.weights >> 16));
+        int i = 0;
+        if (inTiles)
+            for (int col = start; i + 16 <= n; i += 16, col += 32)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                                 pairedBytes16(us[col >> 6] + (col & 63), ls[col >> 6] + (col & 63), cw, wu, wl,
+                                               round, shift));
+        for (; i < n; i += 16) {
+            const int col = start + 2 * i;
+            const __m128i v = pairedBytes16(pairedBytes(us, lastColumn, col, 32, seamU),
+                                            pairedBytes(ls, lastColumn, col, 32, seamL), cw, wu, wl, round, shift);
+            if (i + 16 <= n) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+            } else {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(last), v);
+                std::memcpy(out + i, last, std::size_t(n - i));
+            }
+        }
+    }
 }
 
 // Float enlargements, as the 8-bit ones: the taps of every block row are
@@ -876,6 +1036,9 @@ struct Context
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
     std::vector<IntegerColumnPlan> columnPlans{}; // per destination tile column
     IntegerRowPlan rowPlan{}; // of the current tile row
+#ifdef ZELTO_RESAMPLE_X86
+    PairedTile paired{}; // the paired rows' work of the current tile
+#endif
 };
 
 // The tile's source block: ts widened by reach, clamped to the channel;
@@ -902,6 +1065,42 @@ bool fetchBlock(C& c)
 }
 
 #ifdef ZELTO_RESAMPLE_X86
+// Row weights (2^b - G, G) of row fraction g as two 16-bit halves.
+inline int rowWeights(float g, int b)
+{
+    const int G = int(g * float(1 << b));
+    return (G << 16) | ((1 << b) - G);
+}
+
+// The integer rows of a paired tile column (cp.paired) from the source
+// tiles c.grid holds open.
+void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, std::uint8_t* d, const Rect& t)
+{
+    const IntegerRowPlan& rp = c.rowPlan;
+    PairedTile& p = c.paired;
+    p.grid = &c.grid;
+    p.tx0 = cp.used0 >> 6;
+    p.start = cp.used0 & 63;
+    p.lastColumn = cp.lastColumn;
+    p.n = t.width();
+    p.pairWeights = cp.pairWeights;
+    p.k = c.colBits + c.rowBits;
+    p.lastRow = c.b.top + rp.lastRow;
+    p.rows = 0;
+    for (int y = t.top; y < t.bottom; ++y) {
+        const int* rr = rp.rowOf[y - t.top];
+        if (rr[0] < 0)
+            continue;
+        p.row[p.rows++] = {c.b.top + rr[0], c.b.top + rr[1],
+                           rowWeights(c.rows[std::size_t(y - c.rowBase)].fraction, c.rowBits),
+                           d + std::size_t(y & 63) * TileDim + (t.left & 63)};
+    }
+    if (c.wide)
+        pairedTileU8Avx2(p);
+    else
+        pairedTileU8(p);
+}
+
 // The exact integer rows for an interior 8-bit tile; false (nothing
 // written) when some group's taps do not fit one window.
 bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t)
@@ -914,8 +1113,8 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     const Rect columnKey(t.left, c.b.left, t.right, c.b.right);
     if (cp.key != columnKey) {
         cp.key = columnKey;
-        int c0[TileDim];
-        float fr[TileDim];
+        int c0[TileDim] = {};
+        float fr[TileDim] = {};
         cp.ok = true;
         for (int i = 0; i < n && cp.ok; ++i) {
             const LinearTap& tap = c.cols[std::size_t(t.left + i - c.colBase)];
@@ -934,6 +1133,11 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
                 cp.column[g] = (ax >> 6) - (cp.used0 >> 6);
                 cp.offset[g] = ax & 63;
             }
+            cp.paired = true;
+            for (int i = 1; i < n && cp.paired; ++i)
+                cp.paired = c0[i] == c0[0] + 2 * i && fr[i] == fr[0];
+            const int f = int(fr[0] * float(1 << c.colBits));
+            cp.pairWeights = (f << 8) | ((1 << c.colBits) - f);
         }
     }
     if (!cp.ok)
@@ -972,6 +1176,10 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     const int* offset = cp.offset;
     const bool inPlace = lastColumn <= IntegerColumns::kGroups &&
                          c.grid.open(Rect(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1));
+    if (inPlace && cp.paired && c.colBits + c.rowBits <= kPairedMaxBits) {
+        pairedTile(c, cp, d, t);
+        return true;
+    }
     if (!inPlace && !fetchBlock(c))
         return true;
     const std::uint8_t* windows[IntegerColumns::kGroups];
@@ -1020,9 +1228,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
         const int* rr = rp.rowOf[y - t.top];
         if (rr[0] < 0)
             continue;
-        const float fraction = c.rows[std::size_t(y - c.rowBase)].fraction;
-        const int g = int(fraction * float(1 << b));
-        const int weights = (g << 16) | ((1 << b) - g);
+        const int weights = rowWeights(c.rows[std::size_t(y - c.rowBase)].fraction, b);
         const std::int16_t* hu = c.sums.data() + std::size_t(rr[0]) * stride;
         const std::int16_t* hl = c.sums.data() + std::size_t(rr[1]) * stride;
         // Whole tile rows are written in place, others through `row`.

@@ -329,6 +329,12 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
         {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 50)},    {Rect(1, 2, 129, 66), Rect(3, 5, 259, 37)},
         {Rect(17, 9, 57, 39), Rect(0, 0, 320, 240)},     {Rect(0, 0, 300, 200), Rect(0, 0, 300, 200)},
         {Rect(-10, -6, 310, 206), Rect(-20, 4, 620, 168)}, {Rect(61, 3, 189, 131), Rect(0, 0, 64, 512)},
+        // Halving across: source pairs read in place, from a start on a
+        // tile boundary, on 16 but not 32, on neither (windows across tile
+        // seams), into part tiles, with rows halved, kept or enlarged.
+        {Rect(16, 0, 272, 200), Rect(0, 0, 128, 100)},   {Rect(37, 5, 293, 197), Rect(0, 0, 128, 96)},
+        {Rect(0, 0, 300, 200), Rect(5, 3, 155, 103)},    {Rect(0, 0, 256, 40), Rect(0, 0, 128, 160)},
+        {Rect(3, 0, 259, 6), Rect(0, 0, 128, 192)},      {Rect(64, 0, 192, 200), Rect(0, 0, 64, 200)},
     };
     for (const auto& c : cases) {
         auto dst = randomChannel<std::uint8_t>(std::max(1, c.d.right), std::max(1, c.d.bottom), rng);
