@@ -34,6 +34,32 @@ void setBlockFetchOnPool(bool on) { g_fetchOnPool.store(on, std::memory_order_re
 bool blockFetchOnPool() { return g_fetchOnPool.load(std::memory_order_relaxed); }
 
 namespace Frame {
+namespace {
+// bytes (at most 256) of a row in fixed-size pieces, the last one
+// overlapping its predecessor: the block rows of other than whole 8-bit
+// tile rows (float rows, rows cut by the block's edge) are short, and a
+// library call apiece cost more than their copy.
+inline void copyShortRow(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes)
+{
+    if (bytes >= 16) {
+        std::size_t i = 0;
+        for (; i + 16 <= bytes; i += 16)
+            std::memcpy(to + i, from + i, 16);
+        if (i < bytes)
+            std::memcpy(to + bytes - 16, from + bytes - 16, 16);
+    } else if (bytes >= 4) {
+        std::size_t i = 0;
+        for (; i + 4 <= bytes; i += 4)
+            std::memcpy(to + i, from + i, 4);
+        if (i < bytes)
+            std::memcpy(to + bytes - 4, from + bytes - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < bytes; ++i)
+            to[i] = from[i];
+    }
+}
+} // namespace
+
 bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride)
 {
     // Handing a block to the pool costs more than copying it for the few
@@ -67,6 +93,9 @@ bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t 
             if (bytes == TileDim)
                 for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
                     std::memcpy(to, from, TileDim);
+            else if (bytes <= 256)
+                for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
+                    copyShortRow(to, from, bytes);
             else
                 for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
                     std::memcpy(to, from, bytes);
@@ -364,7 +393,10 @@ __attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, c
 // Enlargements read each source row for several destination rows: the
 // taps of every block row are then gathered into floats once per tile
 // (tap j of column i at j * TileDim + i) and the rows read them back. Same
-// values and arithmetic, a quarter of the shuffles and conversions.
+// values and arithmetic, a quarter of the shuffles and conversions. The
+// bicubic rule's first product, element times column weight, depends on the
+// block row and column only: gathered bicubic taps (tapCount 4) are stored
+// already multiplied, the same product the direct rows make.
 __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, const std::uint8_t* row,
                                                        int tapCount, float* out)
 {
@@ -372,48 +404,43 @@ __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, 
         if (!vc.fits[k])
             continue;
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k]));
-        for (int j = 0; j < tapCount; ++j)
-            _mm_storeu_ps(out + j * TileDim + 4 * k, gatherLanes(w, vc.shuffle[j][k]));
+        for (int j = 0; j < tapCount; ++j) {
+            const __m128 v = gatherLanes(w, vc.shuffle[j][k]);
+            _mm_storeu_ps(out + j * TileDim + 4 * k, tapCount == 4 ? _mm_mul_ps(v, _mm_load_ps(vc.weight[j][k])) : v);
+        }
     }
 }
 
 // The bicubic sums of group k (four lanes, or eight from group k on) from
 // gathered rows, in the order of the direct rows.
-__attribute__((target("sse2,ssse3"))) inline __m128 bicubicGathered4(const VectorColumns& vc,
-                                                                     const float* const rows[4], const float wy[4],
+__attribute__((target("sse2,ssse3"))) inline __m128 bicubicGathered4(const float* const rows[4], const float wy[4],
                                                                      int k)
 {
     __m128 acc = _mm_setzero_ps();
     for (int r = 0; r < 4; ++r) {
         const __m128 y = _mm_set1_ps(wy[r]);
         for (int j = 0; j < 4; ++j)
-            acc = _mm_add_ps(
-                _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(rows[r] + j * TileDim + 4 * k), _mm_load_ps(vc.weight[j][k])), y),
-                acc);
+            acc = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(rows[r] + j * TileDim + 4 * k), y), acc);
     }
     return acc;
 }
 
-__attribute__((target("avx2"))) inline __m256 bicubicGathered8(const VectorColumns& vc, const float* const rows[4],
-                                                               const float wy[4], int k)
+__attribute__((target("avx2"))) inline __m256 bicubicGathered8(const float* const rows[4], const float wy[4], int k)
 {
     __m256 acc = _mm256_setzero_ps();
     for (int r = 0; r < 4; ++r) {
         const __m256 y = _mm256_set1_ps(wy[r]);
         for (int j = 0; j < 4; ++j)
-            acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k),
-                                                            _mm256_loadu_ps(vc.weight[j][k])),
-                                              y),
-                                acc);
+            acc = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k), y), acc);
     }
     return acc;
 }
 
 // bicubicRowU8 on gathered rows.
-__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns& vc, const float* const rows[4],
-                                                             const float wy[4], std::uint8_t* out, int k)
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const float* const rows[4], const float wy[4],
+                                                             std::uint8_t* out, int k)
 {
-    storeBytes(out + 4 * k, bicubicGathered4(vc, rows, wy, k));
+    storeBytes(out + 4 * k, bicubicGathered4(rows, wy, k));
 }
 
 __attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
@@ -421,7 +448,7 @@ __attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColu
 {
     for (int k = 0; k < vc.groups; ++k)
         if (vc.fits[k])
-            bicubicGatheredU8(vc, rows, wy, out, k);
+            bicubicGatheredU8(rows, wy, out, k);
 }
 
 __attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
@@ -430,10 +457,10 @@ __attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumn
     for (int k = 0; k < vc.groups; ++k) {
         if (!pairFits(vc, k)) {
             if (vc.fits[k])
-                bicubicGatheredU8(vc, rows, wy, out, k);
+                bicubicGatheredU8(rows, wy, out, k);
             continue;
         }
-        storeBytes8(out + 4 * k, bicubicGathered8(vc, rows, wy, k));
+        storeBytes8(out + 4 * k, bicubicGathered8(rows, wy, k));
         ++k;
     }
 }
@@ -903,9 +930,9 @@ __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
 }
 
 // Float enlargements, as the 8-bit ones: the taps of every block row are
-// gathered once per tile (tap j of column i at j * TileDim + i), and the
-// rows read them back with the same arithmetic as bilinearRowF32 and
-// bicubicRowF32.
+// gathered once per tile (tap j of column i at j * TileDim + i; bicubic taps
+// times their column weights), and the rows read them back with the same
+// arithmetic as bilinearRowF32 and bicubicRowF32.
 void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out)
 {
     for (int k = 0; k < vc.groups; ++k) {
@@ -921,10 +948,10 @@ void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float
             __m128 t0 = _mm_loadu_ps(row + vc.first[i]), t1 = _mm_loadu_ps(row + vc.first[i + 1]);
             __m128 t2 = _mm_loadu_ps(row + vc.first[i + 2]), t3 = _mm_loadu_ps(row + vc.first[i + 3]);
             _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
-            _mm_storeu_ps(out + i, t0);
-            _mm_storeu_ps(out + TileDim + i, t1);
-            _mm_storeu_ps(out + 2 * TileDim + i, t2);
-            _mm_storeu_ps(out + 3 * TileDim + i, t3);
+            _mm_storeu_ps(out + i, _mm_mul_ps(t0, _mm_load_ps(vc.weight[0][k])));
+            _mm_storeu_ps(out + TileDim + i, _mm_mul_ps(t1, _mm_load_ps(vc.weight[1][k])));
+            _mm_storeu_ps(out + 2 * TileDim + i, _mm_mul_ps(t2, _mm_load_ps(vc.weight[2][k])));
+            _mm_storeu_ps(out + 3 * TileDim + i, _mm_mul_ps(t3, _mm_load_ps(vc.weight[3][k])));
         }
     }
 }
@@ -965,7 +992,7 @@ void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], 
                            int from = 0)
 {
     for (int k = from; k < vc.groups; ++k)
-        _mm_storeu_ps(out + 4 * k, storeFloatLanes(bicubicGathered4(vc, rows, wy, k)));
+        _mm_storeu_ps(out + 4 * k, storeFloatLanes(bicubicGathered4(rows, wy, k)));
 }
 
 __attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
@@ -973,7 +1000,7 @@ __attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColum
 {
     int k = 0;
     for (; k + 1 < vc.groups; k += 2)
-        _mm256_storeu_ps(out + 4 * k, storeFloatLanes8(bicubicGathered8(vc, rows, wy, k)));
+        _mm256_storeu_ps(out + 4 * k, storeFloatLanes8(bicubicGathered8(rows, wy, k)));
     if (k < vc.groups)
         bicubicGatheredRowF32(vc, rows, wy, out, k);
 }
