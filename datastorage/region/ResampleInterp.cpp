@@ -240,7 +240,28 @@ struct VectorColumns
     bool allFit = false;              // every column written by the vector rows (see noteFits)
     alignas(16) std::uint8_t shuffle[4][kGroups][16]; // per tap column: byte k-th lane
     alignas(16) float weight[4][kGroups][4];          // per tap column and lane
+    // Float rows, AVX2: every tap of the eight columns of groups 2p and
+    // 2p + 1 within eight elements from the first (window[p]), and the lane
+    // of that window each tap j takes.
+    bool window[kGroups / 2];
+    alignas(32) std::int32_t windowLane[4][kGroups / 2][8];
 };
+
+// The windows of the float rows (see VectorColumns::window).
+void buildWindows(VectorColumns& vc, int tapCount)
+{
+    for (int p = 0; 2 * p + 1 < vc.groups; ++p) {
+        const int* first = vc.first + 8 * p;
+        bool fits = true;
+        for (int e = 0; e < 8; ++e) {
+            const int d = first[e] - first[0];
+            fits = fits && d >= 0 && d + tapCount <= 8;
+            for (int j = 0; j < tapCount; ++j)
+                vc.windowLane[j][p][e] = (d + j) & 7;
+        }
+        vc.window[p] = fits;
+    }
+}
 
 // taps[i][j]: block column of tap j of destination column i (j < tapCount).
 void buildVectorColumns(VectorColumns& vc, int n, const int (*taps)[4], int tapCount)
@@ -412,55 +433,80 @@ __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, 
 }
 
 // The bicubic sums of group k (four lanes, or eight from group k on) from
-// gathered rows, in the order of the direct rows.
-__attribute__((target("sse2,ssse3"))) inline __m128 bicubicGathered4(const float* const rows[4], const float wy[4],
-                                                                     int k)
+// gathered rows, in the order of the direct rows, for R (1 or 2)
+// destination rows with row weights wy[d] that read the same four rows (in
+// enlargements neighbouring destination rows often do): each tap is loaded
+// once for all of them.
+template <int R>
+__attribute__((target("sse2,ssse3"))) inline void bicubicGathered4(const float* const rows[4],
+                                                                   const float* const wy[R], int k, __m128* acc)
 {
-    __m128 acc = _mm_setzero_ps();
+    for (int d = 0; d < R; ++d)
+        acc[d] = _mm_setzero_ps();
     for (int r = 0; r < 4; ++r) {
-        const __m128 y = _mm_set1_ps(wy[r]);
-        for (int j = 0; j < 4; ++j)
-            acc = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(rows[r] + j * TileDim + 4 * k), y), acc);
+        __m128 y[R];
+        for (int d = 0; d < R; ++d)
+            y[d] = _mm_set1_ps(wy[d][r]);
+        for (int j = 0; j < 4; ++j) {
+            const __m128 t = _mm_loadu_ps(rows[r] + j * TileDim + 4 * k);
+            for (int d = 0; d < R; ++d)
+                acc[d] = _mm_add_ps(_mm_mul_ps(t, y[d]), acc[d]);
+        }
     }
-    return acc;
 }
 
-__attribute__((target("avx2"))) inline __m256 bicubicGathered8(const float* const rows[4], const float wy[4], int k)
+template <int R>
+__attribute__((target("avx2"))) inline void bicubicGathered8(const float* const rows[4], const float* const wy[R],
+                                                             int k, __m256* acc)
 {
-    __m256 acc = _mm256_setzero_ps();
+    for (int d = 0; d < R; ++d)
+        acc[d] = _mm256_setzero_ps();
     for (int r = 0; r < 4; ++r) {
-        const __m256 y = _mm256_set1_ps(wy[r]);
-        for (int j = 0; j < 4; ++j)
-            acc = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k), y), acc);
+        __m256 y[R];
+        for (int d = 0; d < R; ++d)
+            y[d] = _mm256_set1_ps(wy[d][r]);
+        for (int j = 0; j < 4; ++j) {
+            const __m256 t = _mm256_loadu_ps(rows[r] + j * TileDim + 4 * k);
+            for (int d = 0; d < R; ++d)
+                acc[d] = _mm256_add_ps(_mm256_mul_ps(t, y[d]), acc[d]);
+        }
     }
-    return acc;
 }
 
-// bicubicRowU8 on gathered rows.
-__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const float* const rows[4], const float wy[4],
-                                                             std::uint8_t* out, int k)
+// bicubicRowU8 on gathered rows, for R destination rows out[d].
+template <int R>
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const float* const rows[4], const float* const wy[R],
+                                                             std::uint8_t* const out[R], int k)
 {
-    storeBytes(out + 4 * k, bicubicGathered4(rows, wy, k));
+    __m128 acc[R];
+    bicubicGathered4<R>(rows, wy, k, acc);
+    for (int d = 0; d < R; ++d)
+        storeBytes(out[d] + 4 * k, acc[d]);
 }
 
+template <int R>
 __attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
-                                                                const float wy[4], std::uint8_t* out)
+                                                                const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k)
         if (vc.fits[k])
-            bicubicGatheredU8(rows, wy, out, k);
+            bicubicGatheredU8<R>(rows, wy, out, k);
 }
 
+template <int R>
 __attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
-                                                              const float wy[4], std::uint8_t* out)
+                                                              const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k) {
         if (!pairFits(vc, k)) {
             if (vc.fits[k])
-                bicubicGatheredU8(rows, wy, out, k);
+                bicubicGatheredU8<R>(rows, wy, out, k);
             continue;
         }
-        storeBytes8(out + 4 * k, bicubicGathered8(rows, wy, k));
+        __m256 acc[R];
+        bicubicGathered8<R>(rows, wy, k, acc);
+        for (int d = 0; d < R; ++d)
+            storeBytes8(out[d] + 4 * k, acc[d]);
         ++k;
     }
 }
@@ -933,9 +979,10 @@ __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
 // gathered once per tile (tap j of column i at j * TileDim + i; bicubic taps
 // times their column weights), and the rows read them back with the same
 // arithmetic as bilinearRowF32 and bicubicRowF32.
-void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out)
+void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out, int from = 0,
+                  int end = VectorColumns::kGroups)
 {
-    for (int k = 0; k < vc.groups; ++k) {
+    for (int k = from; k < std::min(end, vc.groups); ++k) {
         const int i = 4 * k;
         if (tapCount == 2) {
             __m128 a = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i]));
@@ -954,6 +1001,28 @@ void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float
             _mm_storeu_ps(out + 3 * TileDim + i, _mm_mul_ps(t3, _mm_load_ps(vc.weight[3][k])));
         }
     }
+}
+
+// The same eight columns at a time from one window load where they fit.
+__attribute__((target("avx2"))) void gatherRowF32Avx2(const VectorColumns& vc, const float* row, int tapCount,
+                                                      float* out)
+{
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2) {
+        if (!vc.window[k / 2]) {
+            gatherRowF32(vc, row, tapCount, out, k, k + 2);
+            continue;
+        }
+        const __m256 w = _mm256_loadu_ps(row + vc.first[4 * k]);
+        for (int j = 0; j < tapCount; ++j) {
+            const __m256 v = _mm256_permutevar8x32_ps(
+                w, _mm256_load_si256(reinterpret_cast<const __m256i*>(vc.windowLane[j][k / 2])));
+            _mm256_storeu_ps(out + j * TileDim + 4 * k,
+                             tapCount == 4 ? _mm256_mul_ps(v, _mm256_loadu_ps(vc.weight[j][k])) : v);
+        }
+    }
+    if (k < vc.groups)
+        gatherRowF32(vc, row, tapCount, out, k);
 }
 
 // bilinearRowF32 on gathered rows u and l, groups `from` onward.
@@ -987,22 +1056,33 @@ __attribute__((target("avx2"))) void bilinearGatheredRowF32Avx2(const VectorColu
         bilinearGatheredRowF32(vc, u, l, g, out, k);
 }
 
-// bicubicRowF32 on gathered rows, groups `from` onward.
-void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out,
-                           int from = 0)
+// bicubicRowF32 on gathered rows for R destination rows, groups `from`
+// onward.
+template <int R>
+void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+                           float* const out[R], int from = 0)
 {
-    for (int k = from; k < vc.groups; ++k)
-        _mm_storeu_ps(out + 4 * k, storeFloatLanes(bicubicGathered4(rows, wy, k)));
+    for (int k = from; k < vc.groups; ++k) {
+        __m128 acc[R];
+        bicubicGathered4<R>(rows, wy, k, acc);
+        for (int d = 0; d < R; ++d)
+            _mm_storeu_ps(out[d] + 4 * k, storeFloatLanes(acc[d]));
+    }
 }
 
+template <int R>
 __attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
-                                                               const float wy[4], float* out)
+                                                               const float* const wy[R], float* const out[R])
 {
     int k = 0;
-    for (; k + 1 < vc.groups; k += 2)
-        _mm256_storeu_ps(out + 4 * k, storeFloatLanes8(bicubicGathered8(rows, wy, k)));
+    for (; k + 1 < vc.groups; k += 2) {
+        __m256 acc[R];
+        bicubicGathered8<R>(rows, wy, k, acc);
+        for (int d = 0; d < R; ++d)
+            _mm256_storeu_ps(out[d] + 4 * k, storeFloatLanes8(acc[d]));
+    }
     if (k < vc.groups)
-        bicubicGatheredRowF32(vc, rows, wy, out, k);
+        bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
 }
 #endif
 
@@ -1333,9 +1413,16 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
     if constexpr (std::is_same<T, float>::value)
         if (vector && bh <= 2 * t.height()) {
             c.gathered.resize(std::size_t(bh) * 2 * TileDim);
-            for (int r = 0; r < bh; ++r)
-                gatherRowF32(vc, c.block.data() + std::size_t(r) * std::size_t(bw), 2,
-                             c.gathered.data() + std::size_t(r) * 2 * TileDim);
+            if (wide)
+                buildWindows(vc, 2);
+            for (int r = 0; r < bh; ++r) {
+                const float* row = c.block.data() + std::size_t(r) * std::size_t(bw);
+                float* to = c.gathered.data() + std::size_t(r) * 2 * TileDim;
+                if (wide)
+                    gatherRowF32Avx2(vc, row, 2, to);
+                else
+                    gatherRowF32(vc, row, 2, to);
+            }
             gathered = true;
         }
 #endif
@@ -1458,13 +1545,19 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     bool gathered = false;
     if (vector && bh <= 2 * t.height()) {
         c.gathered.resize(std::size_t(bh) * 4 * TileDim);
+        if (std::is_same<T, float>::value && wide)
+            buildWindows(vc, 4);
         for (int r = 0; r < bh; ++r) {
             const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
             float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
             if constexpr (std::is_same<T, std::uint8_t>::value)
                 gatherRowU8(vc, row, 4, to);
-            if constexpr (std::is_same<T, float>::value)
-                gatherRowF32(vc, row, 4, to);
+            if constexpr (std::is_same<T, float>::value) {
+                if (wide)
+                    gatherRowF32Avx2(vc, row, 4, to);
+                else
+                    gatherRowF32(vc, row, 4, to);
+            }
         }
         gathered = true;
     }
@@ -1491,17 +1584,24 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         }
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         const bool rowVector = vector && rowOk;
+        // The next destination row from the same source rows (same index,
+        // hence the same edge and checks) goes with this one.
+        const CubicTap* next = nullptr;
+        if (rowVector && gathered && y + 1 < t.bottom && c.rows[std::size_t(y + 1 - c.rowBase)].index == r.index)
+            next = &c.rows[std::size_t(y + 1 - c.rowBase)];
 #ifdef ZELTO_RESAMPLE_X86
         const float* rows[4] = {};
         if (rowVector && gathered)
             for (int k = 0; k < 4; ++k)
                 rows[k] = c.gathered.data() + std::size_t(rowIndex[k]) * 4 * TileDim;
+        const float* const wy[2] = {r.w, next ? next->w : r.w};
+        T* const outs[2] = {out, out + TileDim};
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
                 if (wide)
-                    bicubicGatheredRowU8Avx2(vc, rows, r.w, out);
+                    next ? bicubicGatheredRowU8Avx2<2>(vc, rows, wy, outs) : bicubicGatheredRowU8Avx2<1>(vc, rows, wy, outs);
                 else
-                    bicubicGatheredRowU8(vc, rows, r.w, out);
+                    next ? bicubicGatheredRowU8<2>(vc, rows, wy, outs) : bicubicGatheredRowU8<1>(vc, rows, wy, outs);
             } else if (rowVector) {
                 if (wide)
                     bicubicRowU8Avx2(vc, rowDirect, r.w, out);
@@ -1514,9 +1614,10 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         if constexpr (std::is_same<T, float>::value) {
             if (rowVector && gathered) {
                 if (wide)
-                    bicubicGatheredRowF32Avx2(vc, rows, r.w, out);
+                    next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, outs)
+                         : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, outs);
                 else
-                    bicubicGatheredRowF32(vc, rows, r.w, out);
+                    next ? bicubicGatheredRowF32<2>(vc, rows, wy, outs) : bicubicGatheredRowF32<1>(vc, rows, wy, outs);
             } else if (rowVector) {
                 if (wide)
                     bicubicRowF32Avx2(vc, rowDirect, r.w, out);
@@ -1525,27 +1626,34 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             }
         }
 #endif
-        forScalarColumns(vc, rowVector, n, [&](int i) {
-            if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
-                return;
-            const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
-            float acc = 0.0f;
-            if (rowOk && directOk[i]) {
-                // Direct taps are four neighbours in each row.
-                for (int k = 0; k < 4; ++k) {
-                    const T* p = rowDirect[k] + direct[i][0];
-                    acc = cubicTerm<T>(acc, p[0], col.w[0], r.w[k]);
-                    acc = cubicTerm<T>(acc, p[1], col.w[1], r.w[k]);
-                    acc = cubicTerm<T>(acc, p[2], col.w[2], r.w[k]);
-                    acc = cubicTerm<T>(acc, p[3], col.w[3], r.w[k]);
+        const auto scalarRow = [&](const CubicTap& rt, T* o) {
+            forScalarColumns(vc, rowVector, n, [&](int i) {
+                if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
+                    return;
+                const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
+                float acc = 0.0f;
+                if (rowOk && directOk[i]) {
+                    // Direct taps are four neighbours in each row.
+                    for (int k = 0; k < 4; ++k) {
+                        const T* p = rowDirect[k] + direct[i][0];
+                        acc = cubicTerm<T>(acc, p[0], col.w[0], rt.w[k]);
+                        acc = cubicTerm<T>(acc, p[1], col.w[1], rt.w[k]);
+                        acc = cubicTerm<T>(acc, p[2], col.w[2], rt.w[k]);
+                        acc = cubicTerm<T>(acc, p[3], col.w[3], rt.w[k]);
+                    }
+                } else {
+                    for (int k = 0; k < 4; ++k)
+                        for (int j = 0; j < 4; ++j)
+                            acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], rt.w[k]);
                 }
-            } else {
-                for (int k = 0; k < 4; ++k)
-                    for (int j = 0; j < 4; ++j)
-                        acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], r.w[k]);
-            }
-            out[i] = Store<T>::from(acc);
-        });
+                o[i] = Store<T>::from(acc);
+            });
+        };
+        scalarRow(r, out);
+        if (next) {
+            scalarRow(*next, out + TileDim);
+            ++y;
+        }
     }
 }
 
