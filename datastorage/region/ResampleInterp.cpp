@@ -419,9 +419,9 @@ __attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, c
 // block row and column only: gathered bicubic taps (tapCount 4) are stored
 // already multiplied, the same product the direct rows make.
 __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, const std::uint8_t* row,
-                                                       int tapCount, float* out)
+                                                       int tapCount, float* out, int only = -1)
 {
-    for (int k = 0; k < vc.groups; ++k) {
+    for (int k = only < 0 ? 0 : only; k < (only < 0 ? vc.groups : only + 1); ++k) {
         if (!vc.fits[k])
             continue;
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k]));
@@ -429,6 +429,26 @@ __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, 
             const __m128 v = gatherLanes(w, vc.shuffle[j][k]);
             _mm_storeu_ps(out + j * TileDim + 4 * k, tapCount == 4 ? _mm_mul_ps(v, _mm_load_ps(vc.weight[j][k])) : v);
         }
+    }
+}
+
+// The same two groups at a time where both fit.
+__attribute__((target("avx2"))) void gatherRowU8Avx2(const VectorColumns& vc, const std::uint8_t* row, int tapCount,
+                                                     float* out)
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!pairFits(vc, k)) {
+            if (vc.fits[k])
+                gatherRowU8(vc, row, tapCount, out, k);
+            continue;
+        }
+        const __m256i w = windows8(row, vc, k);
+        for (int j = 0; j < tapCount; ++j) {
+            const __m256 v = gatherLanes8(w, vc.shuffle[j][k]);
+            _mm256_storeu_ps(out + j * TileDim + 4 * k,
+                             tapCount == 4 ? _mm256_mul_ps(v, _mm256_loadu_ps(vc.weight[j][k])) : v);
+        }
+        ++k;
     }
 }
 
@@ -1550,8 +1570,12 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         for (int r = 0; r < bh; ++r) {
             const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
             float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
-            if constexpr (std::is_same<T, std::uint8_t>::value)
-                gatherRowU8(vc, row, 4, to);
+            if constexpr (std::is_same<T, std::uint8_t>::value) {
+                if (wide)
+                    gatherRowU8Avx2(vc, row, 4, to);
+                else
+                    gatherRowU8(vc, row, 4, to);
+            }
             if constexpr (std::is_same<T, float>::value) {
                 if (wide)
                     gatherRowF32Avx2(vc, row, 4, to);
