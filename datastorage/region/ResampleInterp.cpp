@@ -1524,6 +1524,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     }
     // 8-bit and float tiles whose taps lie in the block without clamping
     // take the vector rows where the processor has them.
+    bool gathered = false; // block rows gathered (see gatherRowU8)
     bool vector = false;
     VectorColumns vc;
     const bool wide = c.wide;
@@ -1562,7 +1563,6 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         }
     }
     // Fewer block rows than the tile's rows: gather every block row once.
-    bool gathered = false;
     if (vector && bh <= 2 * t.height()) {
         c.gathered.resize(std::size_t(bh) * 4 * TileDim);
         if (std::is_same<T, float>::value && wide)
@@ -1586,7 +1586,6 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         gathered = true;
     }
 #endif
-    (void)gathered;
     for (int y = t.top; y < t.bottom; ++y) {
         const CubicTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
