@@ -760,6 +760,7 @@ struct IntegerRowPlan
 {
     Rect key; // t.top, b.top, t.bottom, b.bottom
     int rowOf[TileDim][2];
+    int weights[TileDim]; // (2^b - G, G) as two 16-bit halves
     int firstRow = 0, lastRow = -1;
 };
 
@@ -856,28 +857,30 @@ struct PairedTile
     int pairWeights = 0; // (2^a - F, F) as the two bytes of a 16-bit lane
     int k = 0;           // a + b
     int lastRow = 0;     // the last source row read (channel rows)
-    int rows = 0;
-    struct Row
-    {
-        int u, l;     // source rows (channel rows)
-        int weights;  // (2^b - G, G) as two 16-bit halves
-        std::uint8_t* out;
-    } row[TileDim];
+    const IntegerRowPlan* plan = nullptr; // the tile row's source rows and weights
+    int top = 0;                          // channel row of the plan's block row 0
+    int rows = 0;                         // destination rows
+    std::uint8_t* out = nullptr;          // the first destination row's first element
 };
 
-// Where the two source rows of a row start in each tile column. The
-// hardware does not look ahead into the next tile row's pages: both rows
-// are fetched ahead, as in integerTile.
-inline void pairedRowStarts(const PairedTile& p, const PairedTile::Row& row, const std::uint8_t** us,
-                            const std::uint8_t** ls)
+// Where the two source rows of destination row r start in each tile
+// column; false when the row is not written. The hardware does not look
+// ahead into the next tile row's pages: both rows are fetched ahead, as in
+// integerTile.
+inline bool pairedRowStarts(const PairedTile& p, int r, const std::uint8_t** us, const std::uint8_t** ls)
 {
+    const int* rr = p.plan->rowOf[r];
+    if (rr[0] < 0)
+        return false;
+    const int u = p.top + rr[0], l = p.top + rr[1];
     for (int x = 0; x <= p.lastColumn; ++x) {
-        us[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, row.u >> 6) + std::size_t(row.u & 63) * TileDim;
-        ls[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, row.l >> 6) + std::size_t(row.l & 63) * TileDim;
+        us[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, u >> 6) + std::size_t(u & 63) * TileDim;
+        ls[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, l >> 6) + std::size_t(l & 63) * TileDim;
     }
-    for (int ay = row.u + kRowsAhead; ay <= std::min(row.l + kRowsAhead, p.lastRow); ++ay)
+    for (int ay = u + kRowsAhead; ay <= std::min(l + kRowsAhead, p.lastRow); ++ay)
         for (int x = 0; x <= p.lastColumn; ++x)
             __builtin_prefetch(p.grid->tile<std::uint8_t>(p.tx0 + x, ay >> 6) + std::size_t(ay & 63) * TileDim);
+    return true;
 }
 
 // Bytes [col, col + count) of a source row (col counted from the start of
@@ -922,11 +925,11 @@ __attribute__((target("sse2,ssse3"))) void pairedTileU8(const PairedTile& p)
     const std::uint8_t* ls[PairedTile::kColumns];
     alignas(16) std::uint8_t seamU[16], seamL[16], last[16];
     for (int r = 0; r < p.rows; ++r) {
-        const PairedTile::Row& row = p.row[r];
-        std::uint8_t* const out = row.out;
-        pairedRowStarts(p, row, us, ls);
-        const __m128i wu = _mm_set1_epi16(std::int16_t(row.weights & 0xffff));
-        const __m128i wl = _mm_set1_epi16(std::int16_t(row.weights >> 16));
+        if (!pairedRowStarts(p, r, us, ls))
+            continue;
+        std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
+        const __m128i wu = _mm_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
+        const __m128i wl = _mm_set1_epi16(std::int16_t(p.plan->weights[r] >> 16));
         int i = 0;
         if (inTiles)
             for (int col = start; i + 8 <= n; i += 8, col += 16)
@@ -970,11 +973,11 @@ __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
     const std::uint8_t* ls[PairedTile::kColumns];
     alignas(32) std::uint8_t seamU[32], seamL[32], last[16];
     for (int r = 0; r < p.rows; ++r) {
-        const PairedTile::Row& row = p.row[r];
-        std::uint8_t* const out = row.out;
-        pairedRowStarts(p, row, us, ls);
-        const __m256i wu = _mm256_set1_epi16(std::int16_t(row.weights & 0xffff));
-        const __m256i wl = _mm256_set1_epi16(std::int16_t(row.weights >> 16));
+        if (!pairedRowStarts(p, r, us, ls))
+            continue;
+        std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(p.plan->weights[r] >> 16));
         int i = 0;
         if (inTiles)
             for (int col = start; i + 16 <= n; i += 16, col += 32)
@@ -1213,15 +1216,10 @@ void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
     p.pairWeights = cp.pairWeights;
     p.k = c.colBits + c.rowBits;
     p.lastRow = c.b.top + rp.lastRow;
-    p.rows = 0;
-    for (int y = t.top; y < t.bottom; ++y) {
-        const int* rr = rp.rowOf[y - t.top];
-        if (rr[0] < 0)
-            continue;
-        p.row[p.rows++] = {c.b.top + rr[0], c.b.top + rr[1],
-                           rowWeights(c.rows[std::size_t(y - c.rowBase)].fraction, c.rowBits),
-                           d + std::size_t(y & 63) * TileDim + (t.left & 63)};
-    }
+    p.plan = &rp;
+    p.top = c.b.top;
+    p.rows = t.height();
+    p.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
     if (c.wide)
         pairedTileU8Avx2(p);
     else
@@ -1286,6 +1284,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
             }
             rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
             rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
+            rp.weights[y - t.top] = rowWeights(r.fraction, c.rowBits);
             rp.firstRow = std::min(rp.firstRow, rr[0]);
             rp.lastRow = std::max(rp.lastRow, rr[1]);
         }
@@ -1355,7 +1354,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
         const int* rr = rp.rowOf[y - t.top];
         if (rr[0] < 0)
             continue;
-        const int weights = rowWeights(c.rows[std::size_t(y - c.rowBase)].fraction, b);
+        const int weights = rp.weights[y - t.top];
         const std::int16_t* hu = c.sums.data() + std::size_t(rr[0]) * stride;
         const std::int16_t* hl = c.sums.data() + std::size_t(rr[1]) * stride;
         // Whole tile rows are written in place, others through `row`.
