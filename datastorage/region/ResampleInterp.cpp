@@ -865,8 +865,8 @@ struct PairedTile
 
 // Where the two source rows of destination row r start in each tile
 // column; false when the row is not written. The hardware does not look
-// ahead into the next tile row's pages: both rows are fetched ahead, as in
-// integerTile.
+// ahead into the next tile row's pages: rows there are fetched ahead (both
+// of a pair), rows in the current pages are left to it.
 inline bool pairedRowStarts(const PairedTile& p, int r, const std::uint8_t** us, const std::uint8_t** ls)
 {
     const int* rr = p.plan->rowOf[r];
@@ -878,8 +878,9 @@ inline bool pairedRowStarts(const PairedTile& p, int r, const std::uint8_t** us,
         ls[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, l >> 6) + std::size_t(l & 63) * TileDim;
     }
     for (int ay = u + kRowsAhead; ay <= std::min(l + kRowsAhead, p.lastRow); ++ay)
-        for (int x = 0; x <= p.lastColumn; ++x)
-            __builtin_prefetch(p.grid->tile<std::uint8_t>(p.tx0 + x, ay >> 6) + std::size_t(ay & 63) * TileDim);
+        if (ay >> 6 != l >> 6)
+            for (int x = 0; x <= p.lastColumn; ++x)
+                __builtin_prefetch(p.grid->tile<std::uint8_t>(p.tx0 + x, ay >> 6) + std::size_t(ay & 63) * TileDim);
     return true;
 }
 
