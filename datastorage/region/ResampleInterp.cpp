@@ -10,6 +10,7 @@
 #include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <type_traits>
@@ -58,34 +59,27 @@ inline void copyShortRow(std::uint8_t* to, const std::uint8_t* from, std::size_t
             to[i] = from[i];
     }
 }
-} // namespace
 
-bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride)
+// The copy of fetchRect on the calling thread, each source tile's data
+// from tileData(tx, ty) (null when it cannot be read).
+template <class TileData>
+bool copyRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride, TileData&& tileData)
 {
-    // Handing a block to the pool costs more than copying it for the few
-    // tiles one destination tile usually needs; only large blocks go there.
-    const std::int64_t tiles = r.isEmpty() ? 0
-                                           : (std::int64_t((r.right - 1) >> 6) - (r.left >> 6) + 1) *
-                                                 (std::int64_t((r.bottom - 1) >> 6) - (r.top >> 6) + 1);
-    if (blockFetchOnPool() && tiles >= kPoolFetchTiles)
-        return getData(c, r, buffer, stride);
     if (r.isEmpty())
         return true;
     if (!insideChannel(r, c) || !buffer)
         return false;
     const std::size_t es = c.elemSize();
-    DataChannel::TileReadOnly in(&c, -1);
     for (int ty = r.top >> 6; ty <= (r.bottom - 1) >> 6; ++ty)
         for (int tx = r.left >> 6; tx <= (r.right - 1) >> 6; ++tx) {
-            in.switchToXY(tx, ty);
-            if (!in.isValid())
+            const std::uint8_t* data = tileData(tx, ty);
+            if (!data)
                 return false;
             const int x0 = std::max(r.left, tx * TileDim), x1 = std::min(r.right, tx * TileDim + TileDim);
             const int y0 = std::max(r.top, ty * TileDim), y1 = std::min(r.bottom, ty * TileDim + TileDim);
             std::uint8_t* to = static_cast<std::uint8_t*>(buffer) + std::size_t(y0 - r.top) * stride +
                                std::size_t(x0 - r.left) * es;
-            const std::uint8_t* from =
-                in.ptr<std::uint8_t>() + (std::size_t(y0 & 63) * TileDim + std::size_t(x0 & 63)) * es;
+            const std::uint8_t* from = data + (std::size_t(y0 & 63) * TileDim + std::size_t(x0 & 63)) * es;
             const std::size_t bytes = std::size_t(x1 - x0) * es, tileRow = std::size_t(TileDim) * es;
             // Whole 8-bit tile rows, the common case of inner tiles, as
             // fixed-size copies the compiler inlines: a library call per
@@ -101,6 +95,30 @@ bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t 
                     std::memcpy(to, from, bytes);
         }
     return true;
+}
+
+// Whether fetchRect hands r to the worker pool.
+bool fetchOnPool(const Rect& r)
+{
+    // Handing a block to the pool costs more than copying it for the few
+    // tiles one destination tile usually needs; only large blocks go there.
+    const std::int64_t tiles = r.isEmpty() ? 0
+                                           : (std::int64_t((r.right - 1) >> 6) - (r.left >> 6) + 1) *
+                                                 (std::int64_t((r.bottom - 1) >> 6) - (r.top >> 6) + 1);
+    return blockFetchOnPool() && tiles >= kPoolFetchTiles;
+}
+
+} // namespace
+
+bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride)
+{
+    if (fetchOnPool(r))
+        return getData(c, r, buffer, stride);
+    DataChannel::TileReadOnly in(&c, -1);
+    return copyRect(c, r, buffer, stride, [&](int tx, int ty) {
+        in.switchToXY(tx, ty);
+        return in.ptr<std::uint8_t>();
+    });
 }
 } // namespace Frame
 
@@ -1147,6 +1165,35 @@ inline void forScalarColumns(const VectorColumns& vc, bool vector, int n, Fn&& f
         fn(i);
 }
 
+// The source tiles the block fetches of one call keep open: neighbouring
+// destination tiles share source tiles, which are then opened (locked)
+// once rather than once per block.
+class BlockTiles
+{
+public:
+    explicit BlockTiles(const DataChannel& c)
+        : m_tiles{DataChannel::TileReadOnly(&c, -1), DataChannel::TileReadOnly(&c, -1),
+                  DataChannel::TileReadOnly(&c, -1), DataChannel::TileReadOnly(&c, -1)}
+    {
+    }
+    // Tile (tx, ty)'s data, null when it cannot be read.
+    const std::uint8_t* data(const DataChannel& c, int tx, int ty)
+    {
+        const int n = ty * int(c.tilesX()) + tx;
+        for (DataChannel::TileReadOnly& t : m_tiles)
+            if (t.tileNum() == n && t.isValid())
+                return t.ptr<std::uint8_t>();
+        DataChannel::TileReadOnly& t = m_tiles[m_next];
+        m_next = (m_next + 1) % int(m_tiles.size());
+        t.switchTo(n);
+        return t.ptr<std::uint8_t>();
+    }
+
+private:
+    std::array<DataChannel::TileReadOnly, 4> m_tiles;
+    int m_next = 0;
+};
+
 // What one call keeps from tile to tile.
 template <class T, class Tap>
 struct Context
@@ -1165,6 +1212,7 @@ struct Context
     std::vector<std::int16_t> sums{}; // their H rows
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
+    BlockTiles blockTiles{src};      // source tiles of the recent block fetches
     std::vector<IntegerColumnPlan> columnPlans{}; // per destination tile column
     IntegerRowPlan rowPlan{}; // of the current tile row
 #ifdef ZELTO_RESAMPLE_X86
@@ -1191,7 +1239,12 @@ bool fetchBlock(C& c)
         return true;
     // The vector rows load 16 bytes from their first tap on: room past the end.
     c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()) + kBlockPadding);
-    c.fetched = Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
+    const std::uint32_t stride = std::uint32_t(c.b.width()) * c.src.elemSize();
+    if (Frame::fetchOnPool(c.b))
+        c.fetched = Frame::fetchRect(c.src, c.b, c.block.data(), stride);
+    else
+        c.fetched = Frame::copyRect(c.src, c.b, c.block.data(), stride,
+                                    [&](int tx, int ty) { return c.blockTiles.data(c.src, tx, ty); });
     return c.fetched;
 }
 
