@@ -10,6 +10,7 @@
 #include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <type_traits>
@@ -34,32 +35,51 @@ void setBlockFetchOnPool(bool on) { g_fetchOnPool.store(on, std::memory_order_re
 bool blockFetchOnPool() { return g_fetchOnPool.load(std::memory_order_relaxed); }
 
 namespace Frame {
-bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride)
+namespace {
+// bytes (at most 256) of a row in fixed-size pieces, the last one
+// overlapping its predecessor: the block rows of other than whole 8-bit
+// tile rows (float rows, rows cut by the block's edge) are short, and a
+// library call apiece cost more than their copy.
+inline void copyShortRow(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes)
 {
-    // Handing a block to the pool costs more than copying it for the few
-    // tiles one destination tile usually needs; only large blocks go there.
-    const std::int64_t tiles = r.isEmpty() ? 0
-                                           : (std::int64_t((r.right - 1) >> 6) - (r.left >> 6) + 1) *
-                                                 (std::int64_t((r.bottom - 1) >> 6) - (r.top >> 6) + 1);
-    if (blockFetchOnPool() && tiles >= kPoolFetchTiles)
-        return getData(c, r, buffer, stride);
+    if (bytes >= 16) {
+        std::size_t i = 0;
+        for (; i + 16 <= bytes; i += 16)
+            std::memcpy(to + i, from + i, 16);
+        if (i < bytes)
+            std::memcpy(to + bytes - 16, from + bytes - 16, 16);
+    } else if (bytes >= 4) {
+        std::size_t i = 0;
+        for (; i + 4 <= bytes; i += 4)
+            std::memcpy(to + i, from + i, 4);
+        if (i < bytes)
+            std::memcpy(to + bytes - 4, from + bytes - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < bytes; ++i)
+            to[i] = from[i];
+    }
+}
+
+// The copy of fetchRect on the calling thread, each source tile's data
+// from tileData(tx, ty) (null when it cannot be read).
+template <class TileData>
+bool copyRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride, TileData&& tileData)
+{
     if (r.isEmpty())
         return true;
     if (!insideChannel(r, c) || !buffer)
         return false;
     const std::size_t es = c.elemSize();
-    DataChannel::TileReadOnly in(&c, -1);
     for (int ty = r.top >> 6; ty <= (r.bottom - 1) >> 6; ++ty)
         for (int tx = r.left >> 6; tx <= (r.right - 1) >> 6; ++tx) {
-            in.switchToXY(tx, ty);
-            if (!in.isValid())
+            const std::uint8_t* data = tileData(tx, ty);
+            if (!data)
                 return false;
             const int x0 = std::max(r.left, tx * TileDim), x1 = std::min(r.right, tx * TileDim + TileDim);
             const int y0 = std::max(r.top, ty * TileDim), y1 = std::min(r.bottom, ty * TileDim + TileDim);
             std::uint8_t* to = static_cast<std::uint8_t*>(buffer) + std::size_t(y0 - r.top) * stride +
                                std::size_t(x0 - r.left) * es;
-            const std::uint8_t* from =
-                in.ptr<std::uint8_t>() + (std::size_t(y0 & 63) * TileDim + std::size_t(x0 & 63)) * es;
+            const std::uint8_t* from = data + (std::size_t(y0 & 63) * TileDim + std::size_t(x0 & 63)) * es;
             const std::size_t bytes = std::size_t(x1 - x0) * es, tileRow = std::size_t(TileDim) * es;
             // Whole 8-bit tile rows, the common case of inner tiles, as
             // fixed-size copies the compiler inlines: a library call per
@@ -67,11 +87,38 @@ bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t 
             if (bytes == TileDim)
                 for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
                     std::memcpy(to, from, TileDim);
+            else if (bytes <= 256)
+                for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
+                    copyShortRow(to, from, bytes);
             else
                 for (int y = y0; y < y1; ++y, to += stride, from += tileRow)
                     std::memcpy(to, from, bytes);
         }
     return true;
+}
+
+// Whether fetchRect hands r to the worker pool.
+bool fetchOnPool(const Rect& r)
+{
+    // Handing a block to the pool costs more than copying it for the few
+    // tiles one destination tile usually needs; only large blocks go there.
+    const std::int64_t tiles = r.isEmpty() ? 0
+                                           : (std::int64_t((r.right - 1) >> 6) - (r.left >> 6) + 1) *
+                                                 (std::int64_t((r.bottom - 1) >> 6) - (r.top >> 6) + 1);
+    return blockFetchOnPool() && tiles >= kPoolFetchTiles;
+}
+
+} // namespace
+
+bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride)
+{
+    if (fetchOnPool(r))
+        return getData(c, r, buffer, stride);
+    DataChannel::TileReadOnly in(&c, -1);
+    return copyRect(c, r, buffer, stride, [&](int tx, int ty) {
+        in.switchToXY(tx, ty);
+        return in.ptr<std::uint8_t>();
+    });
 }
 } // namespace Frame
 
@@ -211,7 +258,28 @@ struct VectorColumns
     bool allFit = false;              // every column written by the vector rows (see noteFits)
     alignas(16) std::uint8_t shuffle[4][kGroups][16]; // per tap column: byte k-th lane
     alignas(16) float weight[4][kGroups][4];          // per tap column and lane
+    // Float rows, AVX2: every tap of the eight columns of groups 2p and
+    // 2p + 1 within eight elements from the first (window[p]), and the lane
+    // of that window each tap j takes.
+    bool window[kGroups / 2];
+    alignas(32) std::int32_t windowLane[4][kGroups / 2][8];
 };
+
+// The windows of the float rows (see VectorColumns::window).
+void buildWindows(VectorColumns& vc, int tapCount)
+{
+    for (int p = 0; 2 * p + 1 < vc.groups; ++p) {
+        const int* first = vc.first + 8 * p;
+        bool fits = true;
+        for (int e = 0; e < 8; ++e) {
+            const int d = first[e] - first[0];
+            fits = fits && d >= 0 && d + tapCount <= 8;
+            for (int j = 0; j < tapCount; ++j)
+                vc.windowLane[j][p][e] = (d + j) & 7;
+        }
+        vc.window[p] = fits;
+    }
+}
 
 // taps[i][j]: block column of tap j of destination column i (j < tapCount).
 void buildVectorColumns(VectorColumns& vc, int n, const int (*taps)[4], int tapCount)
@@ -364,76 +432,119 @@ __attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, c
 // Enlargements read each source row for several destination rows: the
 // taps of every block row are then gathered into floats once per tile
 // (tap j of column i at j * TileDim + i) and the rows read them back. Same
-// values and arithmetic, a quarter of the shuffles and conversions.
+// values and arithmetic, a quarter of the shuffles and conversions. The
+// bicubic rule's first product, element times column weight, depends on the
+// block row and column only: gathered bicubic taps (tapCount 4) are stored
+// already multiplied, the same product the direct rows make.
 __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, const std::uint8_t* row,
-                                                       int tapCount, float* out)
+                                                       int tapCount, float* out, int only = -1)
 {
-    for (int k = 0; k < vc.groups; ++k) {
+    for (int k = only < 0 ? 0 : only; k < (only < 0 ? vc.groups : only + 1); ++k) {
         if (!vc.fits[k])
             continue;
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.base[k]));
-        for (int j = 0; j < tapCount; ++j)
-            _mm_storeu_ps(out + j * TileDim + 4 * k, gatherLanes(w, vc.shuffle[j][k]));
+        for (int j = 0; j < tapCount; ++j) {
+            const __m128 v = gatherLanes(w, vc.shuffle[j][k]);
+            _mm_storeu_ps(out + j * TileDim + 4 * k, tapCount == 4 ? _mm_mul_ps(v, _mm_load_ps(vc.weight[j][k])) : v);
+        }
     }
 }
 
-// The bicubic sums of group k (four lanes, or eight from group k on) from
-// gathered rows, in the order of the direct rows.
-__attribute__((target("sse2,ssse3"))) inline __m128 bicubicGathered4(const VectorColumns& vc,
-                                                                     const float* const rows[4], const float wy[4],
-                                                                     int k)
-{
-    __m128 acc = _mm_setzero_ps();
-    for (int r = 0; r < 4; ++r) {
-        const __m128 y = _mm_set1_ps(wy[r]);
-        for (int j = 0; j < 4; ++j)
-            acc = _mm_add_ps(
-                _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(rows[r] + j * TileDim + 4 * k), _mm_load_ps(vc.weight[j][k])), y),
-                acc);
-    }
-    return acc;
-}
-
-__attribute__((target("avx2"))) inline __m256 bicubicGathered8(const VectorColumns& vc, const float* const rows[4],
-                                                               const float wy[4], int k)
-{
-    __m256 acc = _mm256_setzero_ps();
-    for (int r = 0; r < 4; ++r) {
-        const __m256 y = _mm256_set1_ps(wy[r]);
-        for (int j = 0; j < 4; ++j)
-            acc = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_loadu_ps(rows[r] + j * TileDim + 4 * k),
-                                                            _mm256_loadu_ps(vc.weight[j][k])),
-                                              y),
-                                acc);
-    }
-    return acc;
-}
-
-// bicubicRowU8 on gathered rows.
-__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const VectorColumns& vc, const float* const rows[4],
-                                                             const float wy[4], std::uint8_t* out, int k)
-{
-    storeBytes(out + 4 * k, bicubicGathered4(vc, rows, wy, k));
-}
-
-__attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
-                                                                const float wy[4], std::uint8_t* out)
-{
-    for (int k = 0; k < vc.groups; ++k)
-        if (vc.fits[k])
-            bicubicGatheredU8(vc, rows, wy, out, k);
-}
-
-__attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
-                                                              const float wy[4], std::uint8_t* out)
+// The same two groups at a time where both fit.
+__attribute__((target("avx2"))) void gatherRowU8Avx2(const VectorColumns& vc, const std::uint8_t* row, int tapCount,
+                                                     float* out)
 {
     for (int k = 0; k < vc.groups; ++k) {
         if (!pairFits(vc, k)) {
             if (vc.fits[k])
-                bicubicGatheredU8(vc, rows, wy, out, k);
+                gatherRowU8(vc, row, tapCount, out, k);
             continue;
         }
-        storeBytes8(out + 4 * k, bicubicGathered8(vc, rows, wy, k));
+        const __m256i w = windows8(row, vc, k);
+        for (int j = 0; j < tapCount; ++j) {
+            const __m256 v = gatherLanes8(w, vc.shuffle[j][k]);
+            _mm256_storeu_ps(out + j * TileDim + 4 * k,
+                             tapCount == 4 ? _mm256_mul_ps(v, _mm256_loadu_ps(vc.weight[j][k])) : v);
+        }
+        ++k;
+    }
+}
+
+// The bicubic sums of group k (four lanes, or eight from group k on) from
+// gathered rows, in the order of the direct rows, for R (1 or 2)
+// destination rows with row weights wy[d] that read the same four rows (in
+// enlargements neighbouring destination rows often do): each tap is loaded
+// once for all of them.
+template <int R>
+__attribute__((target("sse2,ssse3"))) inline void bicubicGathered4(const float* const rows[4],
+                                                                   const float* const wy[R], int k, __m128* acc)
+{
+    for (int d = 0; d < R; ++d)
+        acc[d] = _mm_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        __m128 y[R];
+        for (int d = 0; d < R; ++d)
+            y[d] = _mm_set1_ps(wy[d][r]);
+        for (int j = 0; j < 4; ++j) {
+            const __m128 t = _mm_loadu_ps(rows[r] + j * TileDim + 4 * k);
+            for (int d = 0; d < R; ++d)
+                acc[d] = _mm_add_ps(_mm_mul_ps(t, y[d]), acc[d]);
+        }
+    }
+}
+
+template <int R>
+__attribute__((target("avx2"))) inline void bicubicGathered8(const float* const rows[4], const float* const wy[R],
+                                                             int k, __m256* acc)
+{
+    for (int d = 0; d < R; ++d)
+        acc[d] = _mm256_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        __m256 y[R];
+        for (int d = 0; d < R; ++d)
+            y[d] = _mm256_set1_ps(wy[d][r]);
+        for (int j = 0; j < 4; ++j) {
+            const __m256 t = _mm256_loadu_ps(rows[r] + j * TileDim + 4 * k);
+            for (int d = 0; d < R; ++d)
+                acc[d] = _mm256_add_ps(_mm256_mul_ps(t, y[d]), acc[d]);
+        }
+    }
+}
+
+// bicubicRowU8 on gathered rows, for R destination rows out[d].
+template <int R>
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const float* const rows[4], const float* const wy[R],
+                                                             std::uint8_t* const out[R], int k)
+{
+    __m128 acc[R];
+    bicubicGathered4<R>(rows, wy, k, acc);
+    for (int d = 0; d < R; ++d)
+        storeBytes(out[d] + 4 * k, acc[d]);
+}
+
+template <int R>
+__attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
+                                                                const float* const wy[R], std::uint8_t* const out[R])
+{
+    for (int k = 0; k < vc.groups; ++k)
+        if (vc.fits[k])
+            bicubicGatheredU8<R>(rows, wy, out, k);
+}
+
+template <int R>
+__attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
+                                                              const float* const wy[R], std::uint8_t* const out[R])
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (!pairFits(vc, k)) {
+            if (vc.fits[k])
+                bicubicGatheredU8<R>(rows, wy, out, k);
+            continue;
+        }
+        __m256 acc[R];
+        bicubicGathered8<R>(rows, wy, k, acc);
+        for (int d = 0; d < R; ++d)
+            storeBytes8(out[d] + 4 * k, acc[d]);
         ++k;
     }
 }
@@ -658,6 +769,8 @@ struct IntegerColumnPlan
     int used0 = 0, used1 = 0; // source columns the windows start in
     int lastColumn = 0;       // tile columns under them, less one
     int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
+    bool paired = false; // taps at 2i and 2i + 1 from used0, one fraction (see PairedTile)
+    int pairWeights = 0; // (2^a - F, F) as the two bytes of a 16-bit lane
 };
 
 // The same for a tile row: the block rows each destination row reads.
@@ -665,6 +778,7 @@ struct IntegerRowPlan
 {
     Rect key; // t.top, b.top, t.bottom, b.bottom
     int rowOf[TileDim][2];
+    int weights[TileDim]; // (2^b - G, G) as two 16-bit halves
     int firstRow = 0, lastRow = -1;
 };
 
@@ -742,13 +856,175 @@ __attribute__((target("avx2"))) void verticalRowU8Avx2(const std::int16_t* hu, c
         verticalRowU8(hu + i, hl + i, count - i, rowWeights, k, out + i);
 }
 
-// Float enlargements, as the 8-bit ones: the taps of every block row are
-// gathered once per tile (tap j of column i at j * TileDim + i), and the
-// rows read them back with the same arithmetic as bilinearRowF32 and
-// bicubicRowF32.
-void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out)
+// Reductions by two: when column i of a tile takes source columns 2i and
+// 2i + 1 from the first, all with one fraction, the pairs lie side by side
+// in the source rows. The H sums then need no shuffle and no buffer: each
+// destination row makes them from its two source rows, read in place. With
+// k = a + b <= 7 every sum fits 16-bit lanes: S <= 255 * 2^k.
+const int kPairedMaxBits = 7;
+
+// What the paired rows of one destination tile read and write.
+struct PairedTile
 {
-    for (int k = 0; k < vc.groups; ++k) {
+    static constexpr int kColumns = IntegerColumns::kGroups + 1;
+    const Frame::SourceTileGrid* grid = nullptr;
+    int tx0 = 0;         // tile column of the first source column
+    int start = 0;       // the first source column inside its tile
+    int lastColumn = 0;  // further tile columns under the source columns
+    int n = 0;           // destination columns
+    int pairWeights = 0; // (2^a - F, F) as the two bytes of a 16-bit lane
+    int k = 0;           // a + b
+    int lastRow = 0;     // the last source row read (channel rows)
+    const IntegerRowPlan* plan = nullptr; // the tile row's source rows and weights
+    int top = 0;                          // channel row of the plan's block row 0
+    int rows = 0;                         // destination rows
+    std::uint8_t* out = nullptr;          // the first destination row's first element
+};
+
+// Where the two source rows of destination row r start in each tile
+// column; false when the row is not written. The hardware does not look
+// ahead into the next tile row's pages: rows there are fetched ahead (both
+// of a pair), rows in the current pages are left to it.
+inline bool pairedRowStarts(const PairedTile& p, int r, const std::uint8_t** us, const std::uint8_t** ls)
+{
+    const int* rr = p.plan->rowOf[r];
+    if (rr[0] < 0)
+        return false;
+    const int u = p.top + rr[0], l = p.top + rr[1];
+    for (int x = 0; x <= p.lastColumn; ++x) {
+        us[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, u >> 6) + std::size_t(u & 63) * TileDim;
+        ls[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, l >> 6) + std::size_t(l & 63) * TileDim;
+    }
+    for (int ay = u + kRowsAhead; ay <= std::min(l + kRowsAhead, p.lastRow); ++ay)
+        if (ay >> 6 != l >> 6)
+            for (int x = 0; x <= p.lastColumn; ++x)
+                __builtin_prefetch(p.grid->tile<std::uint8_t>(p.tx0 + x, ay >> 6) + std::size_t(ay & 63) * TileDim);
+    return true;
+}
+
+// Bytes [col, col + count) of a source row (col counted from the start of
+// tile column 0): in place when they lie in one tile, else put together in
+// seam (zeros past the last tile column; they feed no kept result).
+inline const std::uint8_t* pairedBytes(const std::uint8_t* const* starts, int lastColumn, int col, int count,
+                                       std::uint8_t* seam)
+{
+    const int c = col >> 6, off = col & 63;
+    if (off + count <= TileDim)
+        return starts[c] + off;
+    const int first = TileDim - off;
+    std::memcpy(seam, starts[c] + off, std::size_t(first));
+    if (c < lastColumn)
+        std::memcpy(seam + first, starts[c + 1], std::size_t(count - first));
+    else
+        std::memset(seam + first, 0, std::size_t(count - first));
+    return seam;
+}
+
+// Eight results of a paired row from the source bytes at u and l.
+__attribute__((target("sse2,ssse3"))) inline __m128i pairedBytes8(const std::uint8_t* u, const std::uint8_t* l,
+                                                                  __m128i cw, __m128i wu, __m128i wl, __m128i round,
+                                                                  __m128i shift)
+{
+    const __m128i hu = _mm_maddubs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u)), cw);
+    const __m128i hl = _mm_maddubs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l)), cw);
+    const __m128i sum =
+        _mm_srl_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(hu, wu), _mm_mullo_epi16(hl, wl)), round), shift);
+    return _mm_packus_epi16(sum, sum);
+}
+
+__attribute__((target("sse2,ssse3"))) void pairedTileU8(const PairedTile& p)
+{
+    const int n = p.n, start = p.start, lastColumn = p.lastColumn;
+    // Windows starting on a multiple of 16 never straddle two tiles.
+    const bool inTiles = (start & 15) == 0;
+    const __m128i cw = _mm_set1_epi16(std::int16_t(p.pairWeights));
+    const __m128i round = _mm_set1_epi16(std::int16_t(1 << (p.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(p.k);
+    const std::uint8_t* us[PairedTile::kColumns];
+    const std::uint8_t* ls[PairedTile::kColumns];
+    alignas(16) std::uint8_t seamU[16], seamL[16], last[16];
+    for (int r = 0; r < p.rows; ++r) {
+        if (!pairedRowStarts(p, r, us, ls))
+            continue;
+        std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
+        const __m128i wu = _mm_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
+        const __m128i wl = _mm_set1_epi16(std::int16_t(p.plan->weights[r] >> 16));
+        int i = 0;
+        if (inTiles)
+            for (int col = start; i + 8 <= n; i += 8, col += 16)
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
+                                 pairedBytes8(us[col >> 6] + (col & 63), ls[col >> 6] + (col & 63), cw, wu, wl,
+                                              round, shift));
+        for (; i < n; i += 8) {
+            const int col = start + 2 * i;
+            const __m128i v = pairedBytes8(pairedBytes(us, lastColumn, col, 16, seamU),
+                                           pairedBytes(ls, lastColumn, col, 16, seamL), cw, wu, wl, round, shift);
+            if (i + 8 <= n) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), v);
+            } else {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(last), v);
+                std::memcpy(out + i, last, std::size_t(n - i));
+            }
+        }
+    }
+}
+
+// Sixteen results.
+__attribute__((target("avx2"))) inline __m128i pairedBytes16(const std::uint8_t* u, const std::uint8_t* l,
+                                                             __m256i cw, __m256i wu, __m256i wl, __m256i round,
+                                                             __m128i shift)
+{
+    const __m256i hu = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(u)), cw);
+    const __m256i hl = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l)), cw);
+    const __m256i sum = _mm256_srl_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hu, wu), _mm256_mullo_epi16(hl, wl)), round), shift);
+    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), 0x08));
+}
+
+__attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
+{
+    const int n = p.n, start = p.start, lastColumn = p.lastColumn;
+    const bool inTiles = (start & 31) == 0;
+    const __m256i cw = _mm256_set1_epi16(std::int16_t(p.pairWeights));
+    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (p.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(p.k);
+    const std::uint8_t* us[PairedTile::kColumns];
+    const std::uint8_t* ls[PairedTile::kColumns];
+    alignas(32) std::uint8_t seamU[32], seamL[32], last[16];
+    for (int r = 0; r < p.rows; ++r) {
+        if (!pairedRowStarts(p, r, us, ls))
+            continue;
+        std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(p.plan->weights[r] >> 16));
+        int i = 0;
+        if (inTiles)
+            for (int col = start; i + 16 <= n; i += 16, col += 32)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                                 pairedBytes16(us[col >> 6] + (col & 63), ls[col >> 6] + (col & 63), cw, wu, wl,
+                                               round, shift));
+        for (; i < n; i += 16) {
+            const int col = start + 2 * i;
+            const __m128i v = pairedBytes16(pairedBytes(us, lastColumn, col, 32, seamU),
+                                            pairedBytes(ls, lastColumn, col, 32, seamL), cw, wu, wl, round, shift);
+            if (i + 16 <= n) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+            } else {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(last), v);
+                std::memcpy(out + i, last, std::size_t(n - i));
+            }
+        }
+    }
+}
+
+// Float enlargements, as the 8-bit ones: the taps of every block row are
+// gathered once per tile (tap j of column i at j * TileDim + i; bicubic taps
+// times their column weights), and the rows read them back with the same
+// arithmetic as bilinearRowF32 and bicubicRowF32.
+void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out, int from = 0,
+                  int end = VectorColumns::kGroups)
+{
+    for (int k = from; k < std::min(end, vc.groups); ++k) {
         const int i = 4 * k;
         if (tapCount == 2) {
             __m128 a = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(row + vc.first[i]));
@@ -761,12 +1037,34 @@ void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float
             __m128 t0 = _mm_loadu_ps(row + vc.first[i]), t1 = _mm_loadu_ps(row + vc.first[i + 1]);
             __m128 t2 = _mm_loadu_ps(row + vc.first[i + 2]), t3 = _mm_loadu_ps(row + vc.first[i + 3]);
             _MM_TRANSPOSE4_PS(t0, t1, t2, t3);
-            _mm_storeu_ps(out + i, t0);
-            _mm_storeu_ps(out + TileDim + i, t1);
-            _mm_storeu_ps(out + 2 * TileDim + i, t2);
-            _mm_storeu_ps(out + 3 * TileDim + i, t3);
+            _mm_storeu_ps(out + i, _mm_mul_ps(t0, _mm_load_ps(vc.weight[0][k])));
+            _mm_storeu_ps(out + TileDim + i, _mm_mul_ps(t1, _mm_load_ps(vc.weight[1][k])));
+            _mm_storeu_ps(out + 2 * TileDim + i, _mm_mul_ps(t2, _mm_load_ps(vc.weight[2][k])));
+            _mm_storeu_ps(out + 3 * TileDim + i, _mm_mul_ps(t3, _mm_load_ps(vc.weight[3][k])));
         }
     }
+}
+
+// The same eight columns at a time from one window load where they fit.
+__attribute__((target("avx2"))) void gatherRowF32Avx2(const VectorColumns& vc, const float* row, int tapCount,
+                                                      float* out)
+{
+    int k = 0;
+    for (; k + 1 < vc.groups; k += 2) {
+        if (!vc.window[k / 2]) {
+            gatherRowF32(vc, row, tapCount, out, k, k + 2);
+            continue;
+        }
+        const __m256 w = _mm256_loadu_ps(row + vc.first[4 * k]);
+        for (int j = 0; j < tapCount; ++j) {
+            const __m256 v = _mm256_permutevar8x32_ps(
+                w, _mm256_load_si256(reinterpret_cast<const __m256i*>(vc.windowLane[j][k / 2])));
+            _mm256_storeu_ps(out + j * TileDim + 4 * k,
+                             tapCount == 4 ? _mm256_mul_ps(v, _mm256_loadu_ps(vc.weight[j][k])) : v);
+        }
+    }
+    if (k < vc.groups)
+        gatherRowF32(vc, row, tapCount, out, k);
 }
 
 // bilinearRowF32 on gathered rows u and l, groups `from` onward.
@@ -800,22 +1098,33 @@ __attribute__((target("avx2"))) void bilinearGatheredRowF32Avx2(const VectorColu
         bilinearGatheredRowF32(vc, u, l, g, out, k);
 }
 
-// bicubicRowF32 on gathered rows, groups `from` onward.
-void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out,
-                           int from = 0)
+// bicubicRowF32 on gathered rows for R destination rows, groups `from`
+// onward.
+template <int R>
+void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+                           float* const out[R], int from = 0)
 {
-    for (int k = from; k < vc.groups; ++k)
-        _mm_storeu_ps(out + 4 * k, storeFloatLanes(bicubicGathered4(vc, rows, wy, k)));
+    for (int k = from; k < vc.groups; ++k) {
+        __m128 acc[R];
+        bicubicGathered4<R>(rows, wy, k, acc);
+        for (int d = 0; d < R; ++d)
+            _mm_storeu_ps(out[d] + 4 * k, storeFloatLanes(acc[d]));
+    }
 }
 
+template <int R>
 __attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
-                                                               const float wy[4], float* out)
+                                                               const float* const wy[R], float* const out[R])
 {
     int k = 0;
-    for (; k + 1 < vc.groups; k += 2)
-        _mm256_storeu_ps(out + 4 * k, storeFloatLanes8(bicubicGathered8(vc, rows, wy, k)));
+    for (; k + 1 < vc.groups; k += 2) {
+        __m256 acc[R];
+        bicubicGathered8<R>(rows, wy, k, acc);
+        for (int d = 0; d < R; ++d)
+            _mm256_storeu_ps(out[d] + 4 * k, storeFloatLanes8(acc[d]));
+    }
     if (k < vc.groups)
-        bicubicGatheredRowF32(vc, rows, wy, out, k);
+        bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
 }
 #endif
 
@@ -856,6 +1165,35 @@ inline void forScalarColumns(const VectorColumns& vc, bool vector, int n, Fn&& f
         fn(i);
 }
 
+// The source tiles the block fetches of one call keep open: neighbouring
+// destination tiles share source tiles, which are then opened (locked)
+// once rather than once per block.
+class BlockTiles
+{
+public:
+    explicit BlockTiles(const DataChannel& c)
+        : m_tiles{DataChannel::TileReadOnly(&c, -1), DataChannel::TileReadOnly(&c, -1),
+                  DataChannel::TileReadOnly(&c, -1), DataChannel::TileReadOnly(&c, -1)}
+    {
+    }
+    // Tile (tx, ty)'s data, null when it cannot be read.
+    const std::uint8_t* data(const DataChannel& c, int tx, int ty)
+    {
+        const int n = ty * int(c.tilesX()) + tx;
+        for (DataChannel::TileReadOnly& t : m_tiles)
+            if (t.tileNum() == n && t.isValid())
+                return t.ptr<std::uint8_t>();
+        DataChannel::TileReadOnly& t = m_tiles[m_next];
+        m_next = (m_next + 1) % int(m_tiles.size());
+        t.switchTo(n);
+        return t.ptr<std::uint8_t>();
+    }
+
+private:
+    std::array<DataChannel::TileReadOnly, 4> m_tiles;
+    int m_next = 0;
+};
+
 // What one call keeps from tile to tile.
 template <class T, class Tap>
 struct Context
@@ -874,8 +1212,12 @@ struct Context
     std::vector<std::int16_t> sums{}; // their H rows
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
+    BlockTiles blockTiles{src};      // source tiles of the recent block fetches
     std::vector<IntegerColumnPlan> columnPlans{}; // per destination tile column
     IntegerRowPlan rowPlan{}; // of the current tile row
+#ifdef ZELTO_RESAMPLE_X86
+    PairedTile paired{}; // the paired rows' work of the current tile
+#endif
 };
 
 // The tile's source block: ts widened by reach, clamped to the channel;
@@ -897,11 +1239,47 @@ bool fetchBlock(C& c)
         return true;
     // The vector rows load 16 bytes from their first tap on: room past the end.
     c.block.resize(std::size_t(c.b.width()) * std::size_t(c.b.height()) + kBlockPadding);
-    c.fetched = Frame::fetchRect(c.src, c.b, c.block.data(), std::uint32_t(c.b.width()) * c.src.elemSize());
+    const std::uint32_t stride = std::uint32_t(c.b.width()) * c.src.elemSize();
+    if (Frame::fetchOnPool(c.b))
+        c.fetched = Frame::fetchRect(c.src, c.b, c.block.data(), stride);
+    else
+        c.fetched = Frame::copyRect(c.src, c.b, c.block.data(), stride,
+                                    [&](int tx, int ty) { return c.blockTiles.data(c.src, tx, ty); });
     return c.fetched;
 }
 
 #ifdef ZELTO_RESAMPLE_X86
+// Row weights (2^b - G, G) of row fraction g as two 16-bit halves.
+inline int rowWeights(float g, int b)
+{
+    const int G = int(g * float(1 << b));
+    return (G << 16) | ((1 << b) - G);
+}
+
+// The integer rows of a paired tile column (cp.paired) from the source
+// tiles c.grid holds open.
+void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, std::uint8_t* d, const Rect& t)
+{
+    const IntegerRowPlan& rp = c.rowPlan;
+    PairedTile& p = c.paired;
+    p.grid = &c.grid;
+    p.tx0 = cp.used0 >> 6;
+    p.start = cp.used0 & 63;
+    p.lastColumn = cp.lastColumn;
+    p.n = t.width();
+    p.pairWeights = cp.pairWeights;
+    p.k = c.colBits + c.rowBits;
+    p.lastRow = c.b.top + rp.lastRow;
+    p.plan = &rp;
+    p.top = c.b.top;
+    p.rows = t.height();
+    p.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
+    if (c.wide)
+        pairedTileU8Avx2(p);
+    else
+        pairedTileU8(p);
+}
+
 // The exact integer rows for an interior 8-bit tile; false (nothing
 // written) when some group's taps do not fit one window.
 bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t)
@@ -914,8 +1292,8 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     const Rect columnKey(t.left, c.b.left, t.right, c.b.right);
     if (cp.key != columnKey) {
         cp.key = columnKey;
-        int c0[TileDim];
-        float fr[TileDim];
+        int c0[TileDim] = {};
+        float fr[TileDim] = {};
         cp.ok = true;
         for (int i = 0; i < n && cp.ok; ++i) {
             const LinearTap& tap = c.cols[std::size_t(t.left + i - c.colBase)];
@@ -934,6 +1312,11 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
                 cp.column[g] = (ax >> 6) - (cp.used0 >> 6);
                 cp.offset[g] = ax & 63;
             }
+            cp.paired = true;
+            for (int i = 1; i < n && cp.paired; ++i)
+                cp.paired = c0[i] == c0[0] + 2 * i && fr[i] == fr[0];
+            const int f = int(fr[0] * float(1 << c.colBits));
+            cp.pairWeights = (f << 8) | ((1 << c.colBits) - f);
         }
     }
     if (!cp.ok)
@@ -955,6 +1338,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
             }
             rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
             rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
+            rp.weights[y - t.top] = rowWeights(r.fraction, c.rowBits);
             rp.firstRow = std::min(rp.firstRow, rr[0]);
             rp.lastRow = std::max(rp.lastRow, rr[1]);
         }
@@ -972,6 +1356,10 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     const int* offset = cp.offset;
     const bool inPlace = lastColumn <= IntegerColumns::kGroups &&
                          c.grid.open(Rect(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1));
+    if (inPlace && cp.paired && c.colBits + c.rowBits <= kPairedMaxBits) {
+        pairedTile(c, cp, d, t);
+        return true;
+    }
     if (!inPlace && !fetchBlock(c))
         return true;
     const std::uint8_t* windows[IntegerColumns::kGroups];
@@ -1020,9 +1408,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
         const int* rr = rp.rowOf[y - t.top];
         if (rr[0] < 0)
             continue;
-        const float fraction = c.rows[std::size_t(y - c.rowBase)].fraction;
-        const int g = int(fraction * float(1 << b));
-        const int weights = (g << 16) | ((1 << b) - g);
+        const int weights = rp.weights[y - t.top];
         const std::int16_t* hu = c.sums.data() + std::size_t(rr[0]) * stride;
         const std::int16_t* hl = c.sums.data() + std::size_t(rr[1]) * stride;
         // Whole tile rows are written in place, others through `row`.
@@ -1100,9 +1486,16 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
     if constexpr (std::is_same<T, float>::value)
         if (vector && bh <= 2 * t.height()) {
             c.gathered.resize(std::size_t(bh) * 2 * TileDim);
-            for (int r = 0; r < bh; ++r)
-                gatherRowF32(vc, c.block.data() + std::size_t(r) * std::size_t(bw), 2,
-                             c.gathered.data() + std::size_t(r) * 2 * TileDim);
+            if (wide)
+                buildWindows(vc, 2);
+            for (int r = 0; r < bh; ++r) {
+                const float* row = c.block.data() + std::size_t(r) * std::size_t(bw);
+                float* to = c.gathered.data() + std::size_t(r) * 2 * TileDim;
+                if (wide)
+                    gatherRowF32Avx2(vc, row, 2, to);
+                else
+                    gatherRowF32(vc, row, 2, to);
+            }
             gathered = true;
         }
 #endif
@@ -1184,6 +1577,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     }
     // 8-bit and float tiles whose taps lie in the block without clamping
     // take the vector rows where the processor has them.
+    bool gathered = false; // block rows gathered (see gatherRowU8)
     bool vector = false;
     VectorColumns vc;
     const bool wide = c.wide;
@@ -1222,21 +1616,29 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         }
     }
     // Fewer block rows than the tile's rows: gather every block row once.
-    bool gathered = false;
     if (vector && bh <= 2 * t.height()) {
         c.gathered.resize(std::size_t(bh) * 4 * TileDim);
+        if (std::is_same<T, float>::value && wide)
+            buildWindows(vc, 4);
         for (int r = 0; r < bh; ++r) {
             const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
             float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
-            if constexpr (std::is_same<T, std::uint8_t>::value)
-                gatherRowU8(vc, row, 4, to);
-            if constexpr (std::is_same<T, float>::value)
-                gatherRowF32(vc, row, 4, to);
+            if constexpr (std::is_same<T, std::uint8_t>::value) {
+                if (wide)
+                    gatherRowU8Avx2(vc, row, 4, to);
+                else
+                    gatherRowU8(vc, row, 4, to);
+            }
+            if constexpr (std::is_same<T, float>::value) {
+                if (wide)
+                    gatherRowF32Avx2(vc, row, 4, to);
+                else
+                    gatherRowF32(vc, row, 4, to);
+            }
         }
         gathered = true;
     }
 #endif
-    (void)gathered;
     for (int y = t.top; y < t.bottom; ++y) {
         const CubicTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
@@ -1258,17 +1660,24 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         }
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         const bool rowVector = vector && rowOk;
+        // The next destination row from the same source rows (same index,
+        // hence the same edge and checks) goes with this one.
+        const CubicTap* next = nullptr;
+        if (rowVector && gathered && y + 1 < t.bottom && c.rows[std::size_t(y + 1 - c.rowBase)].index == r.index)
+            next = &c.rows[std::size_t(y + 1 - c.rowBase)];
 #ifdef ZELTO_RESAMPLE_X86
         const float* rows[4] = {};
         if (rowVector && gathered)
             for (int k = 0; k < 4; ++k)
                 rows[k] = c.gathered.data() + std::size_t(rowIndex[k]) * 4 * TileDim;
+        const float* const wy[2] = {r.w, next ? next->w : r.w};
+        T* const outs[2] = {out, out + TileDim};
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
                 if (wide)
-                    bicubicGatheredRowU8Avx2(vc, rows, r.w, out);
+                    next ? bicubicGatheredRowU8Avx2<2>(vc, rows, wy, outs) : bicubicGatheredRowU8Avx2<1>(vc, rows, wy, outs);
                 else
-                    bicubicGatheredRowU8(vc, rows, r.w, out);
+                    next ? bicubicGatheredRowU8<2>(vc, rows, wy, outs) : bicubicGatheredRowU8<1>(vc, rows, wy, outs);
             } else if (rowVector) {
                 if (wide)
                     bicubicRowU8Avx2(vc, rowDirect, r.w, out);
@@ -1281,9 +1690,10 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         if constexpr (std::is_same<T, float>::value) {
             if (rowVector && gathered) {
                 if (wide)
-                    bicubicGatheredRowF32Avx2(vc, rows, r.w, out);
+                    next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, outs)
+                         : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, outs);
                 else
-                    bicubicGatheredRowF32(vc, rows, r.w, out);
+                    next ? bicubicGatheredRowF32<2>(vc, rows, wy, outs) : bicubicGatheredRowF32<1>(vc, rows, wy, outs);
             } else if (rowVector) {
                 if (wide)
                     bicubicRowF32Avx2(vc, rowDirect, r.w, out);
@@ -1292,27 +1702,34 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             }
         }
 #endif
-        forScalarColumns(vc, rowVector, n, [&](int i) {
-            if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
-                return;
-            const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
-            float acc = 0.0f;
-            if (rowOk && directOk[i]) {
-                // Direct taps are four neighbours in each row.
-                for (int k = 0; k < 4; ++k) {
-                    const T* p = rowDirect[k] + direct[i][0];
-                    acc = cubicTerm<T>(acc, p[0], col.w[0], r.w[k]);
-                    acc = cubicTerm<T>(acc, p[1], col.w[1], r.w[k]);
-                    acc = cubicTerm<T>(acc, p[2], col.w[2], r.w[k]);
-                    acc = cubicTerm<T>(acc, p[3], col.w[3], r.w[k]);
+        const auto scalarRow = [&](const CubicTap& rt, T* o) {
+            forScalarColumns(vc, rowVector, n, [&](int i) {
+                if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
+                    return;
+                const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
+                float acc = 0.0f;
+                if (rowOk && directOk[i]) {
+                    // Direct taps are four neighbours in each row.
+                    for (int k = 0; k < 4; ++k) {
+                        const T* p = rowDirect[k] + direct[i][0];
+                        acc = cubicTerm<T>(acc, p[0], col.w[0], rt.w[k]);
+                        acc = cubicTerm<T>(acc, p[1], col.w[1], rt.w[k]);
+                        acc = cubicTerm<T>(acc, p[2], col.w[2], rt.w[k]);
+                        acc = cubicTerm<T>(acc, p[3], col.w[3], rt.w[k]);
+                    }
+                } else {
+                    for (int k = 0; k < 4; ++k)
+                        for (int j = 0; j < 4; ++j)
+                            acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], rt.w[k]);
                 }
-            } else {
-                for (int k = 0; k < 4; ++k)
-                    for (int j = 0; j < 4; ++j)
-                        acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], r.w[k]);
-            }
-            out[i] = Store<T>::from(acc);
-        });
+                o[i] = Store<T>::from(acc);
+            });
+        };
+        scalarRow(r, out);
+        if (next) {
+            scalarRow(*next, out + TileDim);
+            ++y;
+        }
     }
 }
 

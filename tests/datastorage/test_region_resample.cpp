@@ -341,6 +341,40 @@ TEST(ResampleInterp, EightBitReusedAndDirectRowsMatchModel)
     setCpuHasAvx2Override(-1);
 }
 
+// Float enlargements gather each source row's taps once per tile (with
+// AVX2 eight columns from one window where they fit) and make neighbouring
+// destination rows that read the same source rows together: exact and
+// uneven factors, an offset source, per path against the model.
+TEST(ResampleInterp, FloatEnlargementsMatchModel)
+{
+    std::mt19937 rng(81);
+    auto src = randomChannel<float>(300, 200, rng);
+    const struct
+    {
+        Rect s, d;
+    } cases[] = {
+        {Rect(0, 0, 300, 200), Rect(0, 0, 600, 400)},
+        {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 260)},
+        {Rect(5, 3, 101, 67), Rect(7, 0, 300, 211)},
+    };
+    for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
+        setCpuSimdLevelOverride(level);
+        setCpuHasAvx2Override(wide);
+        for (const auto& c : cases)
+            for (auto pair : {std::make_pair(&R::resampleBilinear, &bilinearModel<float>),
+                              std::make_pair(&R::resampleBicubic, &bicubicModel<float>)}) {
+                auto dst = randomChannel<float>(c.d.right, c.d.bottom, rng);
+                Image<float> expect = imageOf<float>(*dst);
+                pair.second(expect, imageOf<float>(*src), c.d, c.s);
+                ASSERT_TRUE(pair.first(*dst, *src, c.d, c.s, nullptr));
+                ASSERT_TRUE(sameElements(readAll<float>(*dst), expect.px, c.d.right))
+                    << level << " " << wide << " " << c.d.right << "x" << c.d.bottom;
+            }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+}
+
 // Factors whose tap fractions are multiples of a power of two (2x, 0.5x,
 // 4x, 8x, equal sizes, mixed per axis) take exact integer rows on 8-bit
 // tiles, reading source rows in place across tile seams: each path against
@@ -359,6 +393,12 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
         {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 50)},    {Rect(1, 2, 129, 66), Rect(3, 5, 259, 37)},
         {Rect(17, 9, 57, 39), Rect(0, 0, 320, 240)},     {Rect(0, 0, 300, 200), Rect(0, 0, 300, 200)},
         {Rect(-10, -6, 310, 206), Rect(-20, 4, 620, 168)}, {Rect(61, 3, 189, 131), Rect(0, 0, 64, 512)},
+        // Halving across: source pairs read in place, from a start on a
+        // tile boundary, on 16 but not 32, on neither (windows across tile
+        // seams), into part tiles, with rows halved, kept or enlarged.
+        {Rect(16, 0, 272, 200), Rect(0, 0, 128, 100)},   {Rect(37, 5, 293, 197), Rect(0, 0, 128, 96)},
+        {Rect(0, 0, 300, 200), Rect(5, 3, 155, 103)},    {Rect(0, 0, 256, 40), Rect(0, 0, 128, 160)},
+        {Rect(3, 0, 259, 6), Rect(0, 0, 128, 192)},      {Rect(64, 0, 192, 200), Rect(0, 0, 64, 200)},
     };
     for (const auto& c : cases) {
         auto dst = randomChannel<std::uint8_t>(std::max(1, c.d.right), std::max(1, c.d.bottom), rng);
