@@ -117,7 +117,9 @@ void setCpuHasAvx2Override(int value)
 
 bool cpuHasSse()
 {
-    const bool hw = detectSse();
+    // Detected once: the processor query traps to the hypervisor on virtual
+    // machines and showed in the profiles of small resizes.
+    static const bool hw = detectSse();
     const int o = g_sseOverride.load(std::memory_order_relaxed);
     if (o == 0)
         return false;

@@ -1302,7 +1302,8 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
             // Interior columns only: both taps in the block, none at the edge.
             cp.ok = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
         }
-        cp.ok = cp.ok && buildIntegerColumns(cp.ic, n, c0, fr, c.colBits);
+        // A tile without columns has no plan: the code below reads its last column.
+        cp.ok = n > 0 && cp.ok && buildIntegerColumns(cp.ic, n, c0, fr, c.colBits);
         if (cp.ok) {
             cp.used0 = c.b.left + cp.ic.base[0];
             cp.used1 = c.b.left + c0[n - 1] + 2;
