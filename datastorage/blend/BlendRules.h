@@ -30,6 +30,9 @@ inline bool anyLane(bool m) { return m; }
 // its selects are one instruction each, and the branch would split the
 // two steps it interleaves into chains that run one after the other.
 template <class M> inline bool worthSkipping(M m) { return allLanes(m); }
+// The same for a group in which no lane holds m: there a rule can leave
+// out the selects that m would steer (the 16-lane form again says no).
+template <class M> inline bool worthSkippingNone(M m) { return !anyLane(m); }
 inline float squareRoot(float x) { return std::sqrt(x); }
 // a < b ? a : b: a NaN in either takes b.
 inline float lesserOf(float a, float b) { return a < b ? a : b; }
@@ -269,8 +272,9 @@ struct internalFuncMultiply
 // cb == a1 for b = 1). The term a1 as B is formed as W - m W, never as
 // W (1 - m). The quotient serves only lanes with cs != 0: a group of black
 // sources forms none, and in a mixed group the black lanes divide by 1,
-// so no lane divides by zero. A NaN quotient gives m = NaN in the scalar
-// loops and m = 1 in the kernels.
+// so no lane divides by zero. A group with no black source (the common
+// one) divides by s directly and needs neither select. A NaN quotient
+// gives m = NaN in the scalar loops and m = 1 in the kernels.
 struct internalFuncColorBurn
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
@@ -279,20 +283,25 @@ struct internalFuncColorBurn
         using Blend::lesserOf;
         using Blend::orZero;
         using Blend::select;
+        using Blend::worthSkippingNone;
         const F one(1.0f), zero(0.0f);
         const F cb = b * a1, cs = s * as, w = a1 * as;
+        auto burnt = [&](F divisor) {
+            const F q = (one - b) / divisor;
+            F m;
+            if constexpr (Blend::kOnLanes<F>)
+                m = lesserOf(q, one);
+            else
+                m = select(one <= q, one, q);
+            return ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
+        };
         const auto blackSource = cs == zero;
+        if (worthSkippingNone(blackSource))
+            return burnt(s);
         const F black = orZero(cb == a1, w) + ((one - as) * cb);
         if (allLanes(blackSource))
             return black;
-        const F q = (one - b) / select(blackSource, one, s);
-        F m;
-        if constexpr (Blend::kOnLanes<F>)
-            m = lesserOf(q, one);
-        else
-            m = select(one <= q, one, q);
-        const F burnt = ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
-        return select(blackSource, black, burnt);
+        return select(blackSource, black, burnt(select(blackSource, one, s)));
     }
 };
 
@@ -344,7 +353,9 @@ struct internalFuncScreen
 // cs < as (the other lanes divide by 1; an SSE group with a black backdrop
 // in every lane forms none), so no lane divides by zero even for a white
 // source. The kernels divide without testing for a dodging lane first: the
-// test cost more than the division it saved on ordinary images.
+// test cost more than the division it saved on ordinary images. An SSE
+// group that dodges in every lane over no black backdrop (the common one)
+// leaves out the selects.
 struct internalFuncColorDodge
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
@@ -353,6 +364,7 @@ struct internalFuncColorDodge
         using Blend::orZero;
         using Blend::select;
         using Blend::worthSkipping;
+        using Blend::worthSkippingNone;
         const F one(1.0f), zero(0.0f);
         const F cb = a1 * b, cs = as * s, w = a1 * as;
         const F uncovered = (one - a1) * cs;
@@ -363,6 +375,8 @@ struct internalFuncColorDodge
             const auto blackBackdrop = cb == zero;
             if (worthSkipping(blackBackdrop))
                 return uncovered;
+            if (worthSkipping(dodging) && worthSkippingNone(blackBackdrop))
+                return cover + (w * lesserOf(b / (one - s), one));
             const F q = b / (one - orZero(dodging, s));
             const F f = select(dodging, lesserOf(q, one), one);
             return select(blackBackdrop, uncovered, cover + (w * f));

@@ -48,6 +48,7 @@ inline M16 operator==(F16 a, F16 b) { return {_mm512_cmp_ps_mask(a.v, b.v, _CMP_
 inline bool allLanes(M16 m) { return m.m == 0xFFFF; }
 inline bool anyLane(M16 m) { return m.m != 0; }
 inline bool worthSkipping(M16) { return false; }
+inline bool worthSkippingNone(M16) { return false; }
 inline F16 squareRoot(F16 a) { return _mm512_sqrt_ps(a.v); }
 inline F16 select(M16 m, F16 x, F16 y) { return _mm512_mask_blend_ps(m.m, y.v, x.v); }
 // The operands of minps, so a NaN takes b.
