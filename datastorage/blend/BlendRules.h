@@ -36,6 +36,8 @@ template <class M> inline bool worthSkippingNone(M m) { return !anyLane(m); }
 inline float squareRoot(float x) { return std::sqrt(x); }
 // a < b ? a : b: a NaN in either takes b.
 inline float lesserOf(float a, float b) { return a < b ? a : b; }
+// b < a ? a : b: a NaN in either takes b.
+inline float greaterOf(float a, float b) { return b < a ? a : b; }
 // x where m holds, +0 elsewhere.
 inline float orZero(bool m, float x) { return m ? x : 0.0f; }
 
@@ -76,10 +78,10 @@ struct internalFuncDifference
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::select;
+        using Blend::lesserOf;
         const F pb = a1 * b, ps = as * s;
         const F tb = pb * as, ts = ps * a1;
-        const F m = select(ts < tb, ts, tb);
+        const F m = lesserOf(ts, tb);
         return (ps + pb) - (m + m);
     }
 };
@@ -239,15 +241,15 @@ struct internalFuncDarken
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::select;
+        using Blend::lesserOf;
         const F one(1.0f);
         const F cb = a1 * b, cs = as * s;
         const F pb = cb * as, ps = cs * a1;
         F t3;
         if constexpr (Blend::kOnLanes<F>)
-            t3 = select(pb < ps, pb, ps);
+            t3 = lesserOf(pb, ps);
         else
-            t3 = select(ps < pb, ps, pb);
+            t3 = lesserOf(ps, pb);
         return ((cb * (one - as)) + (cs * (one - a1))) + t3;
     }
 };
@@ -324,11 +326,11 @@ struct internalFuncLighten
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::select;
+        using Blend::greaterOf;
         const F one(1.0f);
         const F cb = a1 * b, cs = as * s;
         const F pb = cb * as, ps = cs * a1;
-        return ((cs * (one - a1)) + (cb * (one - as))) + select(ps < pb, pb, ps);
+        return ((cs * (one - a1)) + (cb * (one - as))) + greaterOf(pb, ps);
     }
 };
 
@@ -404,9 +406,10 @@ struct internalFuncPlus
     static constexpr bool kFullUnlessBelow = true;
     template <class F> static F blend(F b, F s)
     {
+        using Blend::lesserOf;
         using Blend::select;
         const F t = b + s;
-        const F capped = select(t < F(1.0f), t, F(1.0f));
+        const F capped = lesserOf(t, F(1.0f));
         if constexpr (Blend::kOnLanes<F>)
             return capped;
         else
@@ -434,10 +437,10 @@ struct internalFuncPlusNoclip
     static constexpr bool kFullUnlessBelow = true;
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::select;
+        using Blend::greaterOf;
+        using Blend::lesserOf;
         const F t = (as * s) + (a1 * b);
-        const F low = select(F(0.0f) < t, t, F(0.0f));
-        return select(low < F(1.0f), low, F(1.0f));
+        return lesserOf(greaterOf(t, F(0.0f)), F(1.0f));
     }
 };
 

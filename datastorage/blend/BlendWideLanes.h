@@ -53,6 +53,7 @@ inline F16 squareRoot(F16 a) { return _mm512_sqrt_ps(a.v); }
 inline F16 select(M16 m, F16 x, F16 y) { return _mm512_mask_blend_ps(m.m, y.v, x.v); }
 // The operands of minps, so a NaN takes b.
 inline F16 lesserOf(F16 a, F16 b) { return _mm512_min_ps(a.v, b.v); }
+inline F16 greaterOf(F16 a, F16 b) { return _mm512_max_ps(a.v, b.v); }
 inline F16 orZero(M16 m, F16 x) { return _mm512_maskz_mov_ps(m.m, x.v); }
 
 template <class Rule, bool Complement> struct WideByteStep
