@@ -282,28 +282,33 @@ struct internalFuncColorBurn
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
         using Blend::allLanes;
-        using Blend::lesserOf;
         using Blend::orZero;
         using Blend::select;
         using Blend::worthSkippingNone;
         const F one(1.0f), zero(0.0f);
         const F cb = b * a1, cs = s * as, w = a1 * as;
-        auto burnt = [&](F divisor) {
-            const F q = (one - b) / divisor;
-            F m;
-            if constexpr (Blend::kOnLanes<F>)
-                m = lesserOf(q, one);
-            else
-                m = select(one <= q, one, q);
-            return ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
-        };
         const auto blackSource = cs == zero;
         if (worthSkippingNone(blackSource))
-            return burnt(s);
+            return burnt(b, s, a1, as, cb, cs, w);
         const F black = orZero(cb == a1, w) + ((one - as) * cb);
         if (allLanes(blackSource))
             return black;
-        return select(blackSource, black, burnt(select(blackSource, one, s)));
+        return select(blackSource, black, burnt(b, select(blackSource, one, s), a1, as, cb, cs, w));
+    }
+
+    // W - m W plus the coverage terms, m the quotient (1 - b) / d held at 1.
+    template <class F> static F burnt(F b, F d, F a1, F as, F cb, F cs, F w)
+    {
+        using Blend::lesserOf;
+        using Blend::select;
+        const F one(1.0f);
+        const F q = (one - b) / d;
+        F m;
+        if constexpr (Blend::kOnLanes<F>)
+            m = lesserOf(q, one);
+        else
+            m = select(one <= q, one, q);
+        return ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
     }
 };
 
