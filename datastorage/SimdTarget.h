@@ -24,7 +24,10 @@
 // kernel through the flatten attribute: a function of the narrower target
 // inlines into a wider one, never the other way. clang's flatten inlines
 // only the direct callees, which would leave calls across targets, so
-// clang builds take the SSSE3 forms.
+// clang builds take the SSSE3 forms. So do gcc builds that inline nothing
+// (-O0, -fno-inline, which define __NO_INLINE__): flatten is ignored there,
+// and a wide kernel would call the baseline rules with 512-bit arguments in
+// registers that they read from the stack, storing garbage.
 
 #if defined(__x86_64__) || defined(__i386__)
 #if defined(__clang__)
@@ -32,8 +35,10 @@
     _Pragma("clang attribute push(__attribute__((target(\"sse2,ssse3\"))), apply_to = function)")
 #define ZELTO_SSSE3_END _Pragma("clang attribute pop")
 #else
+#if !defined(__NO_INLINE__)
 #define ZELTO_AVX512_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx512f,avx512bw,avx512vl\")")
 #define ZELTO_AVX512_END _Pragma("GCC pop_options")
+#endif
 #define ZELTO_SSSE3_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"sse2,ssse3\")")
 #define ZELTO_SSSE3_END _Pragma("GCC pop_options")
 #endif

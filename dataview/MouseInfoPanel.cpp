@@ -7,9 +7,9 @@
 #include "gpu/GPUWidget.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
@@ -99,7 +99,11 @@ QPoint MouseInfoPanel::PositionFor(const QPoint& point, int distance) const
 {
     GPU::GPUWidget* gpu = guideSet->window ? guideSet->window->GetGPUWidget() : nullptr;
     const QPoint g = gpu ? gpu->mapToGlobal(point) : point;
-    const QRect available = QApplication::desktop()->availableGeometry(g);
+    // The screen under the point, else the primary one.
+    const QScreen* screen = QGuiApplication::screenAt(g);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
     QWidget* content = Content();
     QSize size = content ? content->sizeHint() : sizeHint();
     size = size.expandedTo(minimumSize()).boundedTo(maximumSize());

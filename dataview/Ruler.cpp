@@ -241,7 +241,7 @@ void Ruler::drawTicks(QPainter& p, const TickSpacing& t, int offset, int extent)
         } else {
             p.drawLine(0, line, w - 1, line);
             p.save();
-            p.translate(t.fontPx - 2 * t.scale, metrics.width(label) + X + 2.5);
+            p.translate(t.fontPx - 2 * t.scale, metrics.horizontalAdvance(label) + X + 2.5);
             p.rotate(270);
             p.drawText(QPoint(0, 0), label);
             p.restore();

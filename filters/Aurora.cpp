@@ -2,6 +2,7 @@
 
 #include "filters/ColorFraction.h"
 #include "filters/EffectParamsRecord.h"
+#include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 
 #include "document/DocumentData.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -403,54 +403,21 @@ void Aurora::selectMatchingPreset(const AuroraParams& block)
 
 void Aurora::FillBuiltInPresets()
 {
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setDuplicatesEnabled(true);
-    combo->clear();
-    m_presets.clear();
-
     AuroraParams scratch;
-    QFile file(QString::fromLatin1(kBuiltInPresets));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Window::PresetListReader reader;
-        QList<Preset> records;
-        int effectId = -1;
-        // A damaged file keeps the records read before the damage.
-        reader.read(&file, records, effectId);
-        for (const Preset& record : records) {
-            appendPresetItem(combo, record.name(), QVariant(true));
-            scratch.readFrom(record);
-            scratch.validate();
-            AuroraParams entry;
-            entry.copyValues(scratch);
-            m_presets.append(entry);
-        }
-    }
-    combo->insertSeparator(999);
-    m_presets.append(AuroraParams());
-
-    QList<Preset> user;
-    if (LoadPresetsFromSettings(filterSettingsGroup(), user) > 0) {
-        for (const Preset& record : user) {
-            appendPresetItem(combo, record.name(), QVariant());
-            scratch.readFrom(record);
-            scratch.validate();
-            AuroraParams entry;
-            entry.copyValues(scratch);
-            m_presets.append(entry);
-        }
-    } else {
-        const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
-        const QStringList groups = SettingsGroupRO(filterSettings(), presetsGroup).childGroups();
-        for (const QString& name : groups) {
-            appendPresetItem(combo, name, QVariant());
-            AuroraParams entry;
-            entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
-            m_presets.append(entry);
-        }
-    }
+    auto fromRecord = [&](const Preset& record) {
+        scratch.readFrom(record);
+        scratch.validate();
+        AuroraParams entry;
+        entry.copyValues(scratch);
+        return entry;
+    };
+    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
+    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
+        AuroraParams entry;
+        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
+        return entry;
+    };
+    fillPresetRows(*this, kBuiltInPresets, m_presets, AuroraParams(), fromRecord, fromGroup);
 }
 
 void Aurora::OnLoadPreset(int index)

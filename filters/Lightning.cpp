@@ -4,6 +4,7 @@
 #include "filters/Lightning.h"
 
 #include "filters/EffectParamsRecord.h"
+#include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 #include "filters/FiltersLog.h"
 
@@ -15,7 +16,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -261,54 +261,18 @@ Lightning::Params Lightning::presetRecord() const
 
 void Lightning::FillBuiltInPresets()
 {
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setDuplicatesEnabled(true);
-    combo->clear();
-    m_presets.clear();
-
     Params scratch = Params::defaults();
-    QList<Preset> builtIn;
-    QFile file(QString::fromLatin1(kPresetFile));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Window::PresetListReader reader;
-        int effectId = -1;
-        // A damaged file keeps the records read before the damage.
-        if (!reader.read(&file, builtIn, effectId))
-            qCWarning(lcFilters) << "Reading" << file.fileName() << ":" << reader.errorString();
-    } else {
-        qCWarning(lcFilters) << "Cannot open" << file.fileName() << ":" << file.errorString();
-    }
-    for (const Preset& record : builtIn) {
-        appendPresetItem(combo, record.name(), QVariant(true));
+    auto fromRecord = [&](const Preset& record) {
         scratch.readFrom(record);
         scratch.validate();
-        m_presets.push_back(scratch);
-    }
-    combo->insertSeparator(999);
-    m_presets.push_back(zeroRecord());
-
-    QList<Preset> user;
-    const QString group = filterSettingsGroup();
-    if (LoadPresetsFromSettings(group, user) > 0) {
-        for (const Preset& record : user) {
-            appendPresetItem(combo, record.name(), QVariant());
-            scratch.readFrom(record);
-            scratch.validate();
-            m_presets.push_back(scratch);
-        }
-        return;
-    }
-    // The older layout: one settings group per preset.
-    SettingsGroupRO presets(filterSettings(), group + QStringLiteral("/Presets"));
-    for (const QString& name : presets.childGroups()) {
+        return scratch;
+    };
+    auto fromGroup = [&](const SettingsGroupRO& presets, const QString& name) {
         readSettings(SettingsGroupRO(presets, name), scratch);
         scratch.validate();
-        appendPresetItem(combo, name, QVariant());
-        m_presets.push_back(scratch);
-    }
+        return scratch;
+    };
+    fillPresetRows(*this, kPresetFile, m_presets, zeroRecord(), fromRecord, fromGroup);
 }
 
 void Lightning::acceptPresetRow(int row)

@@ -4,6 +4,8 @@
 
 #include "filters/Lightning.h"
 
+#include "filters/ApplyOperands.h"
+
 #include "datastorage/ElementConvert.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PlaneTransfer.h"
@@ -44,50 +46,6 @@ bool maskFromBuffer(const std::vector<float>& buffer, std::int32_t width, const 
     if (!convertMemoryStrided(packed.data(), from, ElemU8, ElemF32, w, h, 1, 4, w, width * 4))
         return false;
     return setData(mask, toRect(rect), packed.data(), std::uint32_t(w));
-}
-
-// Full scale of the element type over rect.
-bool fillFull(DataChannel& channel, const Rect& rect)
-{
-    switch (channel.type()) {
-    case ElemU8: {
-        const std::uint8_t v = 255;
-        channel.fillRect(rect, &v);
-        return true;
-    }
-    case ElemU16: {
-        const std::uint16_t v = 65535;
-        channel.fillRect(rect, &v);
-        return true;
-    }
-    case ElemF32: {
-        const float v = 1.0f;
-        channel.fillRect(rect, &v);
-        return true;
-    }
-    case ElemF64: {
-        const double v = 1.0;
-        channel.fillRect(rect, &v);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-DataTarget over(DataChannel* channel, const RectSet& area)
-{
-    DataTarget t;
-    t.channel = channel;
-    t.region = rectsCopy(area);
-    return t;
-}
-
-DataSource from(const DataChannel* channel)
-{
-    DataSource s;
-    s.channel = channel;
-    return s;
 }
 
 } // namespace
@@ -140,7 +98,7 @@ bool Lightning::composeColour(const Rect& rect, const PixelPlane& source, PixelP
         DataChannel* out = destination.channelRW(id);
         if (!out)
             return false;
-        applyDataProcessing5(op.get(), over(out, area), from(&background), from(&a1), from(&paint), from(&mask),
+        applyDataProcessing5(op.get(), targetOver(out, area), from(&background), from(&a1), from(&paint), from(&mask),
                              progress);
         if (progress && progress->isCanceled())
             return false;
@@ -154,7 +112,7 @@ bool Lightning::composeColour(const Rect& rect, const PixelPlane& source, PixelP
             createDataProcessing_alpha_blend(alphaOp, outAlpha->type(), a1.type(), mask.type());
         if (!alphaOp)
             return false;
-        applyDataProcessing3(alphaOp.get(), over(outAlpha, area), from(&a1), from(&mask), progress);
+        applyDataProcessing3(alphaOp.get(), targetOver(outAlpha, area), from(&a1), from(&mask), progress);
     }
     return !(progress && progress->isCanceled());
 }

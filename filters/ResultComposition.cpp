@@ -2,6 +2,7 @@
 // modes with an opacity, or the normal rule through a protection mask; and
 // the passes of the pen jobs' own operators.
 
+#include "filters/ApplyOperands.h"
 #include "filters/HistoryOperators.h"
 #include "filters/ToolFilter.h"
 
@@ -52,30 +53,6 @@ Factory5 factoryForMode(int mode, bool subtractive)
     }
 }
 
-// Writes the full-scale value of the type into every element of the channel.
-bool fillFull(DataChannel& channel)
-{
-    switch (channel.type()) {
-    case ElemU8: {
-        const std::uint8_t v = 255;
-        channel.fillRect(channel.rect(), &v);
-        return true;
-    }
-    case ElemU16: {
-        const std::uint16_t v = 65535;
-        channel.fillRect(channel.rect(), &v);
-        return true;
-    }
-    case ElemF32: {
-        const float v = 1.0f;
-        channel.fillRect(channel.rect(), &v);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
 // Whether the channel holds its type's full-scale value everywhere in r.
 bool isFullOver(const DataChannel& channel, const Rect& r)
 {
@@ -95,21 +72,6 @@ bool isFullOver(const DataChannel& channel, const Rect& r)
     case ElemF64: return v.f64 == 1.0;
     default: return false;
     }
-}
-
-DataTarget targetOver(DataChannel* channel, const RectSet& region)
-{
-    DataTarget t;
-    t.channel = channel;
-    t.region = rectsCopy(region);
-    return t;
-}
-
-DataSource from(const DataChannel* channel)
-{
-    DataSource s;
-    s.channel = channel;
-    return s;
 }
 
 int colourCount(std::uint32_t colours)
@@ -154,7 +116,7 @@ bool ToolFilter::BlendLayerWithMode(const RectSet& region, int mode, const Pixel
         a1 = backdrop.channel(ChannelAlpha);
     } else {
         synthetic = DataChannel(result.size(), backdrop.commonType());
-        if (!fillFull(synthetic))
+        if (!fillFull(synthetic, synthetic.rect()))
             return false;
         a1 = &synthetic;
     }

@@ -119,6 +119,9 @@ void GPUWidget::PushCursor()
 
 void GPUWidget::PopCursor()
 {
+    // An unbalanced pop (a tool ending twice) leaves the cursor alone.
+    if (cursorStack.empty())
+        return;
     RestoreCursor();
     cursorStack.pop_back();
 }

@@ -42,6 +42,8 @@ public:
     bool CheckRequiredCaps();
 
     void SetCursor(const QCursor& cursor) { setCursor(cursor); }
+    // A stack of cursors: push saves the current one, pop restores and drops
+    // the last saved (nothing on an empty stack), restore only restores it.
     void PushCursor();
     void PopCursor();
     void RestoreCursor();

@@ -68,6 +68,12 @@ float componentOf(int model, int k, int v)
     }
 }
 
+// Grey, RGB, CMYK and Lab have sliders; channel and indexed colours do not.
+bool isEditableModel(int model)
+{
+    return model >= int(ColorExchange::Gray) && model <= int(ColorExchange::Lab);
+}
+
 } // namespace
 
 ColorSpaceSliders::ColorSpaceSliders(QWidget* parent) : QWidget(parent)
@@ -94,7 +100,7 @@ ColorSpaceSliders::ColorSpaceSliders(QWidget* parent) : QWidget(parent)
             model = ColorExchange::RGB;
         }
     }
-    if (model < ColorExchange::Gray || model > ColorExchange::Lab)
+    if (!isEditableModel(model))
         model = ColorExchange::RGB;
     setColorSpace(model);
     onColorChanged(first);
@@ -124,7 +130,7 @@ std::vector<SliderAndSpinBox*> ColorSpaceSliders::rowsInUse() const
 
 ColorExchange ColorSpaceSliders::inModel(const ColorExchange& color) const
 {
-    if (m_model < ColorExchange::Gray || m_model > ColorExchange::Lab || color.model == ColorExchange::Model(m_model))
+    if (!isEditableModel(m_model) || color.model == ColorExchange::Model(m_model))
         return color;
     ColorExchange target{ColorExchange::Model(m_model)};
     color.convertTo(target);
@@ -175,7 +181,7 @@ void ColorSpaceSliders::setColor(const ColorExchange& color)
 
 void ColorSpaceSliders::onColorChanged(const ColorExchange& color)
 {
-    if (m_model < ColorExchange::Gray || m_model > ColorExchange::Lab)
+    if (!isEditableModel(m_model))
         return;
     const ColorExchange shown = inModel(color);
     const std::vector<SliderAndSpinBox*> rows = rowsInUse();
@@ -187,7 +193,7 @@ void ColorSpaceSliders::onColorChanged(const ColorExchange& color)
 
 void ColorSpaceSliders::onSliderAndSpinBoxChanged(int)
 {
-    if (m_model < ColorExchange::Gray || m_model > ColorExchange::Lab)
+    if (!isEditableModel(m_model))
         return;
     ColorExchange work = inModel(m_color);
     const std::vector<SliderAndSpinBox*> rows = rowsInUse();

@@ -540,7 +540,7 @@ void ZeltoStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return;
     }
     case PE_IndicatorCheckBox:
-    case PE_IndicatorViewItemCheck:
+    case PE_IndicatorItemViewItemCheck:
     case PE_IndicatorRadioButton: {
         QPixmap picture;
         loadIcon(indicatorPicture(element == PE_IndicatorRadioButton, option->state).constData(), picture);

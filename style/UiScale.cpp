@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopWidget>
 #include <QEvent>
 #include <QPixmapCache>
 #include <QScreen>

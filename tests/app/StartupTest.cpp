@@ -105,6 +105,7 @@ TEST(Startup, RegistersTheBuiltEffectsWithTheirPresetTables)
         EXPECT_EQ(table->size(), c.rows) << c.id;
     }
     for (int id = 0; id < Window::EffectCount; ++id)
-        if (id != 3 && id != 9)
+        if (id != 3 && id != 9) {
             EXPECT_EQ(Window::effectFactory(id), nullptr) << id;
+        }
 }

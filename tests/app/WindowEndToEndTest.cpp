@@ -294,8 +294,9 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         ASSERT_TRUE(run.replied) << logs();
         EXPECT_TRUE(run.report.value("done").toBool()) << logs();
         EXPECT_TRUE(run.report.value("effectChosen").toBool()) << logs();
-        if (run.report.contains("lineSetChosen"))
+        if (run.report.contains("lineSetChosen")) {
             EXPECT_TRUE(run.report.value("lineSetChosen").toBool());
+        }
         EXPECT_EQ(run.report.value("linesDrawn").toArray().size(), QString(c.script).count(QStringLiteral("line=")));
         EXPECT_TRUE(run.report.value("runEnded").toBool());
         EXPECT_TRUE(run.report.value("applyFound").toBool());

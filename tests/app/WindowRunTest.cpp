@@ -31,17 +31,6 @@ using namespace FakeHostTest;
 using Document::Filters::Glow7;
 using Window::PluginUI;
 
-// The effect fakes build their stand-alone workspaces with this; the
-// windows here make their documents from the host, so an empty plane does
-// (the effect tests' support file brings a main and an application object
-// of its own).
-namespace FiltersTest {
-DataStorage::PixelPlane::ptr_t makePlane(int w, int h, std::uint8_t, std::uint8_t)
-{
-    return DataStorage::PixelPlane::ptr_t(new DataStorage::PixelPlane(0x201Cu, DataStorage::ElemU8, QSize(w, h)));
-}
-} // namespace FiltersTest
-
 namespace Zelto::Window {
 struct PluginUIRunTestAccess {
     static void setLayerId(PluginUI& ui, std::int32_t id) { ui.layerId = id; }

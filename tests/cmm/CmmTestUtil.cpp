@@ -5,7 +5,6 @@
 #include "cmm/LUT.h"
 #include "cmm/ToneCurve.h"
 
-#include <QMutex>
 #include <QtGlobal>
 
 #include <cmath>
@@ -13,49 +12,6 @@
 #include <limits>
 
 namespace CmmTest {
-
-namespace {
-QMutex g_mutex;
-QStringList g_messages;
-QtMessageHandler g_previous = nullptr;
-
-void handler(QtMsgType, const QMessageLogContext&, const QString& msg)
-{
-    QMutexLocker lock(&g_mutex);
-    g_messages << msg;
-}
-}  // namespace
-
-MessageCapture::MessageCapture()
-{
-    clear();
-    g_previous = qInstallMessageHandler(handler);
-}
-
-MessageCapture::~MessageCapture()
-{
-    qInstallMessageHandler(g_previous);
-}
-
-QStringList MessageCapture::messages() const
-{
-    QMutexLocker lock(&g_mutex);
-    return g_messages;
-}
-
-bool MessageCapture::contains(const QString& text) const
-{
-    for (const QString& m : messages())
-        if (m.contains(text))
-            return true;
-    return false;
-}
-
-void MessageCapture::clear()
-{
-    QMutexLocker lock(&g_mutex);
-    g_messages.clear();
-}
 
 Bytes& Bytes::u8(uint32_t v)
 {

@@ -3,6 +3,7 @@
 // builders for crafted profiles, and the system's real ICC profiles.
 
 #include "cmm/Profile.h"
+#include "support/PlanesAndMessages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,16 +28,7 @@ void forEachTriple(const std::vector<uint16_t>& values, F f)
             }
 }
 
-// Collects the messages written while it lives.
-class MessageCapture
-{
-public:
-    MessageCapture();
-    ~MessageCapture();
-    QStringList messages() const;
-    bool contains(const QString& text) const;
-    void clear();
-};
+using ZeltoTest::MessageCapture;
 
 class Bytes
 {

@@ -30,7 +30,7 @@ TEST(ProfileManager, NamesAndBuiltins)
 {
     CmmTest::MessageCapture log;
     EXPECT_FALSE(profiles()->findProfile(QString()));
-    EXPECT_TRUE(log.messages().isEmpty());
+    EXPECT_TRUE(log.texts().isEmpty());
     const auto srgb = named("*sRGB");
     ASSERT_TRUE(srgb);
     EXPECT_EQ(named("*sRGB"), srgb);

@@ -411,7 +411,7 @@ TEST(TagTypes, MultiLocalizedRecordChoice)
     MessageCapture log;
     ASSERT_TRUE(loadsWith("desc", mluc({{"en-US", "x"}}, 16), &p));
     EXPECT_TRUE(p->description().isEmpty());
-    EXPECT_TRUE(log.messages().isEmpty());
+    EXPECT_TRUE(log.texts().isEmpty());
     // A record count far beyond the data walks only what is there.
     QByteArray many = mluc({{"en-US", "ok"}});
     many[11] = char(0x7F);
@@ -526,7 +526,7 @@ TEST(TagTypes, LookupTableShapesAreRefusedNotMisread)
         log.clear();
         EXPECT_FALSE(loadsWith("A2B0", c.data)) << c.what;
     }
-    EXPECT_TRUE(log.contains("Unsupported lookup table") || log.messages().isEmpty());
+    EXPECT_TRUE(log.contains("Unsupported lookup table") || log.texts().isEmpty());
 }
 
 // lutAtoB tag with optional A curves of the given lengths and a grid header.
@@ -686,9 +686,10 @@ TEST(TagTypes, Lut8LabConnectionScaling)
         for (size_t i = 0; i < grid.size(); ++i)
             ASSERT_EQ(t->samples[i], grid[i] * c.sampleFactor) << c.what << ", sample " << i;
         EXPECT_EQ(bool(t->flags & cLUT::InputMatrix), c.expectedMatrix != nullptr) << c.what;
-        if (c.expectedMatrix)
+        if (c.expectedMatrix) {
             for (int k = 0; k < 9; ++k)
                 EXPECT_EQ(t->inputMatrix[k], c.expectedMatrix[k]) << c.what << ", entry " << k;
+        }
     }
 }
 

@@ -116,16 +116,24 @@ void nearestModel(Image<T>& dst, const Image<T>& src, const Rect& d, const Rect&
 
 float position(int i, float s) { return std::max(0.0f, (float(i) + 0.5f) * s - 0.5f); }
 
+// Where the source rectangle reaches past the channel, an element whose
+// upper tap row lies outside the channel's part of it, or neither of whose
+// tap columns does, keeps its value; every other tap is clamped to the
+// channel.
 template <class T>
 void bilinearModel(Image<T>& dst, const Image<T>& src, const Rect& d, const Rect& s)
 {
     const float scx = float(s.width()) / float(d.width()), scy = float(s.height()) / float(d.height());
+    const Rect cs = Rect(0, 0, src.w, src.h).intersected(s);
     modelFrame(dst, src, d, s, [&](int x, int y) {
         const float px = position(x - d.left, scx), py = position(y - d.top, scy);
         const int ix = int(px), iy = int(py);
         const float f = px - float(ix), g = py - float(iy);
-        const int c0 = clampi(s.left + ix, 0, src.w - 1), c1 = clampi(s.left + ix + 1, 0, src.w - 1);
-        const int r0 = clampi(s.top + iy, 0, src.h - 1), r1 = clampi(s.top + iy + 1, 0, src.h - 1);
+        const std::int64_t sx = std::int64_t(s.left) + ix, sy = std::int64_t(s.top) + iy;
+        if (sy < cs.top || sy >= cs.bottom || sx + 1 < cs.left || sx >= cs.right)
+            return;
+        const int c0 = clampi(sx, 0, src.w - 1), c1 = clampi(sx + 1, 0, src.w - 1);
+        const int r0 = clampi(sy, 0, src.h - 1), r1 = clampi(sy + 1, 0, src.h - 1);
         const float w00 = (1 - g) * (1 - f), w01 = (1 - g) * f, w10 = g * (1 - f), w11 = g * f;
         float v;
         if (std::is_same<T, double>::value) {
@@ -152,13 +160,18 @@ void cubicWeights(float t, float w[4])
     w[3] = outer(2.0f - t);
 }
 
+// Past the channel, an element whose anchor lies outside the channel's part
+// of the source rectangle keeps its value.
 template <class T>
 void bicubicModel(Image<T>& dst, const Image<T>& src, const Rect& d, const Rect& s)
 {
     const float scx = float(s.width()) / float(d.width()), scy = float(s.height()) / float(d.height());
+    const Rect cs = Rect(0, 0, src.w, src.h).intersected(s);
     modelFrame(dst, src, d, s, [&](int x, int y) {
         const float px = position(x - d.left, scx), py = position(y - d.top, scy);
         const int ix = int(px), iy = int(py);
+        if (!cs.containsPoint(s.left + ix, s.top + iy))
+            return;
         float wx[4], wy[4];
         cubicWeights(px - float(ix), wx);
         cubicWeights(py - float(iy), wy);
@@ -179,9 +192,10 @@ template <class T>
 using Model = void (*)(Image<T>&, const Image<T>&, const Rect&, const Rect&);
 
 // Random channels, rectangles inside them (any offset, shrinking or
-// enlarging), one call, bit-exact against the model.
+// enlarging), one call, bit-exact against the model. With reach, source
+// rectangles may stick out of the channel by up to that much on each side.
 template <class T>
-void checkAgainstModel(ResampleFn fn, Model<T> model, unsigned seed)
+void checkAgainstModel(ResampleFn fn, Model<T> model, unsigned seed, int reach = 0)
 {
     std::mt19937 rng(seed);
     auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -189,8 +203,8 @@ void checkAgainstModel(ResampleFn fn, Model<T> model, unsigned seed)
         const int sw = rnd(1, 150), sh = rnd(1, 150), dw = rnd(1, 150), dh = rnd(1, 150);
         auto src = randomChannel<T>(sw, sh, rng);
         auto dst = randomChannel<T>(dw, dh, rng);
-        const int sl = rnd(0, sw - 1), st = rnd(0, sh - 1), dl = rnd(0, dw - 1), dt = rnd(0, dh - 1);
-        const Rect s(sl, st, rnd(sl + 1, sw), rnd(st + 1, sh));
+        const int sl = rnd(-reach, sw - 1), st = rnd(-reach, sh - 1), dl = rnd(0, dw - 1), dt = rnd(0, dh - 1);
+        const Rect s(sl, st, rnd(sl + 1, sw + reach), rnd(st + 1, sh + reach));
         const Rect d(dl, dt, rnd(dl + 1, dw), rnd(dt + 1, dh));
         Image<T> expect = imageOf<T>(*dst);
         model(expect, imageOf<T>(*src), d, s);
@@ -222,6 +236,22 @@ TYPED_TEST(ResampleTyped, BilinearMatchesModel)
 TYPED_TEST(ResampleTyped, BicubicMatchesModel)
 {
     checkAgainstModel<TypeParam>(&R::resampleBicubic, &bicubicModel<TypeParam>, 13);
+}
+
+TYPED_TEST(ResampleTyped, SourcePastTheChannelMatchesModel)
+{
+    {
+        SCOPED_TRACE("nearest");
+        checkAgainstModel<TypeParam>(&R::resampleNearest, &nearestModel<TypeParam>, 14, 40);
+    }
+    {
+        SCOPED_TRACE("bilinear");
+        checkAgainstModel<TypeParam>(&R::resampleBilinear, &bilinearModel<TypeParam>, 15, 40);
+    }
+    {
+        SCOPED_TRACE("bicubic");
+        checkAgainstModel<TypeParam>(&R::resampleBicubic, &bicubicModel<TypeParam>, 16, 40);
+    }
 }
 
 // 8-bit and float rows go through vector gathers where the processor has
@@ -314,9 +344,9 @@ TEST(ResampleInterp, EightBitReusedAndDirectRowsMatchModel)
 // Factors whose tap fractions are multiples of a power of two (2x, 0.5x,
 // 4x, 8x, equal sizes, mixed per axis) take exact integer rows on 8-bit
 // tiles, reading source rows in place across tile seams: each path against
-// the plain one, and the plain one against the model where the source
-// rectangle lies in the channel (one that reaches past it and an offset
-// destination among the cases).
+// the plain one, and the plain one against the model (a source rectangle
+// that reaches past the channel and an offset destination among the
+// cases).
 TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
 {
     std::mt19937 rng(71);
@@ -345,7 +375,7 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
             const std::string what = std::to_string(c.s.width()) + "x" + std::to_string(c.s.height()) + " -> " +
                                      std::to_string(c.d.width()) + "x" + std::to_string(c.d.height());
             ASSERT_TRUE(sameElements(got, plain, dst->width())) << level << " " << wide << " " << what;
-            if (level == 0 && c.s.left >= 0 && c.s.top >= 0) {
+            if (level == 0) {
                 Image<std::uint8_t> expect{dst->width(), dst->height(), before};
                 bilinearModel<std::uint8_t>(expect, imageOf<std::uint8_t>(*src), c.d, c.s);
                 ASSERT_TRUE(sameElements(got, expect.px, dst->width())) << what;
@@ -496,6 +526,21 @@ TEST(ResampleBilinear, TwoByTwoIntoFourByFour)
     auto big = makeChannel<std::uint8_t>(3, 3, [](int x, int y) { return std::uint8_t(x < 2 && y < 2 ? 100 * (x + y) : 240); });
     ASSERT_TRUE(R::resampleBilinear(*dst, *big, dst->rect(), Rect(0, 0, 2, 2), nullptr));
     EXPECT_EQ(at<std::uint8_t>(*dst, 3, 0), std::uint8_t(std::lround(0.75 * 100 + 0.25 * 240)));
+}
+
+// A source rectangle two elements past the channel's top left corner, at
+// equal sizes: rows whose upper tap lies above the channel keep their
+// values; of the other rows, the column whose taps both lie left of the
+// channel keeps its value and the one whose right tap lies in it samples
+// the border column.
+TEST(ResampleBilinear, SourcePastTheChannelKeepsOrRepeatsTheBorder)
+{
+    auto src = makeChannel<std::uint8_t>(4, 4, [](int x, int y) { return std::uint8_t(x + 10 * y); });
+    auto dst = makeChannel<std::uint8_t>(4, 4, [](int, int) { return std::uint8_t(200); });
+    ASSERT_TRUE(R::resampleBilinear(*dst, *src, dst->rect(), Rect(-2, -2, 2, 2), nullptr));
+    const std::vector<std::uint8_t> expect = {200, 200, 200, 200, 200, 200, 200, 200,
+                                              200, 0,   0,   1,   200, 10,  10,  11};
+    EXPECT_EQ(readAll<std::uint8_t>(*dst), expect);
 }
 
 TEST(ResampleBilinear, FloatsAboveOneAreClampedDoublesRounded)

@@ -129,8 +129,9 @@ TEST_F(ImageWindowTest, ABurstOfViewChangesGivesOneDeferredUpdate)
         longestGap = std::max(longestGap, clock.elapsed() - before);
     }
     const bool steady = longestGap < 90;
-    if (steady)
+    if (steady) {
         EXPECT_EQ(deferred.count(), 0);
+    }
     settle(400);
     if (steady) {
         EXPECT_EQ(deferred.count(), 1);
@@ -187,8 +188,9 @@ TEST_F(ImageWindowTest, DraggingAScrollBarDefersTheUpdateUntilRelease)
     sinceRelease.start();
     QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, grip + QPoint(30, 0));
     settle(10);
-    if (sinceRelease.elapsed() < 25)
+    if (sinceRelease.elapsed() < 25) {
         EXPECT_EQ(deferred.count(), 0) << "the update waits 30 ms after the release";
+    }
     // A starved process may run the 30 ms timer late, but it runs it once.
     EXPECT_TRUE(QTest::qWaitFor([&] { return deferred.count() > 0; }, 10000));
     settle(300);

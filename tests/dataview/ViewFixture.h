@@ -10,7 +10,9 @@
 #include "gpu/GridFixtures.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -173,6 +175,11 @@ protected:
     void SetUp() override
     {
         app();
+        // The display's pointer may still stand where an earlier test left
+        // it, inside the area the window is about to cover: the window would
+        // then be entered by the display as it is shown, before the test's
+        // own first move. Every test starts with it outside.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(20, 20));
         window.reset(new ImageWindow);
         window->resize(420, 320);
         window->move(0, 0);

@@ -280,8 +280,9 @@ TEST(RasterMove, ShiftOrReCrop)
         EXPECT_EQ(layer->offset(), c.offset);
         EXPECT_EQ(layer->contentBounds(), c.bounds);
         EXPECT_EQ(layer->hasFlag(LayerFlags::ContentChanged), c.changedFlag);
-        if (c.size == QSize(100, 100) && c.offset == QPoint(0, 0) && c.bounds.left == 0)
+        if (c.size == QSize(100, 100) && c.offset == QPoint(0, 0) && c.bounds.left == 0) {
             EXPECT_EQ(layer->planeRef().get(), before);
+        }
         // Source pixel (7, 3) follows the content.
         const QPoint at7 = QPoint(c.bounds.left + 7, c.bounds.top + 3);
         EXPECT_EQ(at(*layer->planeRef()->channel(2), at7.x(), at7.y()), 7 + 6);

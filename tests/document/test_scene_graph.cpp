@@ -571,8 +571,9 @@ TEST(SceneValidation, VisiblePartFirstThenTheRest)
         EXPECT_EQ(log.levels[0], c.level);
         EXPECT_EQ(boundsOf(log.regions[0]), c.firstPass) << c.zoom;
         EXPECT_FALSE(g.sg.levels()[c.level].dirty.hasChannels());
-        if (c.level == 0)
+        if (c.level == 0) {
             EXPECT_EQ(differences(g.composite(), *referenceComposite(*next), 0x201C), 0);
+        }
     }
 }
 

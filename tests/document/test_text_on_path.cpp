@@ -480,8 +480,9 @@ TEST(TextOnPathLayerTest, TransformsScaleTheFontOrSetTheResolution)
         // The text was laid out again at its new size and drawn.
         const Cache& after = textOnPathCache(cache);
         EXPECT_FALSE(layer.holder()->changed) << c.what;
-        if (c.wantDpi != 72 || c.wantSize > c.fontSize)
+        if (c.wantDpi != 72 || c.wantSize > c.fontSize) {
             EXPECT_GT(after.pixelBounds.width(), width) << c.what;
+        }
         EXPECT_EQ(after.dpiDevice.dotsPerMeterY(), c.wantDpi == 300 ? 11811 : 2835) << c.what;
     }
 

@@ -194,7 +194,9 @@ TEST(FloatBlur, InPlaceAndCallerScratchMatchTheSeparateResult)
         blurFloatBuffer(width, height, src.data(), width, withScratch.data(), width, c.sx, c.sy, scratch.data(),
                         nullptr, true);
         EXPECT_EQ(withScratch, expected) << c.sx << "," << c.sy;
-        if (c.sy > 0.0f) EXPECT_NE(scratch[0], -7.0f) << "the caller's scratch is used";
+        if (c.sy > 0.0f) {
+            EXPECT_NE(scratch[0], -7.0f) << "the caller's scratch is used";
+        }
     }
 }
 

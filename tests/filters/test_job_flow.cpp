@@ -68,12 +68,17 @@ protected:
         return FiltersTest::pixelAt((*l)->plane(), 2, x, y);
     }
 
+    // Starts an evaluation and, unless the result was current, waits until
+    // it has finished and its work thread is idle again: CalcFinished comes
+    // while the worker still winds the job down, and a request made before
+    // that would find the filter busy.
     bool run(bool force, bool preview)
     {
         const std::size_t before = finished.size();
         const bool current = filter->StartEvaluation(force, preview);
-        if (!current)
-            EXPECT_TRUE(waitFor([&] { return finished.size() > before; }));
+        if (!current) {
+            EXPECT_TRUE(waitFor([&] { return finished.size() > before && !filter->isBusy(); }));
+        }
         return current;
     }
 

@@ -214,7 +214,9 @@ TEST(LightningBranches, GrowOnlyAboveTheThreshold)
         Render withBranches(400, 300, 16 * 500), mainOnly(400, 300, 16 * 500);
         withBranches.bolt(50, 150, 50 + c.length, 150, 0, c.branching, 77);
         const int count = mainOnly.bolt(50, 150, 50 + c.length, 150, 0, 1, 77);
-        if (c.length < 24) EXPECT_LT(count, 24) << "a short main path";
+        if (c.length < 24) {
+            EXPECT_LT(count, 24) << "a short main path";
+        }
         EXPECT_EQ(withBranches.coverage != mainOnly.coverage, c.branches) << c.length << " " << c.branching;
         EXPECT_EQ(withBranches.lastState != mainOnly.lastState, c.branches);
         if (c.branches) {

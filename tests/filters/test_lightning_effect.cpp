@@ -292,6 +292,28 @@ TEST_F(LightningTest, UserPresetsRoundTripThroughTheSettings)
     EXPECT_EQ(filter->presetList().size(), 10u);
 }
 
+TEST_F(LightningTest, PresetGroupsOfTheOlderSettingsLayoutBecomeUserRows)
+{
+    // No "versionPreset": each group under Presets is a preset named after
+    // it, in name order, its values held to the ranges.
+    seams.settings.setValue(QStringLiteral("Filters/Lightning/Presets/Old Storm/Size"), 20);
+    seams.settings.setValue(QStringLiteral("Filters/Lightning/Presets/Old Storm/Sigma"), 500);
+    seams.settings.setValue(QStringLiteral("Filters/Lightning/Presets/Arc/Branching"), 3);
+    seams.settings.setValue(QStringLiteral("Filters/Lightning/Presets/Arc/GlowColor"), 0xFF102030u);
+    activate();
+    ASSERT_EQ(presets.count(), 12) << "nine built-in rows, the separator and two user rows";
+    ASSERT_EQ(filter->presetList().size(), 12u);
+    EXPECT_EQ(presets.itemText(10), QStringLiteral("Arc"));
+    EXPECT_EQ(presets.itemText(11), QStringLiteral("Old Storm"));
+    EXPECT_FALSE(presets.itemData(10).isValid());
+    EXPECT_FALSE(presets.itemData(11).isValid());
+    EXPECT_EQ(filter->presetList()[10].Branching, 3);
+    EXPECT_EQ(filter->presetList()[10].GlowColor.rgba(), 0xFF102030u);
+    EXPECT_EQ(filter->presetList()[11].Size, 20);
+    EXPECT_EQ(filter->presetList()[11].Sigma, 40);
+    EXPECT_TRUE(filter->presetList()[11].lines.empty());
+}
+
 TEST_F(LightningTest, DocumentKeepsLinesAndValuesAcrossUndo)
 {
     activate();

@@ -196,12 +196,13 @@ TEST(SoftDab, FalloffAndPlateauFollowTheRadius)
             for (int x = 0; x < side; ++x) {
                 const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
                 const std::uint16_t v = dab.values[std::size_t(y) * side + x];
-                if (d <= c.plateau)
+                if (d <= c.plateau) {
                     ASSERT_EQ(v, 65535) << x << "," << y;
-                else if (d >= c.radius + 0.72f)
+                } else if (d >= c.radius + 0.72f) {
                     ASSERT_EQ(v, 0) << x << "," << y;
-                else if (d > c.plateau + 0.5f)
+                } else if (d > c.plateau + 0.5f) {
                     ASSERT_LT(v, 65535) << x << "," << y;
+                }
             }
         // Point symmetry through the centre (large dabs mirror their rows).
         for (int y = 0; y < side; ++y)

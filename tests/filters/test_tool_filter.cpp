@@ -281,9 +281,10 @@ TEST_F(ToolFilterTest, BrushPopupShowsTheRowsOfTheOutlineMode)
         EXPECT_EQ(filter->brushPopupRow(1)->widget()->isVisibleTo(popup), c.hardness);
         EXPECT_EQ(filter->brushPopupRow(2)->widget()->isVisibleTo(popup), c.pressure);
         EXPECT_EQ(filter->brushPopupRow(3)->widget()->isVisibleTo(popup), c.opacity);
-        if (c.opacityCaption)
+        if (c.opacityCaption) {
             EXPECT_EQ(filter->brushPopupRow(3)->widget()->findChild<QLabel*>()->text(),
                       QString::fromLatin1(c.opacityCaption));
+        }
     }
 }
 

@@ -283,6 +283,13 @@ TEST(GPUWidgetCursor, CursorStackRestoresWhatWasThere)
     EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
     widget->RestoreCursor();  // empty stack: nothing
     EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
+    // A pop more than was pushed changes nothing, and the stack still works.
+    widget->PopCursor();
+    EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
+    widget->PushCursor();
+    widget->SetCursor(Qt::CrossCursor);
+    widget->PopCursor();
+    EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(GLWidgetTest, ResizeReportsEverySizeButForcesOnlyChanges)

@@ -599,8 +599,9 @@ TEST_F(ViewportTest, SourcesKeepTheirKindGroupsAndOneBaseImage)
         }
     viewport.SetSourceType(p[7].get(), 8, true);
     for (const auto& s : viewport.Sources())
-        if (s->GetSource() == p[7].get())
+        if (s->GetSource() == p[7].get()) {
             EXPECT_NE(dynamic_cast<SelectionDI*>(s.get()), nullptr);
+        }
     viewport.DisconnectAll();
     EXPECT_TRUE(viewport.Sources().empty());
 }

@@ -54,8 +54,9 @@ TEST(ColorSpaceSliders, RowsAndSpacersFollowTheModel)
         EXPECT_EQ(panel.rowsShown(), c.rows) << c.model;
         EXPECT_EQ(panel.spacerCount(), c.spacers) << c.model;
         EXPECT_EQ(shownValues(panel).size(), c.rows) << c.model;
-        if (!c.values.isEmpty())
+        if (!c.values.isEmpty()) {
             EXPECT_EQ(shownValues(panel), c.values);
+        }
     }
 }
 

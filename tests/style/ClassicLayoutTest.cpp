@@ -21,25 +21,9 @@
 #include <QToolButton>
 
 using namespace Style;
+using StyleTest::sliderOption;
 
 namespace {
-
-QStyleOptionSlider sliderOption(Qt::Orientation o, const QRect& r, int min, int max, int page, int pos,
-                                bool enabled = true)
-{
-    QStyleOptionSlider opt;
-    opt.orientation = o;
-    opt.rect = r;
-    opt.minimum = min;
-    opt.maximum = max;
-    opt.pageStep = page;
-    opt.sliderPosition = pos;
-    opt.sliderValue = pos;
-    opt.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
-    if (o == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return opt;
-}
 
 QRect edgesOf(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); }
 

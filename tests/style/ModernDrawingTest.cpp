@@ -446,8 +446,9 @@ TEST(ModernDrawing, EveryElementInEveryStateRendersIntoTheContactSheet)
                 });
                 // Primitives and complex controls put the painter back.
                 const QString name = QString::fromLatin1(e.name);
-                if (name.startsWith("PE_") || name.startsWith("custom") || name.startsWith("CC_"))
+                if (name.startsWith("PE_") || name.startsWith("custom") || name.startsWith("CC_")) {
                     EXPECT_TRUE(penKept) << e.name << " " << st.name;
+                }
                 StyleTest::addToSheet(QStringLiteral("%1 / %2").arg(skinName, e.name), st.name, image);
             }
         }
@@ -480,8 +481,9 @@ TEST(ModernDrawing, CommandButtonColoursByState)
         EXPECT_EQ(at(img, 30, 12), skinColor(c.fill)) << c.what;
         const QColor border = c.border < 0 ? QColor(52, 158, 217) : skinColor(c.border);
         EXPECT_EQ(at(img, 0, 12), border) << c.what;
-        if (c.border < 0)
+        if (c.border < 0) {
             EXPECT_EQ(at(img, 1, 12), border) << "focus frame is 2 pixels wide";
+        }
     }
 }
 

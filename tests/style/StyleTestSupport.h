@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QStyle>
+#include <QStyleOption>
 #include <QString>
 
 class ZeltoApplication;
@@ -40,6 +41,25 @@ template <class Option> Option withState(const QSize& size, QStyle::State state)
     if (!(state & QStyle::State_Enabled))
         o.palette.setCurrentColorGroup(QPalette::Disabled);
     return o;
+}
+
+// A slider or scroll bar option over r with its range, page step and
+// position; horizontal ones carry State_Horizontal.
+inline QStyleOptionSlider sliderOption(Qt::Orientation o, const QRect& r, int min, int max, int page, int pos,
+                                bool enabled = true)
+{
+    QStyleOptionSlider opt;
+    opt.orientation = o;
+    opt.rect = r;
+    opt.minimum = min;
+    opt.maximum = max;
+    opt.pageStep = page;
+    opt.sliderPosition = pos;
+    opt.sliderValue = pos;
+    opt.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
+    if (o == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    return opt;
 }
 
 inline QColor at(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }

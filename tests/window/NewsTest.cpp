@@ -89,7 +89,7 @@ protected:
         Notifications::setFeedUrlFunction(&feedAddress);
         g_feed = "https://127.0.0.1:1/unused";
         g_opened.clear();
-        QTest::qWaitFor([] { return WindowTest::app()->isNetworkReady(); }, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([] { return WindowTest::app()->isNetworkReady(); }, 10000));
         Platform::setUrlOpener([](const QUrl& url) { g_opened << url; });
     }
     void TearDown() override
@@ -222,8 +222,7 @@ TEST_F(NewsTest, FetchShowAndReadState)
     NewsButton button;
     QObject::connect(news.get(), &Notifications::stateChanged, &button, &NewsButton::setState);
     QSignalSpy states(news.get(), &Notifications::stateChanged);
-    if (!WindowTest::app()->isNetworkReady())
-        QTest::qWaitFor([] { return WindowTest::app()->isNetworkReady(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return WindowTest::app()->isNetworkReady(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return news->container()->items().size() == 2; }, 10000))
         << server.requests.join(",").toStdString();
     EXPECT_EQ(server.requests, QStringList({"/rss.php?lang=en"}));

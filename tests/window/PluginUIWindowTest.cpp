@@ -625,8 +625,9 @@ TEST_F(EffectWindowTest, DoubleClickOnTheHandOrZoomToolButtonZooms)
         QCoreApplication::processEvents();
         EXPECT_EQ(consumed, c.changes) << c.data.toInt();
         EXPECT_EQ(form().mainView->GetImageZoom() != c.start, c.changes) << c.data.toInt();
-        if (c.data.toInt() == 12)
+        if (c.data.toInt() == 12) {
             EXPECT_DOUBLE_EQ(form().mainView->GetImageZoom(), 1.0);
+        }
     }
 }
 
@@ -841,8 +842,9 @@ TEST_F(EffectWindowTest, TheFirstShowFitsALargeImageOnceAndLeavesASmallOneAtOneT
         QTest::qWait(20);
         const double zoom = form().mainView->GetImageZoom();
         EXPECT_EQ(zoom < 1.0, c.fitted) << c.width << " zoom " << zoom;
-        if (!c.fitted)
+        if (!c.fitted) {
             EXPECT_DOUBLE_EQ(zoom, 1.0);
+        }
         // Later shows leave the zoom alone.
         form().mainView->SetImageZoom(2.0, true);
         window->hide();

@@ -258,8 +258,9 @@ TEST_F(PresetListFileTest, RefusesMalformedFilesWithAClearMessage)
         const ReadResult r = readList(c.file);
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_FALSE(r.error.isEmpty()) << c.what;
-        if (*c.message)
+        if (*c.message) {
             EXPECT_EQ(r.error.toStdString(), c.message) << c.what;
+        }
         EXPECT_EQ(r.effectId, c.effectId) << c.what;
     }
 }

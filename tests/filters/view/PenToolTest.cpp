@@ -233,10 +233,12 @@ TEST_F(PenToolTest, OutlineThresholds)
         EXPECT_EQ(c.cross, shape(PenTool::CrossShape)->visible);
         EXPECT_EQ(c.hardCircle, shape(PenTool::HardnessCircle)->visible);
         EXPECT_EQ(c.brushCircle, shape(PenTool::BrushCircle)->visible);
-        if (c.hardCircle)
+        if (c.hardCircle) {
             EXPECT_EQ(c.hardRadius, static_cast<GPU::cShapePie*>(shape(PenTool::HardnessCircle))->radius);
-        if (c.brushCircle)
+        }
+        if (c.brushCircle) {
             EXPECT_EQ(c.brushRadius, static_cast<GPU::cShapePie*>(shape(PenTool::BrushCircle))->radius);
+        }
     }
 }
 
