@@ -37,6 +37,8 @@ inline F4 squareRoot(F4 a) { return _mm_sqrt_ps(a.v); }
 inline F4 select(M4 m, F4 x, F4 y) { return _mm_or_ps(_mm_and_ps(m.v, x.v), _mm_andnot_ps(m.v, y.v)); }
 // a < b ? a : b per lane (a NaN takes b), as minps forms it.
 inline F4 lesserOf(F4 a, F4 b) { return _mm_min_ps(a.v, b.v); }
+// b < a ? a : b per lane (a NaN takes b), as maxps forms it.
+inline F4 greaterOf(F4 a, F4 b) { return _mm_max_ps(a.v, b.v); }
 // x where m holds, +0 elsewhere.
 inline F4 orZero(M4 m, F4 x) { return _mm_and_ps(m.v, x.v); }
 inline bool allLanes(M4 m) { return _mm_movemask_ps(m.v) == 0xF; }

@@ -88,6 +88,10 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
     // above 255 before conversion (num below ao gives a quotient below 1)
     // and the packs alone saturate whatever lies below 0.
     static constexpr bool kByteRange = R == kTypeU8 && X1 != kTypeF32 && A2 != kTypeF32;
+    // Integer alphas also make the full value the lesser of (num / ao) * full
+    // and full: a lane not below has num >= ao > 0, so a quotient of at
+    // least 1, or a NaN num, which minps answers with its second operand.
+    static constexpr bool kUnitAlphas = X1 != kTypeF32 && A2 != kTypeF32;
 
     __m128 opacity;
 
@@ -116,7 +120,6 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
         if (emptyLanes == 0xFFFF)
             return finish(convert<R, X1>(bx));
         const Lanes<X2> sx = Complement ? complementLanes<X2>(x2) : x2;
-        const __m128 full = _mm_set1_ps(scaleOf<R>());
         // The four groups' numerators and quotients are independent: no
         // branch between them, so their divisions overlap.
         __m128 num[4];
@@ -124,16 +127,17 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
             num[k] = numerator<Rule>(F4(group<X1>(bx, k)), F4(group<X2>(sx, k)), F4(a1f[k]), F4(as[k])).v;
         // Zero-alpha lanes take the carried backdrop later: they divide by
         // +-1 instead of 0, so that no lane forms 0 / 0 and the kernels stay
-        // correct with floating-point traps enabled.
-        const __m128 one = _mm_set1_ps(1.0f);
+        // correct with floating-point traps enabled. A step without them
+        // (the common one) divides by ao itself.
         Lanes<kTypeF32> v;
-        for (int k = 0; k < 4; ++k)
+        if (emptyLanes == 0)
+            for (int k = 0; k < 4; ++k)
+                v.v[k] = scaledQuotient(num[k], ao[k], ao[k]);
+        else
         {
-            const __m128 below = _mm_cmplt_ps(num[k], ao[k]);
-            __m128 q = _mm_div_ps(num[k], _mm_or_ps(ao[k], _mm_and_ps(empty[k], one)));
-            if constexpr (R != kTypeF32)
-                q = _mm_mul_ps(q, full);
-            v.v[k] = _mm_or_ps(_mm_and_ps(below, q), _mm_andnot_ps(below, full));
+            const __m128 one = _mm_set1_ps(1.0f);
+            for (int k = 0; k < 4; ++k)
+                v.v[k] = scaledQuotient(num[k], ao[k], _mm_or_ps(ao[k], _mm_and_ps(empty[k], one)));
         }
         Lanes<R> out;
         if constexpr (kByteRange)
@@ -155,6 +159,20 @@ template <class Rule, int R, int X1, int X2, int A2, bool Complement> struct Com
     }
 
     static Lanes<R> finish(const Lanes<R>& v) { return Complement ? complementLanes<R>(v) : v; }
+
+    // Full where num is not below ao (a NaN num or ao included), else
+    // (num / divisor) * full.
+    static __m128 scaledQuotient(__m128 num, __m128 ao, __m128 divisor)
+    {
+        const __m128 full = _mm_set1_ps(scaleOf<R>());
+        __m128 q = _mm_div_ps(num, divisor);
+        if constexpr (R != kTypeF32)
+            q = _mm_mul_ps(q, full);
+        if constexpr (kUnitAlphas)
+            return _mm_min_ps(q, full);
+        const __m128 below = _mm_cmplt_ps(num, ao);
+        return _mm_or_ps(_mm_and_ps(below, q), _mm_andnot_ps(below, full));
+    }
 };
 
 } // namespace

@@ -30,9 +30,14 @@ inline bool anyLane(bool m) { return m; }
 // its selects are one instruction each, and the branch would split the
 // two steps it interleaves into chains that run one after the other.
 template <class M> inline bool worthSkipping(M m) { return allLanes(m); }
+// The same for a group in which no lane holds m: there a rule can leave
+// out the selects that m would steer (the 16-lane form again says no).
+template <class M> inline bool worthSkippingNone(M m) { return !anyLane(m); }
 inline float squareRoot(float x) { return std::sqrt(x); }
 // a < b ? a : b: a NaN in either takes b.
 inline float lesserOf(float a, float b) { return a < b ? a : b; }
+// b < a ? a : b: a NaN in either takes b.
+inline float greaterOf(float a, float b) { return b < a ? a : b; }
 // x where m holds, +0 elsewhere.
 inline float orZero(bool m, float x) { return m ? x : 0.0f; }
 
@@ -73,10 +78,10 @@ struct internalFuncDifference
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::select;
+        using Blend::lesserOf;
         const F pb = a1 * b, ps = as * s;
         const F tb = pb * as, ts = ps * a1;
-        const F m = select(ts < tb, ts, tb);
+        const F m = lesserOf(ts, tb);
         return (ps + pb) - (m + m);
     }
 };
@@ -236,15 +241,15 @@ struct internalFuncDarken
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::select;
+        using Blend::lesserOf;
         const F one(1.0f);
         const F cb = a1 * b, cs = as * s;
         const F pb = cb * as, ps = cs * a1;
         F t3;
         if constexpr (Blend::kOnLanes<F>)
-            t3 = select(pb < ps, pb, ps);
+            t3 = lesserOf(pb, ps);
         else
-            t3 = select(ps < pb, ps, pb);
+            t3 = lesserOf(ps, pb);
         return ((cb * (one - as)) + (cs * (one - a1))) + t3;
     }
 };
@@ -269,30 +274,41 @@ struct internalFuncMultiply
 // cb == a1 for b = 1). The term a1 as B is formed as W - m W, never as
 // W (1 - m). The quotient serves only lanes with cs != 0: a group of black
 // sources forms none, and in a mixed group the black lanes divide by 1,
-// so no lane divides by zero. A NaN quotient gives m = NaN in the scalar
-// loops and m = 1 in the kernels.
+// so no lane divides by zero. A group with no black source (the common
+// one) divides by s directly and needs neither select. A NaN quotient
+// gives m = NaN in the scalar loops and m = 1 in the kernels.
 struct internalFuncColorBurn
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
         using Blend::allLanes;
-        using Blend::lesserOf;
         using Blend::orZero;
         using Blend::select;
+        using Blend::worthSkippingNone;
         const F one(1.0f), zero(0.0f);
         const F cb = b * a1, cs = s * as, w = a1 * as;
         const auto blackSource = cs == zero;
+        if (worthSkippingNone(blackSource))
+            return burnt(b, s, a1, as, cb, cs, w);
         const F black = orZero(cb == a1, w) + ((one - as) * cb);
         if (allLanes(blackSource))
             return black;
-        const F q = (one - b) / select(blackSource, one, s);
+        return select(blackSource, black, burnt(b, select(blackSource, one, s), a1, as, cb, cs, w));
+    }
+
+    // W - m W plus the coverage terms, m the quotient (1 - b) / d held at 1.
+    template <class F> static F burnt(F b, F d, F a1, F as, F cb, F cs, F w)
+    {
+        using Blend::lesserOf;
+        using Blend::select;
+        const F one(1.0f);
+        const F q = (one - b) / d;
         F m;
         if constexpr (Blend::kOnLanes<F>)
             m = lesserOf(q, one);
         else
             m = select(one <= q, one, q);
-        const F burnt = ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
-        return select(blackSource, black, burnt);
+        return ((((one - a1) * cs) + ((one - as) * cb)) + w) - (m * w);
     }
 };
 
@@ -315,11 +331,11 @@ struct internalFuncLighten
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::select;
+        using Blend::greaterOf;
         const F one(1.0f);
         const F cb = a1 * b, cs = as * s;
         const F pb = cb * as, ps = cs * a1;
-        return ((cs * (one - a1)) + (cb * (one - as))) + select(ps < pb, pb, ps);
+        return ((cs * (one - a1)) + (cb * (one - as))) + greaterOf(pb, ps);
     }
 };
 
@@ -344,7 +360,9 @@ struct internalFuncScreen
 // cs < as (the other lanes divide by 1; an SSE group with a black backdrop
 // in every lane forms none), so no lane divides by zero even for a white
 // source. The kernels divide without testing for a dodging lane first: the
-// test cost more than the division it saved on ordinary images.
+// test cost more than the division it saved on ordinary images. An SSE
+// group that dodges in every lane over no black backdrop (the common one)
+// leaves out the selects.
 struct internalFuncColorDodge
 {
     template <class F> static F numerator(F b, F s, F a1, F as)
@@ -353,6 +371,7 @@ struct internalFuncColorDodge
         using Blend::orZero;
         using Blend::select;
         using Blend::worthSkipping;
+        using Blend::worthSkippingNone;
         const F one(1.0f), zero(0.0f);
         const F cb = a1 * b, cs = as * s, w = a1 * as;
         const F uncovered = (one - a1) * cs;
@@ -363,6 +382,8 @@ struct internalFuncColorDodge
             const auto blackBackdrop = cb == zero;
             if (worthSkipping(blackBackdrop))
                 return uncovered;
+            if (worthSkipping(dodging) && worthSkippingNone(blackBackdrop))
+                return cover + (w * lesserOf(b / (one - s), one));
             const F q = b / (one - orZero(dodging, s));
             const F f = select(dodging, lesserOf(q, one), one);
             return select(blackBackdrop, uncovered, cover + (w * f));
@@ -390,9 +411,10 @@ struct internalFuncPlus
     static constexpr bool kFullUnlessBelow = true;
     template <class F> static F blend(F b, F s)
     {
+        using Blend::lesserOf;
         using Blend::select;
         const F t = b + s;
-        const F capped = select(t < F(1.0f), t, F(1.0f));
+        const F capped = lesserOf(t, F(1.0f));
         if constexpr (Blend::kOnLanes<F>)
             return capped;
         else
@@ -420,10 +442,10 @@ struct internalFuncPlusNoclip
     static constexpr bool kFullUnlessBelow = true;
     template <class F> static F numerator(F b, F s, F a1, F as)
     {
-        using Blend::select;
+        using Blend::greaterOf;
+        using Blend::lesserOf;
         const F t = (as * s) + (a1 * b);
-        const F low = select(F(0.0f) < t, t, F(0.0f));
-        return select(low < F(1.0f), low, F(1.0f));
+        return lesserOf(greaterOf(t, F(0.0f)), F(1.0f));
     }
 };
 

@@ -48,10 +48,12 @@ inline M16 operator==(F16 a, F16 b) { return {_mm512_cmp_ps_mask(a.v, b.v, _CMP_
 inline bool allLanes(M16 m) { return m.m == 0xFFFF; }
 inline bool anyLane(M16 m) { return m.m != 0; }
 inline bool worthSkipping(M16) { return false; }
+inline bool worthSkippingNone(M16) { return false; }
 inline F16 squareRoot(F16 a) { return _mm512_sqrt_ps(a.v); }
 inline F16 select(M16 m, F16 x, F16 y) { return _mm512_mask_blend_ps(m.m, y.v, x.v); }
 // The operands of minps, so a NaN takes b.
 inline F16 lesserOf(F16 a, F16 b) { return _mm512_min_ps(a.v, b.v); }
+inline F16 greaterOf(F16 a, F16 b) { return _mm512_max_ps(a.v, b.v); }
 inline F16 orZero(M16 m, F16 x) { return _mm512_maskz_mov_ps(m.m, x.v); }
 
 template <class Rule, bool Complement> struct WideByteStep

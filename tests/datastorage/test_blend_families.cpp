@@ -197,16 +197,8 @@ TEST_P(BlendFamily, EightBitMemberMatchesTheModelOnEveryKernelForm)
     const FamilyRow& f = GetParam();
     if (!f.kernels)
         GTEST_SKIP() << "a family without row kernels";
-    std::vector<bool> forms{false};
-    if (cpuHasAvx512())
-        forms.push_back(true);
-    struct FormOverride
-    {
-        explicit FormOverride(bool wide) { setCpuHasAvx512Override(wide ? -1 : 0); }
-        ~FormOverride() { setCpuHasAvx512Override(-1); }
-    };
     constexpr size_t n = 4096;
-    for (bool wide : forms)
+    for (bool wide : kernelForms())
     {
         const FormOverride form(wide);
         SCOPED_TRACE(wide ? "AVX-512 form" : "SSSE3 form");
@@ -1667,7 +1659,8 @@ TEST(BlendDivisionEdges, BurnAndDodgeNearTheEndsOnBothPaths)
 // in the rules or in the frame (where a zero result alpha carries the
 // backdrop): no floating-point exception flag is raised, so the blends run
 // unchanged with those exceptions trapping. The white sources of colour
-// dodge and the black ones of colour burn are among the 8-bit pairs.
+// dodge and the black ones of colour burn are among the 8-bit pairs. Each
+// kernel form runs: the all-8-bit member has its own 16-lane form.
 TEST_P(BlendFamily, InRangeOperandsRaiseNoDivisionByZeroOrInvalidFlag)
 {
     const FamilyRow& f = GetParam();
@@ -1688,24 +1681,29 @@ TEST_P(BlendFamily, InRangeOperandsRaiseNoDivisionByZeroOrInvalidFlag)
                 in.a2.set(i, (i / 5) % 3 == 0 ? 0 : Bits(rng() % 256));
             }
             for (bool vector : {false, true})
-                for (bool flag : {false, true})
-                {
-                    if (vector && !haveKernels())
-                        continue;
-                    Ptr op;
-                    f.create(op, r, x1t, x1t, x2t, U8);
-                    op->setOpacity(0.75f);
-                    combiner(op).setComplement(flag);
-                    Elems out(r, n);
-                    const BlockSize s{int32_t(n), 1};
-                    PathOverride path(vector);
-                    std::feclearexcept(FE_ALL_EXCEPT);
-                    op->processTile(out.ptr(), in.x1.ptr(), in.a1.ptr(), in.x2.ptr(), in.a2.ptr(), &s, 0);
-                    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID);
-                    EXPECT_EQ(0, raised) << f.name << " <" << r << ", " << x1t << "> "
-                                         << (vector ? "kernel" : "loop") << " complement " << flag << ": "
-                                         << ((raised & FE_DIVBYZERO) ? "division by zero " : "")
-                                         << ((raised & FE_INVALID) ? "invalid operation" : "");
-                }
+            {
+                if (vector && !haveKernels())
+                    continue;
+                for (bool wide : vector ? kernelForms() : std::vector<bool>{false})
+                    for (bool flag : {false, true})
+                    {
+                        Ptr op;
+                        f.create(op, r, x1t, x1t, x2t, U8);
+                        op->setOpacity(0.75f);
+                        combiner(op).setComplement(flag);
+                        Elems out(r, n);
+                        const BlockSize s{int32_t(n), 1};
+                        PathOverride path(vector);
+                        FormOverride form(wide);
+                        std::feclearexcept(FE_ALL_EXCEPT);
+                        op->processTile(out.ptr(), in.x1.ptr(), in.a1.ptr(), in.x2.ptr(), in.a2.ptr(), &s, 0);
+                        const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID);
+                        EXPECT_EQ(0, raised) << f.name << " <" << r << ", " << x1t << "> "
+                                             << (vector ? wide ? "16-lane kernel" : "SSSE3 kernel" : "loop")
+                                             << " complement " << flag << ": "
+                                             << ((raised & FE_DIVBYZERO) ? "division by zero " : "")
+                                             << ((raised & FE_INVALID) ? "invalid operation" : "");
+                    }
+            }
         }
 }

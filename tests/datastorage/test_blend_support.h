@@ -32,6 +32,25 @@ struct PathOverride
     ~PathOverride() { setCpuSimdLevelOverride(-1); }
 };
 
+// Takes the 16-lane kernel forms out (wide false), so that the SSSE3 forms
+// run on a processor with AVX-512, or leaves them to the processor; then
+// restores.
+struct FormOverride
+{
+    explicit FormOverride(bool wide) { setCpuHasAvx512Override(wide ? -1 : 0); }
+    ~FormOverride() { setCpuHasAvx512Override(-1); }
+};
+
+// The kernel forms this processor can run: SSSE3, and the 16-lane form
+// where it has AVX-512.
+inline std::vector<bool> kernelForms()
+{
+    std::vector<bool> forms{false};
+    if (cpuHasAvx512())
+        forms.push_back(true);
+    return forms;
+}
+
 // n elements of a run-time type, starting `shift` elements past a 16-byte
 // boundary, with a sentinel around them.
 struct Elems
