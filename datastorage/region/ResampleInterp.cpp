@@ -1173,6 +1173,7 @@ class BlockTiles
 public:
     explicit BlockTiles(const DataChannel& c)
         : m_tiles{DataChannel::TileReadOnly(&c, -1), DataChannel::TileReadOnly(&c, -1),
+                  DataChannel::TileReadOnly(&c, -1), DataChannel::TileReadOnly(&c, -1),
                   DataChannel::TileReadOnly(&c, -1), DataChannel::TileReadOnly(&c, -1)}
     {
     }
@@ -1190,7 +1191,7 @@ public:
     }
 
 private:
-    std::array<DataChannel::TileReadOnly, 4> m_tiles;
+    std::array<DataChannel::TileReadOnly, 6> m_tiles;
     int m_next = 0;
 };
 
@@ -1232,6 +1233,44 @@ bool setBlock(C& c, const Rect& ts, int reach)
     return !c.b.isEmpty();
 }
 
+// Starts loading the source lines right of the block, which the next
+// destination tile along the row copies: the short rows of a wide-element
+// block give the hardware prefetcher no stream to follow, and the copy
+// otherwise waits on every line. Only for blocks of at most two by two
+// tiles: their tiles and the next tile column's fit the open tiles of
+// BlockTiles. An 8-bit tile row is a single line, loaded already.
+template <class C>
+void prefetchNextBlock(C& c)
+{
+    const std::size_t es = c.src.elemSize(), tileRow = std::size_t(TileDim) * es;
+    const int tx = (c.b.right - 1) >> 6, ty0 = c.b.top >> 6, ty1 = (c.b.bottom - 1) >> 6;
+    if (es == 1 || tx - (c.b.left >> 6) > 1 || ty1 - ty0 > 1)
+        return;
+    // Bytes from the end of the block's last tile column on, the next
+    // column's part (past tileRow) included when there is one.
+    const std::size_t from = std::size_t(c.b.right - tx * TileDim) * es;
+    const std::size_t to = std::min(from + std::size_t(c.b.width()) * es,
+                                    tx + 1 < int(c.src.tilesX()) ? 2 * tileRow : tileRow);
+    for (int column = tx; column <= tx + 1; ++column) {
+        const std::size_t base = std::size_t(column - tx) * tileRow;
+        const std::size_t a = std::max(from, base), e = std::min(to, base + tileRow);
+        if (a >= e)
+            continue;
+        for (int ty = ty0; ty <= ty1; ++ty) {
+            const std::uint8_t* data = c.blockTiles.data(c.src, column, ty);
+            if (!data)
+                return;
+            const int y0 = std::max(c.b.top, ty * TileDim), y1 = std::min(c.b.bottom, ty * TileDim + TileDim);
+            for (int y = y0; y < y1; ++y) {
+                const std::uint8_t* row = data + std::size_t(y & 63) * tileRow;
+                for (std::size_t o = a; o < e; o += 64)
+                    __builtin_prefetch(row + (o - base));
+                __builtin_prefetch(row + (e - 1 - base));
+            }
+        }
+    }
+}
+
 template <class C>
 bool fetchBlock(C& c)
 {
@@ -1242,9 +1281,12 @@ bool fetchBlock(C& c)
     const std::uint32_t stride = std::uint32_t(c.b.width()) * c.src.elemSize();
     if (Frame::fetchOnPool(c.b))
         c.fetched = Frame::fetchRect(c.src, c.b, c.block.data(), stride);
-    else
+    else {
         c.fetched = Frame::copyRect(c.src, c.b, c.block.data(), stride,
                                     [&](int tx, int ty) { return c.blockTiles.data(c.src, tx, ty); });
+        if (c.fetched)
+            prefetchNextBlock(c);
+    }
     return c.fetched;
 }
 
