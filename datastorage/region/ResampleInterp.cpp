@@ -1126,6 +1126,46 @@ __attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColum
     if (k < vc.groups)
         bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
 }
+
+// The float gathered bicubic rows sixteen columns at a time with AVX-512:
+// the same products and sums in the same order per element, twice the
+// lanes per instruction (the gathered layout keeps columns contiguous).
+// gcc 12 takes the undefined start register of the unmasked AVX-512 minimum
+// and maximum for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f"))) inline __m512 storeFloatLanes16(__m512 v)
+{
+    return _mm512_max_ps(_mm512_setzero_ps(), _mm512_min_ps(v, _mm512_set1_ps(1.0f)));
+}
+
+template <int R>
+__attribute__((target("avx512f"))) void bicubicGatheredRowF32Avx512(const VectorColumns& vc,
+                                                                   const float* const rows[4],
+                                                                   const float* const wy[R], float* const out[R])
+{
+    int k = 0;
+    for (; k + 3 < vc.groups; k += 4) {
+        __m512 acc[R];
+        for (int d = 0; d < R; ++d)
+            acc[d] = _mm512_setzero_ps();
+        for (int r = 0; r < 4; ++r) {
+            __m512 y[R];
+            for (int d = 0; d < R; ++d)
+                y[d] = _mm512_set1_ps(wy[d][r]);
+            for (int j = 0; j < 4; ++j) {
+                const __m512 t = _mm512_loadu_ps(rows[r] + j * TileDim + 4 * k);
+                for (int d = 0; d < R; ++d)
+                    acc[d] = _mm512_add_ps(_mm512_mul_ps(t, y[d]), acc[d]);
+            }
+        }
+        for (int d = 0; d < R; ++d)
+            _mm512_storeu_ps(out[d] + 4 * k, storeFloatLanes16(acc[d]));
+    }
+    if (k < vc.groups)
+        bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
+}
+#pragma GCC diagnostic pop
 #endif
 
 // 8-bit and float tiles have vector rows.
@@ -1625,6 +1665,9 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     VectorColumns vc;
     const bool wide = c.wide;
     (void)wide;
+    // Float gathered bicubic rows take the 16-lane form where AVX-512 is there.
+    const bool wide512 = std::is_same<T, float>::value && wide && cpuHasAvx512();
+    (void)wide512;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
         // The 8-bit rows skip groups that do not fit, so a tile at the
@@ -1732,7 +1775,10 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         }
         if constexpr (std::is_same<T, float>::value) {
             if (rowVector && gathered) {
-                if (wide)
+                if (wide512)
+                    next ? bicubicGatheredRowF32Avx512<2>(vc, rows, wy, outs)
+                         : bicubicGatheredRowF32Avx512<1>(vc, rows, wy, outs);
+                else if (wide)
                     next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, outs)
                          : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, outs);
                 else

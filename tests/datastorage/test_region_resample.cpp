@@ -343,8 +343,10 @@ TEST(ResampleInterp, EightBitReusedAndDirectRowsMatchModel)
 
 // Float enlargements gather each source row's taps once per tile (with
 // AVX2 eight columns from one window where they fit) and make neighbouring
-// destination rows that read the same source rows together: exact and
-// uneven factors, an offset source, per path against the model.
+// destination rows that read the same source rows together (sixteen columns
+// at a time with AVX-512, tiles whose column groups are no multiple of four
+// ending in the narrower rows): exact and uneven factors, an offset source,
+// per path against the model.
 TEST(ResampleInterp, FloatEnlargementsMatchModel)
 {
     std::mt19937 rng(81);
@@ -357,9 +359,14 @@ TEST(ResampleInterp, FloatEnlargementsMatchModel)
         {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 260)},
         {Rect(5, 3, 101, 67), Rect(7, 0, 300, 211)},
     };
-    for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
+    const struct
+    {
+        int level, wide, wider;
+    } paths[] = {{0, 0, 0}, {-1, 0, 0}, {-1, -1, 0}, {-1, -1, -1}};
+    for (auto [level, wide, wider] : paths) {
         setCpuSimdLevelOverride(level);
         setCpuHasAvx2Override(wide);
+        setCpuHasAvx512Override(wider);
         for (const auto& c : cases)
             for (auto pair : {std::make_pair(&R::resampleBilinear, &bilinearModel<float>),
                               std::make_pair(&R::resampleBicubic, &bicubicModel<float>)}) {
@@ -368,11 +375,12 @@ TEST(ResampleInterp, FloatEnlargementsMatchModel)
                 pair.second(expect, imageOf<float>(*src), c.d, c.s);
                 ASSERT_TRUE(pair.first(*dst, *src, c.d, c.s, nullptr));
                 ASSERT_TRUE(sameElements(readAll<float>(*dst), expect.px, c.d.right))
-                    << level << " " << wide << " " << c.d.right << "x" << c.d.bottom;
+                    << level << " " << wide << " " << wider << " " << c.d.right << "x" << c.d.bottom;
             }
     }
     setCpuSimdLevelOverride(-1);
     setCpuHasAvx2Override(-1);
+    setCpuHasAvx512Override(-1);
 }
 
 // Factors whose tap fractions are multiples of a power of two (2x, 0.5x,
