@@ -1298,6 +1298,27 @@ inline int rowWeights(float g, int b)
     return (G << 16) | ((1 << b) - G);
 }
 
+// The source lines of the next destination tile along the row in its first
+// tile row, loaded while this tile's rows run: its source tiles are pages
+// nothing has touched yet, where the hardware takes a few misses before it
+// follows the rows. (Rows in the tile row below are fetched ahead by
+// pairedRowStarts.)
+void prefetchNextPaired(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp)
+{
+    const IntegerRowPlan& rp = c.rowPlan;
+    const int x0 = ((cp.used1 - 1) >> 6) + 1;
+    const int x1 = std::min({(2 * cp.used1 - cp.used0 - 1) >> 6, x0 + 1, int(c.src.tilesX()) - 1});
+    const int y0 = c.b.top + rp.firstRow;
+    const int y1 = std::min((y0 | 63) + 1, c.b.top + rp.lastRow + 1);
+    for (int tx = x0; tx <= x1; ++tx) {
+        const std::uint8_t* data = c.blockTiles.data(c.src, tx, y0 >> 6);
+        if (!data)
+            return;
+        for (int y = y0; y < y1; ++y)
+            __builtin_prefetch(data + std::size_t(y & 63) * TileDim);
+    }
+}
+
 // The integer rows of a paired tile column (cp.paired) from the source
 // tiles c.grid holds open.
 void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, std::uint8_t* d, const Rect& t)
@@ -1316,6 +1337,7 @@ void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
     p.top = c.b.top;
     p.rows = t.height();
     p.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
+    prefetchNextPaired(c, cp);
     if (c.wide)
         pairedTileU8Avx2(p);
     else
