@@ -879,12 +879,15 @@ struct PairedTile
     int top = 0;                          // channel row of the plan's block row 0
     int rows = 0;                         // destination rows
     std::uint8_t* out = nullptr;          // the first destination row's first element
+    const std::uint8_t* next[2] = {};     // the next destination tile's first source lines
+    int nextLines = 0;                    // how many lines of each
 };
 
 // Where the two source rows of destination row r start in each tile
 // column; false when the row is not written. The hardware does not look
 // ahead into the next tile row's pages: rows there are fetched ahead (both
-// of a pair), rows in the current pages are left to it.
+// of a pair), rows in the current pages are left to it; so are the lines of
+// the next tile's source tiles, two per row.
 inline bool pairedRowStarts(const PairedTile& p, int r, const std::uint8_t** us, const std::uint8_t** ls)
 {
     const int* rr = p.plan->rowOf[r];
@@ -895,6 +898,12 @@ inline bool pairedRowStarts(const PairedTile& p, int r, const std::uint8_t** us,
         us[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, u >> 6) + std::size_t(u & 63) * TileDim;
         ls[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, l >> 6) + std::size_t(l & 63) * TileDim;
     }
+    for (int k = 0; k < 2; ++k)
+        if (p.next[k] && 2 * r < p.nextLines) {
+            __builtin_prefetch(p.next[k] + std::size_t(2 * r) * TileDim);
+            if (2 * r + 1 < p.nextLines)
+                __builtin_prefetch(p.next[k] + std::size_t(2 * r + 1) * TileDim);
+        }
     for (int ay = u + kRowsAhead; ay <= std::min(l + kRowsAhead, p.lastRow); ++ay)
         if (ay >> 6 != l >> 6)
             for (int x = 0; x <= p.lastColumn; ++x)
@@ -1338,6 +1347,27 @@ inline int rowWeights(float g, int b)
     return (G << 16) | ((1 << b) - G);
 }
 
+// Where the next destination tile along the row starts reading its source
+// tiles (at most two, in their first tile row). Those are pages nothing has
+// touched yet, where the hardware takes a few misses before it follows the
+// rows: pairedRowStarts loads two of their lines with each row of this tile.
+void nextPairedSources(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, PairedTile& p)
+{
+    p.next[0] = p.next[1] = nullptr;
+    const IntegerRowPlan& rp = c.rowPlan;
+    const int x0 = ((cp.used1 - 1) >> 6) + 1;
+    const int x1 = std::min({(2 * cp.used1 - cp.used0 - 1) >> 6, x0 + 1, int(c.src.tilesX()) - 1});
+    const int y0 = c.b.top + rp.firstRow;
+    const int y1 = std::min((y0 | 63) + 1, c.b.top + rp.lastRow + 1);
+    p.nextLines = y1 - y0;
+    for (int tx = x0; tx <= x1; ++tx) {
+        const std::uint8_t* data = c.blockTiles.data(c.src, tx, y0 >> 6);
+        if (!data)
+            return;
+        p.next[tx - x0] = data + std::size_t(y0 & 63) * TileDim;
+    }
+}
+
 // The integer rows of a paired tile column (cp.paired) from the source
 // tiles c.grid holds open.
 void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, std::uint8_t* d, const Rect& t)
@@ -1356,6 +1386,7 @@ void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
     p.top = c.b.top;
     p.rows = t.height();
     p.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
+    nextPairedSources(c, cp, p);
     if (c.wide)
         pairedTileU8Avx2(p);
     else
