@@ -7,11 +7,12 @@
 #include "datastorage/SimdLevel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace Zelto {
@@ -75,6 +76,69 @@ struct ByteGroups
     }
 };
 
+// With AVX-512 (and its byte permutations) rows go 64 bytes at a time,
+// from whole 64-byte pieces of source tile rows (an 8-bit tile row is one
+// piece): the elements of two pieces go into place with one two-table
+// permutation, and the pairs a register needs are merged by lane masks.
+// Every pair of a register shares its index vector: a lane is taken only
+// from the pair that holds it.
+struct WideGroups
+{
+    static constexpr int kMaxPairs = 8;
+    static constexpr int kMaxRegs = TileDim * kMaxElemSize / 64;
+    struct Pair
+    {
+        std::uint8_t columnA, columnB;
+        std::uint16_t atA, atB; // byte offsets of the pieces in the tile row
+        std::uint64_t lanes;
+    };
+    int regs = 0;
+    int pairs[kMaxRegs] = {};
+    Pair pair[kMaxRegs][kMaxPairs];
+    std::uint64_t storeBytes[kMaxRegs]; // the bytes of the register in the row
+    alignas(64) std::uint8_t index[kMaxRegs][64];
+
+    // As ByteGroups::build; false when a register would need more pairs than
+    // kMaxPairs (strong reductions).
+    bool build(int n, int size, const std::uint8_t* column, const std::uint8_t* offset)
+    {
+        const int lanesPerReg = 64 / size;
+        regs = (n + lanesPerReg - 1) / lanesPerReg;
+        for (int j = 0; j < regs; ++j) {
+            const int first = j * lanesPerReg, count = std::min(n - first, lanesPerReg);
+            storeBytes[j] = count * size == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << (count * size)) - 1;
+            std::fill_n(index[j], 64, std::uint8_t(0));
+            // Source columns only grow, so the pieces come in order.
+            int pieces = 0, lastColumn = -1, lastAt = -1;
+            for (int l = 0; l < count; ++l) {
+                const int i = first + l, at = offset[i] * size / 64 * 64;
+                if (column[i] != lastColumn || at != lastAt) {
+                    if (pieces == 2 * kMaxPairs)
+                        return false;
+                    Pair& p = pair[j][pieces / 2];
+                    if (pieces % 2 == 0) {
+                        p = Pair{column[i], column[i], std::uint16_t(at), std::uint16_t(at), 0};
+                    } else {
+                        p.columnB = column[i];
+                        p.atB = std::uint16_t(at);
+                    }
+                    ++pieces;
+                    lastColumn = column[i];
+                    lastAt = at;
+                }
+                pair[j][(pieces - 1) / 2].lanes |= std::uint64_t(1) << l;
+                // The lane's element in the pair's 128 bytes, in units of
+                // the element, as an integer of the element's width.
+                const std::uint64_t lane =
+                    std::uint64_t((offset[i] * size - at) / size + ((pieces - 1) % 2) * lanesPerReg);
+                std::memcpy(index[j] + l * size, &lane, std::size_t(size));
+            }
+            pairs[j] = (pieces + 1) / 2;
+        }
+        return true;
+    }
+};
+
 // Where the elements of a destination tile column come from. It depends
 // only on the column, so it is made once and kept while the walk goes down
 // the tile rows.
@@ -91,13 +155,15 @@ struct ColumnPlan
     std::uint8_t column[TileDim], offset[TileDim];
     bool vector = false;
     ByteGroups bg;
+    bool wide = false;
+    WideGroups wg;
     // The elements the vector groups leave (groups without windows, the
     // columns after the last whole group).
     int rest = 0;
     std::uint8_t restAt[TileDim];
 
     void make(const Rect& t, const Rect& dstRect, const Rect& srcRect, const Rect& cs, float scaleX, int size,
-              bool vectorRows)
+              bool vectorRows, bool wideRows)
     {
         left = t.left;
         right = t.right;
@@ -109,6 +175,7 @@ struct ColumnPlan
         inside = sx[0] >= cs.left && sx[n - 1] < cs.right && sx[n - 1] >= sx[0];
         oneTile = inside && (sx[0] >> 6) == (sx[n - 1] >> 6);
         vector = inside && vectorRows;
+        wide = false;
         if (!inside)
             return;
         for (int i = 0; i < n; ++i) {
@@ -116,7 +183,8 @@ struct ColumnPlan
             offset[i] = std::uint8_t(sx[i] & 63);
         }
         rest = 0;
-        if (!vector)
+        wide = vector && wideRows && wg.build(n, size, column, offset);
+        if (!vector || wide)
             return;
         bg.build(n, size, column, offset);
         const int per = 16 / size;
@@ -173,6 +241,47 @@ __attribute__((target("sse2,ssse3"))) void gatherGroups(const ByteGroups& bg, co
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + r * stride + 16 * g), v);
     }
 }
+
+// The wide groups of one source row, each register stored into `rows`
+// destination rows `stride` bytes apart.
+template <int Size>
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) void gatherWide(const WideGroups& wg,
+                                                                               const std::uint8_t* const* rowPtr,
+                                                                               std::uint8_t* out, int rows,
+                                                                               std::size_t stride)
+{
+    for (int j = 0; j < wg.regs; ++j) {
+        const __m512i index = _mm512_load_si512(wg.index[j]);
+        __m512i v = _mm512_setzero_si512();
+        for (int p = 0; p < wg.pairs[j]; ++p) {
+            const WideGroups::Pair& q = wg.pair[j][p];
+            const __m512i a = _mm512_loadu_si512(rowPtr[q.columnA] + q.atA);
+            const __m512i b = _mm512_loadu_si512(rowPtr[q.columnB] + q.atB);
+            if constexpr (Size == 1)
+                v = _mm512_mask_mov_epi8(v, __mmask64(q.lanes), _mm512_permutex2var_epi8(a, index, b));
+            else if constexpr (Size == 2)
+                v = _mm512_mask_mov_epi16(v, __mmask32(q.lanes), _mm512_permutex2var_epi16(a, index, b));
+            else if constexpr (Size == 4)
+                v = _mm512_mask_mov_epi32(v, __mmask16(q.lanes), _mm512_permutex2var_epi32(a, index, b));
+            else
+                v = _mm512_mask_mov_epi64(v, __mmask8(q.lanes), _mm512_permutex2var_epi64(a, index, b));
+        }
+        std::uint8_t* o = out + 64 * j;
+        if (~wg.storeBytes[j] == 0)
+            for (int r = 0; r < rows; ++r)
+                _mm512_storeu_si512(o + r * stride, v);
+        else
+            for (int r = 0; r < rows; ++r)
+                _mm512_mask_storeu_epi8(o + r * stride, __mmask64(wg.storeBytes[j]), v);
+    }
+}
+
+// Whether the wide groups may run: AVX-512 with byte permutations.
+bool wideRowsAvailable()
+{
+    static const bool vbmi = __builtin_cpu_supports("avx512vbmi");
+    return vbmi && cpuHasAvx512();
+}
 #endif
 
 // Destination rows row .. row + rows - 1 (TileDim elements apart) from one
@@ -182,6 +291,10 @@ void writeRows(const ColumnPlan& cp, int n, const std::uint8_t* const* rowPtr, T
 {
     auto element = [&](int i) { return reinterpret_cast<const T*>(rowPtr[cp.column[i]])[cp.offset[i]]; };
 #if defined(__x86_64__) || defined(__i386__)
+    if (cp.wide) {
+        gatherWide<int(sizeof(T))>(cp.wg, rowPtr, reinterpret_cast<std::uint8_t*>(row), rows, sizeof(T) * TileDim);
+        return;
+    }
     if (cp.vector) {
         gatherGroups(cp.bg, rowPtr, reinterpret_cast<std::uint8_t*>(row), rows, sizeof(T) * TileDim);
         for (int r = 0; r < rows; ++r)
@@ -296,6 +409,11 @@ bool nearest(DataChannel& dst, const DataChannel& src, const Rect& dstRect, cons
     const int tilesX = int(src.tilesX());
     Frame::SourceTileGrid grid(src);
     const bool vectorRows = cpuSimdLevel() > 0;
+#if defined(__x86_64__) || defined(__i386__)
+    const bool wideRows = vectorRows && wideRowsAvailable();
+#else
+    const bool wideRows = false;
+#endif
     std::vector<ColumnPlan> columnPlans(cd.isEmpty() ? 0 : std::size_t(((cd.right - 1) >> 6) - (cd.left >> 6) + 1));
     RowPlan rowPlan;
 
@@ -307,7 +425,7 @@ bool nearest(DataChannel& dst, const DataChannel& src, const Rect& dstRect, cons
             if (out.isValid()) {
                 ColumnPlan& cp = columnPlans[std::size_t((t.left >> 6) - (cd.left >> 6))];
                 if (!(cp.left == t.left && cp.right == t.right))
-                    cp.make(t, dstRect, srcRect, cs, scaleX, int(sizeof(T)), vectorRows);
+                    cp.make(t, dstRect, srcRect, cs, scaleX, int(sizeof(T)), vectorRows, wideRows);
                 if (!(rowPlan.top == t.top && rowPlan.bottom == t.bottom))
                     rowPlan.make(t, dstRect, srcRect, scaleY);
                 T* d = out.ptr<T>();

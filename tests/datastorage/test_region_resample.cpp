@@ -306,11 +306,12 @@ TEST(ResampleNearest, EightBitPlainAndVectorRowsMatchModel)
 }
 
 // Rows of every element type gather sixteen bytes at a time from a few
-// source windows, each source row once for all the destination rows that
-// repeat it: plain and vector rows against the model on enlargements by
-// whole factors (rows repeated, one window a group), reductions whose groups
-// need more windows than they may take (element by element), tiles that end
-// inside a group, and sources past the channel (no gather from the grid).
+// source windows, or with AVX-512 64 bytes from pairs of 64-byte pieces,
+// each source row once for all the destination rows that repeat it: plain,
+// SSSE3 and AVX-512 rows against the model on enlargements by whole factors
+// (rows repeated), reductions whose groups need more windows or pieces than
+// they may take (element by element), tiles that end inside a group or a
+// register, and sources past the channel (no gather from the grid).
 TYPED_TEST(ResampleTyped, NearestPlainAndVectorRowsMatchModel)
 {
     using T = TypeParam;
@@ -324,24 +325,29 @@ TYPED_TEST(ResampleTyped, NearestPlainAndVectorRowsMatchModel)
         {Rect(0, 0, 100, 50), Rect(0, 0, 200, 100)},     // 1/2
         {Rect(0, 0, 67, 33), Rect(0, 0, 200, 100)},      // about 1/3
         {Rect(0, 0, 40, 20), Rect(0, 0, 200, 100)},      // 1/5
+        {Rect(0, 0, 130, 40), Rect(0, 0, 1100, 100)},    // about 1/8.5
+        {Rect(0, 0, 64, 5), Rect(0, 0, 2000, 100)},      // about 1/31
         {Rect(5, 3, 300, 131), Rect(3, 1, 197, 99)},     // uneven, offset
         {Rect(0, 0, 64, 64), Rect(7, 0, 71, 64)},        // a copy across a tile seam
         {Rect(0, 0, 131, 70), Rect(-20, -10, 230, 120)}, // source past the channel
     };
     std::mt19937 rng(53);
-    auto src = randomChannel<T>(200, 100, rng);
-    for (int level : {0, -1}) {
+    auto src = randomChannel<T>(2000, 100, rng);
+    // Plain, SSSE3 and AVX-512 rows.
+    for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
         setCpuSimdLevelOverride(level);
+        setCpuHasAvx512Override(wide);
         for (const Case& c : cases) {
             auto dst = randomChannel<T>(c.d.right, c.d.bottom, rng);
             Image<T> expect = imageOf<T>(*dst);
             nearestModel<T>(expect, imageOf<T>(*src), c.d, c.s);
             ASSERT_TRUE(R::resampleNearest(*dst, *src, c.d, c.s, nullptr));
             ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, c.d.right))
-                << "level " << level << " into " << c.d.right << "x" << c.d.bottom;
+                << "level " << level << " wide " << wide << " into " << c.d.right << "x" << c.d.bottom;
         }
     }
     setCpuSimdLevelOverride(-1);
+    setCpuHasAvx512Override(-1);
 }
 
 TEST(ResampleInterp, EightBitPlainAndVectorPathsMatchModel)
