@@ -21,7 +21,11 @@ namespace RegionOps {
 
 namespace {
 
-const int kPrefetchRows = 4;
+// Source lines asked for ahead of the row being gathered: about what the
+// processor keeps in flight. Steps ahead are limited to a range that keeps
+// the requests inside the tile and useful.
+const int kPrefetchLines = 64;
+const int kMinStepsAhead = 4, kMaxStepsAhead = 16;
 // Widest standard element (double).
 const int kMaxElemSize = 8;
 
@@ -328,6 +332,7 @@ bool gatherFromGrid(Frame::SourceTileGrid& grid, T* d, const Rect& t, const Colu
         return false;
     const int tx0 = grid.firstColumn(), cols = grid.columns();
     const std::uint8_t* rowPtr[Frame::SourceTileGrid::kMaxTiles];
+    const int stepsAhead = std::clamp(kPrefetchLines / (cols * int(sizeof(T))), kMinStepsAhead, kMaxStepsAhead);
     for (int y = t.top; y < t.bottom;) {
         const std::int64_t sy = rp.at(y);
         const int rows = rp.run(y);
@@ -337,9 +342,9 @@ bool gatherFromGrid(Frame::SourceTileGrid& grid, T* d, const Rect& t, const Colu
         }
         for (int c = 0; c < cols; ++c)
             rowPtr[c] = grid.tile<std::uint8_t>(tx0 + c, int(sy >> 6)) + std::size_t(sy & 63) * TileDim * sizeof(T);
-        // The source rows a few rows ahead lie in other pages than this
+        // The source rows some steps ahead lie in other pages than this
         // one's, where the hardware does not look ahead: ask for them now.
-        const int yAhead = y + kPrefetchRows * rows;
+        const int yAhead = y + stepsAhead * rows;
         const std::int64_t ahead = yAhead < t.bottom ? rp.at(yAhead) : -1;
         if (ahead >= cs.top && ahead < cs.bottom)
             for (int c = 0; c < cols; ++c) {
