@@ -396,6 +396,7 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
     const struct
     {
         Rect s, d;
+        int dstWidth = 0; // narrower than d.right: d's right tiles clipped
     } cases[] = {
         {Rect(0, 0, 300, 200), Rect(0, 0, 600, 400)},    {Rect(0, 0, 300, 200), Rect(0, 0, 150, 100)},
         {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 50)},    {Rect(1, 2, 129, 66), Rect(3, 5, 259, 37)},
@@ -407,9 +408,22 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
         {Rect(16, 0, 272, 200), Rect(0, 0, 128, 100)},   {Rect(37, 5, 293, 197), Rect(0, 0, 128, 96)},
         {Rect(0, 0, 300, 200), Rect(5, 3, 155, 103)},    {Rect(0, 0, 256, 40), Rect(0, 0, 128, 160)},
         {Rect(3, 0, 259, 6), Rect(0, 0, 128, 192)},      {Rect(64, 0, 192, 200), Rect(0, 0, 64, 200)},
+        // Doubling across: whole source rows per phase, read in place or put
+        // together across a tile seam (the seam's far side past the tiles
+        // read), tiles starting on either phase, part tiles of odd width,
+        // with rows doubled, halved or enlarged eightfold.
+        {Rect(20, 0, 148, 100), Rect(0, 0, 256, 200)},   {Rect(40, 0, 100, 32), Rect(60, 0, 180, 64), 100},
+        {Rect(20, 0, 148, 100), Rect(0, 0, 256, 200), 221},
+        {Rect(7, 3, 150, 90), Rect(-9, -4, 277, 170)},   {Rect(20, 0, 148, 200), Rect(0, 0, 256, 100)},
+        {Rect(20, 10, 148, 40), Rect(1, 0, 257, 240)},
+        // Not doubling although close: four times across, doubling down
+        // only, and a factor just off two.
+        {Rect(20, 0, 84, 100), Rect(0, 0, 256, 200)},    {Rect(20, 0, 276, 100), Rect(0, 0, 256, 200)},
+        {Rect(0, 0, 150, 100), Rect(0, 0, 301, 200)},
     };
     for (const auto& c : cases) {
-        auto dst = randomChannel<std::uint8_t>(std::max(1, c.d.right), std::max(1, c.d.bottom), rng);
+        auto dst = randomChannel<std::uint8_t>(c.dstWidth ? c.dstWidth : std::max(1, c.d.right),
+                                               std::max(1, c.d.bottom), rng);
         const std::vector<std::uint8_t> before = readAll<std::uint8_t>(*dst);
         std::vector<std::uint8_t> plain;
         for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
