@@ -1153,6 +1153,25 @@ __attribute__((target("avx512f"))) inline __m512 storeFloatLanes16(__m512 v)
     return _mm512_max_ps(_mm512_setzero_ps(), _mm512_min_ps(v, _mm512_set1_ps(1.0f)));
 }
 
+// bicubicGathered4 sixteen lanes (groups k to k + 3) at a time.
+template <int R>
+__attribute__((target("avx512f"))) inline void bicubicGathered16(const float* const rows[4], const float* const wy[R],
+                                                                 int k, __m512* acc)
+{
+    for (int d = 0; d < R; ++d)
+        acc[d] = _mm512_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        __m512 y[R];
+        for (int d = 0; d < R; ++d)
+            y[d] = _mm512_set1_ps(wy[d][r]);
+        for (int j = 0; j < 4; ++j) {
+            const __m512 t = _mm512_loadu_ps(rows[r] + j * TileDim + 4 * k);
+            for (int d = 0; d < R; ++d)
+                acc[d] = _mm512_add_ps(_mm512_mul_ps(t, y[d]), acc[d]);
+        }
+    }
+}
+
 template <int R>
 __attribute__((target("avx512f"))) void bicubicGatheredRowF32Avx512(const VectorColumns& vc,
                                                                    const float* const rows[4],
@@ -1161,23 +1180,46 @@ __attribute__((target("avx512f"))) void bicubicGatheredRowF32Avx512(const Vector
     int k = 0;
     for (; k + 3 < vc.groups; k += 4) {
         __m512 acc[R];
-        for (int d = 0; d < R; ++d)
-            acc[d] = _mm512_setzero_ps();
-        for (int r = 0; r < 4; ++r) {
-            __m512 y[R];
-            for (int d = 0; d < R; ++d)
-                y[d] = _mm512_set1_ps(wy[d][r]);
-            for (int j = 0; j < 4; ++j) {
-                const __m512 t = _mm512_loadu_ps(rows[r] + j * TileDim + 4 * k);
-                for (int d = 0; d < R; ++d)
-                    acc[d] = _mm512_add_ps(_mm512_mul_ps(t, y[d]), acc[d]);
-            }
-        }
+        bicubicGathered16<R>(rows, wy, k, acc);
         for (int d = 0; d < R; ++d)
             _mm512_storeu_ps(out[d] + 4 * k, storeFloatLanes16(acc[d]));
     }
     if (k < vc.groups)
         bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
+}
+
+// storeBytes on sixteen lanes: negative sums and those the conversion
+// cannot hold (it gives INT_MIN) end at 0 before the unsigned narrowing
+// saturates at 255, as the two packs of the narrower forms do.
+__attribute__((target("avx512f"))) inline void storeBytes16(std::uint8_t* out, __m512 v)
+{
+    const __m512i r = _mm512_cvttps_epi32(_mm512_add_ps(v, _mm512_set1_ps(0.5f)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm512_cvtusepi32_epi8(_mm512_max_epi32(r, _mm512_setzero_si512())));
+}
+
+// The 8-bit gathered rows sixteen columns at a time where four groups in a
+// row fit, else eight or four as bicubicGatheredRowU8Avx2.
+template <int R>
+__attribute__((target("avx512f"))) void bicubicGatheredRowU8Avx512(const VectorColumns& vc, const float* const rows[4],
+                                                                  const float* const wy[R], std::uint8_t* const out[R])
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (k + 3 < vc.groups && vc.fits[k] && vc.fits[k + 1] && vc.fits[k + 2] && vc.fits[k + 3]) {
+            __m512 acc[R];
+            bicubicGathered16<R>(rows, wy, k, acc);
+            for (int d = 0; d < R; ++d)
+                storeBytes16(out[d] + 4 * k, acc[d]);
+            k += 3;
+        } else if (pairFits(vc, k)) {
+            __m256 acc[R];
+            bicubicGathered8<R>(rows, wy, k, acc);
+            for (int d = 0; d < R; ++d)
+                storeBytes8(out[d] + 4 * k, acc[d]);
+            ++k;
+        } else if (vc.fits[k]) {
+            bicubicGatheredU8<R>(rows, wy, out, k);
+        }
+    }
 }
 #pragma GCC diagnostic pop
 #endif
@@ -1834,8 +1876,8 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     VectorColumns vc;
     const bool wide = c.wide;
     (void)wide;
-    // Float gathered bicubic rows take the 16-lane form where AVX-512 is there.
-    const bool wide512 = std::is_same<T, float>::value && wide && cpuHasAvx512();
+    // Gathered bicubic rows take the 16-lane form where AVX-512 is there.
+    const bool wide512 = wide && cpuHasAvx512();
     (void)wide512;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
@@ -1929,7 +1971,10 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* const outs[2] = {out, out + TileDim};
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
-                if (wide)
+                if (wide512)
+                    next ? bicubicGatheredRowU8Avx512<2>(vc, rows, wy, outs)
+                         : bicubicGatheredRowU8Avx512<1>(vc, rows, wy, outs);
+                else if (wide)
                     next ? bicubicGatheredRowU8Avx2<2>(vc, rows, wy, outs) : bicubicGatheredRowU8Avx2<1>(vc, rows, wy, outs);
                 else
                     next ? bicubicGatheredRowU8<2>(vc, rows, wy, outs) : bicubicGatheredRowU8<1>(vc, rows, wy, outs);

@@ -383,6 +383,58 @@ TEST(ResampleInterp, FloatEnlargementsMatchModel)
     setCpuHasAvx512Override(-1);
 }
 
+// Bicubic enlargements of 8-bit and float channels per path (plain, SSSE3,
+// AVX2, AVX-512) against the model: exact and uneven factors, tiles whose
+// column groups are no multiple of four, sixteen, eight or four columns,
+// inner groups of border tiles, a source reaching past the channel and
+// sums beyond the element range (random sources overshoot).
+template <class T>
+void checkBicubicEnlargementPaths(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    auto src = randomChannel<T>(300, 200, rng);
+    const struct
+    {
+        Rect s, d;
+    } cases[] = {
+        {Rect(0, 0, 300, 200), Rect(0, 0, 600, 400)},   {Rect(0, 0, 100, 60), Rect(0, 0, 300, 180)},
+        {Rect(0, 0, 300, 200), Rect(0, 0, 513, 341)},   {Rect(5, 3, 101, 67), Rect(7, 0, 300, 211)},
+        {Rect(-6, -4, 150, 90), Rect(0, 0, 312, 188)},  {Rect(33, 17, 65, 49), Rect(0, 0, 256, 256)},
+        {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 90)},   {Rect(250, 150, 300, 200), Rect(3, 2, 103, 102)},
+    };
+    const struct
+    {
+        int level, wide, wider;
+    } paths[] = {{0, 0, 0}, {-1, 0, 0}, {-1, -1, 0}, {-1, -1, -1}};
+    for (auto [level, wide, wider] : paths) {
+        setCpuSimdLevelOverride(level);
+        setCpuHasAvx2Override(wide);
+        setCpuHasAvx512Override(wider);
+        for (const auto& c : cases) {
+            auto dst = randomChannel<T>(c.d.right, c.d.bottom, rng);
+            Image<T> expect = imageOf<T>(*dst);
+            bicubicModel<T>(expect, imageOf<T>(*src), c.d, c.s);
+            ASSERT_TRUE(R::resampleBicubic(*dst, *src, c.d, c.s, nullptr));
+            ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, c.d.right))
+                << level << " " << wide << " " << wider << " " << c.s.width() << "x" << c.s.height() << " -> "
+                << c.d.width() << "x" << c.d.height();
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+    setCpuHasAvx512Override(-1);
+}
+
+TEST(ResampleInterp, EightBitBicubicEnlargementsMatchModelPerPath)
+{
+    checkBicubicEnlargementPaths<std::uint8_t>(91);
+}
+
+TEST(ResampleInterp, FloatBicubicEnlargementsMatchModelPerPath)
+{
+    checkBicubicEnlargementPaths<float>(92);
+}
+
 // Factors whose tap fractions are multiples of a power of two (2x, 0.5x,
 // 4x, 8x, equal sizes, mixed per axis) take exact integer rows on 8-bit
 // tiles, reading source rows in place across tile seams: each path against
