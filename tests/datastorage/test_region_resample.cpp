@@ -305,6 +305,45 @@ TEST(ResampleNearest, EightBitPlainAndVectorRowsMatchModel)
     setCpuSimdLevelOverride(-1);
 }
 
+// Rows of every element type gather sixteen bytes at a time from a few
+// source windows, each source row once for all the destination rows that
+// repeat it: plain and vector rows against the model on enlargements by
+// whole factors (rows repeated, one window a group), reductions whose groups
+// need more windows than they may take (element by element), tiles that end
+// inside a group, and sources past the channel (no gather from the grid).
+TYPED_TEST(ResampleTyped, NearestPlainAndVectorRowsMatchModel)
+{
+    using T = TypeParam;
+    struct Case
+    {
+        Rect d, s;
+    };
+    const Case cases[] = {
+        {Rect(0, 0, 400, 200), Rect(0, 0, 200, 100)},    // 2x
+        {Rect(0, 0, 600, 150), Rect(0, 50, 200, 100)},   // 3x
+        {Rect(0, 0, 100, 50), Rect(0, 0, 200, 100)},     // 1/2
+        {Rect(0, 0, 67, 33), Rect(0, 0, 200, 100)},      // about 1/3
+        {Rect(0, 0, 40, 20), Rect(0, 0, 200, 100)},      // 1/5
+        {Rect(5, 3, 300, 131), Rect(3, 1, 197, 99)},     // uneven, offset
+        {Rect(0, 0, 64, 64), Rect(7, 0, 71, 64)},        // a copy across a tile seam
+        {Rect(0, 0, 131, 70), Rect(-20, -10, 230, 120)}, // source past the channel
+    };
+    std::mt19937 rng(53);
+    auto src = randomChannel<T>(200, 100, rng);
+    for (int level : {0, -1}) {
+        setCpuSimdLevelOverride(level);
+        for (const Case& c : cases) {
+            auto dst = randomChannel<T>(c.d.right, c.d.bottom, rng);
+            Image<T> expect = imageOf<T>(*dst);
+            nearestModel<T>(expect, imageOf<T>(*src), c.d, c.s);
+            ASSERT_TRUE(R::resampleNearest(*dst, *src, c.d, c.s, nullptr));
+            ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, c.d.right))
+                << "level " << level << " into " << c.d.right << "x" << c.d.bottom;
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+}
+
 TEST(ResampleInterp, EightBitPlainAndVectorPathsMatchModel)
 {
     checkPathsAgainstModel<std::uint8_t>(31);
