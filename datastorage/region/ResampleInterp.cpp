@@ -569,14 +569,20 @@ inline __m128 bilinearLanes(__m128 omg, __m128 gv, __m128 omf, __m128 f, __m128 
     return _mm_add_ps(v, _mm_mul_ps(w11, p11));
 }
 
-__attribute__((target("avx2"))) inline __m256 bilinearLanes(__m256 omg, __m256 gv, __m256 omf, __m256 f, __m256 p00,
-                                                            __m256 p01, __m256 p10, __m256 p11)
+// The sum of the rule with its four weights made.
+__attribute__((target("avx2"))) inline __m256 bilinearSum(__m256 w00, __m256 w01, __m256 w10, __m256 w11, __m256 p00,
+                                                          __m256 p01, __m256 p10, __m256 p11)
 {
-    const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
-    const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
     __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, p00), _mm256_mul_ps(w01, p01));
     v = _mm256_add_ps(v, _mm256_mul_ps(w10, p10));
     return _mm256_add_ps(v, _mm256_mul_ps(w11, p11));
+}
+
+__attribute__((target("avx2"))) inline __m256 bilinearLanes(__m256 omg, __m256 gv, __m256 omf, __m256 f, __m256 p00,
+                                                            __m256 p01, __m256 p10, __m256 p11)
+{
+    return bilinearSum(_mm256_mul_ps(omg, omf), _mm256_mul_ps(omg, f), _mm256_mul_ps(gv, omf), _mm256_mul_ps(gv, f),
+                       p00, p01, p10, p11);
 }
 
 // Groups `from` onward.
@@ -1107,6 +1113,79 @@ __attribute__((target("avx2"))) void bilinearGatheredRowF32Avx2(const VectorColu
         bilinearGatheredRowF32(vc, u, l, g, out, k);
 }
 
+// --- fixed-phase float bilinear rows ----------------------------------------
+//
+// When every eight destination columns of a tile step the source on by the
+// same whole number of columns with the same fractions (2x, 4x, 8/3x: the
+// enlargements by 8/s), the taps of each eight columns lie at the same
+// lanes of one window of eight source elements and their column weights are
+// the same for every eight. A source row then takes one load and two lane
+// permutations per eight columns, with no gathered rows in between, and the
+// row weights are made once per destination row; destination rows that read
+// the same two source rows share the loads. The products and sums per
+// element are the plain rule's, in its order.
+struct PhasePlan
+{
+    static constexpr int kGroups = TileDim / 8;
+    int groups = 0; // groups of eight columns; the columns after them take the plain rule
+    int step = 0;   // source columns from one group to the next
+    alignas(32) std::int32_t lane[2][8]; // window lane of each column's left and right tap
+    alignas(32) float omf[8];            // 1 - f per column of a group
+    alignas(32) float f[8];
+};
+
+// Whether columns 0..n-1 (block column c0[i] of the left tap, fraction fr[i])
+// repeat every eight with their taps in one window; fills the plan if so.
+bool buildPhasePlan(PhasePlan& p, int n, const int* c0, const float* fr)
+{
+    p.groups = n / 8;
+    if (p.groups == 0)
+        return false;
+    for (int i = 0; i < 8; ++i) {
+        const int d = c0[i] - c0[0];
+        if (d < 0 || d + 1 >= 8)
+            return false;
+        p.lane[0][i] = d;
+        p.lane[1][i] = d + 1;
+        p.omf[i] = 1.0f - fr[i];
+        p.f[i] = fr[i];
+    }
+    p.step = p.groups > 1 ? c0[8] - c0[0] : 0;
+    // Equal fractions to the bit: the weights of group 0 serve every group.
+    for (int i = 8; i < 8 * p.groups; ++i)
+        if (c0[i] != c0[i - 8] + p.step || std::memcmp(&fr[i], &fr[i - 8], sizeof(float)) != 0)
+            return false;
+    return true;
+}
+
+// R destination rows with row fractions g[d] from the windows u[q] and l[q]
+// of group q in their upper and lower source rows.
+template <int R>
+__attribute__((target("avx2"))) void phaseRowsF32Avx2(const PhasePlan& p, const float* const* u,
+                                                      const float* const* l, const float* g, float* const* out)
+{
+    const __m256i left = _mm256_load_si256(reinterpret_cast<const __m256i*>(p.lane[0]));
+    const __m256i right = _mm256_load_si256(reinterpret_cast<const __m256i*>(p.lane[1]));
+    const __m256 omf = _mm256_load_ps(p.omf), f = _mm256_load_ps(p.f);
+    __m256 w00[R], w01[R], w10[R], w11[R];
+    for (int d = 0; d < R; ++d) {
+        const __m256 omg = _mm256_set1_ps(1.0f - g[d]), gv = _mm256_set1_ps(g[d]);
+        w00[d] = _mm256_mul_ps(omg, omf);
+        w01[d] = _mm256_mul_ps(omg, f);
+        w10[d] = _mm256_mul_ps(gv, omf);
+        w11[d] = _mm256_mul_ps(gv, f);
+    }
+    const int groups = p.groups;
+    for (int q = 0; q < groups; ++q) {
+        const __m256 a = _mm256_loadu_ps(u[q]), b = _mm256_loadu_ps(l[q]);
+        const __m256 p00 = _mm256_permutevar8x32_ps(a, left), p01 = _mm256_permutevar8x32_ps(a, right);
+        const __m256 p10 = _mm256_permutevar8x32_ps(b, left), p11 = _mm256_permutevar8x32_ps(b, right);
+        for (int d = 0; d < R; ++d)
+            _mm256_storeu_ps(out[d] + 8 * q,
+                             storeFloatLanes8(bilinearSum(w00[d], w01[d], w10[d], w11[d], p00, p01, p10, p11)));
+    }
+}
+
 // bicubicRowF32 on gathered rows for R destination rows, groups `from`
 // onward.
 template <int R>
@@ -1340,6 +1419,132 @@ bool fetchBlock(C& c)
 }
 
 #ifdef ZELTO_RESAMPLE_X86
+// Block rows and straddling windows a fixed-phase tile handles at most; tiles
+// reading more rows (strong reductions down) take the gathered rows.
+const int kPhaseRows = 2 * TileDim + 4;
+const int kPhaseSeams = 2;
+const int kPhaseColumns = 3;
+
+// Eight elements from `first` (1..7) at the end of one tile row and the
+// start of the next tile's row (none: zeros, the lanes then hold no tap),
+// without touching anything past either row.
+__attribute__((target("avx2"))) void seamWindowAvx2(const float* from, int first, const float* next, float* to)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i head = _mm256_cmpgt_epi32(_mm256_set1_epi32(first), lanes);
+    const __m256 a = _mm256_maskload_ps(from, head);
+    const __m256i shifted = _mm256_sub_epi32(lanes, _mm256_set1_epi32(first));
+    const __m256 b = next ? _mm256_permutevar8x32_ps(_mm256_loadu_ps(next), shifted) : _mm256_setzero_ps();
+    _mm256_store_ps(to, _mm256_blendv_ps(b, a, _mm256_castsi256_ps(head)));
+}
+
+// Float tiles whose columns repeat every eight (PhasePlan), with AVX2. The
+// source rows are read where they lie in the source tiles: no block is
+// copied. A window that straddles two tiles is put together in `seams`.
+// False, with nothing written, when the tile does not qualify.
+bool phaseTileF32(Context<float, LinearTap>& c, float* d, const Rect& t, const int* c0, const float* fr)
+{
+    const int n = t.width(), bh = c.b.height();
+    PhasePlan p;
+    if (bh > kPhaseRows || !buildPhasePlan(p, n, c0, fr))
+        return false;
+    int rowOf[TileDim][2];
+    float rowFraction[TileDim];
+    int firstRow = bh, lastRow = -1;
+    for (int y = t.top; y < t.bottom; ++y) {
+        const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
+        const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
+        int* rr = rowOf[y - t.top];
+        if (sy < c.cs.top || sy >= c.cs.bottom) {
+            rr[0] = -1;
+            continue;
+        }
+        rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
+        rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
+        rowFraction[y - t.top] = r.fraction;
+        firstRow = std::min(firstRow, rr[0]);
+        lastRow = std::max(lastRow, rr[1]);
+    }
+    if (lastRow < firstRow)
+        return true;
+    const int used0 = c.b.left + c0[0], used1 = c.b.left + c0[n - 1] + 2;
+    const int tx0 = used0 >> 6, lastColumn = ((used1 - 1) >> 6) - tx0;
+    int column[PhasePlan::kGroups], offset[PhasePlan::kGroups], seamOf[PhasePlan::kGroups];
+    int seamCount = 0;
+    for (int q = 0; q < p.groups; ++q) {
+        const int x = used0 + q * p.step;
+        column[q] = (x >> 6) - tx0;
+        offset[q] = x & 63;
+        seamOf[q] = offset[q] > TileDim - 8 ? seamCount++ : -1;
+    }
+    if (seamCount > kPhaseSeams || lastColumn >= kPhaseColumns ||
+        !c.grid.open(Rect(used0, c.b.top + firstRow, used1, c.b.top + lastRow + 1)))
+        return false;
+    // The rows are short pieces of many tiles, where the hardware does not
+    // look ahead: the next tile along the row's source lines are requested.
+    prefetchNextBlock(c);
+
+    const float* windows[kPhaseRows][PhasePlan::kGroups];
+    alignas(32) float seams[kPhaseRows][kPhaseSeams][8];
+    auto rowStart = [&](int tileColumn, int sy) {
+        return c.grid.tile<float>(tx0 + tileColumn, sy >> 6) + std::size_t(sy & 63) * TileDim;
+    };
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const int sy = c.b.top + r;
+        const float* rows[kPhaseColumns];
+        for (int k = 0; k <= lastColumn; ++k)
+            rows[k] = rowStart(k, sy);
+        const float** w = windows[r - firstRow];
+        for (int q = 0; q < p.groups; ++q) {
+            const float* from = rows[column[q]] + offset[q];
+            if (seamOf[q] < 0) {
+                w[q] = from;
+                continue;
+            }
+            float* seam = seams[r - firstRow][seamOf[q]];
+            seamWindowAvx2(from, TileDim - offset[q], column[q] < lastColumn ? rows[column[q] + 1] : nullptr, seam);
+            w[q] = seam;
+        }
+    }
+    // The columns after the groups, by the plain rule.
+    auto plainColumns = [&](int r0, int r1, float g, float* out) {
+        const int sy0 = c.b.top + r0, sy1 = c.b.top + r1;
+        for (int i = 8 * p.groups; i < n; ++i) {
+            const int x = used0 + c0[i] - c0[0];
+            const int k = (x >> 6) - tx0, e = ((x + 1) >> 6) - tx0;
+            const float* u0 = rowStart(k, sy0);
+            const float* u1 = rowStart(e, sy0);
+            const float* l0 = rowStart(k, sy1);
+            const float* l1 = rowStart(e, sy1);
+            out[i] = Store<float>::from(
+                bilinear<float>(g, fr[i], u0[x & 63], u1[(x + 1) & 63], l0[x & 63], l1[(x + 1) & 63]));
+        }
+    };
+    for (int y = t.top; y < t.bottom; ++y) {
+        const int* rr = rowOf[y - t.top];
+        if (rr[0] < 0)
+            continue;
+        const float* const* u = windows[rr[0] - firstRow];
+        const float* const* l = windows[rr[1] - firstRow];
+        float* out[2] = {d + std::size_t(y & 63) * TileDim + (t.left & 63), nullptr};
+        float g[2] = {rowFraction[y - t.top], 0.0f};
+        const int* next = rowOf[y + 1 - t.top];
+        if (y + 1 < t.bottom && next[0] == rr[0] && next[1] == rr[1]) {
+            out[1] = out[0] + TileDim;
+            g[1] = rowFraction[y + 1 - t.top];
+            phaseRowsF32Avx2<2>(p, u, l, g, out);
+            plainColumns(rr[0], rr[1], g[1], out[1]);
+            ++y;
+        } else {
+            phaseRowsF32Avx2<1>(p, u, l, g, out);
+        }
+        plainColumns(rr[0], rr[1], g[0], out[0]);
+    }
+    return true;
+}
+#endif
+
+#ifdef ZELTO_RESAMPLE_X86
 // Row weights (2^b - G, G) of row fraction g as two 16-bit halves.
 inline int rowWeights(float g, int b)
 {
@@ -1565,6 +1770,11 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         anyInner = anyInner || inner[i];
     }
     const int n = t.width();
+#ifdef ZELTO_RESAMPLE_X86
+    if constexpr (std::is_same<T, float>::value)
+        if (c.wide && !edgeTile && cpuSimdLevel() > 0 && phaseTileF32(c, d, t, c0, fr))
+            return;
+#endif
     if (!fetchBlock(c))
         return;
     // 8-bit and float interior tiles take the vector rows where the
