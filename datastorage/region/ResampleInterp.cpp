@@ -1158,6 +1158,31 @@ bool buildPhasePlan(PhasePlan& p, int n, const int* c0, const float* fr)
     return true;
 }
 
+// What a fixed-phase tile keeps per tile column: the plan, the source
+// columns its taps read and where each group's window lies in the source
+// tiles (seamOf[q] >= 0: across a seam, put together per row).
+struct PhaseColumns
+{
+    Rect key; // t.left, b.left, t.right, b.right
+    bool ok = false;
+    PhasePlan plan{};
+    int used0 = 0, used1 = 0; // source columns of the first and past the last tap
+    int lastColumn = 0;       // tile columns from used0's on
+    int seamCount = 0;
+    int column[PhasePlan::kGroups], offset[PhasePlan::kGroups], seamOf[PhasePlan::kGroups];
+    int tailTap[8];        // source column of the left tap of the columns after the groups
+    float tailFraction[8]; // and their fractions
+};
+
+// ... and per tile row: the block rows each destination row reads (-1: none).
+struct PhaseRows
+{
+    Rect key; // t.top, b.top, t.bottom, b.bottom
+    int rowOf[TileDim][2];
+    float fraction[TileDim];
+    int firstRow = 0, lastRow = -1;
+};
+
 // R destination rows with row fractions g[d] from the windows u[q] and l[q]
 // of group q in their upper and lower source rows.
 template <int R>
@@ -1346,8 +1371,34 @@ struct Context
     IntegerRowPlan rowPlan{}; // of the current tile row
 #ifdef ZELTO_RESAMPLE_X86
     PairedTile paired{}; // the paired rows' work of the current tile
+    std::vector<PhaseColumns> phaseColumns{}; // per destination tile column
+    PhaseRows phaseRows{}; // of the current tile row
 #endif
 };
+
+// Block column of the left tap (c0) and fraction (fr) of the tile's
+// columns; inner[i]: both taps inside the block, neither at the source's
+// edge. Returns whether any column is not inner (a border tile).
+template <class T>
+bool columnTaps(const Context<T, LinearTap>& c, const Rect& t, int* c0, float* fr, bool* inner, bool& anyInner)
+{
+    const int bw = c.b.width();
+    bool edgeTile = false;
+    anyInner = false;
+    for (int x = t.left; x < t.right; ++x) {
+        const LinearTap& tap = c.cols[std::size_t(x - c.colBase)];
+        const std::int64_t sx = std::int64_t(tap.index) + c.srcRect.left;
+        const int i = x - t.left;
+        c0[i] = Frame::clampInt(sx - c.b.left);
+        fr[i] = tap.fraction;
+        // A tap pair outside the block (a source rectangle reaching beyond the
+        // channel) takes the checked path as well.
+        inner[i] = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
+        edgeTile = edgeTile || !inner[i];
+        anyInner = anyInner || inner[i];
+    }
+    return edgeTile;
+}
 
 // The tile's source block: ts widened by reach, clamped to the channel;
 // false when empty. The block is copied by fetchBlock when a tile needs it.
@@ -1438,100 +1489,145 @@ __attribute__((target("avx2"))) void seamWindowAvx2(const float* from, int first
     _mm256_store_ps(to, _mm256_blendv_ps(b, a, _mm256_castsi256_ps(head)));
 }
 
-// Float tiles whose columns repeat every eight (PhasePlan), with AVX2. The
-// source rows are read where they lie in the source tiles: no block is
-// copied. A window that straddles two tiles is put together in `seams`.
-// False, with nothing written, when the tile does not qualify.
-bool phaseTileF32(Context<float, LinearTap>& c, float* d, const Rect& t, const int* c0, const float* fr)
+// The tile column's plan, made when the tile's columns or block columns
+// differ from the last tile's in that column.
+const PhaseColumns& phaseColumnsOf(Context<float, LinearTap>& c, const Rect& t)
 {
-    const int n = t.width(), bh = c.b.height();
-    PhasePlan p;
-    if (bh > kPhaseRows || !buildPhasePlan(p, n, c0, fr))
-        return false;
-    int rowOf[TileDim][2];
-    float rowFraction[TileDim];
-    int firstRow = bh, lastRow = -1;
+    const std::size_t tileColumn = std::size_t((t.left >> 6) - (c.colBase >> 6));
+    if (c.phaseColumns.size() <= tileColumn)
+        c.phaseColumns.resize(tileColumn + 1);
+    PhaseColumns& pc = c.phaseColumns[tileColumn];
+    const Rect key(t.left, c.b.left, t.right, c.b.right);
+    if (pc.key == key)
+        return pc;
+    pc.key = key;
+    const int n = t.width();
+    int c0[TileDim];
+    float fr[TileDim];
+    bool inner[TileDim], anyInner;
+    pc.ok = !columnTaps(c, t, c0, fr, inner, anyInner) && buildPhasePlan(pc.plan, n, c0, fr);
+    if (!pc.ok)
+        return pc;
+    pc.used0 = c.b.left + c0[0];
+    pc.used1 = c.b.left + c0[n - 1] + 2;
+    pc.lastColumn = ((pc.used1 - 1) >> 6) - (pc.used0 >> 6);
+    pc.seamCount = 0;
+    for (int q = 0; q < pc.plan.groups; ++q) {
+        const int x = pc.used0 + q * pc.plan.step;
+        pc.column[q] = (x >> 6) - (pc.used0 >> 6);
+        pc.offset[q] = x & 63;
+        pc.seamOf[q] = pc.offset[q] > TileDim - 8 ? pc.seamCount++ : -1;
+    }
+    for (int i = 8 * pc.plan.groups; i < n; ++i) {
+        pc.tailTap[i - 8 * pc.plan.groups] = c.b.left + c0[i];
+        pc.tailFraction[i - 8 * pc.plan.groups] = fr[i];
+    }
+    pc.ok = pc.seamCount <= kPhaseSeams && pc.lastColumn < kPhaseColumns;
+    return pc;
+}
+
+// The tile row's plan, made when the tile's rows or block rows differ from
+// the last tile's.
+const PhaseRows& phaseRowsOf(Context<float, LinearTap>& c, const Rect& t)
+{
+    PhaseRows& pr = c.phaseRows;
+    const Rect key(t.top, c.b.top, t.bottom, c.b.bottom);
+    if (pr.key == key)
+        return pr;
+    pr.key = key;
+    const int bh = c.b.height();
+    pr.firstRow = bh;
+    pr.lastRow = -1;
     for (int y = t.top; y < t.bottom; ++y) {
         const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
-        int* rr = rowOf[y - t.top];
+        int* rr = pr.rowOf[y - t.top];
         if (sy < c.cs.top || sy >= c.cs.bottom) {
             rr[0] = -1;
             continue;
         }
         rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
         rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
-        rowFraction[y - t.top] = r.fraction;
-        firstRow = std::min(firstRow, rr[0]);
-        lastRow = std::max(lastRow, rr[1]);
+        pr.fraction[y - t.top] = r.fraction;
+        pr.firstRow = std::min(pr.firstRow, rr[0]);
+        pr.lastRow = std::max(pr.lastRow, rr[1]);
     }
+    return pr;
+}
+
+// Float tiles whose columns repeat every eight (PhasePlan), with AVX2. The
+// source rows are read where they lie in the source tiles: no block is
+// copied. A window that straddles two tiles is put together in `seams`.
+// False, with nothing written, when the tile does not qualify.
+bool phaseTileF32(Context<float, LinearTap>& c, float* d, const Rect& t)
+{
+    if (c.b.height() > kPhaseRows)
+        return false;
+    const PhaseColumns& pc = phaseColumnsOf(c, t);
+    if (!pc.ok)
+        return false;
+    const PhaseRows& pr = phaseRowsOf(c, t);
+    const int firstRow = pr.firstRow, lastRow = pr.lastRow;
     if (lastRow < firstRow)
         return true;
-    const int used0 = c.b.left + c0[0], used1 = c.b.left + c0[n - 1] + 2;
-    const int tx0 = used0 >> 6, lastColumn = ((used1 - 1) >> 6) - tx0;
-    int column[PhasePlan::kGroups], offset[PhasePlan::kGroups], seamOf[PhasePlan::kGroups];
-    int seamCount = 0;
-    for (int q = 0; q < p.groups; ++q) {
-        const int x = used0 + q * p.step;
-        column[q] = (x >> 6) - tx0;
-        offset[q] = x & 63;
-        seamOf[q] = offset[q] > TileDim - 8 ? seamCount++ : -1;
-    }
-    if (seamCount > kPhaseSeams || lastColumn >= kPhaseColumns ||
-        !c.grid.open(Rect(used0, c.b.top + firstRow, used1, c.b.top + lastRow + 1)))
+    if (!c.grid.open(Rect(pc.used0, c.b.top + firstRow, pc.used1, c.b.top + lastRow + 1)))
         return false;
     // The rows are short pieces of many tiles, where the hardware does not
     // look ahead: the next tile along the row's source lines are requested.
     prefetchNextBlock(c);
 
-    const float* windows[kPhaseRows][PhasePlan::kGroups];
-    alignas(32) float seams[kPhaseRows][kPhaseSeams][8];
+    const PhasePlan& p = pc.plan;
+    const int tx0 = pc.used0 >> 6;
     auto rowStart = [&](int tileColumn, int sy) {
         return c.grid.tile<float>(tx0 + tileColumn, sy >> 6) + std::size_t(sy & 63) * TileDim;
     };
+    const float* windows[kPhaseRows][PhasePlan::kGroups];
+    alignas(32) float seams[kPhaseRows][kPhaseSeams][8];
     for (int r = firstRow; r <= lastRow; ++r) {
         const int sy = c.b.top + r;
         const float* rows[kPhaseColumns];
-        for (int k = 0; k <= lastColumn; ++k)
+        for (int k = 0; k <= pc.lastColumn; ++k)
             rows[k] = rowStart(k, sy);
         const float** w = windows[r - firstRow];
         for (int q = 0; q < p.groups; ++q) {
-            const float* from = rows[column[q]] + offset[q];
-            if (seamOf[q] < 0) {
+            const float* from = rows[pc.column[q]] + pc.offset[q];
+            if (pc.seamOf[q] < 0) {
                 w[q] = from;
                 continue;
             }
-            float* seam = seams[r - firstRow][seamOf[q]];
-            seamWindowAvx2(from, TileDim - offset[q], column[q] < lastColumn ? rows[column[q] + 1] : nullptr, seam);
+            float* seam = seams[r - firstRow][pc.seamOf[q]];
+            const float* next = pc.column[q] < pc.lastColumn ? rows[pc.column[q] + 1] : nullptr;
+            seamWindowAvx2(from, TileDim - pc.offset[q], next, seam);
             w[q] = seam;
         }
     }
     // The columns after the groups, by the plain rule.
+    const int tail = t.width() - 8 * p.groups;
     auto plainColumns = [&](int r0, int r1, float g, float* out) {
         const int sy0 = c.b.top + r0, sy1 = c.b.top + r1;
-        for (int i = 8 * p.groups; i < n; ++i) {
-            const int x = used0 + c0[i] - c0[0];
+        for (int i = 0; i < tail; ++i) {
+            const int x = pc.tailTap[i];
             const int k = (x >> 6) - tx0, e = ((x + 1) >> 6) - tx0;
             const float* u0 = rowStart(k, sy0);
             const float* u1 = rowStart(e, sy0);
             const float* l0 = rowStart(k, sy1);
             const float* l1 = rowStart(e, sy1);
-            out[i] = Store<float>::from(
-                bilinear<float>(g, fr[i], u0[x & 63], u1[(x + 1) & 63], l0[x & 63], l1[(x + 1) & 63]));
+            out[8 * p.groups + i] = Store<float>::from(
+                bilinear<float>(g, pc.tailFraction[i], u0[x & 63], u1[(x + 1) & 63], l0[x & 63], l1[(x + 1) & 63]));
         }
     };
     for (int y = t.top; y < t.bottom; ++y) {
-        const int* rr = rowOf[y - t.top];
+        const int* rr = pr.rowOf[y - t.top];
         if (rr[0] < 0)
             continue;
         const float* const* u = windows[rr[0] - firstRow];
         const float* const* l = windows[rr[1] - firstRow];
         float* out[2] = {d + std::size_t(y & 63) * TileDim + (t.left & 63), nullptr};
-        float g[2] = {rowFraction[y - t.top], 0.0f};
-        const int* next = rowOf[y + 1 - t.top];
+        float g[2] = {pr.fraction[y - t.top], 0.0f};
+        const int* next = pr.rowOf[y + 1 - t.top];
         if (y + 1 < t.bottom && next[0] == rr[0] && next[1] == rr[1]) {
             out[1] = out[0] + TileDim;
-            g[1] = rowFraction[y + 1 - t.top];
+            g[1] = pr.fraction[y + 1 - t.top];
             phaseRowsF32Avx2<2>(p, u, l, g, out);
             plainColumns(rr[0], rr[1], g[1], out[1]);
             ++y;
@@ -1752,29 +1848,18 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         if (c.colBits > 0 && integerTile(c, d, t))
             return;
 #endif
+#ifdef ZELTO_RESAMPLE_X86
+    if constexpr (std::is_same<T, float>::value)
+        if (c.wide && phaseTileF32(c, d, t))
+            return;
+#endif
     const int bw = c.b.width(), bh = c.b.height();
     int c0[TileDim];
     float fr[TileDim];
-    bool edgeTile = false, anyInner = false;
+    bool anyInner = false;
     bool inner[TileDim];
-    for (int x = t.left; x < t.right; ++x) {
-        const LinearTap& tap = c.cols[std::size_t(x - c.colBase)];
-        const std::int64_t sx = std::int64_t(tap.index) + c.srcRect.left;
-        const int i = x - t.left;
-        c0[i] = Frame::clampInt(sx - c.b.left);
-        fr[i] = tap.fraction;
-        // A tap pair outside the block (a source rectangle reaching beyond the
-        // channel) takes the checked path as well.
-        inner[i] = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
-        edgeTile = edgeTile || !inner[i];
-        anyInner = anyInner || inner[i];
-    }
+    const bool edgeTile = columnTaps(c, t, c0, fr, inner, anyInner);
     const int n = t.width();
-#ifdef ZELTO_RESAMPLE_X86
-    if constexpr (std::is_same<T, float>::value)
-        if (c.wide && !edgeTile && cpuSimdLevel() > 0 && phaseTileF32(c, d, t, c0, fr))
-            return;
-#endif
     if (!fetchBlock(c))
         return;
     // 8-bit and float interior tiles take the vector rows where the
