@@ -1475,6 +1475,8 @@ bool fetchBlock(C& c)
 const int kPhaseRows = 2 * TileDim + 4;
 const int kPhaseSeams = 2;
 const int kPhaseColumns = 3;
+// Destination rows between a store and the row whose lines it requests.
+const int kPhaseStoreAhead = 8;
 
 // Eight elements from `first` (1..7) at the end of one tile row and the
 // start of the next tile's row (none: zeros, the lanes then hold no tap),
@@ -1625,6 +1627,11 @@ bool phaseTileF32(Context<float, LinearTap>& c, float* d, const Rect& t)
         float* out[2] = {d + std::size_t(y & 63) * TileDim + (t.left & 63), nullptr};
         float g[2] = {pr.fraction[y - t.top], 0.0f};
         const int* next = pr.rowOf[y + 1 - t.top];
+        // The destination tile's fresh lines are asked for a few rows ahead
+        // of the stores, which otherwise wait for each of them.
+        if ((y & 63) + kPhaseStoreAhead + 1 < TileDim)
+            for (int o = 0; o < 2 * TileDim; o += 64 / int(sizeof(float)))
+                __builtin_prefetch(out[0] + kPhaseStoreAhead * TileDim + o, 1);
         if (y + 1 < t.bottom && next[0] == rr[0] && next[1] == rr[1]) {
             out[1] = out[0] + TileDim;
             g[1] = pr.fraction[y + 1 - t.top];
