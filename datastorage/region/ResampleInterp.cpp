@@ -1170,8 +1170,12 @@ struct PhaseColumns
     int lastColumn = 0;       // tile columns from used0's on
     int seamCount = 0;
     int column[PhasePlan::kGroups], offset[PhasePlan::kGroups], seamOf[PhasePlan::kGroups];
-    int tailTap[8];        // source column of the left tap of the columns after the groups
-    float tailFraction[8]; // and their fractions
+    // The columns after the groups (among them those at the source's edge,
+    // taps clamped to the block): source columns of their taps and their
+    // fractions; tailLeft < 0 where the column is left as it is.
+    int tail = 0;
+    int tailLeft[TileDim], tailRight[TileDim];
+    float tailFraction[TileDim];
 };
 
 // ... and per tile row: the block rows each destination row reads (-1: none).
@@ -1503,15 +1507,32 @@ const PhaseColumns& phaseColumnsOf(Context<float, LinearTap>& c, const Rect& t)
     if (pc.key == key)
         return pc;
     pc.key = key;
-    const int n = t.width();
+    const int n = t.width(), bw = c.b.width();
     int c0[TileDim];
     float fr[TileDim];
     bool inner[TileDim], anyInner;
-    pc.ok = !columnTaps(c, t, c0, fr, inner, anyInner) && buildPhasePlan(pc.plan, n, c0, fr);
+    columnTaps(c, t, c0, fr, inner, anyInner);
+    // Columns at the source's edge only after the groups (a tile at the
+    // right border); the groups' columns all inner.
+    const int innerColumns = int(std::find(inner, inner + n, false) - inner);
+    pc.ok = std::find(inner + innerColumns, inner + n, true) == inner + n &&
+            buildPhasePlan(pc.plan, innerColumns, c0, fr);
     if (!pc.ok)
         return pc;
     pc.used0 = c.b.left + c0[0];
-    pc.used1 = c.b.left + c0[n - 1] + 2;
+    pc.used1 = c.b.left + c0[8 * pc.plan.groups - 1] + 2;
+    pc.tail = n - 8 * pc.plan.groups;
+    for (int j = 0; j < pc.tail; ++j) {
+        const int i = 8 * pc.plan.groups + j;
+        // The checked rule of border tiles, which inner columns pass unchanged.
+        const std::int64_t sx = std::int64_t(c0[i]) + c.b.left;
+        const bool skip = sx + 1 < c.cs.left || sx >= c.cs.right;
+        pc.tailLeft[j] = skip ? -1 : c.b.left + clampTo(c0[i], 0, bw - 1);
+        pc.tailRight[j] = c.b.left + clampTo(std::int64_t(c0[i]) + 1, 0, bw - 1);
+        pc.tailFraction[j] = fr[i];
+        if (!skip)
+            pc.used1 = std::max(pc.used1, pc.tailRight[j] + 1);
+    }
     pc.lastColumn = ((pc.used1 - 1) >> 6) - (pc.used0 >> 6);
     pc.seamCount = 0;
     for (int q = 0; q < pc.plan.groups; ++q) {
@@ -1519,10 +1540,6 @@ const PhaseColumns& phaseColumnsOf(Context<float, LinearTap>& c, const Rect& t)
         pc.column[q] = (x >> 6) - (pc.used0 >> 6);
         pc.offset[q] = x & 63;
         pc.seamOf[q] = pc.offset[q] > TileDim - 8 ? pc.seamCount++ : -1;
-    }
-    for (int i = 8 * pc.plan.groups; i < n; ++i) {
-        pc.tailTap[i - 8 * pc.plan.groups] = c.b.left + c0[i];
-        pc.tailFraction[i - 8 * pc.plan.groups] = fr[i];
     }
     pc.ok = pc.seamCount <= kPhaseSeams && pc.lastColumn < kPhaseColumns;
     return pc;
@@ -1604,18 +1621,18 @@ bool phaseTileF32(Context<float, LinearTap>& c, float* d, const Rect& t)
         }
     }
     // The columns after the groups, by the plain rule.
-    const int tail = t.width() - 8 * p.groups;
     auto plainColumns = [&](int r0, int r1, float g, float* out) {
         const int sy0 = c.b.top + r0, sy1 = c.b.top + r1;
-        for (int i = 0; i < tail; ++i) {
-            const int x = pc.tailTap[i];
-            const int k = (x >> 6) - tx0, e = ((x + 1) >> 6) - tx0;
-            const float* u0 = rowStart(k, sy0);
-            const float* u1 = rowStart(e, sy0);
-            const float* l0 = rowStart(k, sy1);
-            const float* l1 = rowStart(e, sy1);
+        for (int i = 0; i < pc.tail; ++i) {
+            const int a = pc.tailLeft[i], e = pc.tailRight[i];
+            if (a < 0)
+                continue;
+            const float* u0 = rowStart((a >> 6) - tx0, sy0);
+            const float* u1 = rowStart((e >> 6) - tx0, sy0);
+            const float* l0 = rowStart((a >> 6) - tx0, sy1);
+            const float* l1 = rowStart((e >> 6) - tx0, sy1);
             out[8 * p.groups + i] = Store<float>::from(
-                bilinear<float>(g, pc.tailFraction[i], u0[x & 63], u1[(x + 1) & 63], l0[x & 63], l1[(x + 1) & 63]));
+                bilinear<float>(g, pc.tailFraction[i], u0[a & 63], u1[e & 63], l0[a & 63], l1[e & 63]));
         }
     };
     for (int y = t.top; y < t.bottom; ++y) {

@@ -385,11 +385,12 @@ TEST(ResampleInterp, FloatEnlargementsMatchModel)
 
 // Enlargements by 8/s (2x, 4x, 8/3, 8/5, 8/7) repeat their column taps and
 // fractions every eight columns and read the source rows in place, with
-// windows that straddle tile seams put together; other factors, tiles at the
-// channel's border and strong reductions down take the other rows. Per path
-// against the model: every source offset against the tile seams, offset and
-// part destination tiles (columns after the last eight), rows kept, halved
-// and quartered, and sources reaching past the channel.
+// windows that straddle tile seams put together; the columns after the last
+// eight, those at the source's right edge among them, take the plain rule.
+// Other factors, tiles at the left border and strong reductions down take
+// the other rows. Per path against the model: every source offset against
+// the tile seams, offset and part destination tiles, rows kept, halved and
+// quartered, and sources reaching past the channel on either side.
 TEST(ResampleInterp, FloatRepeatingColumnPhasesMatchModel)
 {
     std::mt19937 rng(91);
@@ -401,10 +402,13 @@ TEST(ResampleInterp, FloatRepeatingColumnPhasesMatchModel)
     };
     std::vector<Case> cases = {
         {Rect(0, 0, 150, 100), Rect(-5, -3, 295, 197), 190}, {Rect(0, 0, 120, 80), Rect(0, 0, 480, 320), 250},
+        // The last column's right tap is the first in the next source tile column.
+        {Rect(3, 0, 153, 100), Rect(0, 0, 300, 200), 122},
         {Rect(0, 0, 96, 60), Rect(0, 0, 256, 160)},     {Rect(3, 1, 163, 101), Rect(0, 0, 256, 160)},
         {Rect(9, 4, 233, 154), Rect(0, 0, 256, 171)},   {Rect(0, 0, 150, 100), Rect(5, 2, 305, 202)},
         {Rect(0, 0, 75, 50), Rect(0, 0, 300, 200)},     {Rect(0, 0, 150, 260), Rect(0, 0, 300, 130)},
         {Rect(0, 0, 150, 260), Rect(0, 0, 300, 65)},    {Rect(-10, -6, 160, 106), Rect(0, 0, 340, 224)},
+        {Rect(180, 10, 320, 80), Rect(0, 0, 280, 140)}, {Rect(236, 0, 300, 100), Rect(0, 0, 256, 400)},
         {Rect(0, 0, 100, 66), Rect(0, 0, 300, 198)},    {Rect(0, 0, 200, 100), Rect(0, 0, 300, 150)},
         {Rect(0, 0, 300, 200), Rect(0, 0, 300, 200)},   {Rect(0, 0, 300, 200), Rect(0, 0, 150, 100)},
     };
