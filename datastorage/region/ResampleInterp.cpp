@@ -1643,13 +1643,12 @@ bool phaseTileF32(Context<float, LinearTap>& c, float* d, const Rect& t)
         const float* const* l = windows[rr[1] - firstRow];
         float* out[2] = {d + std::size_t(y & 63) * TileDim + (t.left & 63), nullptr};
         float g[2] = {pr.fraction[y - t.top], 0.0f};
-        const int* next = pr.rowOf[y + 1 - t.top];
         // The destination tile's fresh lines are asked for a few rows ahead
         // of the stores, which otherwise wait for each of them.
         if ((y & 63) + kPhaseStoreAhead + 1 < TileDim)
             for (int o = 0; o < 2 * TileDim; o += 64 / int(sizeof(float)))
                 __builtin_prefetch(out[0] + kPhaseStoreAhead * TileDim + o, 1);
-        if (y + 1 < t.bottom && next[0] == rr[0] && next[1] == rr[1]) {
+        if (y + 1 < t.bottom && pr.rowOf[y + 1 - t.top][0] == rr[0] && pr.rowOf[y + 1 - t.top][1] == rr[1]) {
             out[1] = out[0] + TileDim;
             g[1] = pr.fraction[y + 1 - t.top];
             phaseRowsF32Avx2<2>(p, u, l, g, out);
