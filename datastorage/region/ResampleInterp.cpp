@@ -569,14 +569,20 @@ inline __m128 bilinearLanes(__m128 omg, __m128 gv, __m128 omf, __m128 f, __m128 
     return _mm_add_ps(v, _mm_mul_ps(w11, p11));
 }
 
-__attribute__((target("avx2"))) inline __m256 bilinearLanes(__m256 omg, __m256 gv, __m256 omf, __m256 f, __m256 p00,
-                                                            __m256 p01, __m256 p10, __m256 p11)
+// The sum of the rule with its four weights made.
+__attribute__((target("avx2"))) inline __m256 bilinearSum(__m256 w00, __m256 w01, __m256 w10, __m256 w11, __m256 p00,
+                                                          __m256 p01, __m256 p10, __m256 p11)
 {
-    const __m256 w00 = _mm256_mul_ps(omg, omf), w01 = _mm256_mul_ps(omg, f);
-    const __m256 w10 = _mm256_mul_ps(gv, omf), w11 = _mm256_mul_ps(gv, f);
     __m256 v = _mm256_add_ps(_mm256_mul_ps(w00, p00), _mm256_mul_ps(w01, p01));
     v = _mm256_add_ps(v, _mm256_mul_ps(w10, p10));
     return _mm256_add_ps(v, _mm256_mul_ps(w11, p11));
+}
+
+__attribute__((target("avx2"))) inline __m256 bilinearLanes(__m256 omg, __m256 gv, __m256 omf, __m256 f, __m256 p00,
+                                                            __m256 p01, __m256 p10, __m256 p11)
+{
+    return bilinearSum(_mm256_mul_ps(omg, omf), _mm256_mul_ps(omg, f), _mm256_mul_ps(gv, omf), _mm256_mul_ps(gv, f),
+                       p00, p01, p10, p11);
 }
 
 // Groups `from` onward.
@@ -1112,6 +1118,108 @@ __attribute__((target("avx2"))) void bilinearGatheredRowF32Avx2(const VectorColu
         bilinearGatheredRowF32(vc, u, l, g, out, k);
 }
 
+// --- fixed-phase float bilinear rows ----------------------------------------
+//
+// When every eight destination columns of a tile step the source on by the
+// same whole number of columns with the same fractions (2x, 4x, 8/3x: the
+// enlargements by 8/s), the taps of each eight columns lie at the same
+// lanes of one window of eight source elements and their column weights are
+// the same for every eight. A source row then takes one load and two lane
+// permutations per eight columns, with no gathered rows in between, and the
+// row weights are made once per destination row; destination rows that read
+// the same two source rows share the loads. The products and sums per
+// element are the plain rule's, in its order.
+struct PhasePlan
+{
+    static constexpr int kGroups = TileDim / 8;
+    int groups = 0; // groups of eight columns; the columns after them take the plain rule
+    int step = 0;   // source columns from one group to the next
+    alignas(32) std::int32_t lane[2][8]; // window lane of each column's left and right tap
+    alignas(32) float omf[8];            // 1 - f per column of a group
+    alignas(32) float f[8];
+};
+
+// Whether columns 0..n-1 (block column c0[i] of the left tap, fraction fr[i])
+// repeat every eight with their taps in one window; fills the plan if so.
+bool buildPhasePlan(PhasePlan& p, int n, const int* c0, const float* fr)
+{
+    p.groups = n / 8;
+    if (p.groups == 0)
+        return false;
+    for (int i = 0; i < 8; ++i) {
+        const int d = c0[i] - c0[0];
+        if (d < 0 || d + 1 >= 8)
+            return false;
+        p.lane[0][i] = d;
+        p.lane[1][i] = d + 1;
+        p.omf[i] = 1.0f - fr[i];
+        p.f[i] = fr[i];
+    }
+    p.step = p.groups > 1 ? c0[8] - c0[0] : 0;
+    // Equal fractions to the bit: the weights of group 0 serve every group.
+    for (int i = 8; i < 8 * p.groups; ++i)
+        if (c0[i] != c0[i - 8] + p.step || std::memcmp(&fr[i], &fr[i - 8], sizeof(float)) != 0)
+            return false;
+    return true;
+}
+
+// What a fixed-phase tile keeps per tile column: the plan, the source
+// columns its taps read and where each group's window lies in the source
+// tiles (seamOf[q] >= 0: across a seam, put together per row).
+struct PhaseColumns
+{
+    Rect key; // t.left, b.left, t.right, b.right
+    bool ok = false;
+    PhasePlan plan{};
+    int used0 = 0, used1 = 0; // source columns of the first and past the last tap
+    int lastColumn = 0;       // tile columns from used0's on
+    int seamCount = 0;
+    int column[PhasePlan::kGroups], offset[PhasePlan::kGroups], seamOf[PhasePlan::kGroups];
+    // The columns after the groups (among them those at the source's edge,
+    // taps clamped to the block): source columns of their taps and their
+    // fractions; tailLeft < 0 where the column is left as it is.
+    int tail = 0;
+    int tailLeft[TileDim], tailRight[TileDim];
+    float tailFraction[TileDim];
+};
+
+// ... and per tile row: the block rows each destination row reads (-1: none).
+struct PhaseRows
+{
+    Rect key; // t.top, b.top, t.bottom, b.bottom
+    int rowOf[TileDim][2];
+    float fraction[TileDim];
+    int firstRow = 0, lastRow = -1;
+};
+
+// R destination rows with row fractions g[d] from the windows u[q] and l[q]
+// of group q in their upper and lower source rows.
+template <int R>
+__attribute__((target("avx2"))) void phaseRowsF32Avx2(const PhasePlan& p, const float* const* u,
+                                                      const float* const* l, const float* g, float* const* out)
+{
+    const __m256i left = _mm256_load_si256(reinterpret_cast<const __m256i*>(p.lane[0]));
+    const __m256i right = _mm256_load_si256(reinterpret_cast<const __m256i*>(p.lane[1]));
+    const __m256 omf = _mm256_load_ps(p.omf), f = _mm256_load_ps(p.f);
+    __m256 w00[R], w01[R], w10[R], w11[R];
+    for (int d = 0; d < R; ++d) {
+        const __m256 omg = _mm256_set1_ps(1.0f - g[d]), gv = _mm256_set1_ps(g[d]);
+        w00[d] = _mm256_mul_ps(omg, omf);
+        w01[d] = _mm256_mul_ps(omg, f);
+        w10[d] = _mm256_mul_ps(gv, omf);
+        w11[d] = _mm256_mul_ps(gv, f);
+    }
+    const int groups = p.groups;
+    for (int q = 0; q < groups; ++q) {
+        const __m256 a = _mm256_loadu_ps(u[q]), b = _mm256_loadu_ps(l[q]);
+        const __m256 p00 = _mm256_permutevar8x32_ps(a, left), p01 = _mm256_permutevar8x32_ps(a, right);
+        const __m256 p10 = _mm256_permutevar8x32_ps(b, left), p11 = _mm256_permutevar8x32_ps(b, right);
+        for (int d = 0; d < R; ++d)
+            _mm256_storeu_ps(out[d] + 8 * q,
+                             storeFloatLanes8(bilinearSum(w00[d], w01[d], w10[d], w11[d], p00, p01, p10, p11)));
+    }
+}
+
 // bicubicRowF32 on gathered rows for R destination rows, groups `from`
 // onward.
 template <int R>
@@ -1315,8 +1423,34 @@ struct Context
     IntegerRowPlan rowPlan{}; // of the current tile row
 #ifdef ZELTO_RESAMPLE_X86
     PairedTile paired{}; // the paired rows' work of the current tile
+    std::vector<PhaseColumns> phaseColumns{}; // per destination tile column
+    PhaseRows phaseRows{}; // of the current tile row
 #endif
 };
+
+// Block column of the left tap (c0) and fraction (fr) of the tile's
+// columns; inner[i]: both taps inside the block, neither at the source's
+// edge. Returns whether any column is not inner (a border tile).
+template <class T>
+bool columnTaps(const Context<T, LinearTap>& c, const Rect& t, int* c0, float* fr, bool* inner, bool& anyInner)
+{
+    const int bw = c.b.width();
+    bool edgeTile = false;
+    anyInner = false;
+    for (int x = t.left; x < t.right; ++x) {
+        const LinearTap& tap = c.cols[std::size_t(x - c.colBase)];
+        const std::int64_t sx = std::int64_t(tap.index) + c.srcRect.left;
+        const int i = x - t.left;
+        c0[i] = Frame::clampInt(sx - c.b.left);
+        fr[i] = tap.fraction;
+        // A tap pair outside the block (a source rectangle reaching beyond the
+        // channel) takes the checked path as well.
+        inner[i] = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
+        edgeTile = edgeTile || !inner[i];
+        anyInner = anyInner || inner[i];
+    }
+    return edgeTile;
+}
 
 // The tile's source block: ts widened by reach, clamped to the channel;
 // false when empty. The block is copied by fetchBlock when a tile needs it.
@@ -1386,6 +1520,196 @@ bool fetchBlock(C& c)
     }
     return c.fetched;
 }
+
+#ifdef ZELTO_RESAMPLE_X86
+// Block rows and straddling windows a fixed-phase tile handles at most; tiles
+// reading more rows (strong reductions down) take the gathered rows.
+const int kPhaseRows = 2 * TileDim + 4;
+const int kPhaseSeams = 2;
+const int kPhaseColumns = 3;
+// Destination rows between a store and the row whose lines it requests.
+const int kPhaseStoreAhead = 8;
+
+// Eight elements from `first` (1..7) at the end of one tile row and the
+// start of the next tile's row (none: zeros, the lanes then hold no tap),
+// without touching anything past either row.
+__attribute__((target("avx2"))) void seamWindowAvx2(const float* from, int first, const float* next, float* to)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i head = _mm256_cmpgt_epi32(_mm256_set1_epi32(first), lanes);
+    const __m256 a = _mm256_maskload_ps(from, head);
+    const __m256i shifted = _mm256_sub_epi32(lanes, _mm256_set1_epi32(first));
+    const __m256 b = next ? _mm256_permutevar8x32_ps(_mm256_loadu_ps(next), shifted) : _mm256_setzero_ps();
+    _mm256_store_ps(to, _mm256_blendv_ps(b, a, _mm256_castsi256_ps(head)));
+}
+
+// The tile column's plan, made when the tile's columns or block columns
+// differ from the last tile's in that column.
+const PhaseColumns& phaseColumnsOf(Context<float, LinearTap>& c, const Rect& t)
+{
+    const std::size_t tileColumn = std::size_t((t.left >> 6) - (c.colBase >> 6));
+    if (c.phaseColumns.size() <= tileColumn)
+        c.phaseColumns.resize(tileColumn + 1);
+    PhaseColumns& pc = c.phaseColumns[tileColumn];
+    const Rect key(t.left, c.b.left, t.right, c.b.right);
+    if (pc.key == key)
+        return pc;
+    pc.key = key;
+    const int n = t.width(), bw = c.b.width();
+    int c0[TileDim];
+    float fr[TileDim];
+    bool inner[TileDim], anyInner;
+    columnTaps(c, t, c0, fr, inner, anyInner);
+    // Columns at the source's edge only after the groups (a tile at the
+    // right border); the groups' columns all inner.
+    const int innerColumns = int(std::find(inner, inner + n, false) - inner);
+    pc.ok = std::find(inner + innerColumns, inner + n, true) == inner + n &&
+            buildPhasePlan(pc.plan, innerColumns, c0, fr);
+    if (!pc.ok)
+        return pc;
+    pc.used0 = c.b.left + c0[0];
+    pc.used1 = c.b.left + c0[8 * pc.plan.groups - 1] + 2;
+    pc.tail = n - 8 * pc.plan.groups;
+    for (int j = 0; j < pc.tail; ++j) {
+        const int i = 8 * pc.plan.groups + j;
+        // The checked rule of border tiles, which inner columns pass unchanged.
+        const std::int64_t sx = std::int64_t(c0[i]) + c.b.left;
+        const bool skip = sx + 1 < c.cs.left || sx >= c.cs.right;
+        pc.tailLeft[j] = skip ? -1 : c.b.left + clampTo(c0[i], 0, bw - 1);
+        pc.tailRight[j] = c.b.left + clampTo(std::int64_t(c0[i]) + 1, 0, bw - 1);
+        pc.tailFraction[j] = fr[i];
+        if (!skip)
+            pc.used1 = std::max(pc.used1, pc.tailRight[j] + 1);
+    }
+    pc.lastColumn = ((pc.used1 - 1) >> 6) - (pc.used0 >> 6);
+    pc.seamCount = 0;
+    for (int q = 0; q < pc.plan.groups; ++q) {
+        const int x = pc.used0 + q * pc.plan.step;
+        pc.column[q] = (x >> 6) - (pc.used0 >> 6);
+        pc.offset[q] = x & 63;
+        pc.seamOf[q] = pc.offset[q] > TileDim - 8 ? pc.seamCount++ : -1;
+    }
+    pc.ok = pc.seamCount <= kPhaseSeams && pc.lastColumn < kPhaseColumns;
+    return pc;
+}
+
+// The tile row's plan, made when the tile's rows or block rows differ from
+// the last tile's.
+const PhaseRows& phaseRowsOf(Context<float, LinearTap>& c, const Rect& t)
+{
+    PhaseRows& pr = c.phaseRows;
+    const Rect key(t.top, c.b.top, t.bottom, c.b.bottom);
+    if (pr.key == key)
+        return pr;
+    pr.key = key;
+    const int bh = c.b.height();
+    pr.firstRow = bh;
+    pr.lastRow = -1;
+    for (int y = t.top; y < t.bottom; ++y) {
+        const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
+        const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
+        int* rr = pr.rowOf[y - t.top];
+        if (sy < c.cs.top || sy >= c.cs.bottom) {
+            rr[0] = -1;
+            continue;
+        }
+        rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
+        rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
+        pr.fraction[y - t.top] = r.fraction;
+        pr.firstRow = std::min(pr.firstRow, rr[0]);
+        pr.lastRow = std::max(pr.lastRow, rr[1]);
+    }
+    return pr;
+}
+
+// Float tiles whose columns repeat every eight (PhasePlan), with AVX2. The
+// source rows are read where they lie in the source tiles: no block is
+// copied. A window that straddles two tiles is put together in `seams`.
+// False, with nothing written, when the tile does not qualify.
+bool phaseTileF32(Context<float, LinearTap>& c, float* d, const Rect& t)
+{
+    if (c.b.height() > kPhaseRows)
+        return false;
+    const PhaseColumns& pc = phaseColumnsOf(c, t);
+    if (!pc.ok)
+        return false;
+    const PhaseRows& pr = phaseRowsOf(c, t);
+    const int firstRow = pr.firstRow, lastRow = pr.lastRow;
+    if (lastRow < firstRow)
+        return true;
+    if (!c.grid.open(Rect(pc.used0, c.b.top + firstRow, pc.used1, c.b.top + lastRow + 1)))
+        return false;
+    // The rows are short pieces of many tiles, where the hardware does not
+    // look ahead: the next tile along the row's source lines are requested.
+    prefetchNextBlock(c);
+
+    const PhasePlan& p = pc.plan;
+    const int tx0 = pc.used0 >> 6;
+    auto rowStart = [&](int tileColumn, int sy) {
+        return c.grid.tile<float>(tx0 + tileColumn, sy >> 6) + std::size_t(sy & 63) * TileDim;
+    };
+    const float* windows[kPhaseRows][PhasePlan::kGroups];
+    alignas(32) float seams[kPhaseRows][kPhaseSeams][8];
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const int sy = c.b.top + r;
+        const float* rows[kPhaseColumns];
+        for (int k = 0; k <= pc.lastColumn; ++k)
+            rows[k] = rowStart(k, sy);
+        const float** w = windows[r - firstRow];
+        for (int q = 0; q < p.groups; ++q) {
+            const float* from = rows[pc.column[q]] + pc.offset[q];
+            if (pc.seamOf[q] < 0) {
+                w[q] = from;
+                continue;
+            }
+            float* seam = seams[r - firstRow][pc.seamOf[q]];
+            const float* next = pc.column[q] < pc.lastColumn ? rows[pc.column[q] + 1] : nullptr;
+            seamWindowAvx2(from, TileDim - pc.offset[q], next, seam);
+            w[q] = seam;
+        }
+    }
+    // The columns after the groups, by the plain rule.
+    auto plainColumns = [&](int r0, int r1, float g, float* out) {
+        const int sy0 = c.b.top + r0, sy1 = c.b.top + r1;
+        for (int i = 0; i < pc.tail; ++i) {
+            const int a = pc.tailLeft[i], e = pc.tailRight[i];
+            if (a < 0)
+                continue;
+            const float* u0 = rowStart((a >> 6) - tx0, sy0);
+            const float* u1 = rowStart((e >> 6) - tx0, sy0);
+            const float* l0 = rowStart((a >> 6) - tx0, sy1);
+            const float* l1 = rowStart((e >> 6) - tx0, sy1);
+            out[8 * p.groups + i] = Store<float>::from(
+                bilinear<float>(g, pc.tailFraction[i], u0[a & 63], u1[e & 63], l0[a & 63], l1[e & 63]));
+        }
+    };
+    for (int y = t.top; y < t.bottom; ++y) {
+        const int* rr = pr.rowOf[y - t.top];
+        if (rr[0] < 0)
+            continue;
+        const float* const* u = windows[rr[0] - firstRow];
+        const float* const* l = windows[rr[1] - firstRow];
+        float* out[2] = {d + std::size_t(y & 63) * TileDim + (t.left & 63), nullptr};
+        float g[2] = {pr.fraction[y - t.top], 0.0f};
+        // The destination tile's fresh lines are asked for a few rows ahead
+        // of the stores, which otherwise wait for each of them.
+        if ((y & 63) + kPhaseStoreAhead + 1 < TileDim)
+            for (int o = 0; o < 2 * TileDim; o += 64 / int(sizeof(float)))
+                __builtin_prefetch(out[0] + kPhaseStoreAhead * TileDim + o, 1);
+        if (y + 1 < t.bottom && pr.rowOf[y + 1 - t.top][0] == rr[0] && pr.rowOf[y + 1 - t.top][1] == rr[1]) {
+            out[1] = out[0] + TileDim;
+            g[1] = pr.fraction[y + 1 - t.top];
+            phaseRowsF32Avx2<2>(p, u, l, g, out);
+            plainColumns(rr[0], rr[1], g[1], out[1]);
+            ++y;
+        } else {
+            phaseRowsF32Avx2<1>(p, u, l, g, out);
+        }
+        plainColumns(rr[0], rr[1], g[0], out[0]);
+    }
+    return true;
+}
+#endif
 
 #ifdef ZELTO_RESAMPLE_X86
 // Row weights (2^b - G, G) of row fraction g as two 16-bit halves.
@@ -1727,23 +2051,17 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
         if (c.colBits > 0 && integerTile(c, d, t))
             return;
 #endif
+#ifdef ZELTO_RESAMPLE_X86
+    if constexpr (std::is_same<T, float>::value)
+        if (c.wide && phaseTileF32(c, d, t))
+            return;
+#endif
     const int bw = c.b.width(), bh = c.b.height();
     int c0[TileDim];
     float fr[TileDim];
-    bool edgeTile = false, anyInner = false;
+    bool anyInner = false;
     bool inner[TileDim];
-    for (int x = t.left; x < t.right; ++x) {
-        const LinearTap& tap = c.cols[std::size_t(x - c.colBase)];
-        const std::int64_t sx = std::int64_t(tap.index) + c.srcRect.left;
-        const int i = x - t.left;
-        c0[i] = Frame::clampInt(sx - c.b.left);
-        fr[i] = tap.fraction;
-        // A tap pair outside the block (a source rectangle reaching beyond the
-        // channel) takes the checked path as well.
-        inner[i] = !(tap.edge || c0[i] < 0 || c0[i] + 1 >= bw);
-        edgeTile = edgeTile || !inner[i];
-        anyInner = anyInner || inner[i];
-    }
+    const bool edgeTile = columnTaps(c, t, c0, fr, inner, anyInner);
     const int n = t.width();
     if (!fetchBlock(c))
         return;

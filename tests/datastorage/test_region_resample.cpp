@@ -480,6 +480,60 @@ TEST(ResampleInterp, FloatBicubicEnlargementsMatchModelPerPath)
     checkBicubicEnlargementPaths<float>(92);
 }
 
+// Enlargements by 8/s (2x, 4x, 8/3, 8/5, 8/7) repeat their column taps and
+// fractions every eight columns and read the source rows in place, with
+// windows that straddle tile seams put together; the columns after the last
+// eight, those at the source's right edge among them, take the plain rule.
+// Other factors, tiles at the left border and strong reductions down take
+// the other rows. Per path against the model: every source offset against
+// the tile seams, offset and part destination tiles, rows kept, halved and
+// quartered, and sources reaching past the channel on either side.
+TEST(ResampleInterp, FloatRepeatingColumnPhasesMatchModel)
+{
+    std::mt19937 rng(91);
+    auto src = randomChannel<float>(300, 260, rng);
+    struct Case
+    {
+        Rect s, d;
+        int width = 0; // of the destination channel where it cuts d (the last tile's columns then end inside a group)
+    };
+    std::vector<Case> cases = {
+        {Rect(0, 0, 150, 100), Rect(-5, -3, 295, 197), 190}, {Rect(0, 0, 120, 80), Rect(0, 0, 480, 320), 250},
+        // The last column's right tap is the first in the next source tile column.
+        {Rect(3, 0, 153, 100), Rect(0, 0, 300, 200), 122},
+        {Rect(0, 0, 96, 60), Rect(0, 0, 256, 160)},     {Rect(3, 1, 163, 101), Rect(0, 0, 256, 160)},
+        {Rect(9, 4, 233, 154), Rect(0, 0, 256, 171)},   {Rect(0, 0, 150, 100), Rect(5, 2, 305, 202)},
+        {Rect(0, 0, 75, 50), Rect(0, 0, 300, 200)},     {Rect(0, 0, 150, 260), Rect(0, 0, 300, 130)},
+        {Rect(0, 0, 150, 260), Rect(0, 0, 300, 65)},    {Rect(-10, -6, 160, 106), Rect(0, 0, 340, 224)},
+        {Rect(180, 10, 320, 80), Rect(0, 0, 280, 140)}, {Rect(236, 0, 300, 100), Rect(0, 0, 256, 400)},
+        {Rect(0, 0, 100, 66), Rect(0, 0, 300, 198)},    {Rect(0, 0, 200, 100), Rect(0, 0, 300, 150)},
+        {Rect(0, 0, 300, 200), Rect(0, 0, 300, 200)},   {Rect(0, 0, 300, 200), Rect(0, 0, 150, 100)},
+    };
+    // 2x from every source offset within eight of a tile seam.
+    for (int k = 0; k < 8; ++k)
+        cases.push_back({Rect(56 + k, k, 56 + k + 120, k + 40), Rect(k % 3, 0, k % 3 + 240, 80)});
+    const struct
+    {
+        int level, wide;
+    } paths[] = {{0, 0}, {-1, 0}, {-1, -1}};
+    for (auto [level, wide] : paths) {
+        setCpuSimdLevelOverride(level);
+        setCpuHasAvx2Override(wide);
+        for (const Case& c : cases) {
+            const int width = c.width ? c.width : c.d.right;
+            auto dst = randomChannel<float>(width, c.d.bottom, rng);
+            Image<float> expect = imageOf<float>(*dst);
+            bilinearModel<float>(expect, imageOf<float>(*src), c.d, c.s);
+            ASSERT_TRUE(R::resampleBilinear(*dst, *src, c.d, c.s, nullptr));
+            ASSERT_TRUE(sameElements(readAll<float>(*dst), expect.px, width))
+                << level << " " << wide << " " << c.s.left << "," << c.s.top << " " << c.s.width() << "x"
+                << c.s.height() << " -> " << c.d.left << "," << c.d.top << " " << c.d.width() << "x" << c.d.height();
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+}
+
 // Factors whose tap fractions are multiples of a power of two (2x, 0.5x,
 // 4x, 8x, equal sizes, mixed per axis) take exact integer rows on 8-bit
 // tiles, reading source rows in place across tile seams: each path against
