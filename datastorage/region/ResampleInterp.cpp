@@ -1286,6 +1286,17 @@ private:
     int m_next = 0;
 };
 
+// The vector columns a bicubic tile's rows read, with what they were made
+// from (see planCubicColumns).
+struct CubicColumnPlan
+{
+    int n = -1; // columns (-1: none made yet)
+    std::int32_t first[TileDim];
+    bool columnOk[TileDim];
+    float w[TileDim][4];
+    VectorColumns vc;
+};
+
 // What one call keeps from tile to tile.
 template <class T, class Tap>
 struct Context
@@ -1310,6 +1321,7 @@ struct Context
 #ifdef ZELTO_RESAMPLE_X86
     PairedTile paired{}; // the paired rows' work of the current tile
 #endif
+    CubicColumnPlan cubic{}; // vector columns of the last bicubic tile
 };
 
 // The tile's source block: ts widened by reach, clamped to the channel;
@@ -1709,6 +1721,45 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
     }
 }
 
+#ifdef ZELTO_RESAMPLE_X86
+// The vector columns of the bicubic tile in hand, kept for the next tiles
+// while they read the same block columns with the same weights (every inner
+// tile of an enlargement by a whole factor does): made once, not per tile.
+template <class T>
+void planCubicColumns(CubicColumnPlan& p, int n, const std::int32_t* first, const bool* columnOk, bool all,
+                      const CubicTap* cols, bool wide)
+{
+    bool same = p.n == n;
+    for (int i = 0; i < n && same; ++i)
+        same = p.first[i] == first[i] && p.columnOk[i] == columnOk[i] &&
+               std::memcmp(p.w[i], cols[i].w, sizeof p.w[i]) == 0;
+    if (same)
+        return;
+    p.n = n;
+    std::copy_n(first, n, p.first);
+    std::copy_n(columnOk, n, p.columnOk);
+    for (int i = 0; i < n; ++i)
+        std::copy_n(cols[i].w, 4, p.w[i]);
+    VectorColumns& vc = p.vc;
+    // Outer columns get harmless taps, as in the bilinear tiles.
+    int taps[TileDim][4];
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < 4; ++j)
+            taps[i][j] = columnOk[i] ? first[i] + j : 0;
+    buildVectorColumns(vc, n, taps, 4);
+    allGroupsFit<T>(vc);
+    for (int k = 0; k < vc.groups && !all; ++k)
+        vc.fits[k] = vc.fits[k] && columnOk[4 * k] && columnOk[4 * k + 1] && columnOk[4 * k + 2] &&
+                     columnOk[4 * k + 3];
+    noteFits(vc, n);
+    for (int i = 0; i < 4 * vc.groups; ++i)
+        for (int j = 0; j < 4; ++j)
+            vc.weight[j][i >> 2][i & 3] = cols[i].w[j];
+    if (std::is_same<T, float>::value && wide)
+        buildWindows(vc, 4);
+}
+#endif
+
 template <class T>
 void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
 {
@@ -1717,27 +1768,33 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     const int bw = c.b.width(), bh = c.b.height();
     const int sw = c.src.width(), sh = c.src.height();
     const int n = t.width();
+    const CubicTap* cols = c.cols.data() + (t.left - c.colBase);
+    // Per column: the anchor's source column, whether it lies in the clipped
+    // source, and whether its four taps lie in the block unclamped (from
+    // block column first[i] on).
     std::int64_t sxs[TileDim];
-    int direct[TileDim][4], clamped[TileDim][4];
-    bool directOk[TileDim];
+    std::int32_t first[TileDim];
+    bool directOk[TileDim], inside[TileDim], columnOk[TileDim];
+    bool any = false, all = true;
     for (int i = 0; i < n; ++i) {
-        const CubicTap& tap = c.cols[std::size_t(t.left + i - c.colBase)];
-        sxs[i] = std::int64_t(tap.index) + c.srcRect.left;
-        directOk[i] = !tap.edge;
-        for (int k = 0; k < 4; ++k) {
-            const std::int64_t col = sxs[i] - 1 + k;
-            direct[i][k] = Frame::clampInt(col - c.b.left);
-            directOk[i] = directOk[i] && direct[i][k] >= 0 && direct[i][k] < bw;
-            clamped[i][k] = clampTo(clampTo(col, 0, sw - 1) - std::int64_t(c.b.left), 0, bw - 1);
-        }
+        sxs[i] = std::int64_t(cols[i].index) + c.srcRect.left;
+        const std::int64_t f = sxs[i] - 1 - c.b.left;
+        directOk[i] = !cols[i].edge && f >= 0 && f + 3 < bw;
+        first[i] = directOk[i] ? std::int32_t(f) : 0;
+        inside[i] = sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
+        columnOk[i] = directOk[i] && inside[i];
+        any = any || columnOk[i];
+        all = all && columnOk[i];
     }
     // 8-bit and float tiles whose taps lie in the block without clamping
     // take the vector rows where the processor has them.
     bool gathered = false; // block rows gathered (see gatherRowU8)
     bool vector = false;
-    VectorColumns vc;
+    const VectorColumns& vc = c.cubic.vc;
     const bool wide = c.wide;
     (void)wide;
+    (void)any;
+    (void)all;
     // Gathered bicubic rows take the 16-lane form where AVX-512 is there.
     const bool wide512 = wide && cpuHasAvx512();
     (void)wide512;
@@ -1746,39 +1803,13 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         // The 8-bit rows skip groups that do not fit, so a tile at the
         // channel's border still takes them for its inner groups; the float
         // rows write every group and need every column direct.
-        const bool byGroup = std::is_same<T, std::uint8_t>::value;
-        bool any = false, all = true;
-        bool columnOk[TileDim];
-        for (int i = 0; i < n; ++i) {
-            columnOk[i] = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
-            any = any || columnOk[i];
-            all = all && columnOk[i];
-        }
-        vector = byGroup ? any : all;
-        if (vector) {
-            // Outer columns get harmless taps, as in the bilinear tiles.
-            int taps[TileDim][4];
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < 4; ++j)
-                    taps[i][j] = columnOk[i] ? direct[i][j] : 0;
-            buildVectorColumns(vc, n, taps, 4);
-            allGroupsFit<T>(vc);
-            for (int k = 0; k < vc.groups && !all; ++k)
-                vc.fits[k] = vc.fits[k] && columnOk[4 * k] && columnOk[4 * k + 1] && columnOk[4 * k + 2] &&
-                             columnOk[4 * k + 3];
-            noteFits(vc, n);
-            for (int i = 0; i < 4 * vc.groups; ++i) {
-                const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
-                for (int j = 0; j < 4; ++j)
-                    vc.weight[j][i >> 2][i & 3] = col.w[j];
-            }
-        }
+        vector = std::is_same<T, std::uint8_t>::value ? any : all;
+        if (vector)
+            planCubicColumns<T>(c.cubic, n, first, columnOk, all, cols, wide);
     }
     // Fewer block rows than the tile's rows: gather every block row once.
     if (vector && bh <= 2 * t.height()) {
         c.gathered.resize(std::size_t(bh) * 4 * TileDim);
-        if (std::is_same<T, float>::value && wide)
-            buildWindows(vc, 4);
         for (int r = 0; r < bh; ++r) {
             const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
             float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
@@ -1803,19 +1834,21 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
         if (sy < c.cs.top || sy >= c.cs.bottom)
             continue;
+        // The block lies in the channel, so rows read unclamped (rowOk) are
+        // their own clamped rows.
+        const std::int64_t top = sy - 1 - c.b.top;
+        const bool rowOk = !r.edge && top >= 0 && top + 3 < bh;
         const T* rowDirect[4];
         const T* rowClamped[4];
         int rowIndex[4];
-        bool rowOk = !r.edge;
         for (int k = 0; k < 4; ++k) {
-            const std::int64_t row = sy - 1 + k;
-            const std::int64_t dr = row - c.b.top;
-            rowOk = rowOk && dr >= 0 && dr < bh;
-            rowIndex[k] = clampTo(dr, 0, bh - 1);
+            rowIndex[k] = clampTo(top + k, 0, bh - 1);
             rowDirect[k] = c.block.data() + std::size_t(rowIndex[k]) * std::size_t(bw);
-            rowClamped[k] = c.block.data() +
-                            std::size_t(clampTo(clampTo(row, 0, sh - 1) - std::int64_t(c.b.top), 0, bh - 1)) *
-                                std::size_t(bw);
+            rowClamped[k] = rowOk ? rowDirect[k]
+                                  : c.block.data() +
+                                        std::size_t(clampTo(clampTo(sy - 1 + k, 0, sh - 1) - std::int64_t(c.b.top), 0,
+                                                            bh - 1)) *
+                                            std::size_t(bw);
         }
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         const bool rowVector = vector && rowOk;
@@ -1869,23 +1902,26 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
 #endif
         const auto scalarRow = [&](const CubicTap& rt, T* o) {
             forScalarColumns(vc, rowVector, n, [&](int i) {
-                if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
+                if (!inside[i])
                     return;
-                const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
+                const CubicTap& col = cols[i];
                 float acc = 0.0f;
                 if (rowOk && directOk[i]) {
                     // Direct taps are four neighbours in each row.
                     for (int k = 0; k < 4; ++k) {
-                        const T* p = rowDirect[k] + direct[i][0];
+                        const T* p = rowDirect[k] + first[i];
                         acc = cubicTerm<T>(acc, p[0], col.w[0], rt.w[k]);
                         acc = cubicTerm<T>(acc, p[1], col.w[1], rt.w[k]);
                         acc = cubicTerm<T>(acc, p[2], col.w[2], rt.w[k]);
                         acc = cubicTerm<T>(acc, p[3], col.w[3], rt.w[k]);
                     }
                 } else {
+                    int clamped[4];
+                    for (int j = 0; j < 4; ++j)
+                        clamped[j] = clampTo(clampTo(sxs[i] - 1 + j, 0, sw - 1) - std::int64_t(c.b.left), 0, bw - 1);
                     for (int k = 0; k < 4; ++k)
                         for (int j = 0; j < 4; ++j)
-                            acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], rt.w[k]);
+                            acc = cubicTerm<T>(acc, rowClamped[k][clamped[j]], col.w[j], rt.w[k]);
                 }
                 o[i] = Store<T>::from(acc);
             });
