@@ -1295,6 +1295,7 @@ struct CubicColumnPlan
     bool columnOk[TileDim];
     float w[TileDim][4];
     VectorColumns vc;
+    bool everyGroup = false; // the vector rows may write every group
 };
 
 // What one call keeps from tile to tile.
@@ -1752,6 +1753,7 @@ void planCubicColumns(CubicColumnPlan& p, int n, const std::int32_t* first, cons
         vc.fits[k] = vc.fits[k] && columnOk[4 * k] && columnOk[4 * k + 1] && columnOk[4 * k + 2] &&
                      columnOk[4 * k + 3];
     noteFits(vc, n);
+    p.everyGroup = std::all_of(vc.fits, vc.fits + vc.groups, [](bool f) { return f; });
     for (int i = 0; i < 4 * vc.groups; ++i)
         for (int j = 0; j < 4; ++j)
             vc.weight[j][i >> 2][i & 3] = cols[i].w[j];
@@ -1800,10 +1802,10 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     (void)wide512;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
-        // The 8-bit rows skip groups that do not fit, so a tile at the
-        // channel's border still takes them for its inner groups; the float
-        // rows write every group and need every column direct.
-        vector = std::is_same<T, std::uint8_t>::value ? any : all;
+        // A tile at the channel's border still takes them for its inner
+        // groups (the 8-bit rows skip the others, the float ones write them
+        // aside).
+        vector = any;
         if (vector)
             planCubicColumns<T>(c.cubic, n, first, columnOk, all, cols, wide);
     }
@@ -1883,21 +1885,32 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             }
         }
         if constexpr (std::is_same<T, float>::value) {
+            // The float rows write every group: where some may not be
+            // written (columns at the channel's border, which the plain rule
+            // makes or leaves as they are), they write into `spare`, and the
+            // groups that fit are copied out.
+            alignas(64) float spare[2][TileDim];
+            const bool aside = rowVector && !c.cubic.everyGroup;
+            float* const to[2] = {aside ? spare[0] : outs[0], aside ? spare[1] : outs[1]};
             if (rowVector && gathered) {
                 if (wide512)
-                    next ? bicubicGatheredRowF32Avx512<2>(vc, rows, wy, outs)
-                         : bicubicGatheredRowF32Avx512<1>(vc, rows, wy, outs);
+                    next ? bicubicGatheredRowF32Avx512<2>(vc, rows, wy, to)
+                         : bicubicGatheredRowF32Avx512<1>(vc, rows, wy, to);
                 else if (wide)
-                    next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, outs)
-                         : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, outs);
+                    next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, to) : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, to);
                 else
-                    next ? bicubicGatheredRowF32<2>(vc, rows, wy, outs) : bicubicGatheredRowF32<1>(vc, rows, wy, outs);
+                    next ? bicubicGatheredRowF32<2>(vc, rows, wy, to) : bicubicGatheredRowF32<1>(vc, rows, wy, to);
             } else if (rowVector) {
                 if (wide)
-                    bicubicRowF32Avx2(vc, rowDirect, r.w, out);
+                    bicubicRowF32Avx2(vc, rowDirect, r.w, to[0]);
                 else
-                    bicubicRowF32(vc, rowDirect, r.w, out);
+                    bicubicRowF32(vc, rowDirect, r.w, to[0]);
             }
+            if (aside)
+                for (int e = 0; e < (next ? 2 : 1); ++e)
+                    for (int k = 0; k < vc.groups; ++k)
+                        if (vc.fits[k])
+                            std::memcpy(outs[e] + 4 * k, to[e] + 4 * k, 4 * sizeof(float));
         }
 #endif
         const auto scalarRow = [&](const CubicTap& rt, T* o) {
