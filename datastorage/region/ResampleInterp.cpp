@@ -1290,6 +1290,9 @@ private:
 // from (see planCubicColumns).
 struct CubicColumnPlan
 {
+    // Left unset but for n: every call's context has one, and only the
+    // bicubic tiles fill it.
+    CubicColumnPlan() {}
     int n = -1; // columns (-1: none made yet)
     std::int32_t first[TileDim];
     bool columnOk[TileDim];
