@@ -490,6 +490,11 @@ __attribute__((target("sse2,ssse3"))) inline void bicubicGathered4(const float* 
             for (int d = 0; d < R; ++d)
                 acc[d] = _mm_add_ps(_mm_mul_ps(t, y[d]), acc[d]);
         }
+        // Keeps the compiler from loading all sixteen taps up front, which
+        // spills them from the sixteen registers when two rows are made:
+        // each block row's sums are done before the next row's loads.
+        for (int d = 0; d < R; ++d)
+            asm volatile("" : "+x"(acc[d])::"memory");
     }
 }
 
@@ -508,6 +513,9 @@ __attribute__((target("avx2"))) inline void bicubicGathered8(const float* const 
             for (int d = 0; d < R; ++d)
                 acc[d] = _mm256_add_ps(_mm256_mul_ps(t, y[d]), acc[d]);
         }
+        // As in bicubicGathered4.
+        for (int d = 0; d < R; ++d)
+            asm volatile("" : "+x"(acc[d])::"memory");
     }
 }
 
