@@ -1308,9 +1308,9 @@ struct CubicColumnPlan
     VectorColumns vc;
     bool everyGroup = false; // the vector rows may write every group
     // AVX-512 gathers: every tap of groups 4q to 4q + 3 lies within sixteen
-    // elements of the first column's first (window16[q]), and the element
-    // of that window each tap j takes.
-    bool window16[VectorColumns::kGroups / 4];
+    // elements of the first column's first, for every q (every16), and the
+    // element of that window each tap j takes.
+    bool every16 = false;
     alignas(64) std::int32_t lane16[4][VectorColumns::kGroups / 4][16];
 };
 
@@ -1775,6 +1775,7 @@ void planCubicColumns(CubicColumnPlan& p, int n, const std::int32_t* first, cons
             vc.weight[j][i >> 2][i & 3] = cols[i].w[j];
     if (std::is_same<T, float>::value && wide)
         buildWindows(vc, 4);
+    p.every16 = wide512;
     for (int q = 0; wide512 && 4 * q + 3 < vc.groups; ++q) {
         const int* f = vc.first + 16 * q;
         bool fits = vc.fits[4 * q] && vc.fits[4 * q + 1] && vc.fits[4 * q + 2] && vc.fits[4 * q + 3];
@@ -1784,7 +1785,7 @@ void planCubicColumns(CubicColumnPlan& p, int n, const std::int32_t* first, cons
             for (int j = 0; j < 4; ++j)
                 p.lane16[j][q][e] = (d + j) & 15;
         }
-        p.window16[q] = fits;
+        p.every16 = p.every16 && fits;
     }
 }
 
@@ -1793,46 +1794,43 @@ void planCubicColumns(CubicColumnPlan& p, int n, const std::int32_t* first, cons
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // The gathered taps of a block row (see gatherRowU8) sixteen columns at a
-// time with AVX-512, where their taps lie in one window (window16): the
+// time with AVX-512, for tiles whose groups all fit in fours (every16): the
 // window is converted to floats once and each tap column is a permutation
 // of it, times the column weights. The same values as the narrower gathers,
-// which make the other groups.
+// which make the last groups that are not four and the other tiles' rows.
 __attribute__((target("avx512f"))) void gatherRowU8Avx512(const CubicColumnPlan& p, const std::uint8_t* row,
                                                          float* out)
 {
     const VectorColumns& vc = p.vc;
-    for (int k = 0; k < vc.groups; ++k) {
-        if ((k & 3) == 0 && k + 3 < vc.groups && p.window16[k >> 2]) {
-            const int q = k >> 2;
-            const __m512 w = _mm512_cvtepi32_ps(
-                _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.first[16 * q]))));
-            for (int j = 0; j < 4; ++j) {
-                const __m512 v = _mm512_permutexvar_ps(_mm512_load_si512(p.lane16[j][q]), w);
-                _mm512_storeu_ps(out + j * TileDim + 4 * k, _mm512_mul_ps(v, _mm512_loadu_ps(vc.weight[j][k])));
-            }
-            k += 3;
-        } else if (vc.fits[k]) {
-            gatherRowU8(vc, row, 4, out, k);
+    int k = 0;
+    for (; k + 3 < vc.groups; k += 4) {
+        const int q = k >> 2;
+        const __m512 w = _mm512_cvtepi32_ps(
+            _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.first[16 * q]))));
+        for (int j = 0; j < 4; ++j) {
+            const __m512 v = _mm512_permutexvar_ps(_mm512_load_si512(p.lane16[j][q]), w);
+            _mm512_storeu_ps(out + j * TileDim + 4 * k, _mm512_mul_ps(v, _mm512_loadu_ps(vc.weight[j][k])));
         }
     }
+    for (; k < vc.groups; ++k)
+        if (vc.fits[k])
+            gatherRowU8(vc, row, 4, out, k);
 }
 
 __attribute__((target("avx512f"))) void gatherRowF32Avx512(const CubicColumnPlan& p, const float* row, float* out)
 {
     const VectorColumns& vc = p.vc;
-    for (int k = 0; k < vc.groups; ++k) {
-        if ((k & 3) == 0 && k + 3 < vc.groups && p.window16[k >> 2]) {
-            const int q = k >> 2;
-            const __m512 w = _mm512_loadu_ps(row + vc.first[16 * q]);
-            for (int j = 0; j < 4; ++j) {
-                const __m512 v = _mm512_permutexvar_ps(_mm512_load_si512(p.lane16[j][q]), w);
-                _mm512_storeu_ps(out + j * TileDim + 4 * k, _mm512_mul_ps(v, _mm512_loadu_ps(vc.weight[j][k])));
-            }
-            k += 3;
-        } else {
-            gatherRowF32(vc, row, 4, out, k, k + 1);
+    int k = 0;
+    for (; k + 3 < vc.groups; k += 4) {
+        const int q = k >> 2;
+        const __m512 w = _mm512_loadu_ps(row + vc.first[16 * q]);
+        for (int j = 0; j < 4; ++j) {
+            const __m512 v = _mm512_permutexvar_ps(_mm512_load_si512(p.lane16[j][q]), w);
+            _mm512_storeu_ps(out + j * TileDim + 4 * k, _mm512_mul_ps(v, _mm512_loadu_ps(vc.weight[j][k])));
         }
     }
+    if (k < vc.groups)
+        gatherRowF32(vc, row, 4, out, k);
 }
 #pragma GCC diagnostic pop
 #endif
@@ -1891,7 +1889,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
             float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
             if constexpr (std::is_same<T, std::uint8_t>::value) {
-                if (wide512)
+                if (wide512 && c.cubic.every16)
                     gatherRowU8Avx512(c.cubic, row, to);
                 else if (wide)
                     gatherRowU8Avx2(vc, row, 4, to);
@@ -1899,7 +1897,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
                     gatherRowU8(vc, row, 4, to);
             }
             if constexpr (std::is_same<T, float>::value) {
-                if (wide512)
+                if (wide512 && c.cubic.every16)
                     gatherRowF32Avx512(c.cubic, row, to);
                 else if (wide)
                     gatherRowF32Avx2(vc, row, 4, to);
