@@ -51,36 +51,67 @@ struct BoxRows
     int srcW, srcH;
 };
 
-// Elements x .. x + 3 of row y whose four taps lie inside the buffer (the
+// The per-row constants of the four-lane groups, in double lanes.
+struct BoxLanes
+{
+    __m256d m0, m1, rowX, rowY;
+    __m256d hiX, hiY, loX, loY;
+    __m256d left, top, bw, bh;
+    __m128i lastU, lastV, W;
+};
+
+__attribute__((target("avx2"))) inline BoxLanes boxLanes(const BoxRows& r, double y)
+{
+    return {_mm256_set1_pd(r.m[0]),
+            _mm256_set1_pd(r.m[1]),
+            _mm256_set1_pd(y * r.m[3]),
+            _mm256_set1_pd(y * r.m[4]),
+            _mm256_set1_pd(double(r.srcW + r.bw)),
+            _mm256_set1_pd(double(r.srcH + r.bh)),
+            _mm256_set1_pd(double(-r.bw)),
+            _mm256_set1_pd(double(-r.bh)),
+            _mm256_set1_pd(double(r.left)),
+            _mm256_set1_pd(double(r.top)),
+            _mm256_set1_pd(double(r.bw)),
+            _mm256_set1_pd(double(r.bh)),
+            _mm_set1_epi32(r.W - 1),
+            _mm_set1_epi32(r.H - 1),
+            _mm_set1_epi32(r.W)};
+}
+
+// The two neighbouring floats at b + at[k] for k = 0 .. 3, as
+// [p0 p1 | p2 p3] where each pair is (left, right): explicit loads, which
+// the processor serves faster than a gather of the same words.
+__attribute__((target("avx2"))) inline __m256 loadPairs(const float* b, const std::int32_t* at)
+{
+    auto two = [b](std::int32_t i, std::int32_t j) {
+        return _mm_loadh_pi(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(b + i))),
+                            reinterpret_cast<const __m64*>(b + j));
+    };
+    return _mm256_set_m128(two(at[2], at[3]), two(at[0], at[1]));
+}
+
+// Elements x .. x + 3 of the row whose four taps lie inside the buffer (the
 // interior case), with the plain path's arithmetic lane by lane: positions
 // and offsets in double, fractions and weights in single precision, added
 // in the same order. Returns the mask (bit k: element x + k written); the
 // others are left to the plain path.
-__attribute__((target("avx2"))) int boxRowGroup(const BoxRows& r, int x, double y, float* out)
+__attribute__((target("avx2"))) inline int boxGroup(const BoxRows& r, const BoxLanes& c, int x, float* out)
 {
-    const __m256d xs = _mm256_add_pd(_mm256_set_pd(x + 3, x + 2, x + 1, x), _mm256_set1_pd(0.5));
-    const __m256d px = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(xs, _mm256_set1_pd(r.m[0])),
-                                                   _mm256_set1_pd(y * r.m[3])),
-                                     _mm256_set1_pd(r.m[6]));
-    const __m256d py = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(xs, _mm256_set1_pd(r.m[1])),
-                                                   _mm256_set1_pd(y * r.m[4])),
-                                     _mm256_set1_pd(r.m[7]));
-    // Inside the skip bounds (false for NaN): the plain test's negation.
-    const __m256d in =
-        _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(px, _mm256_set1_pd(double(r.srcW + r.bw)), _CMP_LE_OQ),
-                                    _mm256_cmp_pd(py, _mm256_set1_pd(double(r.srcH + r.bh)), _CMP_LE_OQ)),
-                      _mm256_and_pd(_mm256_cmp_pd(px, _mm256_set1_pd(double(-r.bw)), _CMP_GE_OQ),
-                                    _mm256_cmp_pd(py, _mm256_set1_pd(double(-r.bh)), _CMP_GE_OQ)));
-    if (_mm256_movemask_pd(in) == 0)
-        return 0;
     const __m256d half = _mm256_set1_pd(0.5);
-    __m256d u = _mm256_sub_pd(_mm256_sub_pd(px, half), _mm256_set1_pd(double(r.left)));
-    __m256d v = _mm256_sub_pd(_mm256_sub_pd(py, half), _mm256_set1_pd(double(r.top)));
+    const __m256d xs = _mm256_add_pd(_mm256_set_pd(x + 3, x + 2, x + 1, x), half);
+    const __m256d px = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(xs, c.m0), c.rowX), _mm256_set1_pd(r.m[6]));
+    const __m256d py = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(xs, c.m1), c.rowY), _mm256_set1_pd(r.m[7]));
+    // Inside the skip bounds (false for NaN): the plain test's negation.
+    const __m256d in = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(px, c.hiX, _CMP_LE_OQ), _mm256_cmp_pd(py, c.hiY, _CMP_LE_OQ)),
+                                     _mm256_and_pd(_mm256_cmp_pd(px, c.loX, _CMP_GE_OQ), _mm256_cmp_pd(py, c.loY, _CMP_GE_OQ)));
+    __m256d u = _mm256_sub_pd(_mm256_sub_pd(px, half), c.left);
+    __m256d v = _mm256_sub_pd(_mm256_sub_pd(py, half), c.top);
     // A division by 1 changes nothing: only box factors divide.
     if (r.bw != 1)
-        u = _mm256_div_pd(u, _mm256_set1_pd(double(r.bw)));
+        u = _mm256_div_pd(u, c.bw);
     if (r.bh != 1)
-        v = _mm256_div_pd(v, _mm256_set1_pd(double(r.bh)));
+        v = _mm256_div_pd(v, c.bh);
     // Lanes outside the skip bounds may hold anything: keep them small.
     const __m256d uSafe = _mm256_and_pd(u, in), vSafe = _mm256_and_pd(v, in);
     __m128i iu = _mm256_cvttpd_epi32(uSafe), iv = _mm256_cvttpd_epi32(vSafe);
@@ -92,23 +123,25 @@ __attribute__((target("avx2"))) int boxRowGroup(const BoxRows& r, int x, double 
     iv = _mm_add_epi32(iv, _mm_castps_si128(nv));
     fu = _mm_blendv_ps(fu, _mm_add_ps(fu, one), nu);
     fv = _mm_blendv_ps(fv, _mm_add_ps(fv, one), nv);
-    // Interior: 0 <= iu < W - 1 and 0 <= iv < H - 1.
-    const __m128i interior = _mm_and_si128(
-        _mm_and_si128(_mm_cmpgt_epi32(iu, _mm_set1_epi32(-1)), _mm_cmplt_epi32(iu, _mm_set1_epi32(r.W - 1))),
-        _mm_and_si128(_mm_cmpgt_epi32(iv, _mm_set1_epi32(-1)), _mm_cmplt_epi32(iv, _mm_set1_epi32(r.H - 1))));
+    // Interior: 0 <= iu < W - 1 and 0 <= iv < H - 1 (unsigned compares).
+    const __m128i interior = _mm_and_si128(_mm_cmpgt_epi32(_mm_xor_si128(c.lastU, _mm_set1_epi32(INT_MIN)),
+                                                           _mm_xor_si128(iu, _mm_set1_epi32(INT_MIN))),
+                                           _mm_cmpgt_epi32(_mm_xor_si128(c.lastV, _mm_set1_epi32(INT_MIN)),
+                                                           _mm_xor_si128(iv, _mm_set1_epi32(INT_MIN))));
     const __m128i take = _mm_and_si128(interior, _mm256_cvtpd_epi32(_mm256_and_pd(in, _mm256_set1_pd(-1.0))));
     const int mask = _mm_movemask_ps(_mm_castsi128_ps(take));
     if (mask == 0)
         return 0;
     // Lanes not taken read element 0. Each row's two taps are neighbours:
-    // one 64-bit gather per row, then the pairs split into left and right.
-    const __m128i idx = _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(iv, _mm_set1_epi32(r.W)), iu), take);
+    // one 64-bit load per row and element, then the pairs split into left
+    // and right.
+    const __m128i idx = _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(iv, c.W), iu), take);
+    alignas(16) std::int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), idx);
+    const __m256 t = loadPairs(r.buffer, at), b = loadPairs(r.buffer + r.W, at);
+    // [l0 r0 l1 r1 | l2 r2 l3 r3] into [l0 l1 l2 l3 | r0 r1 r2 r3].
     const __m256i split = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
-    const __m256 top = _mm256_permutevar8x32_ps(
-        _mm256_castsi256_ps(_mm256_i32gather_epi64(reinterpret_cast<const long long*>(r.buffer), idx, 4)), split);
-    const __m256 bottom = _mm256_permutevar8x32_ps(
-        _mm256_castsi256_ps(_mm256_i32gather_epi64(reinterpret_cast<const long long*>(r.buffer + r.W), idx, 4)),
-        split);
+    const __m256 top = _mm256_permutevar8x32_ps(t, split), bottom = _mm256_permutevar8x32_ps(b, split);
     const __m128 r00 = _mm256_castps256_ps128(top), r01 = _mm256_extractf128_ps(top, 1);
     const __m128 r10 = _mm256_castps256_ps128(bottom), r11 = _mm256_extractf128_ps(bottom, 1);
     const __m128 omu = _mm_sub_ps(one, fu), omv = _mm_sub_ps(one, fv);
@@ -117,6 +150,100 @@ __attribute__((target("avx2"))) int boxRowGroup(const BoxRows& r, int x, double 
     value = _mm_add_ps(value, _mm_mul_ps(_mm_mul_ps(fu, fv), r11));
     _mm_maskstore_ps(out, take, value);
     return mask;
+}
+
+// gcc 12 takes the undefined start register of the unmasked AVX-512
+// conversions for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Elements x .. x + n - 1 (n <= 64) of the row at y (the element centre)
+// eight at a time in 512-bit double lanes, as boxGroup does four: the same
+// operations per lane. The last n % 8 go four at a time or to the plain
+// path. Returns the elements written (bit k for x + k).
+__attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t boxRowAvx512(const BoxRows& r, int x, int n,
+                                                                               double y, float* out)
+{
+    const __m512d half = _mm512_set1_pd(0.5), lanes = _mm512_set_pd(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512d m0 = _mm512_set1_pd(r.m[0]), m1 = _mm512_set1_pd(r.m[1]);
+    const __m512d rowX = _mm512_set1_pd(y * r.m[3]), rowY = _mm512_set1_pd(y * r.m[4]);
+    const __m512d m6 = _mm512_set1_pd(r.m[6]), m7 = _mm512_set1_pd(r.m[7]);
+    const __m512d hiX = _mm512_set1_pd(double(r.srcW + r.bw)), hiY = _mm512_set1_pd(double(r.srcH + r.bh));
+    const __m512d loX = _mm512_set1_pd(double(-r.bw)), loY = _mm512_set1_pd(double(-r.bh));
+    const __m512d left = _mm512_set1_pd(double(r.left)), top = _mm512_set1_pd(double(r.top));
+    const __m512d bw = _mm512_set1_pd(double(r.bw)), bh = _mm512_set1_pd(double(r.bh));
+    const __m256i lastU = _mm256_set1_epi32(r.W - 1), lastV = _mm256_set1_epi32(r.H - 1), W = _mm256_set1_epi32(r.W);
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const float* b0 = r.buffer;
+    const float* b1 = r.buffer + r.W;
+    std::uint64_t done = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m512d xs = _mm512_add_pd(_mm512_add_pd(_mm512_set1_pd(double(x + k)), lanes), half);
+        const __m512d px = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(xs, m0), rowX), m6);
+        const __m512d py = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(xs, m1), rowY), m7);
+        // Inside the skip bounds (false for NaN): the plain test's negation.
+        const __mmask8 in = _mm512_cmp_pd_mask(px, hiX, _CMP_LE_OQ) & _mm512_cmp_pd_mask(py, hiY, _CMP_LE_OQ) &
+                            _mm512_cmp_pd_mask(px, loX, _CMP_GE_OQ) & _mm512_cmp_pd_mask(py, loY, _CMP_GE_OQ);
+        if (!in)
+            continue;
+        __m512d u = _mm512_sub_pd(_mm512_sub_pd(px, half), left);
+        __m512d v = _mm512_sub_pd(_mm512_sub_pd(py, half), top);
+        if (r.bw != 1)
+            u = _mm512_div_pd(u, bw);
+        if (r.bh != 1)
+            v = _mm512_div_pd(v, bh);
+        // Lanes outside the skip bounds may hold anything: keep them small.
+        u = _mm512_maskz_mov_pd(in, u);
+        v = _mm512_maskz_mov_pd(in, v);
+        __m256i iu = _mm512_cvttpd_epi32(u), iv = _mm512_cvttpd_epi32(v);
+        __m256 fu = _mm256_sub_ps(_mm512_cvtpd_ps(u), _mm256_cvtepi32_ps(iu));
+        __m256 fv = _mm256_sub_ps(_mm512_cvtpd_ps(v), _mm256_cvtepi32_ps(iv));
+        const __mmask8 nu = _mm256_cmp_ps_mask(fu, zero, _CMP_LT_OQ), nv = _mm256_cmp_ps_mask(fv, zero, _CMP_LT_OQ);
+        iu = _mm256_mask_sub_epi32(iu, nu, iu, _mm256_set1_epi32(1));
+        iv = _mm256_mask_sub_epi32(iv, nv, iv, _mm256_set1_epi32(1));
+        fu = _mm256_mask_add_ps(fu, nu, fu, one);
+        fv = _mm256_mask_add_ps(fv, nv, fv, one);
+        // Interior: 0 <= iu < W - 1 and 0 <= iv < H - 1.
+        const __mmask8 take = in & _mm256_cmplt_epu32_mask(iu, lastU) & _mm256_cmplt_epu32_mask(iv, lastV);
+        if (!take)
+            continue;
+        alignas(32) std::int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_maskz_add_epi32(take, _mm256_mullo_epi32(iv, W), iu));
+        // [p0 p1 | p4 p5] and [p2 p3 | p6 p7] of each row: one shuffle
+        // splits them into left and right taps in element order.
+        const std::int32_t lo[4] = {at[0], at[1], at[4], at[5]}, hi[4] = {at[2], at[3], at[6], at[7]};
+        const __m256 t0 = loadPairs(b0, lo), t1 = loadPairs(b0, hi);
+        const __m256 u0 = loadPairs(b1, lo), u1 = loadPairs(b1, hi);
+        const __m256 r00 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 r01 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 r10 = _mm256_shuffle_ps(u0, u1, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 r11 = _mm256_shuffle_ps(u0, u1, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 omu = _mm256_sub_ps(one, fu), omv = _mm256_sub_ps(one, fv);
+        __m256 value =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(omu, omv), r00), _mm256_mul_ps(_mm256_mul_ps(fu, omv), r01));
+        value = _mm256_add_ps(value, _mm256_mul_ps(_mm256_mul_ps(omu, fv), r10));
+        value = _mm256_add_ps(value, _mm256_mul_ps(_mm256_mul_ps(fu, fv), r11));
+        _mm256_mask_storeu_ps(out + k, take, value);
+        done |= std::uint64_t(take) << k;
+    }
+    if (k + 4 <= n) {
+        const BoxLanes c = boxLanes(r, y);
+        done |= std::uint64_t(boxGroup(r, c, x + k, out + k)) << k;
+    }
+    return done;
+}
+#pragma GCC diagnostic pop
+
+// Elements x .. x + n - 1 (n <= 64) of the row at y (the element centre),
+// four at a time; returns the elements written (bit k for x + k).
+__attribute__((target("avx2"))) std::uint64_t boxRow(const BoxRows& r, int x, int n, double y, float* out)
+{
+    const BoxLanes c = boxLanes(r, y);
+    std::uint64_t done = 0;
+    for (int k = 0; k + 4 <= n; k += 4)
+        done |= std::uint64_t(boxGroup(r, c, x + k, out + k)) << k;
+    return done;
 }
 #endif
 
@@ -410,6 +537,7 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
 #ifdef ZELTO_BOX_TRANSFORM_X86
     // Asked once per call: the processor query is slow.
     const bool vectorRows = matrixIsAffine(m) && cpuSimdLevel() > 0 && cpuHasAvx2();
+    const bool rows512 = vectorRows && cpuHasAvx512();
 #endif
 
     MatrixDynamic<float> buffer;
@@ -474,76 +602,73 @@ bool transformChannelBox(const DataChannel& source, DataChannel& destination, co
             const bool vector = vectorRows && std::int64_t(W) * H < INT_MAX / 2;
             const BoxRows rows{m.data(), B, W, H, s2.left, s2.top, bw, bh, srcW, srcH};
 #endif
-            for (int y = dt.top; y < dt.bottom; ++y) {
-                int x = dt.left;
-                std::uint32_t done = 0; // elements x .. x + 3 written by the vector rows
-                for (; x < dt.right; ++x) {
-#ifdef ZELTO_BOX_TRANSFORM_X86
-                    if (vector && ((x - dt.left) & 3) == 0) {
-                        done = x + 4 <= dt.right
-                                   ? std::uint32_t(boxRowGroup(rows, x, y + 0.5,
-                                                               out + (y & 63) * TileDim + (x & 63)))
-                                   : 0u;
-                        if (done == 15) {
-                            x += 3;
-                            continue;
-                        }
-                    }
-                    if (done & (1u << ((x - dt.left) & 3)))
-                        continue;
-#endif
-                    double px, py;
-                    matrixMap(m, x + 0.5, y + 0.5, px, py);
-                    // Positions on or beyond the horizon map to nothing.
-                    if (!std::isfinite(px) || !std::isfinite(py))
-                        continue;
-                    if (px > srcW + bw || py > srcH + bh || px < -bw || py < -bh)
-                        continue;
-                    const double u = (px - 0.5 - s2.left) / bw;
-                    const double v = (py - 0.5 - s2.top) / bh;
-                    int iu = int(u);
-                    int iv = int(v);
-                    float fu = float(u) - float(iu);
-                    float fv = float(v) - float(iv);
-                    if (fu < 0.0f) {
-                        iu -= 1;
-                        fu += 1.0f;
-                    }
-                    if (fv < 0.0f) {
-                        iv -= 1;
-                        fv += 1.0f;
-                    }
-                    if (iu < -1 || iu > W || iv < -1 || iv > H)
-                        continue;
-                    float value;
-                    if (iu >= 0 && iu < W - 1 && iv >= 0 && iv < H - 1) {
-                        const float* r0 = B + std::size_t(iv) * W + iu;
-                        const float* r1 = r0 + W;
-                        value = (1.0f - fu) * (1.0f - fv) * r0[0] + fu * (1.0f - fv) * r0[1] +
-                                (1.0f - fu) * fv * r1[0] + fu * fv * r1[1];
-                    } else {
-                        const int x0 = std::min(std::max(iu, 0), W - 1);
-                        const int x1 = std::min(iu + 1, W - 1);
-                        const int y0 = std::min(std::max(iv, 0), H - 1);
-                        const int y1 = std::min(iv + 1, H - 1);
-                        const float sum = (1.0f - fu) * (1.0f - fv) * B[std::size_t(y0) * W + x0] +
-                                          fu * (1.0f - fv) * B[std::size_t(y0) * W + x1] +
-                                          (1.0f - fu) * fv * B[std::size_t(y1) * W + x0] +
-                                          fu * fv * B[std::size_t(y1) * W + x1];
-                        float fx = footX, fy = footY;
-                        if (perspective) {
-                            double ax, ay, bx, by;
-                            matrixMap(m, x + 1.5, y + 0.5, ax, ay);
-                            fx = float(std::min(1.0, std::hypot(ax - px, ay - py)));
-                            matrixMap(m, x + 0.5, y + 1.5, bx, by);
-                            fy = float(std::min(1.0, std::hypot(bx - px, by - py)));
-                        }
-                        const float coverage = axisCoverage(float(px), fx, float(srcW)) *
-                                               axisCoverage(float(py), fy, float(srcH));
-                        value = coverage * sum + (1.0f - coverage) * background;
-                    }
-                    out[(y & 63) * TileDim + (x & 63)] = value;
+            // The plain rule for element (x, y); elements mapping outside
+            // keep the background.
+            auto element = [&](int x, int y) {
+                double px, py;
+                matrixMap(m, x + 0.5, y + 0.5, px, py);
+                // Positions on or beyond the horizon map to nothing.
+                if (!std::isfinite(px) || !std::isfinite(py))
+                    return;
+                if (px > srcW + bw || py > srcH + bh || px < -bw || py < -bh)
+                    return;
+                const double u = (px - 0.5 - s2.left) / bw;
+                const double v = (py - 0.5 - s2.top) / bh;
+                int iu = int(u);
+                int iv = int(v);
+                float fu = float(u) - float(iu);
+                float fv = float(v) - float(iv);
+                if (fu < 0.0f) {
+                    iu -= 1;
+                    fu += 1.0f;
                 }
+                if (fv < 0.0f) {
+                    iv -= 1;
+                    fv += 1.0f;
+                }
+                if (iu < -1 || iu > W || iv < -1 || iv > H)
+                    return;
+                float value;
+                if (iu >= 0 && iu < W - 1 && iv >= 0 && iv < H - 1) {
+                    const float* r0 = B + std::size_t(iv) * W + iu;
+                    const float* r1 = r0 + W;
+                    value = (1.0f - fu) * (1.0f - fv) * r0[0] + fu * (1.0f - fv) * r0[1] +
+                            (1.0f - fu) * fv * r1[0] + fu * fv * r1[1];
+                } else {
+                    const int x0 = std::min(std::max(iu, 0), W - 1);
+                    const int x1 = std::min(iu + 1, W - 1);
+                    const int y0 = std::min(std::max(iv, 0), H - 1);
+                    const int y1 = std::min(iv + 1, H - 1);
+                    const float sum = (1.0f - fu) * (1.0f - fv) * B[std::size_t(y0) * W + x0] +
+                                      fu * (1.0f - fv) * B[std::size_t(y0) * W + x1] +
+                                      (1.0f - fu) * fv * B[std::size_t(y1) * W + x0] +
+                                      fu * fv * B[std::size_t(y1) * W + x1];
+                    float fx = footX, fy = footY;
+                    if (perspective) {
+                        double ax, ay, bx, by;
+                        matrixMap(m, x + 1.5, y + 0.5, ax, ay);
+                        fx = float(std::min(1.0, std::hypot(ax - px, ay - py)));
+                        matrixMap(m, x + 0.5, y + 1.5, bx, by);
+                        fy = float(std::min(1.0, std::hypot(bx - px, by - py)));
+                    }
+                    const float coverage = axisCoverage(float(px), fx, float(srcW)) *
+                                           axisCoverage(float(py), fy, float(srcH));
+                    value = coverage * sum + (1.0f - coverage) * background;
+                }
+                out[(y & 63) * TileDim + (x & 63)] = value;
+            };
+            for (int y = dt.top; y < dt.bottom; ++y) {
+                const int n = dt.width();
+                std::uint64_t rest = ~std::uint64_t(0) >> (64 - n);
+#ifdef ZELTO_BOX_TRANSFORM_X86
+                if (vector)
+                {
+                    float* o = out + (y & 63) * TileDim + (dt.left & 63);
+                    rest &= ~(rows512 ? boxRowAvx512(rows, dt.left, n, y + 0.5, o) : boxRow(rows, dt.left, n, y + 0.5, o));
+                }
+#endif
+                for (; rest; rest &= rest - 1)
+                    element(dt.left + __builtin_ctzll(rest), y);
             }
             if (progress) {
                 if (progress->isCanceled()) {

@@ -236,21 +236,33 @@ TEST(TransformChannelBox, VectorRowsMatchPlainPath)
         {"scale and shift", scaleTranslate(0.83, -4.5, 7.25), Rect(17, 9, 200, 150)},
         {"not a number", Matrix3x3{NAN, 0, 0, 0, 1, 0, 0, 0, 1}, Rect(0, 0, 100, 100)},
     };
+    // Plain path, four-lane rows, eight-lane rows (where the processor has
+    // them; otherwise the four-lane rows again).
+    const struct
+    {
+        const char* name;
+        int level, avx512;
+    } paths[] = {{"plain", 0, 0}, {"AVX2", -1, 0}, {"AVX-512", -1, -1}};
     for (const auto& c : cases) {
-        std::vector<float> got[2];
-        for (int level : {0, -1}) {
-            setCpuSimdLevelOverride(level);
+        std::vector<float> got[3];
+        for (int p = 0; p < 3; ++p) {
+            setCpuSimdLevelOverride(paths[p].level);
+            setCpuHasAvx512Override(paths[p].avx512);
             DataChannel dst(240, 180, ElemF32);
             const float seed = 0.25f;
             dst.fillRect(dst.rect(), &seed);
             transformChannelBox(src, dst, src.rect(), c.rect, c.m, nullptr, 0.125f);
-            got[level == 0 ? 0 : 1] = pixels(dst);
+            got[p] = pixels(dst);
         }
         setCpuSimdLevelOverride(-1);
-        ASSERT_EQ(got[0].size(), got[1].size());
-        for (std::size_t i = 0; i < got[0].size(); ++i)
-            ASSERT_EQ(std::memcmp(&got[0][i], &got[1][i], sizeof(float)), 0)
-                << c.name << " at " << i % 240 << "," << i / 240 << ": " << got[0][i] << " vs " << got[1][i];
+        setCpuHasAvx512Override(-1);
+        for (int p = 1; p < 3; ++p) {
+            ASSERT_EQ(got[0].size(), got[p].size());
+            for (std::size_t i = 0; i < got[0].size(); ++i)
+                ASSERT_EQ(std::memcmp(&got[0][i], &got[p][i], sizeof(float)), 0)
+                    << c.name << ", " << paths[p].name << " at " << i % 240 << "," << i / 240 << ": " << got[0][i]
+                    << " vs " << got[p][i];
+        }
     }
 }
 
