@@ -490,6 +490,11 @@ __attribute__((target("sse2,ssse3"))) inline void bicubicGathered4(const float* 
             for (int d = 0; d < R; ++d)
                 acc[d] = _mm_add_ps(_mm_mul_ps(t, y[d]), acc[d]);
         }
+        // Keeps the compiler from loading all sixteen taps up front, which
+        // spills them from the sixteen registers when two rows are made:
+        // each block row's sums are done before the next row's loads.
+        for (int d = 0; d < R; ++d)
+            asm volatile("" : "+x"(acc[d])::"memory");
     }
 }
 
@@ -508,6 +513,9 @@ __attribute__((target("avx2"))) inline void bicubicGathered8(const float* const 
             for (int d = 0; d < R; ++d)
                 acc[d] = _mm256_add_ps(_mm256_mul_ps(t, y[d]), acc[d]);
         }
+        // As in bicubicGathered4.
+        for (int d = 0; d < R; ++d)
+            asm volatile("" : "+x"(acc[d])::"memory");
     }
 }
 
@@ -1399,6 +1407,26 @@ private:
     int m_next = 0;
 };
 
+// The vector columns a bicubic tile's rows read, with what they were made
+// from (see planCubicColumns).
+struct CubicColumnPlan
+{
+    // Left unset but for n: every call's context has one, and only the
+    // bicubic tiles fill it.
+    CubicColumnPlan() {}
+    int n = -1; // columns (-1: none made yet)
+    std::int32_t first[TileDim];
+    bool columnOk[TileDim];
+    float w[TileDim][4];
+    VectorColumns vc;
+    bool everyGroup = false; // the vector rows may write every group
+    // AVX-512 gathers: every tap of groups 4q to 4q + 3 lies within sixteen
+    // elements of the first column's first, for every q (every16), and the
+    // element of that window each tap j takes.
+    bool every16 = false;
+    alignas(64) std::int32_t lane16[4][VectorColumns::kGroups / 4][16];
+};
+
 // What one call keeps from tile to tile.
 template <class T, class Tap>
 struct Context
@@ -1426,6 +1454,7 @@ struct Context
     std::vector<PhaseColumns> phaseColumns{}; // per destination tile column
     PhaseRows phaseRows{}; // of the current tile row
 #endif
+    CubicColumnPlan cubic{}; // vector columns of the last bicubic tile
 };
 
 // Block column of the left tap (c0) and fraction (fr) of the tile's
@@ -2165,6 +2194,103 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
     }
 }
 
+#ifdef ZELTO_RESAMPLE_X86
+// The vector columns of the bicubic tile in hand, kept for the next tiles
+// while they read the same block columns with the same weights (every inner
+// tile of an enlargement by a whole factor does): made once, not per tile.
+template <class T>
+void planCubicColumns(CubicColumnPlan& p, int n, const std::int32_t* first, const bool* columnOk, bool all,
+                      const CubicTap* cols, bool wide, bool wide512)
+{
+    bool same = p.n == n;
+    for (int i = 0; i < n && same; ++i)
+        same = p.first[i] == first[i] && p.columnOk[i] == columnOk[i] &&
+               std::memcmp(p.w[i], cols[i].w, sizeof p.w[i]) == 0;
+    if (same)
+        return;
+    p.n = n;
+    std::copy_n(first, n, p.first);
+    std::copy_n(columnOk, n, p.columnOk);
+    for (int i = 0; i < n; ++i)
+        std::copy_n(cols[i].w, 4, p.w[i]);
+    VectorColumns& vc = p.vc;
+    // Outer columns get harmless taps, as in the bilinear tiles.
+    int taps[TileDim][4];
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < 4; ++j)
+            taps[i][j] = columnOk[i] ? first[i] + j : 0;
+    buildVectorColumns(vc, n, taps, 4);
+    allGroupsFit<T>(vc);
+    for (int k = 0; k < vc.groups && !all; ++k)
+        vc.fits[k] = vc.fits[k] && columnOk[4 * k] && columnOk[4 * k + 1] && columnOk[4 * k + 2] &&
+                     columnOk[4 * k + 3];
+    noteFits(vc, n);
+    p.everyGroup = std::all_of(vc.fits, vc.fits + vc.groups, [](bool f) { return f; });
+    for (int i = 0; i < 4 * vc.groups; ++i)
+        for (int j = 0; j < 4; ++j)
+            vc.weight[j][i >> 2][i & 3] = cols[i].w[j];
+    if (std::is_same<T, float>::value && wide)
+        buildWindows(vc, 4);
+    p.every16 = wide512;
+    for (int q = 0; wide512 && 4 * q + 3 < vc.groups; ++q) {
+        const int* f = vc.first + 16 * q;
+        bool fits = vc.fits[4 * q] && vc.fits[4 * q + 1] && vc.fits[4 * q + 2] && vc.fits[4 * q + 3];
+        for (int e = 0; e < 16; ++e) {
+            const int d = f[e] - f[0];
+            fits = fits && d >= 0 && d + 4 <= 16;
+            for (int j = 0; j < 4; ++j)
+                p.lane16[j][q][e] = (d + j) & 15;
+        }
+        p.every16 = p.every16 && fits;
+    }
+}
+
+// gcc 12 takes the undefined start register of the unmasked AVX-512
+// conversions and permutations for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The gathered taps of a block row (see gatherRowU8) sixteen columns at a
+// time with AVX-512, for tiles whose groups all fit in fours (every16): the
+// window is converted to floats once and each tap column is a permutation
+// of it, times the column weights. The same values as the narrower gathers,
+// which make the last groups that are not four and the other tiles' rows.
+__attribute__((target("avx512f"))) void gatherRowU8Avx512(const CubicColumnPlan& p, const std::uint8_t* row,
+                                                         float* out)
+{
+    const VectorColumns& vc = p.vc;
+    int k = 0;
+    for (; k + 3 < vc.groups; k += 4) {
+        const int q = k >> 2;
+        const __m512 w = _mm512_cvtepi32_ps(
+            _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + vc.first[16 * q]))));
+        for (int j = 0; j < 4; ++j) {
+            const __m512 v = _mm512_permutexvar_ps(_mm512_load_si512(p.lane16[j][q]), w);
+            _mm512_storeu_ps(out + j * TileDim + 4 * k, _mm512_mul_ps(v, _mm512_loadu_ps(vc.weight[j][k])));
+        }
+    }
+    for (; k < vc.groups; ++k)
+        if (vc.fits[k])
+            gatherRowU8(vc, row, 4, out, k);
+}
+
+__attribute__((target("avx512f"))) void gatherRowF32Avx512(const CubicColumnPlan& p, const float* row, float* out)
+{
+    const VectorColumns& vc = p.vc;
+    int k = 0;
+    for (; k + 3 < vc.groups; k += 4) {
+        const int q = k >> 2;
+        const __m512 w = _mm512_loadu_ps(row + vc.first[16 * q]);
+        for (int j = 0; j < 4; ++j) {
+            const __m512 v = _mm512_permutexvar_ps(_mm512_load_si512(p.lane16[j][q]), w);
+            _mm512_storeu_ps(out + j * TileDim + 4 * k, _mm512_mul_ps(v, _mm512_loadu_ps(vc.weight[j][k])));
+        }
+    }
+    if (k < vc.groups)
+        gatherRowF32(vc, row, 4, out, k);
+}
+#pragma GCC diagnostic pop
+#endif
+
 template <class T>
 void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
 {
@@ -2173,79 +2299,63 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     const int bw = c.b.width(), bh = c.b.height();
     const int sw = c.src.width(), sh = c.src.height();
     const int n = t.width();
+    const CubicTap* cols = c.cols.data() + (t.left - c.colBase);
+    // Per column: the anchor's source column, whether it lies in the clipped
+    // source, and whether its four taps lie in the block unclamped (from
+    // block column first[i] on).
     std::int64_t sxs[TileDim];
-    int direct[TileDim][4], clamped[TileDim][4];
-    bool directOk[TileDim];
+    std::int32_t first[TileDim];
+    bool directOk[TileDim], inside[TileDim], columnOk[TileDim];
+    bool any = false, all = true;
     for (int i = 0; i < n; ++i) {
-        const CubicTap& tap = c.cols[std::size_t(t.left + i - c.colBase)];
-        sxs[i] = std::int64_t(tap.index) + c.srcRect.left;
-        directOk[i] = !tap.edge;
-        for (int k = 0; k < 4; ++k) {
-            const std::int64_t col = sxs[i] - 1 + k;
-            direct[i][k] = Frame::clampInt(col - c.b.left);
-            directOk[i] = directOk[i] && direct[i][k] >= 0 && direct[i][k] < bw;
-            clamped[i][k] = clampTo(clampTo(col, 0, sw - 1) - std::int64_t(c.b.left), 0, bw - 1);
-        }
+        sxs[i] = std::int64_t(cols[i].index) + c.srcRect.left;
+        const std::int64_t f = sxs[i] - 1 - c.b.left;
+        directOk[i] = !cols[i].edge && f >= 0 && f + 3 < bw;
+        first[i] = directOk[i] ? std::int32_t(f) : 0;
+        inside[i] = sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
+        columnOk[i] = directOk[i] && inside[i];
+        any = any || columnOk[i];
+        all = all && columnOk[i];
     }
     // 8-bit and float tiles whose taps lie in the block without clamping
     // take the vector rows where the processor has them.
     bool gathered = false; // block rows gathered (see gatherRowU8)
     bool vector = false;
-    VectorColumns vc;
+    const VectorColumns& vc = c.cubic.vc;
     const bool wide = c.wide;
     (void)wide;
+    (void)any;
+    (void)all;
     // Gathered bicubic rows take the 16-lane form where AVX-512 is there.
     const bool wide512 = wide && cpuHasAvx512();
     (void)wide512;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
-        // The 8-bit rows skip groups that do not fit, so a tile at the
-        // channel's border still takes them for its inner groups; the float
-        // rows write every group and need every column direct.
-        const bool byGroup = std::is_same<T, std::uint8_t>::value;
-        bool any = false, all = true;
-        bool columnOk[TileDim];
-        for (int i = 0; i < n; ++i) {
-            columnOk[i] = directOk[i] && sxs[i] >= c.cs.left && sxs[i] < c.cs.right;
-            any = any || columnOk[i];
-            all = all && columnOk[i];
-        }
-        vector = byGroup ? any : all;
-        if (vector) {
-            // Outer columns get harmless taps, as in the bilinear tiles.
-            int taps[TileDim][4];
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < 4; ++j)
-                    taps[i][j] = columnOk[i] ? direct[i][j] : 0;
-            buildVectorColumns(vc, n, taps, 4);
-            allGroupsFit<T>(vc);
-            for (int k = 0; k < vc.groups && !all; ++k)
-                vc.fits[k] = vc.fits[k] && columnOk[4 * k] && columnOk[4 * k + 1] && columnOk[4 * k + 2] &&
-                             columnOk[4 * k + 3];
-            noteFits(vc, n);
-            for (int i = 0; i < 4 * vc.groups; ++i) {
-                const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
-                for (int j = 0; j < 4; ++j)
-                    vc.weight[j][i >> 2][i & 3] = col.w[j];
-            }
-        }
+        // A tile at the channel's border still takes them for its inner
+        // groups (the 8-bit rows skip the others, the float ones write them
+        // aside).
+        vector = any;
+        if (vector)
+            planCubicColumns<T>(c.cubic, n, first, columnOk, all, cols, wide, wide512);
     }
     // Fewer block rows than the tile's rows: gather every block row once.
     if (vector && bh <= 2 * t.height()) {
         c.gathered.resize(std::size_t(bh) * 4 * TileDim);
-        if (std::is_same<T, float>::value && wide)
-            buildWindows(vc, 4);
         for (int r = 0; r < bh; ++r) {
             const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
             float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
             if constexpr (std::is_same<T, std::uint8_t>::value) {
-                if (wide)
+                if (wide512 && c.cubic.every16)
+                    gatherRowU8Avx512(c.cubic, row, to);
+                else if (wide)
                     gatherRowU8Avx2(vc, row, 4, to);
                 else
                     gatherRowU8(vc, row, 4, to);
             }
             if constexpr (std::is_same<T, float>::value) {
-                if (wide)
+                if (wide512 && c.cubic.every16)
+                    gatherRowF32Avx512(c.cubic, row, to);
+                else if (wide)
                     gatherRowF32Avx2(vc, row, 4, to);
                 else
                     gatherRowF32(vc, row, 4, to);
@@ -2259,19 +2369,21 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
         if (sy < c.cs.top || sy >= c.cs.bottom)
             continue;
+        // The block lies in the channel, so rows read unclamped (rowOk) are
+        // their own clamped rows.
+        const std::int64_t top = sy - 1 - c.b.top;
+        const bool rowOk = !r.edge && top >= 0 && top + 3 < bh;
         const T* rowDirect[4];
         const T* rowClamped[4];
         int rowIndex[4];
-        bool rowOk = !r.edge;
         for (int k = 0; k < 4; ++k) {
-            const std::int64_t row = sy - 1 + k;
-            const std::int64_t dr = row - c.b.top;
-            rowOk = rowOk && dr >= 0 && dr < bh;
-            rowIndex[k] = clampTo(dr, 0, bh - 1);
+            rowIndex[k] = clampTo(top + k, 0, bh - 1);
             rowDirect[k] = c.block.data() + std::size_t(rowIndex[k]) * std::size_t(bw);
-            rowClamped[k] = c.block.data() +
-                            std::size_t(clampTo(clampTo(row, 0, sh - 1) - std::int64_t(c.b.top), 0, bh - 1)) *
-                                std::size_t(bw);
+            rowClamped[k] = rowOk ? rowDirect[k]
+                                  : c.block.data() +
+                                        std::size_t(clampTo(clampTo(sy - 1 + k, 0, sh - 1) - std::int64_t(c.b.top), 0,
+                                                            bh - 1)) *
+                                            std::size_t(bw);
         }
         T* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
         const bool rowVector = vector && rowOk;
@@ -2306,42 +2418,56 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             }
         }
         if constexpr (std::is_same<T, float>::value) {
+            // The float rows write every group: where some may not be
+            // written (columns at the channel's border, which the plain rule
+            // makes or leaves as they are), they write into `spare`, and the
+            // groups that fit are copied out.
+            alignas(64) float spare[2][TileDim];
+            const bool aside = rowVector && !c.cubic.everyGroup;
+            float* const to[2] = {aside ? spare[0] : outs[0], aside ? spare[1] : outs[1]};
             if (rowVector && gathered) {
                 if (wide512)
-                    next ? bicubicGatheredRowF32Avx512<2>(vc, rows, wy, outs)
-                         : bicubicGatheredRowF32Avx512<1>(vc, rows, wy, outs);
+                    next ? bicubicGatheredRowF32Avx512<2>(vc, rows, wy, to)
+                         : bicubicGatheredRowF32Avx512<1>(vc, rows, wy, to);
                 else if (wide)
-                    next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, outs)
-                         : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, outs);
+                    next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, to) : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, to);
                 else
-                    next ? bicubicGatheredRowF32<2>(vc, rows, wy, outs) : bicubicGatheredRowF32<1>(vc, rows, wy, outs);
+                    next ? bicubicGatheredRowF32<2>(vc, rows, wy, to) : bicubicGatheredRowF32<1>(vc, rows, wy, to);
             } else if (rowVector) {
                 if (wide)
-                    bicubicRowF32Avx2(vc, rowDirect, r.w, out);
+                    bicubicRowF32Avx2(vc, rowDirect, r.w, to[0]);
                 else
-                    bicubicRowF32(vc, rowDirect, r.w, out);
+                    bicubicRowF32(vc, rowDirect, r.w, to[0]);
             }
+            if (aside)
+                for (int e = 0; e < (next ? 2 : 1); ++e)
+                    for (int k = 0; k < vc.groups; ++k)
+                        if (vc.fits[k])
+                            std::memcpy(outs[e] + 4 * k, to[e] + 4 * k, 4 * sizeof(float));
         }
 #endif
         const auto scalarRow = [&](const CubicTap& rt, T* o) {
             forScalarColumns(vc, rowVector, n, [&](int i) {
-                if (sxs[i] < c.cs.left || sxs[i] >= c.cs.right)
+                if (!inside[i])
                     return;
-                const CubicTap& col = c.cols[std::size_t(t.left + i - c.colBase)];
+                const CubicTap& col = cols[i];
                 float acc = 0.0f;
                 if (rowOk && directOk[i]) {
                     // Direct taps are four neighbours in each row.
                     for (int k = 0; k < 4; ++k) {
-                        const T* p = rowDirect[k] + direct[i][0];
+                        const T* p = rowDirect[k] + first[i];
                         acc = cubicTerm<T>(acc, p[0], col.w[0], rt.w[k]);
                         acc = cubicTerm<T>(acc, p[1], col.w[1], rt.w[k]);
                         acc = cubicTerm<T>(acc, p[2], col.w[2], rt.w[k]);
                         acc = cubicTerm<T>(acc, p[3], col.w[3], rt.w[k]);
                     }
                 } else {
+                    int clamped[4];
+                    for (int j = 0; j < 4; ++j)
+                        clamped[j] = clampTo(clampTo(sxs[i] - 1 + j, 0, sw - 1) - std::int64_t(c.b.left), 0, bw - 1);
                     for (int k = 0; k < 4; ++k)
                         for (int j = 0; j < 4; ++j)
-                            acc = cubicTerm<T>(acc, rowClamped[k][clamped[i][j]], col.w[j], rt.w[k]);
+                            acc = cubicTerm<T>(acc, rowClamped[k][clamped[j]], col.w[j], rt.w[k]);
                 }
                 o[i] = Store<T>::from(acc);
             });

@@ -429,10 +429,12 @@ TEST(ResampleInterp, FloatEnlargementsMatchModel)
 }
 
 // Bicubic enlargements of 8-bit and float channels per path (plain, SSSE3,
-// AVX2, AVX-512) against the model: exact and uneven factors, tiles whose
-// column groups are no multiple of four, sixteen, eight or four columns,
-// inner groups of border tiles, a source reaching past the channel and
-// sums beyond the element range (random sources overshoot).
+// AVX2, AVX-512) against the model: exact and uneven factors (599 / 300
+// gives neighbouring tiles taps in the same places with other weights;
+// 330 / 300 spreads sixteen columns' taps over more than sixteen elements),
+// tiles whose column groups are no multiple of four, sixteen, eight or four
+// columns, inner groups of border tiles, a source reaching past the channel
+// and sums beyond the element range (random sources overshoot).
 template <class T>
 void checkBicubicEnlargementPaths(unsigned seed)
 {
@@ -446,6 +448,7 @@ void checkBicubicEnlargementPaths(unsigned seed)
         {Rect(0, 0, 300, 200), Rect(0, 0, 513, 341)},   {Rect(5, 3, 101, 67), Rect(7, 0, 300, 211)},
         {Rect(-6, -4, 150, 90), Rect(0, 0, 312, 188)},  {Rect(33, 17, 65, 49), Rect(0, 0, 256, 256)},
         {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 90)},   {Rect(250, 150, 300, 200), Rect(3, 2, 103, 102)},
+        {Rect(0, 0, 300, 200), Rect(0, 0, 599, 130)},   {Rect(0, 0, 300, 200), Rect(0, 0, 330, 220)},
     };
     const struct
     {
