@@ -362,6 +362,138 @@ __attribute__((target("avx2"))) std::uint64_t bilinearRow(const RowSetup& r, int
     return rest;
 }
 
+// gcc 12 takes the undefined start register of the unmasked AVX-512
+// conversions for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// bilinearRow with the positions of eight pixels in one 512-bit register
+// and mask registers for the tests: the same operations per pixel.
+__attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t bilinearRowAvx512(const RowSetup& r, int x, int n, int y,
+                                                                                   std::uint8_t* out)
+{
+    const __m512d half = _mm512_set1_pd(0.5), lanes = _mm512_set_pd(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512d yd = _mm512_set1_pd(double(y) + 0.5);
+    const __m512d m0 = _mm512_set1_pd(r.m[0]), m1 = _mm512_set1_pd(r.m[1]);
+    const __m512d m3y = _mm512_mul_pd(_mm512_set1_pd(r.m[3]), yd), m4y = _mm512_mul_pd(_mm512_set1_pd(r.m[4]), yd);
+    const __m512d m6 = _mm512_set1_pd(r.m[6]), m7 = _mm512_set1_pd(r.m[7]);
+    const __m512d m2 = _mm512_set1_pd(r.m[2]), m5y = _mm512_mul_pd(_mm512_set1_pd(r.m[5]), yd), m8 = _mm512_set1_pd(r.m[8]);
+    const __m512d left = _mm512_set1_pd(double(r.left)), top = _mm512_set1_pd(double(r.top));
+    const __m512d kx = _mm512_set1_pd(double(r.kx)), ky = _mm512_set1_pd(double(r.ky));
+    const __m512d hiX = _mm512_set1_pd(double(r.sw + r.kx)), hiY = _mm512_set1_pd(double(r.sh + r.ky));
+    const __m512d loX = _mm512_set1_pd(double(-r.kx)), loY = _mm512_set1_pd(double(-r.ky));
+    const __m512d lim = _mm512_set1_pd(1073741824.0);
+    const __m256i lastI = _mm256_set1_epi32(r.bw - 1), lastJ = _mm256_set1_epi32(r.bh - 1), bw = _mm256_set1_epi32(r.bw);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), roundHalf = _mm256_set1_ps(0.5f);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    std::uint64_t rest = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m512d xd = _mm512_add_pd(_mm512_add_pd(_mm512_set1_pd(double(x + k)), lanes), half);
+        __m512d px = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(m0, xd), m3y), m6);
+        __m512d py = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(m1, xd), m4y), m7);
+        if (r.divide) {
+            const __m512d w = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(m2, xd), m5y), m8);
+            px = _mm512_div_pd(px, w);
+            py = _mm512_div_pd(py, w);
+        }
+        const __mmask8 skipped = _mm512_cmp_pd_mask(px, hiX, _CMP_GT_OQ) | _mm512_cmp_pd_mask(py, hiY, _CMP_GT_OQ) |
+                                 _mm512_cmp_pd_mask(px, loX, _CMP_LT_OQ) | _mm512_cmp_pd_mask(py, loY, _CMP_LT_OQ);
+        __m512d u = _mm512_sub_pd(_mm512_sub_pd(px, half), left);
+        __m512d v = _mm512_sub_pd(_mm512_sub_pd(py, half), top);
+        if (r.kx != 1)
+            u = _mm512_div_pd(u, kx);
+        if (r.ky != 1)
+            v = _mm512_div_pd(v, ky);
+        // Beyond +-2^30 (and NaN) the plain rule's saturation differs from
+        // the processor's conversion: those pixels go to the plain rule.
+        const __mmask8 usable = _mm512_cmp_pd_mask(_mm512_abs_pd(u), lim, _CMP_LT_OQ) &
+                                _mm512_cmp_pd_mask(_mm512_abs_pd(v), lim, _CMP_LT_OQ);
+        __m256i i = _mm512_cvttpd_epi32(u), j = _mm512_cvttpd_epi32(v);
+        __m256 fx = _mm256_sub_ps(_mm512_cvtpd_ps(u), _mm256_cvtepi32_ps(i));
+        __m256 fy = _mm256_sub_ps(_mm512_cvtpd_ps(v), _mm256_cvtepi32_ps(j));
+        const __mmask8 backX = _mm256_cmp_ps_mask(fx, zero, _CMP_LT_OQ), backY = _mm256_cmp_ps_mask(fy, zero, _CMP_LT_OQ);
+        i = _mm256_mask_sub_epi32(i, backX, i, _mm256_set1_epi32(1));
+        j = _mm256_mask_sub_epi32(j, backY, j, _mm256_set1_epi32(1));
+        fx = _mm256_mask_add_ps(fx, backX, fx, one);
+        fy = _mm256_mask_add_ps(fy, backY, fy, one);
+        // Inside: 0 <= i < bw - 1 and 0 <= j < bh - 1.
+        const __mmask8 take = _mm256_cmplt_epu32_mask(i, lastI) & _mm256_cmplt_epu32_mask(j, lastJ) & usable & ~skipped;
+        rest |= std::uint64_t(0xFFu & ~unsigned(skipped) & ~unsigned(take)) << k;
+        if (!take)
+            continue;
+        // Lanes not taken gather from offset 0.
+        const __m256i at = _mm256_maskz_add_epi32(take, _mm256_mullo_epi32(j, bw), i);
+        __m256 p00, p10, p01, p11;
+        if (r.pairs) {
+            // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
+            const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.pairs), _mm256_slli_epi32(at, 1), 1);
+            p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byte));
+            p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byte));
+            p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
+            p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 24));
+        } else {
+            const int* base = reinterpret_cast<const int*>(r.buffer);
+            const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
+            const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, bw), 1);
+            p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
+            p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
+            p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
+            p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
+        }
+        const __m256 ofx = _mm256_sub_ps(one, fx), ofy = _mm256_sub_ps(one, fy);
+        const __m256 w00 = _mm256_mul_ps(ofx, ofy), w10 = _mm256_mul_ps(fx, ofy);
+        const __m256 w01 = _mm256_mul_ps(ofx, fy), w11 = _mm256_mul_ps(fx, fy);
+        __m256 val = _mm256_add_ps(zero, _mm256_mul_ps(w00, p00));
+        val = _mm256_add_ps(val, _mm256_mul_ps(w10, p10));
+        val = _mm256_add_ps(val, _mm256_mul_ps(w01, p01));
+        val = _mm256_add_ps(val, _mm256_mul_ps(w11, p11));
+        // Rounded half up; clamped to 0 .. 255 as the packs with saturation do.
+        const __m256i rounded = _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(val, roundHalf)), _mm256_setzero_si256());
+        _mm_mask_storeu_epi8(out + k, take, _mm256_cvtusepi32_epi8(rounded));
+    }
+    for (; k < n; k += 8) {
+        const int m = std::min(8, n - k);
+        rest |= (std::uint64_t(0xFFu) >> (8 - m)) << k;
+    }
+    return rest;
+}
+
+// nearestRow with eight positions in one 512-bit register: the same
+// operations per pixel.
+__attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t nearestRowAvx512(const RowSetup& r, const double* qx,
+                                                                                  const double* qy, int n,
+                                                                                  std::uint8_t* out)
+{
+    const __m512d half = _mm512_set1_pd(0.5), zero = _mm512_setzero_pd();
+    const __m512d lim = _mm512_set1_pd(1073741824.0);
+    const __m256i left = _mm256_set1_epi32(r.left), top = _mm256_set1_epi32(r.top);
+    const __m256i bw = _mm256_set1_epi32(r.bw), bh = _mm256_set1_epi32(r.bh);
+    std::uint64_t rest = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m512d x = _mm512_loadu_pd(qx + k), y = _mm512_loadu_pd(qy + k);
+        const __m512d rx = _mm512_mask_add_pd(_mm512_sub_pd(x, half), _mm512_cmp_pd_mask(x, zero, _CMP_GE_OQ), x, half);
+        const __m512d ry = _mm512_mask_add_pd(_mm512_sub_pd(y, half), _mm512_cmp_pd_mask(y, zero, _CMP_GE_OQ), y, half);
+        const __mmask8 usable = _mm512_cmp_pd_mask(_mm512_abs_pd(x), lim, _CMP_LT_OQ) &
+                                _mm512_cmp_pd_mask(_mm512_abs_pd(y), lim, _CMP_LT_OQ);
+        rest |= std::uint64_t(0xFFu & ~unsigned(usable)) << k;
+        const __m256i bx = _mm256_sub_epi32(_mm512_cvttpd_epi32(rx), left);
+        const __m256i by = _mm256_sub_epi32(_mm512_cvttpd_epi32(ry), top);
+        const __mmask8 inside = usable & _mm256_cmplt_epu32_mask(bx, bw) & _mm256_cmplt_epu32_mask(by, bh);
+        if (!inside)
+            continue;
+        const __m256i at = _mm256_maskz_add_epi32(inside, _mm256_mullo_epi32(by, bw), bx);
+        const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.buffer), at, 1);
+        _mm_mask_storeu_epi8(out + k, inside, _mm256_cvtepi32_epi8(t));
+    }
+    for (; k < n; k += 8) {
+        const int m = std::min(8, n - k);
+        rest |= (std::uint64_t(0xFFu) >> (8 - m)) << k;
+    }
+    return rest;
+}
+#pragma GCC diagnostic pop
+
 // The same for nearest pixels from their positions qx, qy.
 __attribute__((target("avx2"))) std::uint64_t nearestRow(const RowSetup& r, const double* qx, const double* qy, int n,
                                                          std::uint8_t* out)
@@ -638,6 +770,7 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
     const int sw = src.width(), sh = src.height();
     // Asked once per call: the processor query is slow.
     const bool wide = vectorRows();
+    const bool wide512 = wide && cpuHasAvx512();
 
     DataChannel::TileReadWrite out(&dst, -1, 0);
     return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
@@ -733,8 +866,10 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
             for (int y = t.top; y < t.bottom; ++y) {
                 std::uint64_t rest = ~std::uint64_t(0) >> (64 - t.width());
 #ifdef ZELTO_TRANSFORM_X86
-                if (vector)
-                    rest = bilinearRow(rs, t.left, t.width(), y, d + std::size_t(y & 63) * TileDim + (t.left & 63));
+                if (vector) {
+                    std::uint8_t* o = d + std::size_t(y & 63) * TileDim + (t.left & 63);
+                    rest = wide512 ? bilinearRowAvx512(rs, t.left, t.width(), y, o) : bilinearRow(rs, t.left, t.width(), y, o);
+                }
 #else
                 (void)vector;
                 (void)rs;
@@ -773,6 +908,7 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
     Frame::TileProgress steps(progress, Frame::area64(cd));
     const bool affine = isAffine(m);
     const bool wide = vectorRows();
+    const bool wide512 = wide && cpuHasAvx512();
     DataChannel::TileReadWrite out(&dst, -1, 0);
     return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
         const std::int64_t area = Frame::area64(t);
@@ -855,7 +991,8 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
                 std::uint64_t rest = ~std::uint64_t(0) >> (64 - n);
 #ifdef ZELTO_TRANSFORM_X86
                 if (vector)
-                    rest = nearestRow(setup, qx, qy, n, row + (t.left & 63));
+                    rest = wide512 ? nearestRowAvx512(setup, qx, qy, n, row + (t.left & 63))
+                                   : nearestRow(setup, qx, qy, n, row + (t.left & 63));
 #else
                 (void)vector;
 #endif
