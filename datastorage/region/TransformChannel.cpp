@@ -187,6 +187,40 @@ __attribute__((target("avx2"))) inline void storeBytesWhere(std::uint8_t* out, _
     std::memcpy(out, &word, 8);
 }
 
+// The bilinear sums of eight pixels at buffer offsets at (lanes not taken
+// at 0) with fractions fx, fy: the plain rule's products and sums in its
+// order.
+__attribute__((target("avx2"))) inline __m256 bilinearSums(const RowSetup& r, __m256i at, __m256 fx, __m256 fy)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    __m256 p00, p10, p01, p11;
+    if (r.pairs) {
+        // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
+        const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.pairs), _mm256_slli_epi32(at, 1), 1);
+        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byte));
+        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byte));
+        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
+        p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 24));
+    } else {
+        const int* base = reinterpret_cast<const int*>(r.buffer);
+        const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
+        const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(r.bw)), 1);
+        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
+        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
+        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
+        p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
+    }
+    const __m256 ofx = _mm256_sub_ps(one, fx), ofy = _mm256_sub_ps(one, fy);
+    const __m256 w00 = _mm256_mul_ps(ofx, ofy), w10 = _mm256_mul_ps(fx, ofy);
+    const __m256 w01 = _mm256_mul_ps(ofx, fy), w11 = _mm256_mul_ps(fx, fy);
+    __m256 val = _mm256_add_ps(zero, _mm256_mul_ps(w00, p00));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w10, p10));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w01, p01));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w11, p11));
+    return val;
+}
+
 // Eight pixels x .. x + 7 of row y, bilinear: writes the pixels whose four
 // taps lie inside the buffer without clamping and leaves every pixel of the
 // skip test alone, with the plain rule's arithmetic lane by lane; returns
@@ -261,31 +295,7 @@ __attribute__((target("avx2"))) inline unsigned bilinearEight(const RowSetup& r,
         _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(int(take)), laneBits), laneBits);
     // Lanes not taken gather from offset 0.
     const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(j, _mm256_set1_epi32(r.bw)), i), takeMask);
-    const __m256i byte = _mm256_set1_epi32(0xFF);
-    __m256 p00, p10, p01, p11;
-    if (r.pairs) {
-        // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
-        const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.pairs), _mm256_slli_epi32(at, 1), 1);
-        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byte));
-        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byte));
-        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
-        p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 24));
-    } else {
-        const int* base = reinterpret_cast<const int*>(r.buffer);
-        const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
-        const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(r.bw)), 1);
-        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
-        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
-        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
-        p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
-    }
-    const __m256 ofx = _mm256_sub_ps(one, fx), ofy = _mm256_sub_ps(one, fy);
-    const __m256 w00 = _mm256_mul_ps(ofx, ofy), w10 = _mm256_mul_ps(fx, ofy);
-    const __m256 w01 = _mm256_mul_ps(ofx, fy), w11 = _mm256_mul_ps(fx, fy);
-    __m256 val = _mm256_add_ps(zero, _mm256_mul_ps(w00, p00));
-    val = _mm256_add_ps(val, _mm256_mul_ps(w10, p10));
-    val = _mm256_add_ps(val, _mm256_mul_ps(w01, p01));
-    val = _mm256_add_ps(val, _mm256_mul_ps(w11, p11));
+    const __m256 val = bilinearSums(r, at, fx, fy);
     // Results lie in 0 .. 255.x: rounded half up, packed with saturation.
     storeBytesWhere(out, _mm256_cvttps_epi32(_mm256_add_ps(val, _mm256_set1_ps(0.5f))), takeMask);
     return plain;
@@ -384,7 +394,6 @@ __attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t bilinearRowAv
     const __m512d lim = _mm512_set1_pd(1073741824.0);
     const __m256i lastI = _mm256_set1_epi32(r.bw - 1), lastJ = _mm256_set1_epi32(r.bh - 1), bw = _mm256_set1_epi32(r.bw);
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), roundHalf = _mm256_set1_ps(0.5f);
-    const __m256i byte = _mm256_set1_epi32(0xFF);
     std::uint64_t rest = 0;
     int k = 0;
     for (; k + 8 <= n; k += 8) {
@@ -423,30 +432,7 @@ __attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t bilinearRowAv
             continue;
         // Lanes not taken gather from offset 0.
         const __m256i at = _mm256_maskz_add_epi32(take, _mm256_mullo_epi32(j, bw), i);
-        __m256 p00, p10, p01, p11;
-        if (r.pairs) {
-            // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
-            const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.pairs), _mm256_slli_epi32(at, 1), 1);
-            p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byte));
-            p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byte));
-            p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
-            p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 24));
-        } else {
-            const int* base = reinterpret_cast<const int*>(r.buffer);
-            const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
-            const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, bw), 1);
-            p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
-            p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
-            p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
-            p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
-        }
-        const __m256 ofx = _mm256_sub_ps(one, fx), ofy = _mm256_sub_ps(one, fy);
-        const __m256 w00 = _mm256_mul_ps(ofx, ofy), w10 = _mm256_mul_ps(fx, ofy);
-        const __m256 w01 = _mm256_mul_ps(ofx, fy), w11 = _mm256_mul_ps(fx, fy);
-        __m256 val = _mm256_add_ps(zero, _mm256_mul_ps(w00, p00));
-        val = _mm256_add_ps(val, _mm256_mul_ps(w10, p10));
-        val = _mm256_add_ps(val, _mm256_mul_ps(w01, p01));
-        val = _mm256_add_ps(val, _mm256_mul_ps(w11, p11));
+        const __m256 val = bilinearSums(r, at, fx, fy);
         // Rounded half up; clamped to 0 .. 255 as the packs with saturation do.
         const __m256i rounded = _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(val, roundHalf)), _mm256_setzero_si256());
         _mm_mask_storeu_epi8(out + k, take, _mm256_cvtusepi32_epi8(rounded));
