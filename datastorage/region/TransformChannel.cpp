@@ -478,6 +478,77 @@ __attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t nearestRowAvx
     }
     return rest;
 }
+
+// The eight bytes of column k of an 8 x 8 block (byte b: row b) in c[k]'s
+// low half, turned into the rows' eight bytes and stored at rows[b] (the
+// first m of them).
+__attribute__((target("avx512f,avx512vl,avx512bw"))) inline void storeBlockRows(const __m128i c[8], std::uint8_t* const rows[8],
+                                                                              int m)
+{
+    const __m128i t0 = _mm_unpacklo_epi8(c[0], c[1]), t1 = _mm_unpacklo_epi8(c[2], c[3]);
+    const __m128i t2 = _mm_unpacklo_epi8(c[4], c[5]), t3 = _mm_unpacklo_epi8(c[6], c[7]);
+    const __m128i u0 = _mm_unpacklo_epi16(t0, t1), u1 = _mm_unpackhi_epi16(t0, t1);
+    const __m128i u2 = _mm_unpacklo_epi16(t2, t3), u3 = _mm_unpackhi_epi16(t2, t3);
+    const __m128i v[4] = {_mm_unpacklo_epi32(u0, u2), _mm_unpackhi_epi32(u0, u2), _mm_unpacklo_epi32(u1, u3),
+                          _mm_unpackhi_epi32(u1, u3)};
+    const __mmask16 keep = __mmask16((1u << m) - 1);
+    for (int b = 0; b < 8; b += 2) {
+        _mm_mask_storeu_epi8(rows[b], keep, v[b / 2]);
+        _mm_mask_storeu_epi8(rows[b + 1], keep, _mm_unpackhi_epi64(v[b / 2], v[b / 2]));
+    }
+}
+
+// Eight rows of n nearest pixels of an affine map, row b starting at
+// position (x[b], y[b]) and stepped by cs from pixel to pixel: one 512-bit
+// register holds the eight rows' positions, so each step is one addition
+// for all rows (each row's chain of additions as the plain walk makes it)
+// and no positions go through memory. Pixels outside the buffer take the
+// background, as the tile was filled with; those beyond +-2^30 or NaN are
+// left to the plain rule (bit k of rest[b]).
+__attribute__((target("avx512f,avx512vl,avx512bw"))) void nearestBlockAvx512(const RowSetup& r, const double* x,
+                                                                           const double* y, const Point& cs, int n,
+                                                                           std::uint8_t* const rows[8],
+                                                                           std::uint8_t background, std::uint64_t rest[8])
+{
+    const __m512d half = _mm512_set1_pd(0.5), zero = _mm512_setzero_pd();
+    const __m512d lim = _mm512_set1_pd(1073741824.0);
+    const __m512d stepX = _mm512_set1_pd(cs.x), stepY = _mm512_set1_pd(cs.y);
+    const __m256i left = _mm256_set1_epi32(r.left), top = _mm256_set1_epi32(r.top);
+    const __m256i bw = _mm256_set1_epi32(r.bw), bh = _mm256_set1_epi32(r.bh);
+    const __m256i bg = _mm256_set1_epi32(background);
+    const int* base = reinterpret_cast<const int*>(r.buffer);
+    __m512d qx = _mm512_loadu_pd(x), qy = _mm512_loadu_pd(y);
+    for (int b = 0; b < 8; ++b)
+        rest[b] = 0;
+    for (int k0 = 0; k0 < n; k0 += 8) {
+        const int m = std::min(8, n - k0);
+        __m128i column[8];
+        for (int c = 0; c < 8; ++c) {
+            if (c >= m) {
+                column[c] = _mm_setzero_si128();
+                continue;
+            }
+            if (k0 + c > 0) {
+                qx = _mm512_add_pd(qx, stepX);
+                qy = _mm512_add_pd(qy, stepY);
+            }
+            const __m512d rx = _mm512_mask_add_pd(_mm512_sub_pd(qx, half), _mm512_cmp_pd_mask(qx, zero, _CMP_GE_OQ), qx, half);
+            const __m512d ry = _mm512_mask_add_pd(_mm512_sub_pd(qy, half), _mm512_cmp_pd_mask(qy, zero, _CMP_GE_OQ), qy, half);
+            const __mmask8 usable = _mm512_cmp_pd_mask(_mm512_abs_pd(qx), lim, _CMP_LT_OQ) &
+                                    _mm512_cmp_pd_mask(_mm512_abs_pd(qy), lim, _CMP_LT_OQ);
+            for (unsigned u = 0xFFu & ~unsigned(usable); u; u &= u - 1)
+                rest[__builtin_ctz(u)] |= std::uint64_t(1) << (k0 + c);
+            const __m256i bx = _mm256_sub_epi32(_mm512_cvttpd_epi32(rx), left);
+            const __m256i by = _mm256_sub_epi32(_mm512_cvttpd_epi32(ry), top);
+            const __mmask8 inside = usable & _mm256_cmplt_epu32_mask(bx, bw) & _mm256_cmplt_epu32_mask(by, bh);
+            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(by, bw), bx);
+            column[c] = _mm256_cvtepi32_epi8(_mm256_mmask_i32gather_epi32(bg, inside, at, base, 1));
+        }
+        std::uint8_t* const at[8] = {rows[0] + k0, rows[1] + k0, rows[2] + k0, rows[3] + k0,
+                                     rows[4] + k0, rows[5] + k0, rows[6] + k0, rows[7] + k0};
+        storeBlockRows(column, at, m);
+    }
+}
 #pragma GCC diagnostic pop
 
 // The same for nearest pixels from their positions qx, qy.
@@ -930,12 +1001,55 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
             }
             const RowSetup setup{m, false, job.buffer.data(), bw, bh, job.e.left, job.e.top, 1, 1, 0, 0};
             const bool vector = wide && gatherable(bw, bh);
+            const int n = t.width();
+            // Pixel k of a row from its stepped position.
+            auto pixel = [&](std::uint8_t* row, int k, double qx, double qy) {
+                const int sx = Frame::truncToInt(qx >= 0 ? qx + 0.5 : qx - 0.5);
+                const int sy = Frame::truncToInt(qy >= 0 ? qy + 0.5 : qy - 0.5);
+                const std::int64_t bx = std::int64_t(sx) - job.e.left, by = std::int64_t(sy) - job.e.top;
+                if (bx >= 0 && bx < bw && by >= 0 && by < bh)
+                    row[(t.left + k) & 63] = job.buffer[std::size_t(by) * bw + std::size_t(bx)];
+            };
+            Point rowStart = p0;
+            int y = t.top;
+#ifdef ZELTO_TRANSFORM_X86
+            if (affine && vector && wide512)
+                for (; y + 8 <= t.bottom; y += 8) {
+                    double sx[8], sy[8];
+                    std::uint8_t* rows[8];
+                    for (int b = 0; b < 8; ++b) {
+                        if (y + b > t.top) {
+                            rowStart.x += rs.x;
+                            rowStart.y += rs.y;
+                        }
+                        sx[b] = rowStart.x;
+                        sy[b] = rowStart.y;
+                        rows[b] = d + std::size_t((y + b) & 63) * TileDim + (t.left & 63);
+                    }
+                    std::uint64_t rest[8];
+                    nearestBlockAvx512(setup, sx, sy, cs, n, rows, background, rest);
+                    for (int b = 0; b < 8; ++b) {
+                        if (!rest[b])
+                            continue;
+                        // Rare (positions beyond +-2^30): the row's positions again.
+                        Point q{sx[b], sy[b]};
+                        for (int k = 0; k < n; ++k) {
+                            if (k > 0) {
+                                q.x += cs.x;
+                                q.y += cs.y;
+                            }
+                            if (rest[b] >> k & 1)
+                                pixel(d + std::size_t((y + b) & 63) * TileDim, k, q.x, q.y);
+                        }
+                    }
+                }
+#endif
+            const int yStart = y;
             // The positions of kRowBatch rows at a time: each row's chain of
             // additions is its own, but the chains of several rows overlap.
             double qxs[kRowBatch][TileDim], qys[kRowBatch][TileDim];
-            Point rowStart = p0;
-            for (int y = t.top; y < t.bottom; ++y) {
-                const int slot = (y - t.top) % kRowBatch;
+            for (; y < t.bottom; ++y) {
+                const int slot = (y - yStart) % kRowBatch;
                 if (slot == 0) {
                     const int batch = std::min(kRowBatch, t.bottom - y);
                     Point q[kRowBatch];
@@ -966,14 +1080,6 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
                 const double* qx = qxs[slot];
                 const double* qy = qys[slot];
                 std::uint8_t* row = d + std::size_t(y & 63) * TileDim;
-                auto pixel = [&](int k) {
-                    const int sx = Frame::truncToInt(qx[k] >= 0 ? qx[k] + 0.5 : qx[k] - 0.5);
-                    const int sy = Frame::truncToInt(qy[k] >= 0 ? qy[k] + 0.5 : qy[k] - 0.5);
-                    const std::int64_t bx = std::int64_t(sx) - job.e.left, by = std::int64_t(sy) - job.e.top;
-                    if (bx >= 0 && bx < bw && by >= 0 && by < bh)
-                        row[(t.left + k) & 63] = job.buffer[std::size_t(by) * bw + std::size_t(bx)];
-                };
-                const int n = t.width();
                 std::uint64_t rest = ~std::uint64_t(0) >> (64 - n);
 #ifdef ZELTO_TRANSFORM_X86
                 if (vector)
@@ -982,8 +1088,10 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
 #else
                 (void)vector;
 #endif
-                for (; rest; rest &= rest - 1)
-                    pixel(__builtin_ctzll(rest));
+                for (; rest; rest &= rest - 1) {
+                    const int k = __builtin_ctzll(rest);
+                    pixel(row, k, qx[k], qy[k]);
+                }
             }
         }
         return steps.tileDone(area);

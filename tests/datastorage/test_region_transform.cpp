@@ -317,6 +317,8 @@ TEST(TransformChannel, VectorRowsMatchPlainRule)
         {"scaled W", {{2, 0, 0, 0, 2, 0, 1, 1, 2}}},
         {"far outside", {{1, 0, 0, 0, 1, 0, 3e9, -5e9, 1}}},
         {"huge steps", {{1e12, 3, 0, 5, -1e12, 0, 0, 0, 1}}},
+        // Pixel 0 of a row inside the source, pixels 36 on beyond 2^30.
+        {"steps past 2^30 within a tile", {{3e7, 0, 0, 0, 1, 0, 150 - 1.5e7, 0, 1}}},
     };
     // Plain rule, AVX2 rows, AVX-512 rows (where the processor has them;
     // otherwise the AVX2 rows again).
