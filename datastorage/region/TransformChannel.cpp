@@ -376,66 +376,151 @@ __attribute__((target("avx2"))) std::uint64_t bilinearRow(const RowSetup& r, int
 // conversions for an uninitialised variable.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-// bilinearRow with the positions of eight pixels in one 512-bit register
-// and mask registers for the tests: the same operations per pixel.
+// The constants of bilinearRowAvx512's lanes for one row.
+struct BilinearLanes512
+{
+    __m512d half, lanes, m0, m1, m3y, m4y, m6, m7, m2, m5y, m8, left, top, kx, ky, hiX, hiY, loX, loY, lim;
+    __m256i lastI, lastJ;
+};
+
+// Taps and fractions of eight pixels x .. x + 7: the AVX2 rows' operations
+// per pixel, the positions in one 512-bit register and the tests in mask
+// registers. take: the pixels computed here; plain: those left to the
+// plain rule (the others are skipped).
+struct BilinearEight512
+{
+    __m256i i, j;
+    __m256 fx, fy;
+    __mmask8 take, plain;
+};
+
+__attribute__((target("avx512f,avx512vl,avx512bw"))) inline BilinearEight512 bilinearEight512(const RowSetup& r,
+                                                                                             const BilinearLanes512& c,
+                                                                                             int x)
+{
+    const __m512d xd = _mm512_add_pd(_mm512_add_pd(_mm512_set1_pd(double(x)), c.lanes), c.half);
+    __m512d px = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(c.m0, xd), c.m3y), c.m6);
+    __m512d py = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(c.m1, xd), c.m4y), c.m7);
+    if (r.divide) {
+        const __m512d w = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(c.m2, xd), c.m5y), c.m8);
+        px = _mm512_div_pd(px, w);
+        py = _mm512_div_pd(py, w);
+    }
+    const __mmask8 skipped = _mm512_cmp_pd_mask(px, c.hiX, _CMP_GT_OQ) | _mm512_cmp_pd_mask(py, c.hiY, _CMP_GT_OQ) |
+                             _mm512_cmp_pd_mask(px, c.loX, _CMP_LT_OQ) | _mm512_cmp_pd_mask(py, c.loY, _CMP_LT_OQ);
+    __m512d u = _mm512_sub_pd(_mm512_sub_pd(px, c.half), c.left);
+    __m512d v = _mm512_sub_pd(_mm512_sub_pd(py, c.half), c.top);
+    if (r.kx != 1)
+        u = _mm512_div_pd(u, c.kx);
+    if (r.ky != 1)
+        v = _mm512_div_pd(v, c.ky);
+    // Beyond +-2^30 (and NaN) the plain rule's saturation differs from
+    // the processor's conversion: those pixels go to the plain rule.
+    const __mmask8 usable =
+        _mm512_cmp_pd_mask(_mm512_abs_pd(u), c.lim, _CMP_LT_OQ) & _mm512_cmp_pd_mask(_mm512_abs_pd(v), c.lim, _CMP_LT_OQ);
+    BilinearEight512 e;
+    e.i = _mm512_cvttpd_epi32(u);
+    e.j = _mm512_cvttpd_epi32(v);
+    e.fx = _mm256_sub_ps(_mm512_cvtpd_ps(u), _mm256_cvtepi32_ps(e.i));
+    e.fy = _mm256_sub_ps(_mm512_cvtpd_ps(v), _mm256_cvtepi32_ps(e.j));
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __mmask8 backX = _mm256_cmp_ps_mask(e.fx, zero, _CMP_LT_OQ), backY = _mm256_cmp_ps_mask(e.fy, zero, _CMP_LT_OQ);
+    e.i = _mm256_mask_sub_epi32(e.i, backX, e.i, _mm256_set1_epi32(1));
+    e.j = _mm256_mask_sub_epi32(e.j, backY, e.j, _mm256_set1_epi32(1));
+    e.fx = _mm256_mask_add_ps(e.fx, backX, e.fx, one);
+    e.fy = _mm256_mask_add_ps(e.fy, backY, e.fy, one);
+    // Inside: 0 <= i < bw - 1 and 0 <= j < bh - 1.
+    e.take = _mm256_cmplt_epu32_mask(e.i, c.lastI) & _mm256_cmplt_epu32_mask(e.j, c.lastJ) & usable & ~skipped;
+    e.plain = __mmask8(~skipped & ~e.take);
+    return e;
+}
+
+// Rounded half up; clamped to 0 .. 255 as the AVX2 rows' packs with
+// saturation do.
+__attribute__((target("avx512f"))) inline __m128i roundedBytes(__m512 val)
+{
+    return _mm512_cvtusepi32_epi8(
+        _mm512_max_epi32(_mm512_cvttps_epi32(_mm512_add_ps(val, _mm512_set1_ps(0.5f))), _mm512_setzero_si512()));
+}
+
+__attribute__((target("avx512f"))) inline __m512 joinFloats(__m256 lo, __m256 hi)
+{
+    return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lo)), _mm256_castps_pd(hi), 1));
+}
+
+// bilinearRow sixteen pixels at a time: the positions of eight in one
+// 512-bit register, the tests in mask registers, the taps and sums of
+// sixteen in 512-bit registers. The same operations per pixel.
 __attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t bilinearRowAvx512(const RowSetup& r, int x, int n, int y,
                                                                                    std::uint8_t* out)
 {
-    const __m512d half = _mm512_set1_pd(0.5), lanes = _mm512_set_pd(7, 6, 5, 4, 3, 2, 1, 0);
     const __m512d yd = _mm512_set1_pd(double(y) + 0.5);
-    const __m512d m0 = _mm512_set1_pd(r.m[0]), m1 = _mm512_set1_pd(r.m[1]);
-    const __m512d m3y = _mm512_mul_pd(_mm512_set1_pd(r.m[3]), yd), m4y = _mm512_mul_pd(_mm512_set1_pd(r.m[4]), yd);
-    const __m512d m6 = _mm512_set1_pd(r.m[6]), m7 = _mm512_set1_pd(r.m[7]);
-    const __m512d m2 = _mm512_set1_pd(r.m[2]), m5y = _mm512_mul_pd(_mm512_set1_pd(r.m[5]), yd), m8 = _mm512_set1_pd(r.m[8]);
-    const __m512d left = _mm512_set1_pd(double(r.left)), top = _mm512_set1_pd(double(r.top));
-    const __m512d kx = _mm512_set1_pd(double(r.kx)), ky = _mm512_set1_pd(double(r.ky));
-    const __m512d hiX = _mm512_set1_pd(double(r.sw + r.kx)), hiY = _mm512_set1_pd(double(r.sh + r.ky));
-    const __m512d loX = _mm512_set1_pd(double(-r.kx)), loY = _mm512_set1_pd(double(-r.ky));
-    const __m512d lim = _mm512_set1_pd(1073741824.0);
-    const __m256i lastI = _mm256_set1_epi32(r.bw - 1), lastJ = _mm256_set1_epi32(r.bh - 1), bw = _mm256_set1_epi32(r.bw);
-    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), roundHalf = _mm256_set1_ps(0.5f);
+    const BilinearLanes512 c{_mm512_set1_pd(0.5),
+                             _mm512_set_pd(7, 6, 5, 4, 3, 2, 1, 0),
+                             _mm512_set1_pd(r.m[0]),
+                             _mm512_set1_pd(r.m[1]),
+                             _mm512_mul_pd(_mm512_set1_pd(r.m[3]), yd),
+                             _mm512_mul_pd(_mm512_set1_pd(r.m[4]), yd),
+                             _mm512_set1_pd(r.m[6]),
+                             _mm512_set1_pd(r.m[7]),
+                             _mm512_set1_pd(r.m[2]),
+                             _mm512_mul_pd(_mm512_set1_pd(r.m[5]), yd),
+                             _mm512_set1_pd(r.m[8]),
+                             _mm512_set1_pd(double(r.left)),
+                             _mm512_set1_pd(double(r.top)),
+                             _mm512_set1_pd(double(r.kx)),
+                             _mm512_set1_pd(double(r.ky)),
+                             _mm512_set1_pd(double(r.sw + r.kx)),
+                             _mm512_set1_pd(double(r.sh + r.ky)),
+                             _mm512_set1_pd(double(-r.kx)),
+                             _mm512_set1_pd(double(-r.ky)),
+                             _mm512_set1_pd(1073741824.0),
+                             _mm256_set1_epi32(r.bw - 1),
+                             _mm256_set1_epi32(r.bh - 1)};
+    const __m512i bw = _mm512_set1_epi32(r.bw), byte = _mm512_set1_epi32(0xFF);
+    const __m512 one = _mm512_set1_ps(1.0f);
     std::uint64_t rest = 0;
     int k = 0;
-    for (; k + 8 <= n; k += 8) {
-        const __m512d xd = _mm512_add_pd(_mm512_add_pd(_mm512_set1_pd(double(x + k)), lanes), half);
-        __m512d px = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(m0, xd), m3y), m6);
-        __m512d py = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(m1, xd), m4y), m7);
-        if (r.divide) {
-            const __m512d w = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(m2, xd), m5y), m8);
-            px = _mm512_div_pd(px, w);
-            py = _mm512_div_pd(py, w);
-        }
-        const __mmask8 skipped = _mm512_cmp_pd_mask(px, hiX, _CMP_GT_OQ) | _mm512_cmp_pd_mask(py, hiY, _CMP_GT_OQ) |
-                                 _mm512_cmp_pd_mask(px, loX, _CMP_LT_OQ) | _mm512_cmp_pd_mask(py, loY, _CMP_LT_OQ);
-        __m512d u = _mm512_sub_pd(_mm512_sub_pd(px, half), left);
-        __m512d v = _mm512_sub_pd(_mm512_sub_pd(py, half), top);
-        if (r.kx != 1)
-            u = _mm512_div_pd(u, kx);
-        if (r.ky != 1)
-            v = _mm512_div_pd(v, ky);
-        // Beyond +-2^30 (and NaN) the plain rule's saturation differs from
-        // the processor's conversion: those pixels go to the plain rule.
-        const __mmask8 usable = _mm512_cmp_pd_mask(_mm512_abs_pd(u), lim, _CMP_LT_OQ) &
-                                _mm512_cmp_pd_mask(_mm512_abs_pd(v), lim, _CMP_LT_OQ);
-        __m256i i = _mm512_cvttpd_epi32(u), j = _mm512_cvttpd_epi32(v);
-        __m256 fx = _mm256_sub_ps(_mm512_cvtpd_ps(u), _mm256_cvtepi32_ps(i));
-        __m256 fy = _mm256_sub_ps(_mm512_cvtpd_ps(v), _mm256_cvtepi32_ps(j));
-        const __mmask8 backX = _mm256_cmp_ps_mask(fx, zero, _CMP_LT_OQ), backY = _mm256_cmp_ps_mask(fy, zero, _CMP_LT_OQ);
-        i = _mm256_mask_sub_epi32(i, backX, i, _mm256_set1_epi32(1));
-        j = _mm256_mask_sub_epi32(j, backY, j, _mm256_set1_epi32(1));
-        fx = _mm256_mask_add_ps(fx, backX, fx, one);
-        fy = _mm256_mask_add_ps(fy, backY, fy, one);
-        // Inside: 0 <= i < bw - 1 and 0 <= j < bh - 1.
-        const __mmask8 take = _mm256_cmplt_epu32_mask(i, lastI) & _mm256_cmplt_epu32_mask(j, lastJ) & usable & ~skipped;
-        rest |= std::uint64_t(0xFFu & ~unsigned(skipped) & ~unsigned(take)) << k;
+    while (k + 8 <= n) {
+        // Sixteen pixels, or the last eight.
+        const bool two = k + 16 <= n;
+        const BilinearEight512 a = bilinearEight512(r, c, x + k);
+        BilinearEight512 b{};
+        if (two)
+            b = bilinearEight512(r, c, x + k + 8);
+        const __mmask16 take = __mmask16(a.take | (two ? b.take : 0) << 8);
+        rest |= std::uint64_t(std::uint16_t(a.plain | (two ? b.plain : 0) << 8)) << k;
+        const int at0 = k;
+        k += two ? 16 : 8;
         if (!take)
             continue;
+        const __m512i i = _mm512_inserti64x4(_mm512_castsi256_si512(a.i), b.i, 1);
+        const __m512i j = _mm512_inserti64x4(_mm512_castsi256_si512(a.j), b.j, 1);
+        const __m512 fx = joinFloats(a.fx, b.fx), fy = joinFloats(a.fy, b.fy);
         // Lanes not taken gather from offset 0.
-        const __m256i at = _mm256_maskz_add_epi32(take, _mm256_mullo_epi32(j, bw), i);
-        const __m256 val = bilinearSums(r, at, fx, fy);
-        // Rounded half up; clamped to 0 .. 255 as the packs with saturation do.
-        const __m256i rounded = _mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(val, roundHalf)), _mm256_setzero_si256());
-        _mm_mask_storeu_epi8(out + k, take, _mm256_cvtusepi32_epi8(rounded));
+        const __m512i at = _mm512_maskz_add_epi32(take, _mm512_mullo_epi32(j, bw), i);
+        __m512 p00, p10, p01, p11;
+        if (r.pairs) {
+            // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
+            const __m512i t = _mm512_i32gather_epi32(_mm512_slli_epi32(at, 1), r.pairs, 1);
+            p00 = _mm512_cvtepi32_ps(_mm512_and_si512(t, byte));
+            p01 = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(t, 8), byte));
+            p10 = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(t, 16), byte));
+            p11 = _mm512_cvtepi32_ps(_mm512_srli_epi32(t, 24));
+        } else {
+            const __m512i t0 = _mm512_i32gather_epi32(at, r.buffer, 1);
+            const __m512i t1 = _mm512_i32gather_epi32(_mm512_add_epi32(at, bw), r.buffer, 1);
+            p00 = _mm512_cvtepi32_ps(_mm512_and_si512(t0, byte));
+            p10 = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(t0, 8), byte));
+            p01 = _mm512_cvtepi32_ps(_mm512_and_si512(t1, byte));
+            p11 = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(t1, 8), byte));
+        }
+        const __m512 ofx = _mm512_sub_ps(one, fx), ofy = _mm512_sub_ps(one, fy);
+        __m512 val = _mm512_add_ps(_mm512_setzero_ps(), _mm512_mul_ps(_mm512_mul_ps(ofx, ofy), p00));
+        val = _mm512_add_ps(val, _mm512_mul_ps(_mm512_mul_ps(fx, ofy), p10));
+        val = _mm512_add_ps(val, _mm512_mul_ps(_mm512_mul_ps(ofx, fy), p01));
+        val = _mm512_add_ps(val, _mm512_mul_ps(_mm512_mul_ps(fx, fy), p11));
+        _mm_mask_storeu_epi8(out + at0, take, roundedBytes(val));
     }
     for (; k < n; k += 8) {
         const int m = std::min(8, n - k);
