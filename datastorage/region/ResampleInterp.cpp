@@ -771,6 +771,11 @@ struct IntegerColumnPlan
     int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
     bool paired = false; // taps at 2i and 2i + 1 from used0, one fraction (see PairedTile)
     int pairWeights = 0; // (2^a - F, F) as the two bytes of a 16-bit lane
+    // Column 2m + j takes taps phaseStart[j] + m and the next one with the
+    // weights phaseWeights[j] (as pairWeights): 2x enlargements and their
+    // like (see twoPhaseTileAvx2).
+    bool twoPhase = false;
+    int phaseStart[2] = {}, phaseWeights[2] = {};
 };
 
 // The same for a tile row: the block rows each destination row reads.
@@ -1148,6 +1153,25 @@ __attribute__((target("avx512f"))) inline __m512 storeFloatLanes16(__m512 v)
     return _mm512_max_ps(_mm512_setzero_ps(), _mm512_min_ps(v, _mm512_set1_ps(1.0f)));
 }
 
+// bicubicGathered4 sixteen lanes (groups k to k + 3) at a time.
+template <int R>
+__attribute__((target("avx512f"))) inline void bicubicGathered16(const float* const rows[4], const float* const wy[R],
+                                                                 int k, __m512* acc)
+{
+    for (int d = 0; d < R; ++d)
+        acc[d] = _mm512_setzero_ps();
+    for (int r = 0; r < 4; ++r) {
+        __m512 y[R];
+        for (int d = 0; d < R; ++d)
+            y[d] = _mm512_set1_ps(wy[d][r]);
+        for (int j = 0; j < 4; ++j) {
+            const __m512 t = _mm512_loadu_ps(rows[r] + j * TileDim + 4 * k);
+            for (int d = 0; d < R; ++d)
+                acc[d] = _mm512_add_ps(_mm512_mul_ps(t, y[d]), acc[d]);
+        }
+    }
+}
+
 template <int R>
 __attribute__((target("avx512f"))) void bicubicGatheredRowF32Avx512(const VectorColumns& vc,
                                                                    const float* const rows[4],
@@ -1156,23 +1180,46 @@ __attribute__((target("avx512f"))) void bicubicGatheredRowF32Avx512(const Vector
     int k = 0;
     for (; k + 3 < vc.groups; k += 4) {
         __m512 acc[R];
-        for (int d = 0; d < R; ++d)
-            acc[d] = _mm512_setzero_ps();
-        for (int r = 0; r < 4; ++r) {
-            __m512 y[R];
-            for (int d = 0; d < R; ++d)
-                y[d] = _mm512_set1_ps(wy[d][r]);
-            for (int j = 0; j < 4; ++j) {
-                const __m512 t = _mm512_loadu_ps(rows[r] + j * TileDim + 4 * k);
-                for (int d = 0; d < R; ++d)
-                    acc[d] = _mm512_add_ps(_mm512_mul_ps(t, y[d]), acc[d]);
-            }
-        }
+        bicubicGathered16<R>(rows, wy, k, acc);
         for (int d = 0; d < R; ++d)
             _mm512_storeu_ps(out[d] + 4 * k, storeFloatLanes16(acc[d]));
     }
     if (k < vc.groups)
         bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
+}
+
+// storeBytes on sixteen lanes: negative sums and those the conversion
+// cannot hold (it gives INT_MIN) end at 0 before the unsigned narrowing
+// saturates at 255, as the two packs of the narrower forms do.
+__attribute__((target("avx512f"))) inline void storeBytes16(std::uint8_t* out, __m512 v)
+{
+    const __m512i r = _mm512_cvttps_epi32(_mm512_add_ps(v, _mm512_set1_ps(0.5f)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm512_cvtusepi32_epi8(_mm512_max_epi32(r, _mm512_setzero_si512())));
+}
+
+// The 8-bit gathered rows sixteen columns at a time where four groups in a
+// row fit, else eight or four as bicubicGatheredRowU8Avx2.
+template <int R>
+__attribute__((target("avx512f"))) void bicubicGatheredRowU8Avx512(const VectorColumns& vc, const float* const rows[4],
+                                                                  const float* const wy[R], std::uint8_t* const out[R])
+{
+    for (int k = 0; k < vc.groups; ++k) {
+        if (k + 3 < vc.groups && vc.fits[k] && vc.fits[k + 1] && vc.fits[k + 2] && vc.fits[k + 3]) {
+            __m512 acc[R];
+            bicubicGathered16<R>(rows, wy, k, acc);
+            for (int d = 0; d < R; ++d)
+                storeBytes16(out[d] + 4 * k, acc[d]);
+            k += 3;
+        } else if (pairFits(vc, k)) {
+            __m256 acc[R];
+            bicubicGathered8<R>(rows, wy, k, acc);
+            for (int d = 0; d < R; ++d)
+                storeBytes8(out[d] + 4 * k, acc[d]);
+            ++k;
+        } else if (vc.fits[k]) {
+            bicubicGatheredU8<R>(rows, wy, out, k);
+        }
+    }
 }
 #pragma GCC diagnostic pop
 #endif
@@ -1260,6 +1307,7 @@ struct Context
     std::vector<float> gathered; // block rows as floats (8-bit enlargements)
     int colBits = 0, rowBits = 0; // the exact integer rows' a and b (0: not exact)
     std::vector<std::int16_t> sums{}; // their H rows
+    std::vector<std::uint8_t> twoPhaseRows{}; // source rows of two-phase tiles put together across a seam
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
     BlockTiles blockTiles{src};      // source tiles of the recent block fetches
@@ -1393,6 +1441,126 @@ void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
         pairedTileU8(p);
 }
 
+// Two-phase tiles (IntegerColumnPlan::twoPhase): each block row's H sums
+// are made per phase for 32 consecutive source positions at once, pairs of
+// neighbouring bytes side by side without a gather, and each destination
+// row combines two H rows in 16-bit lanes before interleaving the phases.
+// The integers are those of horizontalSumsU8 and verticalRowU8 (the same
+// weights, S and rounding); with k = a + b <= 8, S + 2^(k-1) < 2^16.
+const int kTwoPhaseMaxBits = 8;
+// Block row bytes a two-phase row reads from its first tap on: 32 positions
+// and their neighbours, from either phase start (at most one apart).
+const int kTwoPhaseSpan = 34;
+
+// H of one block row, phase j's 32 sums at h + 32 j; row points at the
+// first tap of phase 0, phase 1 starting `shift` (0 or 1) later.
+__attribute__((target("avx2"))) inline void twoPhaseSumsAvx2(const std::uint8_t* row, int shift, __m256i w0,
+                                                             __m256i w1, std::int16_t* h)
+{
+    for (int j = 0; j < 2; ++j) {
+        const std::uint8_t* p = row + (j ? shift : 0);
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+        // Positions 0-7 | 16-23 and 8-15 | 24-31, put back in order.
+        const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), j ? w1 : w0);
+        const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), j ? w1 : w0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j), _mm256_permute2x128_si256(lo, hi, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
+    }
+}
+
+// S of 16 destination positions, rounded and shifted, from H rows hu, hl.
+__attribute__((target("avx2"))) inline __m256i twoPhaseSums16(const std::int16_t* hu, const std::int16_t* hl,
+                                                              __m256i wu, __m256i wl, __m256i round, __m128i shift)
+{
+    const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hu));
+    const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hl));
+    return _mm256_srl_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(u, wu), _mm256_mullo_epi16(l, wl)), round), shift);
+}
+
+// 64 destination columns of one row from the H rows hu and hl.
+__attribute__((target("avx2"))) inline void twoPhaseRowAvx2(const std::int16_t* hu, const std::int16_t* hl,
+                                                            __m256i wu, __m256i wl, __m256i round, __m128i shift,
+                                                            std::uint8_t* out)
+{
+    // Byte q of phase 0 then phase 1 in each lane: destination columns in order.
+    const __m256i interleave = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0, 8, 1, 9, 2,
+                                                10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+    // Lanes of half q: positions 16q..16q+7 | 16q+8..16q+15, i.e. columns
+    // 32q..32q+15 | 32q+16..32q+31 once interleaved.
+    for (int q = 0; q < 2; ++q) {
+        const __m256i b = _mm256_packus_epi16(twoPhaseSums16(hu + 16 * q, hl + 16 * q, wu, wl, round, shift),
+                                              twoPhaseSums16(hu + 32 + 16 * q, hl + 32 + 16 * q, wu, wl, round, shift));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * q), _mm256_shuffle_epi8(b, interleave));
+    }
+}
+
+// The integer rows of a two-phase tile column from the source tiles c.grid
+// holds open.
+__attribute__((target("avx2"))) void twoPhaseTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp,
+                                                  std::uint8_t* d, const Rect& t)
+{
+    const IntegerRowPlan& rp = c.rowPlan;
+    const int firstRow = rp.firstRow, lastRow = rp.lastRow, n = t.width();
+    const int start = c.b.left + cp.phaseStart[0], tx = start >> 6, off = start & 63;
+    const int shift = cp.phaseStart[1] - cp.phaseStart[0];
+    // Rows whose bytes cross into the next tile column are put together
+    // first, all of them before any is read (reading a copy just stored
+    // stalls the loads).
+    const bool seam = off + kTwoPhaseSpan > TileDim;
+    if (seam)
+        c.twoPhaseRows.resize(std::size_t(lastRow - firstRow + 1) * 2 * TileDim);
+    const std::size_t stride = 2 * 32;
+    c.sums.resize(std::size_t(c.b.height()) * stride);
+    const __m256i w0 = _mm256_set1_epi16(std::int16_t(cp.phaseWeights[0]));
+    const __m256i w1 = _mm256_set1_epi16(std::int16_t(cp.phaseWeights[1]));
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const int sy = c.b.top + r;
+        const std::uint8_t* a = c.grid.tile<std::uint8_t>(tx, sy >> 6) + std::size_t(sy & 63) * TileDim;
+        // Rows a few ahead lie in other pages (tiles) than this one's
+        // neighbours, where the hardware does not look ahead.
+        if (r + kRowsAhead <= lastRow) {
+            const int ay = sy + kRowsAhead;
+            for (int k = 0; k <= cp.lastColumn; ++k)
+                __builtin_prefetch(c.grid.tile<std::uint8_t>(tx + k, ay >> 6) + std::size_t(ay & 63) * TileDim);
+        }
+        if (!seam) {
+            twoPhaseSumsAvx2(a + off, shift, w0, w1, c.sums.data() + std::size_t(r) * stride);
+            continue;
+        }
+        std::uint8_t* to = c.twoPhaseRows.data() + std::size_t(r - firstRow) * 2 * TileDim;
+        std::memcpy(to, a, TileDim);
+        // Past the last tile column the bytes feed no kept column.
+        if (cp.lastColumn > 0)
+            std::memcpy(to + TileDim, c.grid.tile<std::uint8_t>(tx + 1, sy >> 6) + std::size_t(sy & 63) * TileDim,
+                        TileDim);
+        else
+            std::memset(to + TileDim, 0, TileDim);
+    }
+    if (seam)
+        for (int r = firstRow; r <= lastRow; ++r)
+            twoPhaseSumsAvx2(c.twoPhaseRows.data() + std::size_t(r - firstRow) * 2 * TileDim + off, shift, w0, w1,
+                             c.sums.data() + std::size_t(r) * stride);
+    const int k = c.colBits + c.rowBits;
+    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (k - 1)));
+    const __m128i kShift = _mm_cvtsi32_si128(k);
+    alignas(32) std::uint8_t part[TileDim];
+    for (int y = t.top; y < t.bottom; ++y) {
+        const int* rr = rp.rowOf[y - t.top];
+        if (rr[0] < 0)
+            continue;
+        const int weights = rp.weights[y - t.top];
+        std::uint8_t* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
+        std::uint8_t* to = n == TileDim ? out : part;
+        twoPhaseRowAvx2(c.sums.data() + std::size_t(rr[0]) * stride, c.sums.data() + std::size_t(rr[1]) * stride,
+                        _mm256_set1_epi16(std::int16_t(weights & 0xffff)), _mm256_set1_epi16(std::int16_t(weights >> 16)),
+                        round, kShift, to);
+        if (to != out)
+            std::memcpy(out, part, std::size_t(n));
+    }
+}
+
 // The exact integer rows for an interior 8-bit tile; false (nothing
 // written) when some group's taps do not fit one window.
 bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rect& t)
@@ -1431,6 +1599,14 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
                 cp.paired = c0[i] == c0[0] + 2 * i && fr[i] == fr[0];
             const int f = int(fr[0] * float(1 << c.colBits));
             cp.pairWeights = (f << 8) | ((1 << c.colBits) - f);
+            cp.twoPhase = !cp.paired && n >= 2;
+            for (int i = 1; i < n && cp.twoPhase; ++i)
+                cp.twoPhase = i == 1 ? c0[1] - c0[0] <= 1 : c0[i] == c0[i - 2] + 1 && fr[i] == fr[i - 2];
+            for (int j = 0; j < 2 && cp.twoPhase; ++j) {
+                const int fj = int(fr[j] * float(1 << c.colBits));
+                cp.phaseStart[j] = c0[j];
+                cp.phaseWeights[j] = (fj << 8) | ((1 << c.colBits) - fj);
+            }
         }
     }
     if (!cp.ok)
@@ -1472,6 +1648,10 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
                          c.grid.open(Rect(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1));
     if (inPlace && cp.paired && c.colBits + c.rowBits <= kPairedMaxBits) {
         pairedTile(c, cp, d, t);
+        return true;
+    }
+    if (inPlace && cp.twoPhase && c.wide && c.colBits + c.rowBits <= kTwoPhaseMaxBits) {
+        twoPhaseTile(c, cp, d, t);
         return true;
     }
     if (!inPlace && !fetchBlock(c))
@@ -1696,8 +1876,8 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     VectorColumns vc;
     const bool wide = c.wide;
     (void)wide;
-    // Float gathered bicubic rows take the 16-lane form where AVX-512 is there.
-    const bool wide512 = std::is_same<T, float>::value && wide && cpuHasAvx512();
+    // Gathered bicubic rows take the 16-lane form where AVX-512 is there.
+    const bool wide512 = wide && cpuHasAvx512();
     (void)wide512;
 #ifdef ZELTO_RESAMPLE_X86
     if (kVectorRows<T> && cpuSimdLevel() > 0) {
@@ -1791,7 +1971,10 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* const outs[2] = {out, out + TileDim};
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
-                if (wide)
+                if (wide512)
+                    next ? bicubicGatheredRowU8Avx512<2>(vc, rows, wy, outs)
+                         : bicubicGatheredRowU8Avx512<1>(vc, rows, wy, outs);
+                else if (wide)
                     next ? bicubicGatheredRowU8Avx2<2>(vc, rows, wy, outs) : bicubicGatheredRowU8Avx2<1>(vc, rows, wy, outs);
                 else
                     next ? bicubicGatheredRowU8<2>(vc, rows, wy, outs) : bicubicGatheredRowU8<1>(vc, rows, wy, outs);

@@ -305,6 +305,45 @@ TEST(ResampleNearest, EightBitPlainAndVectorRowsMatchModel)
     setCpuSimdLevelOverride(-1);
 }
 
+// Rows of every element type gather sixteen bytes at a time from a few
+// source windows, each source row once for all the destination rows that
+// repeat it: plain and vector rows against the model on enlargements by
+// whole factors (rows repeated, one window a group), reductions whose groups
+// need more windows than they may take (element by element), tiles that end
+// inside a group, and sources past the channel (no gather from the grid).
+TYPED_TEST(ResampleTyped, NearestPlainAndVectorRowsMatchModel)
+{
+    using T = TypeParam;
+    struct Case
+    {
+        Rect d, s;
+    };
+    const Case cases[] = {
+        {Rect(0, 0, 400, 200), Rect(0, 0, 200, 100)},    // 2x
+        {Rect(0, 0, 600, 150), Rect(0, 50, 200, 100)},   // 3x
+        {Rect(0, 0, 100, 50), Rect(0, 0, 200, 100)},     // 1/2
+        {Rect(0, 0, 67, 33), Rect(0, 0, 200, 100)},      // about 1/3
+        {Rect(0, 0, 40, 20), Rect(0, 0, 200, 100)},      // 1/5
+        {Rect(5, 3, 300, 131), Rect(3, 1, 197, 99)},     // uneven, offset
+        {Rect(0, 0, 64, 64), Rect(7, 0, 71, 64)},        // a copy across a tile seam
+        {Rect(0, 0, 131, 70), Rect(-20, -10, 230, 120)}, // source past the channel
+    };
+    std::mt19937 rng(53);
+    auto src = randomChannel<T>(200, 100, rng);
+    for (int level : {0, -1}) {
+        setCpuSimdLevelOverride(level);
+        for (const Case& c : cases) {
+            auto dst = randomChannel<T>(c.d.right, c.d.bottom, rng);
+            Image<T> expect = imageOf<T>(*dst);
+            nearestModel<T>(expect, imageOf<T>(*src), c.d, c.s);
+            ASSERT_TRUE(R::resampleNearest(*dst, *src, c.d, c.s, nullptr));
+            ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, c.d.right))
+                << "level " << level << " into " << c.d.right << "x" << c.d.bottom;
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+}
+
 TEST(ResampleInterp, EightBitPlainAndVectorPathsMatchModel)
 {
     checkPathsAgainstModel<std::uint8_t>(31);
@@ -383,6 +422,58 @@ TEST(ResampleInterp, FloatEnlargementsMatchModel)
     setCpuHasAvx512Override(-1);
 }
 
+// Bicubic enlargements of 8-bit and float channels per path (plain, SSSE3,
+// AVX2, AVX-512) against the model: exact and uneven factors, tiles whose
+// column groups are no multiple of four, sixteen, eight or four columns,
+// inner groups of border tiles, a source reaching past the channel and
+// sums beyond the element range (random sources overshoot).
+template <class T>
+void checkBicubicEnlargementPaths(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    auto src = randomChannel<T>(300, 200, rng);
+    const struct
+    {
+        Rect s, d;
+    } cases[] = {
+        {Rect(0, 0, 300, 200), Rect(0, 0, 600, 400)},   {Rect(0, 0, 100, 60), Rect(0, 0, 300, 180)},
+        {Rect(0, 0, 300, 200), Rect(0, 0, 513, 341)},   {Rect(5, 3, 101, 67), Rect(7, 0, 300, 211)},
+        {Rect(-6, -4, 150, 90), Rect(0, 0, 312, 188)},  {Rect(33, 17, 65, 49), Rect(0, 0, 256, 256)},
+        {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 90)},   {Rect(250, 150, 300, 200), Rect(3, 2, 103, 102)},
+    };
+    const struct
+    {
+        int level, wide, wider;
+    } paths[] = {{0, 0, 0}, {-1, 0, 0}, {-1, -1, 0}, {-1, -1, -1}};
+    for (auto [level, wide, wider] : paths) {
+        setCpuSimdLevelOverride(level);
+        setCpuHasAvx2Override(wide);
+        setCpuHasAvx512Override(wider);
+        for (const auto& c : cases) {
+            auto dst = randomChannel<T>(c.d.right, c.d.bottom, rng);
+            Image<T> expect = imageOf<T>(*dst);
+            bicubicModel<T>(expect, imageOf<T>(*src), c.d, c.s);
+            ASSERT_TRUE(R::resampleBicubic(*dst, *src, c.d, c.s, nullptr));
+            ASSERT_TRUE(sameElements(readAll<T>(*dst), expect.px, c.d.right))
+                << level << " " << wide << " " << wider << " " << c.s.width() << "x" << c.s.height() << " -> "
+                << c.d.width() << "x" << c.d.height();
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+    setCpuHasAvx512Override(-1);
+}
+
+TEST(ResampleInterp, EightBitBicubicEnlargementsMatchModelPerPath)
+{
+    checkBicubicEnlargementPaths<std::uint8_t>(91);
+}
+
+TEST(ResampleInterp, FloatBicubicEnlargementsMatchModelPerPath)
+{
+    checkBicubicEnlargementPaths<float>(92);
+}
+
 // Factors whose tap fractions are multiples of a power of two (2x, 0.5x,
 // 4x, 8x, equal sizes, mixed per axis) take exact integer rows on 8-bit
 // tiles, reading source rows in place across tile seams: each path against
@@ -396,6 +487,7 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
     const struct
     {
         Rect s, d;
+        int dstWidth = 0; // narrower than d.right: d's right tiles clipped
     } cases[] = {
         {Rect(0, 0, 300, 200), Rect(0, 0, 600, 400)},    {Rect(0, 0, 300, 200), Rect(0, 0, 150, 100)},
         {Rect(0, 0, 300, 200), Rect(0, 0, 1200, 50)},    {Rect(1, 2, 129, 66), Rect(3, 5, 259, 37)},
@@ -407,9 +499,22 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
         {Rect(16, 0, 272, 200), Rect(0, 0, 128, 100)},   {Rect(37, 5, 293, 197), Rect(0, 0, 128, 96)},
         {Rect(0, 0, 300, 200), Rect(5, 3, 155, 103)},    {Rect(0, 0, 256, 40), Rect(0, 0, 128, 160)},
         {Rect(3, 0, 259, 6), Rect(0, 0, 128, 192)},      {Rect(64, 0, 192, 200), Rect(0, 0, 64, 200)},
+        // Doubling across: whole source rows per phase, read in place or put
+        // together across a tile seam (the seam's far side past the tiles
+        // read), tiles starting on either phase, part tiles of odd width,
+        // with rows doubled, halved or enlarged eightfold.
+        {Rect(20, 0, 148, 100), Rect(0, 0, 256, 200)},   {Rect(40, 0, 100, 32), Rect(60, 0, 180, 64), 100},
+        {Rect(20, 0, 148, 100), Rect(0, 0, 256, 200), 221},
+        {Rect(7, 3, 150, 90), Rect(-9, -4, 277, 170)},   {Rect(20, 0, 148, 200), Rect(0, 0, 256, 100)},
+        {Rect(20, 10, 148, 40), Rect(1, 0, 257, 240)},
+        // Not doubling although close: four times across, doubling down
+        // only, and a factor just off two.
+        {Rect(20, 0, 84, 100), Rect(0, 0, 256, 200)},    {Rect(20, 0, 276, 100), Rect(0, 0, 256, 200)},
+        {Rect(0, 0, 150, 100), Rect(0, 0, 301, 200)},
     };
     for (const auto& c : cases) {
-        auto dst = randomChannel<std::uint8_t>(std::max(1, c.d.right), std::max(1, c.d.bottom), rng);
+        auto dst = randomChannel<std::uint8_t>(c.dstWidth ? c.dstWidth : std::max(1, c.d.right),
+                                               std::max(1, c.d.bottom), rng);
         const std::vector<std::uint8_t> before = readAll<std::uint8_t>(*dst);
         std::vector<std::uint8_t> plain;
         for (auto [level, wide] : {std::make_pair(0, 0), std::make_pair(-1, 0), std::make_pair(-1, -1)}) {
