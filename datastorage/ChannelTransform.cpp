@@ -425,17 +425,67 @@ Rect transformSourceRect(const Rect& d, const Rect& limit, const Matrix3x3& m,
     return Rect(toInt(std::floor(l)), toInt(std::floor(t)), toInt(std::ceil(r)), toInt(std::ceil(b)));
 }
 
+#ifdef ZELTO_BOX_TRANSFORM_X86
+namespace {
+
+// The first boxes of a row added to their sums acc eight boxes at a time,
+// for boxes one or two elements wide (each sum takes its elements left to
+// right, as the plain walk does); returns how many boxes were done.
+__attribute__((target("avx2"))) int addBoxRowVector(const float* row, int bw, int boxes, float* acc)
+{
+    int i = 0;
+    if (bw == 1) {
+        for (; i + 8 <= boxes; i += 8)
+            _mm256_storeu_ps(acc + i, _mm256_add_ps(_mm256_loadu_ps(acc + i), _mm256_loadu_ps(row + i)));
+    } else if (bw == 2) {
+        for (; i + 8 <= boxes; i += 8) {
+            const __m256 a = _mm256_loadu_ps(row + 2 * i), b = _mm256_loadu_ps(row + 2 * i + 8);
+            // Left and right elements of the eight boxes, in box order.
+            const __m256 left = _mm256_castpd_ps(
+                _mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))), 0xD8));
+            const __m256 right = _mm256_castpd_ps(
+                _mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))), 0xD8));
+            _mm256_storeu_ps(acc + i, _mm256_add_ps(_mm256_add_ps(_mm256_loadu_ps(acc + i), left), right));
+        }
+    }
+    return i;
+}
+
+// out[i] = in[i] / d for the first n elements, eight at a time; returns
+// how many were done.
+__attribute__((target("avx2"))) int divideVector(const float* in, float d, int n, float* out)
+{
+    const __m256 dv = _mm256_set1_ps(d);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_ps(out + i, _mm256_div_ps(_mm256_loadu_ps(in + i), dv));
+    return i;
+}
+
+} // namespace
+#endif
+
 void boxSumRows(int bw, int bh, int w, int h, float* data, std::vector<float>& scratch)
 {
     const int W = (w + bw - 1) / bw;
     const int H = (h + bh - 1) / bh;
     scratch.assign(std::size_t(W) * std::size_t(H), 0.0f);
+#ifdef ZELTO_BOX_TRANSFORM_X86
+    const bool vector = cpuSimdLevel() > 0 && cpuHasAvx2();
+#else
+    const bool vector = false;
+#endif
     for (int y = 0; y < h; ++y) {
         float* acc = scratch.data() + std::size_t(y / bh) * W;
         const float* row = data + std::size_t(y) * w;
+        int first = 0;
+#ifdef ZELTO_BOX_TRANSFORM_X86
+        if (vector)
+            first = addBoxRowVector(row, bw, w / bw, acc);
+#endif
         // Box by box (no division per element); each sum still takes its
         // elements from left to right.
-        for (int i = 0, x = 0; i < W; ++i) {
+        for (int i = first, x = first * bw; i < W; ++i) {
             float sum = acc[i];
             for (const int end = std::min(w, x + bw); x < end; ++x)
                 sum += row[x];
@@ -446,7 +496,14 @@ void boxSumRows(int bw, int bh, int w, int h, float* data, std::vector<float>& s
     const int rh = h % bh;
     for (int j = 0; j < H; ++j) {
         const int cy = (j == H - 1 && rh != 0) ? rh : bh;
-        for (int i = 0; i < W; ++i) {
+        int first = 0;
+#ifdef ZELTO_BOX_TRANSFORM_X86
+        // The boxes before a partial last one share their divisor.
+        if (vector)
+            first = divideVector(scratch.data() + std::size_t(j) * W, float(bw * cy), rw != 0 ? W - 1 : W,
+                                 data + std::size_t(j) * W);
+#endif
+        for (int i = first; i < W; ++i) {
             const int cx = (i == W - 1 && rw != 0) ? rw : bw;
             data[std::size_t(j) * W + i] = scratch[std::size_t(j) * W + i] / float(cx * cy);
         }

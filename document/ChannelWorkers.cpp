@@ -67,6 +67,84 @@ __attribute__((target("avx2"))) int nearestRowF32(const double* sx, const double
     }
     return k;
 }
+
+// The rows of an 8 x 8 block from its columns (lane r of c[k]: row r).
+__attribute__((target("avx2"))) inline void transposeEight(const __m256 c[8], __m256 r[8])
+{
+    __m256 t[8], u[8];
+    for (int k = 0; k < 8; k += 2) {
+        t[k] = _mm256_unpacklo_ps(c[k], c[k + 1]);
+        t[k + 1] = _mm256_unpackhi_ps(c[k], c[k + 1]);
+    }
+    for (int k = 0; k < 8; k += 4) {
+        u[k] = _mm256_shuffle_ps(t[k], t[k + 2], 0x44);
+        u[k + 1] = _mm256_shuffle_ps(t[k], t[k + 2], 0xEE);
+        u[k + 2] = _mm256_shuffle_ps(t[k + 1], t[k + 3], 0x44);
+        u[k + 3] = _mm256_shuffle_ps(t[k + 1], t[k + 3], 0xEE);
+    }
+    for (int k = 0; k < 4; ++k) {
+        r[k] = _mm256_permute2f128_ps(u[k], u[k + 4], 0x20);
+        r[k + 4] = _mm256_permute2f128_ps(u[k], u[k + 4], 0x31);
+    }
+}
+
+// gcc 12 takes the undefined start register of the unmasked AVX-512
+// roundings and conversions for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The nearest rule for eight rows of n float elements of an affine walk,
+// row r starting at (x[r], y[r]) and stepped by (dx, dy) from element to
+// element: one 512-bit register holds the eight rows' positions per axis,
+// so each step is one addition for all rows (each row's chain of additions
+// as walkTileRows makes it) and no positions go through memory. Elements
+// whose rounded position lies outside g take the fill value the tile was
+// filled with. The 8 x 8 blocks are turned into rows and stored at out
+// (row stride 64); rows from `rows` on are not stored.
+__attribute__((target("avx512f,avx512vl,avx512bw"))) void nearestBlockF32Avx512(const double* x, const double* y, double dx,
+                                                                              double dy, int n, int rows,
+                                                                              const float* buffer, int gw, const Rect& g,
+                                                                              float fill, float* out)
+{
+    const __m512d half = _mm512_set1_pd(0.5), zero = _mm512_setzero_pd();
+    const __m512d left = _mm512_set1_pd(g.left), right = _mm512_set1_pd(g.right);
+    const __m512d top = _mm512_set1_pd(g.top), bottom = _mm512_set1_pd(g.bottom);
+    const __m512d width = _mm512_set1_pd(gw), stepX = _mm512_set1_pd(dx), stepY = _mm512_set1_pd(dy);
+    const __m256 background = _mm256_set1_ps(fill);
+    __m512d qx = _mm512_loadu_pd(x), qy = _mm512_loadu_pd(y);
+    for (int k0 = 0; k0 < n; k0 += 8) {
+        const int m = std::min(8, n - k0);
+        __m256 column[8];
+        for (int c = 0; c < 8; ++c) {
+            if (c >= m) {
+                column[c] = background;
+                continue;
+            }
+            if (k0 + c > 0) {
+                qx = _mm512_add_pd(qx, stepX);
+                qy = _mm512_add_pd(qy, stepY);
+            }
+            // Rounded half away from zero, in double.
+            const __m512d i = _mm512_roundscale_pd(
+                _mm512_mask_add_pd(_mm512_sub_pd(qx, half), _mm512_cmp_pd_mask(qx, zero, _CMP_GE_OQ), qx, half),
+                _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            const __m512d j = _mm512_roundscale_pd(
+                _mm512_mask_add_pd(_mm512_sub_pd(qy, half), _mm512_cmp_pd_mask(qy, zero, _CMP_GE_OQ), qy, half),
+                _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            const __mmask8 in = _mm512_cmp_pd_mask(i, left, _CMP_GE_OQ) & _mm512_cmp_pd_mask(i, right, _CMP_LT_OQ) &
+                                _mm512_cmp_pd_mask(j, top, _CMP_GE_OQ) & _mm512_cmp_pd_mask(j, bottom, _CMP_LT_OQ);
+            // Offsets of lanes inside are small integers, exact in double.
+            const __m512d offset = _mm512_add_pd(_mm512_mul_pd(_mm512_sub_pd(j, top), width), _mm512_sub_pd(i, left));
+            const __m256i idx = _mm512_cvttpd_epi32(_mm512_maskz_mov_pd(in, offset));
+            column[c] = _mm256_mmask_i32gather_ps(background, in, idx, buffer, 4);
+        }
+        __m256 row[8];
+        transposeEight(column, row);
+        const __mmask8 keep = __mmask8((1u << m) - 1);
+        for (int r = 0; r < rows; ++r)
+            _mm256_mask_storeu_ps(out + std::size_t(r) * 64 + k0, keep, row[r]);
+    }
+}
+#pragma GCC diagnostic pop
 #endif
 
 template <class T, RasterInterpolation K>
@@ -125,6 +203,7 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
 #ifdef ZELTO_CHANNEL_WORKERS_X86
     // Asked once per call: the processor query is slow.
     const bool vectorNearest = kNearest && DataStorage::cpuSimdLevel() > 0 && RasterRows::cpuHasAvx2();
+    const bool vectorNearest512 = vectorNearest && DataStorage::cpuHasAvx512();
 #endif
     int kx = 1, ky = 1;
     double sigmaX = 1.0, sigmaY = 1.0;
@@ -198,7 +277,27 @@ int transformChannelImpl(const DataChannel& src, DataChannel& dst, const Rect& s
                     out[std::size_t(y - oy) * 64 + std::size_t(x - ox)] =
                         buffer[std::size_t(j - Gc.top) * std::size_t(gw) + std::size_t(i - Gc.left)];
                 };
-                if (affine) {
+                bool done = false;
+#ifdef ZELTO_CHANNEL_WORKERS_X86
+                if constexpr (std::is_same<T, float>::value)
+                    if (affine && vectorNearest512) {
+                        // The same sums as walkTileRows, eight rows side by side.
+                        const Detail::AffineWalk walk(mapper, T_);
+                        double rx = walk.x0, ry = walk.y0;
+                        for (int y = T_.top; y < T_.bottom; y += 8) {
+                            const int rows = std::min(8, T_.bottom - y);
+                            double sx[8] = {}, sy[8] = {};
+                            for (int r = 0; r < rows; ++r, rx += walk.dyx, ry += walk.dyy)
+                                sx[r] = rx, sy[r] = ry;
+                            nearestBlockF32Avx512(sx, sy, walk.dxx, walk.dxy, T_.width(), rows, buffer.data(), gw, Gc,
+                                                  fill, out + std::size_t(y - oy) * 64 + std::size_t(T_.left - ox));
+                        }
+                        done = true;
+                    }
+#endif
+                if (done) {
+                    // Written by the eight-row blocks.
+                } else if (affine) {
                     // The same sums as walkTilePositions, four rows side by side.
                     walkTileRows(mapper, T_, [&](int y, const double* sx, const double* sy) {
                         int x = T_.left;

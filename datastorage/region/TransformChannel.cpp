@@ -187,6 +187,40 @@ __attribute__((target("avx2"))) inline void storeBytesWhere(std::uint8_t* out, _
     std::memcpy(out, &word, 8);
 }
 
+// The bilinear sums of eight pixels at buffer offsets at (lanes not taken
+// at 0) with fractions fx, fy: the plain rule's products and sums in its
+// order.
+__attribute__((target("avx2"))) inline __m256 bilinearSums(const RowSetup& r, __m256i at, __m256 fx, __m256 fy)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    __m256 p00, p10, p01, p11;
+    if (r.pairs) {
+        // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
+        const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.pairs), _mm256_slli_epi32(at, 1), 1);
+        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byte));
+        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byte));
+        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
+        p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 24));
+    } else {
+        const int* base = reinterpret_cast<const int*>(r.buffer);
+        const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
+        const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(r.bw)), 1);
+        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
+        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
+        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
+        p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
+    }
+    const __m256 ofx = _mm256_sub_ps(one, fx), ofy = _mm256_sub_ps(one, fy);
+    const __m256 w00 = _mm256_mul_ps(ofx, ofy), w10 = _mm256_mul_ps(fx, ofy);
+    const __m256 w01 = _mm256_mul_ps(ofx, fy), w11 = _mm256_mul_ps(fx, fy);
+    __m256 val = _mm256_add_ps(zero, _mm256_mul_ps(w00, p00));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w10, p10));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w01, p01));
+    val = _mm256_add_ps(val, _mm256_mul_ps(w11, p11));
+    return val;
+}
+
 // Eight pixels x .. x + 7 of row y, bilinear: writes the pixels whose four
 // taps lie inside the buffer without clamping and leaves every pixel of the
 // skip test alone, with the plain rule's arithmetic lane by lane; returns
@@ -261,31 +295,7 @@ __attribute__((target("avx2"))) inline unsigned bilinearEight(const RowSetup& r,
         _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(int(take)), laneBits), laneBits);
     // Lanes not taken gather from offset 0.
     const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(j, _mm256_set1_epi32(r.bw)), i), takeMask);
-    const __m256i byte = _mm256_set1_epi32(0xFF);
-    __m256 p00, p10, p01, p11;
-    if (r.pairs) {
-        // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
-        const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.pairs), _mm256_slli_epi32(at, 1), 1);
-        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t, byte));
-        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 8), byte));
-        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
-        p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(t, 24));
-    } else {
-        const int* base = reinterpret_cast<const int*>(r.buffer);
-        const __m256i t0 = _mm256_i32gather_epi32(base, at, 1);
-        const __m256i t1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(at, _mm256_set1_epi32(r.bw)), 1);
-        p00 = _mm256_cvtepi32_ps(_mm256_and_si256(t0, byte));
-        p10 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t0, 8), byte));
-        p01 = _mm256_cvtepi32_ps(_mm256_and_si256(t1, byte));
-        p11 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(t1, 8), byte));
-    }
-    const __m256 ofx = _mm256_sub_ps(one, fx), ofy = _mm256_sub_ps(one, fy);
-    const __m256 w00 = _mm256_mul_ps(ofx, ofy), w10 = _mm256_mul_ps(fx, ofy);
-    const __m256 w01 = _mm256_mul_ps(ofx, fy), w11 = _mm256_mul_ps(fx, fy);
-    __m256 val = _mm256_add_ps(zero, _mm256_mul_ps(w00, p00));
-    val = _mm256_add_ps(val, _mm256_mul_ps(w10, p10));
-    val = _mm256_add_ps(val, _mm256_mul_ps(w01, p01));
-    val = _mm256_add_ps(val, _mm256_mul_ps(w11, p11));
+    const __m256 val = bilinearSums(r, at, fx, fy);
     // Results lie in 0 .. 255.x: rounded half up, packed with saturation.
     storeBytesWhere(out, _mm256_cvttps_epi32(_mm256_add_ps(val, _mm256_set1_ps(0.5f))), takeMask);
     return plain;
@@ -361,6 +371,270 @@ __attribute__((target("avx2"))) std::uint64_t bilinearRow(const RowSetup& r, int
         rest |= std::uint64_t(1) << k;
     return rest;
 }
+
+// gcc 12 takes the undefined start register of the unmasked AVX-512
+// conversions for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The constants of bilinearRowAvx512's lanes for one row.
+struct BilinearLanes512
+{
+    __m512d half, lanes, m0, m1, m3y, m4y, m6, m7, m2, m5y, m8, left, top, kx, ky, hiX, hiY, loX, loY, lim;
+    __m256i lastI, lastJ;
+};
+
+// Taps and fractions of eight pixels x .. x + 7: the AVX2 rows' operations
+// per pixel, the positions in one 512-bit register and the tests in mask
+// registers. take: the pixels computed here; plain: those left to the
+// plain rule (the others are skipped).
+struct BilinearEight512
+{
+    __m256i i, j;
+    __m256 fx, fy;
+    __mmask8 take, plain;
+};
+
+__attribute__((target("avx512f,avx512vl,avx512bw"))) inline BilinearEight512 bilinearEight512(const RowSetup& r,
+                                                                                             const BilinearLanes512& c,
+                                                                                             int x)
+{
+    const __m512d xd = _mm512_add_pd(_mm512_add_pd(_mm512_set1_pd(double(x)), c.lanes), c.half);
+    __m512d px = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(c.m0, xd), c.m3y), c.m6);
+    __m512d py = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(c.m1, xd), c.m4y), c.m7);
+    if (r.divide) {
+        const __m512d w = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(c.m2, xd), c.m5y), c.m8);
+        px = _mm512_div_pd(px, w);
+        py = _mm512_div_pd(py, w);
+    }
+    const __mmask8 skipped = _mm512_cmp_pd_mask(px, c.hiX, _CMP_GT_OQ) | _mm512_cmp_pd_mask(py, c.hiY, _CMP_GT_OQ) |
+                             _mm512_cmp_pd_mask(px, c.loX, _CMP_LT_OQ) | _mm512_cmp_pd_mask(py, c.loY, _CMP_LT_OQ);
+    __m512d u = _mm512_sub_pd(_mm512_sub_pd(px, c.half), c.left);
+    __m512d v = _mm512_sub_pd(_mm512_sub_pd(py, c.half), c.top);
+    if (r.kx != 1)
+        u = _mm512_div_pd(u, c.kx);
+    if (r.ky != 1)
+        v = _mm512_div_pd(v, c.ky);
+    // Beyond +-2^30 (and NaN) the plain rule's saturation differs from
+    // the processor's conversion: those pixels go to the plain rule.
+    const __mmask8 usable =
+        _mm512_cmp_pd_mask(_mm512_abs_pd(u), c.lim, _CMP_LT_OQ) & _mm512_cmp_pd_mask(_mm512_abs_pd(v), c.lim, _CMP_LT_OQ);
+    BilinearEight512 e;
+    e.i = _mm512_cvttpd_epi32(u);
+    e.j = _mm512_cvttpd_epi32(v);
+    e.fx = _mm256_sub_ps(_mm512_cvtpd_ps(u), _mm256_cvtepi32_ps(e.i));
+    e.fy = _mm256_sub_ps(_mm512_cvtpd_ps(v), _mm256_cvtepi32_ps(e.j));
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __mmask8 backX = _mm256_cmp_ps_mask(e.fx, zero, _CMP_LT_OQ), backY = _mm256_cmp_ps_mask(e.fy, zero, _CMP_LT_OQ);
+    e.i = _mm256_mask_sub_epi32(e.i, backX, e.i, _mm256_set1_epi32(1));
+    e.j = _mm256_mask_sub_epi32(e.j, backY, e.j, _mm256_set1_epi32(1));
+    e.fx = _mm256_mask_add_ps(e.fx, backX, e.fx, one);
+    e.fy = _mm256_mask_add_ps(e.fy, backY, e.fy, one);
+    // Inside: 0 <= i < bw - 1 and 0 <= j < bh - 1.
+    e.take = _mm256_cmplt_epu32_mask(e.i, c.lastI) & _mm256_cmplt_epu32_mask(e.j, c.lastJ) & usable & ~skipped;
+    e.plain = __mmask8(~skipped & ~e.take);
+    return e;
+}
+
+// Rounded half up; clamped to 0 .. 255 as the AVX2 rows' packs with
+// saturation do.
+__attribute__((target("avx512f"))) inline __m128i roundedBytes(__m512 val)
+{
+    return _mm512_cvtusepi32_epi8(
+        _mm512_max_epi32(_mm512_cvttps_epi32(_mm512_add_ps(val, _mm512_set1_ps(0.5f))), _mm512_setzero_si512()));
+}
+
+__attribute__((target("avx512f"))) inline __m512 joinFloats(__m256 lo, __m256 hi)
+{
+    return _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(lo)), _mm256_castps_pd(hi), 1));
+}
+
+// bilinearRow sixteen pixels at a time: the positions of eight in one
+// 512-bit register, the tests in mask registers, the taps and sums of
+// sixteen in 512-bit registers. The same operations per pixel.
+__attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t bilinearRowAvx512(const RowSetup& r, int x, int n, int y,
+                                                                                   std::uint8_t* out)
+{
+    const __m512d yd = _mm512_set1_pd(double(y) + 0.5);
+    const BilinearLanes512 c{_mm512_set1_pd(0.5),
+                             _mm512_set_pd(7, 6, 5, 4, 3, 2, 1, 0),
+                             _mm512_set1_pd(r.m[0]),
+                             _mm512_set1_pd(r.m[1]),
+                             _mm512_mul_pd(_mm512_set1_pd(r.m[3]), yd),
+                             _mm512_mul_pd(_mm512_set1_pd(r.m[4]), yd),
+                             _mm512_set1_pd(r.m[6]),
+                             _mm512_set1_pd(r.m[7]),
+                             _mm512_set1_pd(r.m[2]),
+                             _mm512_mul_pd(_mm512_set1_pd(r.m[5]), yd),
+                             _mm512_set1_pd(r.m[8]),
+                             _mm512_set1_pd(double(r.left)),
+                             _mm512_set1_pd(double(r.top)),
+                             _mm512_set1_pd(double(r.kx)),
+                             _mm512_set1_pd(double(r.ky)),
+                             _mm512_set1_pd(double(r.sw + r.kx)),
+                             _mm512_set1_pd(double(r.sh + r.ky)),
+                             _mm512_set1_pd(double(-r.kx)),
+                             _mm512_set1_pd(double(-r.ky)),
+                             _mm512_set1_pd(1073741824.0),
+                             _mm256_set1_epi32(r.bw - 1),
+                             _mm256_set1_epi32(r.bh - 1)};
+    const __m512i bw = _mm512_set1_epi32(r.bw), byte = _mm512_set1_epi32(0xFF);
+    const __m512 one = _mm512_set1_ps(1.0f);
+    std::uint64_t rest = 0;
+    int k = 0;
+    while (k + 8 <= n) {
+        // Sixteen pixels, or the last eight.
+        const bool two = k + 16 <= n;
+        const BilinearEight512 a = bilinearEight512(r, c, x + k);
+        BilinearEight512 b{};
+        if (two)
+            b = bilinearEight512(r, c, x + k + 8);
+        const __mmask16 take = __mmask16(a.take | (two ? b.take : 0) << 8);
+        rest |= std::uint64_t(std::uint16_t(a.plain | (two ? b.plain : 0) << 8)) << k;
+        const int at0 = k;
+        k += two ? 16 : 8;
+        if (!take)
+            continue;
+        const __m512i i = _mm512_inserti64x4(_mm512_castsi256_si512(a.i), b.i, 1);
+        const __m512i j = _mm512_inserti64x4(_mm512_castsi256_si512(a.j), b.j, 1);
+        const __m512 fx = joinFloats(a.fx, b.fx), fy = joinFloats(a.fy, b.fy);
+        // Lanes not taken gather from offset 0.
+        const __m512i at = _mm512_maskz_add_epi32(take, _mm512_mullo_epi32(j, bw), i);
+        __m512 p00, p10, p01, p11;
+        if (r.pairs) {
+            // One gather: r0[i], r1[i], r0[i + 1], r1[i + 1].
+            const __m512i t = _mm512_i32gather_epi32(_mm512_slli_epi32(at, 1), r.pairs, 1);
+            p00 = _mm512_cvtepi32_ps(_mm512_and_si512(t, byte));
+            p01 = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(t, 8), byte));
+            p10 = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(t, 16), byte));
+            p11 = _mm512_cvtepi32_ps(_mm512_srli_epi32(t, 24));
+        } else {
+            const __m512i t0 = _mm512_i32gather_epi32(at, r.buffer, 1);
+            const __m512i t1 = _mm512_i32gather_epi32(_mm512_add_epi32(at, bw), r.buffer, 1);
+            p00 = _mm512_cvtepi32_ps(_mm512_and_si512(t0, byte));
+            p10 = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(t0, 8), byte));
+            p01 = _mm512_cvtepi32_ps(_mm512_and_si512(t1, byte));
+            p11 = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(t1, 8), byte));
+        }
+        const __m512 ofx = _mm512_sub_ps(one, fx), ofy = _mm512_sub_ps(one, fy);
+        __m512 val = _mm512_add_ps(_mm512_setzero_ps(), _mm512_mul_ps(_mm512_mul_ps(ofx, ofy), p00));
+        val = _mm512_add_ps(val, _mm512_mul_ps(_mm512_mul_ps(fx, ofy), p10));
+        val = _mm512_add_ps(val, _mm512_mul_ps(_mm512_mul_ps(ofx, fy), p01));
+        val = _mm512_add_ps(val, _mm512_mul_ps(_mm512_mul_ps(fx, fy), p11));
+        _mm_mask_storeu_epi8(out + at0, take, roundedBytes(val));
+    }
+    for (; k < n; k += 8) {
+        const int m = std::min(8, n - k);
+        rest |= (std::uint64_t(0xFFu) >> (8 - m)) << k;
+    }
+    return rest;
+}
+
+// nearestRow with eight positions in one 512-bit register: the same
+// operations per pixel.
+__attribute__((target("avx512f,avx512vl,avx512bw"))) std::uint64_t nearestRowAvx512(const RowSetup& r, const double* qx,
+                                                                                  const double* qy, int n,
+                                                                                  std::uint8_t* out)
+{
+    const __m512d half = _mm512_set1_pd(0.5), zero = _mm512_setzero_pd();
+    const __m512d lim = _mm512_set1_pd(1073741824.0);
+    const __m256i left = _mm256_set1_epi32(r.left), top = _mm256_set1_epi32(r.top);
+    const __m256i bw = _mm256_set1_epi32(r.bw), bh = _mm256_set1_epi32(r.bh);
+    std::uint64_t rest = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m512d x = _mm512_loadu_pd(qx + k), y = _mm512_loadu_pd(qy + k);
+        const __m512d rx = _mm512_mask_add_pd(_mm512_sub_pd(x, half), _mm512_cmp_pd_mask(x, zero, _CMP_GE_OQ), x, half);
+        const __m512d ry = _mm512_mask_add_pd(_mm512_sub_pd(y, half), _mm512_cmp_pd_mask(y, zero, _CMP_GE_OQ), y, half);
+        const __mmask8 usable = _mm512_cmp_pd_mask(_mm512_abs_pd(x), lim, _CMP_LT_OQ) &
+                                _mm512_cmp_pd_mask(_mm512_abs_pd(y), lim, _CMP_LT_OQ);
+        rest |= std::uint64_t(0xFFu & ~unsigned(usable)) << k;
+        const __m256i bx = _mm256_sub_epi32(_mm512_cvttpd_epi32(rx), left);
+        const __m256i by = _mm256_sub_epi32(_mm512_cvttpd_epi32(ry), top);
+        const __mmask8 inside = usable & _mm256_cmplt_epu32_mask(bx, bw) & _mm256_cmplt_epu32_mask(by, bh);
+        if (!inside)
+            continue;
+        const __m256i at = _mm256_maskz_add_epi32(inside, _mm256_mullo_epi32(by, bw), bx);
+        const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(r.buffer), at, 1);
+        _mm_mask_storeu_epi8(out + k, inside, _mm256_cvtepi32_epi8(t));
+    }
+    for (; k < n; k += 8) {
+        const int m = std::min(8, n - k);
+        rest |= (std::uint64_t(0xFFu) >> (8 - m)) << k;
+    }
+    return rest;
+}
+
+// The eight bytes of column k of an 8 x 8 block (byte b: row b) in c[k]'s
+// low half, turned into the rows' eight bytes and stored at rows[b] (the
+// first m of them).
+__attribute__((target("avx512f,avx512vl,avx512bw"))) inline void storeBlockRows(const __m128i c[8], std::uint8_t* const rows[8],
+                                                                              int m)
+{
+    const __m128i t0 = _mm_unpacklo_epi8(c[0], c[1]), t1 = _mm_unpacklo_epi8(c[2], c[3]);
+    const __m128i t2 = _mm_unpacklo_epi8(c[4], c[5]), t3 = _mm_unpacklo_epi8(c[6], c[7]);
+    const __m128i u0 = _mm_unpacklo_epi16(t0, t1), u1 = _mm_unpackhi_epi16(t0, t1);
+    const __m128i u2 = _mm_unpacklo_epi16(t2, t3), u3 = _mm_unpackhi_epi16(t2, t3);
+    const __m128i v[4] = {_mm_unpacklo_epi32(u0, u2), _mm_unpackhi_epi32(u0, u2), _mm_unpacklo_epi32(u1, u3),
+                          _mm_unpackhi_epi32(u1, u3)};
+    const __mmask16 keep = __mmask16((1u << m) - 1);
+    for (int b = 0; b < 8; b += 2) {
+        _mm_mask_storeu_epi8(rows[b], keep, v[b / 2]);
+        _mm_mask_storeu_epi8(rows[b + 1], keep, _mm_unpackhi_epi64(v[b / 2], v[b / 2]));
+    }
+}
+
+// Eight rows of n nearest pixels of an affine map, row b starting at
+// position (x[b], y[b]) and stepped by cs from pixel to pixel: one 512-bit
+// register holds the eight rows' positions, so each step is one addition
+// for all rows (each row's chain of additions as the plain walk makes it)
+// and no positions go through memory. Pixels outside the buffer take the
+// background, as the tile was filled with; those beyond +-2^30 or NaN are
+// left to the plain rule (bit k of rest[b]).
+__attribute__((target("avx512f,avx512vl,avx512bw"))) void nearestBlockAvx512(const RowSetup& r, const double* x,
+                                                                           const double* y, const Point& cs, int n,
+                                                                           std::uint8_t* const rows[8],
+                                                                           std::uint8_t background, std::uint64_t rest[8])
+{
+    const __m512d half = _mm512_set1_pd(0.5), zero = _mm512_setzero_pd();
+    const __m512d lim = _mm512_set1_pd(1073741824.0);
+    const __m512d stepX = _mm512_set1_pd(cs.x), stepY = _mm512_set1_pd(cs.y);
+    const __m256i left = _mm256_set1_epi32(r.left), top = _mm256_set1_epi32(r.top);
+    const __m256i bw = _mm256_set1_epi32(r.bw), bh = _mm256_set1_epi32(r.bh);
+    const __m256i bg = _mm256_set1_epi32(background);
+    const int* base = reinterpret_cast<const int*>(r.buffer);
+    __m512d qx = _mm512_loadu_pd(x), qy = _mm512_loadu_pd(y);
+    for (int b = 0; b < 8; ++b)
+        rest[b] = 0;
+    for (int k0 = 0; k0 < n; k0 += 8) {
+        const int m = std::min(8, n - k0);
+        __m128i column[8];
+        for (int c = 0; c < 8; ++c) {
+            if (c >= m) {
+                column[c] = _mm_setzero_si128();
+                continue;
+            }
+            if (k0 + c > 0) {
+                qx = _mm512_add_pd(qx, stepX);
+                qy = _mm512_add_pd(qy, stepY);
+            }
+            const __m512d rx = _mm512_mask_add_pd(_mm512_sub_pd(qx, half), _mm512_cmp_pd_mask(qx, zero, _CMP_GE_OQ), qx, half);
+            const __m512d ry = _mm512_mask_add_pd(_mm512_sub_pd(qy, half), _mm512_cmp_pd_mask(qy, zero, _CMP_GE_OQ), qy, half);
+            const __mmask8 usable = _mm512_cmp_pd_mask(_mm512_abs_pd(qx), lim, _CMP_LT_OQ) &
+                                    _mm512_cmp_pd_mask(_mm512_abs_pd(qy), lim, _CMP_LT_OQ);
+            for (unsigned u = 0xFFu & ~unsigned(usable); u; u &= u - 1)
+                rest[__builtin_ctz(u)] |= std::uint64_t(1) << (k0 + c);
+            const __m256i bx = _mm256_sub_epi32(_mm512_cvttpd_epi32(rx), left);
+            const __m256i by = _mm256_sub_epi32(_mm512_cvttpd_epi32(ry), top);
+            const __mmask8 inside = usable & _mm256_cmplt_epu32_mask(bx, bw) & _mm256_cmplt_epu32_mask(by, bh);
+            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(by, bw), bx);
+            column[c] = _mm256_cvtepi32_epi8(_mm256_mmask_i32gather_epi32(bg, inside, at, base, 1));
+        }
+        std::uint8_t* const at[8] = {rows[0] + k0, rows[1] + k0, rows[2] + k0, rows[3] + k0,
+                                     rows[4] + k0, rows[5] + k0, rows[6] + k0, rows[7] + k0};
+        storeBlockRows(column, at, m);
+    }
+}
+#pragma GCC diagnostic pop
 
 // The same for nearest pixels from their positions qx, qy.
 __attribute__((target("avx2"))) std::uint64_t nearestRow(const RowSetup& r, const double* qx, const double* qy, int n,
@@ -638,6 +912,7 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
     const int sw = src.width(), sh = src.height();
     // Asked once per call: the processor query is slow.
     const bool wide = vectorRows();
+    const bool wide512 = wide && cpuHasAvx512();
 
     DataChannel::TileReadWrite out(&dst, -1, 0);
     return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
@@ -733,8 +1008,10 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
             for (int y = t.top; y < t.bottom; ++y) {
                 std::uint64_t rest = ~std::uint64_t(0) >> (64 - t.width());
 #ifdef ZELTO_TRANSFORM_X86
-                if (vector)
-                    rest = bilinearRow(rs, t.left, t.width(), y, d + std::size_t(y & 63) * TileDim + (t.left & 63));
+                if (vector) {
+                    std::uint8_t* o = d + std::size_t(y & 63) * TileDim + (t.left & 63);
+                    rest = wide512 ? bilinearRowAvx512(rs, t.left, t.width(), y, o) : bilinearRow(rs, t.left, t.width(), y, o);
+                }
 #else
                 (void)vector;
                 (void)rs;
@@ -773,6 +1050,7 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
     Frame::TileProgress steps(progress, Frame::area64(cd));
     const bool affine = isAffine(m);
     const bool wide = vectorRows();
+    const bool wide512 = wide && cpuHasAvx512();
     DataChannel::TileReadWrite out(&dst, -1, 0);
     return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
         const std::int64_t area = Frame::area64(t);
@@ -808,12 +1086,55 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
             }
             const RowSetup setup{m, false, job.buffer.data(), bw, bh, job.e.left, job.e.top, 1, 1, 0, 0};
             const bool vector = wide && gatherable(bw, bh);
+            const int n = t.width();
+            // Pixel k of a row from its stepped position.
+            auto pixel = [&](std::uint8_t* row, int k, double qx, double qy) {
+                const int sx = Frame::truncToInt(qx >= 0 ? qx + 0.5 : qx - 0.5);
+                const int sy = Frame::truncToInt(qy >= 0 ? qy + 0.5 : qy - 0.5);
+                const std::int64_t bx = std::int64_t(sx) - job.e.left, by = std::int64_t(sy) - job.e.top;
+                if (bx >= 0 && bx < bw && by >= 0 && by < bh)
+                    row[(t.left + k) & 63] = job.buffer[std::size_t(by) * bw + std::size_t(bx)];
+            };
+            Point rowStart = p0;
+            int y = t.top;
+#ifdef ZELTO_TRANSFORM_X86
+            if (affine && vector && wide512)
+                for (; y + 8 <= t.bottom; y += 8) {
+                    double sx[8], sy[8];
+                    std::uint8_t* rows[8];
+                    for (int b = 0; b < 8; ++b) {
+                        if (y + b > t.top) {
+                            rowStart.x += rs.x;
+                            rowStart.y += rs.y;
+                        }
+                        sx[b] = rowStart.x;
+                        sy[b] = rowStart.y;
+                        rows[b] = d + std::size_t((y + b) & 63) * TileDim + (t.left & 63);
+                    }
+                    std::uint64_t rest[8];
+                    nearestBlockAvx512(setup, sx, sy, cs, n, rows, background, rest);
+                    for (int b = 0; b < 8; ++b) {
+                        if (!rest[b])
+                            continue;
+                        // Rare (positions beyond +-2^30): the row's positions again.
+                        Point q{sx[b], sy[b]};
+                        for (int k = 0; k < n; ++k) {
+                            if (k > 0) {
+                                q.x += cs.x;
+                                q.y += cs.y;
+                            }
+                            if (rest[b] >> k & 1)
+                                pixel(d + std::size_t((y + b) & 63) * TileDim, k, q.x, q.y);
+                        }
+                    }
+                }
+#endif
+            const int yStart = y;
             // The positions of kRowBatch rows at a time: each row's chain of
             // additions is its own, but the chains of several rows overlap.
             double qxs[kRowBatch][TileDim], qys[kRowBatch][TileDim];
-            Point rowStart = p0;
-            for (int y = t.top; y < t.bottom; ++y) {
-                const int slot = (y - t.top) % kRowBatch;
+            for (; y < t.bottom; ++y) {
+                const int slot = (y - yStart) % kRowBatch;
                 if (slot == 0) {
                     const int batch = std::min(kRowBatch, t.bottom - y);
                     Point q[kRowBatch];
@@ -844,23 +1165,18 @@ bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rec
                 const double* qx = qxs[slot];
                 const double* qy = qys[slot];
                 std::uint8_t* row = d + std::size_t(y & 63) * TileDim;
-                auto pixel = [&](int k) {
-                    const int sx = Frame::truncToInt(qx[k] >= 0 ? qx[k] + 0.5 : qx[k] - 0.5);
-                    const int sy = Frame::truncToInt(qy[k] >= 0 ? qy[k] + 0.5 : qy[k] - 0.5);
-                    const std::int64_t bx = std::int64_t(sx) - job.e.left, by = std::int64_t(sy) - job.e.top;
-                    if (bx >= 0 && bx < bw && by >= 0 && by < bh)
-                        row[(t.left + k) & 63] = job.buffer[std::size_t(by) * bw + std::size_t(bx)];
-                };
-                const int n = t.width();
                 std::uint64_t rest = ~std::uint64_t(0) >> (64 - n);
 #ifdef ZELTO_TRANSFORM_X86
                 if (vector)
-                    rest = nearestRow(setup, qx, qy, n, row + (t.left & 63));
+                    rest = wide512 ? nearestRowAvx512(setup, qx, qy, n, row + (t.left & 63))
+                                   : nearestRow(setup, qx, qy, n, row + (t.left & 63));
 #else
                 (void)vector;
 #endif
-                for (; rest; rest &= rest - 1)
-                    pixel(__builtin_ctzll(rest));
+                for (; rest; rest &= rest - 1) {
+                    const int k = __builtin_ctzll(rest);
+                    pixel(row, k, qx[k], qy[k]);
+                }
             }
         }
         return steps.tileDone(area);

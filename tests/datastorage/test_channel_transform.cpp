@@ -307,22 +307,31 @@ TEST(TransformChannelBox, EverythingNotComputedIsBackground)
 
 // Box sums add each box's elements row by row, left to right, then divide
 // by the elements the box holds (fewer in the last column and row).
+// Plain and vector sums alike (the vector rows take boxes one or two wide,
+// eight at a time: rows of 17 and 41 leave boxes for the plain walk).
 TEST(TransformChannelBox, BoxSumsInElementOrder)
 {
-    const int w = 17, h = 11;
-    const std::vector<float> img = randomImage(w, h, 12);
-    for (const auto& box : {std::pair<int, int>{3, 2}, {2, 2}, {5, 4}, {1, 3}, {4, 1}}) {
-        const int bw = box.first, bh = box.second, W = (w + bw - 1) / bw, H = (h + bh - 1) / bh;
-        std::vector<float> data = img, scratch;
-        boxSumRows(bw, bh, w, h, data.data(), scratch);
-        for (int j = 0; j < H; ++j)
-            for (int i = 0; i < W; ++i) {
-                float sum = 0.0f;
-                int n = 0;
-                for (int y = j * bh; y < std::min(h, j * bh + bh); ++y)
-                    for (int x = i * bw; x < std::min(w, i * bw + bw); ++x, ++n)
-                        sum += img[std::size_t(y) * w + x];
-                ASSERT_EQ(data[std::size_t(j) * W + i], sum / float(n)) << bw << "x" << bh << " " << i << "," << j;
+    for (const int w : {17, 41}) {
+        const int h = 11;
+        const std::vector<float> img = randomImage(w, h, 12);
+        for (const auto& box : {std::pair<int, int>{3, 2}, {2, 2}, {5, 4}, {1, 3}, {4, 1}, {2, 1}, {1, 1}})
+            for (const int level : {0, -1}) {
+                setCpuSimdLevelOverride(level);
+                const int bw = box.first, bh = box.second, W = (w + bw - 1) / bw, H = (h + bh - 1) / bh;
+                std::vector<float> data = img, scratch;
+                boxSumRows(bw, bh, w, h, data.data(), scratch);
+                setCpuSimdLevelOverride(-1);
+                for (int j = 0; j < H; ++j)
+                    for (int i = 0; i < W; ++i) {
+                        float sum = 0.0f;
+                        int n = 0;
+                        for (int y = j * bh; y < std::min(h, j * bh + bh); ++y)
+                            for (int x = i * bw; x < std::min(w, i * bw + bw); ++x, ++n)
+                                sum += img[std::size_t(y) * w + x];
+                        ASSERT_EQ(data[std::size_t(j) * W + i], sum / float(n))
+                            << w << " wide, " << bw << "x" << bh << " " << i << "," << j
+                            << (level ? " vector" : " plain");
+                    }
             }
     }
 }

@@ -294,7 +294,7 @@ TEST(TransformGeometry, BoxReduceMatchesBlockMeans)
     }
 }
 
-// The vector rows (AVX2 gathers) give the plain rule's bytes: rotations with
+// The vector rows (AVX2, AVX-512) give the plain rule's bytes: rotations with
 // and without box reduction, an enlargement, a perspective and positions far
 // outside the source, on destination rectangles reaching past the channel.
 TEST(TransformChannel, VectorRowsMatchPlainRule)
@@ -317,19 +317,31 @@ TEST(TransformChannel, VectorRowsMatchPlainRule)
         {"scaled W", {{2, 0, 0, 0, 2, 0, 1, 1, 2}}},
         {"far outside", {{1, 0, 0, 0, 1, 0, 3e9, -5e9, 1}}},
         {"huge steps", {{1e12, 3, 0, 5, -1e12, 0, 0, 0, 1}}},
+        // Pixel 0 of a row inside the source, pixels 36 on beyond 2^30.
+        {"steps past 2^30 within a tile", {{3e7, 0, 0, 0, 1, 0, 150 - 1.5e7, 0, 1}}},
     };
+    // Plain rule, AVX2 rows, AVX-512 rows (where the processor has them;
+    // otherwise the AVX2 rows again).
+    const struct
+    {
+        const char* name;
+        int level, avx512;
+    } paths[] = {{"plain", 0, 0}, {"AVX2", -1, 0}, {"AVX-512", -1, -1}};
     for (const auto& k : cases) {
         for (TransformFn fn : kBoth) {
-            std::vector<std::uint8_t> result[2];
-            for (int wide = 0; wide < 2; ++wide) {
-                setCpuSimdLevelOverride(wide ? -1 : 0);
+            std::vector<std::uint8_t> result[3];
+            for (int p = 0; p < 3; ++p) {
+                setCpuSimdLevelOverride(paths[p].level);
+                setCpuHasAvx512Override(paths[p].avx512);
                 auto dst = makeRef<DataChannel>(200, 150, ElemU8);
                 fn(*src, *dst, src->rect(), Rect(-13, 7, 190, 170), k.t.m, nullptr, 33);
-                result[wide] = readAll<std::uint8_t>(*dst);
+                result[p] = readAll<std::uint8_t>(*dst);
             }
             setCpuSimdLevelOverride(-1);
-            EXPECT_TRUE(sameElements(result[1], result[0], 200))
-                << k.name << (fn == kBoth[0] ? ", bilinear" : ", nearest");
+            setCpuHasAvx512Override(-1);
+            for (int p = 1; p < 3; ++p)
+                EXPECT_TRUE(sameElements(result[p], result[0], 200))
+                    << k.name << (fn == kBoth[0] ? ", bilinear, " : ", nearest, ") << paths[p].name;
         }
     }
 }

@@ -477,7 +477,7 @@ TEST(ChannelWorkers, EverythingNotWrittenTakesTheFillValue)
 // The float nearest rule's vector rows (affine maps) against the plain
 // path, element for element: positions exactly half way (rounded away from
 // zero on both sides of 0), a mirror, a rotation, a reduction, rectangles
-// off the tile grid.
+// off the tile grid (tiles whose rows and columns end inside a block of 8).
 TEST(ChannelWorkers, NearestFloatVectorRowsMatchPlainPath)
 {
     DataChannel src(QSize(150, 110), DataStorage::ElemF32);
@@ -497,21 +497,32 @@ TEST(ChannelWorkers, NearestFloatVectorRowsMatchPlainPath)
         {"rotation", matrix(c, s, -s, c, 30, -20), Rect(5, 7, 160, 120)},
         {"reduction", matrix(1.7, 0, 0, 1.3, -10, 4), Rect(0, 0, 97, 90)},
     };
+    // Plain path, AVX2 rows, AVX-512 row blocks (where the processor has
+    // them; otherwise the AVX2 rows again).
+    const struct
+    {
+        const char* name;
+        int level, avx512;
+    } paths[] = {{"plain", 0, 0}, {"AVX2", -1, 0}, {"AVX-512", -1, -1}};
     for (const auto& k : cases) {
-        std::vector<float> got[2];
-        for (int level : {0, -1}) {
-            DataStorage::setCpuSimdLevelOverride(level);
+        std::vector<float> got[3];
+        for (int p = 0; p < 3; ++p) {
+            DataStorage::setCpuSimdLevelOverride(paths[p].level);
+            DataStorage::setCpuHasAvx512Override(paths[p].avx512);
             DataChannel dst(QSize(160, 120), DataStorage::ElemF32);
             const float seed = 0.5f;
             dst.fillRect(dst.rect(), &seed);
             EXPECT_EQ(transformChannelNearest<float>(src, dst, src.rect(), k.rect, k.m, nullptr, 0.125f), 1);
-            got[level == 0 ? 0 : 1].resize(160 * 120);
-            DataStorage::getData(dst, dst.rect(), got[level == 0 ? 0 : 1].data(), 160 * 4);
+            got[p].resize(160 * 120);
+            DataStorage::getData(dst, dst.rect(), got[p].data(), 160 * 4);
         }
         DataStorage::setCpuSimdLevelOverride(-1);
-        for (std::size_t i = 0; i < got[0].size(); ++i)
-            ASSERT_EQ(std::memcmp(&got[0][i], &got[1][i], sizeof(float)), 0)
-                << k.name << " at " << i % 160 << "," << i / 160 << ": " << got[0][i] << " vs " << got[1][i];
+        DataStorage::setCpuHasAvx512Override(-1);
+        for (int p = 1; p < 3; ++p)
+            for (std::size_t i = 0; i < got[0].size(); ++i)
+                ASSERT_EQ(std::memcmp(&got[0][i], &got[p][i], sizeof(float)), 0)
+                    << k.name << ", " << paths[p].name << " at " << i % 160 << "," << i / 160 << ": " << got[0][i]
+                    << " vs " << got[p][i];
     }
 }
 
