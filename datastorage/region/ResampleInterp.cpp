@@ -1265,7 +1265,8 @@ struct Context
     std::vector<float> gathered; // block rows as floats (8-bit enlargements)
     int colBits = 0, rowBits = 0; // the exact integer rows' a and b (0: not exact)
     std::vector<std::int16_t> sums{}; // their H rows
-    std::vector<std::uint8_t> twoPhaseRows{}; // source rows of two-phase tiles put together across a seam
+    std::vector<const std::uint8_t*> twoPhaseRows{}; // block rows of a two-phase tile
+    std::vector<std::uint8_t> twoPhaseCopies{};      // those put together across a tile seam
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
     BlockTiles blockTiles{src};      // source tiles of the recent block fetches
@@ -1409,21 +1410,91 @@ const int kTwoPhaseMaxBits = 8;
 // Block row bytes a two-phase row reads from its first tap on: 32 positions
 // and their neighbours, from either phase start (at most one apart).
 const int kTwoPhaseSpan = 34;
+// H row of a two-phase tile: 32 sums of phase 0, then 32 of phase 1.
+const std::size_t kTwoPhaseStride = 64;
 
-// H of one block row, phase j's 32 sums at h + 32 j; row points at the
-// first tap of phase 0, phase 1 starting `shift` (0 or 1) later.
-__attribute__((target("avx2"))) inline void twoPhaseSumsAvx2(const std::uint8_t* row, int shift, __m256i w0,
-                                                             __m256i w1, std::int16_t* h)
+// What the row kernels of a two-phase tile read and write.
+struct TwoPhaseRows
 {
-    for (int j = 0; j < 2; ++j) {
-        const std::uint8_t* p = row + (j ? shift : 0);
-        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
-        // Positions 0-7 | 16-23 and 8-15 | 24-31, put back in order.
-        const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), j ? w1 : w0);
-        const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), j ? w1 : w0);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j), _mm256_permute2x128_si256(lo, hi, 0x20));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
+    const std::uint8_t* const* rows = nullptr; // block rows [first, last], at the first tap of phase 0
+    int first = 0, last = -1;
+    int shift = 0;                 // phase 1's first tap after phase 0's (0 or 1)
+    int weights[2] = {};           // per phase, as IntegerColumnPlan::phaseWeights
+    std::int16_t* sums = nullptr;  // H rows by block row
+    const IntegerRowPlan* plan = nullptr;
+    int k = 0;                     // a + b
+    int destRows = 0, n = 0;       // destination rows and columns
+    std::uint8_t* out = nullptr;   // the first destination row's first element
+};
+
+// Byte q of phase 0 then phase 1 in each 16-byte lane: destination columns
+// in order.
+alignas(32) const std::uint8_t kInterleavePhases[32] = {0, 8, 1, 9,  2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15,
+                                                        0, 8, 1, 9,  2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
+
+// Destination row y of a two-phase tile: its H rows and row weights, and
+// where it goes (whole tile rows in place, others through part); false
+// when the row is not written.
+struct TwoPhaseDest
+{
+    const std::int16_t *hu = nullptr, *hl = nullptr;
+    int weights = 0;
+    std::uint8_t *out = nullptr, *to = nullptr;
+};
+
+inline bool twoPhaseDest(const TwoPhaseRows& w, int y, std::uint8_t* part, TwoPhaseDest& d)
+{
+    const int* rr = w.plan->rowOf[y];
+    if (rr[0] < 0)
+        return false;
+    d.hu = w.sums + std::size_t(rr[0]) * kTwoPhaseStride;
+    d.hl = w.sums + std::size_t(rr[1]) * kTwoPhaseStride;
+    d.weights = w.plan->weights[y];
+    d.out = w.out + std::size_t(y) * TileDim;
+    d.to = w.n == TileDim ? d.out : part;
+    return true;
+}
+
+__attribute__((target("sse2,ssse3"))) void twoPhaseTileU8(const TwoPhaseRows& w)
+{
+    for (int r = w.first; r <= w.last; ++r) {
+        std::int16_t* h = w.sums + std::size_t(r) * kTwoPhaseStride;
+        for (int j = 0; j < 2; ++j) {
+            const std::uint8_t* p = w.rows[r - w.first] + (j ? w.shift : 0);
+            const __m128i cw = _mm_set1_epi16(std::int16_t(w.weights[j]));
+            for (int at = 0; at < 32; at += 16) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+                const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 32 * j + at),
+                                 _mm_maddubs_epi16(_mm_unpacklo_epi8(x, y), cw));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 32 * j + at + 8),
+                                 _mm_maddubs_epi16(_mm_unpackhi_epi8(x, y), cw));
+            }
+        }
+    }
+    const __m128i round = _mm_set1_epi16(std::int16_t(1 << (w.k - 1))), shift = _mm_cvtsi32_si128(w.k);
+    const __m128i interleave = _mm_load_si128(reinterpret_cast<const __m128i*>(kInterleavePhases));
+    alignas(16) std::uint8_t part[TileDim];
+    TwoPhaseDest dr;
+    for (int y = 0; y < w.destRows; ++y) {
+        if (!twoPhaseDest(w, y, part, dr))
+            continue;
+        const __m128i wu = _mm_set1_epi16(std::int16_t(dr.weights & 0xffff));
+        const __m128i wl = _mm_set1_epi16(std::int16_t(dr.weights >> 16));
+        const std::int16_t *hu = dr.hu, *hl = dr.hl;
+        std::uint8_t* const to = dr.to;
+        const auto sums8 = [&](int at) {
+            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hu + at));
+            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hl + at));
+            return _mm_srl_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(u, wu), _mm_mullo_epi16(l, wl)), round),
+                                 shift);
+        };
+        // Positions 8q..8q+7 of both phases: columns 16q..16q+15.
+        for (int q = 0; q < 4; ++q)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * q),
+                             _mm_shuffle_epi8(_mm_packus_epi16(sums8(8 * q), sums8(32 + 8 * q)), interleave));
+        if (to != dr.out)
+            std::memcpy(dr.out, part, std::size_t(w.n));
     }
 }
 
@@ -1437,42 +1508,61 @@ __attribute__((target("avx2"))) inline __m256i twoPhaseSums16(const std::int16_t
         _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(u, wu), _mm256_mullo_epi16(l, wl)), round), shift);
 }
 
-// 64 destination columns of one row from the H rows hu and hl.
-__attribute__((target("avx2"))) inline void twoPhaseRowAvx2(const std::int16_t* hu, const std::int16_t* hl,
-                                                            __m256i wu, __m256i wl, __m256i round, __m128i shift,
-                                                            std::uint8_t* out)
+// The same 32 positions (64 columns) at a time.
+__attribute__((target("avx2"))) void twoPhaseTileU8Avx2(const TwoPhaseRows& w)
 {
-    // Byte q of phase 0 then phase 1 in each lane: destination columns in order.
-    const __m256i interleave = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0, 8, 1, 9, 2,
-                                                10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
-    // Lanes of half q: positions 16q..16q+7 | 16q+8..16q+15, i.e. columns
-    // 32q..32q+15 | 32q+16..32q+31 once interleaved.
-    for (int q = 0; q < 2; ++q) {
-        const __m256i b = _mm256_packus_epi16(twoPhaseSums16(hu + 16 * q, hl + 16 * q, wu, wl, round, shift),
-                                              twoPhaseSums16(hu + 32 + 16 * q, hl + 32 + 16 * q, wu, wl, round, shift));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * q), _mm256_shuffle_epi8(b, interleave));
+    for (int r = w.first; r <= w.last; ++r) {
+        std::int16_t* h = w.sums + std::size_t(r) * kTwoPhaseStride;
+        for (int j = 0; j < 2; ++j) {
+            const std::uint8_t* p = w.rows[r - w.first] + (j ? w.shift : 0);
+            const __m256i cw = _mm256_set1_epi16(std::int16_t(w.weights[j]));
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+            // Positions 0-7 | 16-23 and 8-15 | 24-31, put back in order.
+            const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), cw);
+            const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), cw);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j), _mm256_permute2x128_si256(lo, hi, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
+        }
+    }
+    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (w.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(w.k);
+    const __m256i interleave = _mm256_load_si256(reinterpret_cast<const __m256i*>(kInterleavePhases));
+    alignas(32) std::uint8_t part[TileDim];
+    TwoPhaseDest dr;
+    for (int y = 0; y < w.destRows; ++y) {
+        if (!twoPhaseDest(w, y, part, dr))
+            continue;
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(dr.weights & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(dr.weights >> 16));
+        const std::int16_t *hu = dr.hu, *hl = dr.hl;
+        std::uint8_t* const to = dr.to;
+        // Lanes of half q: positions 16q..16q+7 | 16q+8..16q+15, i.e.
+        // columns 32q..32q+15 | 32q+16..32q+31 once interleaved.
+        for (int q = 0; q < 2; ++q) {
+            const __m256i b = _mm256_packus_epi16(twoPhaseSums16(hu + 16 * q, hl + 16 * q, wu, wl, round, shift),
+                                                  twoPhaseSums16(hu + 32 + 16 * q, hl + 32 + 16 * q, wu, wl, round, shift));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 32 * q), _mm256_shuffle_epi8(b, interleave));
+        }
+        if (to != dr.out)
+            std::memcpy(dr.out, part, std::size_t(w.n));
     }
 }
 
 // The integer rows of a two-phase tile column from the source tiles c.grid
 // holds open.
-__attribute__((target("avx2"))) void twoPhaseTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp,
-                                                  std::uint8_t* d, const Rect& t)
+void twoPhaseTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, std::uint8_t* d, const Rect& t)
 {
     const IntegerRowPlan& rp = c.rowPlan;
-    const int firstRow = rp.firstRow, lastRow = rp.lastRow, n = t.width();
+    const int firstRow = rp.firstRow, lastRow = rp.lastRow;
     const int start = c.b.left + cp.phaseStart[0], tx = start >> 6, off = start & 63;
-    const int shift = cp.phaseStart[1] - cp.phaseStart[0];
     // Rows whose bytes cross into the next tile column are put together
     // first, all of them before any is read (reading a copy just stored
     // stalls the loads).
     const bool seam = off + kTwoPhaseSpan > TileDim;
     if (seam)
-        c.twoPhaseRows.resize(std::size_t(lastRow - firstRow + 1) * 2 * TileDim);
-    const std::size_t stride = 2 * 32;
-    c.sums.resize(std::size_t(c.b.height()) * stride);
-    const __m256i w0 = _mm256_set1_epi16(std::int16_t(cp.phaseWeights[0]));
-    const __m256i w1 = _mm256_set1_epi16(std::int16_t(cp.phaseWeights[1]));
+        c.twoPhaseCopies.resize(std::size_t(lastRow - firstRow + 1) * 2 * TileDim);
+    c.twoPhaseRows.resize(std::size_t(lastRow - firstRow + 1));
     for (int r = firstRow; r <= lastRow; ++r) {
         const int sy = c.b.top + r;
         const std::uint8_t* a = c.grid.tile<std::uint8_t>(tx, sy >> 6) + std::size_t(sy & 63) * TileDim;
@@ -1484,10 +1574,10 @@ __attribute__((target("avx2"))) void twoPhaseTile(Context<std::uint8_t, LinearTa
                 __builtin_prefetch(c.grid.tile<std::uint8_t>(tx + k, ay >> 6) + std::size_t(ay & 63) * TileDim);
         }
         if (!seam) {
-            twoPhaseSumsAvx2(a + off, shift, w0, w1, c.sums.data() + std::size_t(r) * stride);
+            c.twoPhaseRows[std::size_t(r - firstRow)] = a + off;
             continue;
         }
-        std::uint8_t* to = c.twoPhaseRows.data() + std::size_t(r - firstRow) * 2 * TileDim;
+        std::uint8_t* to = c.twoPhaseCopies.data() + std::size_t(r - firstRow) * 2 * TileDim;
         std::memcpy(to, a, TileDim);
         // Past the last tile column the bytes feed no kept column.
         if (cp.lastColumn > 0)
@@ -1495,28 +1585,26 @@ __attribute__((target("avx2"))) void twoPhaseTile(Context<std::uint8_t, LinearTa
                         TileDim);
         else
             std::memset(to + TileDim, 0, TileDim);
+        c.twoPhaseRows[std::size_t(r - firstRow)] = to + off;
     }
-    if (seam)
-        for (int r = firstRow; r <= lastRow; ++r)
-            twoPhaseSumsAvx2(c.twoPhaseRows.data() + std::size_t(r - firstRow) * 2 * TileDim + off, shift, w0, w1,
-                             c.sums.data() + std::size_t(r) * stride);
-    const int k = c.colBits + c.rowBits;
-    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (k - 1)));
-    const __m128i kShift = _mm_cvtsi32_si128(k);
-    alignas(32) std::uint8_t part[TileDim];
-    for (int y = t.top; y < t.bottom; ++y) {
-        const int* rr = rp.rowOf[y - t.top];
-        if (rr[0] < 0)
-            continue;
-        const int weights = rp.weights[y - t.top];
-        std::uint8_t* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
-        std::uint8_t* to = n == TileDim ? out : part;
-        twoPhaseRowAvx2(c.sums.data() + std::size_t(rr[0]) * stride, c.sums.data() + std::size_t(rr[1]) * stride,
-                        _mm256_set1_epi16(std::int16_t(weights & 0xffff)), _mm256_set1_epi16(std::int16_t(weights >> 16)),
-                        round, kShift, to);
-        if (to != out)
-            std::memcpy(out, part, std::size_t(n));
-    }
+    c.sums.resize(std::size_t(c.b.height()) * kTwoPhaseStride);
+    TwoPhaseRows w;
+    w.rows = c.twoPhaseRows.data();
+    w.first = firstRow;
+    w.last = lastRow;
+    w.shift = cp.phaseStart[1] - cp.phaseStart[0];
+    w.weights[0] = cp.phaseWeights[0];
+    w.weights[1] = cp.phaseWeights[1];
+    w.sums = c.sums.data();
+    w.plan = &rp;
+    w.k = c.colBits + c.rowBits;
+    w.destRows = t.height();
+    w.n = t.width();
+    w.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
+    if (c.wide)
+        twoPhaseTileU8Avx2(w);
+    else
+        twoPhaseTileU8(w);
 }
 
 // The exact integer rows for an interior 8-bit tile; false (nothing
@@ -1608,7 +1696,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
         pairedTile(c, cp, d, t);
         return true;
     }
-    if (inPlace && cp.twoPhase && c.wide && c.colBits + c.rowBits <= kTwoPhaseMaxBits) {
+    if (inPlace && cp.twoPhase && c.colBits + c.rowBits <= kTwoPhaseMaxBits) {
         twoPhaseTile(c, cp, d, t);
         return true;
     }
