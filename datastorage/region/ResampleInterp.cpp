@@ -759,6 +759,9 @@ bool buildIntegerColumns(IntegerColumns& ic, int n, const int* c0, const float* 
     return true;
 }
 
+// Most phases of the phased rows.
+const int kMaxPhases = 4;
+
 // What the integer rows of a tile column keep from tile row to tile row:
 // the groups, and where each group's window lies among the source tiles.
 struct IntegerColumnPlan
@@ -771,11 +774,11 @@ struct IntegerColumnPlan
     int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
     bool paired = false; // taps at 2i and 2i + 1 from used0, one fraction (see PairedTile)
     int pairWeights = 0; // (2^a - F, F) as the two bytes of a 16-bit lane
-    // Column 2m + j takes taps phaseStart[j] + m and the next one with the
-    // weights phaseWeights[j] (as pairWeights): 2x enlargements and their
-    // like (see twoPhaseTileAvx2).
-    bool twoPhase = false;
-    int phaseStart[2] = {}, phaseWeights[2] = {};
+    // Column P m + j takes taps phaseStart[j] + m and the next one with the
+    // weights phaseWeights[j] (as pairWeights), P = phases (2 or 4; 0: not
+    // so): 2x and 4x enlargements and their like (see PhasedRows).
+    int phases = 0;
+    int phaseStart[kMaxPhases] = {}, phaseWeights[kMaxPhases] = {};
 };
 
 // The same for a tile row: the block rows each destination row reads.
@@ -1265,8 +1268,8 @@ struct Context
     std::vector<float> gathered; // block rows as floats (8-bit enlargements)
     int colBits = 0, rowBits = 0; // the exact integer rows' a and b (0: not exact)
     std::vector<std::int16_t> sums{}; // their H rows
-    std::vector<const std::uint8_t*> twoPhaseRows{}; // block rows of a two-phase tile
-    std::vector<std::uint8_t> twoPhaseCopies{};      // those put together across a tile seam
+    std::vector<const std::uint8_t*> phasedRows{}; // block rows of a phased tile
+    std::vector<std::uint8_t> phasedCopies{};      // those put together across a tile seam
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
     BlockTiles blockTiles{src};      // source tiles of the recent block fetches
@@ -1400,26 +1403,27 @@ void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
         pairedTileU8(p);
 }
 
-// Two-phase tiles (IntegerColumnPlan::twoPhase): each block row's H sums
-// are made per phase for 32 consecutive source positions at once, pairs of
+// Phased tiles (IntegerColumnPlan::phases): each block row's H sums are
+// made per phase for 64 / P consecutive source positions at once, pairs of
 // neighbouring bytes side by side without a gather, and each destination
 // row combines two H rows in 16-bit lanes before interleaving the phases.
 // The integers are those of horizontalSumsU8 and verticalRowU8 (the same
 // weights, S and rounding); with k = a + b <= 8, S + 2^(k-1) < 2^16.
-const int kTwoPhaseMaxBits = 8;
-// Block row bytes a two-phase row reads from its first tap on: 32 positions
-// and their neighbours, from either phase start (at most one apart).
-const int kTwoPhaseSpan = 34;
-// H row of a two-phase tile: 32 sums of phase 0, then 32 of phase 1.
-const std::size_t kTwoPhaseStride = 64;
+const int kPhasedMaxBits = 8;
+// Block row bytes a phased row reads from its first tap on: at most 32
+// positions and their neighbours, from any phase start (at most one apart).
+const int kPhasedSpan = 34;
+// H row of a phased tile: the 64 / P sums of each phase in turn.
+const std::size_t kPhasedStride = 64;
 
-// What the row kernels of a two-phase tile read and write.
-struct TwoPhaseRows
+// What the row kernels of a phased tile read and write.
+struct PhasedRows
 {
     const std::uint8_t* const* rows = nullptr; // block rows [first, last], at the first tap of phase 0
     int first = 0, last = -1;
-    int shift = 0;                 // phase 1's first tap after phase 0's (0 or 1)
-    int weights[2] = {};           // per phase, as IntegerColumnPlan::phaseWeights
+    int phases = 0;                // P, 2 or 4
+    int shift[kMaxPhases] = {};    // phase j's first tap after phase 0's (0 or 1)
+    int weights[kMaxPhases] = {};  // per phase, as IntegerColumnPlan::phaseWeights
     std::int16_t* sums = nullptr;  // H rows by block row
     const IntegerRowPlan* plan = nullptr;
     int k = 0;                     // a + b
@@ -1432,63 +1436,102 @@ struct TwoPhaseRows
 alignas(32) const std::uint8_t kInterleavePhases[32] = {0, 8, 1, 9,  2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15,
                                                         0, 8, 1, 9,  2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
 
-// Destination row y of a two-phase tile: its H rows and row weights, and
+// Destination row y of a phased tile: its H rows and row weights, and
 // where it goes (whole tile rows in place, others through part); false
 // when the row is not written.
-struct TwoPhaseDest
+struct PhasedDest
 {
     const std::int16_t *hu = nullptr, *hl = nullptr;
     int weights = 0;
     std::uint8_t *out = nullptr, *to = nullptr;
 };
 
-inline bool twoPhaseDest(const TwoPhaseRows& w, int y, std::uint8_t* part, TwoPhaseDest& d)
+inline bool phasedDest(const PhasedRows& w, int y, std::uint8_t* part, PhasedDest& d)
 {
     const int* rr = w.plan->rowOf[y];
     if (rr[0] < 0)
         return false;
-    d.hu = w.sums + std::size_t(rr[0]) * kTwoPhaseStride;
-    d.hl = w.sums + std::size_t(rr[1]) * kTwoPhaseStride;
+    d.hu = w.sums + std::size_t(rr[0]) * kPhasedStride;
+    d.hl = w.sums + std::size_t(rr[1]) * kPhasedStride;
     d.weights = w.plan->weights[y];
     d.out = w.out + std::size_t(y) * TileDim;
     d.to = w.n == TileDim ? d.out : part;
     return true;
 }
 
-__attribute__((target("sse2,ssse3"))) void twoPhaseTileU8(const TwoPhaseRows& w)
+// S of 8 destination positions, rounded and shifted, from H rows hu, hl.
+inline __m128i phasedSums8(const std::int16_t* hu, const std::int16_t* hl, __m128i wu, __m128i wl, __m128i round,
+                           __m128i shift)
 {
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hu));
+    const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hl));
+    return _mm_srl_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(u, wu), _mm_mullo_epi16(l, wl)), round), shift);
+}
+
+// The H rows of a phased tile, 16 positions of a phase at a time.
+__attribute__((target("sse2,ssse3"))) void phasedSumsU8(const PhasedRows& w)
+{
+    const int positions = TileDim / w.phases;
     for (int r = w.first; r <= w.last; ++r) {
-        std::int16_t* h = w.sums + std::size_t(r) * kTwoPhaseStride;
-        for (int j = 0; j < 2; ++j) {
-            const std::uint8_t* p = w.rows[r - w.first] + (j ? w.shift : 0);
+        std::int16_t* h = w.sums + std::size_t(r) * kPhasedStride;
+        for (int j = 0; j < w.phases; ++j) {
+            const std::uint8_t* p = w.rows[r - w.first] + w.shift[j];
             const __m128i cw = _mm_set1_epi16(std::int16_t(w.weights[j]));
-            for (int at = 0; at < 32; at += 16) {
+            for (int at = 0; at < positions; at += 16) {
                 const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
                 const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 1));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 32 * j + at),
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(h + positions * j + at),
                                  _mm_maddubs_epi16(_mm_unpacklo_epi8(x, y), cw));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 32 * j + at + 8),
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(h + positions * j + at + 8),
                                  _mm_maddubs_epi16(_mm_unpackhi_epi8(x, y), cw));
             }
         }
     }
+}
+
+// Four phases (4x enlargements): 16 positions per phase and H row, the
+// destination bytes put in order by two rounds of unpacking.
+__attribute__((target("sse2,ssse3"))) void fourPhaseTileU8(const PhasedRows& w)
+{
+    phasedSumsU8(w);
+    const __m128i round = _mm_set1_epi16(std::int16_t(1 << (w.k - 1))), shift = _mm_cvtsi32_si128(w.k);
+    alignas(16) std::uint8_t part[TileDim];
+    PhasedDest dr;
+    for (int y = 0; y < w.destRows; ++y) {
+        if (!phasedDest(w, y, part, dr))
+            continue;
+        const __m128i wu = _mm_set1_epi16(std::int16_t(dr.weights & 0xffff));
+        const __m128i wl = _mm_set1_epi16(std::int16_t(dr.weights >> 16));
+        // Positions 8q..8q+7 of the four phases: columns 32q..32q+31.
+        for (int q = 0; q < 2; ++q) {
+            __m128i v[4];
+            for (int j = 0; j < 4; ++j)
+                v[j] = phasedSums8(dr.hu + 16 * j + 8 * q, dr.hl + 16 * j + 8 * q, wu, wl, round, shift);
+            const __m128i even = _mm_packus_epi16(v[0], v[2]), odd = _mm_packus_epi16(v[1], v[3]);
+            const __m128i lo = _mm_unpacklo_epi8(even, odd), hi = _mm_unpackhi_epi8(even, odd);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dr.to + 32 * q), _mm_unpacklo_epi16(lo, hi));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dr.to + 32 * q + 16), _mm_unpackhi_epi16(lo, hi));
+        }
+        if (dr.to != dr.out)
+            std::memcpy(dr.out, part, std::size_t(w.n));
+    }
+}
+
+__attribute__((target("sse2,ssse3"))) void twoPhaseTileU8(const PhasedRows& w)
+{
+    phasedSumsU8(w);
     const __m128i round = _mm_set1_epi16(std::int16_t(1 << (w.k - 1))), shift = _mm_cvtsi32_si128(w.k);
     const __m128i interleave = _mm_load_si128(reinterpret_cast<const __m128i*>(kInterleavePhases));
     alignas(16) std::uint8_t part[TileDim];
-    TwoPhaseDest dr;
+    PhasedDest dr;
     for (int y = 0; y < w.destRows; ++y) {
-        if (!twoPhaseDest(w, y, part, dr))
+        if (!phasedDest(w, y, part, dr))
             continue;
         const __m128i wu = _mm_set1_epi16(std::int16_t(dr.weights & 0xffff));
         const __m128i wl = _mm_set1_epi16(std::int16_t(dr.weights >> 16));
         const std::int16_t *hu = dr.hu, *hl = dr.hl;
         std::uint8_t* const to = dr.to;
-        const auto sums8 = [&](int at) {
-            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hu + at));
-            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hl + at));
-            return _mm_srl_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(u, wu), _mm_mullo_epi16(l, wl)), round),
-                                 shift);
-        };
+        const auto sums8 = [&](int at) { return phasedSums8(hu + at, hl + at, wu, wl, round, shift); };
         // Positions 8q..8q+7 of both phases: columns 16q..16q+15.
         for (int q = 0; q < 4; ++q)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * q),
@@ -1509,12 +1552,12 @@ __attribute__((target("avx2"))) inline __m256i twoPhaseSums16(const std::int16_t
 }
 
 // The same 32 positions (64 columns) at a time.
-__attribute__((target("avx2"))) void twoPhaseTileU8Avx2(const TwoPhaseRows& w)
+__attribute__((target("avx2"))) void twoPhaseTileU8Avx2(const PhasedRows& w)
 {
     for (int r = w.first; r <= w.last; ++r) {
-        std::int16_t* h = w.sums + std::size_t(r) * kTwoPhaseStride;
+        std::int16_t* h = w.sums + std::size_t(r) * kPhasedStride;
         for (int j = 0; j < 2; ++j) {
-            const std::uint8_t* p = w.rows[r - w.first] + (j ? w.shift : 0);
+            const std::uint8_t* p = w.rows[r - w.first] + w.shift[j];
             const __m256i cw = _mm256_set1_epi16(std::int16_t(w.weights[j]));
             const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
             const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
@@ -1529,9 +1572,9 @@ __attribute__((target("avx2"))) void twoPhaseTileU8Avx2(const TwoPhaseRows& w)
     const __m128i shift = _mm_cvtsi32_si128(w.k);
     const __m256i interleave = _mm256_load_si256(reinterpret_cast<const __m256i*>(kInterleavePhases));
     alignas(32) std::uint8_t part[TileDim];
-    TwoPhaseDest dr;
+    PhasedDest dr;
     for (int y = 0; y < w.destRows; ++y) {
-        if (!twoPhaseDest(w, y, part, dr))
+        if (!phasedDest(w, y, part, dr))
             continue;
         const __m256i wu = _mm256_set1_epi16(std::int16_t(dr.weights & 0xffff));
         const __m256i wl = _mm256_set1_epi16(std::int16_t(dr.weights >> 16));
@@ -1549,9 +1592,9 @@ __attribute__((target("avx2"))) void twoPhaseTileU8Avx2(const TwoPhaseRows& w)
     }
 }
 
-// The integer rows of a two-phase tile column from the source tiles c.grid
+// The integer rows of a phased tile column from the source tiles c.grid
 // holds open.
-void twoPhaseTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, std::uint8_t* d, const Rect& t)
+void phasedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, std::uint8_t* d, const Rect& t)
 {
     const IntegerRowPlan& rp = c.rowPlan;
     const int firstRow = rp.firstRow, lastRow = rp.lastRow;
@@ -1559,10 +1602,10 @@ void twoPhaseTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& 
     // Rows whose bytes cross into the next tile column are put together
     // first, all of them before any is read (reading a copy just stored
     // stalls the loads).
-    const bool seam = off + kTwoPhaseSpan > TileDim;
+    const bool seam = off + kPhasedSpan > TileDim;
     if (seam)
-        c.twoPhaseCopies.resize(std::size_t(lastRow - firstRow + 1) * 2 * TileDim);
-    c.twoPhaseRows.resize(std::size_t(lastRow - firstRow + 1));
+        c.phasedCopies.resize(std::size_t(lastRow - firstRow + 1) * 2 * TileDim);
+    c.phasedRows.resize(std::size_t(lastRow - firstRow + 1));
     for (int r = firstRow; r <= lastRow; ++r) {
         const int sy = c.b.top + r;
         const std::uint8_t* a = c.grid.tile<std::uint8_t>(tx, sy >> 6) + std::size_t(sy & 63) * TileDim;
@@ -1574,10 +1617,10 @@ void twoPhaseTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& 
                 __builtin_prefetch(c.grid.tile<std::uint8_t>(tx + k, ay >> 6) + std::size_t(ay & 63) * TileDim);
         }
         if (!seam) {
-            c.twoPhaseRows[std::size_t(r - firstRow)] = a + off;
+            c.phasedRows[std::size_t(r - firstRow)] = a + off;
             continue;
         }
-        std::uint8_t* to = c.twoPhaseCopies.data() + std::size_t(r - firstRow) * 2 * TileDim;
+        std::uint8_t* to = c.phasedCopies.data() + std::size_t(r - firstRow) * 2 * TileDim;
         std::memcpy(to, a, TileDim);
         // Past the last tile column the bytes feed no kept column.
         if (cp.lastColumn > 0)
@@ -1585,23 +1628,27 @@ void twoPhaseTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& 
                         TileDim);
         else
             std::memset(to + TileDim, 0, TileDim);
-        c.twoPhaseRows[std::size_t(r - firstRow)] = to + off;
+        c.phasedRows[std::size_t(r - firstRow)] = to + off;
     }
-    c.sums.resize(std::size_t(c.b.height()) * kTwoPhaseStride);
-    TwoPhaseRows w;
-    w.rows = c.twoPhaseRows.data();
+    c.sums.resize(std::size_t(c.b.height()) * kPhasedStride);
+    PhasedRows w;
+    w.rows = c.phasedRows.data();
     w.first = firstRow;
     w.last = lastRow;
-    w.shift = cp.phaseStart[1] - cp.phaseStart[0];
-    w.weights[0] = cp.phaseWeights[0];
-    w.weights[1] = cp.phaseWeights[1];
+    w.phases = cp.phases;
+    for (int j = 0; j < cp.phases; ++j) {
+        w.shift[j] = cp.phaseStart[j] - cp.phaseStart[0];
+        w.weights[j] = cp.phaseWeights[j];
+    }
     w.sums = c.sums.data();
     w.plan = &rp;
     w.k = c.colBits + c.rowBits;
     w.destRows = t.height();
     w.n = t.width();
     w.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
-    if (c.wide)
+    if (w.phases == 4)
+        fourPhaseTileU8(w);
+    else if (c.wide)
         twoPhaseTileU8Avx2(w);
     else
         twoPhaseTileU8(w);
@@ -1645,13 +1692,20 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
                 cp.paired = c0[i] == c0[0] + 2 * i && fr[i] == fr[0];
             const int f = int(fr[0] * float(1 << c.colBits));
             cp.pairWeights = (f << 8) | ((1 << c.colBits) - f);
-            cp.twoPhase = !cp.paired && n >= 2;
-            for (int i = 1; i < n && cp.twoPhase; ++i)
-                cp.twoPhase = i == 1 ? c0[1] - c0[0] <= 1 : c0[i] == c0[i - 2] + 1 && fr[i] == fr[i - 2];
-            for (int j = 0; j < 2 && cp.twoPhase; ++j) {
-                const int fj = int(fr[j] * float(1 << c.colBits));
-                cp.phaseStart[j] = c0[j];
-                cp.phaseWeights[j] = (fj << 8) | ((1 << c.colBits) - fj);
+            cp.phases = 0;
+            for (int phases = 2; phases <= kMaxPhases && !cp.paired && !cp.phases; phases *= 2) {
+                bool fits = n >= phases;
+                for (int i = 1; i < n && fits; ++i)
+                    fits = i < phases ? c0[i] - c0[0] <= 1
+                                      : c0[i] == c0[i - phases] + 1 && fr[i] == fr[i - phases];
+                if (!fits)
+                    continue;
+                cp.phases = phases;
+                for (int j = 0; j < phases; ++j) {
+                    const int fj = int(fr[j] * float(1 << c.colBits));
+                    cp.phaseStart[j] = c0[j];
+                    cp.phaseWeights[j] = (fj << 8) | ((1 << c.colBits) - fj);
+                }
             }
         }
     }
@@ -1696,8 +1750,8 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
         pairedTile(c, cp, d, t);
         return true;
     }
-    if (inPlace && cp.twoPhase && c.colBits + c.rowBits <= kTwoPhaseMaxBits) {
-        twoPhaseTile(c, cp, d, t);
+    if (inPlace && cp.phases && c.colBits + c.rowBits <= kPhasedMaxBits) {
+        phasedTile(c, cp, d, t);
         return true;
     }
     if (!inPlace && !fetchBlock(c))
