@@ -1541,7 +1541,8 @@ __attribute__((target("sse2,ssse3"))) void twoPhaseTileU8(const PhasedRows& w)
     }
 }
 
-// S of 16 destination positions, rounded and shifted, from H rows hu, hl.
+// S of 16 destination positions (of one phase), rounded and shifted, from
+// H rows hu, hl.
 __attribute__((target("avx2"))) inline __m256i twoPhaseSums16(const std::int16_t* hu, const std::int16_t* hl,
                                                               __m256i wu, __m256i wl, __m256i round, __m128i shift)
 {
@@ -1588,6 +1589,34 @@ __attribute__((target("avx2"))) void twoPhaseTileU8Avx2(const PhasedRows& w)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 32 * q), _mm256_shuffle_epi8(b, interleave));
         }
         if (to != dr.out)
+            std::memcpy(dr.out, part, std::size_t(w.n));
+    }
+}
+
+// The same 16 positions (64 columns) per destination row at a time.
+__attribute__((target("avx2"))) void fourPhaseTileU8Avx2(const PhasedRows& w)
+{
+    phasedSumsU8(w);
+    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (w.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(w.k);
+    alignas(32) std::uint8_t part[TileDim];
+    PhasedDest dr;
+    for (int y = 0; y < w.destRows; ++y) {
+        if (!phasedDest(w, y, part, dr))
+            continue;
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(dr.weights & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(dr.weights >> 16));
+        __m256i v[4];
+        for (int j = 0; j < 4; ++j)
+            v[j] = twoPhaseSums16(dr.hu + 16 * j, dr.hl + 16 * j, wu, wl, round, shift);
+        // Per lane as in fourPhaseTileU8: the low lanes hold columns 0-31,
+        // the high lanes 32-63.
+        const __m256i even = _mm256_packus_epi16(v[0], v[2]), odd = _mm256_packus_epi16(v[1], v[3]);
+        const __m256i lo = _mm256_unpacklo_epi8(even, odd), hi = _mm256_unpackhi_epi8(even, odd);
+        const __m256i a = _mm256_unpacklo_epi16(lo, hi), b = _mm256_unpackhi_epi16(lo, hi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dr.to), _mm256_permute2x128_si256(a, b, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dr.to + 32), _mm256_permute2x128_si256(a, b, 0x31));
+        if (dr.to != dr.out)
             std::memcpy(dr.out, part, std::size_t(w.n));
     }
 }
@@ -1646,7 +1675,9 @@ void phasedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
     w.destRows = t.height();
     w.n = t.width();
     w.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
-    if (w.phases == 4)
+    if (w.phases == 4 && c.wide)
+        fourPhaseTileU8Avx2(w);
+    else if (w.phases == 4)
         fourPhaseTileU8(w);
     else if (c.wide)
         twoPhaseTileU8Avx2(w);
