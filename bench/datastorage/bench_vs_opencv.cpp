@@ -131,6 +131,21 @@ void BM_BlockAverage4U8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 1024,
 void BM_BlockAverage4F32(benchmark::State& s) { resizeCase<float>(s, 1024, 1024, cv::INTER_AREA, R::resampleBlockAverage); }
 void BM_HalveU8(benchmark::State& s) { resizeCase<std::uint8_t>(s, 2048, 2048, cv::INTER_AREA, R::halveChannelRect); }
 BENCHMARK(BM_Bilinear2xU8)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 4x bilinear enlargement of the image's upper left quarter (2048 -> 8192).
+void BM_Bilinear4xU8(benchmark::State& state)
+{
+    singleThreaded();
+    const Images<std::uint8_t>& im = images<std::uint8_t>();
+    DataChannel dst(8192, 8192, ElemU8);
+    cv::Mat out;
+    const cv::Mat part = im.mat(cv::Rect(0, 0, 2048, 2048));
+    auto reference = [&] { cv::resize(part, out, cv::Size(8192, 8192), 0, 0, cv::INTER_LINEAR); };
+    auto work = [&] { R::resampleBilinear(dst, im.channel, dst.rect(), Rect(0, 0, 2048, 2048), nullptr); };
+    reference();
+    work();
+    inTurns(state, reference, work);
+}
+BENCHMARK(BM_Bilinear4xU8)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Bilinear2xF32)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BilinearHalfU8)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Bicubic2xU8)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -773,6 +773,9 @@ bool buildIntegerColumns(IntegerColumns& ic, int n, const int* c0, const float* 
     return true;
 }
 
+// Most phases of the phased rows.
+const int kMaxPhases = 4;
+
 // What the integer rows of a tile column keep from tile row to tile row:
 // the groups, and where each group's window lies among the source tiles.
 struct IntegerColumnPlan
@@ -785,11 +788,11 @@ struct IntegerColumnPlan
     int column[IntegerColumns::kGroups], offset[IntegerColumns::kGroups];
     bool paired = false; // taps at 2i and 2i + 1 from used0, one fraction (see PairedTile)
     int pairWeights = 0; // (2^a - F, F) as the two bytes of a 16-bit lane
-    // Column 2m + j takes taps phaseStart[j] + m and the next one with the
-    // weights phaseWeights[j] (as pairWeights): 2x enlargements and their
-    // like (see twoPhaseTileAvx2).
-    bool twoPhase = false;
-    int phaseStart[2] = {}, phaseWeights[2] = {};
+    // Column P m + j takes taps phaseStart[j] + m and the next one with the
+    // weights phaseWeights[j] (as pairWeights), P = phases (2 or 4; 0: not
+    // so): 2x and 4x enlargements and their like (see PhasedRows).
+    int phases = 0;
+    int phaseStart[kMaxPhases] = {}, phaseWeights[kMaxPhases] = {};
 };
 
 // The same for a tile row: the block rows each destination row reads.
@@ -1443,7 +1446,8 @@ struct Context
     std::vector<float> gathered; // block rows as floats (8-bit enlargements)
     int colBits = 0, rowBits = 0; // the exact integer rows' a and b (0: not exact)
     std::vector<std::int16_t> sums{}; // their H rows
-    std::vector<std::uint8_t> twoPhaseRows{}; // source rows of two-phase tiles put together across a seam
+    std::vector<const std::uint8_t*> phasedRows{}; // block rows of a phased tile
+    std::vector<std::uint8_t> phasedCopies{};      // those put together across a tile seam
     bool fetched = false; // block holds b
     Frame::SourceTileGrid grid{src}; // b's tiles, for the rows that read them in place
     BlockTiles blockTiles{src};      // source tiles of the recent block fetches
@@ -1794,35 +1798,146 @@ void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
         pairedTileU8(p);
 }
 
-// Two-phase tiles (IntegerColumnPlan::twoPhase): each block row's H sums
-// are made per phase for 32 consecutive source positions at once, pairs of
+// Phased tiles (IntegerColumnPlan::phases): each block row's H sums are
+// made per phase for 64 / P consecutive source positions at once, pairs of
 // neighbouring bytes side by side without a gather, and each destination
 // row combines two H rows in 16-bit lanes before interleaving the phases.
 // The integers are those of horizontalSumsU8 and verticalRowU8 (the same
 // weights, S and rounding); with k = a + b <= 8, S + 2^(k-1) < 2^16.
-const int kTwoPhaseMaxBits = 8;
-// Block row bytes a two-phase row reads from its first tap on: 32 positions
-// and their neighbours, from either phase start (at most one apart).
-const int kTwoPhaseSpan = 34;
+const int kPhasedMaxBits = 8;
+// Block row bytes a phased row reads from its first tap on: at most 32
+// positions and their neighbours, from any phase start (at most one apart).
+const int kPhasedSpan = 34;
+// H row of a phased tile: the 64 / P sums of each phase in turn.
+const std::size_t kPhasedStride = 64;
 
-// H of one block row, phase j's 32 sums at h + 32 j; row points at the
-// first tap of phase 0, phase 1 starting `shift` (0 or 1) later.
-__attribute__((target("avx2"))) inline void twoPhaseSumsAvx2(const std::uint8_t* row, int shift, __m256i w0,
-                                                             __m256i w1, std::int16_t* h)
+// What the row kernels of a phased tile read and write.
+struct PhasedRows
 {
-    for (int j = 0; j < 2; ++j) {
-        const std::uint8_t* p = row + (j ? shift : 0);
-        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
-        // Positions 0-7 | 16-23 and 8-15 | 24-31, put back in order.
-        const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), j ? w1 : w0);
-        const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), j ? w1 : w0);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j), _mm256_permute2x128_si256(lo, hi, 0x20));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
+    const std::uint8_t* const* rows = nullptr; // block rows [first, last], at the first tap of phase 0
+    int first = 0, last = -1;
+    int phases = 0;                // P, 2 or 4
+    int shift[kMaxPhases] = {};    // phase j's first tap after phase 0's (0 or 1)
+    int weights[kMaxPhases] = {};  // per phase, as IntegerColumnPlan::phaseWeights
+    std::int16_t* sums = nullptr;  // H rows by block row
+    const IntegerRowPlan* plan = nullptr;
+    int k = 0;                     // a + b
+    int destRows = 0, n = 0;       // destination rows and columns
+    std::uint8_t* out = nullptr;   // the first destination row's first element
+};
+
+// Byte q of phase 0 then phase 1 in each 16-byte lane: destination columns
+// in order.
+alignas(32) const std::uint8_t kInterleavePhases[32] = {0, 8, 1, 9,  2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15,
+                                                        0, 8, 1, 9,  2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
+
+// Destination row y of a phased tile: its H rows and row weights, and
+// where it goes (whole tile rows in place, others through part); false
+// when the row is not written.
+struct PhasedDest
+{
+    const std::int16_t *hu = nullptr, *hl = nullptr;
+    int weights = 0;
+    std::uint8_t *out = nullptr, *to = nullptr;
+};
+
+inline bool phasedDest(const PhasedRows& w, int y, std::uint8_t* part, PhasedDest& d)
+{
+    const int* rr = w.plan->rowOf[y];
+    if (rr[0] < 0)
+        return false;
+    d.hu = w.sums + std::size_t(rr[0]) * kPhasedStride;
+    d.hl = w.sums + std::size_t(rr[1]) * kPhasedStride;
+    d.weights = w.plan->weights[y];
+    d.out = w.out + std::size_t(y) * TileDim;
+    d.to = w.n == TileDim ? d.out : part;
+    return true;
+}
+
+// S of 8 destination positions, rounded and shifted, from H rows hu, hl.
+inline __m128i phasedSums8(const std::int16_t* hu, const std::int16_t* hl, __m128i wu, __m128i wl, __m128i round,
+                           __m128i shift)
+{
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hu));
+    const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hl));
+    return _mm_srl_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(u, wu), _mm_mullo_epi16(l, wl)), round), shift);
+}
+
+// The H rows of a phased tile, 16 positions of a phase at a time.
+__attribute__((target("sse2,ssse3"))) void phasedSumsU8(const PhasedRows& w)
+{
+    const int positions = TileDim / w.phases;
+    for (int r = w.first; r <= w.last; ++r) {
+        std::int16_t* h = w.sums + std::size_t(r) * kPhasedStride;
+        for (int j = 0; j < w.phases; ++j) {
+            const std::uint8_t* p = w.rows[r - w.first] + w.shift[j];
+            const __m128i cw = _mm_set1_epi16(std::int16_t(w.weights[j]));
+            for (int at = 0; at < positions; at += 16) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+                const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(h + positions * j + at),
+                                 _mm_maddubs_epi16(_mm_unpacklo_epi8(x, y), cw));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(h + positions * j + at + 8),
+                                 _mm_maddubs_epi16(_mm_unpackhi_epi8(x, y), cw));
+            }
+        }
     }
 }
 
-// S of 16 destination positions, rounded and shifted, from H rows hu, hl.
+// Four phases (4x enlargements): 16 positions per phase and H row, the
+// destination bytes put in order by two rounds of unpacking.
+__attribute__((target("sse2,ssse3"))) void fourPhaseTileU8(const PhasedRows& w)
+{
+    phasedSumsU8(w);
+    const __m128i round = _mm_set1_epi16(std::int16_t(1 << (w.k - 1))), shift = _mm_cvtsi32_si128(w.k);
+    alignas(16) std::uint8_t part[TileDim];
+    PhasedDest dr;
+    for (int y = 0; y < w.destRows; ++y) {
+        if (!phasedDest(w, y, part, dr))
+            continue;
+        const __m128i wu = _mm_set1_epi16(std::int16_t(dr.weights & 0xffff));
+        const __m128i wl = _mm_set1_epi16(std::int16_t(dr.weights >> 16));
+        // Positions 8q..8q+7 of the four phases: columns 32q..32q+31.
+        for (int q = 0; q < 2; ++q) {
+            __m128i v[4];
+            for (int j = 0; j < 4; ++j)
+                v[j] = phasedSums8(dr.hu + 16 * j + 8 * q, dr.hl + 16 * j + 8 * q, wu, wl, round, shift);
+            const __m128i even = _mm_packus_epi16(v[0], v[2]), odd = _mm_packus_epi16(v[1], v[3]);
+            const __m128i lo = _mm_unpacklo_epi8(even, odd), hi = _mm_unpackhi_epi8(even, odd);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dr.to + 32 * q), _mm_unpacklo_epi16(lo, hi));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dr.to + 32 * q + 16), _mm_unpackhi_epi16(lo, hi));
+        }
+        if (dr.to != dr.out)
+            std::memcpy(dr.out, part, std::size_t(w.n));
+    }
+}
+
+__attribute__((target("sse2,ssse3"))) void twoPhaseTileU8(const PhasedRows& w)
+{
+    phasedSumsU8(w);
+    const __m128i round = _mm_set1_epi16(std::int16_t(1 << (w.k - 1))), shift = _mm_cvtsi32_si128(w.k);
+    const __m128i interleave = _mm_load_si128(reinterpret_cast<const __m128i*>(kInterleavePhases));
+    alignas(16) std::uint8_t part[TileDim];
+    PhasedDest dr;
+    for (int y = 0; y < w.destRows; ++y) {
+        if (!phasedDest(w, y, part, dr))
+            continue;
+        const __m128i wu = _mm_set1_epi16(std::int16_t(dr.weights & 0xffff));
+        const __m128i wl = _mm_set1_epi16(std::int16_t(dr.weights >> 16));
+        const std::int16_t *hu = dr.hu, *hl = dr.hl;
+        std::uint8_t* const to = dr.to;
+        const auto sums8 = [&](int at) { return phasedSums8(hu + at, hl + at, wu, wl, round, shift); };
+        // Positions 8q..8q+7 of both phases: columns 16q..16q+15.
+        for (int q = 0; q < 4; ++q)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * q),
+                             _mm_shuffle_epi8(_mm_packus_epi16(sums8(8 * q), sums8(32 + 8 * q)), interleave));
+        if (to != dr.out)
+            std::memcpy(dr.out, part, std::size_t(w.n));
+    }
+}
+
+// S of 16 destination positions (of one phase), rounded and shifted, from
+// H rows hu, hl.
 __attribute__((target("avx2"))) inline __m256i twoPhaseSums16(const std::int16_t* hu, const std::int16_t* hl,
                                                               __m256i wu, __m256i wl, __m256i round, __m128i shift)
 {
@@ -1832,42 +1947,89 @@ __attribute__((target("avx2"))) inline __m256i twoPhaseSums16(const std::int16_t
         _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(u, wu), _mm256_mullo_epi16(l, wl)), round), shift);
 }
 
-// 64 destination columns of one row from the H rows hu and hl.
-__attribute__((target("avx2"))) inline void twoPhaseRowAvx2(const std::int16_t* hu, const std::int16_t* hl,
-                                                            __m256i wu, __m256i wl, __m256i round, __m128i shift,
-                                                            std::uint8_t* out)
+// The same 32 positions (64 columns) at a time.
+__attribute__((target("avx2"))) void twoPhaseTileU8Avx2(const PhasedRows& w)
 {
-    // Byte q of phase 0 then phase 1 in each lane: destination columns in order.
-    const __m256i interleave = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0, 8, 1, 9, 2,
-                                                10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
-    // Lanes of half q: positions 16q..16q+7 | 16q+8..16q+15, i.e. columns
-    // 32q..32q+15 | 32q+16..32q+31 once interleaved.
-    for (int q = 0; q < 2; ++q) {
-        const __m256i b = _mm256_packus_epi16(twoPhaseSums16(hu + 16 * q, hl + 16 * q, wu, wl, round, shift),
-                                              twoPhaseSums16(hu + 32 + 16 * q, hl + 32 + 16 * q, wu, wl, round, shift));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * q), _mm256_shuffle_epi8(b, interleave));
+    for (int r = w.first; r <= w.last; ++r) {
+        std::int16_t* h = w.sums + std::size_t(r) * kPhasedStride;
+        for (int j = 0; j < 2; ++j) {
+            const std::uint8_t* p = w.rows[r - w.first] + w.shift[j];
+            const __m256i cw = _mm256_set1_epi16(std::int16_t(w.weights[j]));
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+            // Positions 0-7 | 16-23 and 8-15 | 24-31, put back in order.
+            const __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), cw);
+            const __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), cw);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j), _mm256_permute2x128_si256(lo, hi, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + 32 * j + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
+        }
+    }
+    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (w.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(w.k);
+    const __m256i interleave = _mm256_load_si256(reinterpret_cast<const __m256i*>(kInterleavePhases));
+    alignas(32) std::uint8_t part[TileDim];
+    PhasedDest dr;
+    for (int y = 0; y < w.destRows; ++y) {
+        if (!phasedDest(w, y, part, dr))
+            continue;
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(dr.weights & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(dr.weights >> 16));
+        const std::int16_t *hu = dr.hu, *hl = dr.hl;
+        std::uint8_t* const to = dr.to;
+        // Lanes of half q: positions 16q..16q+7 | 16q+8..16q+15, i.e.
+        // columns 32q..32q+15 | 32q+16..32q+31 once interleaved.
+        for (int q = 0; q < 2; ++q) {
+            const __m256i b = _mm256_packus_epi16(twoPhaseSums16(hu + 16 * q, hl + 16 * q, wu, wl, round, shift),
+                                                  twoPhaseSums16(hu + 32 + 16 * q, hl + 32 + 16 * q, wu, wl, round, shift));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + 32 * q), _mm256_shuffle_epi8(b, interleave));
+        }
+        if (to != dr.out)
+            std::memcpy(dr.out, part, std::size_t(w.n));
     }
 }
 
-// The integer rows of a two-phase tile column from the source tiles c.grid
+// The same 16 positions (64 columns) per destination row at a time.
+__attribute__((target("avx2"))) void fourPhaseTileU8Avx2(const PhasedRows& w)
+{
+    phasedSumsU8(w);
+    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (w.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(w.k);
+    alignas(32) std::uint8_t part[TileDim];
+    PhasedDest dr;
+    for (int y = 0; y < w.destRows; ++y) {
+        if (!phasedDest(w, y, part, dr))
+            continue;
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(dr.weights & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(dr.weights >> 16));
+        __m256i v[4];
+        for (int j = 0; j < 4; ++j)
+            v[j] = twoPhaseSums16(dr.hu + 16 * j, dr.hl + 16 * j, wu, wl, round, shift);
+        // Per lane as in fourPhaseTileU8: the low lanes hold columns 0-31,
+        // the high lanes 32-63.
+        const __m256i even = _mm256_packus_epi16(v[0], v[2]), odd = _mm256_packus_epi16(v[1], v[3]);
+        const __m256i lo = _mm256_unpacklo_epi8(even, odd), hi = _mm256_unpackhi_epi8(even, odd);
+        const __m256i a = _mm256_unpacklo_epi16(lo, hi), b = _mm256_unpackhi_epi16(lo, hi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dr.to), _mm256_permute2x128_si256(a, b, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dr.to + 32), _mm256_permute2x128_si256(a, b, 0x31));
+        if (dr.to != dr.out)
+            std::memcpy(dr.out, part, std::size_t(w.n));
+    }
+}
+
+// The integer rows of a phased tile column from the source tiles c.grid
 // holds open.
-__attribute__((target("avx2"))) void twoPhaseTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp,
-                                                  std::uint8_t* d, const Rect& t)
+void phasedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, std::uint8_t* d, const Rect& t)
 {
     const IntegerRowPlan& rp = c.rowPlan;
-    const int firstRow = rp.firstRow, lastRow = rp.lastRow, n = t.width();
+    const int firstRow = rp.firstRow, lastRow = rp.lastRow;
     const int start = c.b.left + cp.phaseStart[0], tx = start >> 6, off = start & 63;
-    const int shift = cp.phaseStart[1] - cp.phaseStart[0];
     // Rows whose bytes cross into the next tile column are put together
     // first, all of them before any is read (reading a copy just stored
     // stalls the loads).
-    const bool seam = off + kTwoPhaseSpan > TileDim;
+    const bool seam = off + kPhasedSpan > TileDim;
     if (seam)
-        c.twoPhaseRows.resize(std::size_t(lastRow - firstRow + 1) * 2 * TileDim);
-    const std::size_t stride = 2 * 32;
-    c.sums.resize(std::size_t(c.b.height()) * stride);
-    const __m256i w0 = _mm256_set1_epi16(std::int16_t(cp.phaseWeights[0]));
-    const __m256i w1 = _mm256_set1_epi16(std::int16_t(cp.phaseWeights[1]));
+        c.phasedCopies.resize(std::size_t(lastRow - firstRow + 1) * 2 * TileDim);
+    c.phasedRows.resize(std::size_t(lastRow - firstRow + 1));
     for (int r = firstRow; r <= lastRow; ++r) {
         const int sy = c.b.top + r;
         const std::uint8_t* a = c.grid.tile<std::uint8_t>(tx, sy >> 6) + std::size_t(sy & 63) * TileDim;
@@ -1879,10 +2041,10 @@ __attribute__((target("avx2"))) void twoPhaseTile(Context<std::uint8_t, LinearTa
                 __builtin_prefetch(c.grid.tile<std::uint8_t>(tx + k, ay >> 6) + std::size_t(ay & 63) * TileDim);
         }
         if (!seam) {
-            twoPhaseSumsAvx2(a + off, shift, w0, w1, c.sums.data() + std::size_t(r) * stride);
+            c.phasedRows[std::size_t(r - firstRow)] = a + off;
             continue;
         }
-        std::uint8_t* to = c.twoPhaseRows.data() + std::size_t(r - firstRow) * 2 * TileDim;
+        std::uint8_t* to = c.phasedCopies.data() + std::size_t(r - firstRow) * 2 * TileDim;
         std::memcpy(to, a, TileDim);
         // Past the last tile column the bytes feed no kept column.
         if (cp.lastColumn > 0)
@@ -1890,28 +2052,32 @@ __attribute__((target("avx2"))) void twoPhaseTile(Context<std::uint8_t, LinearTa
                         TileDim);
         else
             std::memset(to + TileDim, 0, TileDim);
+        c.phasedRows[std::size_t(r - firstRow)] = to + off;
     }
-    if (seam)
-        for (int r = firstRow; r <= lastRow; ++r)
-            twoPhaseSumsAvx2(c.twoPhaseRows.data() + std::size_t(r - firstRow) * 2 * TileDim + off, shift, w0, w1,
-                             c.sums.data() + std::size_t(r) * stride);
-    const int k = c.colBits + c.rowBits;
-    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (k - 1)));
-    const __m128i kShift = _mm_cvtsi32_si128(k);
-    alignas(32) std::uint8_t part[TileDim];
-    for (int y = t.top; y < t.bottom; ++y) {
-        const int* rr = rp.rowOf[y - t.top];
-        if (rr[0] < 0)
-            continue;
-        const int weights = rp.weights[y - t.top];
-        std::uint8_t* out = d + std::size_t(y & 63) * TileDim + (t.left & 63);
-        std::uint8_t* to = n == TileDim ? out : part;
-        twoPhaseRowAvx2(c.sums.data() + std::size_t(rr[0]) * stride, c.sums.data() + std::size_t(rr[1]) * stride,
-                        _mm256_set1_epi16(std::int16_t(weights & 0xffff)), _mm256_set1_epi16(std::int16_t(weights >> 16)),
-                        round, kShift, to);
-        if (to != out)
-            std::memcpy(out, part, std::size_t(n));
+    c.sums.resize(std::size_t(c.b.height()) * kPhasedStride);
+    PhasedRows w;
+    w.rows = c.phasedRows.data();
+    w.first = firstRow;
+    w.last = lastRow;
+    w.phases = cp.phases;
+    for (int j = 0; j < cp.phases; ++j) {
+        w.shift[j] = cp.phaseStart[j] - cp.phaseStart[0];
+        w.weights[j] = cp.phaseWeights[j];
     }
+    w.sums = c.sums.data();
+    w.plan = &rp;
+    w.k = c.colBits + c.rowBits;
+    w.destRows = t.height();
+    w.n = t.width();
+    w.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
+    if (w.phases == 4 && c.wide)
+        fourPhaseTileU8Avx2(w);
+    else if (w.phases == 4)
+        fourPhaseTileU8(w);
+    else if (c.wide)
+        twoPhaseTileU8Avx2(w);
+    else
+        twoPhaseTileU8(w);
 }
 
 // The exact integer rows for an interior 8-bit tile; false (nothing
@@ -1952,13 +2118,20 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
                 cp.paired = c0[i] == c0[0] + 2 * i && fr[i] == fr[0];
             const int f = int(fr[0] * float(1 << c.colBits));
             cp.pairWeights = (f << 8) | ((1 << c.colBits) - f);
-            cp.twoPhase = !cp.paired && n >= 2;
-            for (int i = 1; i < n && cp.twoPhase; ++i)
-                cp.twoPhase = i == 1 ? c0[1] - c0[0] <= 1 : c0[i] == c0[i - 2] + 1 && fr[i] == fr[i - 2];
-            for (int j = 0; j < 2 && cp.twoPhase; ++j) {
-                const int fj = int(fr[j] * float(1 << c.colBits));
-                cp.phaseStart[j] = c0[j];
-                cp.phaseWeights[j] = (fj << 8) | ((1 << c.colBits) - fj);
+            cp.phases = 0;
+            for (int phases = 2; phases <= kMaxPhases && !cp.paired && !cp.phases; phases *= 2) {
+                bool fits = n >= phases;
+                for (int i = 1; i < n && fits; ++i)
+                    fits = i < phases ? c0[i] - c0[0] <= 1
+                                      : c0[i] == c0[i - phases] + 1 && fr[i] == fr[i - phases];
+                if (!fits)
+                    continue;
+                cp.phases = phases;
+                for (int j = 0; j < phases; ++j) {
+                    const int fj = int(fr[j] * float(1 << c.colBits));
+                    cp.phaseStart[j] = c0[j];
+                    cp.phaseWeights[j] = (fj << 8) | ((1 << c.colBits) - fj);
+                }
             }
         }
     }
@@ -2003,8 +2176,8 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
         pairedTile(c, cp, d, t);
         return true;
     }
-    if (inPlace && cp.twoPhase && c.wide && c.colBits + c.rowBits <= kTwoPhaseMaxBits) {
-        twoPhaseTile(c, cp, d, t);
+    if (inPlace && cp.phases && c.colBits + c.rowBits <= kPhasedMaxBits) {
+        phasedTile(c, cp, d, t);
         return true;
     }
     if (!inPlace && !fetchBlock(c))

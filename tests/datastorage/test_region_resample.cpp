@@ -570,9 +570,12 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
         {Rect(20, 0, 148, 100), Rect(0, 0, 256, 200), 221},
         {Rect(7, 3, 150, 90), Rect(-9, -4, 277, 170)},   {Rect(20, 0, 148, 200), Rect(0, 0, 256, 100)},
         {Rect(20, 10, 148, 40), Rect(1, 0, 257, 240)},
-        // Not doubling although close: four times across, doubling down
+        // Four times across, the same ways (four phases).
+        {Rect(20, 10, 84, 42), Rect(0, 0, 256, 128)},    {Rect(7, 3, 70, 50), Rect(-9, -4, 243, 184)},
+        {Rect(20, 10, 84, 42), Rect(0, 0, 256, 128), 237}, {Rect(20, 0, 84, 100), Rect(0, 0, 256, 200)},
+        // Not in phases although close: eight times across, doubling down
         // only, and a factor just off two.
-        {Rect(20, 0, 84, 100), Rect(0, 0, 256, 200)},    {Rect(20, 0, 276, 100), Rect(0, 0, 256, 200)},
+        {Rect(20, 0, 52, 100), Rect(0, 0, 256, 200)},    {Rect(20, 0, 276, 100), Rect(0, 0, 256, 200)},
         {Rect(0, 0, 150, 100), Rect(0, 0, 301, 200)},
     };
     for (const auto& c : cases) {
