@@ -11,6 +11,7 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +20,7 @@
 #include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace Zelto {
@@ -62,47 +63,164 @@ inline void blockRange(std::int64_t start, std::int64_t k, std::int64_t lo, std:
 
 
 #if defined(__SSE2__)
-// Adds to acc[0..count) (count a multiple of 4) the elements of the
-// consecutive float blocks of K elements from p, each block's elements in
-// order, four blocks at a time: element i of four blocks is gathered into
-// one vector by a transpose.
+// Float blocks of K columns and ky rows lying in one source tile, `count` of
+// them side by side from p (the first row of the first block): each block's
+// mean into out. A vector lane holds one block and takes its elements row by
+// row, in element order, starting from zero, as the plain sum does; element
+// i of four neighbouring blocks meets in one vector by a 4 x 4 transpose.
+// The sum stays in a register over the ky rows. Returns how many blocks it
+// did (a multiple of 4).
 template <int K>
-void addBlocksF32(const float* p, int count, float* acc)
+int averageBlocksSse(const float* p, int ky, int count, float n, float* out)
 {
-    for (int x = 0; x < count; x += 4, p += 4 * K) {
-        __m128 s = _mm_loadu_ps(acc + x);
-        if constexpr (K == 1) {
-            s = _mm_add_ps(s, _mm_loadu_ps(p));
-        } else if constexpr (K == 2) {
-            const __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4);
-            s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-            s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-        } else {
-            for (int part = 0; part < K; part += 4) {
-                __m128 a0 = _mm_loadu_ps(p + part), a1 = _mm_loadu_ps(p + K + part);
-                __m128 a2 = _mm_loadu_ps(p + 2 * K + part), a3 = _mm_loadu_ps(p + 3 * K + part);
-                _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
-                s = _mm_add_ps(s, a0);
-                s = _mm_add_ps(s, a1);
-                s = _mm_add_ps(s, a2);
-                s = _mm_add_ps(s, a3);
+    const __m128 divisor = _mm_set1_ps(n);
+    const int groups = count & ~3;
+    for (int x = 0; x < groups; x += 4, p += 4 * K) {
+        __m128 s = _mm_setzero_ps();
+        for (int j = 0; j < ky; ++j) {
+            const float* r = p + std::size_t(j) * TileDim;
+            if constexpr (K == 1) {
+                s = _mm_add_ps(s, _mm_loadu_ps(r));
+            } else if constexpr (K == 2) {
+                const __m128 a = _mm_loadu_ps(r), b = _mm_loadu_ps(r + 4);
+                s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+                s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            } else {
+                for (int part = 0; part < K; part += 4) {
+                    __m128 a0 = _mm_loadu_ps(r + part), a1 = _mm_loadu_ps(r + K + part);
+                    __m128 a2 = _mm_loadu_ps(r + 2 * K + part), a3 = _mm_loadu_ps(r + 3 * K + part);
+                    _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+                    s = _mm_add_ps(s, a0);
+                    s = _mm_add_ps(s, a1);
+                    s = _mm_add_ps(s, a2);
+                    s = _mm_add_ps(s, a3);
+                }
             }
         }
-        _mm_storeu_ps(acc + x, s);
+        _mm_storeu_ps(out + x, _mm_div_ps(s, divisor));
     }
+    return groups;
 }
 
-using AddBlocksFn = void (*)(const float*, int, float*);
+// Wider forms for K = 1, 2 and 4, whose blocks fill whole vectors: the
+// transposes work inside each 128-bit lane, so the sums end with their
+// blocks in an interleaved order that one permutation undoes before the
+// store. laneOf gives the lane that sums block b of a group of W.
+constexpr int laneOf(int b, int k, int w)
+{
+    return k == 1 ? b : k == 4 ? 4 * (b % (w / 4)) + b / (w / 4)
+                               : (b < w / 2 ? 4 * (b / 2) + b % 2 : 4 * ((b - w / 2) / 2) + 2 + (b - w / 2) % 2);
+}
+
+template <int K>
+__attribute__((target("avx2"))) int averageBlocksAvx2(const float* p, int ky, int count, float n, float* out)
+{
+    static_assert(K == 1 || K == 2 || K == 4, "whole vectors of blocks only");
+    const __m256 divisor = _mm256_set1_ps(n);
+    const __m256i order = _mm256_setr_epi32(laneOf(0, K, 8), laneOf(1, K, 8), laneOf(2, K, 8), laneOf(3, K, 8),
+                                            laneOf(4, K, 8), laneOf(5, K, 8), laneOf(6, K, 8), laneOf(7, K, 8));
+    const int groups = count & ~7;
+    for (int x = 0; x < groups; x += 8, p += 8 * K) {
+        __m256 s = _mm256_setzero_ps();
+        for (int j = 0; j < ky; ++j) {
+            const float* r = p + std::size_t(j) * TileDim;
+            if constexpr (K == 1) {
+                s = _mm256_add_ps(s, _mm256_loadu_ps(r));
+            } else if constexpr (K == 2) {
+                const __m256 a = _mm256_loadu_ps(r), b = _mm256_loadu_ps(r + 8);
+                s = _mm256_add_ps(s, _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+                s = _mm256_add_ps(s, _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            } else {
+                const __m256 a0 = _mm256_loadu_ps(r), a1 = _mm256_loadu_ps(r + 8);
+                const __m256 a2 = _mm256_loadu_ps(r + 16), a3 = _mm256_loadu_ps(r + 24);
+                const __m256 t0 = _mm256_unpacklo_ps(a0, a1), t1 = _mm256_unpackhi_ps(a0, a1);
+                const __m256 t2 = _mm256_unpacklo_ps(a2, a3), t3 = _mm256_unpackhi_ps(a2, a3);
+                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(t0), _mm256_castps_pd(t2))));
+                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(t0), _mm256_castps_pd(t2))));
+                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(t1), _mm256_castps_pd(t3))));
+                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(t1), _mm256_castps_pd(t3))));
+            }
+        }
+        _mm256_storeu_ps(out + x, _mm256_permutevar8x32_ps(_mm256_div_ps(s, divisor), order));
+    }
+    return groups;
+}
+
+template <int K>
+__attribute__((target("avx512f"))) int averageBlocksAvx512(const float* p, int ky, int count, float n, float* out)
+{
+    static_assert(K == 1 || K == 2 || K == 4, "whole vectors of blocks only");
+    const __m512 divisor = _mm512_set1_ps(n);
+    const __m512i order = _mm512_setr_epi32(
+        laneOf(0, K, 16), laneOf(1, K, 16), laneOf(2, K, 16), laneOf(3, K, 16), laneOf(4, K, 16), laneOf(5, K, 16),
+        laneOf(6, K, 16), laneOf(7, K, 16), laneOf(8, K, 16), laneOf(9, K, 16), laneOf(10, K, 16),
+        laneOf(11, K, 16), laneOf(12, K, 16), laneOf(13, K, 16), laneOf(14, K, 16), laneOf(15, K, 16));
+    const int groups = count & ~15;
+    for (int x = 0; x < groups; x += 16, p += 16 * K) {
+        __m512 s = _mm512_setzero_ps();
+        for (int j = 0; j < ky; ++j) {
+            const float* r = p + std::size_t(j) * TileDim;
+            if constexpr (K == 1) {
+                s = _mm512_add_ps(s, _mm512_loadu_ps(r));
+            } else if constexpr (K == 2) {
+                const __m512 a = _mm512_loadu_ps(r), b = _mm512_loadu_ps(r + 16);
+                s = _mm512_add_ps(s, _mm512_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+                s = _mm512_add_ps(s, _mm512_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            } else {
+                const __m512 a0 = _mm512_loadu_ps(r), a1 = _mm512_loadu_ps(r + 16);
+                const __m512 a2 = _mm512_loadu_ps(r + 32), a3 = _mm512_loadu_ps(r + 48);
+                const __m512 t0 = _mm512_unpacklo_ps(a0, a1), t1 = _mm512_unpackhi_ps(a0, a1);
+                const __m512 t2 = _mm512_unpacklo_ps(a2, a3), t3 = _mm512_unpackhi_ps(a2, a3);
+                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t0), _mm512_castps_pd(t2))));
+                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t0), _mm512_castps_pd(t2))));
+                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t1), _mm512_castps_pd(t3))));
+                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t1), _mm512_castps_pd(t3))));
+            }
+        }
+        _mm512_storeu_ps(out + x, _mm512_permutexvar_ps(order, _mm512_div_ps(s, divisor)));
+    }
+    return groups;
+}
+
+// The widest form the processor has first, the narrower ones for what is
+// left.
+template <int K, bool Avx512, bool Avx2>
+int averageBlocksVector(const float* p, int ky, int count, float n, float* out)
+{
+    int done = 0;
+    if constexpr (Avx512)
+        done = averageBlocksAvx512<K>(p, ky, count, n, out);
+    if constexpr (Avx2)
+        done += averageBlocksAvx2<K>(p + done * K, ky, count - done, n, out + done);
+    return done + averageBlocksSse<K>(p + done * K, ky, count - done, n, out + done);
+}
+
+using AverageBlocksFn = int (*)(const float*, int, int, float, float*);
+
+template <int K>
+AverageBlocksFn averageBlocksAt(bool avx512, bool avx2)
+{
+    if constexpr (K <= 4) {
+        if (avx512)
+            return &averageBlocksVector<K, true, true>;
+        if (avx2)
+            return &averageBlocksVector<K, false, true>;
+    }
+    return &averageBlocksVector<K, false, false>;
+}
 
 // The vector form for kx, or null.
-AddBlocksFn addBlocksFor(std::int64_t kx)
+AverageBlocksFn averageBlocksFor(std::int64_t kx)
 {
+    if (cpuSimdLevel() <= 0)
+        return nullptr;
+    const bool avx512 = cpuHasAvx512(), avx2 = cpuHasAvx2();
     switch (kx) {
-    case 1: return &addBlocksF32<1>;
-    case 2: return &addBlocksF32<2>;
-    case 4: return &addBlocksF32<4>;
-    case 8: return &addBlocksF32<8>;
-    case 16: return &addBlocksF32<16>;
+    case 1: return averageBlocksAt<1>(avx512, avx2);
+    case 2: return averageBlocksAt<2>(avx512, avx2);
+    case 4: return averageBlocksAt<4>(avx512, avx2);
+    case 8: return averageBlocksAt<8>(avx512, avx2);
+    case 16: return averageBlocksAt<16>(avx512, avx2);
     default: return nullptr;
     }
 }
@@ -204,46 +322,40 @@ struct TileAverager
     // Floating elements whose blocks each lie inside the clip rectangle and
     // inside one source tile: every block is summed row by row in element
     // order, as the tile walk below sums it, so the results are the same.
+    // A block's ky rows lie in one tile, so a run of blocks along a
+    // destination row is finished tile by tile.
     void sumBlocksInsideTiles(T* d, const Rect& t, std::int64_t ox, std::int64_t oy)
     {
         const int w = t.width(), h = t.height();
+        const int k = int(kx), rows = int(ky);
         const Sum n = Sum(std::uint64_t(kx) * std::uint64_t(ky));
-        Sum acc[TileDim];
 #if defined(__SSE2__)
-        AddBlocksFn vector = nullptr;
+        AverageBlocksFn vector = nullptr;
         if constexpr (std::is_same<T, float>::value)
-            vector = cpuSimdLevel() > 0 ? addBlocksFor(kx) : nullptr;
+            vector = averageBlocksFor(kx);
 #endif
         for (int y = 0; y < h; ++y) {
-            std::fill(acc, acc + w, Sum(0));
-            for (std::int64_t j = 0; j < ky; ++j) {
-                const int sy = int(oy + y * ky + j);
-                int x = 0;
+            const int sy = int(oy + y * ky);
+            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            for (int x = 0; x < w;) {
+                const int sx = int(ox + x * kx);
+                const int run = std::min(w - x, (TileDim - (sx & 63)) / k);
+                const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
+                int b = 0;
 #if defined(__SSE2__)
                 if constexpr (std::is_same<T, float>::value)
-                    // Runs of blocks inside one source tile, four at a time.
-                    while (vector && x + 4 <= w) {
-                        const int sx = int(ox + x * kx);
-                        const int run = std::min<int>(w - x, int((TileDim - (sx & 63)) / kx)) & ~3;
-                        if (run == 0)
-                            break;
-                        vector(grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63), run,
-                               acc + x);
-                        x += run;
-                    }
+                    if (vector)
+                        b = vector(p, rows, run, n, o + x);
 #endif
-                for (; x < w; ++x) {
-                    const int sx = int(ox + x * kx);
-                    const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
-                    Sum s = acc[x];
-                    for (std::int64_t i = 0; i < kx; ++i)
-                        s += Sum(p[i]);
-                    acc[x] = s;
+                for (; b < run; ++b) {
+                    Sum s = Sum(0);
+                    for (int j = 0; j < rows; ++j)
+                        for (int i = 0; i < k; ++i)
+                            s += Sum(p[std::size_t(j) * TileDim + std::size_t(b * k + i)]);
+                    o[x + b] = T(s / n);
                 }
+                x += run;
             }
-            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
-            for (int x = 0; x < w; ++x)
-                o[x] = T(acc[x] / n);
         }
     }
 
