@@ -146,6 +146,10 @@ __attribute__((target("avx2"))) int averageBlocksAvx2(const float* p, int ky, in
     return groups;
 }
 
+// gcc 12 takes the undefined start register of the unmasked AVX-512
+// shuffles and permutations for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <int K>
 __attribute__((target("avx512f"))) int averageBlocksAvx512(const float* p, int ky, int count, float n, float* out)
 {
@@ -181,6 +185,7 @@ __attribute__((target("avx512f"))) int averageBlocksAvx512(const float* p, int k
     }
     return groups;
 }
+#pragma GCC diagnostic pop
 
 // The widest form the processor has first, the narrower ones for what is
 // left.
@@ -341,6 +346,10 @@ struct TileAverager
                 const int sx = int(ox + x * kx);
                 const int run = std::min(w - x, (TileDim - (sx & 63)) / k);
                 const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
+                if (y + 1 < h)
+                    prefetchRows(grid.tile<T>(sx >> 6, (sy + rows) >> 6) + std::size_t((sy + rows) & 63) * TileDim +
+                                     (sx & 63),
+                                 rows, run * k);
                 int b = 0;
 #if defined(__SSE2__)
                 if constexpr (std::is_same<T, float>::value)
@@ -357,6 +366,21 @@ struct TileAverager
                 x += run;
             }
         }
+    }
+
+    // Every cache line of `rows` tile rows of n elements from p. The blocks
+    // of the next destination row are fetched while this one is summed:
+    // several source tiles are read side by side, a stream each, which the
+    // processor's own prefetching follows too late (with the hint a 4096 x
+    // 4096 float reduction by 4 takes 2.7 ms instead of 3.9). Fetching only
+    // the first line of each row was slower than no hint at all.
+    static void prefetchRows(const T* p, int rows, int n)
+    {
+        const char* q = reinterpret_cast<const char*>(p);
+        const int bytes = n * int(sizeof(T));
+        for (int j = 0; j < rows; ++j, q += TileDim * sizeof(T))
+            for (int c = 0; c < bytes; c += 64)
+                __builtin_prefetch(q + c);
     }
 
     // The two shortcuts above for destination tile t, when they apply;
