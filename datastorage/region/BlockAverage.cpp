@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -231,6 +232,123 @@ AverageBlocksFn averageBlocksFor(std::int64_t kx)
 }
 #endif
 
+#if defined(__SSE2__)
+// 8-bit blocks of K = 2 or 4 columns and up to 64 rows whose columns lie in
+// one source tile: rows[j] is block row j of the first block, and each
+// block's rounded mean goes to out. Pairs of bytes are added into 16-bit
+// sums (255 * 2 * 64 stays below 32768, so the sums of pairs of them are
+// right as signed words too), pairs of those give blocks of four. The
+// mean (s + n / 2) / n is taken in single precision: the numerator is
+// exact, and a quotient at least 1 / n (n <= 256) below the next integer
+// never rounds up to it, so truncation gives the integer quotient. Returns
+// how many blocks it did.
+constexpr int kMaxVectorBlockRows = 64;
+
+inline __m128i meanOfSums(__m128i sums, __m128i half, __m128 divisor)
+{
+    return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(_mm_add_epi32(sums, half)), divisor));
+}
+__attribute__((target("avx2"))) inline __m256i meanOfSums(__m256i sums, __m256i half, __m256 divisor)
+{
+    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(sums, half)), divisor));
+}
+
+template <int K>
+__attribute__((target("ssse3"))) int averageBytesSsse3(const std::uint8_t* const* rows, int ky, int count,
+                                                       int n, std::uint8_t* out)
+{
+    static_assert(K == 2 || K == 4, "pairs or quads of columns");
+    constexpr int perStep = 16 / K;
+    const __m128i ones8 = _mm_set1_epi8(1), ones16 = _mm_set1_epi16(1);
+    const __m128i half = _mm_set1_epi32(n / 2);
+    const __m128 divisor = _mm_set1_ps(float(n));
+    const int steps = count / perStep;
+    for (int step = 0; step < steps; ++step) {
+        const int at = step * 16;
+        __m128i pairs = _mm_setzero_si128();
+        for (int j = 0; j < ky; ++j)
+            pairs = _mm_add_epi16(
+                pairs, _mm_maddubs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[j] + at)), ones8));
+        if constexpr (K == 4) {
+            const __m128i q = meanOfSums(_mm_madd_epi16(pairs, ones16), half, divisor);
+            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, q), _mm_setzero_si128());
+            const int four = _mm_cvtsi128_si32(bytes);
+            std::memcpy(out + step * perStep, &four, 4);
+        } else {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i lo = meanOfSums(_mm_unpacklo_epi16(pairs, zero), half, divisor);
+            const __m128i hi = meanOfSums(_mm_unpackhi_epi16(pairs, zero), half, divisor);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + step * perStep),
+                             _mm_packus_epi16(_mm_packs_epi32(lo, hi), zero));
+        }
+    }
+    return steps * perStep;
+}
+
+template <int K>
+__attribute__((target("avx2"))) int averageBytesAvx2(const std::uint8_t* const* rows, int ky, int count, int n,
+                                                     std::uint8_t* out)
+{
+    static_assert(K == 2 || K == 4, "pairs or quads of columns");
+    constexpr int perStep = 32 / K;
+    const __m256i ones8 = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
+    const __m256i half = _mm256_set1_epi32(n / 2);
+    const __m256 divisor = _mm256_set1_ps(float(n));
+    const int steps = count / perStep;
+    for (int step = 0; step < steps; ++step) {
+        const int at = step * 32;
+        __m256i pairs = _mm256_setzero_si256();
+        for (int j = 0; j < ky; ++j)
+            pairs = _mm256_add_epi16(
+                pairs,
+                _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[j] + at)), ones8));
+        if constexpr (K == 4) {
+            const __m256i q = meanOfSums(_mm256_madd_epi16(pairs, ones16), half, divisor);
+            const __m128i words = _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + step * perStep),
+                             _mm_packus_epi16(words, _mm_setzero_si128()));
+        } else {
+            const __m256i lo = meanOfSums(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(pairs)), half, divisor);
+            const __m256i hi = meanOfSums(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(pairs, 1)), half, divisor);
+            // The in-lane pack leaves the quarters as lo0 hi0 lo1 hi1.
+            const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(lo, hi), _MM_SHUFFLE(3, 1, 2, 0));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + step * perStep),
+                             _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1)));
+        }
+    }
+    return steps * perStep;
+}
+
+template <int K, bool Avx2>
+int averageBytesVector(const std::uint8_t* const* rows, int ky, int count, int n, std::uint8_t* out)
+{
+    int done = 0;
+    if constexpr (Avx2)
+        done = averageBytesAvx2<K>(rows, ky, count, n, out);
+    if (done == count)
+        return done;
+    const std::uint8_t* rest[kMaxVectorBlockRows];
+    for (int j = 0; j < ky; ++j)
+        rest[j] = rows[j] + done * K;
+    return done + averageBytesSsse3<K>(rest, ky, count - done, n, out + done);
+}
+
+using AverageBytesFn = int (*)(const std::uint8_t* const*, int, int, int, std::uint8_t*);
+
+// The vector form for kx x ky blocks of bytes, or null.
+AverageBytesFn averageBytesFor(std::int64_t kx, std::int64_t ky)
+{
+    if (cpuSimdLevel() <= 0 || ky > kMaxVectorBlockRows)
+        return nullptr;
+    const bool avx2 = cpuHasAvx2();
+    switch (kx) {
+    case 2: return avx2 ? &averageBytesVector<2, true> : &averageBytesVector<2, false>;
+    case 4: return avx2 ? &averageBytesVector<4, true> : &averageBytesVector<4, false>;
+    default: return nullptr;
+    }
+}
+#endif
+
 template <class T>
 struct TileAverager
 {
@@ -298,6 +416,14 @@ struct TileAverager
         // Exact division of 32-bit numerators by n: the high half of a
         // 64 x 64-bit product with the rounded-up reciprocal.
         const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / n + 1;
+#if defined(__SSE2__)
+        if constexpr (std::is_same<T, std::uint8_t>::value)
+            if ((area.left & 63) % kx == 0 && TileDim % kx == 0)
+                if (AverageBytesFn vector = averageBytesFor(kx, ky)) {
+                    averageBytesRows(vector, d, t, area, oy, std::uint32_t(n / 2), inverse);
+                    return;
+                }
+#endif
         const int span = w * int(kx);
         columns.resize(std::size_t(span));
         for (int y = 0; y < h; ++y) {
@@ -323,6 +449,36 @@ struct TileAverager
             }
         }
     }
+
+#if defined(__SSE2__)
+    // sumWholeBlocks for 8-bit blocks that do not straddle source tiles
+    // sideways, through a vector form for runs of blocks in one tile; the
+    // blocks a vector does not fill take the same integer mean one by one.
+    void averageBytesRows(AverageBytesFn vector, T* d, const Rect& t, const Rect& area, std::int64_t oy,
+                          std::uint32_t half, std::uint64_t inverse)
+    {
+        const int w = t.width(), h = t.height(), k = int(kx), rows = int(ky);
+        const std::uint8_t* line[kMaxVectorBlockRows];
+        for (int y = 0; y < h; ++y) {
+            const int sy = int(oy + y * ky);
+            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            for (int x = 0; x < w;) {
+                const int sx = area.left + x * k;
+                const int run = std::min(w - x, (TileDim - (sx & 63)) / k);
+                for (int j = 0; j < rows; ++j)
+                    line[j] = grid.tile<T>(sx >> 6, (sy + j) >> 6) + std::size_t((sy + j) & 63) * TileDim + (sx & 63);
+                for (int b = vector(line, rows, run, int(kx * ky), o + x); b < run; ++b) {
+                    std::uint32_t sum = half;
+                    for (int j = 0; j < rows; ++j)
+                        for (int i = 0; i < k; ++i)
+                            sum += line[j][b * k + i];
+                    o[x + b] = T((unsigned __int128)inverse * sum >> 64);
+                }
+                x += run;
+            }
+        }
+    }
+#endif
 
     // Floating elements whose blocks each lie inside the clip rectangle and
     // inside one source tile: every block is summed row by row in element
