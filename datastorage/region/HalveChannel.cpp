@@ -166,15 +166,30 @@ inline std::size_t dstIndex(int x, int y)
     return std::size_t((y >> 1) & 63) * TileDim + std::size_t((x >> 1) & 63);
 }
 
-// The blocks of source tile part [x0, x1) x [y0, y1) (x0, y0 even).
+// Every cache line of rows y and y + 1 of tile data `ahead`.
+template <class T>
+inline void prefetchRowPair(const T* ahead, int y)
+{
+    const char* p = reinterpret_cast<const char*>(ahead + std::size_t(y & 63) * TileDim);
+    for (std::size_t c = 0; c < 2 * TileDim * sizeof(T); c += 64)
+        __builtin_prefetch(p + c);
+}
+
+// The blocks of source tile part [x0, x1) x [y0, y1) (x0, y0 even). The
+// rows of the tile read next (`ahead`, when not null) are fetched alongside,
+// row pair for row pair: an 8-bit tile is read in 4 KB, too short for the
+// processor's own prefetching to get going (about a tenth faster; wider
+// elements gained nothing measurable).
 template <class T, template <class> class Rule>
-void halveTilePart(T* d, const T* s, int x0, int y0, int x1, int y1, bool simd)
+void halveTilePart(T* d, const T* s, int x0, int y0, int x1, int y1, bool simd, const T* ahead = nullptr)
 {
     const int xe = x1 & ~1, ye = y1 & ~1;
     const int n = (xe - x0) / 2;
     for (int y = y0; y < ye; y += 2) {
         const T* r0 = s + std::size_t(y & 63) * TileDim;
         const T* r1 = r0 + TileDim;
+        if (ahead)
+            prefetchRowPair(ahead, y);
         if (n > 0)
             rowPair<T, Rule>(d + dstIndex(x0, y), r0 + (x0 & 63), r1 + (x0 & 63), n, simd);
         if (x1 & 1) // right column: vertical pair
@@ -200,10 +215,10 @@ void fillDstBlock(T* d, int x0, int y0, int x1, int y1, T v)
 }
 
 // Source tile (tx, ty) into the destination tile open in `out`, the source
-// tile open in `in`.
+// tile open in `in`; `next`, when not null, is the tile to fetch ahead.
 template <class T, template <class> class Rule>
 void halveTile(DataChannel::TileReadWrite& out, const DataChannel::TileReadOnly& in, const Rect& srcRect, int tx,
-               int ty, bool simd)
+               int ty, bool simd, const DataChannel::TileReadOnly* next = nullptr)
 {
     const int x0 = std::max(tx * TileDim, srcRect.left), y0 = std::max(ty * TileDim, srcRect.top);
     const int x1 = std::min(srcRect.right, tx * TileDim + TileDim);
@@ -216,7 +231,8 @@ void halveTile(DataChannel::TileReadWrite& out, const DataChannel::TileReadOnly&
         in.value(&v);
         fillDstBlock(d, x0, y0, x1, y1, v);
     } else {
-        halveTilePart<T, Rule>(d, in.ptr<T>(), x0, y0, x1, y1, simd);
+        const T* ahead = next && next->isValid() && !next->isUniform() ? next->ptr<T>() : nullptr;
+        halveTilePart<T, Rule>(d, in.ptr<T>(), x0, y0, x1, y1, simd, ahead);
     }
 }
 
@@ -277,8 +293,10 @@ bool halve(DataChannel& dst, const DataChannel& src, const Rect& srcRect, Progre
             band.open(src, dst, tx0, tx1, ty, rows);
             for (int r = 0; r < rows && finished; ++r)
                 for (int tx = tx0; tx < tx1; ++tx) {
-                    halveTile<T, Rule>(band.out[std::size_t(tx / 2 - tx0 / 2)],
-                                       band.in[std::size_t(r * (tx1 - tx0) + tx - tx0)], srcRect, tx, ty + r, simd);
+                    const std::size_t i = std::size_t(r * (tx1 - tx0) + tx - tx0);
+                    const bool fetchNext = sizeof(T) == 1 && i + 1 < std::size_t(rows * (tx1 - tx0));
+                    halveTile<T, Rule>(band.out[std::size_t(tx / 2 - tx0 / 2)], band.in[i], srcRect, tx, ty + r, simd,
+                                       fetchNext ? &band.in[i + 1] : nullptr);
                     if (!prog.tileDone(1)) {
                         finished = false;
                         break;
