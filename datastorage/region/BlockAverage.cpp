@@ -11,15 +11,17 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace Zelto {
@@ -62,47 +64,286 @@ inline void blockRange(std::int64_t start, std::int64_t k, std::int64_t lo, std:
 
 
 #if defined(__SSE2__)
-// Adds to acc[0..count) (count a multiple of 4) the elements of the
-// consecutive float blocks of K elements from p, each block's elements in
-// order, four blocks at a time: element i of four blocks is gathered into
-// one vector by a transpose.
+// Float blocks of K columns and ky rows lying in one source tile, `count` of
+// them side by side from p (the first row of the first block): each block's
+// mean into out. A vector lane holds one block and takes its elements row by
+// row, in element order, starting from zero, as the plain sum does; element
+// i of four neighbouring blocks meets in one vector by a 4 x 4 transpose.
+// The sum stays in a register over the ky rows. Returns how many blocks it
+// did (a multiple of 4).
 template <int K>
-void addBlocksF32(const float* p, int count, float* acc)
+int averageBlocksSse(const float* p, int ky, int count, float n, float* out)
 {
-    for (int x = 0; x < count; x += 4, p += 4 * K) {
-        __m128 s = _mm_loadu_ps(acc + x);
-        if constexpr (K == 1) {
-            s = _mm_add_ps(s, _mm_loadu_ps(p));
-        } else if constexpr (K == 2) {
-            const __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4);
-            s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-            s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-        } else {
-            for (int part = 0; part < K; part += 4) {
-                __m128 a0 = _mm_loadu_ps(p + part), a1 = _mm_loadu_ps(p + K + part);
-                __m128 a2 = _mm_loadu_ps(p + 2 * K + part), a3 = _mm_loadu_ps(p + 3 * K + part);
-                _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
-                s = _mm_add_ps(s, a0);
-                s = _mm_add_ps(s, a1);
-                s = _mm_add_ps(s, a2);
-                s = _mm_add_ps(s, a3);
+    const __m128 divisor = _mm_set1_ps(n);
+    const int groups = count & ~3;
+    for (int x = 0; x < groups; x += 4, p += 4 * K) {
+        __m128 s = _mm_setzero_ps();
+        for (int j = 0; j < ky; ++j) {
+            const float* r = p + std::size_t(j) * TileDim;
+            if constexpr (K == 1) {
+                s = _mm_add_ps(s, _mm_loadu_ps(r));
+            } else if constexpr (K == 2) {
+                const __m128 a = _mm_loadu_ps(r), b = _mm_loadu_ps(r + 4);
+                s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+                s = _mm_add_ps(s, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            } else {
+                for (int part = 0; part < K; part += 4) {
+                    __m128 a0 = _mm_loadu_ps(r + part), a1 = _mm_loadu_ps(r + K + part);
+                    __m128 a2 = _mm_loadu_ps(r + 2 * K + part), a3 = _mm_loadu_ps(r + 3 * K + part);
+                    _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+                    s = _mm_add_ps(s, a0);
+                    s = _mm_add_ps(s, a1);
+                    s = _mm_add_ps(s, a2);
+                    s = _mm_add_ps(s, a3);
+                }
             }
         }
-        _mm_storeu_ps(acc + x, s);
+        _mm_storeu_ps(out + x, _mm_div_ps(s, divisor));
     }
+    return groups;
 }
 
-using AddBlocksFn = void (*)(const float*, int, float*);
+// Wider forms for K = 1, 2 and 4, whose blocks fill whole vectors: the
+// transposes work inside each 128-bit lane, so the sums end with their
+// blocks in an interleaved order that one permutation undoes before the
+// store. laneOf gives the lane that sums block b of a group of W.
+constexpr int laneOf(int b, int k, int w)
+{
+    return k == 1 ? b : k == 4 ? 4 * (b % (w / 4)) + b / (w / 4)
+                               : (b < w / 2 ? 4 * (b / 2) + b % 2 : 4 * ((b - w / 2) / 2) + 2 + (b - w / 2) % 2);
+}
+
+template <int K>
+__attribute__((target("avx2"))) int averageBlocksAvx2(const float* p, int ky, int count, float n, float* out)
+{
+    static_assert(K == 1 || K == 2 || K == 4, "whole vectors of blocks only");
+    const __m256 divisor = _mm256_set1_ps(n);
+    const __m256i order = _mm256_setr_epi32(laneOf(0, K, 8), laneOf(1, K, 8), laneOf(2, K, 8), laneOf(3, K, 8),
+                                            laneOf(4, K, 8), laneOf(5, K, 8), laneOf(6, K, 8), laneOf(7, K, 8));
+    const int groups = count & ~7;
+    for (int x = 0; x < groups; x += 8, p += 8 * K) {
+        __m256 s = _mm256_setzero_ps();
+        for (int j = 0; j < ky; ++j) {
+            const float* r = p + std::size_t(j) * TileDim;
+            if constexpr (K == 1) {
+                s = _mm256_add_ps(s, _mm256_loadu_ps(r));
+            } else if constexpr (K == 2) {
+                const __m256 a = _mm256_loadu_ps(r), b = _mm256_loadu_ps(r + 8);
+                s = _mm256_add_ps(s, _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+                s = _mm256_add_ps(s, _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            } else {
+                const __m256 a0 = _mm256_loadu_ps(r), a1 = _mm256_loadu_ps(r + 8);
+                const __m256 a2 = _mm256_loadu_ps(r + 16), a3 = _mm256_loadu_ps(r + 24);
+                const __m256 t0 = _mm256_unpacklo_ps(a0, a1), t1 = _mm256_unpackhi_ps(a0, a1);
+                const __m256 t2 = _mm256_unpacklo_ps(a2, a3), t3 = _mm256_unpackhi_ps(a2, a3);
+                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(t0), _mm256_castps_pd(t2))));
+                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(t0), _mm256_castps_pd(t2))));
+                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(t1), _mm256_castps_pd(t3))));
+                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(t1), _mm256_castps_pd(t3))));
+            }
+        }
+        _mm256_storeu_ps(out + x, _mm256_permutevar8x32_ps(_mm256_div_ps(s, divisor), order));
+    }
+    return groups;
+}
+
+// gcc 12 takes the undefined start register of the unmasked AVX-512
+// shuffles and permutations for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <int K>
+__attribute__((target("avx512f"))) int averageBlocksAvx512(const float* p, int ky, int count, float n, float* out)
+{
+    static_assert(K == 1 || K == 2 || K == 4, "whole vectors of blocks only");
+    const __m512 divisor = _mm512_set1_ps(n);
+    const __m512i order = _mm512_setr_epi32(
+        laneOf(0, K, 16), laneOf(1, K, 16), laneOf(2, K, 16), laneOf(3, K, 16), laneOf(4, K, 16), laneOf(5, K, 16),
+        laneOf(6, K, 16), laneOf(7, K, 16), laneOf(8, K, 16), laneOf(9, K, 16), laneOf(10, K, 16),
+        laneOf(11, K, 16), laneOf(12, K, 16), laneOf(13, K, 16), laneOf(14, K, 16), laneOf(15, K, 16));
+    const int groups = count & ~15;
+    for (int x = 0; x < groups; x += 16, p += 16 * K) {
+        __m512 s = _mm512_setzero_ps();
+        for (int j = 0; j < ky; ++j) {
+            const float* r = p + std::size_t(j) * TileDim;
+            if constexpr (K == 1) {
+                s = _mm512_add_ps(s, _mm512_loadu_ps(r));
+            } else if constexpr (K == 2) {
+                const __m512 a = _mm512_loadu_ps(r), b = _mm512_loadu_ps(r + 16);
+                s = _mm512_add_ps(s, _mm512_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+                s = _mm512_add_ps(s, _mm512_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            } else {
+                const __m512 a0 = _mm512_loadu_ps(r), a1 = _mm512_loadu_ps(r + 16);
+                const __m512 a2 = _mm512_loadu_ps(r + 32), a3 = _mm512_loadu_ps(r + 48);
+                const __m512 t0 = _mm512_unpacklo_ps(a0, a1), t1 = _mm512_unpackhi_ps(a0, a1);
+                const __m512 t2 = _mm512_unpacklo_ps(a2, a3), t3 = _mm512_unpackhi_ps(a2, a3);
+                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t0), _mm512_castps_pd(t2))));
+                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t0), _mm512_castps_pd(t2))));
+                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t1), _mm512_castps_pd(t3))));
+                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t1), _mm512_castps_pd(t3))));
+            }
+        }
+        _mm512_storeu_ps(out + x, _mm512_permutexvar_ps(order, _mm512_div_ps(s, divisor)));
+    }
+    return groups;
+}
+#pragma GCC diagnostic pop
+
+// The widest form the processor has first, the narrower ones for what is
+// left.
+template <int K, bool Avx512, bool Avx2>
+int averageBlocksVector(const float* p, int ky, int count, float n, float* out)
+{
+    int done = 0;
+    if constexpr (Avx512)
+        done = averageBlocksAvx512<K>(p, ky, count, n, out);
+    if constexpr (Avx2)
+        done += averageBlocksAvx2<K>(p + done * K, ky, count - done, n, out + done);
+    return done + averageBlocksSse<K>(p + done * K, ky, count - done, n, out + done);
+}
+
+using AverageBlocksFn = int (*)(const float*, int, int, float, float*);
+
+template <int K>
+AverageBlocksFn averageBlocksAt(bool avx512, bool avx2)
+{
+    if constexpr (K <= 4) {
+        if (avx512)
+            return &averageBlocksVector<K, true, true>;
+        if (avx2)
+            return &averageBlocksVector<K, false, true>;
+    }
+    return &averageBlocksVector<K, false, false>;
+}
 
 // The vector form for kx, or null.
-AddBlocksFn addBlocksFor(std::int64_t kx)
+AverageBlocksFn averageBlocksFor(std::int64_t kx)
 {
+    if (cpuSimdLevel() <= 0)
+        return nullptr;
+    const bool avx512 = cpuHasAvx512(), avx2 = cpuHasAvx2();
     switch (kx) {
-    case 1: return &addBlocksF32<1>;
-    case 2: return &addBlocksF32<2>;
-    case 4: return &addBlocksF32<4>;
-    case 8: return &addBlocksF32<8>;
-    case 16: return &addBlocksF32<16>;
+    case 1: return averageBlocksAt<1>(avx512, avx2);
+    case 2: return averageBlocksAt<2>(avx512, avx2);
+    case 4: return averageBlocksAt<4>(avx512, avx2);
+    case 8: return averageBlocksAt<8>(avx512, avx2);
+    case 16: return averageBlocksAt<16>(avx512, avx2);
+    default: return nullptr;
+    }
+}
+#endif
+
+#if defined(__SSE2__)
+// 8-bit blocks of K = 2 or 4 columns and up to 64 rows whose columns lie in
+// one source tile: rows[j] is block row j of the first block, and each
+// block's rounded mean goes to out. Pairs of bytes are added into 16-bit
+// sums (255 * 2 * 64 stays below 32768, so the sums of pairs of them are
+// right as signed words too), pairs of those give blocks of four. The
+// mean (s + n / 2) / n is taken in single precision: the numerator is
+// exact, and a quotient at least 1 / n (n <= 256) below the next integer
+// never rounds up to it, so truncation gives the integer quotient. Returns
+// how many blocks it did.
+constexpr int kMaxVectorBlockRows = 64;
+
+inline __m128i meanOfSums(__m128i sums, __m128i half, __m128 divisor)
+{
+    return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(_mm_add_epi32(sums, half)), divisor));
+}
+__attribute__((target("avx2"))) inline __m256i meanOfSums(__m256i sums, __m256i half, __m256 divisor)
+{
+    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(sums, half)), divisor));
+}
+
+template <int K>
+__attribute__((target("ssse3"))) int averageBytesSsse3(const std::uint8_t* const* rows, int ky, int count,
+                                                       int n, std::uint8_t* out)
+{
+    static_assert(K == 2 || K == 4, "pairs or quads of columns");
+    constexpr int perStep = 16 / K;
+    const __m128i ones8 = _mm_set1_epi8(1), ones16 = _mm_set1_epi16(1);
+    const __m128i half = _mm_set1_epi32(n / 2);
+    const __m128 divisor = _mm_set1_ps(float(n));
+    const int steps = count / perStep;
+    for (int step = 0; step < steps; ++step) {
+        const int at = step * 16;
+        __m128i pairs = _mm_setzero_si128();
+        for (int j = 0; j < ky; ++j)
+            pairs = _mm_add_epi16(
+                pairs, _mm_maddubs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[j] + at)), ones8));
+        if constexpr (K == 4) {
+            const __m128i q = meanOfSums(_mm_madd_epi16(pairs, ones16), half, divisor);
+            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, q), _mm_setzero_si128());
+            const int four = _mm_cvtsi128_si32(bytes);
+            std::memcpy(out + step * perStep, &four, 4);
+        } else {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i lo = meanOfSums(_mm_unpacklo_epi16(pairs, zero), half, divisor);
+            const __m128i hi = meanOfSums(_mm_unpackhi_epi16(pairs, zero), half, divisor);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + step * perStep),
+                             _mm_packus_epi16(_mm_packs_epi32(lo, hi), zero));
+        }
+    }
+    return steps * perStep;
+}
+
+template <int K>
+__attribute__((target("avx2"))) int averageBytesAvx2(const std::uint8_t* const* rows, int ky, int count, int n,
+                                                     std::uint8_t* out)
+{
+    static_assert(K == 2 || K == 4, "pairs or quads of columns");
+    constexpr int perStep = 32 / K;
+    const __m256i ones8 = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
+    const __m256i half = _mm256_set1_epi32(n / 2);
+    const __m256 divisor = _mm256_set1_ps(float(n));
+    const int steps = count / perStep;
+    for (int step = 0; step < steps; ++step) {
+        const int at = step * 32;
+        __m256i pairs = _mm256_setzero_si256();
+        for (int j = 0; j < ky; ++j)
+            pairs = _mm256_add_epi16(
+                pairs,
+                _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[j] + at)), ones8));
+        if constexpr (K == 4) {
+            const __m256i q = meanOfSums(_mm256_madd_epi16(pairs, ones16), half, divisor);
+            const __m128i words = _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + step * perStep),
+                             _mm_packus_epi16(words, _mm_setzero_si128()));
+        } else {
+            const __m256i lo = meanOfSums(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(pairs)), half, divisor);
+            const __m256i hi = meanOfSums(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(pairs, 1)), half, divisor);
+            // The in-lane pack leaves the quarters as lo0 hi0 lo1 hi1.
+            const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(lo, hi), _MM_SHUFFLE(3, 1, 2, 0));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + step * perStep),
+                             _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1)));
+        }
+    }
+    return steps * perStep;
+}
+
+template <int K, bool Avx2>
+int averageBytesVector(const std::uint8_t* const* rows, int ky, int count, int n, std::uint8_t* out)
+{
+    int done = 0;
+    if constexpr (Avx2)
+        done = averageBytesAvx2<K>(rows, ky, count, n, out);
+    if (done == count)
+        return done;
+    const std::uint8_t* rest[kMaxVectorBlockRows];
+    for (int j = 0; j < ky; ++j)
+        rest[j] = rows[j] + done * K;
+    return done + averageBytesSsse3<K>(rest, ky, count - done, n, out + done);
+}
+
+using AverageBytesFn = int (*)(const std::uint8_t* const*, int, int, int, std::uint8_t*);
+
+// The vector form for kx x ky blocks of bytes, or null.
+AverageBytesFn averageBytesFor(std::int64_t kx, std::int64_t ky)
+{
+    if (cpuSimdLevel() <= 0 || ky > kMaxVectorBlockRows)
+        return nullptr;
+    const bool avx2 = cpuHasAvx2();
+    switch (kx) {
+    case 2: return avx2 ? &averageBytesVector<2, true> : &averageBytesVector<2, false>;
+    case 4: return avx2 ? &averageBytesVector<4, true> : &averageBytesVector<4, false>;
     default: return nullptr;
     }
 }
@@ -175,6 +416,14 @@ struct TileAverager
         // Exact division of 32-bit numerators by n: the high half of a
         // 64 x 64-bit product with the rounded-up reciprocal.
         const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / n + 1;
+#if defined(__SSE2__)
+        if constexpr (std::is_same<T, std::uint8_t>::value)
+            if ((area.left & 63) % kx == 0 && TileDim % kx == 0)
+                if (AverageBytesFn vector = averageBytesFor(kx, ky)) {
+                    averageBytesRows(vector, d, t, area, oy, std::uint32_t(n / 2), inverse);
+                    return;
+                }
+#endif
         const int span = w * int(kx);
         columns.resize(std::size_t(span));
         for (int y = 0; y < h; ++y) {
@@ -201,50 +450,93 @@ struct TileAverager
         }
     }
 
+#if defined(__SSE2__)
+    // sumWholeBlocks for 8-bit blocks that do not straddle source tiles
+    // sideways, through a vector form for runs of blocks in one tile; the
+    // blocks a vector does not fill take the same integer mean one by one.
+    void averageBytesRows(AverageBytesFn vector, T* d, const Rect& t, const Rect& area, std::int64_t oy,
+                          std::uint32_t half, std::uint64_t inverse)
+    {
+        const int w = t.width(), h = t.height(), k = int(kx), rows = int(ky);
+        const std::uint8_t* line[kMaxVectorBlockRows];
+        for (int y = 0; y < h; ++y) {
+            const int sy = int(oy + y * ky);
+            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            for (int x = 0; x < w;) {
+                const int sx = area.left + x * k;
+                const int run = std::min(w - x, (TileDim - (sx & 63)) / k);
+                for (int j = 0; j < rows; ++j)
+                    line[j] = grid.tile<T>(sx >> 6, (sy + j) >> 6) + std::size_t((sy + j) & 63) * TileDim + (sx & 63);
+                for (int b = vector(line, rows, run, int(kx * ky), o + x); b < run; ++b) {
+                    std::uint32_t sum = half;
+                    for (int j = 0; j < rows; ++j)
+                        for (int i = 0; i < k; ++i)
+                            sum += line[j][b * k + i];
+                    o[x + b] = T((unsigned __int128)inverse * sum >> 64);
+                }
+                x += run;
+            }
+        }
+    }
+#endif
+
     // Floating elements whose blocks each lie inside the clip rectangle and
     // inside one source tile: every block is summed row by row in element
     // order, as the tile walk below sums it, so the results are the same.
+    // A block's ky rows lie in one tile, so a run of blocks along a
+    // destination row is finished tile by tile.
     void sumBlocksInsideTiles(T* d, const Rect& t, std::int64_t ox, std::int64_t oy)
     {
         const int w = t.width(), h = t.height();
+        const int k = int(kx), rows = int(ky);
         const Sum n = Sum(std::uint64_t(kx) * std::uint64_t(ky));
-        Sum acc[TileDim];
 #if defined(__SSE2__)
-        AddBlocksFn vector = nullptr;
+        AverageBlocksFn vector = nullptr;
         if constexpr (std::is_same<T, float>::value)
-            vector = cpuSimdLevel() > 0 ? addBlocksFor(kx) : nullptr;
+            vector = averageBlocksFor(kx);
 #endif
         for (int y = 0; y < h; ++y) {
-            std::fill(acc, acc + w, Sum(0));
-            for (std::int64_t j = 0; j < ky; ++j) {
-                const int sy = int(oy + y * ky + j);
-                int x = 0;
+            const int sy = int(oy + y * ky);
+            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
+            for (int x = 0; x < w;) {
+                const int sx = int(ox + x * kx);
+                const int run = std::min(w - x, (TileDim - (sx & 63)) / k);
+                const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
+                if (y + 1 < h)
+                    prefetchRows(grid.tile<T>(sx >> 6, (sy + rows) >> 6) + std::size_t((sy + rows) & 63) * TileDim +
+                                     (sx & 63),
+                                 rows, run * k);
+                int b = 0;
 #if defined(__SSE2__)
                 if constexpr (std::is_same<T, float>::value)
-                    // Runs of blocks inside one source tile, four at a time.
-                    while (vector && x + 4 <= w) {
-                        const int sx = int(ox + x * kx);
-                        const int run = std::min<int>(w - x, int((TileDim - (sx & 63)) / kx)) & ~3;
-                        if (run == 0)
-                            break;
-                        vector(grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63), run,
-                               acc + x);
-                        x += run;
-                    }
+                    if (vector)
+                        b = vector(p, rows, run, n, o + x);
 #endif
-                for (; x < w; ++x) {
-                    const int sx = int(ox + x * kx);
-                    const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
-                    Sum s = acc[x];
-                    for (std::int64_t i = 0; i < kx; ++i)
-                        s += Sum(p[i]);
-                    acc[x] = s;
+                for (; b < run; ++b) {
+                    Sum s = Sum(0);
+                    for (int j = 0; j < rows; ++j)
+                        for (int i = 0; i < k; ++i)
+                            s += Sum(p[std::size_t(j) * TileDim + std::size_t(b * k + i)]);
+                    o[x + b] = T(s / n);
                 }
+                x += run;
             }
-            T* o = d + std::size_t((t.top + y) & 63) * TileDim + (t.left & 63);
-            for (int x = 0; x < w; ++x)
-                o[x] = T(acc[x] / n);
         }
+    }
+
+    // Every cache line of `rows` tile rows of n elements from p. The blocks
+    // of the next destination row are fetched while this one is summed:
+    // several source tiles are read side by side, a stream each, which the
+    // processor's own prefetching follows too late (with the hint a 4096 x
+    // 4096 float reduction by 4 takes 2.7 ms instead of 3.9). Fetching only
+    // the first line of each row was slower than no hint at all.
+    static void prefetchRows(const T* p, int rows, int n)
+    {
+        const char* q = reinterpret_cast<const char*>(p);
+        const int bytes = n * int(sizeof(T));
+        for (int j = 0; j < rows; ++j, q += TileDim * sizeof(T))
+            for (int c = 0; c < bytes; c += 64)
+                __builtin_prefetch(q + c);
     }
 
     // The two shortcuts above for destination tile t, when they apply;

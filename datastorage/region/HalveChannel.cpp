@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -165,15 +166,30 @@ inline std::size_t dstIndex(int x, int y)
     return std::size_t((y >> 1) & 63) * TileDim + std::size_t((x >> 1) & 63);
 }
 
-// The blocks of source tile part [x0, x1) x [y0, y1) (x0, y0 even).
+// Every cache line of rows y and y + 1 of tile data `ahead`.
+template <class T>
+inline void prefetchRowPair(const T* ahead, int y)
+{
+    const char* p = reinterpret_cast<const char*>(ahead + std::size_t(y & 63) * TileDim);
+    for (std::size_t c = 0; c < 2 * TileDim * sizeof(T); c += 64)
+        __builtin_prefetch(p + c);
+}
+
+// The blocks of source tile part [x0, x1) x [y0, y1) (x0, y0 even). The
+// rows of the tile read next (`ahead`, when not null) are fetched alongside,
+// row pair for row pair: an 8-bit tile is read in 4 KB, too short for the
+// processor's own prefetching to get going (about a tenth faster; wider
+// elements gained nothing measurable).
 template <class T, template <class> class Rule>
-void halveTilePart(T* d, const T* s, int x0, int y0, int x1, int y1, bool simd)
+void halveTilePart(T* d, const T* s, int x0, int y0, int x1, int y1, bool simd, const T* ahead = nullptr)
 {
     const int xe = x1 & ~1, ye = y1 & ~1;
     const int n = (xe - x0) / 2;
     for (int y = y0; y < ye; y += 2) {
         const T* r0 = s + std::size_t(y & 63) * TileDim;
         const T* r1 = r0 + TileDim;
+        if (ahead)
+            prefetchRowPair(ahead, y);
         if (n > 0)
             rowPair<T, Rule>(d + dstIndex(x0, y), r0 + (x0 & 63), r1 + (x0 & 63), n, simd);
         if (x1 & 1) // right column: vertical pair
@@ -198,6 +214,63 @@ void fillDstBlock(T* d, int x0, int y0, int x1, int y1, T v)
     }
 }
 
+// Source tile (tx, ty) into the destination tile open in `out`, the source
+// tile open in `in`; `next`, when not null, is the tile to fetch ahead.
+template <class T, template <class> class Rule>
+void halveTile(DataChannel::TileReadWrite& out, const DataChannel::TileReadOnly& in, const Rect& srcRect, int tx,
+               int ty, bool simd, const DataChannel::TileReadOnly* next = nullptr)
+{
+    const int x0 = std::max(tx * TileDim, srcRect.left), y0 = std::max(ty * TileDim, srcRect.top);
+    const int x1 = std::min(srcRect.right, tx * TileDim + TileDim);
+    const int y1 = std::min(srcRect.bottom, ty * TileDim + TileDim);
+    if (!(x1 > x0 && y1 > y0 && out.isValid() && in.isValid()))
+        return;
+    T* d = out.ptr<T>();
+    if (in.isUniform()) {
+        T v;
+        in.value(&v);
+        fillDstBlock(d, x0, y0, x1, y1, v);
+    } else {
+        const T* ahead = next && next->isValid() && !next->isUniform() ? next->ptr<T>() : nullptr;
+        halveTilePart<T, Rule>(d, in.ptr<T>(), x0, y0, x1, y1, simd, ahead);
+    }
+}
+
+// The tiles of one band, the one or two source tile rows of a row of
+// destination tiles, all opened before any is read and closed after. Each
+// opening and closing takes locked instructions, which wait until the
+// stores and fetches already under way are done; between tiles that is the
+// destination part just written, and the lock calls showed as a third of
+// the halving's profile. Opened together they wait once per band.
+struct Band
+{
+    std::vector<DataChannel::TileReadOnly> in;
+    std::vector<DataChannel::TileReadWrite> out;
+
+    Band(const DataChannel& src, DataChannel& dst, int columns)
+        : in(std::size_t(2 * columns), DataChannel::TileReadOnly(&src, -1)),
+          out(std::size_t(columns / 2 + 1), DataChannel::TileReadWrite(&dst))
+    {
+    }
+
+    void open(const DataChannel& src, const DataChannel& dst, int tx0, int tx1, int ty, int rows)
+    {
+        // Destination tiles first, as the tile by tile walk opens them.
+        for (int tx = tx0 / 2; tx <= (tx1 - 1) / 2; ++tx)
+            out[std::size_t(tx - tx0 / 2)].switchTo((ty / 2) * int(dst.tilesX()) + tx);
+        for (int r = 0; r < rows; ++r)
+            for (int tx = tx0; tx < tx1; ++tx)
+                in[std::size_t(r * (tx1 - tx0) + tx - tx0)].switchTo((ty + r) * int(src.tilesX()) + tx);
+    }
+    void close()
+    {
+        for (DataChannel::TileReadOnly& t : in)
+            t.switchTo(-1);
+        for (DataChannel::TileReadWrite& t : out)
+            t.switchTo(-1);
+    }
+};
+
 template <class T, template <class> class Rule>
 bool halve(DataChannel& dst, const DataChannel& src, const Rect& srcRect, ProgressData* progress)
 {
@@ -211,6 +284,29 @@ bool halve(DataChannel& dst, const DataChannel& src, const Rect& srcRect, Progre
     Frame::TileProgress prog(progress, tiles);
     const bool simd = cpuSimdLevel() > 0;
     bool finished = true;
+    if (&src != &dst && !srcRect.isEmpty()) {
+        // Bands (see Band). Not for a channel halved into itself, whose
+        // reads must see the destination tiles written before them.
+        Band band(src, dst, tx1 - tx0);
+        for (int ty = ty0; ty < ty1 && finished;) {
+            const int rows = std::min(ty1, (ty | 1) + 1) - ty;
+            band.open(src, dst, tx0, tx1, ty, rows);
+            for (int r = 0; r < rows && finished; ++r)
+                for (int tx = tx0; tx < tx1; ++tx) {
+                    const std::size_t i = std::size_t(r * (tx1 - tx0) + tx - tx0);
+                    const bool fetchNext = sizeof(T) == 1 && i + 1 < std::size_t(rows * (tx1 - tx0));
+                    halveTile<T, Rule>(band.out[std::size_t(tx / 2 - tx0 / 2)], band.in[i], srcRect, tx, ty + r, simd,
+                                       fetchNext ? &band.in[i + 1] : nullptr);
+                    if (!prog.tileDone(1)) {
+                        finished = false;
+                        break;
+                    }
+                }
+            band.close();
+            ty += rows;
+        }
+        return finished;
+    }
     {
         DataChannel::TileReadWrite out(&dst, -1, 0);
         DataChannel::TileReadOnly in(&src, -1);
@@ -221,17 +317,9 @@ bool halve(DataChannel& dst, const DataChannel& src, const Rect& srcRect, Progre
                 const int x1 = std::min(srcRect.right, tx * TileDim + TileDim);
                 const int y1 = std::min(srcRect.bottom, ty * TileDim + TileDim);
                 if (x1 > x0 && y1 > y0 && out.isValid()) {
-                    T* d = out.ptr<T>();
-                    const int n = ty * int(src.tilesX()) + tx;
                     // Opening the read accessor settles the tile's uniformity.
-                    in.switchTo(n);
-                    if (in.isValid() && in.isUniform()) {
-                        T v;
-                        in.value(&v);
-                        fillDstBlock(d, x0, y0, x1, y1, v);
-                    } else if (in.isValid()) {
-                        halveTilePart<T, Rule>(d, in.ptr<T>(), x0, y0, x1, y1, simd);
-                    }
+                    in.switchTo(ty * int(src.tilesX()) + tx);
+                    halveTile<T, Rule>(out, in, srcRect, tx, ty, simd);
                     in.switchTo(-1);
                 }
                 if (!prog.tileDone(1)) {

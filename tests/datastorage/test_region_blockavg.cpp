@@ -6,8 +6,10 @@
 #include "test_region_support.h"
 
 #include "datastorage/SimdLevel.h"
+#include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace RegionTest;
 
@@ -178,6 +180,113 @@ TEST(BlockAverage, FloatVectorRowsMatchModel)
         }
     }
     setCpuSimdLevelOverride(-1);
+}
+
+// Float block means have a plain form and vector forms of 4, 8 and 16 lanes;
+// the wider ones (blocks of 1, 2 and 4 columns) sum their blocks in an
+// interleaved lane order that is put back before the store. Each form the
+// processor has against the model, with runs of blocks that stop inside a
+// vector (so the narrower forms and the plain one finish them), and values
+// whose sums depend on the order of the additions: magnitudes far apart,
+// all -0.0 blocks (+0.0 means, the sums start at zero), infinities, NaN.
+TEST(BlockAverage, FloatVectorFormsMatchModel)
+{
+    struct Form
+    {
+        const char* name;
+        int level, avx2, avx512;
+        bool available;
+    };
+    const Form forms[] = {{"plain", 0, -1, -1, true},
+                          {"sse", -1, 0, 0, detectedSimdLevel() > 0},
+                          {"avx2", -1, -1, 0, detectedSimdLevel() > 0 && cpuHasAvx2()},
+                          {"avx512", -1, -1, -1, detectedSimdLevel() > 0 && cpuHasAvx512()}};
+    std::mt19937 rng(48);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_int_distribution<int> exponent(-3, 8);
+    auto src = makeChannel<float>(530, 300, [&](int x, int y) {
+        if (x >= 128 && x < 192 && y < 16)
+            return -0.0f;
+        if (x == 301 && y == 17)
+            return std::numeric_limits<float>::quiet_NaN();
+        if (x == 77 && y == 130)
+            return -std::numeric_limits<float>::infinity();
+        return unit(rng) * std::pow(10.0f, float(exponent(rng)));
+    });
+    for (const Form& form : forms) {
+        if (!form.available)
+            continue;
+        setCpuSimdLevelOverride(form.level);
+        setCpuHasAvx2Override(form.avx2);
+        setCpuHasAvx512Override(form.avx512);
+        for (auto k : {std::make_pair(1, 2), std::make_pair(2, 2), std::make_pair(4, 4), std::make_pair(4, 1),
+                       std::make_pair(2, 8), std::make_pair(8, 2), std::make_pair(16, 4)}) {
+            // Runs inside the first source tile of 44, 22, 11 and 10 blocks.
+            for (const Rect& s : {src->rect(), Rect(0, 0, 103 * k.first, 7 * k.second),
+                                  Rect(20, 2 * k.second, 20 + 61 * k.first, 66 * k.second),
+                                  Rect(44, 0, 44 + 29 * k.first, 16 * k.second)}) {
+                const Rect d(0, 0, (s.width() + k.first - 1) / k.first, (s.height() + k.second - 1) / k.second);
+                auto dst = randomChannel<float>(d.right, d.bottom, rng);
+                const auto want = averageModel<float>(readAll<float>(*dst), *dst, *src, d, s, k.first, k.second);
+                ASSERT_TRUE(R::resampleBlockAverage(*dst, *src, d, s, nullptr));
+                EXPECT_TRUE(sameElements(readAll<float>(*dst), want, d.right))
+                    << form.name << ": " << k.first << "x" << k.second << " from " << s.left << "," << s.top;
+            }
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+    setCpuHasAvx512Override(-1);
+}
+
+// 8-bit blocks of 2 and 4 columns and up to 64 rows have a 16-byte and a
+// 32-byte vector form, which take the rounded mean in single precision:
+// each form the processor has and the plain one against the model, with
+// blocks of up to 256 elements of 255 (the largest sums), divisors that are
+// no power of two, rows that cross source tiles, and runs that stop inside
+// a vector (the blocks left over are done one by one).
+TEST(BlockAverage, ByteVectorFormsMatchModel)
+{
+    struct Form
+    {
+        const char* name;
+        int level, avx2;
+        bool available;
+    };
+    const Form forms[] = {{"plain", 0, -1, true},
+                          {"ssse3", -1, 0, detectedSimdLevel() > 0},
+                          {"avx2", -1, -1, detectedSimdLevel() > 0 && cpuHasAvx2()}};
+    std::mt19937 rng(49);
+    auto src = makeChannel<std::uint8_t>(530, 300, [&](int x, int y) {
+        if (x < 128 && y >= 64 && y < 192)
+            return std::uint8_t(255);
+        return std::uint8_t(std::uniform_int_distribution<int>(0, 255)(rng));
+    });
+    for (const Form& form : forms) {
+        if (!form.available)
+            continue;
+        setCpuSimdLevelOverride(form.level);
+        setCpuHasAvx2Override(form.avx2);
+        for (auto k : {std::make_pair(2, 1), std::make_pair(2, 7), std::make_pair(4, 3), std::make_pair(4, 4),
+                       std::make_pair(2, 64), std::make_pair(4, 64), std::make_pair(4, 65)}) {
+            // Runs inside the first source tile of 10, 11, 22 and 32 blocks.
+            for (const Rect& s : {src->rect(), Rect(0, 64, 103 * k.first, 64 + 2 * k.second),
+                                  Rect(20, 5, 20 + 61 * k.first, 5 + 4 * k.second),
+                                  Rect(44, 60, 44 + 29 * k.first, 60 + 3 * k.second)}) {
+                const Rect cs = s.intersected(src->rect());
+                const Rect d(0, 0, (cs.width() + k.first - 1) / k.first, (cs.height() + k.second - 1) / k.second);
+                auto dst = randomChannel<std::uint8_t>(d.right, d.bottom, rng);
+                const Rect sr(cs.left, cs.top, cs.left + d.right * k.first, cs.top + d.bottom * k.second);
+                const auto want =
+                    averageModel<std::uint8_t>(readAll<std::uint8_t>(*dst), *dst, *src, d, sr, k.first, k.second);
+                ASSERT_TRUE(R::resampleBlockAverage(*dst, *src, d, sr, nullptr));
+                EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*dst), want, d.right))
+                    << form.name << ": " << k.first << "x" << k.second << " from " << s.left << "," << s.top;
+            }
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
 }
 
 // A 2 x 2 block of known values, whole channel and rectangle path alike.

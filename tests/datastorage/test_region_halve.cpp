@@ -111,6 +111,24 @@ TYPED_TEST(HalveTyped, MatchesModel)
     }
 }
 
+// A channel halved into its own upper left quarter: the tile walk reads
+// every source tile before any destination element over it is written, so
+// the result is that of halving a copy (this case keeps the walk that opens
+// one tile at a time).
+TEST(Halve, IntoItselfMatchesHalvingACopy)
+{
+    std::mt19937 rng(22);
+    for (HalveFn fn : {&R::halveChannelRect, &R::halveChannelRectPick}) {
+        auto self = randomChannel<std::uint8_t>(300, 200, rng);
+        auto copy = makeRef<DataChannel>(300, 200, ElemU8);
+        writeAll(*copy, readAll<std::uint8_t>(*self));
+        const auto expect = halveModel<std::uint8_t>(readAll<std::uint8_t>(*self), 300, *copy, copy->rect(),
+                                                     fn == &R::halveChannelRectPick);
+        ASSERT_TRUE(fn(*self, *self, halved(self->rect()), self->rect(), nullptr));
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*self), expect, 300));
+    }
+}
+
 TEST(Halve, HandWorkedBlocks)
 {
     struct Case
