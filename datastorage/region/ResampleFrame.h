@@ -203,6 +203,8 @@ public:
     }
     int firstColumn() const { return m_tx0; }
     int columns() const { return m_cols; }
+    // The data of the opened tiles of tile row ty, from firstColumn() on.
+    const void* const* rowTiles(int ty) const { return m_ptrs.data() + std::size_t(ty - m_ty0) * m_cols; }
     // Tile (tx, ty) in channel tile coordinates, inside the opened range.
     template <class T>
     const T* tile(int tx, int ty) const
