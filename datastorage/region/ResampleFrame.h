@@ -181,10 +181,12 @@ public:
     // than kMaxTiles tiles or one of them cannot be read.
     bool open(const Rect& r)
     {
+        m_open = false;
         m_tx0 = r.left >> 6;
         m_ty0 = r.top >> 6;
         m_cols = ((r.right - 1) >> 6) - m_tx0 + 1;
         const int rows = ((r.bottom - 1) >> 6) - m_ty0 + 1;
+        m_rows = rows;
         if (r.isEmpty() || std::int64_t(m_cols) * rows > kMaxTiles)
             return false;
         const std::size_t n = std::size_t(m_cols) * std::size_t(rows);
@@ -199,7 +201,32 @@ public:
                     return false;
                 m_ptrs[std::size_t(y) * m_cols + x] = t.data();
             }
+        m_open = true;
         return true;
+    }
+    // As open, but keeps the tiles open when they cover r already; when it
+    // opens, it takes those under `along` (r and more to its right, in r's
+    // rows) as far as kMaxTiles allow: a walk along a tile row then opens
+    // each source tile once, not once for every destination tile over it.
+    bool openAlong(const Rect& r, const Rect& along)
+    {
+        if (m_open && covers(r))
+            return true;
+        const int rows = ((r.bottom - 1) >> 6) - (r.top >> 6) + 1;
+        const int maxRight = ((r.left >> 6) + std::max(1, kMaxTiles / std::max(1, rows))) * TileDim;
+        const int right = std::max(r.right, std::min(along.right, maxRight));
+        return open(Rect(r.left, r.top, right, r.bottom));
+    }
+    // Whether the tiles under r are open.
+    bool covers(const Rect& r) const
+    {
+        return !r.isEmpty() && (r.left >> 6) >= m_tx0 && ((r.right - 1) >> 6) < m_tx0 + m_cols &&
+               (r.top >> 6) >= m_ty0 && ((r.bottom - 1) >> 6) < m_ty0 + m_rows;
+    }
+    // Whether tile (tx, ty) is open.
+    bool holds(int tx, int ty) const
+    {
+        return m_open && tx >= m_tx0 && tx < m_tx0 + m_cols && ty >= m_ty0 && ty < m_ty0 + m_rows;
     }
     int firstColumn() const { return m_tx0; }
     int columns() const { return m_cols; }
@@ -216,7 +243,8 @@ private:
     const DataChannel& m_channel;
     std::vector<DataChannel::TileReadOnly> m_tiles;
     std::vector<const void*> m_ptrs;
-    int m_tx0 = 0, m_ty0 = 0, m_cols = 0;
+    int m_tx0 = 0, m_ty0 = 0, m_cols = 0, m_rows = 0;
+    bool m_open = false; // the last open succeeded
 };
 
 // Copies rectangle r (inside the channel) into buffer rows of the given

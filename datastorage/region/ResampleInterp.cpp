@@ -1852,7 +1852,8 @@ void nextPairedSources(Context<std::uint8_t, LinearTap>& c, const IntegerColumnP
     const int y1 = std::min((y0 | 63) + 1, c.b.top + rp.lastRow + 1);
     p.nextLines = y1 - y0;
     for (int tx = x0; tx <= x1; ++tx) {
-        const std::uint8_t* data = c.blockTiles.data(c.src, tx, y0 >> 6);
+        const std::uint8_t* data = c.grid.holds(tx, y0 >> 6) ? c.grid.tile<std::uint8_t>(tx, y0 >> 6)
+                                                               : c.blockTiles.data(c.src, tx, y0 >> 6);
         if (!data)
             return;
         p.next[tx - x0] = data + std::size_t(y0 & 63) * TileDim;
@@ -2258,8 +2259,12 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     const int used0 = cp.used0, lastColumn = cp.lastColumn;
     const int* column = cp.column;
     const int* offset = cp.offset;
-    const bool inPlace = lastColumn <= IntegerColumns::kGroups &&
-                         c.grid.open(Rect(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1));
+    // The tiles to the right along the tile row are opened with these
+    // (the next tiles of the walk read them).
+    const Rect used(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1);
+    const bool inPlace =
+        lastColumn <= IntegerColumns::kGroups &&
+        c.grid.openAlong(used, Rect(used.left, used.top, std::min(c.src.width(), c.cs.right + 1), used.bottom));
     if (inPlace && cp.paired && c.colBits + c.rowBits <= kPairedMaxBits) {
         pairedTile(c, cp, d, t);
         return true;
