@@ -232,6 +232,9 @@ public:
     int columns() const { return m_cols; }
     // The data of the opened tiles of tile row ty, from firstColumn() on.
     const void* const* rowTiles(int ty) const { return m_ptrs.data() + std::size_t(ty - m_ty0) * m_cols; }
+    // The same for all rows: tile row firstRow() first, columns() a row.
+    const void* const* tiles() const { return m_ptrs.data(); }
+    int firstRow() const { return m_ty0; }
     // Tile (tx, ty) in channel tile coordinates, inside the opened range.
     template <class T>
     const T* tile(int tx, int ty) const

@@ -1088,44 +1088,80 @@ __attribute__((target("avx512f,avx512bw"))) inline __m512i pairedSums32(const st
 
 // Tiles whose source columns start on a tile boundary: every 64-byte step
 // is one whole source tile row (one cache line), two of them one whole
-// destination row, which goes out in a single store. gcc 12 takes the
-// undefined start register of the unmasked permutation for an
-// uninitialised variable.
+// destination row, which goes out in a single store. The rows find their
+// source lines and look-ahead as PairedRowStarts does, written out here
+// for the two source rows of a pair, which are one apart at most: this is
+// a row of a few instructions, and the general loops took longer than the
+// arithmetic. gcc 12 takes the undefined start register of the unmasked
+// permutation for an uninitialised variable.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void pairedTileU8Avx512(const PairedTile& p)
 {
-    const int n = p.n;
+    const int n = p.n, rows = p.rows, top = p.top, lastRow = p.lastRow, lastColumn = p.lastColumn;
+    const int(*const rowOf)[2] = p.plan->rowOf;
+    const int* const weights = p.plan->weights;
+    // The open tiles' data, tile row firstRow first, `stride` a row,
+    // from this tile's first source tile column on.
+    const int firstRow = p.grid->firstRow(), stride = p.grid->columns();
+    const void* const* const tiles = p.grid->tiles() + (p.tx0 - p.grid->firstColumn());
+    const std::uint8_t* const next0 = p.next[0];
+    const std::uint8_t* const next1 = p.next[1];
+    const int nextLines = p.nextLines;
+    std::uint8_t* const out0 = p.out;
     const __m512i cw = _mm512_set1_epi16(std::int16_t(p.pairWeights));
     const __m512i round = _mm512_set1_epi16(std::int16_t(1 << (p.k - 1)));
     const __m128i shift = _mm_cvtsi32_si128(p.k);
     // packus leaves each 128-bit lane as eight results of a, eight of b.
     const __m512i order = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
-    const std::uint8_t* us[PairedTile::kColumns];
-    const std::uint8_t* ls[PairedTile::kColumns];
-    const PairedRowStarts rowStarts(p);
-    const int rows = p.rows;
-    const int* const weights = p.plan->weights;
-    std::uint8_t* const out0 = p.out;
+    const auto line = [&](const void* const* row, int x, std::size_t offset) {
+        return static_cast<const std::uint8_t*>(row[x]) + offset;
+    };
     for (int r = 0; r < rows; ++r) {
-        if (!rowStarts(r, us, ls))
+        const int* const rr = rowOf[r];
+        if (rr[0] < 0)
             continue;
+        const int u = top + rr[0], l = top + rr[1];
+        const void* const* const ut = tiles + std::size_t((u >> 6) - firstRow) * stride;
+        const void* const* const lt = tiles + std::size_t((l >> 6) - firstRow) * stride;
+        const std::size_t uo = std::size_t(u & 63) * TileDim, lo = std::size_t(l & 63) * TileDim;
+        if (2 * r < nextLines) {
+            const std::size_t a = std::size_t(2 * r) * TileDim;
+            const bool both = 2 * r + 1 < nextLines;
+            if (next0) {
+                __builtin_prefetch(next0 + a);
+                if (both)
+                    __builtin_prefetch(next0 + a + TileDim);
+            }
+            if (next1) {
+                __builtin_prefetch(next1 + a);
+                if (both)
+                    __builtin_prefetch(next1 + a + TileDim);
+            }
+        }
+        for (int ay = u + kRowsAhead, last = std::min(l + kRowsAhead, lastRow); ay <= last; ++ay)
+            if (ay >> 6 != l >> 6) {
+                const void* const* const at = tiles + std::size_t((ay >> 6) - firstRow) * stride;
+                for (int x = 0; x <= lastColumn; ++x)
+                    __builtin_prefetch(line(at, x, std::size_t(ay & 63) * TileDim));
+            }
         std::uint8_t* const out = out0 + std::size_t(r) * TileDim;
         const __m512i wu = _mm512_set1_epi16(std::int16_t(weights[r] & 0xffff));
         const __m512i wl = _mm512_set1_epi16(std::int16_t(weights[r] >> 16));
         int i = 0;
         for (; i + 64 <= n; i += 64) {
             const int x = i >> 5;
-            const __m512i a = pairedSums32(us[x], ls[x], cw, wu, wl, round, shift);
-            const __m512i b = pairedSums32(us[x + 1], ls[x + 1], cw, wu, wl, round, shift);
+            const __m512i a = pairedSums32(line(ut, x, uo), line(lt, x, lo), cw, wu, wl, round, shift);
+            const __m512i b = pairedSums32(line(ut, x + 1, uo), line(lt, x + 1, lo), cw, wu, wl, round, shift);
             _mm512_storeu_si512(out + i, _mm512_permutexvar_epi64(order, _mm512_packus_epi16(a, b)));
         }
         // Fewer than 64 left, from one or two source tile columns, whose
         // whole rows are read.
         if (i < n) {
             const int left = n - i, x = i >> 5;
-            const __m512i a = pairedSums32(us[x], ls[x], cw, wu, wl, round, shift);
-            const __m512i b = left > 32 ? pairedSums32(us[x + 1], ls[x + 1], cw, wu, wl, round, shift) : a;
+            const __m512i a = pairedSums32(line(ut, x, uo), line(lt, x, lo), cw, wu, wl, round, shift);
+            const __m512i b = left > 32 ? pairedSums32(line(ut, x + 1, uo), line(lt, x + 1, lo), cw, wu, wl, round, shift)
+                                        : a;
             _mm512_mask_storeu_epi8(out + i, __mmask64((std::uint64_t(1) << left) - 1),
                                     _mm512_permutexvar_epi64(order, _mm512_packus_epi16(a, b)));
         }
