@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Zelto {
@@ -177,6 +178,14 @@ public:
 
     explicit SourceTileGrid(const DataChannel& c) : m_channel(c) {}
 
+    // Reads the tiles through holds on the blocks of slots that hold them
+    // (DataChannel::BlockReader): a lock for each block rather than a lock
+    // and a pin for each tile. What is read is then the tiles as they were
+    // when their block was taken, which differs from the pinned tiles only
+    // for a caller that writes the same channel meanwhile: such a caller
+    // must leave this off.
+    void setBlockHolds(bool on) { m_blockHolds = on; }
+
     // Opens the tiles under r (inside the channel); false when r covers more
     // than kMaxTiles tiles or one of them cannot be read.
     bool open(const Rect& r)
@@ -190,9 +199,11 @@ public:
         if (r.isEmpty() || std::int64_t(m_cols) * rows > kMaxTiles)
             return false;
         const std::size_t n = std::size_t(m_cols) * std::size_t(rows);
+        m_ptrs.resize(n);
+        if (m_blockHolds)
+            return m_open = openHeld(rows);
         if (m_tiles.size() < n)
             m_tiles.resize(n, DataChannel::TileReadOnly(&m_channel));
-        m_ptrs.resize(n);
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < m_cols; ++x) {
                 DataChannel::TileReadOnly& t = m_tiles[std::size_t(y) * m_cols + x];
@@ -243,7 +254,34 @@ public:
     }
 
 private:
+    // open() through block holds: the k-th block the tiles lie in goes to
+    // the k-th reader, so that a reader that holds the same block from the
+    // last open keeps it without a lock.
+    bool openHeld(int rows)
+    {
+        const int tilesX = int(m_channel.tilesX());
+        std::size_t next = 0;
+        for (int y = 0; y < rows; ++y) {
+            DataChannel::BlockReader* reader = nullptr;
+            for (int x = 0; x < m_cols; ++x) {
+                const int n = (m_ty0 + y) * tilesX + m_tx0 + x;
+                if (!reader || (reader->tileNum() >> TileTable::BlockShift) != (n >> TileTable::BlockShift)) {
+                    if (next == m_readers.size())
+                        m_readers.push_back(std::make_unique<DataChannel::BlockReader>(&m_channel));
+                    reader = m_readers[next++].get();
+                }
+                reader->switchTo(n);
+                if (!reader->data())
+                    return false;
+                m_ptrs[std::size_t(y) * m_cols + x] = reader->data();
+            }
+        }
+        return true;
+    }
+
     const DataChannel& m_channel;
+    bool m_blockHolds = false;
+    std::vector<std::unique_ptr<DataChannel::BlockReader>> m_readers;
     std::vector<DataChannel::TileReadOnly> m_tiles;
     std::vector<const void*> m_ptrs;
     int m_tx0 = 0, m_ty0 = 0, m_cols = 0, m_rows = 0;

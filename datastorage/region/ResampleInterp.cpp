@@ -2795,6 +2795,9 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
     const bool wide = cpuSimdLevel() > 0 && cpuHasAvx2();
     Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect(),
                       wide, wide && cpuHasAvx512(), {}};
+    // The grid's tiles are read through block holds unless the destination
+    // is the source, whose tiles the destination writes then change.
+    c.grid.setBlockHolds(&dst != &src);
     Frame::TileProgress prog(progress, Frame::area64(cd));
     if (cd.isEmpty())
         return true;
