@@ -651,6 +651,38 @@ TEST(ResampleInterp, EightBitHalvingFromTileBoundaryMatchesModelPerPath)
     setCpuHasAvx512Override(-1);
 }
 
+// The source tiles are read as they were when the resampler took them,
+// also where writing the destination copies them first: a destination that
+// shares its tiles with the source (a copy of it), one that is the source
+// channel itself with the written part away from the part read, and a
+// source whose tiles have not settled whether they are uniform (a flat
+// area written through setData). Each against the model of the source as
+// it was, on the plain and the vector paths.
+TEST(ResampleInterp, SourceTilesSharedWithTheDestinationReadAsTheyWere)
+{
+    std::mt19937 rng(75);
+    for (int level : {0, -1}) {
+        setCpuSimdLevelOverride(level);
+        auto src = randomChannel<std::uint8_t>(512, 384, rng);
+        std::vector<std::uint8_t> flat(std::size_t(128) * 128, 90);
+        setData(*src, Rect(128, 128, 256, 256), flat.data(), 128);
+        const Image<std::uint8_t> before = imageOf<std::uint8_t>(*src);
+
+        auto copy = makeRef<DataChannel>(*src);
+        Image<std::uint8_t> expect = imageOf<std::uint8_t>(*copy);
+        bilinearModel<std::uint8_t>(expect, before, Rect(0, 0, 256, 192), src->rect());
+        ASSERT_TRUE(R::resampleBilinear(*copy, *src, Rect(0, 0, 256, 192), src->rect(), nullptr));
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*copy), expect.px, 512)) << level;
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*src), before.px, 512)) << level;
+
+        expect = before;
+        bilinearModel<std::uint8_t>(expect, before, Rect(256, 192, 384, 288), Rect(0, 0, 256, 192));
+        ASSERT_TRUE(R::resampleBilinear(*src, *src, Rect(256, 192, 384, 288), Rect(0, 0, 256, 192), nullptr));
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*src), expect.px, 512)) << level;
+    }
+    setCpuSimdLevelOverride(-1);
+}
+
 // Equal sizes copy every element and a constant channel stays constant,
 // for all four rectangle resamplers (the constant one also large enough to span
 // several tiles and take the uniform shortcut).
