@@ -958,6 +958,72 @@ private:
     const std::uint8_t* m_next[2];
 };
 
+// PairedRowStarts for the wide forms, written out for the two source rows
+// of a pair, which are one apart at most, and without the per-column
+// pointer arrays: this is a row of a few instructions, where the general
+// loops took longer than the arithmetic. The same lines are fetched ahead.
+class PairedLines
+{
+public:
+    explicit PairedLines(const PairedTile& p)
+        : m_rowOf(p.plan->rowOf), m_tiles(p.grid->tiles() + (p.tx0 - p.grid->firstColumn())),
+          m_next0(p.next[0]), m_next1(p.next[1]), m_top(p.top), m_lastRow(p.lastRow), m_lastColumn(p.lastColumn),
+          m_firstRow(p.grid->firstRow()), m_stride(p.grid->columns()), m_nextLines(p.nextLines)
+    {
+    }
+
+    // Source row u of destination row r lies in tile row ut (the data of
+    // its tiles from the first source column's on) at offset uo, row l in
+    // lt at lo; false when the row is not written.
+    __attribute__((always_inline)) bool row(int r, const void* const*& ut, std::size_t& uo,
+                                            const void* const*& lt, std::size_t& lo) const
+    {
+        const int* const rr = m_rowOf[r];
+        if (rr[0] < 0)
+            return false;
+        const int u = m_top + rr[0], l = m_top + rr[1];
+        ut = tileRow(u);
+        lt = tileRow(l);
+        uo = std::size_t(u & 63) * TileDim;
+        lo = std::size_t(l & 63) * TileDim;
+        if (2 * r < m_nextLines) {
+            const std::size_t a = std::size_t(2 * r) * TileDim;
+            const bool both = 2 * r + 1 < m_nextLines;
+            if (m_next0) {
+                __builtin_prefetch(m_next0 + a);
+                if (both)
+                    __builtin_prefetch(m_next0 + a + TileDim);
+            }
+            if (m_next1) {
+                __builtin_prefetch(m_next1 + a);
+                if (both)
+                    __builtin_prefetch(m_next1 + a + TileDim);
+            }
+        }
+        for (int ay = u + kRowsAhead, last = std::min(l + kRowsAhead, m_lastRow); ay <= last; ++ay)
+            if (ay >> 6 != l >> 6) {
+                const void* const* const at = tileRow(ay);
+                for (int x = 0; x <= m_lastColumn; ++x)
+                    __builtin_prefetch(static_cast<const std::uint8_t*>(at[x]) + std::size_t(ay & 63) * TileDim);
+            }
+        return true;
+    }
+
+    static const std::uint8_t* line(const void* const* row, int x, std::size_t offset)
+    {
+        return static_cast<const std::uint8_t*>(row[x]) + offset;
+    }
+
+private:
+    const void* const* tileRow(int y) const { return m_tiles + std::size_t((y >> 6) - m_firstRow) * m_stride; }
+
+    const int (*m_rowOf)[2];
+    const void* const* m_tiles;
+    const std::uint8_t* m_next0;
+    const std::uint8_t* m_next1;
+    int m_top, m_lastRow, m_lastColumn, m_firstRow, m_stride, m_nextLines;
+};
+
 // Bytes [col, col + count) of a source row (col counted from the start of
 // tile column 0): in place when they lie in one tile, else put together in
 // seam (zeros past the last tile column; they feed no kept result).
@@ -1040,7 +1106,9 @@ __attribute__((target("avx2"))) inline __m128i pairedBytes16(const std::uint8_t*
 
 __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
 {
-    const int n = p.n, start = p.start, lastColumn = p.lastColumn;
+    const int n = p.n, start = p.start, lastColumn = p.lastColumn, rows = p.rows;
+    const int* const weights = p.plan->weights;
+    std::uint8_t* const out0 = p.out;
     const bool inTiles = (start & 31) == 0;
     const __m256i cw = _mm256_set1_epi16(std::int16_t(p.pairWeights));
     const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (p.k - 1)));
@@ -1048,19 +1116,29 @@ __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
     const std::uint8_t* us[PairedTile::kColumns];
     const std::uint8_t* ls[PairedTile::kColumns];
     alignas(32) std::uint8_t seamU[32], seamL[32], last[16];
-    const PairedRowStarts rowStarts(p);
-    for (int r = 0; r < p.rows; ++r) {
-        if (!rowStarts(r, us, ls))
+    const PairedLines lines(p);
+    for (int r = 0; r < rows; ++r) {
+        const void* const* ut;
+        const void* const* lt;
+        std::size_t uo, lo;
+        if (!lines.row(r, ut, uo, lt, lo))
             continue;
-        std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
-        const __m256i wu = _mm256_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
-        const __m256i wl = _mm256_set1_epi16(std::int16_t(p.plan->weights[r] >> 16));
+        std::uint8_t* const out = out0 + std::size_t(r) * TileDim;
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(weights[r] & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(weights[r] >> 16));
         int i = 0;
         if (inTiles)
             for (int col = start; i + 16 <= n; i += 16, col += 32)
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                                 pairedBytes16(us[col >> 6] + (col & 63), ls[col >> 6] + (col & 63), cw, wu, wl,
-                                               round, shift));
+                                 pairedBytes16(PairedLines::line(ut, col >> 6, uo + (col & 63)),
+                                               PairedLines::line(lt, col >> 6, lo + (col & 63)), cw, wu, wl, round,
+                                               shift));
+        if (i == n)
+            continue;
+        for (int x = 0; x <= lastColumn; ++x) {
+            us[x] = PairedLines::line(ut, x, uo);
+            ls[x] = PairedLines::line(lt, x, lo);
+        }
         for (; i < n; i += 16) {
             const int col = start + 2 * i;
             const __m128i v = pairedBytes16(pairedBytes(us, lastColumn, col, 32, seamU),
@@ -1088,63 +1166,29 @@ __attribute__((target("avx512f,avx512bw"))) inline __m512i pairedSums32(const st
 
 // Tiles whose source columns start on a tile boundary: every 64-byte step
 // is one whole source tile row (one cache line), two of them one whole
-// destination row, which goes out in a single store. The rows find their
-// source lines and look-ahead as PairedRowStarts does, written out here
-// for the two source rows of a pair, which are one apart at most: this is
-// a row of a few instructions, and the general loops took longer than the
-// arithmetic. gcc 12 takes the undefined start register of the unmasked
-// permutation for an uninitialised variable.
+// destination row, which goes out in a single store. gcc 12 takes the
+// undefined start register of the unmasked permutation for an
+// uninitialised variable.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void pairedTileU8Avx512(const PairedTile& p)
 {
-    const int n = p.n, rows = p.rows, top = p.top, lastRow = p.lastRow, lastColumn = p.lastColumn;
-    const int(*const rowOf)[2] = p.plan->rowOf;
+    const int n = p.n, rows = p.rows;
     const int* const weights = p.plan->weights;
-    // The open tiles' data, tile row firstRow first, `stride` a row,
-    // from this tile's first source tile column on.
-    const int firstRow = p.grid->firstRow(), stride = p.grid->columns();
-    const void* const* const tiles = p.grid->tiles() + (p.tx0 - p.grid->firstColumn());
-    const std::uint8_t* const next0 = p.next[0];
-    const std::uint8_t* const next1 = p.next[1];
-    const int nextLines = p.nextLines;
     std::uint8_t* const out0 = p.out;
     const __m512i cw = _mm512_set1_epi16(std::int16_t(p.pairWeights));
     const __m512i round = _mm512_set1_epi16(std::int16_t(1 << (p.k - 1)));
     const __m128i shift = _mm_cvtsi32_si128(p.k);
     // packus leaves each 128-bit lane as eight results of a, eight of b.
     const __m512i order = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
-    const auto line = [&](const void* const* row, int x, std::size_t offset) {
-        return static_cast<const std::uint8_t*>(row[x]) + offset;
-    };
+    const PairedLines lines(p);
+    const auto line = &PairedLines::line;
     for (int r = 0; r < rows; ++r) {
-        const int* const rr = rowOf[r];
-        if (rr[0] < 0)
+        const void* const* ut;
+        const void* const* lt;
+        std::size_t uo, lo;
+        if (!lines.row(r, ut, uo, lt, lo))
             continue;
-        const int u = top + rr[0], l = top + rr[1];
-        const void* const* const ut = tiles + std::size_t((u >> 6) - firstRow) * stride;
-        const void* const* const lt = tiles + std::size_t((l >> 6) - firstRow) * stride;
-        const std::size_t uo = std::size_t(u & 63) * TileDim, lo = std::size_t(l & 63) * TileDim;
-        if (2 * r < nextLines) {
-            const std::size_t a = std::size_t(2 * r) * TileDim;
-            const bool both = 2 * r + 1 < nextLines;
-            if (next0) {
-                __builtin_prefetch(next0 + a);
-                if (both)
-                    __builtin_prefetch(next0 + a + TileDim);
-            }
-            if (next1) {
-                __builtin_prefetch(next1 + a);
-                if (both)
-                    __builtin_prefetch(next1 + a + TileDim);
-            }
-        }
-        for (int ay = u + kRowsAhead, last = std::min(l + kRowsAhead, lastRow); ay <= last; ++ay)
-            if (ay >> 6 != l >> 6) {
-                const void* const* const at = tiles + std::size_t((ay >> 6) - firstRow) * stride;
-                for (int x = 0; x <= lastColumn; ++x)
-                    __builtin_prefetch(line(at, x, std::size_t(ay & 63) * TileDim));
-            }
         std::uint8_t* const out = out0 + std::size_t(r) * TileDim;
         const __m512i wu = _mm512_set1_epi16(std::int16_t(weights[r] & 0xffff));
         const __m512i wl = _mm512_set1_epi16(std::int16_t(weights[r] >> 16));
