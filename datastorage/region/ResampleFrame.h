@@ -200,6 +200,7 @@ public:
             return false;
         const std::size_t n = std::size_t(m_cols) * std::size_t(rows);
         m_ptrs.resize(n);
+        m_uniform.resize(n);
         if (m_blockHolds)
             return m_open = openHeld(rows);
         if (m_tiles.size() < n)
@@ -211,6 +212,7 @@ public:
                 if (!t.isValid())
                     return false;
                 m_ptrs[std::size_t(y) * m_cols + x] = t.data();
+                m_uniform[std::size_t(y) * m_cols + x] = t.isUniform();
             }
         m_open = true;
         return true;
@@ -233,6 +235,19 @@ public:
     {
         return !r.isEmpty() && (r.left >> 6) >= m_tx0 && ((r.right - 1) >> 6) < m_tx0 + m_cols &&
                (r.top >> 6) >= m_ty0 && ((r.bottom - 1) >> 6) < m_ty0 + m_rows;
+    }
+    // Whether r (inside the channel) is known not to hold one value from
+    // the open tiles alone: its first tile lies wholly in it and was not
+    // uniform when opened, which is where DataChannel::isUniformRect, and
+    // so fillIfUniform, would say no after a lock and two counts.
+    bool knownMixed(const Rect& r) const
+    {
+        if (!m_open || r.isEmpty() || !holds(r.left >> 6, r.top >> 6))
+            return false;
+        const int tx = r.left >> 6, ty = r.top >> 6;
+        const Rect tile = Rect(tx * TileDim, ty * TileDim, tx * TileDim + TileDim, ty * TileDim + TileDim)
+                              .intersected(m_channel.rect());
+        return r.contains(tile) && !m_uniform[std::size_t(ty - m_ty0) * m_cols + (tx - m_tx0)];
     }
     // Whether tile (tx, ty) is open.
     bool holds(int tx, int ty) const
@@ -274,6 +289,7 @@ private:
                 if (!reader->data())
                     return false;
                 m_ptrs[std::size_t(y) * m_cols + x] = reader->data();
+                m_uniform[std::size_t(y) * m_cols + x] = reader->isUniform();
             }
         }
         return true;
@@ -284,6 +300,7 @@ private:
     std::vector<std::unique_ptr<DataChannel::BlockReader>> m_readers;
     std::vector<DataChannel::TileReadOnly> m_tiles;
     std::vector<const void*> m_ptrs;
+    std::vector<char> m_uniform; // per tile of m_ptrs, as opened
     int m_tx0 = 0, m_ty0 = 0, m_cols = 0, m_rows = 0;
     bool m_open = false; // the last open succeeded
 };

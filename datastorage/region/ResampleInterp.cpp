@@ -2862,7 +2862,9 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
     return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
         const Rect ts = Frame::tileSourceRect(t, dstRect, srcRect);
         const bool some = !ts.isEmpty() && !Frame::clipTo(ts, src).isEmpty();
-        if (some && !Frame::fillIfUniform(dst, src, ts, t) && setBlock(c, ts, reach)) {
+        // The tiles the grid holds open answer the uniform shortcut where
+        // they can, without the locks of the channel's own test.
+        if (some && (c.grid.knownMixed(ts) || !Frame::fillIfUniform(dst, src, ts, t)) && setBlock(c, ts, reach)) {
             DataChannel::TileReadWrite out(&dst, ty * int(dst.tilesX()) + tx, 0);
             if (out.isValid())
                 tileFn(c, out.ptr<T>(), t);
