@@ -237,12 +237,13 @@ public:
                (r.top >> 6) >= m_ty0 && ((r.bottom - 1) >> 6) < m_ty0 + m_rows;
     }
     // Whether r (inside the channel) is known not to hold one value from
-    // the open tiles alone: its first tile lies wholly in it and was not
-    // uniform when opened, which is where DataChannel::isUniformRect, and
-    // so fillIfUniform, would say no after a lock and two counts.
+    // the tiles held through block holds alone: its first tile lies wholly
+    // in it and was not uniform when taken, which is where
+    // DataChannel::isUniformRect, and so fillIfUniform, would say no after
+    // a lock and two counts. (Pinned tiles may have been written since.)
     bool knownMixed(const Rect& r) const
     {
-        if (!m_open || r.isEmpty() || !holds(r.left >> 6, r.top >> 6))
+        if (!m_blockHolds || !m_open || r.isEmpty() || !holds(r.left >> 6, r.top >> 6))
             return false;
         const int tx = r.left >> 6, ty = r.top >> 6;
         const Rect tile = Rect(tx * TileDim, ty * TileDim, tx * TileDim + TileDim, ty * TileDim + TileDim)
