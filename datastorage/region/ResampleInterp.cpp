@@ -958,10 +958,17 @@ private:
     const std::uint8_t* m_next[2];
 };
 
+// Source rows the wide paired forms fetch ahead: a whole tile row, so that
+// a halving tile brings in its lower source tiles line for line while it
+// reads the upper ones, and has them all when it gets there (closer, the
+// fetches come too late for the first rows there; further, they compete
+// with the rows being read).
+const int kPairedRowsAhead = TileDim;
+
 // PairedRowStarts for the wide forms, written out for the two source rows
 // of a pair, which are one apart at most, and without the per-column
 // pointer arrays: this is a row of a few instructions, where the general
-// loops took longer than the arithmetic. The same lines are fetched ahead.
+// loops took longer than the arithmetic.
 class PairedLines
 {
 public:
@@ -1000,7 +1007,7 @@ public:
                     __builtin_prefetch(m_next1 + a + TileDim);
             }
         }
-        for (int ay = u + kRowsAhead, last = std::min(l + kRowsAhead, m_lastRow); ay <= last; ++ay)
+        for (int ay = u + kPairedRowsAhead, last = std::min(l + kPairedRowsAhead, m_lastRow); ay <= last; ++ay)
             if (ay >> 6 != l >> 6) {
                 const void* const* const at = tileRow(ay);
                 for (int x = 0; x <= m_lastColumn; ++x)
