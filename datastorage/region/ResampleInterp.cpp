@@ -905,6 +905,13 @@ struct PairedTile
     int nextLines = 0;                    // how many lines of each
 };
 
+// Source rows the paired rows fetch ahead: a whole tile row, so that
+// a halving tile brings in its lower source tiles line for line while it
+// reads the upper ones, and has them all when it gets there (closer, the
+// fetches come too late for the first rows there; further, they compete
+// with the rows being read).
+const int kPairedRowsAhead = TileDim;
+
 // Where the two source rows of destination row r start in each tile
 // column; false when the row is not written. The hardware does not look
 // ahead into the next tile row's pages: rows there are fetched ahead (both
@@ -942,7 +949,7 @@ public:
                     if (2 * r + 1 < m_nextLines)
                         __builtin_prefetch(m_next[k] + std::size_t(2 * r + 1) * TileDim);
                 }
-        for (int ay = u + kRowsAhead; ay <= std::min(l + kRowsAhead, m_lastRow); ++ay)
+        for (int ay = u + kPairedRowsAhead; ay <= std::min(l + kPairedRowsAhead, m_lastRow); ++ay)
             if (ay >> 6 != l >> 6) {
                 const void* const* at = m_grid.rowTiles(ay >> 6) + m_column0;
                 for (int x = 0; x <= m_lastColumn; ++x)
@@ -957,13 +964,6 @@ private:
     int m_top, m_lastRow, m_column0, m_lastColumn, m_nextLines;
     const std::uint8_t* m_next[2];
 };
-
-// Source rows the wide paired forms fetch ahead: a whole tile row, so that
-// a halving tile brings in its lower source tiles line for line while it
-// reads the upper ones, and has them all when it gets there (closer, the
-// fetches come too late for the first rows there; further, they compete
-// with the rows being read).
-const int kPairedRowsAhead = TileDim;
 
 // PairedRowStarts for the wide forms, written out for the two source rows
 // of a pair, which are one apart at most, and without the per-column
