@@ -226,8 +226,9 @@ public:
         if (m_open && covers(r))
             return true;
         const int rows = ((r.bottom - 1) >> 6) - (r.top >> 6) + 1;
-        const int maxRight = ((r.left >> 6) + std::max(1, kMaxTiles / std::max(1, rows))) * TileDim;
-        const int right = std::max(r.right, std::min(along.right, maxRight));
+        const std::int64_t maxRight =
+            (std::int64_t(r.left >> 6) + std::max(1, kMaxTiles / std::max(1, rows))) * TileDim;
+        const int right = std::max(r.right, int(std::min<std::int64_t>(along.right, maxRight)));
         return open(Rect(r.left, r.top, right, r.bottom));
     }
     // Whether the tiles under r are open.
