@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Zelto {
@@ -177,20 +178,33 @@ public:
 
     explicit SourceTileGrid(const DataChannel& c) : m_channel(c) {}
 
+    // Reads the tiles through holds on the blocks of slots that hold them
+    // (DataChannel::BlockReader): a lock for each block rather than a lock
+    // and a pin for each tile. What is read is then the tiles as they were
+    // when their block was taken, which differs from the pinned tiles only
+    // for a caller that writes the same channel meanwhile: such a caller
+    // must leave this off.
+    void setBlockHolds(bool on) { m_blockHolds = on; }
+
     // Opens the tiles under r (inside the channel); false when r covers more
     // than kMaxTiles tiles or one of them cannot be read.
     bool open(const Rect& r)
     {
+        m_open = false;
         m_tx0 = r.left >> 6;
         m_ty0 = r.top >> 6;
         m_cols = ((r.right - 1) >> 6) - m_tx0 + 1;
         const int rows = ((r.bottom - 1) >> 6) - m_ty0 + 1;
+        m_rows = rows;
         if (r.isEmpty() || std::int64_t(m_cols) * rows > kMaxTiles)
             return false;
         const std::size_t n = std::size_t(m_cols) * std::size_t(rows);
+        m_ptrs.resize(n);
+        m_uniform.resize(n);
+        if (m_blockHolds)
+            return m_open = openHeld(rows);
         if (m_tiles.size() < n)
             m_tiles.resize(n, DataChannel::TileReadOnly(&m_channel));
-        m_ptrs.resize(n);
         for (int y = 0; y < rows; ++y)
             for (int x = 0; x < m_cols; ++x) {
                 DataChannel::TileReadOnly& t = m_tiles[std::size_t(y) * m_cols + x];
@@ -198,11 +212,57 @@ public:
                 if (!t.isValid())
                     return false;
                 m_ptrs[std::size_t(y) * m_cols + x] = t.data();
+                m_uniform[std::size_t(y) * m_cols + x] = t.isUniform();
             }
+        m_open = true;
         return true;
+    }
+    // As open, but keeps the tiles open when they cover r already; when it
+    // opens, it takes those under `along` (r and more to its right, in r's
+    // rows) as far as kMaxTiles allow: a walk along a tile row then opens
+    // each source tile once, not once for every destination tile over it.
+    bool openAlong(const Rect& r, const Rect& along)
+    {
+        if (m_open && covers(r))
+            return true;
+        const int rows = ((r.bottom - 1) >> 6) - (r.top >> 6) + 1;
+        const std::int64_t maxRight =
+            (std::int64_t(r.left >> 6) + std::max(1, kMaxTiles / std::max(1, rows))) * TileDim;
+        const int right = std::max(r.right, int(std::min<std::int64_t>(along.right, maxRight)));
+        return open(Rect(r.left, r.top, right, r.bottom));
+    }
+    // Whether the tiles under r are open.
+    bool covers(const Rect& r) const
+    {
+        return !r.isEmpty() && (r.left >> 6) >= m_tx0 && ((r.right - 1) >> 6) < m_tx0 + m_cols &&
+               (r.top >> 6) >= m_ty0 && ((r.bottom - 1) >> 6) < m_ty0 + m_rows;
+    }
+    // Whether r (inside the channel) is known not to hold one value from
+    // the tiles held through block holds alone: its first tile lies wholly
+    // in it and was not uniform when taken, which is where
+    // DataChannel::isUniformRect, and so fillIfUniform, would say no after
+    // a lock and two counts. (Pinned tiles may have been written since.)
+    bool knownMixed(const Rect& r) const
+    {
+        if (!m_blockHolds || !m_open || r.isEmpty() || !holds(r.left >> 6, r.top >> 6))
+            return false;
+        const int tx = r.left >> 6, ty = r.top >> 6;
+        const Rect tile = Rect(tx * TileDim, ty * TileDim, tx * TileDim + TileDim, ty * TileDim + TileDim)
+                              .intersected(m_channel.rect());
+        return r.contains(tile) && !m_uniform[std::size_t(ty - m_ty0) * m_cols + (tx - m_tx0)];
+    }
+    // Whether tile (tx, ty) is open.
+    bool holds(int tx, int ty) const
+    {
+        return m_open && tx >= m_tx0 && tx < m_tx0 + m_cols && ty >= m_ty0 && ty < m_ty0 + m_rows;
     }
     int firstColumn() const { return m_tx0; }
     int columns() const { return m_cols; }
+    // The data of the opened tiles of tile row ty, from firstColumn() on.
+    const void* const* rowTiles(int ty) const { return m_ptrs.data() + std::size_t(ty - m_ty0) * m_cols; }
+    // The same for all rows: tile row firstRow() first, columns() a row.
+    const void* const* tiles() const { return m_ptrs.data(); }
+    int firstRow() const { return m_ty0; }
     // Tile (tx, ty) in channel tile coordinates, inside the opened range.
     template <class T>
     const T* tile(int tx, int ty) const
@@ -211,10 +271,40 @@ public:
     }
 
 private:
+    // open() through block holds: the k-th block the tiles lie in goes to
+    // the k-th reader, so that a reader that holds the same block from the
+    // last open keeps it without a lock.
+    bool openHeld(int rows)
+    {
+        const int tilesX = int(m_channel.tilesX());
+        std::size_t next = 0;
+        for (int y = 0; y < rows; ++y) {
+            DataChannel::BlockReader* reader = nullptr;
+            for (int x = 0; x < m_cols; ++x) {
+                const int n = (m_ty0 + y) * tilesX + m_tx0 + x;
+                if (!reader || (reader->tileNum() >> TileTable::BlockShift) != (n >> TileTable::BlockShift)) {
+                    if (next == m_readers.size())
+                        m_readers.push_back(std::make_unique<DataChannel::BlockReader>(&m_channel));
+                    reader = m_readers[next++].get();
+                }
+                reader->switchTo(n);
+                if (!reader->data())
+                    return false;
+                m_ptrs[std::size_t(y) * m_cols + x] = reader->data();
+                m_uniform[std::size_t(y) * m_cols + x] = reader->isUniform();
+            }
+        }
+        return true;
+    }
+
     const DataChannel& m_channel;
+    bool m_blockHolds = false;
+    std::vector<std::unique_ptr<DataChannel::BlockReader>> m_readers;
     std::vector<DataChannel::TileReadOnly> m_tiles;
     std::vector<const void*> m_ptrs;
-    int m_tx0 = 0, m_ty0 = 0, m_cols = 0;
+    std::vector<char> m_uniform; // per tile of m_ptrs, as opened
+    int m_tx0 = 0, m_ty0 = 0, m_cols = 0, m_rows = 0;
+    bool m_open = false; // the last open succeeded
 };
 
 // Copies rectangle r (inside the channel) into buffer rows of the given

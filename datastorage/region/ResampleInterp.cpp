@@ -905,33 +905,131 @@ struct PairedTile
     int nextLines = 0;                    // how many lines of each
 };
 
+// Source rows the paired rows fetch ahead: a whole tile row, so that
+// a halving tile brings in its lower source tiles line for line while it
+// reads the upper ones, and has them all when it gets there (closer, the
+// fetches come too late for the first rows there; further, they compete
+// with the rows being read).
+const int kPairedRowsAhead = TileDim;
+
 // Where the two source rows of destination row r start in each tile
 // column; false when the row is not written. The hardware does not look
 // ahead into the next tile row's pages: rows there are fetched ahead (both
 // of a pair), rows in the current pages are left to it; so are the lines of
-// the next tile's source tiles, two per row.
-inline bool pairedRowStarts(const PairedTile& p, int r, const std::uint8_t** us, const std::uint8_t** ls)
+// the next tile's source tiles, two per row. What it reads of the tile is
+// copied in first: the rows' byte stores may alias anything in memory, and
+// would otherwise have it all loaded again for every row.
+class PairedRowStarts
 {
-    const int* rr = p.plan->rowOf[r];
-    if (rr[0] < 0)
-        return false;
-    const int u = p.top + rr[0], l = p.top + rr[1];
-    for (int x = 0; x <= p.lastColumn; ++x) {
-        us[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, u >> 6) + std::size_t(u & 63) * TileDim;
-        ls[x] = p.grid->tile<std::uint8_t>(p.tx0 + x, l >> 6) + std::size_t(l & 63) * TileDim;
+public:
+    explicit PairedRowStarts(const PairedTile& p)
+        : m_grid(*p.grid), m_rowOf(p.plan->rowOf), m_top(p.top), m_lastRow(p.lastRow),
+          m_column0(p.tx0 - p.grid->firstColumn()), m_lastColumn(p.lastColumn), m_nextLines(p.nextLines),
+          m_next{p.next[0], p.next[1]}
+    {
     }
-    for (int k = 0; k < 2; ++k)
-        if (p.next[k] && 2 * r < p.nextLines) {
-            __builtin_prefetch(p.next[k] + std::size_t(2 * r) * TileDim);
-            if (2 * r + 1 < p.nextLines)
-                __builtin_prefetch(p.next[k] + std::size_t(2 * r + 1) * TileDim);
+
+    bool operator()(int r, const std::uint8_t** us, const std::uint8_t** ls) const
+    {
+        const int* rr = m_rowOf[r];
+        if (rr[0] < 0)
+            return false;
+        const int u = m_top + rr[0], l = m_top + rr[1];
+        const void* const* ut = m_grid.rowTiles(u >> 6) + m_column0;
+        const void* const* lt = m_grid.rowTiles(l >> 6) + m_column0;
+        const std::size_t uo = std::size_t(u & 63) * TileDim, lo = std::size_t(l & 63) * TileDim;
+        for (int x = 0; x <= m_lastColumn; ++x) {
+            us[x] = static_cast<const std::uint8_t*>(ut[x]) + uo;
+            ls[x] = static_cast<const std::uint8_t*>(lt[x]) + lo;
         }
-    for (int ay = u + kRowsAhead; ay <= std::min(l + kRowsAhead, p.lastRow); ++ay)
-        if (ay >> 6 != l >> 6)
-            for (int x = 0; x <= p.lastColumn; ++x)
-                __builtin_prefetch(p.grid->tile<std::uint8_t>(p.tx0 + x, ay >> 6) + std::size_t(ay & 63) * TileDim);
-    return true;
-}
+        if (2 * r < m_nextLines)
+            for (int k = 0; k < 2; ++k)
+                if (m_next[k]) {
+                    __builtin_prefetch(m_next[k] + std::size_t(2 * r) * TileDim);
+                    if (2 * r + 1 < m_nextLines)
+                        __builtin_prefetch(m_next[k] + std::size_t(2 * r + 1) * TileDim);
+                }
+        for (int ay = u + kPairedRowsAhead; ay <= std::min(l + kPairedRowsAhead, m_lastRow); ++ay)
+            if (ay >> 6 != l >> 6) {
+                const void* const* at = m_grid.rowTiles(ay >> 6) + m_column0;
+                for (int x = 0; x <= m_lastColumn; ++x)
+                    __builtin_prefetch(static_cast<const std::uint8_t*>(at[x]) + std::size_t(ay & 63) * TileDim);
+            }
+        return true;
+    }
+
+private:
+    const Frame::SourceTileGrid& m_grid;
+    const int (*m_rowOf)[2];
+    int m_top, m_lastRow, m_column0, m_lastColumn, m_nextLines;
+    const std::uint8_t* m_next[2];
+};
+
+// PairedRowStarts for the wide forms, written out for the two source rows
+// of a pair, which are one apart at most, and without the per-column
+// pointer arrays: this is a row of a few instructions, where the general
+// loops took longer than the arithmetic.
+class PairedLines
+{
+public:
+    explicit PairedLines(const PairedTile& p)
+        : m_rowOf(p.plan->rowOf), m_tiles(p.grid->tiles() + (p.tx0 - p.grid->firstColumn())),
+          m_next0(p.next[0]), m_next1(p.next[1]), m_top(p.top), m_lastRow(p.lastRow), m_lastColumn(p.lastColumn),
+          m_firstRow(p.grid->firstRow()), m_stride(p.grid->columns()), m_nextLines(p.nextLines)
+    {
+    }
+
+    // Source row u of destination row r lies in tile row ut (the data of
+    // its tiles from the first source column's on) at offset uo, row l in
+    // lt at lo; false when the row is not written.
+    __attribute__((always_inline)) bool row(int r, const void* const*& ut, std::size_t& uo,
+                                            const void* const*& lt, std::size_t& lo) const
+    {
+        const int* const rr = m_rowOf[r];
+        if (rr[0] < 0)
+            return false;
+        const int u = m_top + rr[0], l = m_top + rr[1];
+        ut = tileRow(u);
+        lt = tileRow(l);
+        uo = std::size_t(u & 63) * TileDim;
+        lo = std::size_t(l & 63) * TileDim;
+        if (2 * r < m_nextLines) {
+            const std::size_t a = std::size_t(2 * r) * TileDim;
+            const bool both = 2 * r + 1 < m_nextLines;
+            if (m_next0) {
+                __builtin_prefetch(m_next0 + a);
+                if (both)
+                    __builtin_prefetch(m_next0 + a + TileDim);
+            }
+            if (m_next1) {
+                __builtin_prefetch(m_next1 + a);
+                if (both)
+                    __builtin_prefetch(m_next1 + a + TileDim);
+            }
+        }
+        for (int ay = u + kPairedRowsAhead, last = std::min(l + kPairedRowsAhead, m_lastRow); ay <= last; ++ay)
+            if (ay >> 6 != l >> 6) {
+                const void* const* const at = tileRow(ay);
+                for (int x = 0; x <= m_lastColumn; ++x)
+                    __builtin_prefetch(static_cast<const std::uint8_t*>(at[x]) + std::size_t(ay & 63) * TileDim);
+            }
+        return true;
+    }
+
+    static const std::uint8_t* line(const void* const* row, int x, std::size_t offset)
+    {
+        return static_cast<const std::uint8_t*>(row[x]) + offset;
+    }
+
+private:
+    const void* const* tileRow(int y) const { return m_tiles + std::size_t((y >> 6) - m_firstRow) * m_stride; }
+
+    const int (*m_rowOf)[2];
+    const void* const* m_tiles;
+    const std::uint8_t* m_next0;
+    const std::uint8_t* m_next1;
+    int m_top, m_lastRow, m_lastColumn, m_firstRow, m_stride, m_nextLines;
+};
 
 // Bytes [col, col + count) of a source row (col counted from the start of
 // tile column 0): in place when they lie in one tile, else put together in
@@ -974,8 +1072,9 @@ __attribute__((target("sse2,ssse3"))) void pairedTileU8(const PairedTile& p)
     const std::uint8_t* us[PairedTile::kColumns];
     const std::uint8_t* ls[PairedTile::kColumns];
     alignas(16) std::uint8_t seamU[16], seamL[16], last[16];
+    const PairedRowStarts rowStarts(p);
     for (int r = 0; r < p.rows; ++r) {
-        if (!pairedRowStarts(p, r, us, ls))
+        if (!rowStarts(r, us, ls))
             continue;
         std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
         const __m128i wu = _mm_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
@@ -1014,7 +1113,9 @@ __attribute__((target("avx2"))) inline __m128i pairedBytes16(const std::uint8_t*
 
 __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
 {
-    const int n = p.n, start = p.start, lastColumn = p.lastColumn;
+    const int n = p.n, start = p.start, lastColumn = p.lastColumn, rows = p.rows;
+    const int* const weights = p.plan->weights;
+    std::uint8_t* const out0 = p.out;
     const bool inTiles = (start & 31) == 0;
     const __m256i cw = _mm256_set1_epi16(std::int16_t(p.pairWeights));
     const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (p.k - 1)));
@@ -1022,18 +1123,29 @@ __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
     const std::uint8_t* us[PairedTile::kColumns];
     const std::uint8_t* ls[PairedTile::kColumns];
     alignas(32) std::uint8_t seamU[32], seamL[32], last[16];
-    for (int r = 0; r < p.rows; ++r) {
-        if (!pairedRowStarts(p, r, us, ls))
+    const PairedLines lines(p);
+    for (int r = 0; r < rows; ++r) {
+        const void* const* ut;
+        const void* const* lt;
+        std::size_t uo, lo;
+        if (!lines.row(r, ut, uo, lt, lo))
             continue;
-        std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
-        const __m256i wu = _mm256_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
-        const __m256i wl = _mm256_set1_epi16(std::int16_t(p.plan->weights[r] >> 16));
+        std::uint8_t* const out = out0 + std::size_t(r) * TileDim;
+        const __m256i wu = _mm256_set1_epi16(std::int16_t(weights[r] & 0xffff));
+        const __m256i wl = _mm256_set1_epi16(std::int16_t(weights[r] >> 16));
         int i = 0;
         if (inTiles)
             for (int col = start; i + 16 <= n; i += 16, col += 32)
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                                 pairedBytes16(us[col >> 6] + (col & 63), ls[col >> 6] + (col & 63), cw, wu, wl,
-                                               round, shift));
+                                 pairedBytes16(PairedLines::line(ut, col >> 6, uo + (col & 63)),
+                                               PairedLines::line(lt, col >> 6, lo + (col & 63)), cw, wu, wl, round,
+                                               shift));
+        if (i == n)
+            continue;
+        for (int x = 0; x <= lastColumn; ++x) {
+            us[x] = PairedLines::line(ut, x, uo);
+            ls[x] = PairedLines::line(lt, x, lo);
+        }
         for (; i < n; i += 16) {
             const int col = start + 2 * i;
             const __m128i v = pairedBytes16(pairedBytes(us, lastColumn, col, 32, seamU),
@@ -1047,6 +1159,66 @@ __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
         }
     }
 }
+
+// Thirty-two 16-bit results from 64 bytes of each source row.
+__attribute__((target("avx512f,avx512bw"))) inline __m512i pairedSums32(const std::uint8_t* u, const std::uint8_t* l,
+                                                                        __m512i cw, __m512i wu, __m512i wl,
+                                                                        __m512i round, __m128i shift)
+{
+    const __m512i hu = _mm512_maddubs_epi16(_mm512_loadu_si512(u), cw);
+    const __m512i hl = _mm512_maddubs_epi16(_mm512_loadu_si512(l), cw);
+    return _mm512_srl_epi16(
+        _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(hu, wu), _mm512_mullo_epi16(hl, wl)), round), shift);
+}
+
+// Tiles whose source columns start on a tile boundary: every 64-byte step
+// is one whole source tile row (one cache line), two of them one whole
+// destination row, which goes out in a single store. gcc 12 takes the
+// undefined start register of the unmasked permutation for an
+// uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void pairedTileU8Avx512(const PairedTile& p)
+{
+    const int n = p.n, rows = p.rows;
+    const int* const weights = p.plan->weights;
+    std::uint8_t* const out0 = p.out;
+    const __m512i cw = _mm512_set1_epi16(std::int16_t(p.pairWeights));
+    const __m512i round = _mm512_set1_epi16(std::int16_t(1 << (p.k - 1)));
+    const __m128i shift = _mm_cvtsi32_si128(p.k);
+    // packus leaves each 128-bit lane as eight results of a, eight of b.
+    const __m512i order = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
+    const PairedLines lines(p);
+    const auto line = &PairedLines::line;
+    for (int r = 0; r < rows; ++r) {
+        const void* const* ut;
+        const void* const* lt;
+        std::size_t uo, lo;
+        if (!lines.row(r, ut, uo, lt, lo))
+            continue;
+        std::uint8_t* const out = out0 + std::size_t(r) * TileDim;
+        const __m512i wu = _mm512_set1_epi16(std::int16_t(weights[r] & 0xffff));
+        const __m512i wl = _mm512_set1_epi16(std::int16_t(weights[r] >> 16));
+        int i = 0;
+        for (; i + 64 <= n; i += 64) {
+            const int x = i >> 5;
+            const __m512i a = pairedSums32(line(ut, x, uo), line(lt, x, lo), cw, wu, wl, round, shift);
+            const __m512i b = pairedSums32(line(ut, x + 1, uo), line(lt, x + 1, lo), cw, wu, wl, round, shift);
+            _mm512_storeu_si512(out + i, _mm512_permutexvar_epi64(order, _mm512_packus_epi16(a, b)));
+        }
+        // Fewer than 64 left, from one or two source tile columns, whose
+        // whole rows are read.
+        if (i < n) {
+            const int left = n - i, x = i >> 5;
+            const __m512i a = pairedSums32(line(ut, x, uo), line(lt, x, lo), cw, wu, wl, round, shift);
+            const __m512i b = left > 32 ? pairedSums32(line(ut, x + 1, uo), line(lt, x + 1, lo), cw, wu, wl, round, shift)
+                                        : a;
+            _mm512_mask_storeu_epi8(out + i, __mmask64((std::uint64_t(1) << left) - 1),
+                                    _mm512_permutexvar_epi64(order, _mm512_packus_epi16(a, b)));
+        }
+    }
+}
+#pragma GCC diagnostic pop
 
 // Float enlargements, as the 8-bit ones: the taps of every block row are
 // gathered once per tile (tap j of column i at j * TileDim + i; bicubic taps
@@ -1443,6 +1615,7 @@ struct Context
     std::vector<T> block;
     Rect b; // block fetched for the current tile
     bool wide = false; // AVX2 rows (asked once per call: the processor query is slow)
+    bool wide512 = false; // AVX-512 forms where there are some (as wide)
     std::vector<float> gathered; // block rows as floats (8-bit enlargements)
     int colBits = 0, rowBits = 0; // the exact integer rows' a and b (0: not exact)
     std::vector<std::int16_t> sums{}; // their H rows
@@ -1755,7 +1928,7 @@ inline int rowWeights(float g, int b)
 // Where the next destination tile along the row starts reading its source
 // tiles (at most two, in their first tile row). Those are pages nothing has
 // touched yet, where the hardware takes a few misses before it follows the
-// rows: pairedRowStarts loads two of their lines with each row of this tile.
+// rows: PairedRowStarts loads two of their lines with each row of this tile.
 void nextPairedSources(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, PairedTile& p)
 {
     p.next[0] = p.next[1] = nullptr;
@@ -1766,7 +1939,8 @@ void nextPairedSources(Context<std::uint8_t, LinearTap>& c, const IntegerColumnP
     const int y1 = std::min((y0 | 63) + 1, c.b.top + rp.lastRow + 1);
     p.nextLines = y1 - y0;
     for (int tx = x0; tx <= x1; ++tx) {
-        const std::uint8_t* data = c.blockTiles.data(c.src, tx, y0 >> 6);
+        const std::uint8_t* data = c.grid.holds(tx, y0 >> 6) ? c.grid.tile<std::uint8_t>(tx, y0 >> 6)
+                                                               : c.blockTiles.data(c.src, tx, y0 >> 6);
         if (!data)
             return;
         p.next[tx - x0] = data + std::size_t(y0 & 63) * TileDim;
@@ -1792,7 +1966,9 @@ void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
     p.rows = t.height();
     p.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
     nextPairedSources(c, cp, p);
-    if (c.wide)
+    if (c.wide512 && p.start == 0)
+        pairedTileU8Avx512(p);
+    else if (c.wide)
         pairedTileU8Avx2(p);
     else
         pairedTileU8(p);
@@ -2170,8 +2346,12 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
     const int used0 = cp.used0, lastColumn = cp.lastColumn;
     const int* column = cp.column;
     const int* offset = cp.offset;
-    const bool inPlace = lastColumn <= IntegerColumns::kGroups &&
-                         c.grid.open(Rect(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1));
+    // The tiles to the right along the tile row are opened with these
+    // (the next tiles of the walk read them).
+    const Rect used(used0, c.b.top + firstRow, cp.used1, c.b.top + lastRow + 1);
+    const bool inPlace =
+        lastColumn <= IntegerColumns::kGroups &&
+        c.grid.openAlong(used, Rect(used.left, used.top, std::min(c.src.width(), c.cs.right + 1), used.bottom));
     if (inPlace && cp.paired && c.colBits + c.rowBits <= kPairedMaxBits) {
         pairedTile(c, cp, d, t);
         return true;
@@ -2663,8 +2843,12 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
     if (dw < 0 || dh < 0)
         return true;
     const Rect cd = Frame::clipTo(dstRect, dst);
+    const bool wide = cpuSimdLevel() > 0 && cpuHasAvx2();
     Context<T, Tap> c{src, dstRect, srcRect, Frame::clipTo(srcRect, src), {}, {}, cd.left, cd.top, {}, Rect(),
-                      cpuSimdLevel() > 0 && cpuHasAvx2(), {}};
+                      wide, wide && cpuHasAvx512(), {}};
+    // The grid's tiles are read through block holds unless the destination
+    // is the source, whose tiles the destination writes then change.
+    c.grid.setBlockHolds(&dst != &src);
     Frame::TileProgress prog(progress, Frame::area64(cd));
     if (cd.isEmpty())
         return true;
@@ -2685,7 +2869,9 @@ bool resampleInterp(DataChannel& dst, const DataChannel& src, const Rect& dstRec
     return Frame::walkTiles(cd, [&](int tx, int ty, const Rect& t) {
         const Rect ts = Frame::tileSourceRect(t, dstRect, srcRect);
         const bool some = !ts.isEmpty() && !Frame::clipTo(ts, src).isEmpty();
-        if (some && !Frame::fillIfUniform(dst, src, ts, t) && setBlock(c, ts, reach)) {
+        // The tiles the grid holds open answer the uniform shortcut where
+        // they can, without the locks of the channel's own test.
+        if (some && (c.grid.knownMixed(ts) || !Frame::fillIfUniform(dst, src, ts, t)) && setBlock(c, ts, reach)) {
             DataChannel::TileReadWrite out(&dst, ty * int(dst.tilesX()) + tx, 0);
             if (out.isValid())
                 tileFn(c, out.ptr<T>(), t);

@@ -605,6 +605,84 @@ TEST(ResampleInterp, EightBitPowerOfTwoFactorsMatchPlainRows)
     setCpuHasAvx2Override(-1);
 }
 
+// Halving across from a source start on a tile boundary reads whole source
+// tile rows (the AVX-512 form where the processor has it): every path
+// against the model, with full and part destination tiles (more and fewer
+// than 32 columns left), pair rows on both sides of a source tile seam,
+// rows halved, kept, enlarged and reduced fourfold, and a destination
+// channel that cuts the last tile.
+TEST(ResampleInterp, EightBitHalvingFromTileBoundaryMatchesModelPerPath)
+{
+    std::mt19937 rng(73);
+    auto src = randomChannel<std::uint8_t>(520, 330, rng);
+    const struct
+    {
+        Rect s, d;
+        int dstWidth = 0; // narrower than d.right: d's right tiles clipped
+    } cases[] = {
+        {Rect(0, 0, 512, 320), Rect(0, 0, 256, 160)},   {Rect(64, 0, 448, 300), Rect(5, 3, 197, 153)},
+        {Rect(128, 0, 320, 300), Rect(40, 0, 136, 150)}, {Rect(0, 5, 512, 325), Rect(0, 0, 256, 160)},
+        {Rect(0, 0, 384, 100), Rect(0, 0, 192, 100)},   {Rect(64, 0, 320, 40), Rect(0, 0, 128, 160)},
+        {Rect(0, 0, 512, 320), Rect(0, 0, 256, 80)},    {Rect(0, 0, 512, 320), Rect(0, 0, 256, 160), 229},
+        {Rect(0, 3, 256, 330), Rect(64, 1, 192, 164)},
+    };
+    const struct
+    {
+        int level, wide, wider;
+    } paths[] = {{0, 0, 0}, {-1, 0, 0}, {-1, -1, 0}, {-1, -1, -1}};
+    for (auto [level, wide, wider] : paths) {
+        setCpuSimdLevelOverride(level);
+        setCpuHasAvx2Override(wide);
+        setCpuHasAvx512Override(wider);
+        for (const auto& c : cases) {
+            const int width = c.dstWidth ? c.dstWidth : c.d.right;
+            auto dst = randomChannel<std::uint8_t>(width, c.d.bottom, rng);
+            Image<std::uint8_t> expect = imageOf<std::uint8_t>(*dst);
+            bilinearModel<std::uint8_t>(expect, imageOf<std::uint8_t>(*src), c.d, c.s);
+            ASSERT_TRUE(R::resampleBilinear(*dst, *src, c.d, c.s, nullptr));
+            ASSERT_TRUE(sameElements(readAll<std::uint8_t>(*dst), expect.px, width))
+                << level << " " << wide << " " << wider << " " << c.s.left << "," << c.s.top << " "
+                << c.s.width() << "x" << c.s.height() << " -> " << c.d.left << "," << c.d.top << " "
+                << c.d.width() << "x" << c.d.height();
+        }
+    }
+    setCpuSimdLevelOverride(-1);
+    setCpuHasAvx2Override(-1);
+    setCpuHasAvx512Override(-1);
+}
+
+// The source tiles are read as they were when the resampler took them,
+// also where writing the destination copies them first: a destination that
+// shares its tiles with the source (a copy of it), one that is the source
+// channel itself with the written part away from the part read, and a
+// source whose tiles have not settled whether they are uniform (a flat
+// area written through setData). Each against the model of the source as
+// it was, on the plain and the vector paths.
+TEST(ResampleInterp, SourceTilesSharedWithTheDestinationReadAsTheyWere)
+{
+    std::mt19937 rng(75);
+    for (int level : {0, -1}) {
+        setCpuSimdLevelOverride(level);
+        auto src = randomChannel<std::uint8_t>(512, 384, rng);
+        std::vector<std::uint8_t> flat(std::size_t(128) * 128, 90);
+        setData(*src, Rect(128, 128, 256, 256), flat.data(), 128);
+        const Image<std::uint8_t> before = imageOf<std::uint8_t>(*src);
+
+        auto copy = makeRef<DataChannel>(*src);
+        Image<std::uint8_t> expect = imageOf<std::uint8_t>(*copy);
+        bilinearModel<std::uint8_t>(expect, before, Rect(0, 0, 256, 192), src->rect());
+        ASSERT_TRUE(R::resampleBilinear(*copy, *src, Rect(0, 0, 256, 192), src->rect(), nullptr));
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*copy), expect.px, 512)) << level;
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*src), before.px, 512)) << level;
+
+        expect = before;
+        bilinearModel<std::uint8_t>(expect, before, Rect(256, 192, 384, 288), Rect(0, 0, 256, 192));
+        ASSERT_TRUE(R::resampleBilinear(*src, *src, Rect(256, 192, 384, 288), Rect(0, 0, 256, 192), nullptr));
+        EXPECT_TRUE(sameElements(readAll<std::uint8_t>(*src), expect.px, 512)) << level;
+    }
+    setCpuSimdLevelOverride(-1);
+}
+
 // Equal sizes copy every element and a constant channel stays constant,
 // for all four rectangle resamplers (the constant one also large enough to span
 // several tiles and take the uniform shortcut).
