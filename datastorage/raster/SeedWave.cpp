@@ -86,6 +86,22 @@ public:
         m = rejected;
         return false;
     }
+    // examine() with the mark's address known.
+    template <bool Bounds = true>
+    bool examineAt(std::uint8_t* m, int x, int y)
+    {
+        if (*m != unvisited)
+            return false;
+        const QPoint p(x, y);
+        if (owner->acceptPoint(p)) {
+            *m = inside;
+            if (Bounds)
+                extendBounds(x, y, x, y);
+            return true;
+        }
+        *m = rejected;
+        return false;
+    }
     // Side by side rather than through a united rectangle: this runs for
     // every element (or run) of the region. Right and bottom inclusive.
     void extendBounds(int left, int top, int right, int bottom)
@@ -120,7 +136,10 @@ public:
     {
         int y, left, right; // right inclusive
     };
-    std::vector<Span> spans;
+    // Runs are disjoint and each is pushed once: a tile's worth of single
+    // elements is the most ever queued.
+    Span spanStack[64 * 64];
+    int spanTop = 0;
 };
 
 void cSeedWavePrivate::start(QPoint seed, std::int32_t limitIn)
@@ -268,10 +287,13 @@ void cSeedWavePrivate::waveInTile(int n)
 // end.
 int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
 {
+    std::uint8_t* row = tileBuffer + (y & 63) * 64;
+    const int ox = tr.left;
     int left = x, right = x;
-    while (left > tr.left && examine<false>(QPoint(left - 1, y)))
+    while (left > ox && examineAt<false>(row + (left - 1 - ox), left - 1, y))
         --left;
-    while (right < tr.right - 1 && examine<false>(QPoint(right + 1, y)))
+    const int last = tr.right - 1;
+    while (right < last && examineAt<false>(row + (right + 1 - ox), right + 1, y))
         ++right;
     extendBounds(left, y, right, y);
     auto hand = [&](int dir, int fromX, int toX, int atY) {
@@ -286,11 +308,16 @@ int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
         hand(0, left, right, y - 1);
     if (left == tr.left && left > channelRect.left)
         hand(1, left - 1, left - 1, y);
-    if (right == tr.right - 1 && right + 1 < channelRect.right)
+    if (right == last && right + 1 < channelRect.right)
         hand(2, right + 1, right + 1, y);
     if (y == tr.bottom - 1 && y + 1 < channelRect.bottom)
         hand(3, left, right, y + 1);
-    spans.push_back(Span{y, left, right});
+    // Field by field into a stack sized for the worst tile: a whole Span
+    // built on the stack and copied in costs a failed store forward per run.
+    Span& s = spanStack[spanTop++];
+    s.y = y;
+    s.left = left;
+    s.right = right;
     return right;
 }
 
@@ -299,18 +326,18 @@ int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
 // handed on as by the generation wave, only in another order.
 void cSeedWavePrivate::spansInTile(int n, const Rect& tr, const std::vector<QPoint>& seeds)
 {
-    spans.clear();
+    spanTop = 0;
     for (const QPoint& p : seeds)
         growSpan(n, tr, p.x(), p.y());
-    while (!spans.empty()) {
-        const Span s = spans.back();
-        spans.pop_back();
+    while (spanTop > 0) {
+        const Span s = spanStack[--spanTop];
         for (const int y : {s.y - 1, s.y + 1}) {
             if (y < tr.top || y >= tr.bottom)
                 continue;
-            const std::uint8_t* row = tileBuffer + (y & 63) * 64;
+            std::uint8_t* row = tileBuffer + (y & 63) * 64;
+            const int ox = tr.left;
             for (int x = s.left; x <= s.right; ++x)
-                if (row[x & 63] == unvisited && examine<false>(QPoint(x, y)))
+                if (row[x - ox] == unvisited && examineAt<false>(row + (x - ox), x, y))
                     x = growSpan(n, tr, x, y) + 1; // the element after the run was examined
         }
     }
