@@ -16,6 +16,31 @@ const int kStepX[4] = {0, -1, 1, 0};
 const int kStepY[4] = {-1, 0, 0, 1};
 const std::size_t kReserve = 256;
 
+int ctz64(std::uint64_t v)
+{
+    return __builtin_ctzll(v);
+}
+
+// Bit i set where row[i] == value, for first <= i <= last (within 0..63),
+// eight marks at a time.
+std::uint64_t marksEqual(const std::uint8_t* row, int first, int last, std::uint8_t value)
+{
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "mark i sits in bits 8i..8i+7 of its word");
+    const std::uint64_t lows = 0x7f7f7f7f7f7f7f7full;
+    const std::uint64_t pattern = 0x0101010101010101ull * value;
+    std::uint64_t bits = 0;
+    for (int w = first >> 3; w <= last >> 3; ++w) {
+        std::uint64_t v;
+        std::memcpy(&v, row + 8 * w, 8);
+        v ^= pattern;
+        // 0x80 in each byte that was zero (exact: no carries between bytes),
+        // then the eight flags gathered into one byte.
+        const std::uint64_t zero = ~(((v & lows) + lows) | v | lows);
+        bits |= (((zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * w);
+    }
+    return bits & (~std::uint64_t(0) << first) & (~std::uint64_t(0) >> (63 - last));
+}
+
 void reserveRoom(std::vector<QPoint>& list)
 {
     if (list.capacity() - list.size() < kReserve)
@@ -130,15 +155,10 @@ public:
     std::int32_t limit = 0;
     std::int32_t counter = -1;
 
-    // A run of inside elements of one row whose rows above and below are
-    // still to be examined.
-    struct Span
-    {
-        int y, left, right; // right inclusive
-    };
-    // Runs are disjoint and each is pushed once: a tile's worth of single
-    // elements is the most ever queued.
-    Span spanStack[64 * 64];
+    // Runs of inside elements (right inclusive) whose rows above and below
+    // are still to be examined. Runs are disjoint and each is queued once:
+    // a tile's worth of single elements is the most ever queued.
+    int spanY[64 * 64], spanLeft[64 * 64], spanRight[64 * 64];
     int spanTop = 0;
 };
 
@@ -312,12 +332,13 @@ int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
         hand(2, right + 1, right + 1, y);
     if (y == tr.bottom - 1 && y + 1 < channelRect.bottom)
         hand(3, left, right, y + 1);
-    // Field by field into a stack sized for the worst tile: a whole Span
-    // built on the stack and copied in costs a failed store forward per run.
-    Span& s = spanStack[spanTop++];
-    s.y = y;
-    s.left = left;
-    s.right = right;
+    // One array per field: a run is often taken back right after it was
+    // queued, and a load spanning two fields stored apart cannot be
+    // forwarded from the stores.
+    spanY[spanTop] = y;
+    spanLeft[spanTop] = left;
+    spanRight[spanTop] = right;
+    ++spanTop;
     return right;
 }
 
@@ -329,16 +350,29 @@ void cSeedWavePrivate::spansInTile(int n, const Rect& tr, const std::vector<QPoi
     spanTop = 0;
     for (const QPoint& p : seeds)
         growSpan(n, tr, p.x(), p.y());
+    const int ox = tr.left;
     while (spanTop > 0) {
-        const Span s = spanStack[--spanTop];
-        for (const int y : {s.y - 1, s.y + 1}) {
+        --spanTop;
+        const int sy = spanY[spanTop], sLeft = spanLeft[spanTop], sRight = spanRight[spanTop];
+        for (int y = sy - 1; y <= sy + 1; y += 2) {
             if (y < tr.top || y >= tr.bottom)
                 continue;
             std::uint8_t* row = tileBuffer + (y & 63) * 64;
-            const int ox = tr.left;
-            for (int x = s.left; x <= s.right; ++x)
-                if (row[x - ox] == unvisited && examineAt<false>(row + (x - ox), x, y))
-                    x = growSpan(n, tr, x, y) + 1; // the element after the run was examined
+            // Left to right over the unvisited elements beside the run only:
+            // the marks already set are skipped without a branch each. Only
+            // the runs grown here change this row, and never beyond the
+            // element after each run.
+            std::uint64_t open = marksEqual(row, sLeft - ox, sRight - ox, unvisited);
+            while (open) {
+                const int i = ctz64(open);
+                if (examineAt<false>(row + i, i + ox, y)) {
+                    // The element after the run was examined as well.
+                    const int next = growSpan(n, tr, i + ox, y) - ox + 2;
+                    open = next > 63 ? 0 : open & (~std::uint64_t(0) << next);
+                } else {
+                    open &= open - 1;
+                }
+            }
         }
     }
 }
