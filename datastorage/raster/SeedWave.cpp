@@ -16,6 +16,31 @@ const int kStepX[4] = {0, -1, 1, 0};
 const int kStepY[4] = {-1, 0, 0, 1};
 const std::size_t kReserve = 256;
 
+int ctz64(std::uint64_t v)
+{
+    return __builtin_ctzll(v);
+}
+
+// Bit i set where row[i] == value, for first <= i <= last (within 0..63),
+// eight marks at a time.
+std::uint64_t marksEqual(const std::uint8_t* row, int first, int last, std::uint8_t value)
+{
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "mark i sits in bits 8i..8i+7 of its word");
+    const std::uint64_t lows = 0x7f7f7f7f7f7f7f7full;
+    const std::uint64_t pattern = 0x0101010101010101ull * value;
+    std::uint64_t bits = 0;
+    for (int w = first >> 3; w <= last >> 3; ++w) {
+        std::uint64_t v;
+        std::memcpy(&v, row + 8 * w, 8);
+        v ^= pattern;
+        // 0x80 in each byte that was zero (exact: no carries between bytes),
+        // then the eight flags gathered into one byte.
+        const std::uint64_t zero = ~(((v & lows) + lows) | v | lows);
+        bits |= (((zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * w);
+    }
+    return bits & (~std::uint64_t(0) << first) & (~std::uint64_t(0) >> (63 - last));
+}
+
 void reserveRoom(std::vector<QPoint>& list)
 {
     if (list.capacity() - list.size() < kReserve)
@@ -86,6 +111,22 @@ public:
         m = rejected;
         return false;
     }
+    // examine() with the mark's address known.
+    template <bool Bounds = true>
+    bool examineAt(std::uint8_t* m, int x, int y)
+    {
+        if (*m != unvisited)
+            return false;
+        const QPoint p(x, y);
+        if (owner->acceptPoint(p)) {
+            *m = inside;
+            if (Bounds)
+                extendBounds(x, y, x, y);
+            return true;
+        }
+        *m = rejected;
+        return false;
+    }
     // Side by side rather than through a united rectangle: this runs for
     // every element (or run) of the region. Right and bottom inclusive.
     void extendBounds(int left, int top, int right, int bottom)
@@ -114,13 +155,11 @@ public:
     std::int32_t limit = 0;
     std::int32_t counter = -1;
 
-    // A run of inside elements of one row whose rows above and below are
-    // still to be examined.
-    struct Span
-    {
-        int y, left, right; // right inclusive
-    };
-    std::vector<Span> spans;
+    // Runs of inside elements (right inclusive) whose rows above and below
+    // are still to be examined. Runs are disjoint and each is queued once:
+    // a tile's worth of single elements is the most ever queued.
+    int spanY[64 * 64], spanLeft[64 * 64], spanRight[64 * 64];
+    int spanTop = 0;
 };
 
 void cSeedWavePrivate::start(QPoint seed, std::int32_t limitIn)
@@ -268,10 +307,13 @@ void cSeedWavePrivate::waveInTile(int n)
 // end.
 int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
 {
+    std::uint8_t* row = tileBuffer + (y & 63) * 64;
+    const int ox = tr.left;
     int left = x, right = x;
-    while (left > tr.left && examine<false>(QPoint(left - 1, y)))
+    while (left > ox && examineAt<false>(row + (left - 1 - ox), left - 1, y))
         --left;
-    while (right < tr.right - 1 && examine<false>(QPoint(right + 1, y)))
+    const int last = tr.right - 1;
+    while (right < last && examineAt<false>(row + (right + 1 - ox), right + 1, y))
         ++right;
     extendBounds(left, y, right, y);
     auto hand = [&](int dir, int fromX, int toX, int atY) {
@@ -286,11 +328,17 @@ int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
         hand(0, left, right, y - 1);
     if (left == tr.left && left > channelRect.left)
         hand(1, left - 1, left - 1, y);
-    if (right == tr.right - 1 && right + 1 < channelRect.right)
+    if (right == last && right + 1 < channelRect.right)
         hand(2, right + 1, right + 1, y);
     if (y == tr.bottom - 1 && y + 1 < channelRect.bottom)
         hand(3, left, right, y + 1);
-    spans.push_back(Span{y, left, right});
+    // One array per field: a run is often taken back right after it was
+    // queued, and a load spanning two fields stored apart cannot be
+    // forwarded from the stores.
+    spanY[spanTop] = y;
+    spanLeft[spanTop] = left;
+    spanRight[spanTop] = right;
+    ++spanTop;
     return right;
 }
 
@@ -299,19 +347,32 @@ int cSeedWavePrivate::growSpan(int n, const Rect& tr, int x, int y)
 // handed on as by the generation wave, only in another order.
 void cSeedWavePrivate::spansInTile(int n, const Rect& tr, const std::vector<QPoint>& seeds)
 {
-    spans.clear();
+    spanTop = 0;
     for (const QPoint& p : seeds)
         growSpan(n, tr, p.x(), p.y());
-    while (!spans.empty()) {
-        const Span s = spans.back();
-        spans.pop_back();
-        for (const int y : {s.y - 1, s.y + 1}) {
+    const int ox = tr.left;
+    while (spanTop > 0) {
+        --spanTop;
+        const int sy = spanY[spanTop], sLeft = spanLeft[spanTop], sRight = spanRight[spanTop];
+        for (int y = sy - 1; y <= sy + 1; y += 2) {
             if (y < tr.top || y >= tr.bottom)
                 continue;
-            const std::uint8_t* row = tileBuffer + (y & 63) * 64;
-            for (int x = s.left; x <= s.right; ++x)
-                if (row[x & 63] == unvisited && examine<false>(QPoint(x, y)))
-                    x = growSpan(n, tr, x, y) + 1; // the element after the run was examined
+            std::uint8_t* row = tileBuffer + (y & 63) * 64;
+            // Left to right over the unvisited elements beside the run only:
+            // the marks already set are skipped without a branch each. Only
+            // the runs grown here change this row, and never beyond the
+            // element after each run.
+            std::uint64_t open = marksEqual(row, sLeft - ox, sRight - ox, unvisited);
+            while (open) {
+                const int i = ctz64(open);
+                if (examineAt<false>(row + i, i + ox, y)) {
+                    // The element after the run was examined as well.
+                    const int next = growSpan(n, tr, i + ox, y) - ox + 2;
+                    open = next > 63 ? 0 : open & (~std::uint64_t(0) << next);
+                } else {
+                    open &= open - 1;
+                }
+            }
         }
     }
 }

@@ -202,6 +202,79 @@ INSTANTIATE_TEST_SUITE_P(
                       WaveCase{"thin", 300, 1, 2, false, QPoint(5, 0)}),
     [](const ::testing::TestParamInfo<WaveCase>& info) { return std::string(info.param.name); });
 
+// Subclasses see the wave through their hooks: which elements are asked
+// for and in what order, with which marks around them at that moment, and
+// which tiles are entered or taken whole. A digest of that trace pins it,
+// so reworking the engine's internals cannot change what a subclass sees.
+class TraceWave : public MazeWave
+{
+public:
+    using MazeWave::MazeWave;
+    std::uint64_t digest = 14695981039346656037ull;
+
+protected:
+    void mix(std::int64_t v)
+    {
+        for (int i = 0; i < 8; ++i) {
+            digest ^= std::uint64_t(v >> (8 * i)) & 0xff;
+            digest *= 1099511628211ull;
+        }
+    }
+    bool acceptPoint(const QPoint& p) override
+    {
+        mix(p.x());
+        mix(p.y());
+        const std::uint8_t* t = tileMarks();
+        const int x = p.x() & 63, y = p.y() & 63;
+        // The element itself and its neighbours inside the tile.
+        mix(t[y * 64 + x]);
+        mix(x > 0 ? t[y * 64 + x - 1] : -1);
+        mix(x < 63 ? t[y * 64 + x + 1] : -1);
+        mix(y > 0 ? t[(y - 1) * 64 + x] : -1);
+        mix(y < 63 ? t[(y + 1) * 64 + x] : -1);
+        return MazeWave::acceptPoint(p);
+    }
+    bool acceptTile(int tileNum) override
+    {
+        mix(-2);
+        mix(tileNum);
+        return MazeWave::acceptTile(tileNum);
+    }
+    void enterTile(int tileNum) override
+    {
+        mix(-3);
+        mix(tileNum);
+        MazeWave::enterTile(tileNum);
+    }
+};
+
+TEST(SeedWave, HookTraceIsStable)
+{
+    struct TraceCase
+    {
+        WaveCase wave;
+        std::int32_t limit;
+        std::uint64_t digest;
+    };
+    const TraceCase cases[] = {
+        {{"maze", 300, 230, 0, false, QPoint(150, 100)}, 0, 10786384161572430947ull},
+        {{"maze", 300, 230, 0, false, QPoint(150, 100)}, 40, 17596623579278223819ull},
+        {{"maze", 300, 230, 0, false, QPoint(150, 100)}, std::numeric_limits<std::int32_t>::max(), 13518567461286075707ull},
+        {{"blockyTiles", 320, 320, 3, true, QPoint(10, 10)}, 0, 15827372947243128904ull},
+        {{"blockyTilesElements", 320, 320, 3, false, QPoint(10, 10)}, 0, 1768970556807281611ull},
+        {{"serpentine", 130, 200, 1, false, QPoint(0, 0)}, 0, 8432404168280870643ull},
+        {{"bigMaze", 700, 520, 0, false, QPoint(350, 260)}, 0, 5443717531572070470ull},
+    };
+    for (const TraceCase& tc : cases) {
+        Maze maze = makeMaze(tc.wave);
+        maze.open[std::size_t(tc.wave.seed.y()) * tc.wave.width + tc.wave.seed.x()] = 1;
+        DataChannel marks(tc.wave.width, tc.wave.height, ElemU8);
+        TraceWave wave(&marks, maze, tc.wave.solid);
+        wave.startWave(tc.wave.seed, tc.limit);
+        EXPECT_EQ(wave.digest, tc.digest) << tc.wave.name << " limit " << tc.limit;
+    }
+}
+
 TEST(SeedWave, DiagonalNeighboursDoNotConnect)
 {
     Maze m{8, 8, std::vector<std::uint8_t>(64, 0)};
