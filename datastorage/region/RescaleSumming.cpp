@@ -183,6 +183,40 @@ __attribute__((target("avx2"))) void rowToFloats(const std::uint8_t* line, float
 }
 #endif
 
+// The source tiles a job reads. Where the destination is another channel
+// they are read through block holds, a reader per source tile row modulo 8:
+// the destination tiles of one row read the same few source tile rows, so
+// a reader keeps its block from tile to tile and the channel lock, which
+// every thread of the pool would otherwise take for each source tile, is
+// taken about once per block. A channel reduced into itself keeps opening
+// its tiles one by one (its reads must see the tiles written before them).
+class SummingSource
+{
+public:
+    SummingSource(const DataChannel& src, bool held) : m_single(&src, -1), m_held(held)
+    {
+        if (held)
+            for (DataChannel::BlockReader& r : m_readers)
+                r.reset(&src);
+    }
+    // The data of source tile (tx, ty), null when it cannot be read.
+    const std::uint8_t* tile(int tx, int ty, int tilesX)
+    {
+        if (!m_held) {
+            m_single.switchToXY(tx, ty);
+            return m_single.isValid() ? m_single.ptr<std::uint8_t>() : nullptr;
+        }
+        DataChannel::BlockReader& r = m_readers[ty & 7];
+        r.switchTo(ty * tilesX + tx);
+        return static_cast<const std::uint8_t*>(r.data());
+    }
+
+private:
+    DataChannel::TileReadOnly m_single;
+    DataChannel::BlockReader m_readers[8];
+    bool m_held;
+};
+
 struct SummingJob
 {
     const DataChannel& src;
@@ -196,7 +230,7 @@ struct SummingJob
     std::atomic<bool> stopped{false};
 
     // acc: TileElems sums and room for a group of eight past them.
-    void tile(int t, DataChannel::TileReadOnly& in, DataChannel::TileReadWrite& out, float* acc, SlotTable& table) const
+    void tile(int t, SummingSource& in, DataChannel::TileReadWrite& out, float* acc, SlotTable& table) const
     {
         const int tx = t % tilesAcross, ty = t / tilesAcross;
         const Rect d(tx * TileDim, ty * TileDim, std::min(dw, tx * TileDim + TileDim),
@@ -208,10 +242,9 @@ struct SummingJob
         std::fill(acc, acc + TileElems, 0.0f);
         for (int sty = s.top >> 6; sty <= (s.bottom - 1) >> 6; ++sty)
             for (int stx = s.left >> 6; stx <= (s.right - 1) >> 6; ++stx) {
-                in.switchToXY(stx, sty);
-                if (!in.isValid())
+                const std::uint8_t* p = in.tile(stx, sty, int(src.tilesX()));
+                if (!p)
                     continue;
-                const std::uint8_t* p = in.ptr<std::uint8_t>();
                 const int x0 = std::max(s.left, stx * TileDim), x1 = std::min(s.right, stx * TileDim + TileDim);
                 const int y0 = std::max(s.top, sty * TileDim), y1 = std::min(s.bottom, sty * TileDim + TileDim);
 #ifdef ZELTO_SUMMING_X86
@@ -272,13 +305,17 @@ struct SummingJob
             }
     }
 
-    void range(std::uint32_t first, std::uint32_t last)
+    // Runs destination tiles until none is left: tiles [0, count) handed out
+    // one at a time through `next`, so that a thread of the pool that starts
+    // late or is held up takes fewer tiles instead of the others waiting for
+    // its share.
+    void run(std::atomic<std::uint32_t>& next, std::uint32_t count)
     {
-        DataChannel::TileReadOnly in(&src, -1);
+        SummingSource in(src, &src != &dst);
         DataChannel::TileReadWrite out(&dst, -1, 0);
         std::unique_ptr<float[]> acc(new float[TileElems + 8]());
         std::unique_ptr<SlotTable> table(new SlotTable);
-        for (std::uint32_t t = first; t < last; ++t) {
+        for (std::uint32_t t = next++; t < count && !stopped; t = next++) {
             tile(int(t), in, out, acc.get(), *table);
             if (progress) {
                 progress->step();
@@ -319,11 +356,12 @@ bool summing(const DataChannel& src, DataChannel& dst, ProgressData* progress, b
     const std::uint32_t n = std::uint32_t(job.tilesAcross) * std::uint32_t((dh + 63) / 64);
     if (progress)
         progress->setStepCount(Frame::clampSteps(n));
-    auto body = [&job](std::uint32_t first, std::uint32_t last) { job.range(first, last); };
+    std::atomic<std::uint32_t> next{0};
     if (parallel && &src != &dst)
-        JobsPool::parallelFor(0, n, body, 1, 0);
+        JobsPool::parallelFor(0, std::min<std::uint32_t>(n, JobsPool::maxThreads),
+                              [&](std::uint32_t, std::uint32_t) { job.run(next, n); }, 1, 0);
     else
-        body(0, n);
+        job.run(next, n);
     return !job.stopped;
 }
 

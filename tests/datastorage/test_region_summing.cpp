@@ -18,6 +18,26 @@ bool summing(const DataChannel& s, DataChannel& d, ProgressData* p = nullptr)
     return R::rescaleSumming<unsigned char>(s, d, p, false);
 }
 
+// Every few elements of `out` within one level of a plain area average of
+// `sv` computed in double precision.
+void expectNearAreaAverage(const std::vector<std::uint8_t>& sv, int sw, int sh, const std::vector<std::uint8_t>& av,
+                           int dw, int dh)
+{
+    const double fx = double(sw) / dw, fy = double(sh) / dh;
+    for (int y = 0; y < dh; y += 7)
+        for (int x = 0; x < dw; x += 5) {
+            double sum = 0;
+            for (int j = int(y * fy); j < std::min(sh, int(std::ceil((y + 1) * fy))); ++j)
+                for (int i = int(x * fx); i < std::min(sw, int(std::ceil((x + 1) * fx))); ++i) {
+                    const double ox = std::min<double>(i + 1, (x + 1) * fx) - std::max<double>(i, x * fx);
+                    const double oy = std::min<double>(j + 1, (y + 1) * fy) - std::max<double>(j, y * fy);
+                    sum += sv[std::size_t(j) * sw + i] * std::max(0.0, ox) * std::max(0.0, oy);
+                }
+            EXPECT_NEAR(av[std::size_t(y) * dw + x], sum / (fx * fy), 1.01)
+                << sw << "x" << sh << " into " << dw << "x" << dh << " at " << x << "," << y;
+        }
+}
+
 TEST(RescaleSumming, HandWorkedReductions)
 {
     auto src = makeChannel<std::uint8_t>(4, 4, [](int x, int y) { return std::uint8_t(4 * y + x + (x == 0 ? 1 : 0)); });
@@ -58,19 +78,34 @@ TEST(RescaleSumming, PoolMatchesSerialAndAreaAverage)
         ASSERT_TRUE(R::rescaleSummingSerial(*src, *b, nullptr));
         const auto av = readAll<std::uint8_t>(*a);
         ASSERT_EQ(av, readAll<std::uint8_t>(*b));
-        const auto sv = readAll<std::uint8_t>(*src);
-        const double fx = double(sw) / dw, fy = double(sh) / dh;
-        for (int y = 0; y < dh; y += 7)
-            for (int x = 0; x < dw; x += 5) {
-                double sum = 0;
-                for (int j = int(y * fy); j < std::min(sh, int(std::ceil((y + 1) * fy))); ++j)
-                    for (int i = int(x * fx); i < std::min(sw, int(std::ceil((x + 1) * fx))); ++i) {
-                        const double ox = std::min<double>(i + 1, (x + 1) * fx) - std::max<double>(i, x * fx);
-                        const double oy = std::min<double>(j + 1, (y + 1) * fy) - std::max<double>(j, y * fy);
-                        sum += sv[std::size_t(j) * sw + i] * std::max(0.0, ox) * std::max(0.0, oy);
-                    }
-                EXPECT_NEAR(av[std::size_t(y) * dw + x], sum / (fx * fy), 1.01) << sw << "x" << sh << " into " << dw << "x" << dh;
-            }
+        expectNearAreaAverage(readAll<std::uint8_t>(*src), sw, sh, av, dw, dh);
+    }
+}
+
+// Sources many tiles across and down, some tiles uniform, reduced slightly
+// (each destination tile reads two by two source tiles), moderately, and so
+// far that one destination tile reads every source tile row of the channel:
+// the tiles are read through holds on their blocks, a reader per tile row
+// modulo 8, handed out tile by tile to the threads of the pool.
+TEST(RescaleSumming, LargeSourcesAtEveryReduction)
+{
+    std::mt19937 rng(47);
+    auto src = randomChannel<std::uint8_t>(1300, 1100, rng);
+    const std::uint8_t flat = 200;
+    src->fillRect(Rect(128, 64, 700, 400), &flat);
+    const struct
+    {
+        int dw, dh;
+    } cases[] = {{1299, 1099}, {700, 500}, {130, 900}, {9, 7}, {1, 1}};
+    const auto sv = readAll<std::uint8_t>(*src);
+    for (const auto& c : cases) {
+        auto a = makeRef<DataChannel>(c.dw, c.dh, ElemU8);
+        auto b = makeRef<DataChannel>(c.dw, c.dh, ElemU8);
+        ASSERT_TRUE(summing(*src, *a));
+        ASSERT_TRUE(R::rescaleSummingSerial(*src, *b, nullptr));
+        const auto av = readAll<std::uint8_t>(*a);
+        ASSERT_EQ(av, readAll<std::uint8_t>(*b)) << c.dw << "x" << c.dh;
+        expectNearAreaAverage(sv, 1300, 1100, av, c.dw, c.dh);
     }
 }
 
