@@ -95,30 +95,15 @@ public:
         return gridRect.containsPoint(tx, ty) ? ty * gridRect.right + tx : -1;
     }
     // Examines p inside the current tile: true when it joined the region.
-    // Without Bounds the caller extends `bounds` itself (by whole runs).
-    template <bool Bounds = true>
-    bool examine(const QPoint& p)
-    {
-        std::uint8_t& m = markAt(p);
-        if (m != unvisited)
-            return false;
-        if (owner->acceptPoint(p)) {
-            m = inside;
-            if (Bounds)
-                extendBounds(p.x(), p.y(), p.x(), p.y());
-            return true;
-        }
-        m = rejected;
-        return false;
-    }
-    // examine() with the mark's address known.
-    template <bool Bounds = true>
+    bool examine(const QPoint& p) { return examineAt<true>(&markAt(p), p.x(), p.y()); }
+    // examine() with the mark's address known. Without Bounds the caller
+    // extends `bounds` itself (by whole runs).
+    template <bool Bounds>
     bool examineAt(std::uint8_t* m, int x, int y)
     {
         if (*m != unvisited)
             return false;
-        const QPoint p(x, y);
-        if (owner->acceptPoint(p)) {
+        if (owner->acceptPoint(QPoint(x, y))) {
             *m = inside;
             if (Bounds)
                 extendBounds(x, y, x, y);

@@ -11,7 +11,7 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
-#include "datastorage/raster/BoxBlur.h"
+#include "datastorage/raster/BoxBlur.h" // cpuHasAvx2
 
 #include <algorithm>
 #include <cstdint>
@@ -405,6 +405,14 @@ struct TileAverager
         }
     }
 
+    // Exact division of 32-bit numerators by n: the high half of a 64 x
+    // 64-bit product with the rounded-up reciprocal.
+    static std::uint64_t reciprocalOf(std::uint64_t n) { return UINT64_C(0xFFFFFFFFFFFFFFFF) / n + 1; }
+    static std::uint32_t quotient(std::uint32_t numerator, std::uint64_t inverse)
+    {
+        return std::uint32_t((unsigned __int128)inverse * numerator >> 64);
+    }
+
     // Integer elements whose blocks all lie inside the clip rectangle: the
     // sums of a destination row gather the block rows column by column,
     // then kx neighbours, and the rounded means divide by a multiply (the
@@ -413,9 +421,7 @@ struct TileAverager
     {
         const int w = t.width(), h = t.height();
         const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
-        // Exact division of 32-bit numerators by n: the high half of a
-        // 64 x 64-bit product with the rounded-up reciprocal.
-        const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / n + 1;
+        const std::uint64_t inverse = reciprocalOf(n);
 #if defined(__SSE2__)
         if constexpr (std::is_same<T, std::uint8_t>::value)
             if ((area.left & 63) % kx == 0 && TileDim % kx == 0)
@@ -445,7 +451,7 @@ struct TileAverager
                 std::uint32_t sum = std::uint32_t(n / 2);
                 for (std::int64_t i = 0; i < kx; ++i)
                     sum += c[i];
-                o[x] = T((unsigned __int128)inverse * sum >> 64);
+                o[x] = T(quotient(sum, inverse));
             }
         }
     }
@@ -472,7 +478,7 @@ struct TileAverager
                     for (int j = 0; j < rows; ++j)
                         for (int i = 0; i < k; ++i)
                             sum += line[j][b * k + i];
-                    o[x + b] = T((unsigned __int128)inverse * sum >> 64);
+                    o[x + b] = T(quotient(sum, inverse));
                 }
                 x += run;
             }
@@ -502,8 +508,13 @@ struct TileAverager
                 const int sx = int(ox + x * kx);
                 const int run = std::min(w - x, (TileDim - (sx & 63)) / k);
                 const T* p = grid.tile<T>(sx >> 6, sy >> 6) + std::size_t(sy & 63) * TileDim + (sx & 63);
+                // The blocks of the next destination row are fetched while
+                // this one is summed: several source tiles are read side by
+                // side, a stream each (with the hint a 4096 x 4096 float
+                // reduction by 4 takes 2.7 ms instead of 3.9; fetching only
+                // the first line of each row was slower than no hint).
                 if (y + 1 < h)
-                    prefetchRows(grid.tile<T>(sx >> 6, (sy + rows) >> 6) + std::size_t((sy + rows) & 63) * TileDim +
+                    Frame::prefetchTileRows(grid.tile<T>(sx >> 6, (sy + rows) >> 6) + std::size_t((sy + rows) & 63) * TileDim +
                                      (sx & 63),
                                  rows, run * k);
                 int b = 0;
@@ -522,21 +533,6 @@ struct TileAverager
                 x += run;
             }
         }
-    }
-
-    // Every cache line of `rows` tile rows of n elements from p. The blocks
-    // of the next destination row are fetched while this one is summed:
-    // several source tiles are read side by side, a stream each, which the
-    // processor's own prefetching follows too late (with the hint a 4096 x
-    // 4096 float reduction by 4 takes 2.7 ms instead of 3.9). Fetching only
-    // the first line of each row was slower than no hint at all.
-    static void prefetchRows(const T* p, int rows, int n)
-    {
-        const char* q = reinterpret_cast<const char*>(p);
-        const int bytes = n * int(sizeof(T));
-        for (int j = 0; j < rows; ++j, q += TileDim * sizeof(T))
-            for (int c = 0; c < bytes; c += 64)
-                __builtin_prefetch(q + c);
     }
 
     // The two shortcuts above for destination tile t, when they apply;

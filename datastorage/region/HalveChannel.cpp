@@ -166,15 +166,6 @@ inline std::size_t dstIndex(int x, int y)
     return std::size_t((y >> 1) & 63) * TileDim + std::size_t((x >> 1) & 63);
 }
 
-// Every cache line of rows y and y + 1 of tile data `ahead`.
-template <class T>
-inline void prefetchRowPair(const T* ahead, int y)
-{
-    const char* p = reinterpret_cast<const char*>(ahead + std::size_t(y & 63) * TileDim);
-    for (std::size_t c = 0; c < 2 * TileDim * sizeof(T); c += 64)
-        __builtin_prefetch(p + c);
-}
-
 // The blocks of source tile part [x0, x1) x [y0, y1) (x0, y0 even). The
 // rows of the tile read next (`ahead`, when not null) are fetched alongside,
 // row pair for row pair: an 8-bit tile is read in 4 KB, too short for the
@@ -189,7 +180,7 @@ void halveTilePart(T* d, const T* s, int x0, int y0, int x1, int y1, bool simd, 
         const T* r0 = s + std::size_t(y & 63) * TileDim;
         const T* r1 = r0 + TileDim;
         if (ahead)
-            prefetchRowPair(ahead, y);
+            Frame::prefetchTileRows(ahead + std::size_t(y & 63) * TileDim, 2, TileDim);
         if (n > 0)
             rowPair<T, Rule>(d + dstIndex(x0, y), r0 + (x0 & 63), r1 + (x0 & 63), n, simd);
         if (x1 & 1) // right column: vertical pair

@@ -312,6 +312,19 @@ private:
 // the pool is switched off (setBlockFetchOnPool).
 bool fetchRect(const DataChannel& c, const Rect& r, void* buffer, std::uint32_t stride);
 
+// Asks for every cache line of `rows` tile rows of n elements from p, for
+// reads a little later that the processor's own prefetching would follow
+// too late (tile rows are short, and several are read side by side).
+template <class T>
+inline void prefetchTileRows(const T* p, int rows, int n)
+{
+    const char* q = reinterpret_cast<const char*>(p);
+    const std::size_t bytes = std::size_t(n) * sizeof(T);
+    for (int j = 0; j < rows; ++j, q += TileDim * sizeof(T))
+        for (std::size_t c = 0; c < bytes; c += 64)
+            __builtin_prefetch(q + c);
+}
+
 inline bool isStandard(std::int32_t type) { return type >= -4 && type <= -1; }
 
 // Calls fn(T()) with the C++ type of a standard element type.

@@ -912,63 +912,15 @@ struct PairedTile
 // with the rows being read).
 const int kPairedRowsAhead = TileDim;
 
-// Where the two source rows of destination row r start in each tile
-// column; false when the row is not written. The hardware does not look
-// ahead into the next tile row's pages: rows there are fetched ahead (both
-// of a pair), rows in the current pages are left to it; so are the lines of
-// the next tile's source tiles, two per row. What it reads of the tile is
-// copied in first: the rows' byte stores may alias anything in memory, and
-// would otherwise have it all loaded again for every row.
-class PairedRowStarts
-{
-public:
-    explicit PairedRowStarts(const PairedTile& p)
-        : m_grid(*p.grid), m_rowOf(p.plan->rowOf), m_top(p.top), m_lastRow(p.lastRow),
-          m_column0(p.tx0 - p.grid->firstColumn()), m_lastColumn(p.lastColumn), m_nextLines(p.nextLines),
-          m_next{p.next[0], p.next[1]}
-    {
-    }
-
-    bool operator()(int r, const std::uint8_t** us, const std::uint8_t** ls) const
-    {
-        const int* rr = m_rowOf[r];
-        if (rr[0] < 0)
-            return false;
-        const int u = m_top + rr[0], l = m_top + rr[1];
-        const void* const* ut = m_grid.rowTiles(u >> 6) + m_column0;
-        const void* const* lt = m_grid.rowTiles(l >> 6) + m_column0;
-        const std::size_t uo = std::size_t(u & 63) * TileDim, lo = std::size_t(l & 63) * TileDim;
-        for (int x = 0; x <= m_lastColumn; ++x) {
-            us[x] = static_cast<const std::uint8_t*>(ut[x]) + uo;
-            ls[x] = static_cast<const std::uint8_t*>(lt[x]) + lo;
-        }
-        if (2 * r < m_nextLines)
-            for (int k = 0; k < 2; ++k)
-                if (m_next[k]) {
-                    __builtin_prefetch(m_next[k] + std::size_t(2 * r) * TileDim);
-                    if (2 * r + 1 < m_nextLines)
-                        __builtin_prefetch(m_next[k] + std::size_t(2 * r + 1) * TileDim);
-                }
-        for (int ay = u + kPairedRowsAhead; ay <= std::min(l + kPairedRowsAhead, m_lastRow); ++ay)
-            if (ay >> 6 != l >> 6) {
-                const void* const* at = m_grid.rowTiles(ay >> 6) + m_column0;
-                for (int x = 0; x <= m_lastColumn; ++x)
-                    __builtin_prefetch(static_cast<const std::uint8_t*>(at[x]) + std::size_t(ay & 63) * TileDim);
-            }
-        return true;
-    }
-
-private:
-    const Frame::SourceTileGrid& m_grid;
-    const int (*m_rowOf)[2];
-    int m_top, m_lastRow, m_column0, m_lastColumn, m_nextLines;
-    const std::uint8_t* m_next[2];
-};
-
-// PairedRowStarts for the wide forms, written out for the two source rows
-// of a pair, which are one apart at most, and without the per-column
-// pointer arrays: this is a row of a few instructions, where the general
-// loops took longer than the arithmetic.
+// Where the two source rows of each destination row start in each tile
+// column. The hardware does not look ahead into the next tile row's pages:
+// rows there are fetched ahead (both of a pair), rows in the current pages
+// are left to it; so are the lines of the next tile's source tiles, two per
+// row. What it reads of the tile is copied in first: the rows' byte stores
+// may alias anything in memory, and would otherwise have it all loaded
+// again for every row. Written out for the two source rows of a pair, which
+// are one apart at most: a row of the wide forms is a few instructions,
+// where general loops took longer than the arithmetic.
 class PairedLines
 {
 public:
@@ -1019,6 +971,13 @@ public:
     static const std::uint8_t* line(const void* const* row, int x, std::size_t offset)
     {
         return static_cast<const std::uint8_t*>(row[x]) + offset;
+    }
+    // Where a source row (its tile row and offset, as row() gives them)
+    // starts in each tile column.
+    void columnStarts(const void* const* row, std::size_t offset, const std::uint8_t** starts) const
+    {
+        for (int x = 0; x <= m_lastColumn; ++x)
+            starts[x] = line(row, x, offset);
     }
 
 private:
@@ -1072,10 +1031,15 @@ __attribute__((target("sse2,ssse3"))) void pairedTileU8(const PairedTile& p)
     const std::uint8_t* us[PairedTile::kColumns];
     const std::uint8_t* ls[PairedTile::kColumns];
     alignas(16) std::uint8_t seamU[16], seamL[16], last[16];
-    const PairedRowStarts rowStarts(p);
+    const PairedLines lines(p);
     for (int r = 0; r < p.rows; ++r) {
-        if (!rowStarts(r, us, ls))
+        const void* const* ut;
+        const void* const* lt;
+        std::size_t uo, lo;
+        if (!lines.row(r, ut, uo, lt, lo))
             continue;
+        lines.columnStarts(ut, uo, us);
+        lines.columnStarts(lt, lo, ls);
         std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
         const __m128i wu = _mm_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
         const __m128i wl = _mm_set1_epi16(std::int16_t(p.plan->weights[r] >> 16));
@@ -1142,10 +1106,8 @@ __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
                                                shift));
         if (i == n)
             continue;
-        for (int x = 0; x <= lastColumn; ++x) {
-            us[x] = PairedLines::line(ut, x, uo);
-            ls[x] = PairedLines::line(lt, x, lo);
-        }
+        lines.columnStarts(ut, uo, us);
+        lines.columnStarts(lt, lo, ls);
         for (; i < n; i += 16) {
             const int col = start + 2 * i;
             const __m128i v = pairedBytes16(pairedBytes(us, lastColumn, col, 32, seamU),
@@ -1928,7 +1890,7 @@ inline int rowWeights(float g, int b)
 // Where the next destination tile along the row starts reading its source
 // tiles (at most two, in their first tile row). Those are pages nothing has
 // touched yet, where the hardware takes a few misses before it follows the
-// rows: PairedRowStarts loads two of their lines with each row of this tile.
+// rows: PairedLines::row loads two of their lines with each row of this tile.
 void nextPairedSources(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp, PairedTile& p)
 {
     p.next[0] = p.next[1] = nullptr;
