@@ -3,6 +3,7 @@
 #include "datastorage/ProgressData.h"
 #include "datastorage/region/ResampleFrame.h"
 #include "datastorage/SimdLevel.h"
+#include "datastorage/SimdTranspose.h"
 #include "document/RasterRowKernels.h"
 #include "document/RasterWorkerImpl.h"
 #include "document/TransformSampling.h"
@@ -68,26 +69,6 @@ __attribute__((target("avx2"))) int nearestRowF32(const double* sx, const double
     return k;
 }
 
-// The rows of an 8 x 8 block from its columns (lane r of c[k]: row r).
-__attribute__((target("avx2"))) inline void transposeEight(const __m256 c[8], __m256 r[8])
-{
-    __m256 t[8], u[8];
-    for (int k = 0; k < 8; k += 2) {
-        t[k] = _mm256_unpacklo_ps(c[k], c[k + 1]);
-        t[k + 1] = _mm256_unpackhi_ps(c[k], c[k + 1]);
-    }
-    for (int k = 0; k < 8; k += 4) {
-        u[k] = _mm256_shuffle_ps(t[k], t[k + 2], 0x44);
-        u[k + 1] = _mm256_shuffle_ps(t[k], t[k + 2], 0xEE);
-        u[k + 2] = _mm256_shuffle_ps(t[k + 1], t[k + 3], 0x44);
-        u[k + 3] = _mm256_shuffle_ps(t[k + 1], t[k + 3], 0xEE);
-    }
-    for (int k = 0; k < 4; ++k) {
-        r[k] = _mm256_permute2f128_ps(u[k], u[k + 4], 0x20);
-        r[k + 4] = _mm256_permute2f128_ps(u[k], u[k + 4], 0x31);
-    }
-}
-
 // gcc 12 takes the undefined start register of the unmasked AVX-512
 // roundings and conversions for an uninitialised variable.
 #pragma GCC diagnostic push
@@ -138,7 +119,7 @@ __attribute__((target("avx512f,avx512vl,avx512bw"))) void nearestBlockF32Avx512(
             column[c] = _mm256_mmask_i32gather_ps(background, in, idx, buffer, 4);
         }
         __m256 row[8];
-        transposeEight(column, row);
+        DataStorage::transpose8x8(column, row);
         const __mmask8 keep = __mmask8((1u << m) - 1);
         for (int r = 0; r < rows; ++r)
             _mm256_mask_storeu_ps(out + std::size_t(r) * 64 + k0, keep, row[r]);
