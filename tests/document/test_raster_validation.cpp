@@ -58,6 +58,7 @@ TEST(RasterValidation, OtherColourModelsGoThroughTheColourEngine)
         {"grey, 8-bit", 0x2002, DataStorage::ElemU8},
         {"grey, 16-bit", 0x2002, DataStorage::ElemU16},
         {"CMYK, 8-bit", 0x21E0, DataStorage::ElemU8},
+        {"RGB, 16-bit", 0x201C, DataStorage::ElemU16},
     };
     const QPoint offset(5, 7);
     for (const Case& c : cases) {
@@ -84,7 +85,11 @@ TEST(RasterValidation, OtherColourModelsGoThroughTheColourEngine)
         const int l[3] = {pixelAt(p, 2, left.x(), left.y()), pixelAt(p, 3, left.x(), left.y()),
                           pixelAt(p, 4, left.x(), left.y())};
         const int r = pixelAt(p, 2, right.x(), right.y());
-        if (c.format == 0x2002) {
+        if (c.format == 0x201C) {
+            // Only the element type differs: the values are scaled.
+            EXPECT_EQ(l[0], 200) << c.what;
+            EXPECT_EQ(r, 30) << c.what;
+        } else if (c.format == 0x2002) {
             // A grey stays neutral and keeps about its lightness.
             EXPECT_NEAR(l[0], 200, 8) << c.what;
             EXPECT_EQ(l[0], l[1]) << c.what;

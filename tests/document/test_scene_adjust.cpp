@@ -2,6 +2,7 @@
 // mask limits it, a colour-only adjustment keeps the backdrop's
 // transparency, one that changes the transparency mixes it too, and an
 // adjustment working in another format is converted into it and back.
+#include "RenderTestSupport.h"
 #include "SceneTestSupport.h"
 
 #include "cmm/PlaneConversion.h"
@@ -213,6 +214,8 @@ TEST(SceneAdjustment, RealAdjustmentMatchesThePixelRule)
         EXPECT_EQ(mismatches(c.kind, c.masked, g.composite(), *backdrop, 2), 0) << c.what;
         // The picture is not the backdrop: the adjustment did something.
         EXPECT_GT(differences(g.composite(), *backdrop, 0x1C), 5000) << c.what;
+        if (c.kind == Kind::Grey && c.masked)
+            RenderTest::saveArtifact(g.composite(), QStringLiteral("scene-adjust-grey-masked.png"));
         auto* node = static_cast<cAdjustLayerSG*>(g.sg.findNode(kAdjustId));
         EXPECT_EQ(node->workCache.isBuilt(), c.kind == Kind::Grey || c.kind == Kind::Float) << c.what;
     }
