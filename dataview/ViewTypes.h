@@ -1,6 +1,7 @@
 #pragma once
 // The small value types of the view's signals and slots.
 
+#include "datastorage/Point.h"
 #include "datastorage/Rect.h"
 #include "gpu/DrawItem.h"
 
@@ -15,11 +16,7 @@ using GPU::DPoint;
 using DRect = Document::DRect;
 using IRect = Zelto::Detail::RectT<int>;
 
-struct IPoint
-{
-    int x = 0, y = 0;
-    bool operator==(const IPoint& o) const { return x == o.x && y == o.y; }
-};
+using IPoint = Zelto::IPoint;
 
 struct ISize
 {
@@ -45,6 +42,5 @@ inline int roundHalfAway(double v)
 }  // namespace DataView
 }  // namespace Zelto
 
-Q_DECLARE_METATYPE(Zelto::DataView::IPoint)
 Q_DECLARE_METATYPE(Zelto::DataView::ISize)
 Q_DECLARE_METATYPE(Zelto::DataView::IRect)

@@ -3,6 +3,9 @@
 #include "document/DocumentData.h"
 #include "document/LayerGroup.h"
 #include "document/RasterLayer.h"
+#include "document/ShapesLayer.h"
+#include "document/TextLayer.h"
+#include "document/TextOnPathLayer.h"
 
 #include <algorithm>
 
@@ -36,20 +39,19 @@ void LayerVisitor::visitRaster(RasterLayer* layer)
     visitLayer(layer);
 }
 
-// The vector kinds reach the visitor as plain layers until they exist.
 void LayerVisitor::visitShapes(ShapesLayer* layer)
 {
-    visitLayer(reinterpret_cast<Layer*>(layer));
+    visitLayer(static_cast<Layer*>(layer));
 }
 
 void LayerVisitor::visitText(TextLayer* layer)
 {
-    visitLayer(reinterpret_cast<Layer*>(layer));
+    visitLayer(static_cast<Layer*>(layer));
 }
 
 void LayerVisitor::visitTextOnPath(TextOnPathLayer* layer)
 {
-    visitLayer(reinterpret_cast<Layer*>(layer));
+    visitLayer(static_cast<Layer*>(layer));
 }
 
 namespace {

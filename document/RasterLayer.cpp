@@ -1,5 +1,6 @@
 #include "document/RasterLayer.h"
 
+#include "cmm/PlaneConversion.h"
 #include "datastorage/PlaneTransfer.h"
 #include "datastorage/ops/ApplyEngine.h"
 #include "datastorage/ops/Multiply.h"
@@ -85,9 +86,10 @@ void RasterLayer::validate(const DocumentData& document, bool onlyIfChanged)
     PixelPlane::ptr_t fresh(
         new PixelPlane(document.format(), document.elementType(), plan.size, document.profile()));
     const QPoint shift = plan.placement - QPoint(plan.area.left, plan.area.top);
+    // A plane of another colour model or profile goes through the colour
+    // engine; only the channels outside the colour model are copied as they are.
     if (m_plane && !bounds.isEmpty())
-        DataStorage::copyPlane(*fresh, *m_plane, DataStorage::kAllChannelsMask, bounds,
-                               QPoint(bounds.left, bounds.top) + shift);
+        DataStorage::convertPlane(*fresh, *m_plane, bounds, QPoint(bounds.left, bounds.top) + shift);
     setPlane(fresh);
     if (plan.changed)
         setOffset(plan.origin);

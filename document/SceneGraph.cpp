@@ -69,6 +69,24 @@ bool searchTree(std::vector<cBaseNodeSG::ptr_t>& list, cGroupLayerSG* group, std
     return false;
 }
 
+// Every node that carries the layer id: a clipping node and the base node
+// it borrows the id from both do, and a base may be a group holding more.
+void collectNodesOf(const std::vector<cBaseNodeSG::ptr_t>& list, std::uint32_t layerId,
+                    std::vector<cBaseNodeSG*>& out)
+{
+    for (const cBaseNodeSG::ptr_t& node : list) {
+        cBaseNodeSG* n = node.get();
+        if (n->layerId == layerId)
+            out.push_back(n);
+        if (auto* g = dynamic_cast<cGroupLayerSG*>(n)) {
+            collectNodesOf(g->children, layerId, out);
+        } else if (auto* c = dynamic_cast<cClippingMaskSG*>(n)) {
+            collectNodesOf({c->baseNode}, layerId, out);
+            collectNodesOf(c->clippedNodes, layerId, out);
+        }
+    }
+}
+
 } // namespace
 
 std::uint32_t colourSpaceOfMask(std::uint32_t mask)
@@ -665,20 +683,16 @@ void cSceneGraph::layerReplaced(std::uint32_t layerId, Layer* layer, bool replac
                 continue;
             if (l->id() == m_currentLayerId)
                 m_currentLayer = l;
-            cBaseNodeSG* node = nullptr;
-            for (const cBaseNodeSG::ptr_t& r : m_roots) {
-                TreePlace p;
-                std::vector<cBaseNodeSG::ptr_t> one{r};
-                if (searchTree(one, nullptr, nullptr, -1, [l](cBaseNodeSG* n) { return n->layerId == l->id(); }, p)) {
-                    node = (*p.list)[std::size_t(p.index)].get();
-                    break;
-                }
-            }
-            if (!node)
+            std::vector<cBaseNodeSG*> nodes;
+            collectNodesOf(m_roots, l->id(), nodes);
+            if (nodes.empty())
                 continue;
-            if (node->currentLayer.data() == l)
+            // The node that draws the layer is the last found (a clipping
+            // node comes before its base).
+            if (nodes.back()->currentLayer.data() == l)
                 break;
-            node->setCurrentLayer(l);
+            for (cBaseNodeSG* node : nodes)
+                node->setCurrentLayer(l);
         }
         const std::uint32_t rootTag = document && document->root() ? document->root()->tag() : 0;
         m_documentTag = thumbnails > 0 && m_documentTag != 0 ? rootTag : 0;

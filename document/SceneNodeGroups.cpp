@@ -404,9 +404,14 @@ void cClippingMaskSG::collectChanges(DirtyRegion& below, bool visible, bool&)
 {
     resumeIndex = -1;
     bool unused = false;
-    baseNode->collectChanges(below, visible, unused);
+    // The base paints into this node's plane, not into the parent's: what it
+    // reports for its parent (a new opacity, blend mode or channel set, its
+    // visibility) outdates this node's plane as much as its own pixels do.
+    DirtyRegion fromBase;
+    baseNode->collectChanges(fromBase, visible, unused);
     enabled = baseNode->enabled;
     DirtyRegion local = baseNode->cache.isBuilt() ? baseNode->cache[0].dirty : DirtyRegion();
+    local.add(fromBase);
     Layer* baseLayer = baseNode->currentLayer.data();
     const bool childVisible = visible && baseLayer && baseLayer->hasFlag(LayerFlags::Visible);
     for (std::size_t i = 0; i < clippedNodes.size(); ++i) {

@@ -9,6 +9,8 @@
 #include "document/ShapesLayer.h"
 #include "document/TextLayer.h"
 #include "document/TextOnPathLayer.h"
+#include "datastorage/ChannelSet.h"
+#include "datastorage/Point.h"
 #include "datastorage/region/QtImage.h"
 
 #include <QMetaType>
@@ -32,6 +34,8 @@ constexpr std::uint32_t kMaskChannel = 0x4000;
 void registerMetaTypes()
 {
     static const bool once = [] {
+        qRegisterMetaType<IPoint>("Zelto::IPoint");
+        qRegisterMetaType<DataStorage::ChannelSet>("Zelto::DataStorage::ChannelSet");
         qRegisterMetaType<MetaData>("Zelto::Document::MetaData");
         qRegisterMetaType<MetaDataSection>("Zelto::Document::MetaDataSection");
         qRegisterMetaType<LayerGroup>("Zelto::Document::LayerGroup");
@@ -142,7 +146,6 @@ void WorkSpace::TransactionBegin(const QString& title, const QString& icon, std:
     if (m_history.inTransaction()) {
         // A second begin would replace the open step and lose its undo point.
         qCCritical(lcDoc).noquote() << "TransactionBegin: a transaction is already open; refused:" << title;
-        Q_ASSERT_X(false, "WorkSpace::TransactionBegin", "a transaction is already open");
         return;
     }
     m_history.BeginStep(UndoRedoTree::MakeItem(m_document, title, icon, UndoStep), (flags & kMergeStep) != 0);
