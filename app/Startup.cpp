@@ -1,10 +1,10 @@
 #include "Startup.h"
 
 #include "document/panels/Panels.h"
-#include "filters/Aurora.h"
-#include "filters/Lightning.h"
+#include "filters/aurora/Aurora.h"
+#include "filters/lightning/Lightning.h"
 #include "style/WidgetHooks.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 #include "window/WindowSeams.h"
 
 namespace Zelto {
@@ -13,16 +13,16 @@ namespace App {
 namespace {
 
 // Each effect the program has built registers its class here
-// (Window::registerEffectClass<Effect>(id)); the effect list offers only
+// (Document::Filters::registerEffectClass<Effect>(id)); the effect list offers only
 // those.
 void registerEffects()
 {
     using namespace Document::Filters;
-    Window::registerEffectClass<Aurora>(Aurora::kEffectId);
-    Window::registerEffectClass<Lightning>(Lightning::kEffectId);
+    Document::Filters::registerEffectClass<Aurora>(Aurora::kEffectId);
+    Document::Filters::registerEffectClass<Lightning>(Lightning::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
-    Window::setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+    Document::Filters::setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
 }
 
 } // namespace

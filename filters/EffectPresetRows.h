@@ -9,7 +9,7 @@
 #include "filters/ToolFilter.h"
 
 #include "kernel/SettingsGroup.h"
-#include "window/PresetListFile.h"
+#include "filters/PresetListFile.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -36,10 +36,10 @@ void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entrie
     combo->clear();
     entries.clear();
 
-    QList<Window::Preset> builtIn;
+    QList<Preset> builtIn;
     QFile file(QString::fromLatin1(builtInFile));
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Window::PresetListReader reader;
+        PresetListReader reader;
         int effectId = -1;
         // A damaged file keeps the records read before the damage.
         if (!reader.read(&file, builtIn, effectId))
@@ -47,17 +47,17 @@ void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entrie
     } else {
         qCWarning(lcFilters) << "Cannot open" << file.fileName() << ":" << file.errorString();
     }
-    for (const Window::Preset& record : builtIn) {
+    for (const Preset& record : builtIn) {
         ToolFilter::appendPresetItem(combo, record.name(), QVariant(true));
         entries.push_back(fromRecord(record));
     }
     combo->insertSeparator(999);
     entries.push_back(separatorEntry);
 
-    QList<Window::Preset> user;
+    QList<Preset> user;
     const QString group = filter.filterSettingsGroup();
     if (ToolFilter::LoadPresetsFromSettings(group, user) > 0) {
-        for (const Window::Preset& record : user) {
+        for (const Preset& record : user) {
             ToolFilter::appendPresetItem(combo, record.name(), QVariant());
             entries.push_back(fromRecord(record));
         }

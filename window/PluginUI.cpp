@@ -2,7 +2,7 @@
 
 #include "window/AppSettings.h"
 #include "window/CommandTexts.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 #include "window/HotKeys.h"
 #include "window/News.h"
 #include "window/NewsWidgets.h"
@@ -38,6 +38,8 @@
 
 namespace Zelto {
 namespace Window {
+
+using Document::Filters::effectShortName;
 
 namespace {
 

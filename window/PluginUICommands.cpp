@@ -6,7 +6,7 @@
 
 #include "window/AppSettings.h"
 #include "window/CommandTexts.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 #include "window/OptionsUI.h"
 #include "window/PresetCommands.h"
 #include "window/WindowViews.h"
@@ -35,6 +35,8 @@
 
 namespace Zelto {
 namespace Window {
+
+using Document::Filters::Preset;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "window/AppSettings.h"
 #include "window/CommandTexts.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 #include "window/HotKeys.h"
 #include "window/WindowViews.h"
 
@@ -21,6 +21,11 @@
 namespace Zelto {
 namespace Window {
 
+using Document::Filters::EffectCount;
+using Document::Filters::EffectFactory;
+using Document::Filters::effectFactory;
+using Document::Filters::effectIdByName;
+using Document::Filters::effectShortName;
 using Document::Filters::ToolFilter;
 
 namespace {

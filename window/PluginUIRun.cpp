@@ -6,7 +6,7 @@
 
 #include "window/AppSettings.h"
 #include "window/CommandTexts.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 #include "window/EffectWait.h"
 #include "window/HostImageExchange.h"
 #include "window/WindowViews.h"
@@ -28,6 +28,8 @@
 
 namespace Zelto {
 namespace Window {
+
+using Document::Filters::effectIdByName;
 
 using namespace Zelto::DataStorage;
 using Document::Filters::ToolFilter;

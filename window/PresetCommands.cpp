@@ -1,10 +1,13 @@
 #include "PresetCommands.h"
 
-#include "EffectTable.h"
+#include "filters/EffectTable.h"
 #include "PresetsUI.h"
 
 namespace Zelto {
 namespace Window {
+
+using Document::Filters::Preset;
+using Document::Filters::effectShortName;
 
 namespace {
 int execDialog(PresetsUI& dialog) { return dialog.exec(); }

@@ -4,12 +4,14 @@
 // presets to a file, and import a file's presets into the user presets of
 // the effect the file names (switching to it when it is another one).
 
-#include "PresetListFile.h"
+#include "filters/PresetListFile.h"
 
 class QWidget;
 
 namespace Zelto {
 namespace Window {
+
+using Document::Filters::Preset;
 
 class PresetsUI;
 

@@ -1,7 +1,7 @@
 #include "PresetsUI.h"
 
 #include "AppSettings.h"
-#include "EffectTable.h"
+#include "filters/EffectTable.h"
 #include "ui_PresetsUI.h"
 
 #include "kernel/Locations.h"
@@ -15,6 +15,13 @@
 
 namespace Zelto {
 namespace Window {
+
+using Document::Filters::EffectInfo;
+using Document::Filters::Preset;
+using Document::Filters::PresetListReader;
+using Document::Filters::PresetListWriter;
+using Document::Filters::effectShortName;
+using Document::Filters::effectTable;
 
 const QString PresetsUI::Extension = QStringLiteral(".verdaline");
 

@@ -4,7 +4,7 @@
 // of one effect with a check box each, the file names it suggests and
 // remembers, and the merge of imported presets into an effect's list.
 
-#include "PresetListFile.h"
+#include "filters/PresetListFile.h"
 
 #include <QDialog>
 
@@ -17,6 +17,8 @@ class PresetsUIClass;
 
 namespace Zelto {
 namespace Window {
+
+using Document::Filters::Preset;
 
 enum class ClashMode { RenameAndAdd, Replace };
 

@@ -10,7 +10,7 @@
 
 #include "BenchSupport.h"
 
-#include "filters/AuroraRender.h"
+#include "filters/aurora/AuroraRender.h"
 
 #include "kernel/JobsPool.h"
 

@@ -10,8 +10,8 @@
 #include "BenchSupport.h"
 
 #include "filters/FloatBlur.h"
-#include "filters/Lightning.h"
-#include "filters/LightningDraw.h"
+#include "filters/lightning/Lightning.h"
+#include "filters/lightning/LightningDraw.h"
 #include "filters/StrokesFile.h"
 
 #include "resources/Resources.h"

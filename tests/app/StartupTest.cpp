@@ -14,7 +14,7 @@
 #include "style/Scaling.h"
 #include "style/Style.h"
 #include "style/StyleBase.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 
 #include <gtest/gtest.h>
 
@@ -99,13 +99,13 @@ TEST(Startup, RegistersTheBuiltEffectsWithTheirPresetTables)
     };
     // Aurora and lightning are built; the effect list offers no other.
     for (const Case c : {Case{9, 15}, Case{3, 12}}) {
-        EXPECT_NE(Window::effectFactory(c.id), nullptr) << c.id;
-        const Window::ParamTable* table = Window::paramTableForEffect(c.id);
+        EXPECT_NE(Document::Filters::effectFactory(c.id), nullptr) << c.id;
+        const Document::Filters::ParamTable* table = Document::Filters::paramTableForEffect(c.id);
         ASSERT_NE(table, nullptr) << c.id;
         EXPECT_EQ(table->size(), c.rows) << c.id;
     }
-    for (int id = 0; id < Window::EffectCount; ++id)
+    for (int id = 0; id < Document::Filters::EffectCount; ++id)
         if (id != 3 && id != 9) {
-            EXPECT_EQ(Window::effectFactory(id), nullptr) << id;
+            EXPECT_EQ(Document::Filters::effectFactory(id), nullptr) << id;
         }
 }

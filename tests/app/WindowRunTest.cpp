@@ -9,7 +9,7 @@
 #include "app/Startup.h"
 #include "document/WorkSpace.h"
 #include "platform/Alert.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 #include "window/PluginUI.h"
 
 #include <gtest/gtest.h>
@@ -131,11 +131,11 @@ protected:
         // The effect's own boxes (a brush chosen before any result) are
         // recorded, not shown.
         Document::Filters::FilterDialogs::set(&effectDialogs());
-        Window::registerEffectClass<Glow7>(0);
+        Document::Filters::registerEffectClass<Glow7>(0);
     }
     static void TearDownTestSuite()
     {
-        Window::setEffectFactory(0, nullptr);
+        Document::Filters::setEffectFactory(0, nullptr);
         Document::Filters::FilterDialogs::set(nullptr);
     }
     static Document::Filters::FakeDialogs& effectDialogs()

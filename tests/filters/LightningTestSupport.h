@@ -3,12 +3,12 @@
 // window layer's preset-list reader and parameter tables, the resource
 // bundles), checksums of planes and pictures for a person to look at.
 
-#include "filters/Lightning.h"
+#include "filters/lightning/Lightning.h"
 
 #include "datastorage/PixelPlane.h"
 
-#include "window/EffectTable.h"
-#include "window/PresetListFile.h"
+#include "filters/EffectTable.h"
+#include "filters/PresetListFile.h"
 
 #include "resources/Resources.h"
 
@@ -21,7 +21,7 @@ namespace LightningTest {
 using Zelto::Document::Filters::Lightning;
 
 // The program's answer for the lightning's parameter table.
-inline const Zelto::Window::ParamTable* lightningTable(int effectId)
+inline const Zelto::Document::Filters::ParamTable* lightningTable(int effectId)
 {
     return effectId == Lightning::kEffectId ? Lightning::paramTable() : nullptr;
 }
@@ -29,7 +29,7 @@ inline const Zelto::Window::ParamTable* lightningTable(int effectId)
 // The window's preset-list reader on a lightning presets file.
 inline bool readPresetList(QIODevice* device, QList<Zelto::ParamSet>& presets)
 {
-    Zelto::Window::PresetListReader reader;
+    Zelto::Document::Filters::PresetListReader reader;
     int effectId = -1;
     return reader.read(device, presets, effectId) && effectId == Lightning::kEffectId;
 }
@@ -40,11 +40,11 @@ struct Wiring
     Wiring()
     {
         Zelto::Resources::registerBundles();
-        Zelto::Window::setParamTableProvider(&lightningTable);
+        Zelto::Document::Filters::setParamTableProvider(&lightningTable);
     }
     ~Wiring()
     {
-        Zelto::Window::setParamTableProvider(nullptr);
+        Zelto::Document::Filters::setParamTableProvider(nullptr);
         Zelto::Resources::unregisterBundles();
     }
 };

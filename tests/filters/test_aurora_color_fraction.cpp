@@ -5,7 +5,7 @@
 
 #include "AuroraTestSupport.h"
 
-#include "filters/ColorFraction.h"
+#include "filters/aurora/ColorFraction.h"
 
 #include <QApplication>
 #include <QMouseEvent>

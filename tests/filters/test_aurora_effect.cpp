@@ -7,14 +7,14 @@
 #include "FilterFakes.h"
 #include "FiltersTestSupport.h"
 
-#include "filters/Aurora.h"
-#include "filters/ColorFraction.h"
+#include "filters/aurora/Aurora.h"
+#include "filters/aurora/ColorFraction.h"
 
 #include "document/DocumentData.h"
 #include "gui/Param.h"
 #include "resources/Resources.h"
-#include "window/EffectTable.h"
-#include "window/PresetListFile.h"
+#include "filters/EffectTable.h"
+#include "filters/PresetListFile.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -32,7 +32,7 @@ using DataStorage::DataPyramid;
 
 namespace {
 
-const Window::ParamTable* auroraTables(int effectId)
+const Document::Filters::ParamTable* auroraTables(int effectId)
 {
     return effectId == Aurora::kEffectId ? Aurora::presetParamTable() : nullptr;
 }
@@ -53,7 +53,7 @@ protected:
 
     void SetUp() override
     {
-        Window::setParamTableProvider(&auroraTables);
+        Document::Filters::setParamTableProvider(&auroraTables);
         ws = makeWorkSpace(160, 120, 40);
         source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(160, 120, 40));
         for (QPushButton* b : {&save, &remove, &reset, &before, &after, &showStroke})
@@ -71,7 +71,7 @@ protected:
     void TearDown() override
     {
         deactivate();
-        Window::setParamTableProvider(nullptr);
+        Document::Filters::setParamTableProvider(nullptr);
     }
 
     void activate()
@@ -133,22 +133,22 @@ TEST(AuroraTable, FifteenRowsWithTheirScriptKeysAndTypes)
         {"SigmaX", "aAuA", 1},     {"SigmaY", "aAuB", 1},     {"Len", "aAuC", 1},       {"Geom", "aAuD", 1},
         {"Deg", "aAuE", 1},        {"BlendMode", "aAuF", 1},  {"ColorInv", "aAuG", 3},
     };
-    const Window::ParamTable* table = Aurora::presetParamTable();
+    const Document::Filters::ParamTable* table = Aurora::presetParamTable();
     ASSERT_EQ(table->size(), int(std::size(want)));
     for (int i = 0; i < table->size(); ++i) {
         EXPECT_STREQ((*table)[i].name, want[i].name);
-        EXPECT_EQ(Window::keyToText((*table)[i].key), QLatin1String(want[i].key)) << want[i].name;
+        EXPECT_EQ(Document::Filters::keyToText((*table)[i].key), QLatin1String(want[i].key)) << want[i].name;
         EXPECT_EQ((*table)[i].type, want[i].type) << want[i].name;
     }
-    EXPECT_EQ(Window::effectIdByName(QStringLiteral("Zelto::Document::Filters::Aurora")), Aurora::kEffectId);
+    EXPECT_EQ(Document::Filters::effectIdByName(QStringLiteral("Zelto::Document::Filters::Aurora")), Aurora::kEffectId);
     // As the program registers it for the effect window: the factory and
     // the preset files' table come with the class.
-    Window::registerEffectClass<Aurora>(Aurora::kEffectId);
-    ASSERT_TRUE(Window::effectFactory(Aurora::kEffectId));
-    EXPECT_EQ(Window::paramTableForEffect(Aurora::kEffectId), table);
-    RefPtr<ToolFilter> made(Window::effectFactory(Aurora::kEffectId)(1));
-    Window::setEffectFactory(Aurora::kEffectId, nullptr);
-    Window::setRegisteredParamTable(Aurora::kEffectId, nullptr);
+    Document::Filters::registerEffectClass<Aurora>(Aurora::kEffectId);
+    ASSERT_TRUE(Document::Filters::effectFactory(Aurora::kEffectId));
+    EXPECT_EQ(Document::Filters::paramTableForEffect(Aurora::kEffectId), table);
+    RefPtr<ToolFilter> made(Document::Filters::effectFactory(Aurora::kEffectId)(1));
+    Document::Filters::setEffectFactory(Aurora::kEffectId, nullptr);
+    Document::Filters::setRegisteredParamTable(Aurora::kEffectId, nullptr);
     EXPECT_STREQ(made->metaObject()->className(), "Zelto::Document::Filters::Aurora");
     EXPECT_EQ(made->filterSettingsGroup(), QStringLiteral("Filters/Aurora"));
     EXPECT_EQ(made->layerId(), 1u);
@@ -280,11 +280,11 @@ TEST_F(AuroraEffectTest, UserPresetsRoundTripThroughSettingsAndPresetListFiles)
     // Through a preset list file and back.
     QBuffer file;
     file.open(QIODevice::ReadWrite);
-    ASSERT_TRUE(Window::PresetListWriter().write(&file, user, Aurora::kEffectId));
+    ASSERT_TRUE(Document::Filters::PresetListWriter().write(&file, user, Aurora::kEffectId));
     file.seek(0);
     QList<Preset> read;
     int effect = -1;
-    Window::PresetListReader reader;
+    Document::Filters::PresetListReader reader;
     ASSERT_TRUE(reader.read(&file, read, effect)) << reader.errorString().toStdString();
     EXPECT_EQ(effect, Aurora::kEffectId);
     ASSERT_EQ(read.size(), 1);

@@ -5,7 +5,7 @@
 
 #include "AuroraTestSupport.h"
 
-#include "filters/AuroraRender.h"
+#include "filters/aurora/AuroraRender.h"
 
 #include "datastorage/ProgressData.h"
 

@@ -1,4 +1,4 @@
-#include "filters/LightningBolt.h"
+#include "filters/lightning/LightningBolt.h"
 
 #include <QDir>
 #include <QImage>

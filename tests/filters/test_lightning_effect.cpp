@@ -98,14 +98,14 @@ protected:
 
 TEST(LightningTable, TwelveRowsWithTheirScriptKeysAndTypes)
 {
-    const Window::ParamTable& t = *Lightning::paramTable();
+    const Document::Filters::ParamTable& t = *Lightning::paramTable();
     const char* names[] = {"Size",        "Branching", "Sigma",      "Halo",     "Curvature", "BrCurvature",
                            "Attenuation", "Color",     "StrikeType", "GlowType", "GlowColor", "RandomSeed"};
     const char* keys = "123456789ABC";
     ASSERT_EQ(t.size(), 12);
     for (int i = 0; i < 12; ++i) {
         EXPECT_STREQ(t[i].name, names[i]);
-        EXPECT_EQ(Window::keyToText(t[i].key), QStringLiteral("aLi") + QLatin1Char(keys[i]));
+        EXPECT_EQ(Document::Filters::keyToText(t[i].key), QStringLiteral("aLi") + QLatin1Char(keys[i]));
         EXPECT_EQ(t[i].type, i == 8 || i == 9 ? 3 : 1) << names[i];
     }
     EXPECT_EQ(t[0].key, 0x614C6931u);
@@ -217,7 +217,7 @@ TEST_F(LightningTest, BuiltInPresetsComeFromTheResourceFile)
     ASSERT_TRUE(readPresetList(&file, records));
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    ASSERT_TRUE(Window::PresetListWriter().write(&buffer, records, 3));
+    ASSERT_TRUE(Document::Filters::PresetListWriter().write(&buffer, records, 3));
     buffer.seek(0);
     QList<Preset> again;
     ASSERT_TRUE(readPresetList(&buffer, again));

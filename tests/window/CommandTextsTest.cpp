@@ -5,7 +5,7 @@
 
 #include "kernel/ProductInfo.h"
 #include "window/CommandTexts.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <QWidget>
 
 using namespace Zelto::Window;
+using namespace Zelto::Document::Filters;
 
 namespace {
 

@@ -10,14 +10,14 @@
 
 #include "dataview/ImageWindow.h"
 #include "document/WorkSpace.h"
-#include "filters/Aurora.h"
+#include "filters/aurora/Aurora.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
 #include "resources/Resources.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 #include "window/PluginUI.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 
 using namespace Zelto;
 using namespace Zelto::Window;
+using namespace Zelto::Document::Filters;
 
 namespace {
 

@@ -5,7 +5,7 @@
 // filter tests.
 
 #include "filters/FilterFakes.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 
 namespace Zelto {
 namespace Document {
@@ -24,9 +24,9 @@ class Water : public Glow7
     Q_OBJECT
 public:
     explicit Water(std::uint32_t layerId) : Glow7(layerId) {}
-    static const Window::ParamTable* presetParamTable()
+    static const Document::Filters::ParamTable* presetParamTable()
     {
-        static const Window::ParamTable table = {{"Strength", Window::keyFromText("wStr"), Window::ParamInt}};
+        static const Document::Filters::ParamTable table = {{"Strength", Document::Filters::keyFromText("wStr"), Document::Filters::ParamInt}};
         return &table;
     }
 };

@@ -21,7 +21,7 @@
 #include "gui/ToolPalette.h"
 #include "platform/Alert.h"
 #include "window/CommandTexts.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 #include "window/HotKeys.h"
 #include "window/NewsWidgets.h"
 #include "window/OptionsUI.h"
@@ -50,6 +50,7 @@
 
 using namespace Zelto;
 using namespace Zelto::Window;
+using namespace Zelto::Document::Filters;
 using namespace FakeHostTest;
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include "PresetTables.h"
 
-#include "window/PresetListFile.h"
+#include "filters/PresetListFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 
-using namespace Zelto::Window;
+using namespace Zelto::Document::Filters;
 using WindowTest::key;
 using Zelto::PresetOption;
 

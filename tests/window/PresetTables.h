@@ -3,18 +3,18 @@
 // Small parameter tables for the rain and ice effects, standing in for the
 // effects' own: an integer, a real, a boolean and a colour.
 
-#include "window/EffectTable.h"
-#include "window/PresetListFile.h"
+#include "filters/EffectTable.h"
+#include "filters/PresetListFile.h"
 
 #include <QStringList>
 
 namespace WindowTest {
 
-inline uint64_t key(const char* four) { return Zelto::Window::keyFromText(QString::fromLatin1(four)); }
+inline uint64_t key(const char* four) { return Zelto::Document::Filters::keyFromText(QString::fromLatin1(four)); }
 
-inline const Zelto::Window::ParamTable* testParamTables(int effectId)
+inline const Zelto::Document::Filters::ParamTable* testParamTables(int effectId)
 {
-    using namespace Zelto::Window;
+    using namespace Zelto::Document::Filters;
     static const ParamTable rain = {{"Density", key("aRn1"), ParamInt},
                                     {"Wind", key("aRn2"), ParamReal},
                                     {"Drops", key("aRn3"), ParamBool},
@@ -24,9 +24,9 @@ inline const Zelto::Window::ParamTable* testParamTables(int effectId)
 }
 
 // A rain preset, with its density when one is given.
-inline Zelto::Window::Preset named(const QString& name, const QString& density = QString())
+inline Zelto::Document::Filters::Preset named(const QString& name, const QString& density = QString())
 {
-    Zelto::Window::Preset p;
+    Zelto::Document::Filters::Preset p;
     p.setName(name);
     p.version = QStringLiteral("1.1");
     if (!density.isEmpty())
@@ -35,10 +35,10 @@ inline Zelto::Window::Preset named(const QString& name, const QString& density =
 }
 
 // "name=density" for each preset.
-inline QStringList describe(const QList<Zelto::Window::Preset>& presets)
+inline QStringList describe(const QList<Zelto::Document::Filters::Preset>& presets)
 {
     QStringList out;
-    for (const Zelto::Window::Preset& p : presets)
+    for (const Zelto::Document::Filters::Preset& p : presets)
         out << p.name() + "=" + p.getString(key("aRn1"), QString());
     return out;
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 
 using namespace Zelto::Window;
+using namespace Zelto::Document::Filters;
 using WindowTest::clickBox;
 using WindowTest::describe;
 using WindowTest::key;

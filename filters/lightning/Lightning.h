@@ -4,10 +4,10 @@
 // the twelve values with the line list (current and last-run copies), the
 // panel, the line-set and preset lists, and the float buffers of its render.
 
-#include "filters/LightningDraw.h"
+#include "filters/lightning/LightningDraw.h"
 #include "filters/TrunkToolFilter.h"
 
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 
 #include <QColor>
 #include <QList>
@@ -90,8 +90,8 @@ public:
     // The twelve rows of the parameter table in table order: the settings
     // key, the four-character script key and the type (1 integer, 3
     // boolean; colours are integers holding 0xAARRGGBB). The program's
-    // Window::setParamTableProvider answers it for kEffectId.
-    static const Window::ParamTable* paramTable();
+    // setParamTableProvider answers it for kEffectId.
+    static const ParamTable* paramTable();
 
     // For the effect window's factory: a new lightning on the layer.
     static ToolFilter* create(std::uint32_t layerId) { return new Lightning(layerId); }

@@ -13,7 +13,8 @@
 class QIODevice;
 
 namespace Zelto {
-namespace Window {
+namespace Document {
+namespace Filters {
 
 using Preset = ParamSet;
 
@@ -54,5 +55,6 @@ private:
     void writeOptions(const Preset& preset, int effectId);
 };
 
-} // namespace Window
+} // namespace Filters
+} // namespace Document
 } // namespace Zelto

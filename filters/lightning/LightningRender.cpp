@@ -2,7 +2,7 @@
 // into 8-bit masks, then the glow colour and the bolt colour painted through
 // the masks over the copy of the source.
 
-#include "filters/Lightning.h"
+#include "filters/lightning/Lightning.h"
 
 #include "filters/ApplyOperands.h"
 

@@ -13,10 +13,8 @@
 namespace Zelto {
 namespace Document {
 namespace Filters {
+
 class ToolFilter;
-}
-} // namespace Document
-namespace Window {
 
 struct EffectInfo {
     const char* className;
@@ -89,5 +87,6 @@ void registerEffectClass(int id)
 QString keyToText(uint64_t key);
 uint64_t keyFromText(const QString& text);
 
-} // namespace Window
+} // namespace Filters
+} // namespace Document
 } // namespace Zelto

@@ -1,7 +1,8 @@
-#include "EffectTable.h"
+#include "filters/EffectTable.h"
 
 namespace Zelto {
-namespace Window {
+namespace Document {
+namespace Filters {
 
 const EffectInfo effectTable[EffectCount] = {
     {"Zelto::Document::Filters::Rain", "Rain", 0},          {"Zelto::Document::Filters::Sun", "Sun", 1},
@@ -78,5 +79,6 @@ uint64_t keyFromText(const QString& text)
     return key;
 }
 
-} // namespace Window
+} // namespace Filters
+} // namespace Document
 } // namespace Zelto

@@ -1,6 +1,6 @@
-#include "filters/Aurora.h"
+#include "filters/aurora/Aurora.h"
 
-#include "filters/ColorFraction.h"
+#include "filters/aurora/ColorFraction.h"
 #include "filters/EffectParamsRecord.h"
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
@@ -11,7 +11,7 @@
 #include "kernel/SettingsGroup.h"
 #include "style/StyleBase.h"
 #include "style/StyleTypes.h"
-#include "window/PresetListFile.h"
+#include "filters/PresetListFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -113,10 +113,10 @@ Aurora::~Aurora()
     setTrunkList(nullptr);
 }
 
-const Window::ParamTable* Aurora::presetParamTable()
+const ParamTable* Aurora::presetParamTable()
 {
-    static const Window::ParamTable table = [] {
-        Window::ParamTable t;
+    static const ParamTable table = [] {
+        ParamTable t;
         for (const AuroraField& f : kAuroraFields)
             t.append({f.name, f.key, f.type});
         return t;

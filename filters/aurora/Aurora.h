@@ -4,11 +4,11 @@
 // the copies of the values in the settings and the document, and the layer
 // cache of its render.
 
-#include "filters/AuroraParams.h"
-#include "filters/AuroraRender.h"
+#include "filters/aurora/AuroraParams.h"
+#include "filters/aurora/AuroraRender.h"
 #include "filters/TrunkToolFilter.h"
 
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 
 #include <QList>
 
@@ -52,8 +52,8 @@ public:
     ~Aurora() override;
 
     // The 15 rows of the parameter table in table order, for the preset
-    // files; Window::registerEffectClass registers it with the class.
-    static const Window::ParamTable* presetParamTable();
+    // files; registerEffectClass registers it with the class.
+    static const ParamTable* presetParamTable();
 
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;

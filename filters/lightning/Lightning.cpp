@@ -1,7 +1,7 @@
 // The lightning effect's parameters: validation, the parameter table, the
 // settings, the document, the presets, the value slots and the line sets.
 
-#include "filters/Lightning.h"
+#include "filters/lightning/Lightning.h"
 
 #include "filters/EffectParamsRecord.h"
 #include "filters/EffectPresetRows.h"
@@ -11,7 +11,7 @@
 #include "document/DocumentData.h"
 #include "document/WorkSpace.h"
 #include "kernel/SettingsGroup.h"
-#include "window/PresetListFile.h"
+#include "filters/PresetListFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,7 +63,7 @@ Lightning::Params zeroRecord()
 // unsigned, the seed signed.
 void readSettings(const SettingsGroupRO& g, Lightning::Params& p)
 {
-    const Window::ParamTable& t = *Lightning::paramTable();
+    const ParamTable& t = *Lightning::paramTable();
     auto key = [&](Field f) { return QString::fromLatin1(t[f].name); };
     auto u = [&](Field f, std::uint32_t present) { return g.value(key(f), present).toUInt(); };
     std::int32_t Lightning::Params::*const ints[] = {
@@ -113,7 +113,7 @@ bool Lightning::Params::sameValues(const Params& o) const
 
 void Lightning::Params::readFrom(const ParamSet& set)
 {
-    const Window::ParamTable& t = *paramTable();
+    const ParamTable& t = *paramTable();
     Size = set.getInt(t[FSize].key, Size);
     Branching = set.getInt(t[FBranching].key, Branching);
     Sigma = set.getInt(t[FSigma].key, Sigma);
@@ -130,7 +130,7 @@ void Lightning::Params::readFrom(const ParamSet& set)
 
 void Lightning::Params::writeTo(ParamSet& set) const
 {
-    const Window::ParamTable& t = *paramTable();
+    const ParamTable& t = *paramTable();
     set.setInt(t[FSize].key, Size);
     set.setInt(t[FBranching].key, Branching);
     set.setInt(t[FSigma].key, Sigma);
@@ -145,21 +145,21 @@ void Lightning::Params::writeTo(ParamSet& set) const
     set.setInt(t[FRandomSeed].key, RandomSeed);
 }
 
-const Window::ParamTable* Lightning::paramTable()
+const ParamTable* Lightning::paramTable()
 {
-    static const Window::ParamTable table = {
-        {"Size", key4('a', 'L', 'i', '1'), Window::ParamInt},
-        {"Branching", key4('a', 'L', 'i', '2'), Window::ParamInt},
-        {"Sigma", key4('a', 'L', 'i', '3'), Window::ParamInt},
-        {"Halo", key4('a', 'L', 'i', '4'), Window::ParamInt},
-        {"Curvature", key4('a', 'L', 'i', '5'), Window::ParamInt},
-        {"BrCurvature", key4('a', 'L', 'i', '6'), Window::ParamInt},
-        {"Attenuation", key4('a', 'L', 'i', '7'), Window::ParamInt},
-        {"Color", key4('a', 'L', 'i', '8'), Window::ParamInt},
-        {"StrikeType", key4('a', 'L', 'i', '9'), Window::ParamBool},
-        {"GlowType", key4('a', 'L', 'i', 'A'), Window::ParamBool},
-        {"GlowColor", key4('a', 'L', 'i', 'B'), Window::ParamInt},
-        {"RandomSeed", key4('a', 'L', 'i', 'C'), Window::ParamInt},
+    static const ParamTable table = {
+        {"Size", key4('a', 'L', 'i', '1'), ParamInt},
+        {"Branching", key4('a', 'L', 'i', '2'), ParamInt},
+        {"Sigma", key4('a', 'L', 'i', '3'), ParamInt},
+        {"Halo", key4('a', 'L', 'i', '4'), ParamInt},
+        {"Curvature", key4('a', 'L', 'i', '5'), ParamInt},
+        {"BrCurvature", key4('a', 'L', 'i', '6'), ParamInt},
+        {"Attenuation", key4('a', 'L', 'i', '7'), ParamInt},
+        {"Color", key4('a', 'L', 'i', '8'), ParamInt},
+        {"StrikeType", key4('a', 'L', 'i', '9'), ParamBool},
+        {"GlowType", key4('a', 'L', 'i', 'A'), ParamBool},
+        {"GlowColor", key4('a', 'L', 'i', 'B'), ParamInt},
+        {"RandomSeed", key4('a', 'L', 'i', 'C'), ParamInt},
     };
     return &table;
 }
@@ -198,7 +198,7 @@ void Lightning::ResetParams(const QString& group)
 
 void Lightning::SaveParams(const QString& group)
 {
-    const Window::ParamTable& t = *paramTable();
+    const ParamTable& t = *paramTable();
     SettingsGroupRW g(filterSettings(), group);
     auto key = [&](Field f) { return QString::fromLatin1(t[f].name); };
     g.setValue(key(FSize), int(m_current.Size));

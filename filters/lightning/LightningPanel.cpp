@@ -2,7 +2,7 @@
 // check boxes, seed and line-set controls, its texts, and showing the
 // current values.
 
-#include "filters/Lightning.h"
+#include "filters/lightning/Lightning.h"
 
 #include "gui/ColorButton.h"
 #include "gui/Param.h"

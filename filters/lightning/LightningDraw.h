@@ -4,7 +4,7 @@
 // path and branches), stamped into the coverage and glow buffers. What is
 // turned into masks and composed afterwards is the effect's business.
 
-#include "filters/LightningBolt.h"
+#include "filters/lightning/LightningBolt.h"
 
 #include <cstdint>
 #include <vector>

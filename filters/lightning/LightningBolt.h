@@ -6,6 +6,8 @@
 // linear congruential state, so a line, its parameters and the image size
 // always give the same bolt.
 
+#include "filters/EffectRandom.h"
+
 #include <cstdint>
 
 namespace Zelto {
@@ -24,16 +26,7 @@ struct IntRect
 void unite(IntRect& into, const IntRect& box);
 
 // The line's random state.
-struct Random
-{
-    std::uint32_t state = 0;
-    // 0 .. 32767; advances the state once.
-    int draw()
-    {
-        state = state * 214013u + 2531011u;
-        return int((state >> 16) & 0x7FFFu);
-    }
-};
+using Random = EffectRandom;
 
 // Seed of a line from its integer ends as stored (before clipping).
 std::uint32_t lineSeed(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,

@@ -1,4 +1,4 @@
-#include "filters/ColorFraction.h"
+#include "filters/aurora/ColorFraction.h"
 
 #include <QMouseEvent>
 #include <QPainter>

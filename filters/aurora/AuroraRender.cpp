@@ -1,7 +1,7 @@
-#include "filters/AuroraRender.h"
+#include "filters/aurora/AuroraRender.h"
 
 #include "filters/FloatBlur.h"
-#include "filters/LightningBolt.h"
+#include "filters/EffectRandom.h"
 #include "filters/ToolFilter.h"
 
 #include "cmm/PlaneConversion.h"
@@ -125,7 +125,7 @@ struct CurtainTarget
 // Draws every line's rays; answers the number of pixels written.
 std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const CurtainTarget& t, ProgressData* progress)
 {
-    Bolt::Random random{kCurtainSeed};
+    EffectRandom random{kCurtainSeed};
     std::int64_t counted = 0;
     for (const Trunk& line : p.trunks) {
         if (line.x1 == line.x2 && line.y1 == line.y2)
@@ -361,7 +361,7 @@ bool makeSpotMap(AuroraCache& c, const AuroraParams& p, const Derived& k, int W,
         progress->nextStep(0.1);
         progress->setStepCount(GH);
     }
-    Bolt::Random random{kSpotSeed};
+    EffectRandom random{kSpotSeed};
     for (int y = 0; y < GH; ++y) {
         float* row = c.M.data() + std::ptrdiff_t(y) * GW;
         for (int x = 0; x < GW; ++x)

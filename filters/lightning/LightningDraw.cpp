@@ -1,4 +1,4 @@
-#include "filters/LightningDraw.h"
+#include "filters/lightning/LightningDraw.h"
 
 #include "datastorage/ProgressData.h"
 #include "filters/FloatBlur.h"

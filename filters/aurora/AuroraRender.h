@@ -5,7 +5,7 @@
 // is kept between renders, so a change of opacity or blend mode only
 // composes again.
 
-#include "filters/AuroraParams.h"
+#include "filters/aurora/AuroraParams.h"
 
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"

@@ -1,11 +1,12 @@
-#include "PresetListFile.h"
+#include "filters/PresetListFile.h"
 
-#include "EffectTable.h"
+#include "filters/EffectTable.h"
 
 #include <QIODevice>
 
 namespace Zelto {
-namespace Window {
+namespace Document {
+namespace Filters {
 
 namespace {
 const QString kRoot = QStringLiteral("preset_list");
@@ -168,5 +169,6 @@ void PresetListWriter::writeOptions(const Preset& preset, int effectId)
     }
 }
 
-} // namespace Window
+} // namespace Filters
+} // namespace Document
 } // namespace Zelto

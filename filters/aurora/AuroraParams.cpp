@@ -1,4 +1,4 @@
-#include "filters/AuroraParams.h"
+#include "filters/aurora/AuroraParams.h"
 
 #include "kernel/SettingsGroup.h"
 
