@@ -199,6 +199,44 @@ TEST_F(UndoTreeTest, MergedStepsReplaceTheCurrentOne)
     EXPECT_EQ(titles(), qs({"Open", "Brush", "Other"}));
 }
 
+TEST_F(UndoTreeTest, StepsMergeOnlyWhenAskedAndAlike)
+{
+    struct Step
+    {
+        const char* title;
+        bool merge;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<QString> titles;
+    };
+    const Case cases[] = {
+        {"alike, merging not asked", {{"Brush", false}, {"Brush", false}}, qs({"Open", "Brush", "Brush"})},
+        {"asked by the first step only", {{"Brush", true}, {"Brush", false}}, qs({"Open", "Brush", "Brush"})},
+        {"asked by the second step", {{"Brush", false}, {"Brush", true}}, qs({"Open", "Brush"})},
+        {"asked, another title", {{"Brush", true}, {"Smudge", true}}, qs({"Open", "Brush", "Smudge"})},
+        // The opening item is of another kind and stays, whatever its title.
+        {"asked, after the opening item", {{"Open", true}}, qs({"Open", "Open"})},
+    };
+    for (const Case& c : cases) {
+        UndoRedoTree fresh;
+        tree.Swap(fresh);
+        open();
+        std::vector<DocumentData::ptr_t> versions{tree.CurrentDocument()};
+        for (const Step& s : c.steps)
+            versions.push_back(commit(QString::fromLatin1(s.title), s.merge));
+        EXPECT_EQ(titles(), c.titles) << c.what;
+        EXPECT_EQ(tree.CurrentDocument().get(), versions.back().get()) << c.what;
+        // One undo goes back to the version before the last step, or before
+        // the merged pair.
+        ASSERT_TRUE(undo()) << c.what;
+        const std::size_t kept = c.titles.size() - 1 == c.steps.size() ? versions.size() - 2 : 0;
+        EXPECT_EQ(tree.CurrentDocument().get(), versions[kept].get()) << c.what;
+    }
+}
+
 TEST_F(UndoTreeTest, RollbackRestoresTheVersionAndItsViewState)
 {
     open();

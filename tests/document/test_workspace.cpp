@@ -242,6 +242,30 @@ TEST_F(WorkSpaceTest, UndoAndRedo)
     EXPECT_FALSE(ws->isModified() && ws->document()->tag() == 0);
 }
 
+TEST_F(WorkSpaceTest, AlikeStepsMergeOnlyWhenTheBeginAsks)
+{
+    struct Case
+    {
+        std::uint32_t secondFlags;
+        std::size_t items;
+        std::uint8_t afterUndo; // red at the origin after one undo
+    };
+    const Case cases[] = {{Busy::Light, 3, 100}, {Busy::Light | kMergeStep, 2, 0}};
+    for (const Case& c : cases) {
+        openDocument();
+        paint(1, Rect(0, 0, 10, 10), 100, "Brush");
+        ws->TransactionBegin(QStringLiteral("Brush"), QString(), c.secondFlags);
+        const std::uint8_t value = 150;
+        ws->rasterPlaneForWrite(1, 0)->channelRW(2)->fillRect(Rect(0, 0, 10, 10), &value);
+        ws->invalidateLayer(1, true);
+        ws->TransactionCommit();
+        EXPECT_EQ(ws->history().root()->items.size(), c.items) << c.secondFlags;
+        EXPECT_EQ(ws->busyState(), 0u) << "the merge flag is no busy code";
+        ws->Undo();
+        EXPECT_EQ(red(1, 0, 0), c.afterUndo) << c.secondFlags;
+    }
+}
+
 TEST_F(WorkSpaceTest, UndoBringsBackTheViewStateOfTheVersion)
 {
     openDocument();

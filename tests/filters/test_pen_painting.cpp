@@ -326,8 +326,9 @@ TEST(SoftDab, PictureForAPerson)
     ToolFilter::buildSoftDab(dab, 24.f, 40);
     DataChannel history(QSize(160, 64), ElemU16);
     RectSet out;
+    const auto centre = [](int k) { return 24.f + k * 27.3f; };
     for (int k = 0; k < 5; ++k)
-        ToolFilter::placeSoftDab(dab, history, 24.f + k * 27.3f, 32.f + (k % 2) * 0.5f, 40 + k * 15, out);
+        ToolFilter::placeSoftDab(dab, history, centre(k), 32.f + (k % 2) * 0.5f, 40 + k * 15, out);
     std::vector<std::uint16_t> h(160 * 64);
     getData(history, history.rect(), h.data(), 160 * 2);
     QImage image(160, 64, QImage::Format_Grayscale8);
@@ -335,6 +336,16 @@ TEST(SoftDab, PictureForAPerson)
         for (int x = 0; x < 160; ++x)
             image.scanLine(y)[x] = std::uint8_t(h[std::size_t(y) * 160 + x] >> 8);
     EXPECT_TRUE(image.save(FiltersTest::artifactsDir() + QStringLiteral("/filters_soft_dabs.png")));
+
+    // What the picture shows: a row of overlapping dabs, each centre
+    // brighter than the last as the pressure rises and the dabs pile up.
+    const auto grey = [&](int x, int y) { return int(image.scanLine(y)[x]); };
+    EXPECT_EQ(grey(24, 32), 65535 * 4000 / 10000 >> 8) << "the first dab alone, at 40 % pressure";
+    EXPECT_EQ(grey(133, 32), 255) << "full pressure on the plateau";
+    for (int k = 1; k < 5; ++k)
+        EXPECT_GT(grey(int(centre(k)), 32), grey(int(centre(k - 1)), 32)) << k;
+    for (const QPoint& p : {QPoint(0, 0), QPoint(159, 0), QPoint(0, 63), QPoint(80, 0)})
+        EXPECT_EQ(grey(p.x(), p.y()), 0) << p.x() << "," << p.y() << " lies outside every dab";
 }
 
 } // namespace

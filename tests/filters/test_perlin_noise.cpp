@@ -137,9 +137,26 @@ TEST(PerlinNoise, OctaveSums)
 
 TEST(PerlinNoise, CoordinatesBeyondIntegerRangeStayDefined)
 {
+    // Every float beyond the int range is a multiple of 256, the lattice's
+    // period, so it lies where 0 lies; NaN and the infinities are put there
+    // too. The largest float inside the range still finds its own cell.
     const PerlinNoiseGen gen(3);
-    for (float c : {3e9f, -3e9f, 1e30f, INFINITY, -INFINITY, NAN}) {
-        const float v = gen.noise(c, 0.5f, 0.25f);
-        EXPECT_TRUE(std::isfinite(v)) << c;
+    struct Case
+    {
+        float c;
+        float same; // a coordinate inside the range with the same noise
+    };
+    const Case cases[] = {{3e9f, 0.0f},     {-3e9f, 0.0f},     {1e30f, 0.0f}, {-2147483648.0f, 0.0f},
+                          {INFINITY, 0.0f}, {-INFINITY, 0.0f}, {NAN, 0.0f},   {2147483520.0f, 128.0f}};
+    for (const Case& k : cases) {
+        const float onX = gen.noise(k.c, 0.5f, 0.25f);
+        const float onY = gen.noise(0.75f, k.c, 0.25f);
+        const float onZ = gen.noise(0.75f, 0.5f, k.c);
+        EXPECT_TRUE(std::isfinite(onX) && std::isfinite(onY) && std::isfinite(onZ)) << k.c;
+        EXPECT_EQ(onX, gen.noise(k.same, 0.5f, 0.25f)) << k.c;
+        EXPECT_EQ(onY, gen.noise(0.75f, k.same, 0.25f)) << k.c;
+        EXPECT_EQ(onZ, gen.noise(0.75f, 0.5f, k.same)) << k.c;
     }
+    // The probes lie off the lattice: a wrong cell would show.
+    EXPECT_NE(gen.noise(0.0f, 0.5f, 0.25f), gen.noise(1.0f, 0.5f, 0.25f));
 }

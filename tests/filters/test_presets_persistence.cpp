@@ -175,9 +175,18 @@ TEST_F(FilterStateTest, WorkSpaceChangeForAnotherEffectIsIgnored)
 TEST_F(FilterStateTest, WorkSpaceChangeDuringATransactionRollsItBack)
 {
     activate();
+    const DocumentData::ptr_t before = ws->document();
+    const std::size_t steps = ws->history().root()->items.size();
     ws->TransactionBegin(QStringLiteral("open"), QString(), Job::UndoEdit);
+    filter->current.strength = 12;
+    ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
+    ASSERT_NE(ws->document().get(), before.get());
     filter->OnWorkSpaceChanges(16);
     EXPECT_FALSE(ws->inTransaction());
+    // What the open step wrote is gone and no step was recorded.
+    EXPECT_EQ(ws->document().get(), before.get());
+    EXPECT_EQ(ws->history().root()->items.size(), steps);
+    EXPECT_EQ(storedParams(), nullptr);
 }
 
 TEST_F(FilterStateTest, PenParametersHaveTheirDefaultsAndAreWrittenBack)

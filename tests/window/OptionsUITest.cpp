@@ -199,9 +199,19 @@ TEST_F(OptionsUITest, DefaultThenCancelStoresNothing)
 TEST_F(OptionsUITest, SavesAPictureOfTheDialog)
 {
     store("SelectionMode", true);
+    store("SelectionColor", 0x8000A0FFu);
     OptionsUI dialog;
     dialog.show();
     QApplication::processEvents();
     const QString path = WindowTest::artifactDir() + "/window-preferences.png";
-    ASSERT_TRUE(dialog.grab().save(path));
+    const QImage picture = dialog.grab().toImage();
+    ASSERT_TRUE(picture.save(path));
+
+    // The picture shows the stored choices: the swatch of the filled
+    // selection in its colour, at its place in the dialog.
+    ASSERT_EQ(picture.size(), dialog.size());
+    QWidget* swatch = dialog.ui()->selectionColor;
+    ASSERT_TRUE(swatch->isVisible() && swatch->isEnabled());
+    const QPoint centre = swatch->mapTo(&dialog, swatch->rect().center());
+    EXPECT_EQ(QColor(picture.pixel(centre)).name().toStdString(), "#00a0ff") << centre.x() << "," << centre.y();
 }

@@ -39,14 +39,21 @@ const bool g_resources = [] {
     return true;
 }();
 
-// The red the image view draws at an image point, as the screen shows it.
-int redOnScreen(DataView::ImageWindow* view, double x, double y)
+// The colour the image view draws at an image point, as the screen shows
+// it; transparent black outside the frame.
+QRgb colourOnScreen(DataView::ImageWindow* view, double x, double y)
 {
     GPU::FastViewport* viewport = view->GetMasterViewport();
     const QImage frame = view->GetGPUWidget()->grabFramebuffer();
     const GPU::DPoint at = viewport->ImageToViewport({x, y});
     const QPoint p(viewport->ViewportRect().left + int(at.x), viewport->ViewportRect().top + int(at.y));
-    return frame.rect().contains(p) ? qRed(frame.pixel(p)) : -1;
+    return frame.rect().contains(p) ? frame.pixel(p) : QRgb(0);
+}
+
+int redOnScreen(DataView::ImageWindow* view, double x, double y)
+{
+    const QRgb c = colourOnScreen(view, x, y);
+    return qAlpha(c) ? qRed(c) : -1;
 }
 
 // The window shown on a 320 x 240 gradient host image with one effect
@@ -109,8 +116,30 @@ protected:
 TEST_F(EffectWindowPicture, OnASyntheticImage)
 {
     // The aurora effect as the program has it, its panel in the column.
-    show<Document::Filters::Aurora>(9, 800);
+    PluginUI& w = show<Document::Filters::Aurora>(9, 800);
     save("effect-window-gl.png");
+
+    EXPECT_NE(qobject_cast<Document::Filters::Aurora*>(w.currentEffect()), nullptr);
+    EXPECT_EQ(w.form().comboEffect->currentText(), "Aurora");
+    QLayout* params = w.form().panelParams->layout();
+    ASSERT_TRUE(params && params->count() > 0 && params->itemAt(0)->widget());
+    EXPECT_TRUE(params->itemAt(0)->widget()->isVisible()) << "the effect's panel shows in the column";
+    // The view draws the gradient the right way round: red grows to the
+    // right, green downwards, blue stays.
+    DataView::ImageWindow* view = w.form().mainView;
+    struct Probe
+    {
+        QPoint at;
+        int red, green;
+    };
+    const Probe probes[] = {{QPoint(10, 10), 7, 10}, {QPoint(310, 10), 247, 10}, {QPoint(10, 230), 7, 245},
+                            {QPoint(310, 230), 247, 245}};
+    for (const Probe& p : probes) {
+        const QRgb c = colourOnScreen(view, p.at.x(), p.at.y());
+        EXPECT_NEAR(qRed(c), p.red, 4) << p.at.x() << "," << p.at.y();
+        EXPECT_NEAR(qGreen(c), p.green, 4) << p.at.x() << "," << p.at.y();
+        EXPECT_NEAR(qBlue(c), 96, 4) << p.at.x() << "," << p.at.y();
+    }
 }
 
 TEST_F(EffectWindowPicture, TheAfterViewDrawsTheResultAndBeforeTheSource)

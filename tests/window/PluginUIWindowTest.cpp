@@ -711,9 +711,36 @@ TEST_F(EffectWindowTest, APictureOfTheWindow)
     open(320, 240);
     window->resize(1000, 700);
     window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QCoreApplication::processEvents();
     const QString path = WindowTest::artifactDir() + "/effect-window.png";
-    EXPECT_TRUE(window->grab().save(path));
+    const QImage picture = window->grab().toImage();
+    EXPECT_TRUE(picture.save(path));
+
+    // The picture is the whole window as laid out: the top panel across and
+    // the effect column at the right edge, each as it draws itself, where it
+    // stands (compared where the part's own drawing is opaque; a part
+    // missing, moved or drawn otherwise differs over whole rows).
+    ASSERT_EQ(picture.size(), window->size());
+    for (QWidget* part : {static_cast<QWidget*>(form().serviceTopPanel), form().frameRight}) {
+        const std::string name = part->objectName().toStdString();
+        ASSERT_TRUE(part->isVisible()) << name;
+        const QPoint at = part->mapTo(window.get(), QPoint(0, 0));
+        const QImage own = part->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        std::int64_t opaque = 0, differ = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) {
+                const QRgb c = own.pixel(x, y);
+                if (qAlpha(c) < 255 || !picture.rect().contains(at + QPoint(x, y)))
+                    continue;
+                ++opaque;
+                differ += (picture.pixel(at + QPoint(x, y)) & 0xFFFFFFu) != (c & 0xFFFFFFu);
+            }
+        EXPECT_GT(opaque, std::int64_t(own.width()) * own.height() / 2) << name;
+        // The tool column's frame may cover a corner pixel or so.
+        EXPECT_LE(differ * 1000, opaque) << name << " of " << opaque;
+    }
+    EXPECT_EQ(form().frameRight->mapTo(window.get(), QPoint(form().frameRight->width(), 0)).x(), picture.width());
 }
 
 namespace {
