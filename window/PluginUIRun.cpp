@@ -89,6 +89,7 @@ bool PluginUI::openHostDocument()
         return false;
     PixelPlane::ptr_t plane = Exchange::documentPlane(m_image);
     controls.sourcePyramid.assignPlane(*plane);
+    m_opened = *plane;
     Document::snapshots_t snapshots;
     Document::Layer::ptr_t layer = Document::createSnapshotsFromImage(snapshots, 1, plane, nullptr, 0);
     if (Exchange::storeSelectionMask(snapshots)) {
@@ -317,7 +318,7 @@ void PluginUI::saveChanges()
     }
     trace("PUI.K1");
     bool written = false;
-    if (!workSpace->isModified() && m_loaded) {
+    if (!hasChangesToApply() && m_loaded) {
         // Nothing was changed: the host's own pixels go back, since a trip
         // through the RGB document would alter grey, CMYK and Lab images
         // nobody edited.
