@@ -142,10 +142,15 @@ TEST_F(FirstUseTest, EveryBuiltEffectChosenAfterTheFirstStartShowsItsToolPalette
             if (b->defaultAction() && b->defaultAction()->isCheckable())
                 buttons.push_back(b);
         ASSERT_GE(buttons.size(), 3u) << "the effect's tools";
+        // The layout made room for it beside the image view.
+        QWidget* central = ui->form().centralWidget_plugin;
+        const QRect centralRect(central->mapTo(ui.get(), QPoint(0, 0)), central->size());
         for (QToolButton* b : buttons) {
             EXPECT_TRUE(b->isVisible()) << b->defaultAction()->text().toStdString();
-            const QPoint centre = b->mapTo(ui.get(), b->rect().center());
-            EXPECT_EQ(ui->childAt(centre), b) << "nothing covers it";
+            const QRect rect(b->mapTo(ui.get(), QPoint(0, 0)), b->size());
+            EXPECT_TRUE(ui->rect().contains(rect));
+            EXPECT_FALSE(rect.intersects(centralRect)) << "the view does not cover it";
+            EXPECT_EQ(ui->childAt(rect.center()), b);
         }
         const QString shot = GuiTest::artifactDir() + QStringLiteral("/first-start-palette-effect%1.png").arg(id);
         EXPECT_TRUE(ui->grab().save(shot)) << shot.toStdString();
