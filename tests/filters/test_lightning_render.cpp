@@ -519,4 +519,10 @@ TEST_F(LightningRenderTest, BuiltInSetsOnTheSampleImage)
     }
     painter.end();
     saveArtifact(sheet, "lightning_sample_sets.png");
+
+    // One set on the picture three times larger, to compare with the above.
+    const QImage larger = sample.scaled(3 * w, 3 * h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const PixelPlane::ptr_t largeSource = fromImage(larger, ElemU8);
+    saveArtifact(toImage(renderer.render(*largeSource, firstPreset(lineSet(5, 3 * w, 3 * h)))),
+                 "lightning_sample_set05_three_times_larger.png");
 }
