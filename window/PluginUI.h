@@ -113,9 +113,9 @@ public:
     void startRun(bool preview);
     void syncWithHistory();
     bool canClose();
-    // Whether Apply would give the host other pixels than it gave: the
-    // layer differs from the picture the window opened. Choosing an effect
-    // rewrites the layer with the same pixels, which is nothing to apply.
+    // Whether there is something to apply: the layer differs from the
+    // picture the window opened. Choosing an effect rewrites the layer with
+    // the same pixels, which marks the document modified all the same.
     bool hasChangesToApply() const;
     void askInterrupt();
     // The least window's road, kept for its callers: the host image as read

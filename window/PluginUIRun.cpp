@@ -318,7 +318,7 @@ void PluginUI::saveChanges()
     }
     trace("PUI.K1");
     bool written = false;
-    if (!hasChangesToApply() && m_loaded) {
+    if (!workSpace->isModified() && m_loaded) {
         // Nothing was changed: the host's own pixels go back, since a trip
         // through the RGB document would alter grey, CMYK and Lab images
         // nobody edited.
