@@ -139,6 +139,11 @@ QString ToolFilter::filterSettingsGroup() const
     return QStringLiteral("Filters/") + settingsName();
 }
 
+bool ToolFilter::isFirstUse(const QString& group)
+{
+    return SettingsGroupRO(filterSettings(), group).childKeys().isEmpty();
+}
+
 QString ToolFilter::checkApplicable(WorkSpace* workSpace) const
 {
     const QString base = ThreadFilterUI::checkApplicable(workSpace);

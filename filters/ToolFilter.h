@@ -270,6 +270,10 @@ public:
     static QString EffectNameForType(const QString& strokesType);
     // "Filters/" + the settings name.
     QString filterSettingsGroup() const;
+    // True while the effect has never been deactivated with these settings:
+    // its group holds no values of its own yet (user presets may be there,
+    // imported into it from another effect).
+    static bool isFirstUse(const QString& group);
 
     // --- State read by the effect window and the derived filters ---
     FilterHostUi* host() const { return m_host; }

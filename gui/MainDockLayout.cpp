@@ -315,13 +315,18 @@ void MainDockLayout::addWidget(int area, QWidget* w, int ringIndex, int position
         }
         ++counted;
     }
+    // A palette docked after the window is shown would stay hidden with its
+    // new dock: Qt shows children by itself only when the parent is shown.
+    // Only a palette the caller hid on purpose stays hidden.
+    const bool show = !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
     if (chosen) {
-        chosen->insertWidget(position, w, false, false);
+        chosen->insertWidget(position, w, show, false);
         return;
     }
     auto* dock = new LineDock(area, parentWidget());
-    dock->insertWidget(position, w, false, false);
+    dock->insertWidget(position, w, show, false);
     insertLineDock(ringIndex, area, dock);
+    dock->show();
 }
 
 int MainDockLayout::separatorAt(const QPoint& globalPos)

@@ -6,13 +6,17 @@
 //              [--title TEXT] [--log-dir DIR] [--record DIR]
 //              [--fault none|version|short|size|code|timeout|fatal|die]
 //
-// Prints the message transcript and ends with the slave's exit status.
+// Prints the message transcript and Start's result code, and ends with the
+// slave's exit status; when that is 0 but Start did not succeed (the person
+// closed the window without applying), with status 4. As a host does, it
+// sends nothing after a failed Start but Stop, and writes no output then.
 
 #include "RPC/RpcProtocol.h"
 #include "tools/HostEmulator.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -26,6 +30,19 @@ using namespace Zelto::HostEmu;
 using namespace Zelto::RPC;
 
 namespace {
+constexpr int kUserCancelled = -128;
+constexpr int kStartFailedStatus = 4;
+
+// The result code the slave wrote into Start's returned record; a reply too
+// short to hold one counts as a failure.
+int startResultOf(const Message& reply)
+{
+    constexpr uint32_t kResultOffset = 16;
+    if (reply.payload.size() < kResultOffset + sizeof(int16_t))
+        return -1;
+    return reply.record(RecordSize::SelectorReturn).get<int16_t>(kResultOffset);
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -89,6 +106,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
+    // The host names its document after the file it opened.
+    if (opt.count("image"))
+        host.title = QFileInfo(QString::fromStdString(opt["image"])).fileName().toStdString();
     if (opt.count("title"))
         host.title = opt["title"];
     if (opt.count("record"))
@@ -106,6 +126,7 @@ int main(int argc, char** argv)
         QString::fromStdString(opt.count("commands") ? opt["commands"] : "Parameters,Prepare,Start,Continue,Finish")
             .split(',', Qt::SkipEmptyParts);
     bool ended = !inited.signalled || inited.code != S2M_Inited;
+    int startResult = 0;
     for (const QString& c : commands) {
         if (ended)
             break;
@@ -146,6 +167,13 @@ int main(int argc, char** argv)
             ended = true;
             break;
         }
+        if (c == "Start") {
+            startResult = startResultOf(r);
+            std::printf("start result %d%s\n", startResult, startResult == kUserCancelled ? " (cancelled)" : "");
+            // A host goes no further with a filter whose Start failed.
+            if (startResult != 0)
+                break;
+        }
         if (c == "About" || c == "Finish") {
             host.finish();
             ended = true;
@@ -165,9 +193,14 @@ int main(int argc, char** argv)
     const int status = host.waitExit(fault == "timeout" ? 130000 : 30000);
     for (const Event& e : host.transcript)
         std::printf("%s %u [%u] #%u\n", e.fromSlave ? "S>" : "M>", e.code, e.size, e.block);
-    if (opt.count("output") && !host.output.empty() &&
-        !host.output.save(QString::fromStdString(opt["output"]), &error))
+    if (startResult != 0) {
+        std::printf("no output written\n");
+    } else if (opt.count("output") && !host.output.empty() &&
+               !host.output.save(QString::fromStdString(opt["output"]), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
+    }
     std::printf("exit status %d\n", status);
-    return status < 0 ? 3 : status;
+    if (status < 0)
+        return 3;
+    return status == 0 && startResult != 0 ? kStartFailedStatus : status;
 }

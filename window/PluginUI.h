@@ -113,6 +113,10 @@ public:
     void startRun(bool preview);
     void syncWithHistory();
     bool canClose();
+    // Whether there is something to apply: the layer differs from the
+    // picture the window opened. Choosing an effect rewrites the layer with
+    // the same pixels, which marks the document modified all the same.
+    bool hasChangesToApply() const;
     void askInterrupt();
     // The least window's road, kept for its callers: the host image as read
     // (host format, alpha always) and the selection, and a plain write-back.
@@ -221,6 +225,8 @@ private:
     friend struct PluginUIRunTestAccess;
     // The least window's state.
     DataStorage::PixelPlane m_image;
+    // The document's layer as opened (sharing its tiles).
+    DataStorage::PixelPlane m_opened;
     DataStorage::DataChannel m_selection;
     DataStorage::Rect m_selectionBounds;
     QString m_title;

@@ -11,6 +11,7 @@
 #include "window/WindowViews.h"
 
 #include "RPC/EntryPoint.h"
+#include "datastorage/PixelFormat.h"
 #include "document/WorkSpace.h"
 #include "gui/QuitDialog.h"
 
@@ -19,10 +20,70 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <vector>
+
 namespace Zelto {
 namespace Window {
 
 using Document::Filters::ToolFilter;
+using DataStorage::DataChannel;
+using DataStorage::firstChannelId;
+using DataStorage::PixelPlane;
+using DataStorage::Rect;
+using DataStorage::RectSet;
+using DataStorage::TileDim;
+
+namespace {
+
+// Tiles the two channels share are equal; the others are compared a band
+// of tile rows at a time.
+bool sameChannel(const DataChannel& a, const DataChannel& b)
+{
+    if (a.size() != b.size() || a.type() != b.type())
+        return false;
+    RectSet differing;
+    a.diffTiles(b, differing);
+    std::vector<std::uint8_t> left, right;
+    for (const Rect& r : differing.rects) {
+        const std::uint32_t stride = std::uint32_t(r.width()) * a.elemSize();
+        for (int top = r.top; top < r.bottom; top += TileDim) {
+            const Rect band(r.left, top, r.right, std::min(r.bottom, top + TileDim));
+            const std::size_t bytes = std::size_t(stride) * std::size_t(band.height());
+            left.resize(bytes);
+            right.resize(bytes);
+            if (!getData(a, band, left.data(), stride) || !getData(b, band, right.data(), stride))
+                return false;
+            if (left != right)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool samePixels(const PixelPlane& a, const PixelPlane& b)
+{
+    const std::uint32_t mask = a.channelMask();
+    if (mask != b.channelMask())
+        return false;
+    for (auto id = firstChannelId(mask); id; ++id) {
+        const DataChannel* x = a.channel(*id);
+        const DataChannel* y = b.channel(*id);
+        if (!x || !y || !sameChannel(*x, *y))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PluginUI::hasChangesToApply() const
+{
+    if (!workSpace || !workSpace->isModified())
+        return false;
+    const PixelPlane::ptr_t* layer = layerId ? workSpace->rasterPlane(std::uint32_t(layerId)) : nullptr;
+    return !(layer && *layer && samePixels(**layer, m_opened));
+}
 
 bool PluginUI::canClose()
 {
@@ -33,7 +94,7 @@ bool PluginUI::canClose()
         askInterrupt();
         return false;
     }
-    if (*result == Glue::ResultUserCancelled && workSpace->isModified()) {
+    if (*result == Glue::ResultUserCancelled && hasChangesToApply()) {
         switch (GUI::showQuitDialog(this, QString())) {
         case QMessageBox::Save:
             // The apply writes and this decision closes: the apply itself

@@ -90,6 +90,10 @@ public:
         Document::Filters::ToolFilter::SavePresetsToSettings(effect->filterSettingsGroup(), presets);
         effect->SetUserPresets();
         effect->Activate();
+        // Deactivating disabled the panel, and activating does not undo
+        // that; no run is going on, so the panel takes input again.
+        if (auto* panel = qobject_cast<QWidget*>(effect->existingPanel()))
+            panel->setEnabled(true);
         QComboBox* combo = m_window.form().comboPresets;
         if (combo->count() > 0) {
             combo->setCurrentIndex(combo->count() - 1);

@@ -91,6 +91,7 @@ bool PluginUI::openHostDocument()
         return false;
     PixelPlane::ptr_t plane = Exchange::documentPlane(m_image);
     controls.sourcePyramid.assignPlane(*plane);
+    m_opened = *plane;
     Document::snapshots_t snapshots;
     Document::Layer::ptr_t layer = Document::createSnapshotsFromImage(snapshots, 1, plane, nullptr, 0);
     if (Exchange::storeSelectionMask(snapshots)) {

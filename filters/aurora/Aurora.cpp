@@ -511,7 +511,12 @@ void Aurora::GetUserPresets(QList<Preset>& out)
 void Aurora::ResetParams(const QString& settingsGroup)
 {
     FillBuiltInPresets();
-    m_current.readSettings(filterSettings(), settingsGroup);
+    // A first use starts on the first built-in preset as it is, not on the
+    // settings defaults, which match no preset row and would show as edited.
+    if (ToolFilter::isFirstUse(settingsGroup) && !m_presets.isEmpty())
+        m_current.copyValues(m_presets.front());
+    else
+        m_current.readSettings(filterSettings(), settingsGroup);
     ParamsToWidgets();
 }
 

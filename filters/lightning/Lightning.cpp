@@ -189,7 +189,12 @@ void Lightning::ResetParams(const QString& group)
     FillBuiltInPresets();
     TrunkList lines;
     lines.swap(m_current.lines);
-    m_current = Params::defaults();
+    // A first use starts on the first built-in preset as it is, not on the
+    // settings defaults, which match no preset row and would show as edited.
+    if (isFirstUse(group) && !m_presets.empty())
+        m_current = m_presets.front();
+    else
+        m_current = Params::defaults();
     m_current.lines.swap(lines);
     readSettings(SettingsGroupRO(filterSettings(), group), m_current);
     m_current.validate();

@@ -74,6 +74,9 @@ public:
         // present values.
         void readFrom(const ParamSet& set);
         void writeTo(ParamSet& set) const;
+        // What the bolt drawing takes of them: the lines and the values.
+        std::vector<Bolt::Line> boltLines() const;
+        Bolt::DrawValues drawValues() const;
     };
 
     // The document's copy of the parameters ("/TMP/ToolFilter", "Lightning").

@@ -117,6 +117,28 @@ bool Lightning::composeColour(const Rect& rect, const PixelPlane& source, PixelP
     return !(progress && progress->isCanceled());
 }
 
+std::vector<Bolt::Line> Lightning::Params::boltLines() const
+{
+    std::vector<Bolt::Line> out;
+    out.reserve(lines.size());
+    for (const Trunk& t : lines)
+        out.push_back({t.x1, t.y1, t.x2, t.y2});
+    return out;
+}
+
+Bolt::DrawValues Lightning::Params::drawValues() const
+{
+    Bolt::DrawValues values;
+    values.size = Size;
+    values.branching = Branching;
+    values.halo = Halo;
+    values.curvature = Curvature;
+    values.brCurvature = BrCurvature;
+    values.attenuation = Attenuation;
+    values.randomSeed = RandomSeed;
+    return values;
+}
+
 void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane& result)
 {
     Params& p = m_lastRun;
@@ -137,20 +159,8 @@ void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane&
 
     DataChannel boltMask(W, H, ElemU8);
     progress.nextStep(drawShare);
-    std::vector<Bolt::Line> lines;
-    lines.reserve(p.lines.size());
-    for (const Trunk& t : p.lines)
-        lines.push_back({t.x1, t.y1, t.x2, t.y2});
-    Bolt::DrawValues values;
-    values.size = p.Size;
-    values.branching = p.Branching;
-    values.halo = p.Halo;
-    values.curvature = p.Curvature;
-    values.brCurvature = p.BrCurvature;
-    values.attenuation = p.Attenuation;
-    values.randomSeed = p.RandomSeed;
     Bolt::IntRect work;
-    if (Bolt::drawLines(lines, values, W, H, m_buffers, work, &progress) != Bolt::DrawOutcome::Drawn) {
+    if (Bolt::drawLines(p.boltLines(), p.drawValues(), W, H, m_buffers, work, &progress) != Bolt::DrawOutcome::Drawn) {
         unfinished();
         return;
     }

@@ -157,6 +157,17 @@ TEST(AuroraTable, FifteenRowsWithTheirScriptKeysAndTypes)
 TEST_F(AuroraEffectTest, SettingsLoadDefaultsValidateAndRoundTrip)
 {
     activate();
+    // A first use (no values stored) starts on the first built-in preset,
+    // unedited.
+    ASSERT_FALSE(filter->presetList().isEmpty());
+    EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(filter->presetList().front()));
+    EXPECT_EQ(valuesOf(filter->currentParams()), (std::vector<int>{25, 47, 28, 30, 74, 47, 15, 39, 17, 63, 38, 61, 41, 10, 0}));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_FALSE(combo.isEditable());
+
+    // Once the group holds a value, missing keys take the settings defaults.
+    seams.settings.setValue(QStringLiteral("Filters/Aurora/Deg"), 50);
+    filter->ResetParams(QStringLiteral("Filters/Aurora"));
     const AuroraParams defaults;
     EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(defaults));
     EXPECT_EQ(valuesOf(defaults), (std::vector<int>{16, 56, 28, 40, 30, 10, 10, 24, 45, 40, 50, 0, 50, 1, 0}));

@@ -115,8 +115,16 @@ TEST(LightningTable, TwelveRowsWithTheirScriptKeysAndTypes)
 TEST_F(LightningTest, SettingsDefaultsValidationAndRoundTrip)
 {
     activate();
+    ASSERT_FALSE(filter->presetList().empty());
+    EXPECT_EQ(current(), filter->presetList().front()) << "a first use: the first built-in preset";
+    EXPECT_FALSE(current().StrikeType);
+    EXPECT_TRUE(static_cast<QCheckBox*>(child("btnStrikeType"))->isChecked()) << "its bolt is added";
+
+    // Once the group holds a value, missing keys take the settings defaults.
+    SettingsGroupRW(filterSettings(), group()).setValue(QStringLiteral("RandomSeed"), 0);
+    filter->ResetParams(group());
     const Lightning::Params d = Lightning::Params::defaults();
-    EXPECT_EQ(current(), d) << "no keys: the settings defaults";
+    EXPECT_EQ(current(), d) << "missing keys: the settings defaults";
     EXPECT_EQ(d.Size, 60);
     EXPECT_EQ(d.Color.rgba(), kWhite);
     EXPECT_TRUE(d.StrikeType && d.GlowType);
@@ -195,7 +203,11 @@ TEST_F(LightningTest, BuiltInPresetsComeFromTheResourceFile)
     EXPECT_EQ(filter->presetList()[7].Color.rgba(), 0xFFFFFEEDu);
     EXPECT_FALSE(filter->presetList()[7].GlowType);
 
-    // The settings defaults match no row: the combo turns to edit mode.
+    // A first use shows the first row as it is; the settings defaults
+    // match no row: the combo turns to edit mode.
+    EXPECT_FALSE(presets.isEditable());
+    current() = Lightning::Params::defaults();
+    filter->ParamsToWidgets();
     EXPECT_TRUE(presets.isEditable());
     // Loading a preset keeps the lines and shows its values.
     current().lines = {Trunk{10, 10, 40, 90}};

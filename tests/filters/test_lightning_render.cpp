@@ -392,3 +392,137 @@ TEST_F(LightningRenderTest, CancelledRenderIsUnfinished)
     renderer.render(*source, p);
     EXPECT_TRUE(renderer.effect.IsSameAsLastRun());
 }
+
+namespace {
+
+// What the drawing leaves before composition: the glow's sum before the
+// blur, the share of the glow rectangle the blur saturates (white where the
+// glow is painted in plain colour), and the pixels the bolt covers at least
+// half.
+struct GlowFigures
+{
+    double glowSum = 0;
+    double saturatedShare = 0;
+    double halfShare = 0; // glow mask at least half: the glow hides most of the picture
+    int boltPixels = 0;
+};
+
+GlowFigures glowFigures(const TrunkList& trunks, Lightning::Params p, int w, int h)
+{
+    p.lines = trunks;
+    Bolt::DrawBuffers buffers;
+    Bolt::IntRect work;
+    GlowFigures f;
+    if (Bolt::drawLines(p.boltLines(), p.drawValues(), w, h, buffers, work, nullptr) != Bolt::DrawOutcome::Drawn)
+        return f;
+    for (std::size_t i = 0; i < buffers.glow.size(); ++i) {
+        f.glowSum += buffers.glow[i];
+        f.boltPixels += buffers.coverage[i] >= 0.5f ? 1 : 0;
+    }
+    const Bolt::IntRect rect = Bolt::glowRect(work, p.Sigma, w, h);
+    Bolt::blurGlow(rect, p.Sigma, w, buffers, nullptr);
+    int saturated = 0, half = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) {
+            const float g = buffers.glow[std::size_t(y) * std::size_t(w) + std::size_t(x)] * 255.0f;
+            saturated += g >= 254.5f ? 1 : 0;
+            half += g >= 127.5f ? 1 : 0;
+        }
+    const double area = double(rect.right - rect.left) * double(rect.bottom - rect.top);
+    f.saturatedShare = double(saturated) / area;
+    f.halfShare = double(half) / area;
+    return f;
+}
+
+// The lightning's first built-in preset: the bolt added, the glow painted in
+// plain colour.
+Lightning::Params firstPreset(TrunkList lines)
+{
+    Lightning::Params p = defaults(std::move(lines));
+    p.StrikeType = false;
+    return p;
+}
+
+} // namespace
+
+// A bolt's glow factor is the glow strength over its line's length, and its
+// disc's area grows with that length, so the glow per pixel of path is
+// bounded whatever the length. Short bolts still glow a few times more per
+// pixel of line than a long one: their radius and intensity stay near their
+// start values (a long walk takes them to 0.75 and 0.6 of those), and each
+// bolt overshoots its line's end by up to a step. A built-in set is hundreds
+// of such segments crowded into a part of the picture; where more path lies
+// within the blur's reach than one line has, the blurred glow saturates.
+TEST_F(LightningRenderTest, GlowPerPathStaysBoundedWhenALineIsSplit)
+{
+    const int w = 800, h = 300;
+    Lightning::Params p = firstPreset({});
+    p.Curvature = 100; // straight
+    p.Branching = 1;   // no branches
+    const TrunkList whole = {Trunk{100, 150, 700, 150}};
+    TrunkList pieces;
+    for (int x = 100; x < 700; x += 15)
+        pieces.push_back(Trunk{x, 150, x + 15, 150});
+    const GlowFigures one = glowFigures(whole, p, w, h), split = glowFigures(pieces, p, w, h);
+    ASSERT_GT(one.glowSum, 0.0);
+    const double ratio = split.glowSum / one.glowSum;
+    EXPECT_GT(ratio, 1.5) << ratio;
+    EXPECT_LT(ratio, 5.0) << ratio;
+    // The short segments' discs are thin: their bolt covers far fewer pixels.
+    EXPECT_LT(split.boltPixels * 2, one.boltPixels) << split.boltPixels << " " << one.boltPixels;
+}
+
+// The ten built-in sets on the sample image with the first preset, on one
+// sheet and each alone, beside one long drawn line; and the share of each
+// glow rectangle the blurred glow saturates, on the sample image and on the
+// same picture three times larger, where the sets' segments are three times
+// longer and spread over nine times the area.
+TEST_F(LightningRenderTest, BuiltInSetsOnTheSampleImage)
+{
+    const QImage sample(QStringLiteral(ZELTO_SOURCE_DIR "/resources/sample/landscape.png"));
+    ASSERT_FALSE(sample.isNull());
+    const int w = sample.width(), h = sample.height();
+    const PixelPlane::ptr_t source = fromImage(sample, ElemU8);
+    const int columns = 4;
+    QImage sheet(columns * w / 2, 3 * h / 2, QImage::Format_RGB32); // the line and ten sets
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    auto place = [&](int slot, const QImage& picture, const QString& label) {
+        const QPoint at((slot % columns) * w / 2, (slot / columns) * h / 2);
+        painter.drawImage(QRect(at, QSize(w / 2, h / 2)), picture);
+        painter.setPen(Qt::yellow);
+        painter.drawText(at + QPoint(6, 16), label);
+    };
+
+    const TrunkList drawn = {Trunk{w / 4, h / 20, w / 2, h * 2 / 3}};
+    const PixelPlane line = renderer.render(*source, firstPreset(drawn));
+    place(0, toImage(line), QStringLiteral("one drawn line"));
+    const GlowFigures lineFigures = glowFigures(drawn, firstPreset(drawn), w, h);
+    std::printf("one line: glow saturated in %.3f of its glow rectangle, at least half in %.3f\n",
+                lineFigures.saturatedShare, lineFigures.halfShare);
+    EXPECT_LT(lineFigures.saturatedShare, 0.05);
+
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const Lightning::Params p = firstPreset(lineSet(n, w, h));
+        const QImage picture = toImage(renderer.render(*source, p));
+        const QByteArray name = QStringLiteral("lightning_sample_set%1.png").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
+        saveArtifact(picture, name.constData());
+        place(n, picture, QStringLiteral("set %1").arg(n));
+        const GlowFigures small = glowFigures(p.lines, p, w, h);
+        const GlowFigures large = glowFigures(lineSet(n, 3 * w, 3 * h), p, 3 * w, 3 * h);
+        std::printf("set %02d: glow saturated in %.3f of its glow rectangle (at least half in %.3f) at %dx%d;"
+                    " %.3f (%.3f) at %dx%d\n",
+                    n, small.saturatedShare, small.halfShare, w, h, large.saturatedShare, large.halfShare, 3 * w,
+                    3 * h);
+        EXPECT_GT(small.saturatedShare, large.saturatedShare) << "the crowding, not the set, makes the white";
+    }
+    painter.end();
+    saveArtifact(sheet, "lightning_sample_sets.png");
+
+    // One set on the picture three times larger, to compare with the above.
+    const QImage larger = sample.scaled(3 * w, 3 * h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const PixelPlane::ptr_t largeSource = fromImage(larger, ElemU8);
+    saveArtifact(toImage(renderer.render(*largeSource, firstPreset(lineSet(5, 3 * w, 3 * h)))),
+                 "lightning_sample_set05_three_times_larger.png");
+}

@@ -1,6 +1,8 @@
 // zelto-host driving the real executable: a whole run over an image file
 // writes the untouched image back, and its faults end with their status.
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,13 +16,13 @@ struct CliRun {
     QString output;
 };
 
-CliRun runHost(const QStringList& args)
+CliRun runHost(const QStringList& args, const char* pilot = "apply")
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ZELTO_RPC_LOG", "0");
-    env.insert("ZELTO_UI_AUTOPILOT", "apply"); // Start's window applies at once
+    env.insert("ZELTO_UI_AUTOPILOT", pilot); // Start's window applies or closes at once
     static QTemporaryDir home;
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
@@ -54,6 +56,51 @@ TEST_P(HostCli, WholeRunWritesTheImageBack)
     const QImage back(out);
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGBA8888), img);
+}
+
+// The run says what Start answered: an apply writes the image and ends with
+// 0; a window closed without applying ends Start with the user's cancel,
+// after which a host sends no Continue or Finish, and nothing is written.
+TEST_P(HostCli, StartsResultDecidesWhatFollows)
+{
+    QTemporaryDir dir;
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(qRgb(10, 200, 30));
+    const QString in = dir.filePath("holiday.png");
+    ASSERT_TRUE(img.save(in));
+    const struct {
+        const char* pilot;
+        int exitCode;
+        const char* startLine;
+        bool written;
+    } cases[] = {{"apply", 0, "start result 0\n", true}, {"cancel", 4, "start result -128 (cancelled)\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pilot);
+        const QString out = dir.filePath(QStringLiteral("out-%1.png").arg(c.pilot));
+        const QString record = dir.filePath(c.pilot);
+        ASSERT_TRUE(QDir().mkpath(record));
+        const CliRun run = runHost(mode() + QStringList{"--image", in, "--output", out, "--log-dir", dir.path(),
+                                                       "--record", record},
+                                   c.pilot);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(c.startLine)) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains("exit status 0")) << "the program itself ended well";
+        EXPECT_EQ(QFile::exists(out), c.written);
+        EXPECT_EQ(run.output.contains("no output written"), !c.written);
+        // Continue and Finish follow only a successful Start.
+        EXPECT_EQ(run.output.contains("M> 9 ["), c.written) << run.output.toStdString();
+        EXPECT_EQ(run.output.contains("M> 10 ["), c.written);
+
+        // The document title the host hands over is the image's file name.
+        QByteArray sent;
+        for (const QString& name : QDir(record).entryList(QDir::Files)) {
+            QFile f(QDir(record).filePath(name));
+            if (f.open(QIODevice::ReadOnly))
+                sent += f.readAll();
+        }
+        EXPECT_TRUE(sent.contains("holiday.png"));
+        EXPECT_FALSE(sent.contains("Untitled-1"));
+    }
 }
 
 TEST_P(HostCli, FaultsEndWithTheirStatus)
