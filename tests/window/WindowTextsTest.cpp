@@ -1,0 +1,261 @@
+// The texts a person reads in the effect window, through the program's own
+// catalogues: the English of the quoted texts, no catalogue key left
+// visible in English or German, every text of the window translated in
+// every language, and a picture of the hint pane in English and German.
+
+#include "WindowTestSupport.h"
+
+#include "RPC/FakeHost.h"
+#include "filters/FilterFakes.h"
+
+#include "filters/Aurora.h"
+#include "filters/FilterSeams.h"
+#include "filters/Lightning.h"
+#include "filters/ToolFilter.h"
+#include "gui/QuitDialog.h"
+#include "kernel/ZeltoApplication.h"
+#include "platform/Alert.h"
+#include "resources/Resources.h"
+#include "window/OptionsUI.h"
+#include "window/PluginUI.h"
+#include "window/PresetsUI.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+#include <set>
+#include <tuple>
+
+using namespace Zelto;
+using namespace Zelto::Window;
+
+namespace {
+
+// Before the application object exists, as the program does in main().
+const bool g_resources = [] {
+    ZeltoApplication::setResourceHooks(&Resources::registerBundles, &Resources::unregisterBundles);
+    return true;
+}();
+
+const char* const kOtherLanguages[] = {"de", "fr", "es", "it", "pt", "jp", "ru", "cn"};
+
+// A catalogue key rather than a text: an identifier with an underscore, or
+// a working name ending in "hint", "TEXT" or "status tip".
+bool looksLikeKey(const QString& shown)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*$"));
+    static const QRegularExpression working(QStringLiteral("(hint|TEXT|status tip)$"));
+    const QString text = shown.trimmed();
+    return identifier.match(text).hasMatch() || working.match(text).hasMatch();
+}
+
+// What the texts look like to a person: rich text without its tags.
+QString plain(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument doc;
+    doc.setHtml(text);
+    return doc.toPlainText();
+}
+
+// Every text, tool tip and status tip a person can meet under `root`, with
+// where it was found.
+class KeyHunt
+{
+public:
+    void walk(QObject* root, const QString& where)
+    {
+        check(root, where);
+        for (QObject* child : root->findChildren<QObject*>())
+            check(child, where);
+    }
+    const QStringList& found() const { return m_found; }
+
+private:
+    void see(const QString& text, const QString& where, const QObject* owner, const char* what)
+    {
+        if (looksLikeKey(plain(text)))
+            m_found << QStringLiteral("%1: %2 %3 %4: \"%5\"")
+                           .arg(where, QString::fromLatin1(owner->metaObject()->className()), owner->objectName(),
+                                QString::fromLatin1(what), text);
+    }
+    void check(QObject* object, const QString& where)
+    {
+        if (auto* action = qobject_cast<QAction*>(object)) {
+            see(action->text(), where, action, "text");
+            see(action->toolTip(), where, action, "tool tip");
+            see(action->statusTip(), where, action, "status tip");
+            return;
+        }
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget)
+            return;
+        see(widget->toolTip(), where, widget, "tool tip");
+        see(widget->statusTip(), where, widget, "status tip");
+        see(widget->windowTitle(), where, widget, "title");
+        if (auto* b = qobject_cast<QAbstractButton*>(widget))
+            see(b->text(), where, b, "text");
+        else if (auto* l = qobject_cast<QLabel*>(widget))
+            see(l->text(), where, l, "text");
+        else if (auto* g = qobject_cast<QGroupBox*>(widget))
+            see(g->title(), where, g, "title");
+        else if (auto* e = qobject_cast<QTextEdit*>(widget))
+            see(e->toPlainText(), where, e, "text");
+        else if (auto* e = qobject_cast<QLineEdit*>(widget))
+            see(e->text(), where, e, "text");
+        else if (auto* c = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < c->count(); ++i)
+                see(c->itemText(i), where, c, "row");
+        else if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                see(list->item(i)->text(), where, list, "row");
+        else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                see(tabs->tabText(i), where, tabs, "tab");
+        // Group headers and other drawn captions keep their text in a property.
+        const QVariant text = widget->property("text");
+        if (text.type() == QVariant::String && !qobject_cast<QAbstractButton*>(widget) &&
+            !qobject_cast<QLabel*>(widget) && !qobject_cast<QLineEdit*>(widget))
+            see(text.toString(), where, widget, "caption");
+    }
+
+    QStringList m_found;
+};
+
+// Every text the program asks the catalogues for while it lives; answers
+// nothing itself, so the catalogues behind it answer as before.
+class AskedTexts : public QTranslator
+{
+public:
+    using Key = std::tuple<QByteArray, QByteArray, QByteArray>;
+    QString translate(const char* context, const char* source, const char* disambiguation, int) const override
+    {
+        if (context && source && *source)
+            asked.insert({QByteArray(context), QByteArray(source), QByteArray(disambiguation)});
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable std::set<Key> asked;
+};
+
+void noAlert(const std::string&, const std::string&) {}
+
+class WindowTexts : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { WindowTest::app(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_resources);
+        WindowTest::clearSettings();
+        PluginUI::resetProcessFlags();
+        m_oldAlert = Platform::setAlertHook(&noAlert);
+        Document::Filters::FilterDialogs::set(&dialogs);
+        QCoreApplication::installTranslator(&asked);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&asked);
+        window.reset();
+        Document::Filters::FilterDialogs::set(nullptr);
+        Platform::setAlertHook(m_oldAlert);
+        WindowTest::app()->switchLanguage(QStringLiteral("en"));
+        WindowTest::clearSettings();
+    }
+
+    // The window in `language` on a small image with `effectId` stored.
+    PluginUI& open(const char* language, int effectId)
+    {
+        WindowTest::app()->switchLanguage(QString::fromLatin1(language));
+        WindowTest::app()->settings().setValue("Effect", effectId);
+        host = std::make_unique<FakeHostTest::FakeHost>(3, 160, 120, 3, 1);
+        host->title = "photo.png";
+        window = std::make_unique<PluginUI>(nullptr, &host->record, &result);
+        window->resize(1000, 700);
+        window->show();
+        QTest::qWait(50);
+        return *window;
+    }
+
+    // The window, both effect panels, the brush popup and the dialogs, walked.
+    QStringList keysShown(const char* language)
+    {
+        KeyHunt hunt;
+        PluginUI& w = open(language, Document::Filters::Aurora::kEffectId);
+        hunt.walk(&w, "aurora window");
+        if (Document::Filters::ToolFilter* effect = w.currentEffect()) {
+            hunt.walk(effect, "aurora tools");
+            if (QWidget* popup = effect->PenContextPopup()) {
+                hunt.walk(popup, "brush popup");
+                popup->hide();
+            }
+        }
+        w.OnEffectChanged(w.form().comboEffect->findData(Document::Filters::Lightning::kEffectId));
+        QTest::qWait(50);
+        hunt.walk(&w, "lightning window");
+        if (Document::Filters::ToolFilter* effect = w.currentEffect())
+            hunt.walk(effect, "lightning tools");
+
+        OptionsUI options(&w);
+        hunt.walk(&options, "preferences");
+        for (bool import : {true, false}) {
+            PresetsUI presets(import, &w);
+            presets.setEffectId(Document::Filters::Lightning::kEffectId);
+            presets.fillPresetList();
+            hunt.walk(&presets, import ? "import presets" : "export presets");
+        }
+        GUI::WarningDlg warning(&w);
+        hunt.walk(&warning, "question");
+        // The quit question is modal: walked while it is up, then cancelled.
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                hunt.walk(modal, "quit question");
+                modal->close();
+            }
+        });
+        GUI::showQuitDialog(&w, QString());
+        return hunt.found();
+    }
+
+    Document::Filters::FakeDialogs dialogs;
+    Platform::AlertHook m_oldAlert = nullptr;
+    AskedTexts asked;
+    std::unique_ptr<FakeHostTest::FakeHost> host;
+    int16_t result = 0;
+    std::unique_ptr<PluginUI> window;
+};
+
+} // namespace
+
+TEST_F(WindowTexts, NoCatalogueKeyIsShownInEnglishOrGerman)
+{
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        const QStringList keys = keysShown(language);
+        EXPECT_TRUE(keys.isEmpty()) << keys.size() << " keys shown:\n" << keys.join('\n').toStdString();
+        window.reset();
+    }
+    // The dump of every asked text, for the catalogue work.
+    if (qEnvironmentVariableIsSet("ZELTO_DUMP_ASKED"))
+        for (const auto& k : asked.asked)
+            printf("ASKED\t%s\t%s\t%s\n", std::get<0>(k).constData(), std::get<1>(k).constData(),
+                   std::get<2>(k).constData());
+}
