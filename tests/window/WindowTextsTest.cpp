@@ -189,7 +189,7 @@ protected:
         host = std::make_unique<FakeHostTest::FakeHost>(3, 160, 120, 3, 1);
         host->title = "photo.png";
         window = std::make_unique<PluginUI>(nullptr, &host->record, &result);
-        window->resize(1000, 700);
+        window->resize(1100, 1000);
         window->show();
         QTest::qWait(50);
         return *window;
@@ -245,6 +245,76 @@ protected:
 
 } // namespace
 
+// Texts whose English differs from the source, or must stay as written.
+struct Quoted {
+    const char* context;
+    const char* source;
+    const char* english;
+    const char* disambiguation = nullptr;
+};
+
+const Quoted kQuoted[] = {
+    {"PluginUI", "Warning", "Attention"},
+    {"Zelto::Document::Filters::ToolFilter", "Warning", "Attention"},
+    {"QuitDialog", "Attention", "Attention"},
+    {"DocumentFilters", "Write error of file:\n %1", "Error saving data to %1"},
+    {"DocumentFilters", "Error loading from %1", "Error loading from %1"},
+    {"DocumentFilters", "File %1 is for %2 effect",
+     "You can not use \"%1\" for this effect.  \nSelect %2 effect to load this file. "},
+    {"DocumentFilters", "Nothing to do! Draw line(s) with Direction tool first", "Use the Direction tool to draw lines."},
+    {"DocumentFilters", "Nothing selected! Select working areas with Selection brush first",
+     "The effect will be applied only in a selected area! Mark the effect areas using selection tools."},
+    {"PluginUIClass", "Import Strokes", "Load Selection"},
+    {"PluginUIClass", "Export Strokes", "Save Selection"},
+    {"PluginUIClass", "Strokes", "Selection"},
+    {"PluginUIClass", "Cumulus", "Clouds"},
+    {"PluginUIClass", "NightSky", "Night Sky"},
+    {"PluginUIClass", "Lightning", "Lightning"},
+    {"StyleName", "Light", "Light"},
+    {"StyleName", "Gray", "Gray"},
+    {"StyleName", "Dark", "Dark"},
+    {"Zelto::Document::Filters::ToolFilter", "Preset name cannot contain slashes ('/' and '\\').",
+     "Preset name cannot contain slashes ('/' and '\\')."},
+    {"Zelto::Document::Filters::ToolFilter", "Overwrite this preset?", "Overwrite this preset?"},
+    {"Zelto::Document::Filters::ToolFilter", "Delete this preset?", "Delete this preset?"},
+    {"Zelto::Document::Filters::MaskToolFilter", "Selection tool", "Selection Brush "},
+    {"Zelto::Document::Filters::MaskToolFilter", "Eraser tool", "Eraser "},
+    {"Zelto::Document::Filters::MaskToolFilter", "Bucket tool", "Selection Bucket"},
+    {"Zelto::Document::Filters::MaskToolFilter", "Transform tool", "Transform"},
+    {"Zelto::Document::Filters::MaskToolFilter", "Eraser tool status tip",
+     "<font color=\"#18115A\"><b>Eraser</b></font><br><br>Use this tool to erase selection areas."},
+    {"Zelto::Document::Filters::TrunkToolFilter", "Transform tool", "Transform"},
+    {"Zelto::Document::Filters::TrunkToolFilter", "Transform tool status tip",
+     "<font color=\"#18115A\"><b>Transform</b></font><br><br> With this tool you can change the size and position of "
+     "the selection. "},
+    {"Zelto::Document::Filters::Aurora", "Aurora direction", "Direction"},
+    {"Zelto::Document::Filters::Aurora", "Aurora eraser status tip",
+     "<font color=\"#18115A\"><b>Eraser</b></font><br><br>Click with the tool on any part of the line to remove it."},
+    {"Zelto::Document::Filters::Lightning", "Lightning eraser", "Eraser"},
+    {"Zelto::Document::Filters::Lightning", "ZELTO Example", "Sample"},
+    {"Zelto::Document::Filters::Lightning", "Custom", "Custom"},
+    {"Aurora", "Sigma X Glow", "Blurring"},
+    {"Aurora", "Color Fractions", "Colors"},
+    {"Aurora", "AURORA_COLOR_INV_HINT",
+     "<font color=\"#18115A\"><b>Reverse Colors</b></font><br><br> The check-box reverses the order of colors."},
+    {"Lighting", "Glow", "Strength"},
+    {"Lighting", "Blending", "Brightness"},
+    {"Lighting", "Strike option", "Main Bolt"},
+    {"ColorDialog", "Select Color", "Select Color"},
+    {"UndoRedo", "History Brush", "History Brush"},
+    {"Zelto::Document::Filters::ToolFilter", "No result, press Run.", "There is no result yet. Press Run first.",
+     "History Brush"},
+};
+
+TEST_F(WindowTexts, QuotedTextsReadAsTheirEnglish)
+{
+    WindowTest::app()->switchLanguage(QStringLiteral("en"));
+    for (const Quoted& q : kQuoted) {
+        SCOPED_TRACE(std::string(q.context) + " / " + q.source);
+        EXPECT_EQ(QCoreApplication::translate(q.context, q.source, q.disambiguation), QString::fromUtf8(q.english));
+    }
+}
+
 TEST_F(WindowTexts, NoCatalogueKeyIsShownInEnglishOrGerman)
 {
     for (const char* language : {"en", "de"}) {
@@ -253,9 +323,69 @@ TEST_F(WindowTexts, NoCatalogueKeyIsShownInEnglishOrGerman)
         EXPECT_TRUE(keys.isEmpty()) << keys.size() << " keys shown:\n" << keys.join('\n').toStdString();
         window.reset();
     }
-    // The dump of every asked text, for the catalogue work.
-    if (qEnvironmentVariableIsSet("ZELTO_DUMP_ASKED"))
-        for (const auto& k : asked.asked)
-            printf("ASKED\t%s\t%s\t%s\n", std::get<0>(k).constData(), std::get<1>(k).constData(),
-                   std::get<2>(k).constData());
+}
+
+// Every text the window, its dialogs and both effects ask for that English
+// gives, each other language gives too (a text left open would show in
+// English among translated ones).
+TEST_F(WindowTexts, EveryLanguageTranslatesEveryTextOfTheWindow)
+{
+    keysShown("en");
+    window.reset();
+    std::set<AskedTexts::Key> texts = asked.asked;
+    for (const Quoted& q : kQuoted)
+        texts.insert({QByteArray(q.context), QByteArray(q.source), QByteArray(q.disambiguation)});
+
+    const auto catalogues = [](const char* code) {
+        std::vector<std::unique_ptr<QTranslator>> both;
+        for (const char* stem : {"zeltolib_", "verdaline_"}) {
+            both.push_back(std::make_unique<QTranslator>());
+            EXPECT_TRUE(both.back()->load(stem + QString::fromLatin1(code), QStringLiteral(":/translate/Translations")));
+        }
+        return both;
+    };
+    const auto answer = [](const std::vector<std::unique_ptr<QTranslator>>& both, const AskedTexts::Key& k) {
+        for (const auto& t : both) {
+            const QString text = t->translate(std::get<0>(k).constData(), std::get<1>(k).constData(),
+                                              std::get<2>(k).isEmpty() ? nullptr : std::get<2>(k).constData());
+            if (!text.isNull())
+                return text;
+        }
+        return QString();
+    };
+    const auto english = catalogues("en");
+    for (const char* code : kOtherLanguages) {
+        const auto other = catalogues(code);
+        QStringList open;
+        for (const AskedTexts::Key& k : texts) {
+            if (answer(english, k).isNull())
+                continue;
+            const QString text = answer(other, k);
+            if (text.isEmpty() || looksLikeKey(plain(text)))
+                open << QString::fromUtf8(std::get<0>(k) + " / " + std::get<1>(k));
+        }
+        EXPECT_TRUE(open.isEmpty()) << code << ": " << open.size() << " texts open:\n"
+                                    << open.join('\n').toStdString();
+    }
+}
+
+// The window with a hovered parameter's hint in the pane, for a person to
+// look at.
+TEST_F(WindowTexts, HintPanePictures)
+{
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        PluginUI& w = open(language, Document::Filters::Aurora::kEffectId);
+        QWidget* colorMix = w.findChild<QWidget*>(QStringLiteral("vColorMix"));
+        ASSERT_NE(colorMix, nullptr);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(colorMix, &enter);
+        const QString expected = plain(QCoreApplication::translate("Aurora", "AURORA_COLOR_MIX_HINT"));
+        EXPECT_EQ(w.form().PLtextInfo->toPlainText(), expected);
+        EXPECT_FALSE(w.form().PLtextInfo->toHtml().contains("#18115a", Qt::CaseInsensitive));
+        QTest::qWait(50);
+        const QString path = WindowTest::artifactDir() + QStringLiteral("/hint-pane-%1.png").arg(language);
+        EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
+        window.reset();
+    }
 }
