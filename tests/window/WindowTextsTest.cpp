@@ -335,6 +335,22 @@ TEST_F(WindowTexts, EveryLanguageTranslatesEveryTextOfTheWindow)
     std::set<AskedTexts::Key> texts = asked.asked;
     for (const Quoted& q : kQuoted)
         texts.insert({QByteArray(q.context), QByteArray(q.source), QByteArray(q.disambiguation)});
+    // Texts the window shows only later: messages, the layer panels.
+    const std::pair<const char*, const char*> later[] = {
+        {"PluginUI", "Interrupt image processing?"},
+        {"PluginUI", "Error saving image data back to host application"},
+        {"PluginUI", "Out of memory"},
+        {"QuitDialog", "Do you want to apply the changes to %1?"},
+        {"DocumentFilters", "File %1 is too large to be a selection."},
+        {"DocumentFilters", "No layer selected"},
+        {"Zelto::GPU::GPUWidget", "No graphic 3d accelerator has been found.\n"},
+        {"CombinerUIClass", "Blend If"},
+        {"CombinerUIClass", "Channels"},
+        {"ShapesLayerUIClass", "Stroke Color"},
+        {"ShapesLayerUIClass", "MotionAngle_HINT"},
+    };
+    for (const auto& l : later)
+        texts.insert({QByteArray(l.first), QByteArray(l.second), QByteArray()});
 
     const auto catalogues = [](const char* code) {
         std::vector<std::unique_ptr<QTranslator>> both;
@@ -354,6 +370,8 @@ TEST_F(WindowTexts, EveryLanguageTranslatesEveryTextOfTheWindow)
         return QString();
     };
     const auto english = catalogues("en");
+    for (const auto& l : later)
+        EXPECT_FALSE(answer(english, {QByteArray(l.first), QByteArray(l.second), QByteArray()}).isNull()) << l.second;
     for (const char* code : kOtherLanguages) {
         const auto other = catalogues(code);
         QStringList open;
