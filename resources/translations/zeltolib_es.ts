@@ -1049,4 +1049,63 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <translation>Dibuja rayos luminosos a lo largo de las líneas dibujadas o elegidas entre los ejemplos.</translation>
     </message>
 </context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Relleno de forma</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Color del trazo</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramado</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Alinear con capa</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic en la muestra para elegir un color en el cuadro &lt;b&gt;Seleccionar color&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ángulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La dirección del degradado en grados.</translation>
+    </message>
+</context>
 </TS>

@@ -1049,4 +1049,63 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <translation>Dessine des éclairs lumineux le long des lignes tracées ou choisies parmi les exemples.</translation>
     </message>
 </context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Remplissage de la forme</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Couleur du contour</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Aligner sur le calque</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur la pastille pour choisir une couleur dans la boîte &lt;b&gt;Choisir une couleur&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direction du dégradé en degrés.</translation>
+    </message>
+</context>
 </TS>

@@ -1049,4 +1049,63 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <translation>Disegna fulmini luminosi lungo le linee disegnate o scelte tra gli esempi.</translation>
     </message>
 </context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Riempimento forma</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Colore del tratto</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Allinea al livello</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Smussa</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valori predefiniti</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fai clic sul riquadro per scegliere un colore nella finestra &lt;b&gt;Seleziona colore&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angolo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direzione della sfumatura in gradi.</translation>
+    </message>
+</context>
 </TS>

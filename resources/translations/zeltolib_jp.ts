@@ -1049,4 +1049,63 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>描いた線や見本から選んだ線に沿って、光る稲妻を描きます。</translation>
     </message>
 </context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>図形の塗り</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>ディザ</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>レイヤーに揃える</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>滑らかにする</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;カラー見本をクリックし、&lt;b&gt;色の選択&lt;/b&gt;ダイアログで色を選びます。</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;グラデーションの方向（度）です。</translation>
+    </message>
+</context>
 </TS>

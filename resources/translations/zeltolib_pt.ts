@@ -1049,4 +1049,63 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <translation>Desenha relâmpagos brilhantes ao longo das linhas desenhadas ou escolhidas entre os exemplos.</translation>
     </message>
 </context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Preenchimento da forma</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Cor do traço</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Pontilhado</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Alinhar à camada</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na amostra para escolher uma cor na caixa &lt;b&gt;Selecionar cor&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ângulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A direção do gradiente em graus.</translation>
+    </message>
+</context>
 </TS>

@@ -1049,4 +1049,63 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>Рисует светящиеся молнии вдоль нарисованных линий или линий из образцов.</translation>
     </message>
 </context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Заливка фигуры</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Цвет обводки</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Дизеринг</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Выровнять по слою</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните по образцу, чтобы выбрать цвет в окне &lt;b&gt;Выбор цвета&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Угол&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Направление градиента в градусах.</translation>
+    </message>
+</context>
 </TS>
