@@ -114,6 +114,9 @@ ZeltoApplication::ZeltoApplication()
     trace("ZeltoApplication ctor: qrc done");
 
     trace("ZeltoApplication ctor: init translations");
+    // Installed first, asked last.
+    QCoreApplication::installTranslator(&m_libraryFallback);
+    QCoreApplication::installTranslator(&m_productFallback);
     QCoreApplication::installTranslator(&m_qtTranslator);
     QCoreApplication::installTranslator(&m_libraryTranslator);
     QCoreApplication::installTranslator(&m_productTranslator);
@@ -155,6 +158,8 @@ ZeltoApplication::~ZeltoApplication()
     QCoreApplication::removeTranslator(&m_productTranslator);
     QCoreApplication::removeTranslator(&m_libraryTranslator);
     QCoreApplication::removeTranslator(&m_qtTranslator);
+    QCoreApplication::removeTranslator(&m_productFallback);
+    QCoreApplication::removeTranslator(&m_libraryFallback);
     m_settings.sync();
     if (g_unregisterBundles)
         g_unregisterBundles();
@@ -254,6 +259,11 @@ void ZeltoApplication::switchLanguage(const QString& requested)
                    true, code);
     loadTranslator(m_libraryTranslator, "zeltolib_" + code + ".qm", translations, false, code);
     loadTranslator(m_productTranslator, productStem() + '_' + code + ".qm", translations, false, code);
+    // Loaded quietly: the English files are reported when English is chosen.
+    if (m_libraryFallback.isEmpty())
+        m_libraryFallback.load(QStringLiteral("zeltolib_en.qm"), translations);
+    if (m_productFallback.isEmpty())
+        m_productFallback.load(productStem() + "_en.qm", translations);
 
     m_settings.setValue(QStringLiteral("LangNo"), code);
     m_language = code;

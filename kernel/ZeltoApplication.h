@@ -103,6 +103,10 @@ private:
     QTranslator m_productTranslator;
     QTranslator m_libraryTranslator;
     QTranslator m_qtTranslator;
+    // The English catalogues beneath the chosen language's, so that a text
+    // another catalogue leaves out reads in English rather than as its key.
+    QTranslator m_libraryFallback;
+    QTranslator m_productFallback;
     QSettings m_settings;
     Zelto::TSettings<QSettings> m_store;
     QString m_language;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace Zelto {
@@ -64,6 +65,14 @@ QString commonStatusTip(int command)
     if (command < 0 || command >= CommonCommandCount || command == CmdHomePage)
         return QString();
     return translated(kCommands[command].statusTip);
+}
+
+QString hintForDarkBox(QString html)
+{
+    static const QRegularExpression darkTitle(QStringLiteral("<font\\s+color\\s*=\\s*[\"']?#18115a[\"']?\\s*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    html.replace(darkTitle, QStringLiteral("<FONT COLOR=\"white\">"));
+    return html;
 }
 
 void setCommonText(QAbstractButton* button, int command)

@@ -39,6 +39,10 @@ void setCommonText(QAbstractButton* button, int command);
 QString commonToolTip(int command);
 QString commonStatusTip(int command);
 
+// A hint made for a light box, for the window's dark hint boxes: the
+// dark-blue titles turn white, however the catalogue spells the font tag.
+QString hintForDarkBox(QString html);
+
 // The product name in lower case with hyphens for blanks and a trailing
 // "-ai" dropped ("Verdaline" -> "verdaline").
 QString helpPageName(const QString& productName);

@@ -45,13 +45,6 @@ namespace {
 
 void trace(const char* text) { qWarning("%s\n", text); }
 
-// The hint texts are written for a light box; the skins show them on a dark one.
-QString lightenHint(QString html)
-{
-    html.replace(QLatin1String("<FONT COLOR=\"#18115A\">"), QLatin1String("<FONT COLOR=\"white\">"));
-    return html;
-}
-
 } // namespace
 
 void PluginUI::create(void* storage, QWidget* parent, Glue::FilterRecord* record, int16_t* result)
@@ -282,7 +275,7 @@ void PluginUI::setLang(const QString& lang)
                     {ui.btnHelp, CmdHelp},     {ui.btnOption, CmdPreferences}};
     for (const auto& c : commands)
         setCommonText(c.button, c.command);
-    const QString start = lightenHint(QCoreApplication::translate("PluginUI", "startTEXT"));
+    const QString start = hintForDarkBox(QCoreApplication::translate("PluginUI", "startTEXT"));
     ui.PLtextInfo->setHtml(start);
     ui.PLtextInfo2->setHtml(start);
     updateTitle();

@@ -47,12 +47,6 @@ int s_lastBusyLevel = 0;
 constexpr int kHandTool = 11;
 constexpr int kZoomTool = 12;
 
-QString whiteHints(QString html)
-{
-    html.replace(QLatin1String("<FONT COLOR=\"#18115A\">"), QLatin1String("<FONT COLOR=\"white\">"));
-    return html;
-}
-
 QString defaultFileDialog(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
                           bool save)
 {
@@ -188,7 +182,7 @@ bool PluginUI::event(QEvent* event)
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (!tip.isEmpty()) {
-            const QString html = whiteHints(tip);
+            const QString html = hintForDarkBox(tip);
             ui.PLtextInfo->setHtml(html);
             ui.PLtextInfo2->setHtml(html);
         }

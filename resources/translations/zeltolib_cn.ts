@@ -227,6 +227,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;明度&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;保留下层的色相和饱和度，采用上层的亮度。&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>相加</translation>
+    </message>
 </context>
 <context>
     <name>MacMenu</name>
@@ -257,6 +261,14 @@
     <message>
         <source>ZELTO web-site</source>
         <translation>ZELTO 网站</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>%1 主页...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新建(&amp;N)...</translation>
     </message>
 </context>
 <context>
@@ -329,6 +341,771 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>不应用(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>是否应用更改？</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>是否将更改应用到 %1？</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>问题、警告或消息</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>导航器</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>适合图像</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;导航器&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;显示整幅图像；方框标出窗口中显示的部分。拖动方框可在图像中移动，使用滑块、按钮或缩放框可更改缩放比例。</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>历史记录画笔</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>抓手工具</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>缩放工具</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>载入选区</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;历史记录画笔&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;用此工具在图像上涂抹，可在不需要效果的地方恢复原始图像。在图像上点击右键可更改画笔的大小和硬度。</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;抓手工具&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;当图像无法完整显示时，用此工具拖动图像以在窗口中移动。选中其他工具时，按住空格键即可临时使用。</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;缩放工具&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;点击图像可放大；按住&lt;b&gt;Alt&lt;/b&gt;（Mac 上为&lt;b&gt;Option&lt;/b&gt;）并点击可缩小。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>硬度</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>散布密度</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>散布不透明度</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画笔的直径（像素）。</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;硬度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画笔边缘的清晰程度。数值低时边缘柔和，为 100 时边缘清晰。</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;强度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画笔一笔的作用强度。为 100 时完全作用。</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;散布密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画笔散布斑点的密集程度。</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;散布不透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;散布斑点的不透明度。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>预设名称不能包含斜杠（'/' 和 '\'）。</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>要覆盖此预设吗？</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>要删除此预设吗？</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>还没有结果。请先点击“运行”。</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>还没有结果。请先点击“运行”。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>变换</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;变换&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 使用此工具可以更改选区的大小和位置。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>选区画笔</translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>选区填充</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>变换</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>蓝色画笔</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;选区画笔&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此工具用于标出要应用效果的区域。根据首选项中选择的选区显示方式，工具会画出边缘清晰的红线，或用“流动”的虚线围住所选区域。</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;橡皮擦&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具擦除选区。</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;选区填充&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此工具填充用&lt;b&gt;选区画笔&lt;/b&gt;圈出的区域（便于选择大片区域）。如果区域未被圈出，则选中整幅图像。在“橡皮擦模式”下可擦除图像上的所有选区：在 Windows 上按住 Ctrl、在 Mac 上按住 Cmd 并单击鼠标左键。</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;变换&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 使用此工具可以更改选区的大小和位置。</translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;蓝色画笔&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;用蓝线标出效果以不同方式处理的第二类区域。</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>没有打开的图像。</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>图像正在更改，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>效果只应用于选中的区域！请使用选区工具标出效果区域。</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>请使用方向工具画线。</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>将数据保存到 %1 时出错</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>从 %1 加载时出错</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>“%1”不能用于此效果。
+请选择“%2”效果来载入此文件。</translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>文件 %1 太大，无法作为选区。</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>%1 中的选区为 %2 x %3 像素，对此图像来说太大。</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>未选择图层</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>选择了多个图层</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>无法访问图层</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>该图层不是像素图层</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>图层已锁定</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>图层像素已锁定</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>不适用于当前通道</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>不适用于蒙版</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>从所画线条升起的极光帷幕。</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>沿着所画的线条或从示例中选取的线条绘制发光的闪电。</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>选择颜色</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色滑块&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;移动滑块或输入数值，按分量设置颜色。</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>副本</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>图层 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>角</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>未找到 3D 图形加速器。
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>无法初始化硬件加速器：
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>显卡 &lt;%1&gt; 不支持所需的功能：
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+请将日志文件“ZELTO.log”发送给我们的支持团队。</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>混合模式</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>混合颜色带</translation>
+    </message>
+</context>
+<context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>反转颜色</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>颜色混合</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>光斑</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>光斑大小</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>垂直模糊</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>均匀度</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>平滑过渡</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>变形</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>混合模式</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>光晕</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;选择极光的颜色。左端决定光晕底部的颜色，右端决定顶部的颜色。</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;反转颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 勾选此项可反转颜色的顺序。</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;混合模式&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;选择图像与效果的混合方式。</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色混合&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数调整颜色的混合程度。数值低时颜色之间界限分明。增大数值可使过渡更平滑、颜色相互交融。</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;亮度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数决定亮色调的多少。</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;不透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数调整极光的透明度和背景的可见度。为 100 时光晕不透明，数值越低光晕越淡越弱。</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光斑&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数调整光带各部分亮度的不均匀程度，并添加明暗斑点。数值低时光晕看起来更均匀。</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光斑大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数改变光晕中明亮区域的大小。</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;模糊&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数沿水平方向拉伸光斑，形成均匀发光的光带。</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;垂直模糊&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数沿垂直方向拉伸光斑。</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数设置光晕的垂直大小（占图像高度的百分比）。</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;均匀度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数改变极光结构的均匀程度。数值低时表面不平整，数值高时光晕看起来更平滑。</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;平滑过渡&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数调整效果区域边缘过渡带的宽度。数值越低，边缘越清晰。</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;变形&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数为极光添加随机的位移和扭曲。增大数值可能会减弱光晕或使其移出图像边界。</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>从所画线条升起的极光帷幕。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;方向&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具绘制一条或多条基线，确定极光的下边缘。</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;橡皮擦&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具点击线条的任意部分即可删除该线条。</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>主闪电</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>分支</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>光晕</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>增亮</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>弯曲度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>分支数量</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>分支弯曲度</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>分布</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>扩散</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>随机种子</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>线条组</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;粗细&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数控制构成闪电的所有线条的粗细。数值越大，线条越粗越亮。</translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;弯曲度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;闪电以曲线绘制。此参数调节闪电主线的弯曲程度。数值越大，闪电越弯曲。</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;要更改闪电的颜色，请点击色块，然后在&lt;b&gt;选择颜色&lt;/b&gt;对话框中选择其他颜色。</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;增亮&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;未勾选时，程序只用所选颜色绘制闪电。勾选后，闪电与背景颜色混合并变得更亮，呈现出耀眼的发光效果。</translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;分支数量&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数决定闪电的分支。数值越大，从主闪电分出的分支越多。</translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;分支弯曲度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数调节闪电分支的弯曲程度。数值越大，构成分支的折角越弯曲。</translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;分布&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数控制闪电分支的分布。数值越大，分支分布得越远，占据的区域越大。</translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;强度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;此参数控制光晕的强度。数值越大，光晕越强。为 0 时没有光晕。</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;扩散&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值低时光晕集中在主线附近。数值越大，光晕扩散得越宽。数值高时光晕的对比度较低。</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光晕颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;点击色块，然后在&lt;b&gt;选择颜色&lt;/b&gt;对话框中选择颜色。&lt;br&gt; 默认情况下未选择光晕颜色，其颜色与主闪电相同。要重置颜色，请右键点击色块。</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;增亮&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;未勾选时，程序只用所选颜色绘制光晕。勾选后，光晕与背景颜色混合并变得更亮，呈现出耀眼的发光效果。</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机种子&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 这是决定闪电形状的随机数生成器的起始数。</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;线条组&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;列表提供现成的闪电线条布局。编辑示例的线条后，该项会更名为&lt;b&gt;自定义&lt;/b&gt;；&lt;b&gt;全部清除&lt;/b&gt;会删除图像上的所有线条。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;方向&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具绘制闪电所沿的线条。在图像上任意位置点击，按住鼠标按钮向任意方向拖出一条线。</translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;橡皮擦&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具删除闪电中不需要的部分。起点位于工具范围内的线条都会被擦除。范围由橡皮擦大小决定，右键点击图像可在弹出窗口中调整大小。</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>沿着所画的线条或从示例中选取的线条绘制发光的闪电。</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>形状填充</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>描边颜色</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>仿色</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>与图层对齐</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;点击色块，在&lt;b&gt;选择颜色&lt;/b&gt;对话框中选择颜色。</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;渐变的方向（度）。</translation>
     </message>
 </context>
 </TS>

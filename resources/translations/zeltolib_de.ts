@@ -227,6 +227,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Luminanz&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Behält Farbton und Sättigung der unteren Ebene und übernimmt die Helligkeit der oberen Ebene.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>Addieren</translation>
+    </message>
 </context>
 <context>
     <name>MacMenu</name>
@@ -257,6 +261,14 @@
     <message>
         <source>ZELTO web-site</source>
         <translation>ZELTO-Website</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>Homepage von %1...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
     </message>
 </context>
 <context>
@@ -329,6 +341,771 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>&amp;Nicht anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>Möchten Sie die Änderungen anwenden?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>Möchten Sie die Änderungen an %1 anwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>Frage, Warnung oder Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Navigator&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Zeigt das ganze Bild; der Rahmen markiert den im Fenster sichtbaren Ausschnitt. Ziehen Sie den Rahmen, um sich im Bild zu bewegen, und ändern Sie den Maßstab mit dem Regler, den Schaltflächen oder dem Zoomfeld.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>Protokollpinsel</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>Hand-Werkzeug</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>Zoom-Werkzeug</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>Auswahl laden</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Protokollpinsel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Malen Sie mit diesem Werkzeug auf das Bild, um dort, wo der Effekt nicht erwünscht ist, das Originalbild zurückzuholen. Mit einem Rechtsklick auf das Bild ändern Sie Größe und Härte des Pinsels.</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hand-Werkzeug&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ziehen Sie das Bild mit diesem Werkzeug, um es im Fenster zu verschieben, wenn es nicht ganz hineinpasst. Halten Sie die Leertaste gedrückt, um es bei einem anderen Werkzeug zu verwenden.</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zoom-Werkzeug&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie auf das Bild, um es zu vergrößern; halten Sie &lt;b&gt;Alt&lt;/b&gt; (&lt;b&gt;Wahltaste&lt;/b&gt; auf dem Mac) gedrückt und klicken Sie, um es zu verkleinern.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Härte</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>Streudichte</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>Streudeckkraft</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Durchmesser des Pinsels in Pixeln.</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Härte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Schärfe der Pinselkante. Bei niedrigen Werten ist die Kante weich, bei 100 scharf.</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Stärke&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark ein Pinselstrich wirkt. Bei 100 wirkt der Pinsel voll.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Streudichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie dicht der Pinsel seine Tupfer streut.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Streudeckkraft&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Deckkraft der gestreuten Tupfer.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>Der Name einer Vorgabe darf keine Schrägstriche ('/' und '\') enthalten.</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>Diese Vorgabe überschreiben?</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>Diese Vorgabe löschen?</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>Es gibt noch kein Ergebnis. Klicken Sie zuerst auf Ausführen.</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>Es gibt noch kein Ergebnis. Klicken Sie zuerst auf Ausführen.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transformieren</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformieren&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Mit diesem Werkzeug ändern Sie Größe und Lage der Auswahl. </translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>Auswahlpinsel</translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>Auswahlfüllung</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transformieren</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>Blauer Stift</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Auswahlpinsel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mit diesem Werkzeug markieren Sie die Bereiche, auf die der Effekt angewendet wird. Je nachdem, wie die Auswahl in den Einstellungen dargestellt wird, zeichnet das Werkzeug eine rote Linie mit harter Kante oder umschließt den gewählten Bereich mit einer „laufenden“ gestrichelten Linie.</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Radiergummi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mit diesem Werkzeug löschen Sie Auswahlbereiche.</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Auswahlfüllung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Das Werkzeug füllt einen mit dem &lt;b&gt;Auswahlpinsel&lt;/b&gt; umrandeten Bereich (hilfreich für große Flächen). Ist der Bereich nicht mit dem Auswahlpinsel umrandet, wird das ganze Bild ausgewählt. Im „Radiermodus“ löscht die Auswahlfüllung alle Auswahlen im Bild: Klicken Sie dazu mit der linken Maustaste bei gedrückter Strg-Taste (Windows) bzw. Cmd-Taste (Mac).</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformieren&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Mit diesem Werkzeug ändern Sie Größe und Lage der Auswahl. </translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blauer Stift&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Markiert mit einer blauen Linie die zweite Art von Bereichen, die der Effekt anders behandelt.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>Es ist kein Bild geöffnet.</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>Das Bild wird gerade geändert; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>Der Effekt wird nur in einem ausgewählten Bereich angewendet! Markieren Sie die Bereiche mit den Auswahlwerkzeugen.</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>Zeichnen Sie mit dem Werkzeug Richtung Linien.</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>Fehler beim Speichern der Daten in %1</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>Fehler beim Laden aus %1</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>Die Datei „%1“ kann für diesen Effekt nicht verwendet werden.  
+Wählen Sie den Effekt %2, um diese Datei zu laden. </translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>Die Datei %1 ist zu groß für eine Auswahl.</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>Die Auswahl in %1 misst %2 x %3 Pixel und ist zu groß für dieses Bild.</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>Keine Ebene ausgewählt</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>Mehr als eine Ebene ausgewählt</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>Auf die Ebene kann nicht zugegriffen werden</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>Die Ebene ist keine Pixelebene</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>Die Ebene ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>Die Pixel der Ebene sind gesperrt</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>Für die aktuellen Kanäle nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>Für die Maske nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Vorhänge aus Polarlicht, die aus den gezeichneten Linien aufsteigen.</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Zeichnet leuchtende Blitze entlang der gezeichneten oder aus den Beispielen gewählten Linien.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbregler&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Verschieben Sie die Regler oder geben Sie Werte ein, um die Farbe Komponente für Komponente festzulegen.</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>Es wurde kein 3D-Grafikbeschleuniger gefunden.
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>Der Grafikbeschleuniger kann nicht gestartet werden:
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>Der Grafikkarte &lt;%1&gt; fehlen benötigte Funktionen:
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>Farbbereich</translation>
+    </message>
+</context>
+<context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Farben umkehren</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>Farbmischung</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>Leuchtflecken</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Fleckengröße</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>Verwischen</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>Vertikales Verwischen</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>Gleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>Weicher Übergang</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>Verformung</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farben&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wählen Sie die Farben des Polarlichts. Der linke Rand bestimmt die Farben am unteren Ende des Leuchtens, der rechte die Farben oben.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farben umkehren&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Das Kontrollkästchen kehrt die Reihenfolge der Farben um.</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Füllmethode&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wählen Sie, wie das Bild mit dem Effekt gemischt wird.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbmischung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter bestimmt, wie stark sich die Farben mischen. Bei niedrigen Werten sind die Farben klar getrennt. Erhöhen Sie den Wert, um die Übergänge weicher zu machen und die Farben zu mischen.</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Helligkeit&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter bestimmt den Anteil heller Töne.</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deckkraft&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter regelt die Transparenz des Polarlichts und die Sichtbarkeit des Hintergrunds. Bei 100 ist das Leuchten deckend, bei niedrigeren Werten wird es heller und schwächer.</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Leuchtflecken&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter steuert die Unregelmäßigkeit der Helligkeit in verschiedenen Teilen des Bandes und fügt helle und dunkle Flecken hinzu. Bei niedrigen Werten wirkt das Leuchten gleichmäßiger.</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fleckengröße&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter ändert die Größe der hellen Bereiche im Leuchten.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verwischen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter zieht die Leuchtflecken waagerecht in die Länge und macht daraus ein gleichmäßig leuchtendes Band.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Vertikales Verwischen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter zieht die Leuchtflecken senkrecht in die Länge.</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Höhe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter legt die senkrechte Ausdehnung des Leuchtens fest (in % der Bildhöhe).</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gleichmäßigkeit&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter verändert die Gleichmäßigkeit der Struktur des Polarlichts. Bei niedrigen Werten ist die Oberfläche unruhig, bei hohen wirkt das Leuchten glatter.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Weicher Übergang&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter regelt die Breite der Übergangszone an den Rändern des Effektbereichs. Je niedriger der Wert, desto klarer sind die Ränder.</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verformung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter fügt dem Polarlicht zufällige Verschiebungen und Verzerrungen hinzu. Höhere Werte können das Leuchten abschwächen oder über den Bildrand hinaus verschieben.</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Vorhänge aus Polarlicht, die aus den gezeichneten Linien aufsteigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Richtung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Zeichnen Sie mit dem Werkzeug eine oder mehrere Grundlinien, die den unteren Rand des Polarlichts bestimmen.</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Radiergummi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie mit dem Werkzeug auf eine beliebige Stelle einer Linie, um sie zu entfernen.</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>Hauptblitz</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>Verzweigungen</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Stärke der Linien</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Krümmung</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Verzweigung</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>Krümmung der Zweige</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Zufallswert</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>Liniensatz</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Stärke der Linien&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dieser Parameter bestimmt die Stärke aller Linien, aus denen der Blitz besteht. Je höher der Wert, desto dicker und heller sind die Linien. </translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Krümmung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Blitz wird als Kurve gezeichnet. Dieser Parameter regelt, wie stark die Hauptlinie des Blitzes gekrümmt ist. Je höher der Wert, desto stärker ist der Blitz gekrümmt. </translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Um die Farbe des Blitzes zu ändern, klicken Sie auf das Farbfeld und wählen Sie im Dialog &lt;b&gt;Farbe wählen&lt;/b&gt; eine andere Farbe.</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Aufhellen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ist das Kontrollkästchen aus, zeichnet das Programm den Blitz nur in der gewählten Farbe. Ist die Option an, mischt sich der Blitz mit den Farben des Hintergrunds und wird heller, was eine eindrucksvoll leuchtende Wirkung ergibt. </translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verzweigung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dieser Parameter bestimmt die Verzweigung des Blitzes. Je höher der Wert, desto mehr Zweige gehen vom Hauptblitz aus. </translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Krümmung der Zweige&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dieser Parameter regelt, wie stark sich die Zweige des Blitzes biegen. Je höher der Wert, desto stärker gekrümmt sind die Knicke eines Zweigs. </translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verteilung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dieser Parameter steuert die Verteilung der Zweige des Blitzes. Je höher der Wert, desto weiter verteilen sich die Zweige und desto größer ist die Fläche, die sie einnehmen. </translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Stärke&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dieser Parameter steuert die Stärke des Leuchtens. Je höher der Wert, desto stärker leuchtet es. Bei 0 gibt es kein Leuchten. </translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Streuung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Bei niedrigen Werten konzentriert sich das Leuchten entlang der Hauptlinie. Je höher der Wert, desto weiter breitet es sich aus. Bei hohen Werten ist das Leuchten kontrastärmer. </translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Leuchtfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie auf das Farbfeld und wählen Sie im Dialog &lt;b&gt;Farbe wählen&lt;/b&gt; eine Farbe. &lt;br&gt; Standardmäßig ist keine Leuchtfarbe gewählt; dann entspricht sie der Farbe des Hauptblitzes. Zum Zurücksetzen klicken Sie mit der rechten Maustaste auf das Farbfeld.</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Aufhellen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ist das Kontrollkästchen aus, zeichnet das Programm das Leuchten nur in der gewählten Farbe. Ist die Option an, mischt sich das Leuchten mit den Farben des Hintergrunds und wird heller, was eine eindrucksvoll leuchtende Wirkung ergibt. </translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufallswert&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Der Startwert des Zufallsgenerators, der die Form des Blitzes bestimmt.</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Liniensatz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Liste bietet fertige Anordnungen von Blitzlinien. Wenn Sie die Linien eines Beispiels bearbeiten, heißt die Zeile &lt;b&gt;Eigene&lt;/b&gt;; &lt;b&gt;Alle löschen&lt;/b&gt; entfernt alle Linien aus dem Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Richtung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Zeichnen Sie mit diesem Werkzeug Linien, entlang derer die Blitze entstehen. Klicken Sie dazu auf eine beliebige Stelle im Bild und ziehen Sie bei gedrückter Maustaste eine Linie in eine beliebige Richtung. </translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Radiergummi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mit diesem Werkzeug löschen Sie unerwünschte Teile der Blitze. Alle Linien, deren Anfangspunkte im Wirkbereich des Werkzeugs liegen, werden gelöscht. Dieser Bereich hängt von der Größe des Radiergummis ab; Sie ändern sie mit einem Rechtsklick auf das Bild im aufklappenden Fenster. </translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Zeichnet leuchtende Blitze entlang der gezeichneten oder aus den Beispielen gewählten Linien.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Formfüllung</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Konturfarbe</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>An Ebene ausrichten</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie auf das Farbfeld, um im Dialog &lt;b&gt;Farbe wählen&lt;/b&gt; eine Farbe zu wählen.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Winkel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Richtung des Verlaufs in Grad.</translation>
     </message>
 </context>
 </TS>

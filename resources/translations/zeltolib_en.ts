@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
-    <name>PluginUIClass</name>
-    <message>
-        <source>MAINVIEW_HINT</source>
-        <translation>&lt;b&gt;Image&lt;/b&gt;&lt;br&gt;&lt;br&gt;Work on the image with the tool chosen on the left. The Before tab shows the original image, the After tab the result; with no tool chosen, hold the mouse button on the image to compare them.</translation>
-    </message>
-</context>
-<context>
     <name>Aurora</name>
     <message>
         <source>Color Fractions</source>
@@ -37,6 +30,10 @@
     <message>
         <source>Sigma X Glow</source>
         <translation>Blurring</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>Vertical Blurring</translation>
     </message>
     <message>
         <source>Len</source>
@@ -105,6 +102,10 @@
     <message>
         <source>AURORA_SIGMAXGLOW_HINT</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blurring&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter lets stretching the glow spots in the horizontal direction making a uniform glowing strip.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Vertical Blurring&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter stretches the glow spots in the vertical direction.</translation>
     </message>
     <message>
         <source>AURORA_LEN_HINT</source>
@@ -372,6 +373,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Luminosity&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Keeps the hue and saturation of the lower layer and takes the brightness of the upper layer.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
 </context>
 <context>
     <name>Lighting</name>
@@ -514,6 +519,14 @@
         <source>ZELTO web-site</source>
         <translation>ZELTO web-site</translation>
     </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>%1 home page...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;New...</translation>
+    </message>
 </context>
 <context>
     <name>Measure</name>
@@ -620,6 +633,479 @@
     <message>
         <source>Lightning_HINT</source>
         <translation>Draws bolts of lightning with a glow along the lines you draw or pick from the samples.</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>&amp;Don't apply</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>Do you want to apply the changes?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>Do you want to apply the changes to %1?</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>Question, Warning or Message</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>Fit image</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Navigator&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Shows the whole image; the frame marks the part shown in the window. Drag the frame to move around the image, and use the slider, the buttons or the zoom field to change the scale.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>History Brush</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>Hand Tool</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>Zoom Tool</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>Load selection</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;History Brush&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Paint with this tool on the image to bring back the original image where the effect is not wanted. Right-click on the image to change the size and hardness of the brush.</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hand Tool&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Drag the image with this tool to move it in the window when it does not fit. Hold the space bar to use it while another tool is chosen.</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zoom Tool&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click on the image to zoom in; hold &lt;b&gt;Alt&lt;/b&gt; (&lt;b&gt;Option&lt;/b&gt; on Mac) and click to zoom out.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Hardness</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>Scatter Density</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>Scatter Opacity</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The diameter of the brush in pixels.</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hardness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The sharpness of the brush edge. At low values the edge is soft, at 100 it is sharp.</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How strongly one stroke of the brush acts. At 100 the brush acts fully.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Scatter Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How densely the brush scatters its spots.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Scatter Opacity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The opacity of the scattered spots.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>Preset name cannot contain slashes ('/' and '\').</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>Overwrite this preset?</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>Delete this preset?</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>There is no result yet. Press Run first.</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>There is no result yet. Press Run first.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transform&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; With this tool you can change the size and position of the selection. </translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>Selection Brush </translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>Eraser </translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>Selection Bucket</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>Blue Stroke Pen</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Selection Brush&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;This tool is used to highlight areas to which an effect will be applied. Depending on how you choose a selection to appear in the Preferences, the tool will draw a red line with a hard edge or will enclose the selected area within a "running" dotted line.</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Eraser&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use this tool to erase selection areas.</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Selection Bucket&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The tool fills an area outlined with the &lt;b&gt;Selection Brush&lt;/b&gt; (helpful for selecting large areas). If the area was not circled by Selection Brush, the entire image will be selected. You can use Selection Bucket in "eraser mode" to erase all selections at the image. Just click the left mouse button while pressing Ctrl on Windows, Cmd on Mac.</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transform&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; With this tool you can change the size and position of the selection. </translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blue Stroke Pen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Marks with a blue line the second kind of area the effect treats differently.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>No image is open.</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>The image is being changed; try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>The effect will be applied only in a selected area! Mark the effect areas using selection tools.</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>Use the Direction tool to draw lines.</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>Error saving data to %1</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>Error loading from %1</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>You can not use "%1" for this effect.  
+Select %2 effect to load this file. </translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>File %1 is too large to be a selection.</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>The selection in %1 measures %2 x %3 pixels, too large for this image.</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>No layer selected</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>More than one layer selected</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>The layer cannot be accessed</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>The layer is not a pixel layer</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>The layer is locked</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>The layer pixels are locked</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>Not applicable to the current channels</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>Not applicable to the mask</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Curtains of polar light rising from the lines you draw.</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Draws bolts of lightning with a glow along the lines you draw or pick from the samples.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Select Color</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color Sliders&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Move the sliders or type values to set the color component by component.</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Layer %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>No graphic 3d accelerator has been found.
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>Can't initialize hardware accelerator:
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>The video card &lt;%1&gt; lacks required features:
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+Please send the log file "ZELTO.log" to our support team.</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Blend Mode</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>Blend If</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Shape Fill</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Stroke Color</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Align with Layer</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose a color in the &lt;b&gt;Select Color&lt;/b&gt; dialog.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The direction of the gradient in degrees.</translation>
     </message>
 </context>
 </TS>

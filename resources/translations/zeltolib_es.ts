@@ -227,6 +227,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Luminosidad&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Conserva el tono y la saturación de la capa inferior y toma el brillo de la capa superior.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>Sumar</translation>
+    </message>
 </context>
 <context>
     <name>MacMenu</name>
@@ -257,6 +261,14 @@
     <message>
         <source>ZELTO web-site</source>
         <translation>Sitio web de ZELTO</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>Página de inicio de %1...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
     </message>
 </context>
 <context>
@@ -329,6 +341,771 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>&amp;No aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>¿Desea aplicar los cambios?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>¿Desea aplicar los cambios a %1?</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>Pregunta, advertencia o mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>Ajustar imagen</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Navegador&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Muestra la imagen completa; el marco indica la parte visible en la ventana. Arrastre el marco para moverse por la imagen y cambie la escala con el deslizador, los botones o el campo de zoom.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>Pincel de historia</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>Herramienta Mano</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>Herramienta Zoom</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>Cargar selección</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pincel de historia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pinte con esta herramienta sobre la imagen para recuperar la imagen original donde no desee el efecto. Haga clic derecho en la imagen para cambiar el tamaño y la dureza del pincel.</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Herramienta Mano&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Arrastre la imagen con esta herramienta para moverla en la ventana cuando no cabe entera. Mantenga pulsada la barra espaciadora para usarla con otra herramienta elegida.</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Herramienta Zoom&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic en la imagen para acercarla; mantenga pulsada &lt;b&gt;Alt&lt;/b&gt; (&lt;b&gt;Opción&lt;/b&gt; en Mac) y haga clic para alejarla.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>Densidad de dispersión</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>Opacidad de dispersión</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El diámetro del pincel en píxeles.</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dureza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La nitidez del borde del pincel. Con valores bajos el borde es suave; con 100, nítido.</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La fuerza con que actúa un trazo del pincel. Con 100 el pincel actúa por completo.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad de dispersión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La densidad con que el pincel dispersa sus manchas.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacidad de dispersión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La opacidad de las manchas dispersas.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>El nombre del preajuste no puede contener barras ('/' y '\').</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>¿Sobrescribir este preajuste?</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>¿Eliminar este preajuste?</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>Aún no hay resultado. Pulse primero Ejecutar.</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>Aún no hay resultado. Pulse primero Ejecutar.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformar&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Con esta herramienta puede cambiar el tamaño y la posición de la selección. </translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>Pincel de selección</translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>Bote de selección</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>Lápiz azul</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pincel de selección&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Esta herramienta sirve para marcar las zonas a las que se aplicará el efecto. Según cómo se muestre la selección en las Preferencias, la herramienta dibuja una línea roja de borde definido o rodea la zona seleccionada con una línea de puntos «en movimiento».</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borrador&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta herramienta para borrar zonas de la selección.</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bote de selección&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La herramienta rellena una zona rodeada con el &lt;b&gt;Pincel de selección&lt;/b&gt; (útil para seleccionar zonas grandes). Si la zona no se rodeó con el pincel, se selecciona toda la imagen. En «modo borrador», el bote borra todas las selecciones de la imagen: haga clic con el botón izquierdo mientras pulsa Ctrl en Windows o Cmd en Mac.</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformar&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Con esta herramienta puede cambiar el tamaño y la posición de la selección. </translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lápiz azul&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Marca con una línea azul el segundo tipo de zonas que el efecto trata de otra manera.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>No hay ninguna imagen abierta.</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>La imagen se está modificando; inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>¡El efecto solo se aplica en una zona seleccionada! Marque las zonas del efecto con las herramientas de selección.</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>Dibuje líneas con la herramienta Dirección.</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>Error al guardar los datos en %1</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>Error al cargar desde %1</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>No puede usar «%1» para este efecto.  
+Elija el efecto %2 para cargar este archivo. </translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>El archivo %1 es demasiado grande para ser una selección.</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>La selección de %1 mide %2 x %3 píxeles, demasiado grande para esta imagen.</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>Ninguna capa seleccionada</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>Hay más de una capa seleccionada</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>No se puede acceder a la capa</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>La capa no es una capa de píxeles</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>La capa está bloqueada</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>Los píxeles de la capa están bloqueados</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>No aplicable a los canales actuales</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>No aplicable a la máscara</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Cortinas de luz polar que se elevan desde las líneas dibujadas.</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Dibuja rayos luminosos a lo largo de las líneas dibujadas o elegidas entre los ejemplos.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Seleccionar color</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deslizadores de color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mueva los deslizadores o escriba valores para ajustar el color componente a componente.</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>Detener</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Capa %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>Á</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>No se ha encontrado ningún acelerador gráfico 3D.
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>No se puede inicializar el acelerador gráfico:
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>La tarjeta gráfica &lt;%1&gt; no admite las funciones necesarias:
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>Fusionar si</translation>
+    </message>
+</context>
+<context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Invertir colores</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>Mezcla de colores</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Luminosidad</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>Manchas de brillo</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tamaño de manchas</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>Desenfoque vertical</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>Uniformidad</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>Transición suave</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>Deformación</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de fusión</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colores&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Elija los colores de la aurora. El borde izquierdo define los colores de la parte inferior del brillo; el derecho, los de la parte superior.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Invertir colores&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; La casilla invierte el orden de los colores.</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Modo de fusión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Elija cómo se mezcla la imagen con el efecto.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Mezcla de colores&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro cambia el grado de mezcla de los colores. Con valores bajos los colores están claramente separados. Auméntelo para suavizar la transición y mezclar los colores.</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Luminosidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro define la cantidad de tonos claros.</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro regula la transparencia de la aurora y la visibilidad del fondo. Con 100 el brillo es opaco; con valores menores se vuelve más ligero y débil.</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Manchas de brillo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro ajusta la irregularidad del brillo en distintas partes de la franja y añade manchas claras y oscuras. Con valores bajos el brillo parece más uniforme.</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño de manchas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro cambia el tamaño de las zonas brillantes del resplandor.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desenfoque&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro estira horizontalmente las manchas de brillo y forma una franja luminosa uniforme.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desenfoque vertical&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro estira verticalmente las manchas de brillo.</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro fija el tamaño vertical del brillo (en % de la altura de la imagen).</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro cambia la uniformidad de la estructura de la aurora. Con valores bajos la superficie es irregular; con valores altos el brillo parece más suave.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transición suave&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro ajusta la anchura de la zona de transición en los bordes del efecto. Cuanto menor es el valor, más nítidos son los bordes.</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro añade desplazamientos y distorsiones aleatorios a la aurora. Aumentarlo puede atenuar el brillo o llevarlo fuera de los límites de la imagen.</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Cortinas de luz polar que se elevan desde las líneas dibujadas.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dirección&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dibuje con la herramienta una o varias líneas base que marquen el borde inferior de la aurora.</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borrador&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic con la herramienta en cualquier parte de una línea para eliminarla.</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>Rayo principal</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>Ramificaciones</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Realce</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvatura</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificación</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>Curvatura de las ramas</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersión</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Semilla aleatoria</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>Juego de líneas</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Grosor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parámetro controla el grosor de todas las líneas que forman el rayo. Cuanto mayor es el valor, más gruesas y brillantes son las líneas. </translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El rayo se dibuja como una curva. Este parámetro regula la curvatura de la línea principal del rayo. Cuanto mayor es el valor, más curvado es el rayo. </translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Para cambiar el color del rayo, haga clic en la muestra de color y elija otro color en el cuadro &lt;b&gt;Seleccionar color&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Realce&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Si la casilla está desactivada, el rayo se dibuja solo con el color elegido. Si está activada, el rayo se mezcla con los colores del fondo y se vuelve más brillante, con un efecto muy luminoso. </translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parámetro determina la ramificación del rayo. Cuanto mayor es el valor, más ramas salen del rayo principal. </translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura de las ramas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parámetro regula cuánto se doblan las ramas del rayo. Cuanto mayor es el valor, más curvados son los quiebros que forman una rama. </translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distribución&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parámetro controla la distribución de las ramas del rayo. Cuanto mayor es el valor, más lejos se reparten las ramas y mayor es la zona que ocupan. </translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parámetro controla la intensidad del brillo. Cuanto mayor es el valor, más intenso es el brillo. Con 0 no hay brillo. </translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Con valores bajos el brillo se concentra a lo largo de la línea principal. Cuanto mayor es el valor, más se extiende. Con valores altos el brillo tiene menos contraste. </translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color del brillo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic en la muestra de color y elija un color en el cuadro &lt;b&gt;Seleccionar color&lt;/b&gt;. &lt;br&gt; De forma predeterminada no hay color de brillo elegido y se usa el color del rayo principal. Para restablecer el color, haga clic derecho en la muestra.</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Realce&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Si la casilla está desactivada, el brillo se dibuja solo con el color elegido. Si está activada, el brillo se mezcla con los colores del fondo y se vuelve más intenso, con un efecto muy luminoso. </translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Semilla aleatoria&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Es el número inicial del generador aleatorio que define la forma del rayo.</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Juego de líneas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La lista ofrece disposiciones de líneas de rayos ya preparadas. Al editar las líneas de un ejemplo, la fila pasa a llamarse &lt;b&gt;Personalizado&lt;/b&gt;; &lt;b&gt;Borrar todo&lt;/b&gt; elimina todas las líneas de la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dirección&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta herramienta para dibujar las líneas sobre las que se dibujarán los rayos. Haga clic en cualquier punto de la imagen y, sin soltar el botón, trace una línea en cualquier dirección. </translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borrador&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta herramienta para eliminar partes no deseadas de los rayos. Se borran todas las líneas cuyo punto inicial esté dentro de la zona de la herramienta. Esa zona depende del tamaño del borrador, que puede cambiar haciendo clic derecho en la imagen y ajustándolo en la ventana emergente. </translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Dibuja rayos luminosos a lo largo de las líneas dibujadas o elegidas entre los ejemplos.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Relleno de forma</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Color del trazo</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramado</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Alinear con capa</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic en la muestra para elegir un color en el cuadro &lt;b&gt;Seleccionar color&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ángulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La dirección del degradado en grados.</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Luminosité&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Conserve la teinte et la saturation du calque inférieur et prend la luminosité du calque supérieur.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>Addition</translation>
+    </message>
 </context>
 <context>
     <name>MacMenu</name>
@@ -257,6 +261,14 @@
     <message>
         <source>ZELTO web-site</source>
         <translation>Site web de ZELTO</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>Page d'accueil de %1...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
     </message>
 </context>
 <context>
@@ -329,6 +341,771 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>&amp;Ne pas appliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>Voulez-vous appliquer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>Voulez-vous appliquer les modifications à %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>Question, avertissement ou message</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>Ajuster l'image</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Navigateur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Affiche l'image entière ; le cadre indique la partie visible dans la fenêtre. Faites glisser le cadre pour vous déplacer dans l'image et modifiez l'échelle avec le curseur, les boutons ou le champ de zoom.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>Pinceau d'historique</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>Outil Main</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>Outil Zoom</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>Charger la sélection</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pinceau d'historique&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Peignez avec cet outil sur l'image pour rétablir l'image d'origine là où l'effet n'est pas souhaité. Cliquez avec le bouton droit sur l'image pour modifier la taille et la dureté du pinceau.</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Outil Main&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Faites glisser l'image avec cet outil pour la déplacer dans la fenêtre lorsqu'elle n'y tient pas entièrement. Maintenez la barre d'espace pour l'utiliser avec un autre outil.</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Outil Zoom&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur l'image pour l'agrandir ; maintenez &lt;b&gt;Alt&lt;/b&gt; (&lt;b&gt;Option&lt;/b&gt; sur Mac) et cliquez pour la réduire.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Dureté</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>Densité de dispersion</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>Opacité de dispersion</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le diamètre du pinceau en pixels.</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dureté&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La netteté du bord du pinceau. Aux valeurs faibles le bord est doux, à 100 il est net.</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'intensité d'un trait de pinceau. À 100, le pinceau agit pleinement.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité de dispersion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La densité des taches dispersées par le pinceau.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacité de dispersion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'opacité des taches dispersées.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>Le nom d'un préréglage ne peut pas contenir de barres obliques ('/' et '\').</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>Remplacer ce préréglage ?</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>Supprimer ce préréglage ?</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>Il n'y a pas encore de résultat. Cliquez d'abord sur Exécuter.</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>Il n'y a pas encore de résultat. Cliquez d'abord sur Exécuter.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Cet outil permet de modifier la taille et la position de la sélection. </translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>Pinceau de sélection</translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>Pot de sélection</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>Crayon bleu</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pinceau de sélection&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cet outil sert à marquer les zones auxquelles l'effet sera appliqué. Selon l'affichage de la sélection choisi dans les Préférences, l'outil trace une ligne rouge à bord net ou entoure la zone sélectionnée d'une ligne pointillée « animée ».</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomme&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cet outil efface des zones de la sélection.</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pot de sélection&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'outil remplit une zone entourée avec le &lt;b&gt;Pinceau de sélection&lt;/b&gt; (pratique pour sélectionner de grandes zones). Si la zone n'a pas été entourée, toute l'image est sélectionnée. En « mode gomme », le pot de sélection efface toutes les sélections de l'image : cliquez avec le bouton gauche en maintenant Ctrl sous Windows, Cmd sur Mac.</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Cet outil permet de modifier la taille et la position de la sélection. </translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Crayon bleu&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Marque d'une ligne bleue le second type de zones que l'effet traite différemment.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>Aucune image n'est ouverte.</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>L'image est en cours de modification ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>L'effet ne s'applique qu'à une zone sélectionnée ! Marquez les zones de l'effet avec les outils de sélection.</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>Tracez des lignes avec l'outil Direction.</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>Erreur lors de l'enregistrement des données dans %1</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>Erreur lors du chargement de %1</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>Impossible d'utiliser « %1 » pour cet effet.  
+Choisissez l'effet %2 pour charger ce fichier. </translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>Le fichier %1 est trop volumineux pour être une sélection.</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>La sélection de %1 mesure %2 x %3 pixels, trop grande pour cette image.</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>Aucun calque sélectionné</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>Plusieurs calques sélectionnés</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>Le calque n'est pas accessible</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>Le calque n'est pas un calque de pixels</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>Le calque est verrouillé</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>Les pixels du calque sont verrouillés</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>Non applicable aux couches actuelles</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>Non applicable au masque</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Des rideaux de lumière polaire qui s'élèvent des lignes tracées.</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Dessine des éclairs lumineux le long des lignes tracées ou choisies parmi les exemples.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curseurs de couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Déplacez les curseurs ou saisissez des valeurs pour régler la couleur composante par composante.</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>copie</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Calque %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>Aucun accélérateur graphique 3D n'a été trouvé.
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>Impossible d'initialiser l'accélérateur graphique :
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>La carte graphique &lt;%1&gt; ne prend pas en charge les fonctions requises :
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistance.</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Mode de fusion</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>Mélanger si</translation>
+    </message>
+</context>
+<context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Inverser les couleurs</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>Mélange des couleurs</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>Taches lumineuses</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taille des taches</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>Uniformité</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>Transition douce</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>Déformation</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Mode de fusion</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleurs&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Choisissez les couleurs de l'aurore. Le bord gauche définit les couleurs du bas de la lueur, le bord droit celles du haut.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Inverser les couleurs&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; La case inverse l'ordre des couleurs.</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Mode de fusion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Choisissez la façon de mélanger l'image et l'effet.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Mélange des couleurs&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle le mélange des couleurs. Aux valeurs faibles, les couleurs sont nettement séparées. Augmentez-le pour adoucir les transitions et mélanger les couleurs.</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Luminosité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre définit la part de tons clairs.</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle la transparence de l'aurore et la visibilité de l'arrière-plan. À 100, la lueur est opaque ; aux valeurs plus faibles, elle devient plus légère et plus faible.</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taches lumineuses&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle l'irrégularité de la luminosité le long de la bande et ajoute des taches claires et sombres. Aux valeurs faibles, la lueur paraît plus uniforme.</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille des taches&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre modifie la taille des zones claires de la lueur.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flou&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre étire horizontalement les taches lumineuses pour former une bande lumineuse uniforme.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flou vertical&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre étire verticalement les taches lumineuses.</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hauteur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre définit la hauteur de la lueur (en % de la hauteur de l'image).</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre modifie l'uniformité de la structure de l'aurore. Aux valeurs faibles, la surface est irrégulière ; aux valeurs élevées, la lueur paraît plus lisse.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transition douce&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle la largeur de la zone de transition aux bords de l'effet. Plus la valeur est faible, plus les bords sont nets.</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Déformation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre ajoute à l'aurore des décalages et des distorsions aléatoires. L'augmenter peut atténuer la lueur ou la déplacer hors de l'image.</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Des rideaux de lumière polaire qui s'élèvent des lignes tracées.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direction&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Tracez avec l'outil une ou plusieurs lignes de base qui définissent le bord inférieur de l'aurore.</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomme&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez avec l'outil sur une partie quelconque d'une ligne pour la supprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>Éclair principal</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>Ramifications</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Éclat</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Courbure</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>Courbure des branches</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Valeur aléatoire</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>Jeu de lignes</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Épaisseur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle l'épaisseur de toutes les lignes qui forment l'éclair. Plus la valeur est élevée, plus les lignes sont épaisses et lumineuses. </translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Courbure&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'éclair est dessiné en courbe. Ce paramètre règle la courbure de la ligne principale de l'éclair. Plus la valeur est élevée, plus l'éclair est courbé. </translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pour changer la couleur de l'éclair, cliquez sur la pastille de couleur et choisissez une autre couleur dans la boîte &lt;b&gt;Choisir une couleur&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Éclat&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Si la case est décochée, l'éclair est dessiné uniquement dans la couleur choisie. Si elle est cochée, l'éclair se mélange aux couleurs de l'arrière-plan et devient plus lumineux, avec un effet éclatant. </translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramification&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre détermine la ramification de l'éclair. Plus la valeur est élevée, plus l'éclair principal a de branches. </translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Courbure des branches&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle la courbure des branches de l'éclair. Plus la valeur est élevée, plus les coudes qui forment une branche sont courbés. </translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Répartition&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle la répartition des branches de l'éclair. Plus la valeur est élevée, plus les branches s'étendent loin et plus la zone qu'elles occupent est grande. </translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle l'intensité de la lueur. Plus la valeur est élevée, plus la lueur est forte. À 0, il n'y a pas de lueur. </translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Diffusion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Aux valeurs faibles, la lueur se concentre le long de la ligne principale. Plus la valeur est élevée, plus elle s'étend. Aux valeurs élevées, la lueur est moins contrastée. </translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur de la lueur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur la pastille de couleur et choisissez une couleur dans la boîte &lt;b&gt;Choisir une couleur&lt;/b&gt;. &lt;br&gt; Par défaut, aucune couleur de lueur n'est choisie : elle est alors celle de l'éclair principal. Pour réinitialiser la couleur, cliquez avec le bouton droit sur la pastille.</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Éclat&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Si la case est décochée, la lueur est dessinée uniquement dans la couleur choisie. Si elle est cochée, la lueur se mélange aux couleurs de l'arrière-plan et devient plus lumineuse, avec un effet éclatant. </translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Valeur aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Le nombre de départ du générateur aléatoire qui définit la forme de l'éclair.</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Jeu de lignes&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La liste propose des dispositions toutes prêtes de lignes d'éclairs. Modifier les lignes d'un exemple renomme la ligne en &lt;b&gt;Personnalisé&lt;/b&gt; ; &lt;b&gt;Tout effacer&lt;/b&gt; supprime toutes les lignes de l'image.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direction&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cet outil sert à tracer les lignes le long desquelles les éclairs seront dessinés. Cliquez n'importe où sur l'image et, en maintenant le bouton enfoncé, tracez une ligne dans n'importe quelle direction. </translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomme&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cet outil supprime les parties indésirables des éclairs. Toutes les lignes dont le point de départ se trouve dans la zone de l'outil sont effacées. Cette zone dépend de la taille de la gomme, que vous pouvez modifier d'un clic droit sur l'image dans la fenêtre qui s'ouvre. </translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Dessine des éclairs lumineux le long des lignes tracées ou choisies parmi les exemples.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Remplissage de la forme</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Couleur du contour</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Aligner sur le calque</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur la pastille pour choisir une couleur dans la boîte &lt;b&gt;Choisir une couleur&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direction du dégradé en degrés.</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Luminosità&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mantiene tonalità e saturazione del livello inferiore e prende la luminosità di quello superiore.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>Somma</translation>
+    </message>
 </context>
 <context>
     <name>MacMenu</name>
@@ -257,6 +261,14 @@
     <message>
         <source>ZELTO web-site</source>
         <translation>Sito web di ZELTO</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>Home page di %1...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuovo...</translation>
     </message>
 </context>
 <context>
@@ -329,6 +341,771 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>&amp;Non applicare</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>Vuoi applicare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>Vuoi applicare le modifiche a %1?</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>Domanda, avviso o messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Navigatore</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>Adatta immagine</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Navigatore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mostra l'intera immagine; il riquadro indica la parte visibile nella finestra. Trascina il riquadro per spostarti nell'immagine e cambia la scala con il cursore, i pulsanti o il campo dello zoom.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>Pennello storia</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>Strumento Mano</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>Strumento Zoom</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>Carica selezione</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pennello storia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dipingi con questo strumento sull'immagine per riportare l'immagine originale dove l'effetto non è desiderato. Fai clic destro sull'immagine per cambiare dimensione e durezza del pennello.</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strumento Mano&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Trascina l'immagine con questo strumento per spostarla nella finestra quando non vi entra per intero. Tieni premuta la barra spaziatrice per usarlo mentre è scelto un altro strumento.</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strumento Zoom&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fai clic sull'immagine per ingrandirla; tieni premuto &lt;b&gt;Alt&lt;/b&gt; (&lt;b&gt;Opzione&lt;/b&gt; su Mac) e fai clic per ridurla.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Durezza</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>Densità di dispersione</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>Opacità di dispersione</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il diametro del pennello in pixel.</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Durezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La nitidezza del bordo del pennello. A valori bassi il bordo è morbido, a 100 è netto.</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto agisce un tratto del pennello. A 100 il pennello agisce completamente.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità di dispersione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto fittamente il pennello sparge le sue macchie.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacità di dispersione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'opacità delle macchie sparse.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>Il nome del preset non può contenere barre ('/' e '\').</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>Sovrascrivere questo preset?</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>Eliminare questo preset?</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>Non c'è ancora un risultato. Premi prima Esegui.</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>Non c'è ancora un risultato. Premi prima Esegui.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>Trasforma</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasforma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Con questo strumento puoi cambiare dimensione e posizione della selezione. </translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>Pennello selezione</translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>Secchiello selezione</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>Trasforma</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>Matita blu</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pennello selezione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Questo strumento serve a evidenziare le aree a cui verrà applicato l'effetto. A seconda di come la selezione viene mostrata nelle Preferenze, lo strumento disegna una linea rossa dal bordo netto o racchiude l'area selezionata in una linea tratteggiata «in movimento».</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Usa questo strumento per cancellare aree della selezione.</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Secchiello selezione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Lo strumento riempie un'area contornata con il &lt;b&gt;Pennello selezione&lt;/b&gt; (utile per selezionare aree grandi). Se l'area non è stata contornata, viene selezionata l'intera immagine. In «modalità gomma» il secchiello cancella tutte le selezioni dell'immagine: fai clic con il tasto sinistro tenendo premuto Ctrl su Windows, Cmd su Mac.</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasforma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Con questo strumento puoi cambiare dimensione e posizione della selezione. </translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Matita blu&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Segna con una linea blu il secondo tipo di aree che l'effetto tratta diversamente.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>Nessuna immagine aperta.</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>L'immagine è in fase di modifica; riprova tra un momento.</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>L'effetto viene applicato solo in un'area selezionata! Segna le aree dell'effetto con gli strumenti di selezione.</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>Disegna delle linee con lo strumento Direzione.</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>Errore durante il salvataggio dei dati in %1</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>Errore durante il caricamento da %1</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>Non puoi usare «%1» per questo effetto.  
+Scegli l'effetto %2 per caricare questo file. </translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>Il file %1 è troppo grande per essere una selezione.</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>La selezione in %1 misura %2 x %3 pixel, troppo grande per questa immagine.</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>Nessun livello selezionato</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>Più di un livello selezionato</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>Il livello non è accessibile</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>Il livello non è un livello di pixel</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>Il livello è bloccato</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>I pixel del livello sono bloccati</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>Non applicabile ai canali correnti</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>Non applicabile alla maschera</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Tende di luce polare che si alzano dalle linee disegnate.</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Disegna fulmini luminosi lungo le linee disegnate o scelte tra gli esempi.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Seleziona colore</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cursori colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sposta i cursori o digita i valori per impostare il colore componente per componente.</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>Interrompi</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Livello %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>Non è stato trovato alcun acceleratore grafico 3D.
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>Impossibile inizializzare l'acceleratore grafico:
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>La scheda video &lt;%1&gt; non supporta le funzioni richieste:
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>Fondi se</translation>
+    </message>
+</context>
+<context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Inverti colori</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>Miscelazione colori</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>Macchie luminose</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Dimensione macchie</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>Sfocatura verticale</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>Uniformità</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>Transizione morbida</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>Deformazione</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Metodo di fusione</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Bagliore</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colori&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Scegli i colori dell'aurora. Il bordo sinistro determina i colori della parte bassa del bagliore, quello destro i colori della parte alta.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Inverti colori&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; La casella inverte l'ordine dei colori.</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Metodo di fusione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Scegli come fondere l'immagine con l'effetto.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Miscelazione colori&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro regola quanto si mescolano i colori. A valori bassi i colori sono nettamente separati. Aumentalo per ammorbidire il passaggio e mescolare i colori.</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Luminosità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro definisce la quantità di toni chiari.</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro regola la trasparenza dell'aurora e la visibilità dello sfondo. A 100 il bagliore è opaco; a valori più bassi diventa più leggero e debole.</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Macchie luminose&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro regola l'irregolarità della luminosità nelle varie parti della fascia e aggiunge macchie chiare e scure. A valori bassi il bagliore appare più uniforme.</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione macchie&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro cambia la dimensione delle aree chiare del bagliore.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sfocatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro allunga orizzontalmente le macchie luminose formando una fascia luminosa uniforme.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sfocatura verticale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro allunga verticalmente le macchie luminose.</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro imposta l'altezza del bagliore (in % dell'altezza dell'immagine).</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro cambia l'uniformità della struttura dell'aurora. A valori bassi la superficie è irregolare; a valori alti il bagliore appare più liscio.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transizione morbida&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro regola la larghezza della zona di transizione ai bordi dell'effetto. Più basso è il valore, più netti sono i bordi.</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro aggiunge all'aurora spostamenti e distorsioni casuali. Aumentarlo può attenuare il bagliore o spostarlo oltre i bordi dell'immagine.</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Tende di luce polare che si alzano dalle linee disegnate.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direzione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Disegna con lo strumento una o più linee di base che stabiliscono il bordo inferiore dell'aurora.</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fai clic con lo strumento su un punto qualsiasi di una linea per eliminarla.</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>Fulmine principale</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>Ramificazioni</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>Bagliore</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Brillantezza</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvatura</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificazione</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>Curvatura dei rami</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribuzione</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersione</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Seme casuale</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>Set di linee</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Spessore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Questo parametro regola lo spessore di tutte le linee che formano il fulmine. Più alto è il valore, più le linee sono spesse e luminose. </translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il fulmine viene disegnato come una curva. Questo parametro regola la curvatura della linea principale del fulmine. Più alto è il valore, più il fulmine è curvo. </translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Per cambiare il colore del fulmine, fai clic sul riquadro del colore e scegli un altro colore nella finestra &lt;b&gt;Seleziona colore&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brillantezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Se la casella è disattivata, il fulmine viene disegnato solo con il colore scelto. Se è attivata, il fulmine si fonde con i colori dello sfondo e diventa più chiaro, con un effetto molto luminoso. </translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Questo parametro determina la ramificazione del fulmine. Più alto è il valore, più rami partono dal fulmine principale. </translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura dei rami&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Questo parametro regola quanto si piegano i rami del fulmine. Più alto è il valore, più sono curve le pieghe che formano un ramo. </translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distribuzione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Questo parametro regola la distribuzione dei rami del fulmine. Più alto è il valore, più lontano si distribuiscono i rami e più ampia è l'area che occupano. </translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Questo parametro regola l'intensità del bagliore. Più alto è il valore, più forte è il bagliore. A 0 il bagliore è assente. </translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A valori bassi il bagliore si concentra lungo la linea principale. Più alto è il valore, più si allarga. A valori alti il bagliore ha meno contrasto. </translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore del bagliore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fai clic sul riquadro del colore e scegli un colore nella finestra &lt;b&gt;Seleziona colore&lt;/b&gt;. &lt;br&gt; Per impostazione predefinita il colore del bagliore non è scelto ed è uguale a quello del fulmine principale. Per ripristinarlo, fai clic destro sul riquadro.</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brillantezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Se la casella è disattivata, il bagliore viene disegnato solo con il colore scelto. Se è attivata, il bagliore si fonde con i colori dello sfondo e diventa più chiaro, con un effetto molto luminoso. </translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Seme casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; È il numero iniziale del generatore casuale che definisce la forma del fulmine.</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Set di linee&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'elenco offre disposizioni pronte di linee di fulmini. Modificando le linee di un esempio la riga diventa &lt;b&gt;Personalizzato&lt;/b&gt;; &lt;b&gt;Cancella tutto&lt;/b&gt; rimuove tutte le linee dall'immagine.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direzione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Usa questo strumento per disegnare le linee lungo cui verranno disegnati i fulmini. Fai clic in un punto qualsiasi dell'immagine e, tenendo premuto il pulsante, traccia una linea in qualsiasi direzione. </translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Usa questo strumento per eliminare le parti indesiderate dei fulmini. Vengono cancellate tutte le linee il cui punto iniziale si trova nella zona dello strumento. Questa zona dipende dalla dimensione della gomma, che puoi cambiare facendo clic destro sull'immagine e regolandola nella finestra che si apre. </translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Disegna fulmini luminosi lungo le linee disegnate o scelte tra gli esempi.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Riempimento forma</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Colore del tratto</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Allinea al livello</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Smussa</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valori predefiniti</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fai clic sul riquadro per scegliere un colore nella finestra &lt;b&gt;Seleziona colore&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angolo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direzione della sfumatura in gradi.</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;輝度&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;下のレイヤーの色相と彩度を保ち、上のレイヤーの明るさを使います。&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>加算</translation>
+    </message>
 </context>
 <context>
     <name>MacMenu</name>
@@ -257,6 +261,14 @@
     <message>
         <source>ZELTO web-site</source>
         <translation>ZELTO ウェブサイト</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>%1 ホームページ...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>新規(&amp;N)...</translation>
     </message>
 </context>
 <context>
@@ -329,6 +341,771 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>適用しない(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>変更を適用しますか?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>%1 に変更を適用しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>質問、警告またはメッセージ</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>ナビゲーター</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>表示倍率</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ナビゲーター&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画像全体を表示します。枠はウィンドウに表示されている部分を示します。枠をドラッグして表示位置を移動し、スライダー、ボタン、倍率欄で表示倍率を変更します。</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>ヒストリーブラシ</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>手のひらツール</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>ズームツール</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>選択範囲の読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ヒストリーブラシ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;このツールで画像をなぞると、効果が不要な部分が元の画像に戻ります。画像を右クリックするとブラシのサイズと硬さを変更できます。</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;手のひらツール&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画像がウィンドウに収まらないとき、このツールでドラッグして表示位置を動かします。他のツールを選んでいるときはスペースキーを押している間だけ使えます。</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ズームツール&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画像をクリックすると拡大します。&lt;b&gt;Alt&lt;/b&gt;キー（Mac では&lt;b&gt;Option&lt;/b&gt;キー）を押しながらクリックすると縮小します。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>硬さ</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>散布の密度</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>散布の不透明度</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ブラシの直径（ピクセル）です。</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;硬さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ブラシの縁のくっきり具合です。値が小さいと縁がぼやけ、100 でくっきりします。</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;強さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ブラシのひと塗りの効き具合です。100 で最大になります。</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;散布の密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ブラシが点を散らす密度です。</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;散布の不透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;散らした点の不透明度です。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>プリセット名にスラッシュ（'/' と '\'）は使えません。</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>このプリセットを上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>このプリセットを削除しますか?</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>まだ結果がありません。先に「実行」を押してください。</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>まだ結果がありません。先に「実行」を押してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>変形</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;変形&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; このツールで選択範囲の大きさと位置を変更できます。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>選択ブラシ</translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>選択範囲の塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>変形</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>青いペン</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;選択ブラシ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;効果を適用する範囲を指定するツールです。環境設定で選んだ選択範囲の表示方法に応じて、境界のはっきりした赤い線で描くか、選択範囲を「動く」点線で囲みます。</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;消しゴム&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;選択範囲を消すツールです。</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;選択範囲の塗りつぶし&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;選択ブラシ&lt;/b&gt;で囲んだ範囲を塗りつぶします（広い範囲の選択に便利です）。囲まれていない場合は画像全体が選択されます。「消しゴムモード」では画像上のすべての選択範囲を消せます。Windows では Ctrl キー、Mac では Cmd キーを押しながら左クリックしてください。</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;変形&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; このツールで選択範囲の大きさと位置を変更できます。</translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;青いペン&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;効果が別に扱う2種類目の範囲を青い線で指定します。</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>画像が開かれていません。</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>画像を変更中です。少し待ってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>効果は選択範囲にだけ適用されます。選択ツールで効果を適用する範囲を指定してください。</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>方向ツールで線を描いてください。</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>%1 にデータを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>%1 から読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>「%1」はこの効果では使えません。
+このファイルを読み込むには効果「%2」を選んでください。</translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>ファイル %1 は選択範囲としては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>%1 の選択範囲は %2 x %3 ピクセルで、この画像には大きすぎます。</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>レイヤーが選択されていません</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>複数のレイヤーが選択されています</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>レイヤーにアクセスできません</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>ピクセルレイヤーではありません</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>レイヤーはロックされています</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>レイヤーのピクセルはロックされています</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>現在のチャンネルには適用できません</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>マスクには適用できません</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>描いた線から立ち上るオーロラのカーテン。</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>描いた線や見本から選んだ線に沿って、光る稲妻を描きます。</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>色の選択</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;カラースライダー&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;スライダーを動かすか値を入力して、成分ごとに色を設定します。</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>角</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>3D グラフィックアクセラレーターが見つかりません。
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>ハードウェアアクセラレーターを初期化できません:
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>ビデオカード &lt;%1&gt; は必要な機能に対応していません:
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+ログファイル「ZELTO.log」をサポートチームまでお送りください。</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>描画モード</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>ブレンド条件</translation>
+    </message>
+</context>
+<context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>色を反転</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>色の混ざり具合</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>光のむら</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>むらの大きさ</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>縦方向のぼかし</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>均一さ</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>滑らかな移行</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>変形</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>描画モード</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>光</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;オーロラの色を選びます。左端が光の下側の色、右端が上側の色になります。</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色を反転&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; チェックすると色の順序が逆になります。</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;描画モード&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画像と効果の合成方法を選びます。</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色の混ざり具合&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;色の混ざり具合を変えます。値が小さいと色がはっきり分かれます。値を大きくすると境目が滑らかになり、色が混ざり合います。</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;明るさ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;明るいトーンの量を決めます。</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;不透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;オーロラの透明度と背景の見え方を調整します。100 で光は不透明になり、値を下げると薄く弱くなります。</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光のむら&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;帯の各部分の明るさのむらを調整し、明るい斑点と暗い斑点を加えます。値が小さいと光は均一に見えます。</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;むらの大きさ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光の中の明るい部分の大きさを変えます。</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ぼかし&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光のむらを横方向に引き伸ばし、均一に光る帯にします。</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;縦方向のぼかし&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光のむらを縦方向に引き伸ばします。</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光の縦の大きさを、画像の高さに対する割合（%）で指定します。</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;均一さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;オーロラの構造の均一さを変えます。値が小さいと表面がでこぼこになり、大きいと光が滑らかに見えます。</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;滑らかな移行&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;効果範囲の縁にある移行部分の幅を調整します。値が小さいほど縁がはっきりします。</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;変形&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;オーロラにランダムなずれやゆがみを加えます。値を大きくすると光が弱まったり、画像の外へはみ出したりすることがあります。</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>描いた線から立ち上るオーロラのカーテン。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;方向&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;このツールで基準線を1本以上描き、オーロラの下端を決めます。</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;消しゴム&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;線のどこかをこのツールでクリックすると、その線が消えます。</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>メインの稲妻</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>枝分かれ</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>光彩</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>輝き</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>曲がり具合</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>枝分かれの量</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>枝の曲がり具合</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>広がり</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>拡散</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>乱数シード</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>線のセット</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;太さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻を構成するすべての線の太さを調整します。値が大きいほど線は太く明るくなります。</translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;曲がり具合&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻は曲線で描かれます。稲妻の主線の曲がり具合を調整します。値が大きいほど大きく曲がります。</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻の色を変えるには、カラー見本をクリックし、&lt;b&gt;色の選択&lt;/b&gt;ダイアログで別の色を選びます。</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;輝き&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;オフのときは選んだ色だけで稲妻を描きます。オンにすると稲妻が背景の色と混ざって明るくなり、強く輝いて見えます。</translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;枝分かれの量&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻の枝分かれを決めます。値が大きいほど、メインの稲妻から多くの枝が出ます。</translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;枝の曲がり具合&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻の枝の曲がり具合を調整します。値が大きいほど、枝の折れ目が大きく曲がります。</translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;広がり&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻の枝の広がりを調整します。値が大きいほど枝が遠くまで広がり、占める範囲が大きくなります。</translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;強さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光彩の強さを調整します。値が大きいほど光彩が強くなり、0 では光彩がなくなります。</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;拡散&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値が小さいと光彩は主線に沿って集中し、大きいほど広がります。値が大きいと光彩のコントラストは弱くなります。</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光彩の色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;カラー見本をクリックし、&lt;b&gt;色の選択&lt;/b&gt;ダイアログで色を選びます。&lt;br&gt; 初期状態では光彩の色は選ばれておらず、メインの稲妻と同じ色になります。色を元に戻すには、カラー見本を右クリックします。</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;輝き&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;オフのときは選んだ色だけで光彩を描きます。オンにすると光彩が背景の色と混ざって明るくなり、強く輝いて見えます。</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;乱数シード&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 稲妻の形を決める乱数生成の開始値です。</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;線のセット&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻の線の配置例が用意されています。見本の線を編集すると項目名が&lt;b&gt;カスタム&lt;/b&gt;に変わります。&lt;b&gt;すべて消去&lt;/b&gt;を選ぶと画像からすべての線が消えます。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;方向&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻を描く線を引くツールです。画像上の任意の場所をクリックし、ボタンを押したまま好きな方向へ線を引きます。</translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;消しゴム&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;稲妻の不要な部分を消すツールです。始点がツールの範囲内にある線がすべて消えます。範囲は消しゴムのサイズで決まり、画像を右クリックして表示されるウィンドウで変更できます。</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>見本</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>描いた線や見本から選んだ線に沿って、光る稲妻を描きます。</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>図形の塗り</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>ディザ</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>レイヤーに揃える</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>滑らかにする</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;カラー見本をクリックし、&lt;b&gt;色の選択&lt;/b&gt;ダイアログで色を選びます。</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;グラデーションの方向（度）です。</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Luminosidade&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Mantém o matiz e a saturação da camada inferior e usa o brilho da camada superior.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>Adição</translation>
+    </message>
 </context>
 <context>
     <name>MacMenu</name>
@@ -257,6 +261,14 @@
     <message>
         <source>ZELTO web-site</source>
         <translation>Site da ZELTO</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>Página inicial do %1...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Novo...</translation>
     </message>
 </context>
 <context>
@@ -329,6 +341,771 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>&amp;Não aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>Deseja aplicar as alterações?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>Deseja aplicar as alterações a %1?</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>Pergunta, aviso ou mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>Reduzir zoom</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>Ajustar imagem</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Navegador&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mostra a imagem inteira; o quadro marca a parte exibida na janela. Arraste o quadro para se mover pela imagem e altere a escala com o controle deslizante, os botões ou o campo de zoom.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>Pincel do histórico</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>Ferramenta Mão</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>Ferramenta Zoom</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>Carregar seleção</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pincel do histórico&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pinte com esta ferramenta sobre a imagem para restaurar a imagem original onde o efeito não é desejado. Clique com o botão direito na imagem para alterar o tamanho e a dureza do pincel.</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ferramenta Mão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Arraste a imagem com esta ferramenta para movê-la na janela quando ela não couber inteira. Mantenha a barra de espaço pressionada para usá-la com outra ferramenta escolhida.</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ferramenta Zoom&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na imagem para aproximá-la; mantenha &lt;b&gt;Alt&lt;/b&gt; (&lt;b&gt;Option&lt;/b&gt; no Mac) pressionada e clique para afastá-la.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>Densidade de dispersão</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>Opacidade de dispersão</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O diâmetro do pincel em pixels.</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dureza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A nitidez da borda do pincel. Em valores baixos a borda é suave; em 100, nítida.</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A força com que um traço do pincel atua. Em 100 o pincel atua por completo.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade de dispersão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A densidade com que o pincel espalha suas manchas.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacidade de dispersão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A opacidade das manchas espalhadas.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>O nome da predefinição não pode conter barras ('/' e '\').</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>Substituir esta predefinição?</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>Excluir esta predefinição?</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>Ainda não há resultado. Clique primeiro em Executar.</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>Ainda não há resultado. Clique primeiro em Executar.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformar&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Com esta ferramenta você pode alterar o tamanho e a posição da seleção. </translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>Pincel de seleção</translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>Balde de seleção</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>Lápis azul</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pincel de seleção&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Esta ferramenta serve para marcar as áreas às quais o efeito será aplicado. Conforme a exibição da seleção escolhida nas Preferências, a ferramenta desenha uma linha vermelha de borda nítida ou envolve a área selecionada com uma linha pontilhada "em movimento".</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borracha&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta ferramenta para apagar áreas da seleção.</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Balde de seleção&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A ferramenta preenche uma área contornada com o &lt;b&gt;Pincel de seleção&lt;/b&gt; (útil para selecionar áreas grandes). Se a área não foi contornada, a imagem inteira é selecionada. No "modo borracha", o balde apaga todas as seleções da imagem: clique com o botão esquerdo mantendo Ctrl pressionada no Windows ou Cmd no Mac.</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformar&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Com esta ferramenta você pode alterar o tamanho e a posição da seleção. </translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lápis azul&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Marca com uma linha azul o segundo tipo de área que o efeito trata de outra forma.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>Nenhuma imagem está aberta.</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>A imagem está sendo alterada; tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>O efeito é aplicado apenas em uma área selecionada! Marque as áreas do efeito com as ferramentas de seleção.</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>Desenhe linhas com a ferramenta Direção.</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>Erro ao salvar os dados em %1</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>Erro ao carregar de %1</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>Não é possível usar "%1" neste efeito.  
+Escolha o efeito %2 para carregar este arquivo. </translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>O arquivo %1 é grande demais para ser uma seleção.</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>A seleção em %1 mede %2 x %3 pixels, grande demais para esta imagem.</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>Nenhuma camada selecionada</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>Mais de uma camada selecionada</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>A camada não está acessível</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>A camada não é uma camada de pixels</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>A camada está bloqueada</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>Os pixels da camada estão bloqueados</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>Não aplicável aos canais atuais</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>Não aplicável à máscara</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Cortinas de luz polar que se erguem das linhas desenhadas.</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Desenha relâmpagos brilhantes ao longo das linhas desenhadas ou escolhidas entre os exemplos.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Selecionar cor</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Controles de cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mova os controles ou digite valores para definir a cor componente por componente.</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>cópia</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Camada %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>Â</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>Nenhum acelerador gráfico 3D foi encontrado.
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>Não é possível inicializar o acelerador gráfico:
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>A placa de vídeo &lt;%1&gt; não oferece os recursos necessários:
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de mesclagem</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>Mesclar se</translation>
+    </message>
+</context>
+<context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Inverter cores</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>Mistura de cores</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Luminosidade</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>Manchas de brilho</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tamanho das manchas</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>Desfoque</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>Desfoque vertical</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>Uniformidade</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>Transição suave</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>Deformação</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Modo de mesclagem</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cores&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Escolha as cores da aurora. A borda esquerda define as cores da parte de baixo do brilho; a direita, as da parte de cima.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Inverter cores&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; A caixa inverte a ordem das cores.</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Modo de mesclagem&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Escolha como a imagem se mistura com o efeito.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Mistura de cores&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro altera o grau de mistura das cores. Em valores baixos as cores ficam claramente separadas. Aumente-o para suavizar a transição e misturar as cores.</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Luminosidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro define a quantidade de tons claros.</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro regula a transparência da aurora e a visibilidade do fundo. Em 100 o brilho é opaco; em valores menores fica mais leve e fraco.</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Manchas de brilho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro ajusta a irregularidade do brilho em diferentes partes da faixa e acrescenta manchas claras e escuras. Em valores baixos o brilho parece mais uniforme.</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho das manchas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro altera o tamanho das áreas claras do brilho.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desfoque&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro estica as manchas de brilho na horizontal, formando uma faixa luminosa uniforme.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desfoque vertical&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro estica as manchas de brilho na vertical.</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro define o tamanho vertical do brilho (em % da altura da imagem).</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro altera a uniformidade da estrutura da aurora. Em valores baixos a superfície é irregular; em valores altos o brilho parece mais suave.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transição suave&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro ajusta a largura da zona de transição nas bordas do efeito. Quanto menor o valor, mais nítidas são as bordas.</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro acrescenta deslocamentos e distorções aleatórios à aurora. Aumentá-lo pode atenuar o brilho ou levá-lo para fora dos limites da imagem.</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Cortinas de luz polar que se erguem das linhas desenhadas.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direção&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Desenhe com a ferramenta uma ou mais linhas de base que definem a borda inferior da aurora.</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borracha&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique com a ferramenta em qualquer parte de uma linha para removê-la.</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>Raio principal</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>Ramificações</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Realce</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvatura</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificação</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>Curvatura dos ramos</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribuição</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersão</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Semente aleatória</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>Conjunto de linhas</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Espessura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parâmetro controla a espessura de todas as linhas que formam o raio. Quanto maior o valor, mais grossas e brilhantes são as linhas. </translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O raio é desenhado como uma curva. Este parâmetro regula a curvatura da linha principal do raio. Quanto maior o valor, mais curvo fica o raio. </translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Para mudar a cor do raio, clique na amostra de cor e escolha outra cor na caixa &lt;b&gt;Selecionar cor&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Realce&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Se a caixa estiver desmarcada, o raio é desenhado apenas com a cor escolhida. Se estiver marcada, o raio se mistura às cores do fundo e fica mais claro, com um efeito bem luminoso. </translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parâmetro determina a ramificação do raio. Quanto maior o valor, mais ramos saem do raio principal. </translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura dos ramos&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parâmetro regula o quanto os ramos do raio se dobram. Quanto maior o valor, mais curvas ficam as dobras que formam um ramo. </translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distribuição&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parâmetro controla a distribuição dos ramos do raio. Quanto maior o valor, mais longe os ramos se espalham e maior a área que ocupam. </translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Este parâmetro controla a intensidade do brilho. Quanto maior o valor, mais forte o brilho. Em 0 não há brilho. </translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Em valores baixos o brilho se concentra ao longo da linha principal. Quanto maior o valor, mais ele se espalha. Em valores altos o brilho tem menos contraste. </translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor do brilho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na amostra de cor e escolha uma cor na caixa &lt;b&gt;Selecionar cor&lt;/b&gt;. &lt;br&gt; Por padrão, a cor do brilho não é escolhida e é igual à cor do raio principal. Para redefinir a cor, clique com o botão direito na amostra.</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Realce&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Se a caixa estiver desmarcada, o brilho é desenhado apenas com a cor escolhida. Se estiver marcada, o brilho se mistura às cores do fundo e fica mais claro, com um efeito bem luminoso. </translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Semente aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; É o número inicial do gerador aleatório que define a forma do raio.</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Conjunto de linhas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A lista oferece arranjos prontos de linhas de raios. Ao editar as linhas de um exemplo, a linha passa a se chamar &lt;b&gt;Personalizado&lt;/b&gt;; &lt;b&gt;Limpar tudo&lt;/b&gt; remove todas as linhas da imagem.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direção&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta ferramenta para desenhar as linhas sobre as quais os raios serão desenhados. Clique em qualquer ponto da imagem e, mantendo o botão pressionado, trace uma linha em qualquer direção. </translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borracha&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta ferramenta para apagar partes indesejadas dos raios. São apagadas todas as linhas cujo ponto inicial esteja na zona da ferramenta. Essa zona depende do tamanho da borracha, que pode ser alterado clicando com o botão direito na imagem e ajustando-o na janela que se abre. </translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Desenha relâmpagos brilhantes ao longo das linhas desenhadas ou escolhidas entre os exemplos.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Preenchimento da forma</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Cor do traço</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Pontilhado</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Alinhar à camada</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suavizar</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na amostra para escolher uma cor na caixa &lt;b&gt;Selecionar cor&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ângulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A direção do gradiente em graus.</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <source>Luminosity_HINT</source>
         <translation>&lt;p&gt;&lt;b&gt;&lt;font color="#18115A"&gt;Яркость&lt;/font&gt;&lt;/b&gt;&lt;br&gt;&lt;br&gt;Сохраняет цветовой тон и насыщенность нижнего слоя и берет яркость верхнего.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Plus</source>
+        <translation>Сложение</translation>
+    </message>
 </context>
 <context>
     <name>MacMenu</name>
@@ -257,6 +261,14 @@
     <message>
         <source>ZELTO web-site</source>
         <translation>Сайт ZELTO</translation>
+    </message>
+    <message>
+        <source>%1 home page...</source>
+        <translation>Домашняя страница %1...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Создать...</translation>
     </message>
 </context>
 <context>
@@ -329,6 +341,771 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>&amp;Don't apply</source>
+        <translation>&amp;Не применять</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>Применить изменения?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>Применить изменения к %1?</translation>
+    </message>
+</context>
+<context>
+    <name>WarningDlgClass</name>
+    <message>
+        <source>WarningDlg</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Question, Warning or Message</source>
+        <translation>Вопрос, предупреждение или сообщение</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::DataView::Navigator</name>
+    <message>
+        <source>Navigator</source>
+        <translation>Навигатор</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>Вписать</translation>
+    </message>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Навигатор&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Показывает всё изображение; рамка отмечает часть, видимую в окне. Перетаскивайте рамку, чтобы перемещаться по изображению, и меняйте масштаб ползунком, кнопками или полем масштаба.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>History Brush</source>
+        <translation>Архивная кисть</translation>
+    </message>
+    <message>
+        <source>Hand Tool</source>
+        <translation>Рука</translation>
+    </message>
+    <message>
+        <source>Zoom Tool</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Load selection</source>
+        <translation>Загрузка выделения</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTools</name>
+    <message>
+        <source>HistoryBrush_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Архивная кисть&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Рисуйте этим инструментом по изображению, чтобы вернуть исходное изображение там, где эффект не нужен. Щёлкните правой кнопкой по изображению, чтобы изменить размер и жёсткость кисти.</translation>
+    </message>
+    <message>
+        <source>HandTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Рука&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Перетаскивайте изображение этим инструментом, чтобы сдвигать его в окне, когда оно не помещается целиком. Удерживайте пробел, чтобы воспользоваться им при другом выбранном инструменте.</translation>
+    </message>
+    <message>
+        <source>ZoomTool_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Масштаб&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните по изображению, чтобы увеличить его; удерживая &lt;b&gt;Alt&lt;/b&gt; (&lt;b&gt;Option&lt;/b&gt; на Mac), щёлкните, чтобы уменьшить.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::ToolFilter</name>
+    <message>
+        <source>Pen size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Жёсткость</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Scatter Density</source>
+        <translation>Плотность разброса</translation>
+    </message>
+    <message>
+        <source>Scatter Opacity</source>
+        <translation>Непрозрачность разброса</translation>
+    </message>
+    <message>
+        <source>PEN_SIZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Диаметр кисти в пикселях.</translation>
+    </message>
+    <message>
+        <source>PEN_HARDNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Жёсткость&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Чёткость края кисти. При малых значениях край мягкий, при 100 — резкий.</translation>
+    </message>
+    <message>
+        <source>PEN_OPACITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Сила&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько сильно действует один мазок кисти. При 100 кисть действует полностью.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterDensity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность разброса&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько плотно кисть разбрасывает пятна.</translation>
+    </message>
+    <message>
+        <source>PEN_ScatterOpacity_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Непрозрачность разброса&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Непрозрачность разбросанных пятен.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Preset name cannot contain slashes ('/' and '\').</source>
+        <translation>Имя пресета не может содержать косую черту ('/' и '\').</translation>
+    </message>
+    <message>
+        <source>Overwrite this preset?</source>
+        <translation>Перезаписать этот пресет?</translation>
+    </message>
+    <message>
+        <source>Delete this preset?</source>
+        <translation>Удалить этот пресет?</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>History Brush</comment>
+        <translation>Результата пока нет. Сначала нажмите «Запуск».</translation>
+    </message>
+    <message>
+        <source>No result, press Run.</source>
+        <comment>Snow Brush</comment>
+        <translation>Результата пока нет. Сначала нажмите «Запуск».</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::TrunkToolFilter</name>
+    <message>
+        <source>Transform tool</source>
+        <translation>Трансформация</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Трансформация&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Этим инструментом можно изменить размер и положение выделения. </translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::MaskToolFilter</name>
+    <message>
+        <source>Selection tool</source>
+        <translation>Кисть выделения</translation>
+    </message>
+    <message>
+        <source>Eraser tool</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Bucket tool</source>
+        <translation>Заливка выделения</translation>
+    </message>
+    <message>
+        <source>Transform tool</source>
+        <translation>Трансформация</translation>
+    </message>
+    <message>
+        <source>Blue stroke pen</source>
+        <translation>Синий карандаш</translation>
+    </message>
+    <message>
+        <source>Selection tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Кисть выделения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Этот инструмент отмечает области, к которым будет применён эффект. В зависимости от вида выделения, выбранного в настройках, инструмент рисует красную линию с чётким краем или обводит выделенную область «бегущим» пунктиром.</translation>
+    </message>
+    <message>
+        <source>Eraser tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ластик&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Этим инструментом стираются области выделения.</translation>
+    </message>
+    <message>
+        <source>Bucket status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Заливка выделения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Инструмент заливает область, обведённую &lt;b&gt;Кистью выделения&lt;/b&gt; (удобно для выделения больших областей). Если область не обведена, выделяется всё изображение. В «режиме ластика» заливка стирает все выделения на изображении: щёлкните левой кнопкой, удерживая Ctrl в Windows или Cmd на Mac.</translation>
+    </message>
+    <message>
+        <source>Transform tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Трансформация&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Этим инструментом можно изменить размер и положение выделения. </translation>
+    </message>
+    <message>
+        <source>Blue stroke status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Синий карандаш&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Отмечает синей линией второй вид областей, которые эффект обрабатывает иначе.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>Нет открытого изображения.</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>Изображение изменяется; повторите попытку через мгновение.</translation>
+    </message>
+    <message>
+        <source>Nothing selected! Select working areas with Selection brush first</source>
+        <translation>Эффект применяется только к выделенной области! Отметьте области эффекта инструментами выделения.</translation>
+    </message>
+    <message>
+        <source>Nothing to do! Draw line(s) with Direction tool first</source>
+        <translation>Нарисуйте линии инструментом «Направление».</translation>
+    </message>
+    <message>
+        <source>Write error of file:
+ %1</source>
+        <translation>Ошибка сохранения данных в %1</translation>
+    </message>
+    <message>
+        <source>Error loading from %1</source>
+        <translation>Ошибка загрузки из %1</translation>
+    </message>
+    <message>
+        <source>File %1 is for %2 effect</source>
+        <translation>Файл «%1» нельзя использовать для этого эффекта.  
+Выберите эффект «%2», чтобы загрузить этот файл. </translation>
+    </message>
+    <message>
+        <source>File %1 is too large to be a selection.</source>
+        <translation>Файл %1 слишком велик для выделения.</translation>
+    </message>
+    <message>
+        <source>The selection in %1 measures %2 x %3 pixels, too large for this image.</source>
+        <translation>Выделение в %1 имеет размер %2 x %3 пикселей — слишком большое для этого изображения.</translation>
+    </message>
+    <message>
+        <source>No layer selected</source>
+        <translation>Не выбран слой</translation>
+    </message>
+    <message>
+        <source>More than one layer selected</source>
+        <translation>Выбрано больше одного слоя</translation>
+    </message>
+    <message>
+        <source>Layer inaccessible</source>
+        <translation>Слой недоступен</translation>
+    </message>
+    <message>
+        <source>Layer data has non-raster type</source>
+        <translation>Слой не является растровым</translation>
+    </message>
+    <message>
+        <source>All layer data locked</source>
+        <translation>Слой заблокирован</translation>
+    </message>
+    <message>
+        <source>Layer color data locked</source>
+        <translation>Пиксели слоя заблокированы</translation>
+    </message>
+    <message>
+        <source>Not applicable to current channel set</source>
+        <translation>Неприменимо к текущим каналам</translation>
+    </message>
+    <message>
+        <source>Not applicable to the mask</source>
+        <translation>Неприменимо к маске</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Занавесы полярного сияния, поднимающиеся от нарисованных линий.</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Рисует светящиеся молнии вдоль нарисованных линий или линий из образцов.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ползунки цвета&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Двигайте ползунки или вводите значения, чтобы задать цвет по компонентам.</translation>
+    </message>
+</context>
+<context>
+    <name>GradientEditor</name>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>копия</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Слой %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>У</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::GPU::GPUWidget</name>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>3D-ускоритель графики не найден.
+</translation>
+    </message>
+    <message>
+        <source>Can't initialize hardware accelerator:
+</source>
+        <translation>Не удалось запустить аппаратный ускоритель:
+</translation>
+    </message>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>Видеокарта &lt;%1&gt; не поддерживает нужные возможности:
+</translation>
+    </message>
+    <message>
+        <source>
+Please send the log file "ZELTO.log" to our support team.</source>
+        <translation>
+Отправьте файл журнала «ZELTO.log» в нашу службу поддержки.</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>Наложение, если</translation>
+    </message>
+</context>
+<context>
+    <name>Aurora</name>
+    <message>
+        <source>Color Fractions</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Обратить цвета</translation>
+    </message>
+    <message>
+        <source>Color Mix Level</source>
+        <translation>Смешивание цветов</translation>
+    </message>
+    <message>
+        <source>Bright</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Glow Level</source>
+        <translation>Пятна свечения</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Размер пятен</translation>
+    </message>
+    <message>
+        <source>Sigma X Glow</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Sigma Y Glow</source>
+        <translation>Вертикальное размытие</translation>
+    </message>
+    <message>
+        <source>Len</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Sigma X</source>
+        <translation>Однородность</translation>
+    </message>
+    <message>
+        <source>Sigma Y</source>
+        <translation>Плавный переход</translation>
+    </message>
+    <message>
+        <source>Geom</source>
+        <translation>Деформация</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>Режим наложения</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Свечение</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_TONE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвета&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Выберите цвета сияния. Левый край отвечает за цвета внизу свечения, правый — за цвета вверху.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_INV_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Обратить цвета&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Флажок меняет порядок цветов на обратный.</translation>
+    </message>
+    <message>
+        <source>AURORA_BLEND_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Режим наложения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Выберите способ смешивания изображения с эффектом.</translation>
+    </message>
+    <message>
+        <source>AURORA_COLOR_MIX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Смешивание цветов&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр задаёт степень смешивания цветов. При малых значениях цвета чётко разделены. Увеличьте его, чтобы сгладить переход и смешать цвета.</translation>
+    </message>
+    <message>
+        <source>AURORA_BRIGHT_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Яркость&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр определяет количество светлых тонов.</translation>
+    </message>
+    <message>
+        <source>AURORA_DEG_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Непрозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр регулирует прозрачность сияния и видимость фона. При 100 свечение непрозрачно, при меньших значениях оно становится светлее и слабее.</translation>
+    </message>
+    <message>
+        <source>AURORA_GLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Пятна свечения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр регулирует неравномерность яркости в разных частях полосы и добавляет светлые и тёмные пятна. При малых значениях свечение выглядит более однородным.</translation>
+    </message>
+    <message>
+        <source>AURORA_RATE_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер пятен&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр меняет размер ярких участков свечения.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAXGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размытие&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр растягивает пятна свечения по горизонтали, превращая их в ровную светящуюся полосу.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAYGLOW_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вертикальное размытие&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр растягивает пятна свечения по вертикали.</translation>
+    </message>
+    <message>
+        <source>AURORA_LEN_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Высота&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр задаёт высоту свечения (в % от высоты изображения).</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAX_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Однородность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр меняет однородность структуры сияния. При малых значениях поверхность неровная, при больших свечение выглядит глаже.</translation>
+    </message>
+    <message>
+        <source>AURORA_SIGMAY_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плавный переход&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр регулирует ширину переходной зоны по краям эффекта. Чем меньше значение, тем чётче края.</translation>
+    </message>
+    <message>
+        <source>AURORA_GEOM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Деформация&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр добавляет сиянию случайные сдвиги и искажения. При увеличении свечение может ослабнуть или уйти за границы изображения.</translation>
+    </message>
+    <message>
+        <source>Aurora_HINT</source>
+        <translation>Занавесы полярного сияния, поднимающиеся от нарисованных линий.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Aurora</name>
+    <message>
+        <source>Aurora direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Aurora direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Направление&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Нарисуйте инструментом одну или несколько базовых линий, задающих нижний край сияния.</translation>
+    </message>
+    <message>
+        <source>Aurora eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Aurora eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ластик&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните инструментом по любой части линии, чтобы удалить её.</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Strike option</source>
+        <translation>Основной разряд</translation>
+    </message>
+    <message>
+        <source>Branch option</source>
+        <translation>Ответвления</translation>
+    </message>
+    <message>
+        <source>Glow option</source>
+        <translation>Свечение</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Изогнутость</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ветвистость</translation>
+    </message>
+    <message>
+        <source>Branch Curvature</source>
+        <translation>Изогнутость ветвей</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Распределение</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Рассеяние</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Случайное число</translation>
+    </message>
+    <message>
+        <source>Line Set</source>
+        <translation>Набор линий</translation>
+    </message>
+    <message>
+        <source>THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Толщина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр задаёт толщину всех линий, из которых состоит молния. Чем больше значение, тем толще и ярче линии. </translation>
+    </message>
+    <message>
+        <source>CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Изогнутость&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Молния рисуется кривой. Параметр задаёт степень изгиба основной линии молнии. Чем больше значение, тем сильнее изогнута молния. </translation>
+    </message>
+    <message>
+        <source>LIGHTNING_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Чтобы изменить цвет молнии, щёлкните по образцу цвета и выберите другой цвет в окне &lt;b&gt;Выбор цвета&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>LIGHTNING_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Яркость&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Если флажок снят, молния рисуется только выбранным цветом. Если он установлен, молния смешивается с цветами фона и становится ярче, давая эффектное свечение. </translation>
+    </message>
+    <message>
+        <source>BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ветвистость&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр определяет ветвистость молнии. Чем больше значение, тем больше ветвей отходит от основного разряда. </translation>
+    </message>
+    <message>
+        <source>BRANCH_CURVATURE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Изогнутость ветвей&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр регулирует, насколько изгибаются ветви молнии. Чем больше значение, тем сильнее изогнуты изломы ветвей. </translation>
+    </message>
+    <message>
+        <source>DISTRIBUTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Распределение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр управляет распределением ветвей молнии. Чем больше значение, тем дальше расходятся ветви и тем большую площадь они занимают. </translation>
+    </message>
+    <message>
+        <source>GLOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Сила&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр управляет силой свечения. Чем больше значение, тем сильнее свечение. При 0 свечения нет. </translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Рассеяние&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;При малых значениях свечение сосредоточено вдоль основной линии. Чем больше значение, тем шире оно расходится. При больших значениях свечение менее контрастно. </translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет свечения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните по образцу цвета и выберите цвет в окне &lt;b&gt;Выбор цвета&lt;/b&gt;. &lt;br&gt; По умолчанию цвет свечения не выбран и совпадает с цветом основного разряда. Чтобы сбросить цвет, щёлкните по образцу правой кнопкой.</translation>
+    </message>
+    <message>
+        <source>GLOW_BLENDING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Яркость&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Если флажок снят, свечение рисуется только выбранным цветом. Если он установлен, свечение смешивается с цветами фона и становится ярче, давая эффектное свечение. </translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайное число&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Начальное число генератора случайных чисел, который задаёт форму молнии.</translation>
+    </message>
+    <message>
+        <source>LINESET_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Набор линий&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Список содержит готовые наборы линий молний. При изменении линий образца строка получает название &lt;b&gt;Свой&lt;/b&gt;; &lt;b&gt;Очистить всё&lt;/b&gt; удаляет все линии с изображения.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Lightning</name>
+    <message>
+        <source>Lightning direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Lightning direction status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Направление&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Этим инструментом рисуются линии, вдоль которых пройдут молнии. Щёлкните в любом месте изображения и, удерживая кнопку, проведите линию в любом направлении. </translation>
+    </message>
+    <message>
+        <source>Lightning eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Lightning eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ластик&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Этим инструментом удаляются ненужные части молний. Стираются все линии, начальные точки которых попадают в зону инструмента. Зона определяется размером ластика; его можно изменить, щёлкнув правой кнопкой по изображению, во всплывающем окне. </translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>ZELTO Example</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Lightning_HINT</source>
+        <translation>Рисует светящиеся молнии вдоль нарисованных линий или линий из образцов.</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>Заливка фигуры</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>Цвет обводки</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Дизеринг</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>Выровнять по слою</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните по образцу, чтобы выбрать цвет в окне &lt;b&gt;Выбор цвета&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Угол&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Направление градиента в градусах.</translation>
     </message>
 </context>
 </TS>

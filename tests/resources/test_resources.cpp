@@ -160,6 +160,34 @@ TEST_F(RegisteredApp, EveryLanguageNamesAndHintsTheBlendModes)
     EXPECT_EQ(QCoreApplication::translate("Combiners", "Color Burn"), QStringLiteral("Farbig nachbelichten"));
 }
 
+// A language whose catalogue lacks a text (here a forced language that has
+// none at all) shows the English of the text, never its key.
+TEST(ForcedLanguage, WithoutItsOwnCatalogueReadsInEnglish)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       TestSupport::TempHome::path() + "/system-settings");
+    QSettings system(QSettings::SystemScope, "ZELTO", "Verdaline");
+    system.setValue("ForceLang", "xx");
+    system.sync();
+    ZeltoApplication::setResourceHooks(&Zelto::Resources::registerBundles, &Zelto::Resources::unregisterBundles);
+    {
+        ZeltoApplication app;
+        EXPECT_EQ(app.language(), QStringLiteral("xx"));
+        for (const auto& text : {std::pair<const char*, const char*>{"PluginUI", "Warning"},
+                                 {"CommonText", "BTN_UNDO_HINT"},
+                                 {"Zelto::Document::Filters::Lightning", "ZELTO Example"}}) {
+            SCOPED_TRACE(text.second);
+            const std::string shown = QCoreApplication::translate(text.first, text.second).toStdString();
+            EXPECT_NE(shown, text.second);
+            EXPECT_FALSE(shown.empty());
+        }
+        EXPECT_EQ(QCoreApplication::translate("PluginUI", "Warning").toStdString(), "Attention");
+    }
+    ZeltoApplication::setResourceHooks(nullptr, nullptr);
+    system.remove("ForceLang");
+    system.sync();
+}
+
 TEST_F(RegisteredApp, ApplicationIconHasEveryRenderedSize)
 {
     QList<QSize> sizes = app->applicationIcon().availableSizes();

@@ -453,13 +453,18 @@ TEST_F(EffectWindowTest, ZoomStepsStopAtTheEnds)
 TEST_F(EffectWindowTest, StatusTipsBecomeHintsWithTheDarkTagWhitened)
 {
     open();
-    const QString tip = "<FONT COLOR=\"#18115A\">a</FONT> and <FONT COLOR=\"#18115A\">b</FONT>";
-    QStatusTipEvent event(tip);
-    QCoreApplication::sendEvent(window.get(), &event);
-    for (QTextEdit* box : {form().PLtextInfo, form().PLtextInfo2}) {
-        const QString html = box->toHtml();
-        EXPECT_FALSE(html.contains("#18115a", Qt::CaseInsensitive)) << html.toStdString();
-        EXPECT_EQ(box->toPlainText(), "a and b");
+    // The catalogues spell the title's tag in more than one way.
+    for (const char* tag : {"<FONT COLOR=\"#18115A\">", "<font color=\"#18115A\">", "<Font Color='#18115a'>",
+                            "<font color=#18115A>"}) {
+        SCOPED_TRACE(tag);
+        const QString tip = QString::fromLatin1(tag) + "a</FONT> and " + QString::fromLatin1(tag) + "b</font>";
+        QStatusTipEvent event(tip);
+        QCoreApplication::sendEvent(window.get(), &event);
+        for (QTextEdit* box : {form().PLtextInfo, form().PLtextInfo2}) {
+            const QString html = box->toHtml();
+            EXPECT_FALSE(html.contains("#18115a", Qt::CaseInsensitive)) << html.toStdString();
+            EXPECT_EQ(box->toPlainText(), "a and b");
+        }
     }
     QStatusTipEvent empty{QString()};
     QCoreApplication::sendEvent(window.get(), &empty);
