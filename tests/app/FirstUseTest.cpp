@@ -9,17 +9,17 @@
 
 #include "app/Startup.h"
 #include "document/WorkSpace.h"
-#include "filters/Aurora.h"
+#include "filters/EffectTable.h"
 #include "filters/FilterSeams.h"
-#include "filters/Lightning.h"
+#include "filters/PresetListFile.h"
+#include "filters/aurora/Aurora.h"
+#include "filters/lightning/Lightning.h"
 #include "gui/ToolPalette.h"
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
 #include "resources/Resources.h"
-#include "window/EffectTable.h"
 #include "window/PluginUI.h"
 #include "window/PresetCommands.h"
-#include "window/PresetListFile.h"
 #include "window/PresetsUI.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +113,7 @@ protected:
             QTest::keyClick(list, list->findData(id) > list->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(list->currentData().toInt(), id);
         ASSERT_TRUE(ui->currentEffect());
-        ASSERT_EQ(Window::effectIdByName(ui->currentEffect()->metaObject()->className()), id);
+        ASSERT_EQ(Document::Filters::effectIdByName(ui->currentEffect()->metaObject()->className()), id);
         QTest::qWait(20);
     }
 
@@ -180,7 +180,7 @@ TEST_F(FirstUseTest, AFirstUseOpensOnTheDefaultPresetUneditedAndClosesWithoutAQu
 
     for (int id : {kAurora, kLightning}) {
         SCOPED_TRACE(id);
-        if (Window::effectIdByName(ui->currentEffect()->metaObject()->className()) != id)
+        if (Document::Filters::effectIdByName(ui->currentEffect()->metaObject()->className()) != id)
             choose(id);
         const Ui::PluginUIClass& form = ui->form();
         EXPECT_EQ(form.comboPresets->currentIndex(), 0);
@@ -215,13 +215,13 @@ TEST_F(FirstUseTest, ImportingPresetsIntoTheCurrentEffectLeavesItsPanelEnabled)
     QTemporaryDir dir;
     g_presetFile = dir.filePath("mine.verdaline");
     {
-        Window::Preset preset;
+        Document::Filters::Preset preset;
         preset.setName("Mine");
         preset.version = "1.1";
-        preset.setInt((*Window::paramTableForEffect(kLightning))[0].key, 33);
+        preset.setInt((*Document::Filters::paramTableForEffect(kLightning))[0].key, 33);
         QFile file(g_presetFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(Window::PresetListWriter().write(&file, {preset}, kLightning));
+        ASSERT_TRUE(Document::Filters::PresetListWriter().write(&file, {preset}, kLightning));
     }
     Window::PresetsUI::setFileDialogFunction(&presetFile);
     Window::setPresetDialogRunner(&acceptImport);

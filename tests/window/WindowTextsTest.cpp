@@ -8,10 +8,10 @@
 #include "RPC/FakeHost.h"
 #include "filters/FilterFakes.h"
 
-#include "filters/Aurora.h"
 #include "filters/FilterSeams.h"
-#include "filters/Lightning.h"
 #include "filters/ToolFilter.h"
+#include "filters/aurora/Aurora.h"
+#include "filters/lightning/Lightning.h"
 #include "gui/QuitDialog.h"
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
