@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCursor>
 #include <QIcon>
 #include <QPen>
 #include <QPixmap>
@@ -71,6 +72,13 @@ using FakeDisabledSetter = void (*)(QWidget* widget, int state, bool recursive);
 void setFakeDisabledSetter(FakeDisabledSetter setter);
 void setFakeDisabled(QWidget* widget, int state, bool recursive);
 
+// The skin's cursor picture of a name ("split_hor_cursor.svg"), hot spot
+// -1 for the picture's centre, size (-1, -1) for its default, through a
+// seam the program fills; the fallback shape without it.
+using CursorLoader = QCursor (*)(const char* name, int hotX, int hotY, const QSize& size);
+void setCursorLoader(CursorLoader loader);
+QCursor skinCursor(const char* name, Qt::CursorShape fallback);
+
 // Every seam of this file at once: set together (an empty record clears
 // them all) and read back for a check that the program filled them.
 struct SkinSeams {
@@ -81,6 +89,7 @@ struct SkinSeams {
     ModernSkinQuery modern = nullptr;
     DialogFlagsProvider dialogFlags = nullptr;
     FakeDisabledSetter fakeDisabled = nullptr;
+    CursorLoader cursor = nullptr;
 };
 SkinSeams skinSeams();
 void setSkinSeams(const SkinSeams& seams);
