@@ -114,8 +114,16 @@ constexpr QStyle::PixelMetric PM_ParamSpinBoxWidth = QStyle::PixelMetric(QStyle:
 // designed 54 pixels at the UI scale under a foreign style.
 int paramSpinBoxWidth(const QWidget* widget);
 
+// The markers by which the skins tell the options below from a foreign one
+// of the same Qt type before reading their trailing fields: a version of
+// their own on the tool-button options, a type code on the complex one.
+constexpr int ColorButtonSwatchVersion = 101;
+constexpr int TabButtonVersion = 102;
+constexpr int SO_ColorSliderOption = QStyleOption::SO_ComplexCustomBase + 6;
+
 // The colour button's swatch option.
 struct ColorButtonOption : QStyleOptionToolButton {
+    ColorButtonOption() { version = ColorButtonSwatchVersion; }
     QRect swatchRect;
     bool animating = false;
     bool framedSwatch = false;
@@ -128,6 +136,7 @@ struct ColorButtonOption : QStyleOptionToolButton {
 
 // The option of a styled tab button: a tool-button option and its flags.
 struct TabButtonOption : QStyleOptionToolButton {
+    TabButtonOption() { version = TabButtonVersion; }
     bool marked = false;
     bool checked = false;
     bool enabled = true;
@@ -143,6 +152,7 @@ struct GrooveSliderOption : QStyleOptionSlider {
 // The colour slider's option: the value, the handle's half length and the
 // groove's gradient.
 struct ColorSliderOption : QStyleOptionComplex {
+    ColorSliderOption() : QStyleOptionComplex(1, SO_ColorSliderOption) {}
     int value = 0;
     int margin = 0;
     QBrush gradient;
