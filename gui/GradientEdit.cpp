@@ -457,9 +457,11 @@ void GradientEdit::openForm(int stop)
         box->addWidget(m_form);
         connect(m_popup, &PopupDialog::finished, this, &GradientEdit::StopPopupForm);
     }
-    // At the cursor, kept on the screen, at the size it will show in.
-    m_popup->adjustSize();
-    m_popup->Activate(PopupDialog::fitRect(QCursor::pos() - QPoint(2, 2), m_popup).topLeft());
+    // At the cursor, kept on the screen; shown, the form is laid out in the
+    // skin's metrics and may grow, so it is fitted once more at that size.
+    const QPoint at = QCursor::pos() - QPoint(2, 2);
+    m_popup->Activate(PopupDialog::fitRect(at, m_popup).topLeft());
+    m_popup->move(PopupDialog::fitRect(at, m_popup).topLeft());
     emit EyedropperEnabled(true, m_selected);
 }
 
