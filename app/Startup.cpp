@@ -1,11 +1,21 @@
 #include "Startup.h"
 
+#include "cmm/ProfileManager.h"
+#include "datastorage/ColorExchange.h"
 #include "document/panels/Panels.h"
+#include "filters/EffectTable.h"
 #include "filters/aurora/Aurora.h"
 #include "filters/lightning/Lightning.h"
+#include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
-#include "filters/EffectTable.h"
 #include "window/WindowSeams.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace Zelto {
 namespace App {
@@ -13,16 +23,39 @@ namespace App {
 namespace {
 
 // Each effect the program has built registers its class here
-// (Document::Filters::registerEffectClass<Effect>(id)); the effect list offers only
-// those.
+// (registerEffectClass<Effect>(id)); the effect list offers only those.
 void registerEffects()
 {
     using namespace Document::Filters;
-    Document::Filters::registerEffectClass<Aurora>(Aurora::kEffectId);
-    Document::Filters::registerEffectClass<Lightning>(Lightning::kEffectId);
+    registerEffectClass<Aurora>(Aurora::kEffectId);
+    registerEffectClass<Lightning>(Lightning::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
-    Document::Filters::setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+    setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+}
+
+// The colour widgets paint in the profile of their screen, as the image
+// view does: sRGB pixels into the profile the manager holds for that screen.
+bool toScreenProfile(const QWidget* widget, QRgb* pixels, int count)
+{
+    using DataStorage::cManagerCMM_Profile;
+    cManagerCMM_Profile* manager = cManagerCMM_Profile::instance();
+    if (!manager || !pixels || count <= 0)
+        return false;
+    const int screen = widget ? QGuiApplication::screens().indexOf(widget->screen()) : 0;
+    const DataStorage::ProfileRef profile(
+        manager->findProfile(cManagerCMM_Profile::screenProfileName(std::max(screen, 0))).get());
+    if (!profile)
+        return false;
+    const DataStorage::PixelFormat bgra;
+    const DataStorage::RowConverterRef conversion = DataStorage::makeColorConversion(
+        bgra, DataStorage::ProfileRef(), bgra, profile, DataStorage::kColorDefaultOption,
+        DataStorage::kColorDefaultOption, DataStorage::kTransformNoPrecalculation);
+    if (!conversion)
+        return false;
+    const std::vector<QRgb> source(pixels, pixels + count);
+    conversion->convert(source.data(), pixels, count);
+    return true;
 }
 
 } // namespace
@@ -30,6 +63,7 @@ void registerEffects()
 void registerSeams()
 {
     Style::registerWidgetHooks();
+    GUI::setScreenColorConverter(&toScreenProfile);
     Document::registerPanels();
     Window::registerFilterSeams();
     registerEffects();

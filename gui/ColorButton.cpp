@@ -1,6 +1,7 @@
 #include "ColorButton.h"
 
 #include "GuiStyle.h"
+#include "ScreenColors.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -25,10 +26,6 @@ QPixmap makeCheckerboard()
     return QPixmap::fromImage(image);
 }
 
-// The colour as the screen shows it: opaque. The screens this program runs
-// on here carry no profile, so the value stays as it is.
-QColor screenColor(const QColor& c) { return QColor::fromRgb(c.rgb()); }
-
 } // namespace
 
 void colorButton::setDialogFunction(DialogFunction function) { g_dialog = function; }
@@ -45,7 +42,7 @@ colorButton::colorButton(QWidget* parent) : QToolButton(parent), m_checker(makeC
     m_animation.setInterval(100);
     connect(&m_animation, &QTimer::timeout, this, &colorButton::updateAnimate);
     m_color = customColor(ColorButton1, QColor(192, 220, 192, 255));
-    m_display = screenColor(m_color);
+    m_display = screenColor(this, m_color);
     m_clickOpens = connect(this, &QToolButton::clicked, this, &colorButton::showDialog);
 }
 
@@ -63,7 +60,7 @@ void colorButton::setQColor(const QColor& c)
         return;
     m_color = c;
     if (c.alpha() != 0)
-        m_display = screenColor(c);
+        m_display = screenColor(this, c);
     update();
     if (!signalsBlocked())
         emit valueChanged(int(c.rgba()));

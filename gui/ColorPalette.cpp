@@ -1,6 +1,7 @@
 #include "ColorPalette.h"
 
 #include "GuiStyle.h"
+#include "ScreenColors.h"
 #include "datastorage/region/QtImage.h"
 
 #include <QMouseEvent>
@@ -48,7 +49,6 @@ void ColorPalette::buildImages()
     m_image = QImage(field, QImage::Format_ARGB32);
     m_grey = QImage(field, QImage::Format_ARGB32);
     m_image.fill(0);
-    // The screens here carry no profile: the sRGB values are shown as they are.
     for (int y = 0; y < field.height(); ++y) {
         auto* colour = reinterpret_cast<QRgb*>(m_image.scanLine(y));
         auto* grey = reinterpret_cast<QRgb*>(m_grey.scanLine(y));
@@ -60,6 +60,9 @@ void ColorPalette::buildImages()
             grey[x] = qRgba(g, g, g, qAlpha(v));
         }
     }
+    // Painted as the screen shows them; the colours reported stay sRGB.
+    convertToScreen(this, m_image);
+    convertToScreen(this, m_grey);
     m_cachedRect = rect();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ColorButton.h"
 #include "GuiStyle.h"
+#include "ScreenColors.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -52,8 +53,7 @@ void ColorWidget::reportChanged()
 void ColorWidget::take(const ColorExchange& color)
 {
     m_color = color;
-    // The screens here carry no profile: the sRGB value is shown as it is.
-    m_shown = QColor::fromRgb(color.toQColor().rgb());
+    m_shown = screenColor(this, color.toQColor());
 }
 
 void ColorWidget::setColor(const ColorExchange& color)

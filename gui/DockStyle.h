@@ -54,8 +54,11 @@ struct FloatingDockOption : QStyleOptionComplex {
     QMargins margins;
 };
 
-// The frame drawn on a floating dock's shadow window.
+// The frame drawn on a floating dock's shadow window; its own type code, so
+// a skin reads the trailing fields only from a real one.
+constexpr int SO_ShadowOption = QStyleOption::SO_CustomBase + 4;
 struct ShadowOption : QStyleOption {
+    ShadowOption() : QStyleOption(1, SO_ShadowOption) {}
     QRectF dockRect;
     QPalette dockPalette;
 };

@@ -243,7 +243,11 @@ FloatingDock* FloatingDock::tearOff(QWidget* palette, const QPoint& globalCursor
     auto* line = qobject_cast<LineDock*>(palette->parentWidget());
     if (!line)
         return nullptr;
+    // A floating dock's Qt parent is its shadow window, which goes when that
+    // dock goes: the new dock belongs to the window the shadow stands for.
     QWidget* owner = line->parentWidget();
+    if (auto* shadow = qobject_cast<ShadowWidget*>(owner))
+        owner = shadow->parentWidget();
     line->removeWidget(palette);
     auto* dock = new FloatingDock(owner);
     dock->insertWidget(dock->count(), palette, true, false);

@@ -1,6 +1,7 @@
 #include "GeneralSlider.h"
 
 #include "GuiStyle.h"
+#include "ScreenColors.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -34,9 +35,15 @@ void GeneralSlider::OnReleasedValue() { OnValueChanged(value()); }
 
 void GeneralSlider::setColors(const QColor* colors, int count)
 {
-    // Colours are shown as they are: the screen's profile is the colour
-    // engine's business and the offscreen and plain X11 screens have none.
     m_colors.assign(colors, colors + qMax(0, count));
+    // Where the screen needs a conversion each colour becomes the opaque
+    // pixel the screen shows; otherwise the colours stay as given.
+    std::vector<QRgb> pixels;
+    for (const QColor& c : m_colors)
+        pixels.push_back(c.rgb());
+    if (convertPixelsToScreen(this, pixels.data(), int(pixels.size())))
+        for (size_t i = 0; i < pixels.size(); ++i)
+            m_colors[i] = QColor::fromRgb(pixels[i]);
     updateGradient();
     update();
 }

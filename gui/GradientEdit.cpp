@@ -7,6 +7,7 @@
 #include "ParamScales.h"
 #include "PopupDialog.h"
 #include "RecentColors.h"
+#include "ScreenColors.h"
 #include "SpinBoxes.h"
 #include "kernel/ZeltoApplication.h"
 
@@ -69,7 +70,7 @@ float fraction(float t, float from, float to)
     return qBound(0.0f, (t - from) / (to - from), 1.0f);
 }
 
-// The strip's colour at t in 0..1, from the stops' display colours.
+// The strip's colour at t in 0..1, from the stops' screen colours.
 QColor stripColor(const Gradient& gradient, const std::vector<QColor>& colors, float t)
 {
     const std::vector<GradientStop>& stops = gradient.stops;
@@ -456,7 +457,11 @@ void GradientEdit::openForm(int stop)
         box->addWidget(m_form);
         connect(m_popup, &PopupDialog::finished, this, &GradientEdit::StopPopupForm);
     }
-    m_popup->Activate(QCursor::pos() - QPoint(2, 2));
+    // At the cursor, kept on the screen; shown, the form is laid out in the
+    // skin's metrics and may grow, so it is fitted once more at that size.
+    const QPoint at = QCursor::pos() - QPoint(2, 2);
+    m_popup->Activate(PopupDialog::fitRect(at, m_popup).topLeft());
+    m_popup->move(PopupDialog::fitRect(at, m_popup).topLeft());
     emit EyedropperEnabled(true, m_selected);
 }
 
@@ -497,7 +502,7 @@ void GradientEdit::paintEvent(QPaintEvent*)
     const bool enabled = isEnabled();
     std::vector<QColor> colors;
     for (const GradientStop& stop : gradient.stops) {
-        QColor c = stop.color.toQColor();
+        QColor c = screenColor(this, stop.color.toQColor());
         c.setAlphaF(qBound(0.0, stop.opacity * 0.01, 1.0));
         colors.push_back(c);
     }

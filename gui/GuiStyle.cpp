@@ -13,6 +13,7 @@ IconProvider g_iconProvider = nullptr;
 ModernSkinQuery g_modernQuery = nullptr;
 DialogFlagsProvider g_dialogFlags = nullptr;
 FakeDisabledSetter g_fakeDisabled = nullptr;
+CursorLoader g_cursorLoader = nullptr;
 } // namespace
 
 void setCustomColorProvider(CustomColorProvider provider) { g_colorProvider = provider; }
@@ -54,9 +55,17 @@ void setFakeDisabled(QWidget* widget, int state, bool recursive)
         g_fakeDisabled(widget, state, recursive);
 }
 
+void setCursorLoader(CursorLoader loader) { g_cursorLoader = loader; }
+
+QCursor skinCursor(const char* name, Qt::CursorShape fallback)
+{
+    return g_cursorLoader ? g_cursorLoader(name, -1, -1, QSize(-1, -1)) : QCursor(fallback);
+}
+
 SkinSeams skinSeams()
 {
-    return {g_scaleProvider, g_colorProvider, g_iconSetter, g_iconProvider, g_modernQuery, g_dialogFlags, g_fakeDisabled};
+    return {g_scaleProvider, g_colorProvider, g_iconSetter,    g_iconProvider,
+            g_modernQuery,   g_dialogFlags,   g_fakeDisabled, g_cursorLoader};
 }
 
 void setSkinSeams(const SkinSeams& seams)
@@ -68,6 +77,7 @@ void setSkinSeams(const SkinSeams& seams)
     g_modernQuery = seams.modern;
     g_dialogFlags = seams.dialogFlags;
     g_fakeDisabled = seams.fakeDisabled;
+    g_cursorLoader = seams.cursor;
 }
 
 int scaled(int pixels) { return int(pixels * scaleFactor()); }

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCursor>
 #include <QIcon>
 #include <QPen>
 #include <QPixmap>
@@ -71,6 +72,13 @@ using FakeDisabledSetter = void (*)(QWidget* widget, int state, bool recursive);
 void setFakeDisabledSetter(FakeDisabledSetter setter);
 void setFakeDisabled(QWidget* widget, int state, bool recursive);
 
+// The skin's cursor picture of a name ("split_hor_cursor.svg"), hot spot
+// -1 for the picture's centre, size (-1, -1) for its default, through a
+// seam the program fills; the fallback shape without it.
+using CursorLoader = QCursor (*)(const char* name, int hotX, int hotY, const QSize& size);
+void setCursorLoader(CursorLoader loader);
+QCursor skinCursor(const char* name, Qt::CursorShape fallback);
+
 // Every seam of this file at once: set together (an empty record clears
 // them all) and read back for a check that the program filled them.
 struct SkinSeams {
@@ -81,6 +89,7 @@ struct SkinSeams {
     ModernSkinQuery modern = nullptr;
     DialogFlagsProvider dialogFlags = nullptr;
     FakeDisabledSetter fakeDisabled = nullptr;
+    CursorLoader cursor = nullptr;
 };
 SkinSeams skinSeams();
 void setSkinSeams(const SkinSeams& seams);
@@ -105,8 +114,16 @@ constexpr QStyle::PixelMetric PM_ParamSpinBoxWidth = QStyle::PixelMetric(QStyle:
 // designed 54 pixels at the UI scale under a foreign style.
 int paramSpinBoxWidth(const QWidget* widget);
 
+// The markers by which the skins tell the options below from a foreign one
+// of the same Qt type before reading their trailing fields: a version of
+// their own on the tool-button options, a type code on the complex one.
+constexpr int ColorButtonSwatchVersion = 101;
+constexpr int TabButtonVersion = 102;
+constexpr int SO_ColorSliderOption = QStyleOption::SO_ComplexCustomBase + 6;
+
 // The colour button's swatch option.
 struct ColorButtonOption : QStyleOptionToolButton {
+    ColorButtonOption() { version = ColorButtonSwatchVersion; }
     QRect swatchRect;
     bool animating = false;
     bool framedSwatch = false;
@@ -119,6 +136,7 @@ struct ColorButtonOption : QStyleOptionToolButton {
 
 // The option of a styled tab button: a tool-button option and its flags.
 struct TabButtonOption : QStyleOptionToolButton {
+    TabButtonOption() { version = TabButtonVersion; }
     bool marked = false;
     bool checked = false;
     bool enabled = true;
@@ -134,6 +152,7 @@ struct GrooveSliderOption : QStyleOptionSlider {
 // The colour slider's option: the value, the handle's half length and the
 // groove's gradient.
 struct ColorSliderOption : QStyleOptionComplex {
+    ColorSliderOption() : QStyleOptionComplex(1, SO_ColorSliderOption) {}
     int value = 0;
     int margin = 0;
     QBrush gradient;

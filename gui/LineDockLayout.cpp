@@ -584,7 +584,8 @@ bool LineDockLayout::updateHoverCursor(const QPoint& globalPos)
     const bool on = splitterAt(globalPos);
     if (!splitCursorSet && on) {
         splitCursorSet = true;
-        parentWidget()->setCursor(vertical() ? Qt::SplitVCursor : Qt::SplitHCursor);
+        parentWidget()->setCursor(vertical() ? skinCursor("split_ver_cursor.svg", Qt::SplitVCursor)
+                                             : skinCursor("split_hor_cursor.svg", Qt::SplitHCursor));
         return true;
     }
     if (splitCursorSet && !on) {

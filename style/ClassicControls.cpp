@@ -282,9 +282,9 @@ void ZeltoStyle::drawControl(ControlElement element, const QStyleOption* option,
     }
     case CE_SizeGrip: {
         const State st = option->state;
-        const char* name = !(st & State_Enabled)  ? "skin/statusbar-resizeico-disabled.png"
-                           : (st & State_Sunken)   ? "skin/statusbar-resizeico-clicked.png"
-                           : (st & State_MouseOver) ? "skin/statusbar-resizeico-hover.png"
+        const char* name = !(st & State_Enabled)  ? "skin/statusbar-resizeico-disabled.svg"
+                           : (st & State_Sunken)   ? "skin/statusbar-resizeico-clicked.svg"
+                           : (st & State_MouseOver) ? "skin/statusbar-resizeico-hover.svg"
                                                     : "skin/statusbar-resizeico.png";
         QPixmap grip;
         if (loadIcon(name, grip))

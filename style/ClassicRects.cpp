@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zelto {
@@ -152,7 +153,11 @@ QRect ZeltoStyle::subElementRect(SubElement element, const QStyleOption* option,
 QRect ZeltoStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                                  const QWidget* widget) const
 {
-    const QRect base = QCommonStyle::subControlRect(control, option, sub, widget);
+    // Qt's own scroll-bar rectangles divide by a 32-bit sum that wraps to 0
+    // for a bar over the whole int range; the skin computes every scroll-bar
+    // piece itself, and Qt's answer for the others is the empty rectangle.
+    const QRect base =
+        control == CC_ScrollBar ? QRect() : QCommonStyle::subControlRect(control, option, sub, widget);
     const double s = uiScale();
     switch (control) {
     case CC_SpinBox: {
@@ -224,10 +229,14 @@ QRect ZeltoStyle::scrollBarRect(const QStyleOptionSlider* bar, SubControl sub, c
     const qint64 range = qint64(bar->maximum) - bar->minimum;
     int sliderLen = maxlen;
     if (range != 0) {
-        const quint32 len = quint32(bar->pageStep) * quint32(maxlen) / quint32(bar->pageStep + range);
-        sliderLen = int(len);
-        if (sliderLen < sliderMin || range > 0x3fffffff)
+        // In 64 bits: a bar over the whole int range sums to 2^32, which
+        // 32 bits would wrap to a zero divisor.
+        const qint64 sum = qint64(bar->pageStep) + range;
+        const qint64 len = sum > 0 ? qint64(bar->pageStep) * maxlen / sum : 0;
+        if (len < sliderMin || range > 0x3fffffff)
             sliderLen = sliderMin;
+        else
+            sliderLen = int(std::min<qint64>(len, maxlen));
         if (sliderLen > maxlen)
             sliderLen = maxlen;
     }

@@ -340,9 +340,9 @@ void ModernStyle::drawTabBarTabLabel(const QStyleOption* option, QPainter* paint
 
 void ModernStyle::drawToolPalettePanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
-    if (!option || option->version < 1 || !widget)
+    const auto* palette = customOptionOf<ToolPaletteStyleOption>(option, SO_ToolPalette);
+    if (!palette || !widget)
         return;
-    const auto* palette = static_cast<const ToolPaletteStyleOption*>(option);
     PainterStateSaver saver(painter, false);
     const QColor panel = option->palette.color(QPalette::Active, QPalette::Window);
     painter->setPen(cosmeticPen(panel));
@@ -378,7 +378,8 @@ void ModernStyle::drawPopupPanel(QPainter* painter, const QWidget* widget) const
 
 void ModernStyle::drawColorButtonSwatch(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
-    const auto* o = customOptionOf<ColorButtonStyleOption>(option, QStyleOption::SO_ToolButton);
+    const auto* o = markedOptionOf<ColorButtonStyleOption>(option, QStyleOption::SO_ToolButton,
+                                                           ColorButtonStyleOption::SwatchVersion);
     if (!o || !widget)
         return;
     const QRect& sw = o->swatchRect;
@@ -439,7 +440,8 @@ void ModernStyle::drawColorButtonSwatch(const QStyleOption* option, QPainter* pa
 
 void ModernStyle::drawTabButton(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
-    const auto* o = customOptionOf<TabButtonStyleOption>(option, QStyleOption::SO_ToolButton);
+    const auto* o = markedOptionOf<TabButtonStyleOption>(option, QStyleOption::SO_ToolButton,
+                                                         TabButtonStyleOption::TabButtonVersion);
     if (!o || !widget)
         return;
     const QPalette& pal = widget->palette();

@@ -133,10 +133,12 @@ bool ModernStyle::drawCustomComplex(int n, const QStyleOptionComplex* option, QP
     const bool focused = option->state & State_HasFocus;
     switch (n) {
     case 3:
-        drawMainDockLines(static_cast<const MainDockStyleOption*>(option), painter);
+        if (const auto* docks = customOptionOf<MainDockStyleOption>(option, SO_MainDock))
+            drawMainDockLines(docks, painter);
         return true;
     case 4:
-        drawLineDockFrame(static_cast<const LineDockStyleOption*>(option), painter);
+        if (const auto* line = customOptionOf<LineDockStyleOption>(option, SO_LineDock))
+            drawLineDockFrame(line, painter);
         return true;
     case 5: {
         const int c = qRound(scaled(7));
@@ -152,11 +154,14 @@ bool ModernStyle::drawCustomComplex(int n, const QStyleOptionComplex* option, QP
         return true;
     }
     case 6:
-        drawHeaderBox(static_cast<const HeaderBoxStyleOption*>(option), painter);
+        if (const auto* box = customOptionOf<HeaderBoxStyleOption>(option, SO_HeaderBox))
+            drawHeaderBox(box, painter);
         return true;
     case 7:
     case 8: {
-        const auto* pair = static_cast<const ColorPairStyleOption*>(option);
+        const auto* pair = customOptionOf<ColorPairStyleOption>(option, SO_ColorPair);
+        if (!pair)
+            return true;
         const QRect a = subElementRect(customSubElement(n == 7 ? 1 : 6), option, widget);
         const QRect b = subElementRect(customSubElement(n == 7 ? 2 : 7), option, widget);
         const QRect c = subElementRect(customSubElement(n == 7 ? 3 : 8), option, widget);
@@ -201,7 +206,9 @@ bool ModernStyle::drawCustomComplex(int n, const QStyleOptionComplex* option, QP
         return true;
     }
     case 9: {
-        const auto* o = static_cast<const ColorSliderStyleOption*>(option);
+        const auto* o = customOptionOf<ColorSliderStyleOption>(option, SO_ColorSlider);
+        if (!o)
+            return true;
         const int T = pixelMetric(PM_SliderControlThickness, option, widget);
         const QRect cr = widget ? widget->contentsRect() : option->rect;
         const int m = o->margin, v = o->value;
@@ -223,7 +230,9 @@ bool ModernStyle::drawCustomComplex(int n, const QStyleOptionComplex* option, QP
         return true;
     }
     case 10: {
-        const auto* o = static_cast<const RangeSliderStyleOption*>(option);
+        const auto* o = customOptionOf<RangeSliderStyleOption>(option, SO_RangeSlider);
+        if (!o)
+            return true;
         const int g = int(scaled(pixelMetric(customMetric(28), option, widget)));
         const int h = option->rect.height(), L = option->rect.left();
         const int y = option->rect.top() + (h - g) / 2;

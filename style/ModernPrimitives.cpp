@@ -405,9 +405,10 @@ bool ModernStyle::drawCustomPrimitive(int n, const QStyleOption* option, QPainte
         return true;
     }
     case 5: {
-        if (!qstyleoption_cast<const QStyleOptionToolButton*>(option))
+        const auto* arrow = markedOptionOf<ArrowStyleOption>(option, QStyleOption::SO_ToolButton,
+                                                             ArrowStyleOption::ArrowVersion);
+        if (!arrow)
             return false;
-        const auto* arrow = static_cast<const ArrowStyleOption*>(option);
         const QRect box = arrow->arrow.boundingRect();
         painter->setRenderHint(QPainter::Antialiasing, true);
         drawLightenedPixmap(painter, arrowPicturePath((option->state & State_Enabled) ? "normal" : "disabled"),
@@ -416,9 +417,9 @@ bool ModernStyle::drawCustomPrimitive(int n, const QStyleOption* option, QPainte
         return true;
     }
     case 6: {
-        if (!option)
+        const auto* shadow = customOptionOf<ShadowStyleOption>(option, SO_Shadow);
+        if (!shadow)
             return false;
-        const auto* shadow = static_cast<const ShadowStyleOption*>(option);
         const QColor window = shadow->shadowPalette.color(QPalette::Window);
         const QRectF r(3, 3, shadow->rect.width() + 1, shadow->rect.height() + 1);
         const int radius = qRound(8 * s);

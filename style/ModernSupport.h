@@ -49,6 +49,13 @@ template <class T> const T* customOptionOf(const QStyleOption* option, int type,
     return option && option->type == type && option->version >= version ? static_cast<const T*>(option) : nullptr;
 }
 
+// A Qt option extended by the program's trailing fields, told from a plain
+// one of the same type by a version of its own.
+template <class T> const T* markedOptionOf(const QStyleOption* option, int type, int marker)
+{
+    return option && option->type == type && option->version == marker ? static_cast<const T*>(option) : nullptr;
+}
+
 // A complex option of the program's own controls (type SO_Complex or above).
 template <class T> const T* complexOptionOf(const QStyleOption* option)
 {

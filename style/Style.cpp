@@ -80,9 +80,19 @@ QString storedStyleName()
 
 void applyWindowStyle()
 {
+    applyStoredSkin();
+    applyStoredUiScale();
+}
+
+void applyStoredSkin()
+{
     const QString name = storedStyleName();
     if (!name.isEmpty() && name != currentStyleObjectName())
         uiScale(createStyle(name));
+}
+
+void applyStoredUiScale()
+{
     double scale = setting("UIScale", 0.0).toDouble();
     if (scale == 0.0)
         scale = autoUIScale();

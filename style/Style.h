@@ -33,9 +33,12 @@ void fillStyleCombo(QComboBox* combo);
 // when that is a classic skin and classic skins are not offered.
 QString storedStyleName();
 // What the effect window does as it is built: installs the stored skin when
-// it differs from the installed one, then the stored UI scale when that is
-// not 1.0 (an automatic scale for 0.0).
+// it differs from the installed one (before its widgets exist), then the
+// stored UI scale when that is not 1.0 (an automatic scale for 0.0; once the
+// widgets exist, to scale them).
 void applyWindowStyle();
+void applyStoredSkin();
+void applyStoredUiScale();
 // The preferences' acceptance: stores the two choices and installs the
 // chosen skin with the chosen scale when either differs from what the
 // combo boxes held right after filling.

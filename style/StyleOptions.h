@@ -24,6 +24,7 @@ namespace Style {
 constexpr int SO_ToolPalette = QStyleOption::SO_CustomBase + 1;
 constexpr int SO_ColorChip = QStyleOption::SO_CustomBase + 2;
 constexpr int SO_RoundedFrame = QStyleOption::SO_CustomBase + 3;
+constexpr int SO_Shadow = QStyleOption::SO_CustomBase + 4;
 
 struct ToolPaletteStyleOption : QStyleOption {
     ToolPaletteStyleOption() : QStyleOption(1, SO_ToolPalette) {}
@@ -66,6 +67,7 @@ struct ArrowStyleOption : QStyleOptionToolButton {
 
 // The floating docks' shadow primitive.
 struct ShadowStyleOption : QStyleOption {
+    ShadowStyleOption() : QStyleOption(1, SO_Shadow) {}
     QRectF rect;
     QPalette shadowPalette;
 };

@@ -3,6 +3,7 @@
 #include "gui/GuiStyle.h"
 #include "style/StyleBase.h"
 #include "style/StyleIcons.h"
+#include "style/StyleImages.h"
 
 namespace Zelto {
 namespace Style {
@@ -26,6 +27,7 @@ void registerWidgetHooks()
     seams.modern = &isModern;
     seams.dialogFlags = &dialogWindowFlags;
     seams.fakeDisabled = &setFakeDisabled;
+    seams.cursor = &cursor;
     GUI::setSkinSeams(seams);
 }
 

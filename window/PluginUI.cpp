@@ -65,9 +65,7 @@ PluginUI::PluginUI(QWidget* parent, Glue::FilterRecord* record, int16_t* resultC
     trace("PU.1");
 
     // Installed before the widgets exist, so they are made in that skin.
-    const QString styleName = Style::storedStyleName();
-    if (!styleName.isEmpty() && QApplication::style() && styleName != QApplication::style()->objectName())
-        Style::uiScale(Style::createStyle(styleName));
+    Style::applyStoredSkin();
 
     buildWindow();
     trace("PU.99");
@@ -224,12 +222,7 @@ void PluginUI::buildWindow()
     if (app)
         connect(app, &ZeltoApplication::languageChanged, this, &PluginUI::setLang);
 
-    double scale = appSetting(QStringLiteral("UIScale"), 0.0).toDouble();
-    if (scale == 0.0)
-        scale = Style::autoUIScale();
-    if (scale != 1.0)
-        Style::setUIScale(scale);
-
+    Style::applyStoredUiScale();
     applySkinColors();
     qApp->installEventFilter(this);
 }

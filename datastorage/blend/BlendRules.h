@@ -402,23 +402,21 @@ struct internalFuncColorDodge
 
 // ---- plus, plus on a and b, plus without clipping, HSL compositor ----------
 
-// Plus (linear dodge): B = b + s held at 1. The kernels set no lower bound;
-// the scalar loops hold a negative sum (only float colours give one) at 0.
-// A NaN sum gives 1 on both paths, and so does a NaN num or ao: the loops
-// take the kernels' answer instead of storing a NaN quotient.
+// Plus (linear dodge): B = b + s held at 1. The kernels set no lower bound
+// and take a NaN sum as 1; the scalar loops hold a negative sum (only float
+// colours give one) at 0 and keep a NaN sum, so a NaN reaches the quotient
+// there (NaN for float results, the integers' saturation otherwise).
 struct internalFuncPlus
 {
-    static constexpr bool kFullUnlessBelow = true;
     template <class F> static F blend(F b, F s)
     {
         using Blend::lesserOf;
         using Blend::select;
         const F t = b + s;
-        const F capped = lesserOf(t, F(1.0f));
         if constexpr (Blend::kOnLanes<F>)
-            return capped;
+            return lesserOf(t, F(1.0f));
         else
-            return select(t < F(0.0f), F(0.0f), capped);
+            return select(t < F(0.0f), F(0.0f), select(F(1.0f) < t, F(1.0f), t));
     }
 };
 

@@ -983,9 +983,12 @@ TEST(BlendWorkedValues, Plus)
         // A negative sum: held at 0 in the loops; the kernels' negative
         // quotient saturates to 0.
         {"plus", U8, F32, F32, F32, 0, 1, -0.5, 1, 1.0f, false, 0, Both},
-        // A NaN alpha: full on both paths, 0 under the flag.
-        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 255, Both},
-        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 0, Both},
+        // A NaN alpha: the loops' quotient is NaN, which saturates to 0
+        // (255 under the flag); the kernels take full (0 under the flag).
+        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 0, LoopOnly},
+        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 255, LoopOnly},
+        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 255, KernelOnly},
+        {"plus", U8, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 0, KernelOnly},
         // 16-bit results.
         {"plus", U16, U8, U8, U8, 100, 255, 100, 255, 1.0f, false, 51400, Both},
         {"plus", U16, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 65535, Both},
@@ -1006,9 +1009,12 @@ TEST(BlendWorkedValues, Plus)
         {"plus", U16, U16, U16, U8, 65535, 65535, 0, 128, 1.0f, true, 32639, Both},
         {"plus", U16, U16, U16, U8, 35692, 65535, 50866, 16, 1.0f, false, 37565, LoopOnly},
         {"plus", U16, U16, U16, U8, 35692, 65535, 50866, 16, 1.0f, false, 37564, KernelOnly},
-        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, false, 65535, Both},
-        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, true, 0, Both},
-        {"plus", U16, F32, F32, F32, 0.5, nan, 0.5, 1, 1.0f, false, 65535, Both},
+        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, false, 0, LoopOnly},
+        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, true, 65535, LoopOnly},
+        {"plus", U16, F32, F32, F32, 0.5, nan, 0.5, 1, 1.0f, false, 0, LoopOnly},
+        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, false, 65535, KernelOnly},
+        {"plus", U16, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, true, 0, KernelOnly},
+        {"plus", U16, F32, F32, F32, 0.5, nan, 0.5, 1, 1.0f, false, 65535, KernelOnly},
         // Float results.
         {"plus", F32, F32, F32, F32, 0.25, 0.5, 0.25, 0.5, 1.0f, false, 0.333333343f, Both},
         {"plus", F32, F32, F32, F32, 0.6, 1, 0.7, 1, 1.0f, false, 1.0, Both},
@@ -1021,9 +1027,15 @@ TEST(BlendWorkedValues, Plus)
         {"plus", F32, F32, F32, F32, 1.5, 1, 0.8, 1, 1.0f, true, 1.29999995f, KernelOnly},
         {"plus", F32, F32, F32, F32, 0.25, 1, -0.5, 1, 1.0f, false, 0.0, LoopOnly},
         {"plus", F32, F32, F32, F32, 0.25, 1, -0.5, 1, 1.0f, false, -0.25, KernelOnly},
-        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 1.0, Both},
-        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 0.0, Both},
-        {"plus", F32, F32, F32, F32, nan, 1, 0.3, 1, 1.0f, false, 1.0, Both},
+        // A NaN in any input where ao is not zero: NaN from the loops, full
+        // (0 under the flag) from the kernels.
+        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, nan, LoopOnly},
+        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, nan, LoopOnly},
+        {"plus", F32, F32, F32, F32, nan, 1, 0.3, 1, 1.0f, false, nan, LoopOnly},
+        {"plus", F32, F32, F32, F32, 0.5, 1, nan, 1, 1.0f, true, nan, LoopOnly},
+        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, false, 1.0, KernelOnly},
+        {"plus", F32, F32, F32, F32, 0.5, 0.5, 0.3, nan, 1.0f, true, 0.0, KernelOnly},
+        {"plus", F32, F32, F32, F32, nan, 1, 0.3, 1, 1.0f, false, 1.0, KernelOnly},
         {"plus", F32, F32, F32, F32, nan, 0, 0.3, 0, 1.0f, false, nan, Both},
         {"plus", F32, F32, F32, F32, 7, 0, 0.3, 0, 1.0f, false, 7, Both},
         {"plus", F32, F32, F32, F32, 1e-9, 0, 0.3, 0, 1.0f, true, 0.0, Both},

@@ -392,8 +392,8 @@ struct ColorDodge
     }
 };
 
-// Plus: b + s held at 1; the loops hold a negative sum at 0, the kernels
-// do not. A NaN sum gives 1 on both.
+// Plus: b + s held at 1; the loops hold a negative sum at 0 and keep a NaN
+// sum, the kernels do neither (a NaN sum gives 1 there).
 struct Plus
 {
     static float numerator(float b, float s, float a1, float as) { return separable<loopBlend>(b, s, a1, as); }
@@ -409,9 +409,8 @@ struct Plus
     static float loopBlend(float b, float s)
     {
         const float t = b + s;
-        return t < 0.0f ? 0.0f : kernelBlend(b, s);
+        return t < 0.0f ? 0.0f : 1.0f < t ? 1.0f : t;
     }
-    static constexpr bool kFullUnlessBelow = true;
 };
 // Plus on a and b: b + s - 1/2 clamped to 0..1.
 struct PlusAb

@@ -5,6 +5,7 @@
 #include "GuiTestSupport.h"
 
 #include "gui/DockBase.h"
+#include "gui/GuiStyle.h"
 #include "gui/FloatingDock.h"
 #include "gui/LineDock.h"
 #include "gui/LineDockLayout.h"
@@ -299,6 +300,57 @@ TEST(LineDockZones, ZonesCoverTheEdgesBetweenAndAfterPanels)
     }
     for (int y : {50, 12, 89, 116, 206})
         EXPECT_FALSE(dock.dockOptionsAt(dock.mapToGlobal(QPoint(5, y)), 0, nullptr)) << y;
+}
+
+// The skin's split cursors, as a loader that names what it was asked for.
+QStringList g_cursorsAsked;
+QCursor namedCursor(const char* name, int hotX, int hotY, const QSize& size)
+{
+    g_cursorsAsked << QString::fromLatin1(name);
+    EXPECT_EQ(QPoint(hotX, hotY), QPoint(-1, -1));
+    EXPECT_EQ(size, QSize(-1, -1));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    return QCursor(picture, hotX, hotY);
+}
+
+TEST(LineDockSplitCursor, HoverOverASplitterShowsTheSkinsCursorForTheLine)
+{
+    struct Case {
+        int area;
+        const char* cursor;
+        Qt::CursorShape fallback;
+    };
+    for (const Case c : {Case{DockArea::Left, "split_ver_cursor.svg", Qt::SplitVCursor},
+                         Case{DockArea::Top, "split_hor_cursor.svg", Qt::SplitHCursor}}) {
+        for (bool skin : {true, false}) {
+            SkinSeams seams;
+            seams.cursor = skin ? &namedCursor : nullptr;
+            setSkinSeams(seams);
+            g_cursorsAsked.clear();
+            LineDock dock(c.area);
+            dock.addWidget(new Palette("a", QSize(40, 100), QSize(30, 60)));
+            dock.addWidget(new Palette("b", QSize(40, 100), QSize(30, 60)));
+            dock.setGeometry(50, 50, c.area == DockArea::Left ? 40 : 300, c.area == DockArea::Left ? 300 : 40);
+            dock.show();
+            DockTest::settle();
+            dock.dockLayout()->setGeometry(dock.rect());
+            ASSERT_FALSE(dock.dockLayout()->separators().isEmpty()) << c.cursor;
+            const QPoint on = dock.dockLayout()->separators().first().center();
+            QHoverEvent hover(QEvent::HoverMove, on, on);
+            QCoreApplication::sendEvent(&dock, &hover);
+            if (skin) {
+                EXPECT_EQ(g_cursorsAsked, QStringList{c.cursor});
+                EXPECT_EQ(dock.cursor().shape(), Qt::BitmapCursor) << c.cursor;
+            } else {
+                EXPECT_EQ(dock.cursor().shape(), c.fallback) << "a foreign style keeps Qt's split cursor";
+            }
+            QHoverEvent leave(QEvent::HoverLeave, QPoint(-1, -1), on);
+            QCoreApplication::sendEvent(&dock, &leave);
+            EXPECT_EQ(dock.cursor().shape(), Qt::ArrowCursor);
+        }
+    }
+    setSkinSeams({});
 }
 
 TEST(LineDockTakeDock, PanelsOfAFloatingDockArriveInOrderAtTheZone)

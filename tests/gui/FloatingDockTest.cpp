@@ -187,6 +187,25 @@ TEST_F(Floating, TheShadowFollowsTheDockAndGoesWithIt)
     EXPECT_TRUE(watch.isNull());
 }
 
+TEST_F(Floating, APaletteTornOutOfAFloatingDockOutlivesThatDock)
+{
+    // Tearing out the only palette empties the dock, which then goes.
+    QPointer<FloatingDock> old = dock;
+    QPointer<Palette> torn = palette;
+    FloatingDock* second = FloatingDock::tearOff(palette, QPoint(600, 300), QRect(580, 290, 60, 120));
+    ASSERT_TRUE(second);
+    QPointer<FloatingDock> watchSecond = second;
+    ASSERT_TRUE(second->shadow());
+    EXPECT_EQ(second->shadow()->parentWidget(), &owner) << "the window, not the old dock's shadow";
+    QTest::mouseRelease(second->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    DockTest::settle();
+    EXPECT_TRUE(old.isNull());
+    ASSERT_FALSE(watchSecond.isNull());
+    ASSERT_FALSE(torn.isNull());
+    EXPECT_EQ(torn->parentWidget(), second);
+    EXPECT_TRUE(second->isVisible());
+}
+
 TEST(FloatingDockWindowState, MinimisingTheMainWindowHidesItsFloatingDocks)
 {
     ZeltoMainWindow window;

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -214,5 +217,22 @@ TEST_F(GradientEditFixture, FormForAnEndStopThenAnInnerStopRestoresThePositionRa
     EXPECT_EQ(edit.gradient.stops[1].colorKey, 0);
     EXPECT_FALSE(form->chip()->isEnabled());
     EXPECT_EQ(changed.count(), 3);
+    edit.popup()->done(1);
+}
+
+TEST_F(GradientEditFixture, TheStopFormOpenedAtTheScreensCornerStaysOnTheScreen)
+{
+    setStops({stopAt(0, Qt::black), stopAt(0.5f, Qt::red), stopAt(1, Qt::white)});
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const QRect available = screen->availableGeometry();
+    QCursor::setPos(available.bottomRight());
+    ASSERT_EQ(QCursor::pos(), available.bottomRight());
+    QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(0.5f), 21));
+    ASSERT_NE(edit.popup(), nullptr);
+    ASSERT_TRUE(edit.popup()->isVisible());
+    const QRect form = edit.popup()->frameGeometry();
+    EXPECT_TRUE(available.adjusted(2, 2, -2, -2).contains(form)) << "form at " << form.x() << "," << form.y() << " "
+                                                                  << form.width() << "x" << form.height();
     edit.popup()->done(1);
 }

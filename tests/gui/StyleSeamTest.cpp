@@ -5,6 +5,7 @@
 #include "GuiTestSupport.h"
 
 #include "gui/ColorWidget.h"
+#include "gui/DockStyle.h"
 #include "gui/GeneralSlider.h"
 #include "gui/GuiStyle.h"
 #include "gui/ToolPalette.h"
@@ -19,6 +20,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 namespace G = Zelto::GUI;
 namespace S = Zelto::Style;
@@ -39,7 +41,41 @@ static_assert(sizeof(G::ColorSliderOption) == sizeof(S::ColorSliderStyleOption))
 SAME_FIELD(G::ColorSliderOption, S::ColorSliderStyleOption, value, value);
 SAME_FIELD(G::ColorSliderOption, S::ColorSliderStyleOption, margin, margin);
 SAME_FIELD(G::ColorSliderOption, S::ColorSliderStyleOption, gradient, gradient);
+static_assert(sizeof(G::ColorButtonOption) == sizeof(S::ColorButtonStyleOption));
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, swatchRect, swatchRect);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, color, color);
+SAME_FIELD(G::ColorButtonOption, S::ColorButtonStyleOption, dashOffset, dashOffset);
+static_assert(sizeof(G::ShadowOption) == sizeof(S::ShadowStyleOption));
+SAME_FIELD(G::ShadowOption, S::ShadowStyleOption, dockRect, rect);
+SAME_FIELD(G::ShadowOption, S::ShadowStyleOption, dockPalette, shadowPalette);
 #pragma GCC diagnostic pop
+
+// A skin reads an option's trailing fields only after its type and version
+// say it is the program's own: each widget option carries the markers of
+// the skins' option with the same layout.
+TEST(StyleSeam, OptionsCarryTheMarkersTheSkinsTest)
+{
+    struct Marks {
+        const char* name;
+        int type, version;
+    };
+    auto marks = [](const char* name, const QStyleOption& o) { return Marks{name, o.type, o.version}; };
+    const std::pair<Marks, Marks> pairs[] = {
+        {marks("colour button", G::ColorButtonOption()), marks("", S::ColorButtonStyleOption())},
+        {marks("tab button", G::TabButtonOption()), marks("", S::TabButtonStyleOption())},
+        {marks("colour slider", G::ColorSliderOption()), marks("", S::ColorSliderStyleOption())},
+        {marks("groove slider", G::GrooveSliderOption()), marks("", S::GrooveSliderStyleOption())},
+        {marks("tool palette", G::ToolPaletteOption()), marks("", S::ToolPaletteStyleOption())},
+        {marks("colour chip", G::ColorChipOption()), marks("", S::ColorChipStyleOption())},
+        {marks("dock shadow", G::ShadowOption()), marks("", S::ShadowStyleOption())},
+        {marks("main dock", G::MainDockOption()), marks("", S::MainDockStyleOption())},
+        {marks("line dock", G::LineDockOption()), marks("", S::LineDockStyleOption())},
+    };
+    for (const auto& [widget, skin] : pairs) {
+        EXPECT_EQ(widget.type, skin.type) << widget.name;
+        EXPECT_EQ(widget.version, skin.version) << widget.name;
+    }
+}
 
 TEST(StyleSeam, ElementNumbersAreTheSkinsOnes)
 {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
@@ -380,6 +382,26 @@ TEST(ClassicRects, ScrollBarPiecesAndHitTests)
     QStyleOptionSlider still = sliderOption(Qt::Horizontal, QRect(0, 0, 200, 15), 5, 5, 0, 5);
     EXPECT_EQ(skin->subControlRect(QStyle::CC_ScrollBar, &still, QStyle::SC_ScrollBarSlider, nullptr),
               edgesOf(15, 0, 184, 14));
+
+    // Page and range past 32 bits: a bar over the whole int range (its page
+    // plus range is 2^32) keeps the minimum slider, and a page whose product
+    // with the groove passes 2^32 still gives the long slider it asks for.
+    const struct {
+        int min, max, page;
+        int length;
+    } wide[] = {
+        {INT_MIN, INT_MAX, 1, 19},
+        {0, 1000, 30000000, 169},
+    };
+    for (const auto& w : wide) {
+        QStyleOptionSlider big = sliderOption(Qt::Horizontal, QRect(0, 0, 200, 15), w.min, w.max, w.page, w.min);
+        const QRect slider = skin->subControlRect(QStyle::CC_ScrollBar, &big, QStyle::SC_ScrollBarSlider, nullptr);
+        EXPECT_EQ(slider.width(), w.length) << w.min << ".." << w.max << " page " << w.page;
+        EXPECT_GE(slider.left(), 15);
+        EXPECT_LE(slider.right(), 184);
+        EXPECT_EQ(skin->hitTestComplexControl(QStyle::CC_ScrollBar, &big, slider.center()),
+                  QStyle::SC_ScrollBarSlider);
+    }
 }
 
 TEST(ClassicRects, SlidersSpinBoxesAndCombos)

@@ -121,6 +121,24 @@ TEST(StyleRegistry, StoredStyleFallsBackToTheDefault)
     EXPECT_EQ(storedStyleName(), "ModernGray") << "missing: the default, never empty";
 }
 
+// The window takes the two steps apart: the skin before its widgets exist,
+// the scale once they do.
+TEST(StyleRegistry, TheSkinAndTheScaleStepsStayApart)
+{
+    StyleTest::clearSettings();
+    StyleTest::installSkin("ModernGray");
+    StyleTest::app()->settings().setValue("Style", "ModernStyle");
+    applyStoredSkin();
+    EXPECT_EQ(QApplication::style()->objectName(), "ModernStyle");
+    StyleTest::app()->settings().setValue("Style", "ModernGray");
+    StyleTest::app()->settings().setValue("UIScale", 0.5);
+    applyStoredUiScale();
+    EXPECT_EQ(QApplication::style()->objectName(), "ModernStyle") << "the scale step keeps the skin";
+    EXPECT_DOUBLE_EQ(scaleFactor(), 0.5);
+    StyleTest::clearSettings();
+    StyleTest::installSkin("ModernGray");
+}
+
 TEST(StyleRegistry, TheWindowAppliesTheStoredSkin)
 {
     StyleTest::clearSettings();

@@ -5,12 +5,20 @@
 
 #include "StyleTestSupport.h"
 
+#include "style/ModernStyle.h"
+#include "style/OldStyle.h"
 #include "style/StyleIcons.h"
+#include "style/StyleBase.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QStyleOptionSizeGrip>
+#include <QToolButton>
+
+#include <iterator>
 #include <QPainter>
 
 namespace {
@@ -25,6 +33,12 @@ const char* const kToolIcons[] = {"tools/smart_brush", "tools/ns_linepen",   "to
                                   "tools/erase",       "tools/paint_bucket", "tools/transform",
                                   "tools/history_brush", "tools/hand",       "tools/zoom"};
 
+// The skins' standard icons (message boxes, file dialogs, arrows).
+const char* const kStandardIcons[] = {"std/MessageBoxInformation", "std/MessageBoxWarning", "std/MessageBoxCritical",
+                                      "std/MessageBoxQuestion",    "std/to_parent",         "std/new_folder",
+                                      "std/view_detail",           "std/view_thumb",        "std/view_list",
+                                      "std/arrow_back",            "std/arrow_forward"};
+
 QStringList installedSkins()
 {
     // The classic skin is not offered in the list but can still be stored
@@ -36,6 +50,7 @@ std::vector<const char*> allIcons()
 {
     std::vector<const char*> names(std::begin(kTopBarIcons), std::end(kTopBarIcons));
     names.insert(names.end(), std::begin(kToolIcons), std::end(kToolIcons));
+    names.insert(names.end(), std::begin(kStandardIcons), std::end(kStandardIcons));
     return names;
 }
 
@@ -111,4 +126,91 @@ TEST(TopBarIcons, SheetOnEachSkinsBackground)
     StyleTest::installSkin("ModernGray");
     const QString path = QDir(StyleTest::artifactDir()).filePath(QStringLiteral("skin-topbar-and-tool-icons.png"));
     ASSERT_TRUE(sheet.save(path));
+}
+
+// Every picture the skins load by name from their folders (with the
+// fallbacks to the dark and the classic folder): the indicators in every
+// state, the size grip in every state, the tool-bar handles and, for the
+// modern skins, the drop-down arrows.
+TEST(SkinPictures, EveryNameTheSkinsAskForResolves)
+{
+    std::vector<QByteArray> names = {"skin/statusbar-resizeico.png",      "skin/statusbar-resizeico-hover.svg",
+                                     "skin/statusbar-resizeico-clicked.svg", "skin/statusbar-resizeico-disabled.svg",
+                                     "skin/toolbar-handle.png",           "skin/toolbar-handle-simple.png"};
+    for (const char* state : {"", "-disabled", "-clicked", "-hovered"}) {
+        for (const char* kind : {"partial", "checked", "normal"})
+            names.push_back(QByteArray("skin/checkbox-") + kind + state + ".svg");
+        for (const char* kind : {"checked", "normal"})
+            names.push_back(QByteArray("skin/radiobutton-") + kind + state + ".svg");
+    }
+    for (const QString& name : Style::styleNames()) {
+        Style::ZeltoStyle* skin = StyleTest::installSkin(name);
+        ASSERT_TRUE(skin) << name.toStdString();
+        for (const QByteArray& picture : names) {
+            QPixmap pixmap;
+            EXPECT_TRUE(skin->loadIcon(picture.constData(), pixmap) && !pixmap.isNull())
+                << picture.constData() << " under " << name.toStdString();
+        }
+        if (Style::isModern()) {
+            for (const char* state : {"normal", "checked", "disabled"})
+                EXPECT_TRUE(QFile::exists(Style::arrowPicturePath(state))) << state << " under " << name.toStdString();
+        }
+        // The standard icons come from the skin's pictures, not Qt's.
+        const QStyle::StandardPixmap standard[] = {
+            QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,    QStyle::SP_MessageBoxCritical,
+            QStyle::SP_MessageBoxQuestion,    QStyle::SP_FileDialogToParent,   QStyle::SP_FileDialogNewFolder,
+            QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogListView,
+            QStyle::SP_ArrowBack,             QStyle::SP_ArrowForward};
+        static_assert(std::size(standard) == std::size(kStandardIcons));
+        for (size_t i = 0; i < std::size(standard); ++i) {
+            QToolButton button;
+            EXPECT_FALSE(skin->standardIcon(standard[i], nullptr, &button).isNull());
+            EXPECT_EQ(button.property("zeltoIcon").toString(), kStandardIcons[i]) << name.toStdString();
+        }
+    }
+    // The old look is the platform's style with its own slider pictures.
+    StyleTest::installSkin("ZeltoOldStyle");
+    auto* old = qobject_cast<Style::ZeltoOldStyle*>(QApplication::style());
+    ASSERT_TRUE(old);
+    for (const char* picture : {"skin/slider_brush.png", "skin/slider_blue_brush.png", "skin/slider_grey_brush.png",
+                                "skin/slider_left_brush.png", "skin/slider_right_brush.png"}) {
+        QPixmap pixmap;
+        EXPECT_TRUE(old->loadPixmap(picture, pixmap) && !pixmap.isNull()) << picture;
+    }
+    StyleTest::installSkin("ModernGray");
+}
+
+// The size grip's four states, drawn by each skin for a person to compare.
+TEST(SkinPictures, SizeGripStatesSheet)
+{
+    const QStringList skins = installedSkins();
+    const QStyle::State states[] = {QStyle::State_Enabled, QStyle::State_Enabled | QStyle::State_MouseOver,
+                                    QStyle::State_Enabled | QStyle::State_Sunken, QStyle::State_None};
+    constexpr int kCell = 32, kLabel = 120;
+    QImage sheet(kLabel + kCell * 4, kCell * skins.size(), QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int y = 0;
+    for (const QString& name : skins) {
+        StyleTest::installSkin(name);
+        QStyle* skin = QApplication::style();
+        painter.fillRect(0, y, sheet.width(), kCell, QApplication::palette().color(QPalette::Window));
+        painter.setPen(QApplication::palette().color(QPalette::WindowText));
+        painter.drawText(QRect(4, y, kLabel - 4, kCell), Qt::AlignVCenter, name);
+        for (int i = 0; i < 4; ++i) {
+            QStyleOptionSizeGrip grip;
+            grip.state = states[i];
+            grip.rect = QRect(kLabel + i * kCell + 4, y + 9, 21, 16);
+            const QImage before = sheet.copy(grip.rect.adjusted(0, -5, 0, 0));
+            skin->drawControl(QStyle::CE_SizeGrip, &grip, &painter, nullptr);
+            painter.end();
+            EXPECT_NE(sheet.copy(grip.rect.adjusted(0, -5, 0, 0)), before) << "state " << i << " under "
+                                                                           << name.toStdString();
+            painter.begin(&sheet);
+        }
+        y += kCell;
+    }
+    painter.end();
+    EXPECT_TRUE(sheet.save(StyleTest::artifactDir() + "/skin-size-grips.png"));
+    StyleTest::installSkin("ModernGray");
 }
