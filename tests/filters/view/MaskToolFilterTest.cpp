@@ -107,6 +107,16 @@ TEST_F(DuoMaskTest, ToolsAndPaintValues)
     EXPECT_EQ(4, filter->penTool().penSlots().currentPen());
 }
 
+TEST_F(SingleMaskTest, DetachingTakesTheMaskOffTheViewport)
+{
+    // The filter outlives its view at every close and effect switch.
+    EXPECT_EQ(1, filterDecorationsOnTheViewport());
+    filter->DetachView();
+    EXPECT_EQ(0, filterDecorationsOnTheViewport());
+    filter->AttachView();
+    EXPECT_EQ(1, filterDecorationsOnTheViewport());
+}
+
 TEST_F(SingleMaskTest, BucketFillsRingsAndEmptiesAreas)
 {
     // A closed ring around (400, 300), a soft pixel on it.

@@ -207,6 +207,16 @@ TEST_F(TrunkToolFilterTest, StrokesFilesReplaceOrKeepTheLines)
               seams.dialogs.errors.front().second);
 }
 
+TEST_F(TrunkToolFilterTest, DetachingTakesTheLinesOffTheViewport)
+{
+    // The filter outlives its view at every close and effect switch.
+    EXPECT_EQ(1, filterDecorationsOnTheViewport());
+    filter->DetachView();
+    EXPECT_EQ(0, filterDecorationsOnTheViewport());
+    filter->AttachView();
+    EXPECT_EQ(1, filterDecorationsOnTheViewport());
+}
+
 TEST_F(TrunkToolFilterTest, NoRenderWithoutLines)
 {
     filter->StartJob(Job::ModeFull);

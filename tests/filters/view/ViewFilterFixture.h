@@ -9,6 +9,8 @@
 #include "filters/ToolFilter.h"
 
 #include "document/WorkSpace.h"
+#include "gpu/Decoration.h"
+#include "gpu/FastViewport.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -113,6 +115,17 @@ protected:
         press(v, Qt::LeftButton, m);
         release(v, Qt::LeftButton, m);
         DataView::Test::settle();
+    }
+    // Decorations on the window's viewport that live inside the filter object.
+    int filterDecorationsOnTheViewport() const
+    {
+        const char* begin = reinterpret_cast<const char*>(filter.get());
+        int n = 0;
+        for (const GPU::Decoration* d : window->GetMasterViewport()->Decorations()) {
+            const char* at = reinterpret_cast<const char*>(d);
+            n += at >= begin && at < begin + sizeof(F);
+        }
+        return n;
     }
     // Undo as the workspace of a shown window reports it (document changed).
     void undo()
