@@ -109,12 +109,7 @@ TEST_F(DuoMaskTest, ToolsAndPaintValues)
 
 TEST_F(SingleMaskTest, DetachingTakesTheMaskOffTheViewport)
 {
-    // The filter outlives its view at every close and effect switch.
-    EXPECT_EQ(1, filterDecorationsOnTheViewport());
-    filter->DetachView();
-    EXPECT_EQ(0, filterDecorationsOnTheViewport());
-    filter->AttachView();
-    EXPECT_EQ(1, filterDecorationsOnTheViewport());
+    expectDetachingTakesTheDecorationOff();
 }
 
 TEST_F(SingleMaskTest, BucketFillsRingsAndEmptiesAreas)

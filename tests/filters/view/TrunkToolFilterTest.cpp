@@ -209,12 +209,7 @@ TEST_F(TrunkToolFilterTest, StrokesFilesReplaceOrKeepTheLines)
 
 TEST_F(TrunkToolFilterTest, DetachingTakesTheLinesOffTheViewport)
 {
-    // The filter outlives its view at every close and effect switch.
-    EXPECT_EQ(1, filterDecorationsOnTheViewport());
-    filter->DetachView();
-    EXPECT_EQ(0, filterDecorationsOnTheViewport());
-    filter->AttachView();
-    EXPECT_EQ(1, filterDecorationsOnTheViewport());
+    expectDetachingTakesTheDecorationOff();
 }
 
 TEST_F(TrunkToolFilterTest, NoRenderWithoutLines)

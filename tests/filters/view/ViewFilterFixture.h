@@ -127,6 +127,17 @@ protected:
         }
         return n;
     }
+    // The filter's one decoration leaves the viewport when the filter
+    // detaches (it outlives its view at every close and effect switch) and
+    // comes back when it attaches again.
+    void expectDetachingTakesTheDecorationOff()
+    {
+        EXPECT_EQ(1, filterDecorationsOnTheViewport());
+        filter->DetachView();
+        EXPECT_EQ(0, filterDecorationsOnTheViewport());
+        filter->AttachView();
+        EXPECT_EQ(1, filterDecorationsOnTheViewport());
+    }
     // Undo as the workspace of a shown window reports it (document changed).
     void undo()
     {
