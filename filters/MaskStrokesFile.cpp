@@ -133,11 +133,24 @@ ReadResult readMaskFile(const QString& path, bool duo, QSize documentSize)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    if (file.size() > kMaxFileBytes) {
+    QByteArray bytes;
+    const StrokesFile::BoundedRead read = StrokesFile::readBounded(file, kMaxFileBytes, bytes);
+    if (read != StrokesFile::BoundedRead::Ok) {
+        if (read == StrokesFile::BoundedRead::TooLarge)
+            result.status = ReadStatus::FileTooLarge;
+        return result;
+    }
+    return parseMaskFile(bytes, duo, documentSize);
+}
+
+ReadResult parseMaskFile(const QByteArray& bytes, bool duo, QSize documentSize)
+{
+    ReadResult result;
+    if (bytes.size() > kMaxFileBytes) {
         result.status = ReadStatus::FileTooLarge;
         return result;
     }
-    QXmlStreamReader xml(file.read(kMaxFileBytes));
+    QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String(StrokesFile::kRootElement))
         return result;

@@ -61,6 +61,8 @@ struct ReadResult
 
 // Reads and checks a mask file for a document of the given size.
 ReadResult readMaskFile(const QString& path, bool duo, QSize documentSize);
+// The same over the file's bytes.
+ReadResult parseMaskFile(const QByteArray& bytes, bool duo, QSize documentSize);
 
 // The image's pixel bytes into the whole target channel: copied row by row
 // at equal size, otherwise resampled by nearest pixel.

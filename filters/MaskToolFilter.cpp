@@ -398,11 +398,12 @@ void MaskToolFilter::AttachView()
 
 void MaskToolFilter::DetachView()
 {
-    ToolFilter::DetachView();
+    // Off the viewport first: once detached the filter no longer sees its view.
     DataView::ImageWindow* w = imageWindow();
     if (GPU::FastViewport* viewport = w ? w->GetMasterViewport() : nullptr)
         if (viewport->IsConnected(&m_decoration))
             viewport->DisconnectDecoration(&m_decoration);
+    ToolFilter::DetachView();
 }
 
 void MaskToolFilter::OnWorkSpaceChanges(std::uint32_t flags)

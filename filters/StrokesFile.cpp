@@ -109,6 +109,26 @@ QString extension()
     return QStringLiteral(".verdal");
 }
 
+BoundedRead readBounded(QIODevice& device, qint64 maxBytes, QByteArray& out)
+{
+    out.clear();
+    const qint64 declared = device.isSequential() ? 0 : device.size();
+    if (declared > maxBytes)
+        return BoundedRead::TooLarge;
+    out.reserve(int(declared));
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = device.read(chunk, qint64(sizeof chunk));
+        if (n < 0)
+            return BoundedRead::Failed;
+        if (n == 0)
+            return BoundedRead::Ok;
+        if (out.size() + n > maxBytes)
+            return BoundedRead::TooLarge;
+        out.append(chunk, int(n));
+    }
+}
+
 bool writeFrame(const QString& path, const QString& type, const PayloadWriter& payload, QString* detail)
 {
     auto fail = [detail](const char* why) {
@@ -237,45 +257,59 @@ bool isTrunkListType(const QString& type)
            type == QLatin1String("Lightning");
 }
 
-bool readTrunkList(const QString& path, int width, int height, TrunkList& lines, QString* type)
+bool parseTrunkList(const QByteArray& bytes, int width, int height, TrunkList& lines, QString* type)
 {
     TrunkList read;
     QString rootType;
-    bool malformed = false;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QXmlStreamReader xml(&file);
-        xml.setNamespaceProcessing(false);
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() != QLatin1String(kRootElement)) {
+    bool refused = bytes.size() > kMaxTrunkFileBytes;
+    QXmlStreamReader xml(refused ? QByteArray() : bytes);
+    xml.setNamespaceProcessing(false);
+    int trunks = 0;
+    while (!xml.atEnd() && !refused) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() != QLatin1String(kRootElement)) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        rootType = attributes.value(QLatin1String(kTypeAttribute)).toString();
+        if (!isTrunkListType(rootType))
+            break;
+        const bool hasAspect = attributes.hasAttribute(QLatin1String(kAspectAttribute));
+        const QString aspect = attributes.value(QLatin1String(kAspectAttribute)).toString();
+        const Units units = readerUnits(hasAspect ? &aspect : nullptr, width, height);
+        while (xml.readNextStartElement()) {
+            if (xml.name() != QLatin1String(kTrunkElement)) {
                 xml.skipCurrentElement();
-                continue;
-            }
-            const QXmlStreamAttributes attributes = xml.attributes();
-            rootType = attributes.value(QLatin1String(kTypeAttribute)).toString();
-            if (!isTrunkListType(rootType))
+            } else if (++trunks > kMaxTrunks) {
+                refused = true;
                 break;
-            const bool hasAspect = attributes.hasAttribute(QLatin1String(kAspectAttribute));
-            const QString aspect = attributes.value(QLatin1String(kAspectAttribute)).toString();
-            const Units units = readerUnits(hasAspect ? &aspect : nullptr, width, height);
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String(kTrunkElement))
-                    readTrunk(xml, units, read);
-                else
-                    xml.skipCurrentElement();
+            } else {
+                readTrunk(xml, units, read);
             }
         }
-        malformed = xml.hasError();
     }
     if (type)
         *type = rootType;
-    if (read.empty() || malformed)
+    if (read.empty() || refused || xml.hasError())
         return false;
     lines.swap(read);
     return true;
+}
+
+bool readTrunkList(const QString& path, int width, int height, TrunkList& lines, QString* type)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) ||
+        readBounded(file, kMaxTrunkFileBytes, bytes) != BoundedRead::Ok) {
+        if (type)
+            type->clear();
+        return false;
+    }
+    return parseTrunkList(bytes, width, height, lines, type);
 }
 
 bool writeTrunkList(const QString& path, const TrunkList& lines, int width, int height, QString* detail)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QIODevice;
 class QWidget;
 class QXmlStreamWriter;
 
@@ -38,6 +39,11 @@ extern const char kDetailRename[];
 using PayloadWriter = std::function<void(QXmlStreamWriter&)>;
 bool writeFrame(const QString& path, const QString& type, const PayloadWriter& payload, QString* detail);
 
+// Reads what an opened file holds, never more than maxBytes: the buffer
+// grows with what arrives rather than by the cap.
+enum class BoundedRead { Ok, TooLarge, Failed };
+BoundedRead readBounded(QIODevice& device, qint64 maxBytes, QByteArray& out);
+
 // Message texts.
 QString writeErrorTitle();
 QString writeErrorText(const QString& path, const QString& detail);
@@ -62,6 +68,11 @@ QString proposedPath(const QString& remembered, const QString& userDataFolder, c
 
 // --- Direction lines ("TrunkList") --------------------------------------
 
+// Largest direction-line file read at all, and most lines taken from one:
+// far beyond anything drawn by hand or built in.
+constexpr qint64 kMaxTrunkFileBytes = qint64(8) << 20;
+constexpr int kMaxTrunks = 65536;
+
 // The root attribute "aspect" as written: width x 100 / height, rounded.
 int writerAspect(int width, int height);
 // A coordinate divided by the unit, as written: six significant digits.
@@ -78,8 +89,11 @@ Units readerUnits(const QString* aspect, int width, int height);
 
 // Reads the lines of a file into `lines` (replaced). `type` receives the
 // root's type (empty when there is no "verdaline" root). False for an
-// unreadable file, malformed XML, another kind, or no usable line.
+// unreadable file, malformed XML, another kind, no usable line, or a file
+// past kMaxTrunkFileBytes or kMaxTrunks.
 bool readTrunkList(const QString& path, int width, int height, TrunkList& lines, QString* type);
+// The same over the file's bytes.
+bool parseTrunkList(const QByteArray& bytes, int width, int height, TrunkList& lines, QString* type);
 // Writes the lines with the coordinates divided by the larger side.
 bool writeTrunkList(const QString& path, const TrunkList& lines, int width, int height, QString* detail);
 

@@ -16,6 +16,11 @@
 #include <QMessageBox>
 #include <QSet>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
 namespace Zelto {
 namespace Document {
 namespace Filters {
@@ -41,6 +46,28 @@ void setEnabled(QAbstractButton* button, bool on)
 const char kVersionKey[] = "versionPreset";
 const char kCountKey[] = "presetCount";
 constexpr int kPresetLayoutVersion = 2;
+
+// The "preset<k>" keys of the group with 1 <= k <= last, by k. The stored
+// count is outside input: the keys that exist bound the work, not it.
+std::vector<std::pair<int, QString>> storedPresetEntries(const SettingsGroupRO& group, int last)
+{
+    std::vector<std::pair<int, QString>> entries;
+    const QString stem = QStringLiteral("preset");
+    for (const QString& key : group.childKeys()) {
+        // Only the form the writer uses: digits, no sign, no leading zero.
+        const QStringRef digits = key.midRef(stem.size());
+        const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+        if (!key.startsWith(stem) || digits.isEmpty() || digits.size() > 10 || digits.at(0) == QLatin1Char('0') ||
+            !std::all_of(digits.begin(), digits.end(), isDigit))
+            continue;
+        bool ok = false;
+        const int k = digits.toInt(&ok);
+        if (ok && k <= last)
+            entries.emplace_back(k, key);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
 
 } // namespace
 
@@ -224,20 +251,17 @@ void ToolFilter::DisconnectPresets()
 void ToolFilter::SavePresetsToSettings(const QString& groupName, const QList<Preset>& presets)
 {
     SettingsGroupRW group(filterSettings(), groupName + QStringLiteral("/Presets"));
-    const int oldCount = group.value(QString::fromLatin1(kCountKey), 0).toInt();
     group.setValue(QString::fromLatin1(kVersionKey), kPresetLayoutVersion);
     group.setValue(QString::fromLatin1(kCountKey), presets.size());
-    const int last = std::max(presets.size(), oldCount);
-    for (int k = 1; k <= last; ++k) {
-        const QString key = QStringLiteral("preset%1").arg(k);
-        if (k <= presets.size()) {
-            QString text;
-            presets[k - 1].toString(text);
-            group.setValue(key, text);
-        } else {
-            group.remove(key);
-        }
+    for (int k = 1; k <= presets.size(); ++k) {
+        QString text;
+        presets[k - 1].toString(text);
+        group.setValue(QStringLiteral("preset%1").arg(k), text);
     }
+    // Entries past the new end go, whatever count was stored before.
+    for (const auto& entry : storedPresetEntries(group, std::numeric_limits<int>::max()))
+        if (entry.first > presets.size())
+            group.remove(entry.second);
 }
 
 int ToolFilter::LoadPresetsFromSettings(const QString& groupName, QList<Preset>& presets)
@@ -247,14 +271,14 @@ int ToolFilter::LoadPresetsFromSettings(const QString& groupName, QList<Preset>&
     if (version < kPresetLayoutVersion)
         return version;
     const int count = std::max(0, group.value(QString::fromLatin1(kCountKey), 0).toInt());
-    for (int k = 1; k <= count; ++k) {
+    for (const auto& entry : storedPresetEntries(group, count)) {
         Preset preset;
         preset.setName(QStringLiteral("Default"));
         preset.version = QStringLiteral("1.1");
         // One damaged entry must not cost the user the presets after it:
         // they would be dropped at the next save, which rewrites the list.
-        if (!preset.fromString(group.value(QStringLiteral("preset%1").arg(k)).toString())) {
-            qCWarning(lcFilters) << "Skipping user preset" << k << "of" << groupName << ": it does not parse";
+        if (!preset.fromString(group.value(entry.second).toString())) {
+            qCWarning(lcFilters) << "Skipping user preset" << entry.first << "of" << groupName << ": it does not parse";
             continue;
         }
         presets.append(preset);

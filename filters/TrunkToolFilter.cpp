@@ -442,10 +442,11 @@ void TrunkToolFilter::AttachView()
 
 void TrunkToolFilter::DetachView()
 {
-    ToolFilter::DetachView();
+    // Off the viewport first: once detached the filter no longer sees its view.
     if (GPU::FastViewport* viewport = fastViewport())
         if (viewport->IsConnected(&m_lines))
             viewport->DisconnectDecoration(&m_lines);
+    ToolFilter::DetachView();
     if (FilterHostUi* ui = host())
         if (ui->btnShowStroke)
             disconnect(ui->btnShowStroke, &QAbstractButton::clicked, this, nullptr);

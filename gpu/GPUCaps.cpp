@@ -140,6 +140,11 @@ const ExtensionInfo* findExtension(uint32_t bit)
     return nullptr;
 }
 
+QString missingExtensionText(const char* name)
+{
+    return QStringLiteral("OGL extention '%1' not found\n").arg(QLatin1String(name));
+}
+
 // Tests one wanted extension and resolves its entry points.
 bool testExtension(GLProbe& probe, uint32_t bit, uint32_t wanted, const char* all, bool quiet, uint32_t& found)
 {
@@ -227,7 +232,7 @@ bool GPUCaps::HasExtension(const char* name, const char* extensions, bool quiet)
             ++p;
     }
     if (!quiet)
-        qCCritical(lcGpu).noquote().nospace() << QStringLiteral("OGL extention '%1' not found\n").arg(name);
+        qCCritical(lcGpu).noquote().nospace() << missingExtensionText(name);
     return false;
 }
 
@@ -264,7 +269,10 @@ bool GPUCaps::Detect(GPUCaps* caps, uint32_t wanted, GLProbe* probe)
     caps->renderer = text(GL_RENDERER);
 
     uint32_t found = 0;
-    testExtension(*probe, Ext::APPLE_texture_range, wanted, all, false, found);
+    // Only one platform ever has texture ranges; lacking them is no fault.
+    if ((wanted & Ext::APPLE_texture_range) &&
+        !testExtension(*probe, Ext::APPLE_texture_range, wanted, all, true, found))
+        qCInfo(lcGpu).noquote().nospace() << missingExtensionText("GL_APPLE_texture_range");
     for (int b = 0; b <= 6; ++b)
         testExtension(*probe, 1u << b, wanted, all, false, found);
     caps->maxTextureSize = probe->Integer(GL_MAX_TEXTURE_SIZE);

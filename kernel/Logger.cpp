@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSysInfo>
 #include <QThread>
 #include <QTime>
@@ -11,6 +12,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -197,8 +201,12 @@ bool LogRule::covers(const LogRule& other) const
 
 bool LogRule::matches(const char* name) const
 {
-    const QByteArray n(name ? name : "");
-    return prefix ? n.startsWith(category) : n == category;
+    return matches(QByteArray(name ? name : ""));
+}
+
+bool LogRule::matches(const QByteArray& name) const
+{
+    return prefix ? name.startsWith(category) : name == category;
 }
 
 QByteArray LogRule::text() const
@@ -212,15 +220,23 @@ namespace LogDetail {
 
 LogRules builtInRules()
 {
-    LogRule all;
-    all.category = "";
-    all.level = QtCriticalMsg;
-    all.prefix = 1;
-    LogRule qt;
-    qt.category = "qt";
-    qt.level = QtInfoMsg;
-    qt.prefix = 1;
-    return {all, qt};
+    const auto make = [](const char* category, int level, int prefix) {
+        LogRule r;
+        r.category = category;
+        r.level = level;
+        r.prefix = prefix;
+        return r;
+    };
+    // qt*=info lets Qt's own notes through, but the categories below speak at
+    // every frame, event or repaint and would bury everything else.
+    return {make("", QtCriticalMsg, 1),
+            make("qt", QtInfoMsg, 1),
+            make("qt.widgets.painting", QtWarningMsg, 1),
+            make("qt.widgets.gestures", QtWarningMsg, 1),
+            make("qt.qpa.backingstore", QtWarningMsg, 1),
+            make("qt.qpa.events", QtWarningMsg, 1),
+            make("qt.qpa.input", QtWarningMsg, 1),
+            make("qt.gui.drawhelper", QtWarningMsg, 1)};
 }
 
 void parseLogRules(const QByteArray& input, LogRules& rules, QString& errors)
@@ -251,33 +267,119 @@ void parseLogRules(const QByteArray& input, LogRules& rules, QString& errors)
     flush();
 }
 
+namespace {
+
+// The categories of prefix rules as a byte trie, so that every rule whose
+// category begins a given name is found in one walk along the name: the
+// normalising stays linear in the length of the rules text.
+class PrefixTrie
+{
+public:
+    PrefixTrie() : m_nodes(1) {}
+    // Marks `category` with a rule's position and level.
+    void insert(const QByteArray& category, size_t position, int level)
+    {
+        size_t node = 0;
+        for (char c : category) {
+            const auto key = std::make_pair(node, c);
+            auto it = m_children.find(key);
+            if (it == m_children.end()) {
+                it = m_children.emplace(key, m_nodes.size()).first;
+                m_nodes.emplace_back();
+            }
+            node = it->second;
+        }
+        m_nodes[node].marked = true;
+        m_nodes[node].position = position;
+        m_nodes[node].level = level;
+    }
+    struct Mark
+    {
+        bool marked = false;
+        size_t position = 0;
+        int level = 0;
+    };
+    // Of the marked categories that begin `name` (the whole name included),
+    // the one of the latest position; null for none.
+    const Mark* latestCovering(const QByteArray& name) const
+    {
+        const Mark* best = nullptr;
+        size_t node = 0;
+        for (int i = 0;; ++i) {
+            const Mark& m = m_nodes[node];
+            if (m.marked && (!best || m.position > best->position))
+                best = &m;
+            if (i == name.size())
+                break;
+            const auto it = m_children.find(std::make_pair(node, name.at(i)));
+            if (it == m_children.end())
+                break;
+            node = it->second;
+        }
+        return best;
+    }
+
+private:
+    struct PairHash
+    {
+        size_t operator()(const std::pair<size_t, char>& p) const
+        {
+            return std::hash<size_t>()(p.first * 257u + size_t(static_cast<unsigned char>(p.second)));
+        }
+    };
+    std::vector<Mark> m_nodes;
+    std::unordered_map<std::pair<size_t, char>, size_t, PairHash> m_children;
+};
+
+} // namespace
+
 void normalizeRules(LogRules& rules)
 {
-    for (size_t i = 0; i < rules.size();) {
-        bool covered = false;
-        for (size_t j = i + 1; j < rules.size() && !covered; ++j)
-            covered = rules[j].covers(rules[i]);
-        if (covered)
-            rules.erase(rules.begin() + long(i));
-        else
-            ++i;
-    }
-    for (size_t i = rules.size(); i-- > 1;) {
-        for (size_t k = i; k-- > 0;) {
-            if (rules[k].covers(rules[i])) {
-                if (rules[k].level == rules[i].level)
-                    rules.erase(rules.begin() + long(i));
-                break;
-            }
+    // First pass: a rule goes when any later rule covers it. Later rules are
+    // gathered walking backwards: exact ones by name, prefix ones in a trie.
+    std::vector<bool> keep(rules.size(), true);
+    {
+        PrefixTrie later;
+        QSet<QByteArray> laterExact;
+        for (size_t i = rules.size(); i-- > 0;) {
+            const LogRule& r = rules[i];
+            const bool covered = later.latestCovering(r.category) != nullptr ||
+                                 (!r.prefix && laterExact.contains(r.category));
+            keep[i] = !covered;
+            if (r.prefix)
+                later.insert(r.category, i, r.level);
+            else
+                laterExact.insert(r.category);
         }
     }
+    LogRules first;
+    first.reserve(rules.size());
+    for (size_t i = 0; i < rules.size(); ++i)
+        if (keep[i])
+            first.push_back(std::move(rules[i]));
+    // Second pass: a rule goes when the nearest earlier rule covering it has
+    // the same level. After the first pass only prefix rules cover others,
+    // and the earlier ones are looked at before any of them is dropped.
+    PrefixTrie earlier;
+    LogRules out;
+    out.reserve(first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        const LogRule& r = first[i];
+        const PrefixTrie::Mark* nearest = earlier.latestCovering(r.category);
+        if (r.prefix)
+            earlier.insert(r.category, i, r.level);
+        if (!nearest || nearest->level != r.level)
+            out.push_back(r);
+    }
+    rules.swap(out);
 }
 
 bool applyRules(const LogRules& rules, QLoggingCategory* category)
 {
     bool matched = false;
+    const QByteArray name(category->categoryName() ? category->categoryName() : "");
     for (const LogRule& r : rules) {
-        if (!r.matches(category->categoryName()))
+        if (!r.matches(name))
             continue;
         matched = true;
         const int min = severity(r.level);

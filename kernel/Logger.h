@@ -25,6 +25,7 @@ struct LogRule
     // Whether this rule decides everything `other` decides.
     bool covers(const LogRule& other) const;
     bool matches(const char* categoryName) const;
+    bool matches(const QByteArray& categoryName) const;
     // "lib.*=debug": the form the log header lists.
     QByteArray text() const;
     bool operator==(const LogRule& o) const
@@ -48,7 +49,7 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
 // The building blocks of the logger, open to tests.
 namespace LogDetail {
 
-// *=critical and qt*=info.
+// *=critical and qt*=info, then Qt's per-frame categories held at warning.
 LogRules builtInRules();
 // Appends the rules of a rule text (pieces split at ';' and newlines,
 // everything from '#' on dropped); failures are appended to `errors`.

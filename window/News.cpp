@@ -9,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
-#include <QXmlStreamReader>
 
 namespace Zelto {
 namespace GUI {
@@ -18,72 +17,7 @@ namespace {
 
 QString currentLanguage() { return Window::interfaceLanguage(); }
 
-// The last run of character data that is not only blanks, up to the end tag
-// of the element; an XML error gives an empty text.
-QString elementText(QXmlStreamReader& xml)
-{
-    const QString name = xml.name().toString();
-    QString text;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters() && !xml.isWhitespace())
-            text = xml.text().toString();
-        else if (xml.isEndElement() && xml.name() == name)
-            break;
-    }
-    return xml.hasError() ? QString() : text;
-}
-
-NotificationPtr readItem(QXmlStreamReader& xml)
-{
-    auto item = std::make_shared<Notification>();
-    QString date;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("item"))
-            break;
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("title"))
-            item->title = elementText(xml);
-        else if (xml.name() == QLatin1String("description"))
-            item->description = elementText(xml);
-        else if (xml.name() == QLatin1String("link"))
-            item->link = elementText(xml);
-        else if (xml.name() == QLatin1String("pubDate"))
-            date = elementText(xml);
-    }
-    item->date = parseNewsDate(date);
-    return item;
-}
-
 } // namespace
-
-QDateTime parseNewsDate(const QString& text)
-{
-    const QString head = text.simplified().left(25).trimmed();
-    return QLocale(QLocale::English).toDateTime(head, QStringLiteral("ddd, d MMM yyyy HH:mm:ss"));
-}
-
-NewsMap parseNewsFeed(const QByteArray& body)
-{
-    NewsMap items;
-    QXmlStreamReader xml(body);
-    int read = 0;
-    while (!xml.atEnd() && read < MaxNewsItems) {
-        xml.readNext();
-        if (!xml.isStartElement() || xml.name() != QLatin1String("item"))
-            continue;
-        ++read;
-        const NotificationPtr item = readItem(xml);
-        // The time is the item's key: without one (or before the epoch) the
-        // item cannot be told apart or remembered.
-        if (!item->date.isValid() || item->date.toMSecsSinceEpoch() <= 0)
-            continue;
-        items.insert(quint64(item->date.toMSecsSinceEpoch()), item);
-    }
-    return items;
-}
 
 // ------------------------------------------------------------------ container
 
@@ -209,6 +143,8 @@ Notifications::Notifications()
     m_timer.setInterval(PollIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &Notifications::onTimer);
     m_timer.start();
+    m_fetchClock.setSingleShot(true);
+    connect(&m_fetchClock, &QTimer::timeout, this, &Notifications::onFetchTimeLimit);
     connect(m_container.get(), &NewsContainer::newsChanged, this, &Notifications::onNewsChanged);
     ZeltoApplication* app = ZeltoApplication::instance();
     if (!app)
@@ -243,9 +179,27 @@ void Notifications::onTimer()
 
 bool Notifications::fetch(const QUrl& url)
 {
+    // One clock for the fetch and its redirects; a late tick finds no reply.
+    if (!follow(url))
+        return false;
+    m_fetchClock.start(m_fetchLimitMs);
+    return true;
+}
+
+bool Notifications::follow(const QUrl& url)
+{
     dropReply();
     m_container->data().clear();
     return sendRequest(url);
+}
+
+void Notifications::onFetchTimeLimit()
+{
+    if (!m_reply)
+        return;
+    qWarning("News feed: no complete answer within %d s, dropped", m_fetchLimitMs / 1000);
+    dropReply();
+    m_container->data().clear();
 }
 
 bool Notifications::sendRequest(const QUrl& url)
@@ -315,7 +269,7 @@ void Notifications::onMetaDataChanged()
         m_container->data().clear();
         return;
     }
-    if (!fetch(next))
+    if (!follow(next))
         m_container->data().clear();
 }
 

@@ -6,9 +6,8 @@
 // change. The feed is outside input: it is fetched over verified TLS only,
 // with few redirects, a bounded body and a bounded number of items.
 
-#include <QByteArray>
-#include <QDateTime>
-#include <QMap>
+#include "NewsFeed.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -24,30 +23,6 @@ namespace Zelto {
 namespace GUI {
 
 class NewsWidgetsContainer;
-
-struct Notification {
-    QDateTime date;
-    QString title;       // feed text, shown escaped
-    QString description; // feed text, shown as plain text
-    QString link;
-    bool read = false;
-};
-using NotificationPtr = std::shared_ptr<Notification>;
-// Publication time in ms since the epoch; a null pointer is a read-stamp of
-// an item seen in an earlier run that has not arrived in this one.
-using NewsMap = QMap<quint64, NotificationPtr>;
-
-constexpr int MaxNewsItems = 100;
-constexpr qint64 MaxFeedBytes = 1024 * 1024;
-constexpr int MaxFeedRedirects = 5;
-
-// The items of an RSS body: every "item" element at any depth, keyed by its
-// publication time; items without a readable date are dropped, and reading
-// stops after MaxNewsItems items.
-NewsMap parseNewsFeed(const QByteArray& body);
-// "ddd, d MMM yyyy HH:mm:ss" from the start of an RFC 822 date, local time;
-// invalid when it does not parse.
-QDateTime parseNewsDate(const QString& text);
 
 class NewsContainer : public QObject
 {
@@ -96,6 +71,9 @@ class Notifications : public QObject
 public:
     static constexpr int PollIntervalMs = 4 * 60 * 60 * 1000;
     static constexpr int TransferTimeoutMs = 60 * 1000;
+    // The whole fetch, redirects included: a server that trickles bytes
+    // never keeps a request open past it.
+    static constexpr int FetchTimeLimitMs = 30 * 1000;
 
     // The feed address for the current language; tests point it elsewhere.
     using FeedUrlFunction = QString (*)();
@@ -112,6 +90,8 @@ public:
     NewsWidgetsContainer* widget(QWidget* parent = nullptr);
     // Starts a fetch; false (nothing sent) for an address that is not https.
     bool fetch(const QUrl& url);
+    // Tests shorten the whole-fetch limit.
+    void setFetchTimeLimit(int ms) { m_fetchLimitMs = ms; }
     // Whether the application lets the program use the network.
     static bool networkAllowed();
 
@@ -129,12 +109,16 @@ public slots:
 
 private:
     void dropReply();
+    bool follow(const QUrl& url);
     bool sendRequest(const QUrl& url);
+    void onFetchTimeLimit();
 
     QUrl m_feedUrl;
     QPointer<QNetworkReply> m_reply;
     int m_redirects = 0;
     QTimer m_timer;
+    QTimer m_fetchClock;
+    int m_fetchLimitMs = FetchTimeLimitMs;
     std::shared_ptr<NewsContainer> m_container;
     QPointer<NewsWidgetsContainer> m_widget;
 };

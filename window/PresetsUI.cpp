@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace Zelto {
@@ -256,16 +257,25 @@ bool PresetsUI::exportPresets(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    const QString writeError = QStringLiteral("Error writing %1").arg(path);
+    // A refused export touches no file at all.
+    if (!effectShortName(m_effectId)) {
+        showError(writeError);
+        return false;
+    }
+    // The old file stays whole until the new one is complete on disk.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         showError(QStringLiteral("Error opening %1:\n%2").arg(path, file.errorString()));
         return false;
     }
     PresetListWriter writer;
-    const bool ok = writer.write(&file, checkedPresets(), m_effectId);
-    if (!ok)
-        showError(QStringLiteral("Error writing %1").arg(path));
-    return ok;
+    if (!writer.write(&file, checkedPresets(), m_effectId) || writer.hasError() || !file.commit()) {
+        file.cancelWriting();
+        showError(writeError);
+        return false;
+    }
+    return true;
 }
 
 bool PresetsUI::loadFile(const QString& path)

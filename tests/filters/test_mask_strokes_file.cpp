@@ -5,12 +5,18 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -228,6 +234,32 @@ TEST_F(MaskStrokesFileTest, OversizedFilesAreNotRead)
     const MF::ReadResult r = MF::readMaskFile(p, false, QSize(100, 100));
     EXPECT_EQ(MF::ReadStatus::FileTooLarge, r.status);
     EXPECT_TRUE(MF::refusalText(p, r, QString()).contains(QStringLiteral("m.verdal")));
+}
+
+TEST_F(MaskStrokesFileTest, SmallFilesReadUnderATightMemoryLimit)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve address space of their own";
+#endif
+    // A file of a few hundred bytes takes memory by what it holds, not by
+    // the largest file the reader accepts.
+    const QString p = framed(MF::kMaskType, pngOf(greyImage(8, 8, 200)));
+    ASSERT_LT(QFileInfo(p).size(), 1000);
+    const auto readUnderLimit = [&p] {
+        long pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(f);
+        }
+        const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(64) << 20);
+        const rlimit r{limit, limit};
+        if (pages <= 0 || setrlimit(RLIMIT_AS, &r) != 0)
+            std::_Exit(2);
+        const MF::ReadResult result = MF::readMaskFile(p, false, QSize(8, 8));
+        std::_Exit(result.status == MF::ReadStatus::Ok && result.image.width() == 8 ? 0 : 1);
+    };
+    EXPECT_EXIT(readUnderLimit(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MaskStrokesFileTest, OtherSizesAreResampledByNearestPixel)

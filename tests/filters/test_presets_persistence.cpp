@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
+#include <limits>
+
 using namespace Zelto;
 using namespace Zelto::Document;
 using namespace Zelto::Document::Filters;
@@ -384,6 +388,39 @@ TEST_F(PresetPanelTest, ACorruptUserPresetIsSkippedAndTheRestKept)
     EXPECT_EQ(back[2].name(), QStringLiteral("d"));
     EXPECT_EQ(back[3].name(), QStringLiteral("e"));
     EXPECT_TRUE(capture.contains(QStringLiteral("does not parse")));
+}
+
+TEST_F(PresetPanelTest, AStoredCountBeyondTheEntriesCostsNothing)
+{
+    // The count in the settings is outside input: a huge one reads the
+    // entries that exist, without a warning per missing entry, and the next
+    // save clears exactly what is there.
+    const QList<Preset> three = {preset(QStringLiteral("a"), 1), preset(QStringLiteral("b"), 2),
+                                 preset(QStringLiteral("c"), 3)};
+    for (const int count : {1000000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(count);
+        ToolFilter::SavePresetsToSettings(QStringLiteral("Filters/Glow7"), three);
+        seams.settings.setValue(QStringLiteral("Filters/Glow7/Presets/presetCount"), count);
+        seams.settings.setValue(QStringLiteral("Filters/Glow7/Presets/preset900"), QStringLiteral("name{=}far{;}version{=}1.1"));
+        seams.settings.setValue(QStringLiteral("Filters/Glow7/Presets/preset007"), QStringLiteral("name{=}zero{;}version{=}1.1"));
+        QList<Preset> back;
+        FiltersTest::MessageCapture capture;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(ToolFilter::LoadPresetsFromSettings(QStringLiteral("Filters/Glow7"), back), 2);
+        EXPECT_LT(clock.elapsed(), 1000);
+        ASSERT_EQ(back.size(), 4);
+        EXPECT_EQ(back[2].name(), QStringLiteral("c"));
+        EXPECT_EQ(back[3].name(), QStringLiteral("far")) << "entries past a gap are still read";
+        EXPECT_TRUE(capture.texts().isEmpty()) << capture.texts().join('\n').left(300).toStdString();
+
+        clock.restart();
+        ToolFilter::SavePresetsToSettings(QStringLiteral("Filters/Glow7"), three.mid(0, 2));
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(setting(QStringLiteral("Filters/Glow7/Presets/presetCount")).toInt(), 2);
+        EXPECT_FALSE(seams.settings.contains(QStringLiteral("Filters/Glow7/Presets/preset3")));
+        EXPECT_FALSE(seams.settings.contains(QStringLiteral("Filters/Glow7/Presets/preset900")));
+    }
 }
 
 TEST_F(PresetPanelTest, OlderLayoutsYieldNoUserPresets)

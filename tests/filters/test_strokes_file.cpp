@@ -220,6 +220,13 @@ TEST_F(StrokesFileTest, RefusedFilesKeepTheLinesAndSayWhy)
          "TrunkList", false},
         {"mask file", "<verdaline type=\"mask\">iVBORw0KGgo=</verdaline>", "mask", true},
         {"rainbow file", "<verdaline type=\"Rainbow\">" + oneLine + "</verdaline>", "Rainbow", true},
+        // Refused before parsing: nothing of the root is read.
+        {"a file past the size bound",
+         "<verdaline type=\"TrunkList\">" + oneLine + QByteArray(int(SF::kMaxTrunkFileBytes), ' ') + "</verdaline>",
+         "", false},
+        {"more lines than the bound", "<verdaline type=\"TrunkList\">" + oneLine.repeated(SF::kMaxTrunks + 1) +
+                                          "</verdaline>",
+         "TrunkList", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,6 +259,18 @@ TEST_F(StrokesFileTest, RefusedFilesKeepTheLinesAndSayWhy)
     TrunkList lines;
     EXPECT_FALSE(SF::loadTrunkList(nullptr, path("missing.verdal"), 10, 10, lines, nullptr));
     EXPECT_EQ(QStringList{QStringLiteral("Error loading from missing.verdal")}, boxes.texts);
+}
+
+TEST_F(StrokesFileTest, LinesUpToTheBoundAreRead)
+{
+    const QString p = fixture("many.verdal", "<verdaline type=\"TrunkList\" aspect=\"fixed\">" +
+                                                 QByteArray("<trunk x1=\"0\" y1=\"0\" x2=\"0.5\" y2=\"0.5\"/>\n")
+                                                     .repeated(SF::kMaxTrunks) +
+                                                 "</verdaline>");
+    TrunkList lines;
+    ASSERT_TRUE(SF::readTrunkList(p, 100, 100, lines, nullptr));
+    EXPECT_EQ(std::size_t(SF::kMaxTrunks), lines.size());
+    EXPECT_EQ((Trunk{0, 0, 50, 50}), lines.back());
 }
 
 TEST_F(StrokesFileTest, SavingNothing)

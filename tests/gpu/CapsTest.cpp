@@ -106,6 +106,22 @@ TEST(Detect, ReadsLimitsFormatsAndWantedBits)
         EXPECT_EQ(caps.formatSupported[f], f != BGRA5551 && f != BGRX8888) << f;
 }
 
+TEST(Detect, MissingTextureRangeIsNoFailure)
+{
+    // Lacking the one platform's texture ranges is a note; another wanted
+    // extension missing stays critical.
+    ScriptedProbe probe;
+    probe.extensions = "GL_NV_blend_square GL_ARB_multitexture GL_ARB_texture_border_clamp GL_SGIS_generate_mipmap "
+                       "GL_ARB_texture_env_combine GL_EXT_texture_env_combine";
+    GPUCaps caps(0);
+    MessageLog log;
+    ASSERT_TRUE(GPUCaps::Detect(&caps, Ext::WidgetWanted | Ext::EXT_texture_filter_anisotropic, &probe));
+    EXPECT_EQ(caps.extensions & Ext::APPLE_texture_range, 0u);
+    EXPECT_TRUE(log.contains("OGL extention 'GL_APPLE_texture_range' not found", QtInfoMsg));
+    EXPECT_FALSE(log.contains("GL_APPLE_texture_range", QtCriticalMsg));
+    EXPECT_TRUE(log.contains("OGL extention 'GL_EXT_texture_filter_anisotropic' not found", QtCriticalMsg));
+}
+
 TEST(Detect, UnwantedOrUnresolvedExtensionsStayClear)
 {
     ScriptedProbe probe;

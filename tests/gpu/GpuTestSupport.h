@@ -19,10 +19,18 @@ public:
         current() = nullptr;
     }
     QStringList messages;
+    QList<QtMsgType> types;  // of each message
     bool contains(const QString& part) const
     {
         for (const auto& m : messages)
             if (m.contains(part))
+                return true;
+        return false;
+    }
+    bool contains(const QString& part, QtMsgType type) const
+    {
+        for (int i = 0; i < messages.size(); ++i)
+            if (types[i] == type && messages[i].contains(part))
                 return true;
         return false;
     }
@@ -33,10 +41,12 @@ private:
         static MessageLog* log = nullptr;
         return log;
     }
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& text)
+    static void handler(QtMsgType type, const QMessageLogContext&, const QString& text)
     {
-        if (current())
+        if (current()) {
             current()->messages << text;
+            current()->types << type;
+        }
     }
     QtMessageHandler m_previous = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTime>
@@ -23,6 +24,11 @@ LogRule rule(const char* category, int level, int prefix)
     r.prefix = prefix;
     return r;
 }
+
+// The built-in rules as the header lists them.
+const QStringList kBuiltIn = {"*=critical",           "qt*=info",          "qt.widgets.painting*=warning",
+                              "qt.widgets.gestures*=warning", "qt.qpa.backingstore*=warning",
+                              "qt.qpa.events*=warning", "qt.qpa.input*=warning", "qt.gui.drawhelper*=warning"};
 
 QStringList texts(const LogRules& rules)
 {
@@ -107,22 +113,84 @@ TEST(LogRule, NormalisedRuleLists)
 {
     struct Case { const char* text; QStringList rules; };
     const Case cases[] = {
-        {"", {"*=critical", "qt*=info"}},
-        {"lib.*=debug;lib.ds=warning", {"*=critical", "qt*=info", "lib.*=debug", "lib.ds=warning"}},
+        {"", kBuiltIn},
+        {"lib.*=debug;lib.ds=warning", kBuiltIn + QStringList{"lib.*=debug", "lib.ds=warning"}},
         {"*=debug", {"*=debug"}},
-        {"lib.ds=debug;lib.ds=debug", {"*=critical", "qt*=info", "lib.ds=debug"}},
-        {"lib.*=debug;lib.ds=debug", {"*=critical", "qt*=info", "lib.*=debug"}},
-        {"lib.ds=debug # note;lib.cmm=debug", {"*=critical", "qt*=info", "lib.ds=debug"}},
-        {"# all comment", {"*=critical", "qt*=info"}},
-        {"lib.ds=debug\nlib.cmm=info;;", {"*=critical", "qt*=info", "lib.ds=debug", "lib.cmm=info"}},
+        {"lib.ds=debug;lib.ds=debug", kBuiltIn + QStringList{"lib.ds=debug"}},
+        {"lib.*=debug;lib.ds=debug", kBuiltIn + QStringList{"lib.*=debug"}},
+        {"lib.ds=debug # note;lib.cmm=debug", kBuiltIn + QStringList{"lib.ds=debug"}},
+        {"# all comment", kBuiltIn},
+        {"lib.ds=debug\nlib.cmm=info;;", kBuiltIn + QStringList{"lib.ds=debug", "lib.cmm=info"}},
         // A prefix rule covers the exact rule of its text, never the reverse.
-        {"lib=debug;lib*=info", {"*=critical", "qt*=info", "lib*=info"}},
-        {"lib*=info;lib=debug", {"*=critical", "qt*=info", "lib*=info", "lib=debug"}},
+        {"lib=debug;lib*=info", kBuiltIn + QStringList{"lib*=info"}},
+        {"lib*=info;lib=debug", kBuiltIn + QStringList{"lib*=info", "lib=debug"}},
         // qt.x=info repeats the level of qt*, which covers it.
-        {"qt.x=info", {"*=critical", "qt*=info"}},
+        {"qt.x=info", kBuiltIn},
     };
     for (const Case& c : cases)
         EXPECT_EQ(texts(parsed(c.text)), c.rules) << c.text;
+}
+
+// The two passes as written out, one rule at a time: the reference the
+// normalising must agree with.
+void referenceNormalize(LogRules& rules)
+{
+    for (size_t i = 0; i < rules.size();) {
+        bool covered = false;
+        for (size_t j = i + 1; j < rules.size() && !covered; ++j)
+            covered = rules[j].covers(rules[i]);
+        if (covered)
+            rules.erase(rules.begin() + long(i));
+        else
+            ++i;
+    }
+    for (size_t i = rules.size(); i-- > 1;) {
+        for (size_t k = i; k-- > 0;) {
+            if (rules[k].covers(rules[i])) {
+                if (rules[k].level == rules[i].level)
+                    rules.erase(rules.begin() + long(i));
+                break;
+            }
+        }
+    }
+}
+
+TEST(LogRule, NormalisingAgreesWithTheTwoPasses)
+{
+    // Short names over a small alphabet, so that prefixes, repeats and
+    // equal levels meet often.
+    const char* names[] = {"", "a", "ab", "abc", "b", "ba", "a.b", "qt", "qt.x", "qt.x.y"};
+    const int levels[] = {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg, QtFatalMsg};
+    unsigned seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int round = 0; round < 2000; ++round) {
+        LogRules rules;
+        const int n = int(next() % 12);
+        for (int i = 0; i < n; ++i)
+            rules.push_back(rule(names[next() % 10], levels[next() % 5], int(next() % 2)));
+        LogRules expected = rules;
+        referenceNormalize(expected);
+        LogRules got = rules;
+        LogDetail::normalizeRules(got);
+        ASSERT_EQ(texts(got), texts(expected)) << "round " << round << ": " << texts(rules).join(';').toStdString();
+    }
+}
+
+TEST(LogRule, LargeRulesTextNormalisesQuickly)
+{
+    // A rules file at its size cap: tens of thousands of distinct rules, and
+    // one long name with many prefix rules along it.
+    QByteArray text;
+    for (int i = 0; text.size() < 500 * 1024; ++i)
+        text += "lib.c" + QByteArray::number(i) + (i % 3 ? "=debug;" : "*=info;");
+    const QByteArray longName(2000, 'x');
+    for (int i = 1; i <= 500; ++i)
+        text += longName.left(i * 4) + "*=" + (i % 2 ? "debug;" : "info;");
+    QElapsedTimer clock;
+    clock.start();
+    const LogRules rules = parsed(text);
+    EXPECT_LT(clock.elapsed(), 2000) << "normalising must stay linear";
+    EXPECT_GT(rules.size(), 20000u);
 }
 
 TEST(LogRule, CategorySwitchesFollowTheLastMatchingRule)
@@ -134,6 +202,10 @@ TEST(LogRule, CategorySwitchesFollowTheLastMatchingRule)
         {"lib.ds", false, false, true, true},
         {"lib.off", false, false, false, false},
         {"qt.gui", false, true, true, true},
+        // Qt's per-frame categories stay quiet below warning.
+        {"qt.widgets.painting", false, false, true, true},
+        {"qt.qpa.input.events", false, false, true, true},
+        {"qt.qpa.backingstore", false, false, true, true},
         {"other", false, false, false, true},
     };
     for (const Case& c : cases) {

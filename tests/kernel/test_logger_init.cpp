@@ -26,6 +26,11 @@
 
 namespace {
 
+// The header's rule lines of the built-in rules.
+const QByteArray kBuiltInLines = "Active Log Rules:\n*=critical\nqt*=info\nqt.widgets.painting*=warning\n"
+                                 "qt.widgets.gestures*=warning\nqt.qpa.backingstore*=warning\n"
+                                 "qt.qpa.events*=warning\nqt.qpa.input*=warning\nqt.gui.drawhelper*=warning\n";
+
 // Ends the child with a message when a check fails.
 void require(bool ok, const char* what)
 {
@@ -138,7 +143,7 @@ TEST_F(LoggerInit, DefaultsHeaderLinesAndShutdown)
         }
     }
     EXPECT_TRUE(lines[7].startsWith("Thread ID: ") && lines[7].endsWith(" - main"));
-    EXPECT_TRUE(text.contains("Active Log Rules:\n*=critical\nqt*=info\n" + QByteArray(40, '*') + "\n"));
+    EXPECT_TRUE(text.contains(kBuiltInLines + QByteArray(40, '*') + "\n"));
 
     EXPECT_FALSE(text.contains("hidden"));
     const QRegularExpression critical(R"(^\[\d+\] \[\d\d:\d\d:\d\d\] \[main\] \[crt\] \[lib\.x\] (\[.*test_logger_init\.cpp:\d+ .*\] )?shown-critical$)",
@@ -194,7 +199,7 @@ TEST_F(LoggerInit, RulesFromEnvironmentAndFile)
 
     // No file name was given: the default log file in the log folder.
     const QByteArray text = readAll(logDir(home) + "/ZELTO.log");
-    EXPECT_TRUE(text.contains("Active Log Rules:\n*=critical\nqt*=info\nlib.*=debug\nlib.ds=warning\nlib.cmm=fatal\nlib.doc=info\n"))
+    EXPECT_TRUE(text.contains(kBuiltInLines + "lib.*=debug\nlib.ds=warning\nlib.cmm=fatal\nlib.doc=info\n"))
         << text.constData();
     EXPECT_TRUE(text.contains("[dbg] [lib.kernel] kernel-debug\n"));
 }
@@ -215,7 +220,7 @@ TEST_F(LoggerInit, MalformedRulesLeaveTheDefaults)
     }), ::testing::ExitedWithCode(0), "Errors during Logger initialization");
 
     const QByteArray text = readAll(log);
-    EXPECT_TRUE(text.contains("Active Log Rules:\n*=critical\nqt*=info\n"));
+    EXPECT_TRUE(text.contains(kBuiltInLines));
     EXPECT_TRUE(text.contains("[crt] [default] "));
     EXPECT_TRUE(text.contains("Errors during Logger initialization:"));
     EXPECT_TRUE(text.contains("LogRule::parse() failed on \\\"lib.ds=Debug\\\""));

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QSslSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace WindowTest {
 
@@ -80,8 +83,26 @@ void LocalHttpServer::answer(QTcpSocket* socket, QByteArray& buffer)
         response.status = 404;
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
     reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    reply += "Connection: close\r\n" + response.headers + "\r\n" + response.body;
-    socket->write(reply);
+    reply += "Connection: close\r\n" + response.headers + "\r\n";
+    if (response.trickleMs > 0) {
+        socket->write(reply);
+        socket->flush();
+        auto* clock = new QTimer(socket);
+        auto left = std::make_shared<QByteArray>(response.body);
+        connect(clock, &QTimer::timeout, socket, [socket, clock, left] {
+            if (left->isEmpty()) {
+                clock->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(left->left(1));
+            socket->flush();
+            left->remove(0, 1);
+        });
+        clock->start(response.trickleMs);
+        return;
+    }
+    socket->write(reply + response.body);
     socket->flush();
     socket->disconnectFromHost();
 }

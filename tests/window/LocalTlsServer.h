@@ -29,6 +29,8 @@ public:
         int status = 200;
         QByteArray headers; // extra header lines, each ending in "\r\n"
         QByteArray body;
+        // > 0: the body goes out one byte per this many milliseconds.
+        int trickleMs = 0;
     };
 
     // Without a certificate the server speaks plain HTTP.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -329,6 +330,40 @@ TEST_F(NewsTest, FetchPolicyRefusesWhatIsNotSafe)
     EXPECT_FALSE(off.isFetching());
     QTest::qWait(100);
     EXPECT_EQ(server.requests.size(), before);
+}
+
+TEST_F(NewsTest, ATricklingServerCannotHoldTheFetchOpen)
+{
+    // A byte every 50 ms keeps the transfer alive for ever; the whole
+    // fetch, its redirect included, is bounded all the same.
+    requireTls();
+    WindowTest::LocalHttpServer server(s_trusted);
+    ASSERT_TRUE(server.start());
+    const QByteArray feed = rss(rssItem("Item", "Mon, 7 Dec 2026 10:00:00"));
+    server.route("/slow", {200, "", feed, 50});
+    server.route("/to-slow", {302, "Location: /slow\r\n", ""});
+    server.route("/feed", {200, "", feed});
+    EXPECT_EQ(Notifications::FetchTimeLimitMs, 30 * 1000);
+
+    g_feed = "https://127.0.0.1:1/unused";
+    Notifications news;
+    settle(news);
+    news.setFetchTimeLimit(1000);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(news.fetch(server.url("/to-slow")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !news.isFetching(); }, 5000));
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(server.requests, QStringList({"/to-slow", "/slow"}));
+    QApplication::processEvents();
+    EXPECT_TRUE(news.container()->items().isEmpty());
+    EXPECT_TRUE(news.container()->data().isEmpty()) << "nothing of the cut-off body is kept";
+
+    // The next fetch has its own time.
+    ASSERT_TRUE(news.fetch(server.url("/feed")));
+    settle(news);
+    EXPECT_EQ(news.container()->items().size(), 1);
 }
 
 TEST_F(NewsTest, ButtonBlinksWhileUnread)

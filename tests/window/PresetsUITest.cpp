@@ -17,6 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/resource.h>
+
 using namespace Zelto::Window;
 using namespace Zelto::Document::Filters;
 using WindowTest::clickBox;
@@ -226,6 +231,54 @@ TEST_F(PresetsUITest, ExportThatCannotWriteKeepsTheDialogOpen)
     dialog->setEffectId(12);
     EXPECT_FALSE(dialog->exportPresets(dir.path() + "/y.verdaline"));
     EXPECT_EQ(g_messages.last(), "PresetsUIClass|Error writing " + dir.path() + "/y.verdaline");
+}
+
+TEST_F(PresetsUITest, AFailedExportKeepsTheOldFile)
+{
+    QList<Preset> many;
+    for (int i = 0; i < 200; ++i)
+        many << named(QStringLiteral("Preset %1").arg(i), QString::number(1000000 + i));
+    auto dialog = shownExportDialog(many);
+    const QString path = dir.path() + "/old.verdaline";
+    const QByteArray old = "<!-- an earlier export -->\n";
+    const auto writeOld = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(old);
+    };
+    const auto contents = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // Refused for an effect without a name: the chosen file is not touched.
+    writeOld();
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    dialog->setEffectId(12);
+    EXPECT_FALSE(dialog->exportPresets(path));
+    EXPECT_EQ(g_messages, QStringList{"PresetsUIClass|Error writing " + path});
+    EXPECT_EQ(contents(), old);
+
+    // The disk refuses the new content part way (a file-size limit): the
+    // export fails with the same text, and the old file is left whole with
+    // no temporary beside it.
+    dialog->setEffectId(0);
+    g_messages.clear();
+    const auto exportUnderLimit = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{2048, 2048};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            std::_Exit(2);
+        const bool ok = dialog->exportPresets(path);
+        const bool said = g_messages == QStringList{"PresetsUIClass|Error writing " + path};
+        const bool kept = contents() == old && QDir(dir.path()).entryList(QDir::Files) == before;
+        std::_Exit(!ok && said && kept ? 0 : 1);
+    };
+    EXPECT_EXIT(exportUnderLimit(), testing::ExitedWithCode(0), "");
+
+    // Without the limit the same export replaces the file.
+    EXPECT_TRUE(dialog->exportPresets(path));
+    EXPECT_TRUE(g_messages.isEmpty());
+    EXPECT_GT(contents().size(), 2048);
 }
 
 TEST_F(PresetsUITest, ImportOfABadFileSaysWhyAndChangesNothing)

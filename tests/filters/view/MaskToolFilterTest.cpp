@@ -107,6 +107,11 @@ TEST_F(DuoMaskTest, ToolsAndPaintValues)
     EXPECT_EQ(4, filter->penTool().penSlots().currentPen());
 }
 
+TEST_F(SingleMaskTest, DetachingTakesTheMaskOffTheViewport)
+{
+    expectDetachingTakesTheDecorationOff();
+}
+
 TEST_F(SingleMaskTest, BucketFillsRingsAndEmptiesAreas)
 {
     // A closed ring around (400, 300), a soft pixel on it.

@@ -207,6 +207,11 @@ TEST_F(TrunkToolFilterTest, StrokesFilesReplaceOrKeepTheLines)
               seams.dialogs.errors.front().second);
 }
 
+TEST_F(TrunkToolFilterTest, DetachingTakesTheLinesOffTheViewport)
+{
+    expectDetachingTakesTheDecorationOff();
+}
+
 TEST_F(TrunkToolFilterTest, NoRenderWithoutLines)
 {
     filter->StartJob(Job::ModeFull);

@@ -9,6 +9,8 @@
 #include "filters/ToolFilter.h"
 
 #include "document/WorkSpace.h"
+#include "gpu/Decoration.h"
+#include "gpu/FastViewport.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -113,6 +115,28 @@ protected:
         press(v, Qt::LeftButton, m);
         release(v, Qt::LeftButton, m);
         DataView::Test::settle();
+    }
+    // Decorations on the window's viewport that live inside the filter object.
+    int filterDecorationsOnTheViewport() const
+    {
+        const char* begin = reinterpret_cast<const char*>(filter.get());
+        int n = 0;
+        for (const GPU::Decoration* d : window->GetMasterViewport()->Decorations()) {
+            const char* at = reinterpret_cast<const char*>(d);
+            n += at >= begin && at < begin + sizeof(F);
+        }
+        return n;
+    }
+    // The filter's one decoration leaves the viewport when the filter
+    // detaches (it outlives its view at every close and effect switch) and
+    // comes back when it attaches again.
+    void expectDetachingTakesTheDecorationOff()
+    {
+        EXPECT_EQ(1, filterDecorationsOnTheViewport());
+        filter->DetachView();
+        EXPECT_EQ(0, filterDecorationsOnTheViewport());
+        filter->AttachView();
+        EXPECT_EQ(1, filterDecorationsOnTheViewport());
     }
     // Undo as the workspace of a shown window reports it (document changed).
     void undo()
