@@ -68,8 +68,8 @@ bool showsColour(DataView::ImageWindow* view, double x, double y, QRgb want, int
 }
 
 // The window shown on a gradient host image (320 x 240 unless a test asks
-// for another size) with one effect
-// registered under its id; nothing waits on a person.
+// for another size) with one effect registered under its id; nothing waits
+// on a person.
 class EffectWindowPicture : public ::testing::Test
 {
 protected:
