@@ -14,15 +14,19 @@
 #include "filters/Lightning.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
+#include "gui/Rollup.h"
 
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
 #include "resources/Resources.h"
+#include "style/Scaling.h"
+#include "style/Style.h"
 #include "window/EffectTable.h"
 #include "window/PluginUI.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include <cstdlib>
@@ -247,4 +251,50 @@ TEST_F(EffectWindowPicture, BothEffectsAfterARunAtTenPercent)
         setEffectFactory(effect, nullptr);
         effect = -1;
     }
+}
+
+// The navigator box stays open through skin and scale changes, and its
+// header's toggle closes and opens it again. The window is first built at
+// a scale other than 1, as on a screen of high density (the test display
+// is large enough for it).
+TEST_F(EffectWindowPicture, TheNavigatorBoxStaysOpenThroughSkinAndScaleChanges)
+{
+    const QString skin = QApplication::style()->objectName();
+    const double scale = WindowTest::app()->styleScale();
+    Style::applyStyle(Style::createStyle("ModernGray"), 1.5);
+    PluginUI& w = show<Document::Filters::Rain>(0, 300);
+    GUI::RollupBox* box = w.form().boxNavigator;
+    QWidget* navigator = w.form().mainNavigator;
+    ASSERT_TRUE(box->isExpanded());
+    EXPECT_GT(box->height(), box->collapsedHeight() + 100);
+    auto report = [&] {
+        return testing::Message() << "height " << box->height() << " (closed " << box->collapsedHeight()
+                                  << ", open " << box->expandedHeight() << "), navigator " << navigator->height();
+    };
+    const struct
+    {
+        const char* skin;
+        double scale;
+    } changes[] = {{"DarkStyle", 1.5}, {"DarkStyle", 1.0}, {"ModernGray", 1.25}, {"ModernGray", 1.0}};
+    for (const auto& c : changes) {
+        Style::applyStyle(Style::createStyle(c.skin), c.scale);
+        QTest::qWait(50);
+        SCOPED_TRACE(testing::Message() << c.skin << " at " << c.scale);
+        EXPECT_TRUE(box->isExpanded());
+        EXPECT_TRUE(navigator->isVisible());
+        EXPECT_EQ(box->height(), box->expandedHeight()) << report();
+        EXPECT_GT(navigator->height(), 100) << report();
+    }
+    save("navigator-box-after-skin-changes.png");
+    // The header's toggle closes the box and opens it again.
+    QTest::mouseClick(box->expandButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->height() == box->collapsedHeight(); }, 2000)) << report();
+    EXPECT_FALSE(box->isExpanded());
+    QTest::mouseClick(box->expandButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->height() == box->expandedHeight(); }, 2000)) << report();
+    EXPECT_TRUE(box->isExpanded());
+    EXPECT_TRUE(navigator->isVisible());
+    EXPECT_GT(navigator->height(), 100) << report();
+    window.reset();
+    Style::applyStyle(Style::createStyle(skin), scale);
 }
