@@ -315,7 +315,11 @@ void PlaneTilePyramid::updateLevel(int level, std::uint32_t id, const Rect& r, b
                     continue;
                 Rect doubled(tile.left * 2, tile.top * 2, tile.right * 2, tile.bottom * 2);
                 doubled = doubled.intersected(above.rect());
-                updateLevel(level - 1, id, doubled, true);
+                // The colour ids share one dirty set per level: the level
+                // above may only give it up with the last colour reduced,
+                // as this level does, or the other colours of the levels
+                // in between are never reduced.
+                updateLevel(level - 1, id, doubled, consume);
                 const DataStorage::DataChannel* src = above.plane.channel(id);
                 DataStorage::DataChannel* dst = l.plane.channelRW(id);
                 if (!src || !dst)
@@ -335,7 +339,7 @@ void PlaneTilePyramid::updateLevel(int level, std::uint32_t id, const Rect& r, b
 PixelPlane& PlaneTilePyramid::update(int level, const RectSet& area, std::uint32_t channels)
 {
     PyramidLevel& l = levels[std::size_t(level)];
-    const std::uint32_t colourBits = channels & ChannelBits::Colour;
+    const std::uint32_t colourBits = channels & l.plane.channelMask(ChannelBits::Colour);
     const std::uint32_t highestColour = colourBits ? 31u - std::uint32_t(__builtin_clz(colourBits)) : 0u;
     for (auto c = DataStorage::firstChannelId(channels & ChannelBits::Ids1To16); c; ++c) {
         // The colour ids share one set: it is consumed once, after the last.
@@ -350,7 +354,7 @@ PixelPlane& PlaneTilePyramid::update(int level, const DirtyRegion& region)
 {
     PyramidLevel& l = levels[std::size_t(level)];
     const std::uint32_t channels = region.channelMask();
-    const std::uint32_t colourBits = channels & ChannelBits::Colour;
+    const std::uint32_t colourBits = channels & l.plane.channelMask(ChannelBits::Colour);
     const std::uint32_t highestColour = colourBits ? 31u - std::uint32_t(__builtin_clz(colourBits)) : 0u;
     for (auto c = DataStorage::firstChannelId(channels & ChannelBits::Ids1To16); c; ++c) {
         const bool consume = *c > 12 || *c == highestColour;

@@ -2,17 +2,17 @@
 // Reading never fails badly and stops at the bounded number of presets; a
 // list that reads writes a file that reads back to the same presets.
 
-#include "window/PresetListFile.h"
+#include "filters/PresetListFile.h"
 
 #include "tests/window/PresetTables.h"
-#include "window/EffectTable.h"
+#include "filters/EffectTable.h"
 
 #include <QBuffer>
 
 #include <cstdint>
 #include <cstdlib>
 
-using namespace Zelto::Window;
+using namespace Zelto::Document::Filters;
 
 namespace {
 

@@ -15,6 +15,48 @@
 namespace Zelto {
 namespace GPU {
 
+namespace {
+
+// The explanation, white on blue, word-wrapped from (1, 1): on the GL
+// widget's own frame when it has one, else on the plain pane above it.
+void drawExplanation(QPainter& p, const QWidget& w, const QString& text)
+{
+    p.fillRect(w.rect(), w.palette().color(QPalette::Highlight));
+    p.setPen(w.palette().color(QPalette::HighlightedText));
+    p.setFont(w.font());
+    // Driver strings go out as plain text: markup in a renderer name must
+    // not format or hide the explanation.
+    p.drawText(QRect(1, 1, w.width(), w.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+}
+
+} // namespace
+
+// A GL widget whose context could not be made never gets a paint call of
+// its own (and a platform without OpenGL never gives it one): this plain
+// widget covers it and shows why there is no picture.
+class NoAcceleratorPane : public QWidget
+{
+public:
+    explicit NoAcceleratorPane(GPUWidget* owner) : QWidget(owner), m_owner(owner)
+    {
+        setObjectName(QStringLiteral("NoAcceleratorPane"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        // The view's tools have nothing to work on; clicks go to the widget
+        // below, which keeps the focus and the cursor.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        drawExplanation(p, *m_owner, m_owner->ExplanationText());
+    }
+
+private:
+    GPUWidget* m_owner;
+};
+
 GPUWidget::GPUWidget(QWidget* parent, Qt::WindowFlags flags) : QOpenGLWidget(parent, flags | Qt::MSWindowsOwnDC)
 {
     setAutoFillBackground(true);
@@ -174,6 +216,7 @@ void GPUWidget::showEvent(QShowEvent* e)
                 m_context->Adopt(this);
         }
     }
+    updateExplanationPane();
     emit VisibleChanged(true);
 }
 
@@ -181,6 +224,7 @@ void GPUWidget::initializeGL()
 {
     if (m_context && !m_context->context())
         m_context->Adopt(this);
+    updateExplanationPane();
 }
 
 void GPUWidget::hideEvent(QHideEvent* e)
@@ -211,6 +255,8 @@ void GPUWidget::resizeEvent(QResizeEvent* e)
 {
     QOpenGLWidget::resizeEvent(e);
     const QSize s = size();
+    if (m_pane)
+        m_pane->setGeometry(rect());
     if (request.windowed) {
         if (s.width() != request.width || s.height() != request.height) {
             request.width = s.width();
@@ -232,12 +278,31 @@ void GPUWidget::resizeEvent(QResizeEvent* e)
 void GPUWidget::paintError()
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Highlight));
-    p.setPen(palette().color(QPalette::HighlightedText));
-    p.setFont(font());
-    // Driver strings go out as plain text: markup in a renderer name must
-    // not format or hide the explanation.
-    p.drawText(QRect(1, 1, width(), height()), Qt::AlignLeft | Qt::TextWordWrap, Caps()->ErrorText());
+    drawExplanation(p, *this, ExplanationText());
+}
+
+QString GPUWidget::ExplanationText() const
+{
+    const QString stored = Caps()->ErrorText();
+    // The card passed the check but the platform still made no context.
+    return stored.isEmpty() ? QCoreApplication::translate("Zelto::GPU::GPUWidget",
+                                                          "No graphic 3d accelerator has been found.\n")
+                            : stored;
+}
+
+void GPUWidget::updateExplanationPane()
+{
+    if (HasContext()) {
+        if (m_pane)
+            m_pane->hide();
+        return;
+    }
+    if (!m_pane)
+        m_pane = new NoAcceleratorPane(this);
+    m_pane->setGeometry(rect());
+    m_pane->show();
+    m_pane->raise();
+    m_pane->update();
 }
 
 void GPUWidget::paintGL()

@@ -40,6 +40,10 @@ public:
     void SetAnimationTime(uint64_t ms) { animationTime = ms; }
     uint64_t AnimationTime() const { return animationTime; }
     bool CheckRequiredCaps();
+    // What the widget shows instead of a picture when it has no context: the
+    // stored verdict of the screen's check, or the plain "no accelerator"
+    // text when the check passed but no context could be made.
+    QString ExplanationText() const;
 
     void SetCursor(const QCursor& cursor) { setCursor(cursor); }
     // A stack of cursors: push saves the current one, pop restores and drops
@@ -115,6 +119,8 @@ protected:
 private:
     void renderFrame();
     void paintError();
+    // Shows the explanation pane above the widget while it has no context.
+    void updateExplanationPane();
     void destroyContext();
     void drawContrastPasses(const std::function<void()>& draw);
     void setLineState(uint32_t stipple, float width);
@@ -128,6 +134,7 @@ private:
     std::vector<std::pair<bool, QCursor>> cursorStack;
     std::unique_ptr<OGL::Context> m_context;
     bool m_capsOk = false;
+    QWidget* m_pane = nullptr;
 };
 
 }  // namespace GPU

@@ -345,6 +345,11 @@ bool RollupHeaderWidget::event(QEvent* event)
 RollupBox::RollupBox(QWidget* parent) : QWidget(parent)
 {
     m_busy = true;
+    // The box sets its own fixed height from its header and content, and
+    // again after every skin change; the skins' rescaling of remembered
+    // minimum and maximum sizes would put back the height it had when first
+    // polished (usually the closed one) and collapse an open box.
+    setProperty("IgnoreScale", true);
     m_animation = new cAnimationHelper(this);
     m_animation->setEasingCurve(QEasingCurve::InQuint);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {

@@ -11,6 +11,7 @@
 #include "document/WorkSpace.h"
 #include "filters/MaskToolFilter.h"
 #include "gui/ToolPalette.h"
+#include "gui/WheelFocus.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -181,6 +182,9 @@ void PluginUI::setParamsPanel(QWidget* panel)
     if (panel) {
         layout->insertWidget(0, panel);
         panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // The panel scrolls under the wheel; a value changes only where the
+        // user has put the focus.
+        GUI::takeWheelOnlyWithFocus(panel);
         panel->show();
     }
 }

@@ -7,7 +7,10 @@
 #include "kernel/Locations.h"
 #include "style/StyleBase.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -161,8 +164,38 @@ PresetsUI::PresetsUI(bool importMode, QWidget* parent)
 
 PresetsUI::~PresetsUI() = default;
 
+void PresetsUI::fitToRows()
+{
+    QLayout* rows = layout();
+    if (!rows)
+        return;
+    rows->activate();
+    const QSize before = size();
+    QSize least = rows->minimumSize();
+    if (m_import) {
+        // A flat group box does not count its title in its width.
+        const QMargins m = rows->contentsMargins();
+        // The skins draw the title bold.
+        QFont bold = m_ui->grpAction->font();
+        bold.setBold(true);
+        least.setWidth(std::max(least.width(), QFontMetrics(bold).horizontalAdvance(m_ui->grpAction->title()) +
+                                                   m.left() + m.right() + 2 * QFontMetrics(bold).height()));
+    }
+    setMinimumSize(minimumSize().expandedTo(least));
+    resize(size().expandedTo(rows->sizeHint()));
+    if (size() != before && parentWidget()) {
+        const QRect frame = parentWidget()->window()->frameGeometry();
+        move(frame.center() - rect().center());
+    }
+}
+
 void PresetsUI::showEvent(QShowEvent* event)
 {
+    // The designed size leaves no room for the import rows once the skin's
+    // rows grow (a larger scale or font): the radio buttons overlapped and
+    // two presets of the list showed. Never smaller than the rows need, and
+    // as tall as the list asks.
+    fitToRows();
     QDialog::showEvent(event);
     if (m_shownOnce)
         return;

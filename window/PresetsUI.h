@@ -83,6 +83,7 @@ protected:
 
 private:
     void showEffectName();
+    void fitToRows();
     void showError(const QString& text);
 
     std::unique_ptr<Ui::PresetsUIClass> m_ui;

@@ -109,6 +109,38 @@ TEST(RescaleSumming, LargeSourcesAtEveryReduction)
     }
 }
 
+// The channels of one picture, reduced to every level a view shows (halves
+// down to a sixteenth and a fitted 8.9 %) on the pool and on the calling
+// thread: each channel comes out as its own area average. Green starts as a
+// copy of red (the two share tiles and tile blocks until green is written)
+// and blue has uniform parts, so no channel may read another's tiles or be
+// left unwritten.
+TEST(RescaleSumming, EveryLevelOfEveryChannelOfAPicture)
+{
+    const int sw = 1200, sh = 800;
+    std::mt19937 rng(46);
+    // Ramps in different directions with noise on them: the channels'
+    // averages differ everywhere.
+    auto red = makeChannel<std::uint8_t>(sw, sh, [&](int x, int y) { return std::uint8_t(x / 6 + y / 40 + rng() % 16); });
+    auto green = makeRef<DataChannel>(*red);
+    const std::uint8_t g = 30;
+    green->fillRect(Rect(0, 0, sw, sh / 2), &g);
+    auto blue = makeChannel<std::uint8_t>(sw, sh, [&](int x, int y) { return std::uint8_t(y / 4 + x / 60 + rng() % 16); });
+    const std::uint8_t b = 220;
+    blue->fillRect(Rect(64, 128, 900, 640), &b);
+    const DataChannel* picture[] = {red.get(), green.get(), blue.get()};
+    const QSize levels[] = {{600, 400}, {300, 200}, {150, 100}, {75, 50}, {107, 71}};
+    for (bool pool : {true, false})
+        for (QSize size : levels)
+            for (int c = 0; c < 3; ++c) {
+                auto out = makeRef<DataChannel>(size.width(), size.height(), ElemU8);
+                ASSERT_TRUE(pool ? summing(*picture[c], *out) : R::rescaleSummingSerial(*picture[c], *out, nullptr));
+                SCOPED_TRACE(testing::Message() << (pool ? "pool" : "calling thread") << ", channel " << c);
+                expectNearAreaAverage(readAll<std::uint8_t>(*picture[c]), sw, sh, readAll<std::uint8_t>(*out),
+                                      size.width(), size.height());
+            }
+}
+
 // The vector rows (AVX2) add each source row's terms eight destination
 // columns at a time, taken from the row by byte shuffles or gathers, in the
 // plain walk's order: the same bytes as the plain walk for factors from

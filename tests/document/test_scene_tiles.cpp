@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <thread>
 
 using namespace Zelto;
 using namespace Zelto::Document::Detail;
@@ -184,4 +186,91 @@ TEST(PlaneTilePyramid, ReducesOnlyWhatIsAskedAndPending)
     EXPECT_EQ(DocTest::pixelAt(l1, 3, 300, 20), 100);
     EXPECT_EQ(DocTest::pixelAt(l1, 13, 300, 20), 100);
     EXPECT_FALSE(p[1].dirty.hasChannels());
+}
+
+namespace {
+
+// A plain area average: the mean of the 2^level x 2^level block of level 0
+// under each element of a level.
+double blockMean(const std::vector<std::uint8_t>& zero, int w, int level, int x, int y)
+{
+    const int n = 1 << level;
+    double sum = 0;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            sum += zero[std::size_t(y * n + j) * std::size_t(w) + std::size_t(x * n + i)];
+    return sum / double(n * n);
+}
+
+} // namespace
+
+// Every reduced level of a picture with three colour channels and alpha,
+// each channel different, against a plain area average of level 0. The
+// colour channels share one dirty set per level, so a reduction asked for a
+// coarse level first (a view at 10 %) must still bring every colour channel
+// of the levels between current, not only the first one it reduces; and the
+// reductions must come out the same whether a work thread (as the scene
+// graph's renders) or the calling thread asks for them.
+TEST(PlaneTilePyramid, EveryReducedLevelOfEveryChannelIsTheAreaAverage)
+{
+    const int w = 1024, h = 640;
+    const std::uint32_t channels = 0x1C | ChannelBits::Alpha;
+    const std::uint32_t ids[] = {2, 3, 4, 13};
+    std::mt19937 rng(46);
+    std::vector<std::uint8_t> zero[4];
+    for (int c = 0; c < 4; ++c) {
+        zero[c].resize(std::size_t(w) * h);
+        // A smooth ramp per channel plus noise: the averages differ per channel.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                zero[c][std::size_t(y) * w + x] =
+                    std::uint8_t((x * (c + 1) / 9 + y * (4 - c) / 7 + int(rng() % 32)) & 255);
+    }
+    const struct
+    {
+        const char* name;
+        std::vector<int> asked; // levels in the order a view asks for them
+        bool onWorkThread;
+    } cases[] = {
+        {"coarsest first", {4, 3, 2, 1}, false},
+        {"one deep level, then the rest", {3, 1, 2, 4}, false},
+        {"finest first", {1, 2, 3, 4}, false},
+        {"coarsest first on a work thread", {4, 3, 2, 1}, true},
+    };
+    for (const auto& tc : cases) {
+        PlaneTilePyramid p;
+        p.build(channels, ElemU8, QSize(w, h), ProfileRef(), 64);
+        ASSERT_EQ(p.levelCount(), 5);
+        for (int c = 0; c < 4; ++c)
+            ASSERT_TRUE(DataStorage::setData(*p[0].plane.channelRW(ids[c]), Rect(0, 0, w, h), zero[c].data(),
+                                             std::uint32_t(w)));
+        p.invalidateRegion(RectSet(Rect(0, 0, w, h)), channels, true);
+        for (int level : tc.asked) {
+            auto ask = [&] { p.update(level, RectSet(p[level].rect()), channels); };
+            if (tc.onWorkThread)
+                std::thread(ask).join();
+            else
+                ask();
+        }
+        for (int level = 1; level < p.levelCount(); ++level) {
+            const int lw = p[level].size().width(), lh = p[level].size().height();
+            for (int c = 0; c < 4; ++c) {
+                std::vector<std::uint8_t> got(std::size_t(lw) * lh);
+                ASSERT_TRUE(DataStorage::getData(*p[level].plane.channel(ids[c]), Rect(0, 0, lw, lh), got.data(),
+                                                 std::uint32_t(lw)));
+                int bad = 0;
+                double worst = 0;
+                for (int y = 0; y < lh; ++y)
+                    for (int x = 0; x < lw; ++x) {
+                        // Each halving rounds once: at most half a step per level.
+                        const double d = std::fabs(got[std::size_t(y) * lw + x] - blockMean(zero[c], w, level, x, y));
+                        worst = std::max(worst, d);
+                        bad += d > 0.5 * level + 1e-9;
+                    }
+                EXPECT_EQ(bad, 0) << tc.name << ": level " << level << ", channel " << ids[c] << ", worst "
+                                  << worst;
+            }
+            EXPECT_FALSE(p[level].dirty.hasChannels()) << tc.name << ": level " << level;
+        }
+    }
 }

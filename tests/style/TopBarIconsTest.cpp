@@ -1,4 +1,5 @@
-// The effect window's top-bar buttons and the effects' tool palettes name
+// The effect window's top-bar buttons, the effects' tool palettes, the
+// frameless dialogs' title buttons and the box and roll-up toggles name
 // their pictures relative to the skin folder; every installed skin has to
 // find each of them (its own folder or a fallback), or the buttons show
 // empty squares and the palette clipped text.
@@ -212,5 +213,33 @@ TEST(SkinPictures, SizeGripStatesSheet)
     }
     painter.end();
     EXPECT_TRUE(sheet.save(StyleTest::artifactDir() + "/skin-size-grips.png"));
+    StyleTest::installSkin("ModernGray");
+}
+
+// The 16-pixel pictures of the frameless dialogs' close and maximize buttons,
+// the box header's toggle (open: "-checked") and the roll-up bars' arrows.
+TEST(TopBarIcons, TitleButtonsAndTogglesResolveUnderEverySkin)
+{
+    const char* const names[] = {"skin/top-icon-closew",  "skin/top-icon-maxw",    "Docking/expander",
+                                 "png/expand_to_left",    "png/expand_to_right",   "png/expand_to_top",
+                                 "png/expand_to_bottom"};
+    for (const QString& skin : installedSkins()) {
+        StyleTest::installSkin(skin);
+        for (const char* name : names) {
+            SCOPED_TRACE(skin.toStdString() + " " + name);
+            const QIcon icon = Style::iconByPrefix(QString::fromLatin1(name), QSize(16, 16));
+            ASSERT_FALSE(icon.isNull());
+            const QImage off = icon.pixmap(QSize(16, 16)).toImage();
+            const Coverage c = coverage(off);
+            EXPECT_GT(c.opaque, 8) << "the picture draws something";
+            EXPECT_LT(c.opaque, 16 * 16 / 2) << "line art, not a filled block";
+            EXPECT_TRUE(c.cornersClear) << "transparent background";
+        }
+        // The toggle shows whether its box is open.
+        const QIcon toggle = Style::iconByPrefix(QStringLiteral("Docking/expander"), QSize(16, 16));
+        EXPECT_NE(toggle.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage(),
+                  toggle.pixmap(QSize(16, 16), QIcon::Normal, QIcon::On).toImage())
+            << skin.toStdString();
+    }
     StyleTest::installSkin("ModernGray");
 }

@@ -10,18 +10,23 @@
 
 #include "dataview/ImageWindow.h"
 #include "document/WorkSpace.h"
+#include "filters/EffectTable.h"
 #include "filters/aurora/Aurora.h"
+#include "filters/lightning/Lightning.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
+#include "gui/Rollup.h"
 
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
 #include "resources/Resources.h"
-#include "filters/EffectTable.h"
+#include "style/Scaling.h"
+#include "style/Style.h"
 #include "window/PluginUI.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include <cstdlib>
@@ -40,24 +45,36 @@ const bool g_resources = [] {
 }();
 
 // The colour the image view draws at an image point, as the screen shows
-// it; transparent black outside the frame.
-QRgb colourOnScreen(DataView::ImageWindow* view, double x, double y)
+// it; false outside the frame.
+bool colourOnScreen(DataView::ImageWindow* view, double x, double y, QRgb& colour)
 {
     GPU::FastViewport* viewport = view->GetMasterViewport();
     const QImage frame = view->GetGPUWidget()->grabFramebuffer();
     const GPU::DPoint at = viewport->ImageToViewport({x, y});
     const QPoint p(viewport->ViewportRect().left + int(at.x), viewport->ViewportRect().top + int(at.y));
-    return frame.rect().contains(p) ? frame.pixel(p) : QRgb(0);
+    if (!frame.rect().contains(p))
+        return false;
+    colour = frame.pixel(p);
+    return true;
 }
 
 int redOnScreen(DataView::ImageWindow* view, double x, double y)
 {
-    const QRgb c = colourOnScreen(view, x, y);
-    return qAlpha(c) ? qRed(c) : -1;
+    QRgb c = 0;
+    return colourOnScreen(view, x, y, c) ? qRed(c) : -1;
 }
 
-// The window shown on a 320 x 240 gradient host image with one effect
-// registered under its id; nothing waits on a person.
+// Whether the view shows the colour at the image point within `tolerance`.
+bool showsColour(DataView::ImageWindow* view, double x, double y, QRgb want, int tolerance)
+{
+    QRgb c = 0;
+    return colourOnScreen(view, x, y, c) && std::abs(qRed(c) - qRed(want)) <= tolerance &&
+           std::abs(qGreen(c) - qGreen(want)) <= tolerance && std::abs(qBlue(c) - qBlue(want)) <= tolerance;
+}
+
+// The window shown on a gradient host image (320 x 240 unless a test asks
+// for another size) with one effect registered under its id; nothing waits
+// on a person.
 class EffectWindowPicture : public ::testing::Test
 {
 protected:
@@ -68,14 +85,19 @@ protected:
         WindowTest::clearSettings();
         PluginUI::resetProcessFlags();
         Document::Filters::FilterDialogs::set(&dialogs);
-        // Red across, green down, blue constant: the view's orientation shows.
-        host.title = "gradient.png";
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 320; ++x) {
-                const size_t i = size_t(y) * 320 + size_t(x);
-                host.in[0][i] = uint8_t(x * 255 / 319);
-                host.in[1][i] = uint8_t(y * 255 / 239);
-                host.in[2][i] = 96;
+        makeHost(320, 240);
+    }
+    // Red across, green down, blue constant: the view's orientation shows.
+    void makeHost(int w, int h)
+    {
+        host = std::make_unique<FakeHostTest::FakeHost>(3, w, h, 3, 1);
+        host->title = "gradient.png";
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = size_t(y) * size_t(w) + size_t(x);
+                host->in[0][i] = uint8_t(x * 255 / (w - 1));
+                host->in[1][i] = uint8_t(y * 255 / (h - 1));
+                host->in[2][i] = 96;
             }
     }
     void TearDown() override
@@ -92,7 +114,7 @@ protected:
         effect = id;
         WindowTest::app()->settings().setValue("Effect", id);
         registerEffectClass<Effect>(id);
-        window = std::make_unique<PluginUI>(nullptr, &host.record, &result);
+        window = std::make_unique<PluginUI>(nullptr, &host->record, &result);
         window->resize(1000, 700);
         window->show();
         QTest::qWait(settleMs);
@@ -105,7 +127,7 @@ protected:
     }
 
     Document::Filters::FakeDialogs dialogs;
-    FakeHostTest::FakeHost host{3, 320, 240, 3, 1};
+    std::unique_ptr<FakeHostTest::FakeHost> host;
     int16_t result = 0;
     int effect = -1;
     std::unique_ptr<PluginUI> window;
@@ -135,7 +157,8 @@ TEST_F(EffectWindowPicture, OnASyntheticImage)
     const Probe probes[] = {{QPoint(10, 10), 7, 10}, {QPoint(310, 10), 247, 10}, {QPoint(10, 230), 7, 245},
                             {QPoint(310, 230), 247, 245}};
     for (const Probe& p : probes) {
-        const QRgb c = colourOnScreen(view, p.at.x(), p.at.y());
+        QRgb c = 0;
+        ASSERT_TRUE(colourOnScreen(view, p.at.x(), p.at.y(), c)) << p.at.x() << "," << p.at.y();
         EXPECT_NEAR(qRed(c), p.red, 4) << p.at.x() << "," << p.at.y();
         EXPECT_NEAR(qGreen(c), p.green, 4) << p.at.x() << "," << p.at.y();
         EXPECT_NEAR(qBlue(c), 96, 4) << p.at.x() << "," << p.at.y();
@@ -162,4 +185,140 @@ TEST_F(EffectWindowPicture, TheAfterViewDrawsTheResultAndBeforeTheSource)
     QTest::qWait(300);
     EXPECT_LE(redOnScreen(view, 20, 120), 30);
     EXPECT_GE(redOnScreen(view, 300, 120), 225);
+}
+
+// At 10 % the view shows a level three halvings below the image, which the
+// render reduces from the layer's own levels: every colour of the result
+// reaches it, not only the first. The stand-in sets red to 128 and keeps
+// green (down) and blue (96).
+TEST_F(EffectWindowPicture, AResultAtTenPercentKeepsEveryColour)
+{
+    makeHost(2400, 1600);
+    PluginUI& w = show<Document::Filters::Rain>(0, 300);
+    DataView::ImageWindow* view = w.form().mainView;
+    Document::WorkSpace* ws = w.workSpaceObject();
+    view->SetImageZoom(0.1);
+    QTest::qWait(200);
+    w.runFilter();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.currentRunState() == 1 && ws->renderer().isValidated() && ws->busyState() == 0; }, 20000));
+    w.setAfter();
+    const struct
+    {
+        double x, y;
+    } points[] = {{300, 200}, {1200, 800}, {2100, 1400}};
+    for (const auto& p : points) {
+        const QRgb want = qRgb(128, int(p.y * 255 / 1599), 96);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showsColour(view, p.x, p.y, want, 6); }, 5000))
+            << p.x << "," << p.y << ": " << std::hex << [&] {
+                   QRgb c = 0;
+                   colourOnScreen(view, p.x, p.y, c);
+                   return c;
+               }();
+    }
+    save("effect-window-after-10pct.png");
+}
+
+namespace {
+
+// The mean green and blue of the view's frame over the image.
+std::pair<double, double> meanGreenBlue(DataView::ImageWindow* view, int w, int h)
+{
+    double green = 0, blue = 0;
+    int n = 0;
+    for (int y = 40; y < h; y += 80)
+        for (int x = 40; x < w; x += 80) {
+            QRgb c = 0;
+            if (!colourOnScreen(view, x, y, c))
+                continue;
+            green += qGreen(c);
+            blue += qBlue(c);
+            ++n;
+        }
+    return n ? std::make_pair(green / n, blue / n) : std::make_pair(-1.0, -1.0);
+}
+
+} // namespace
+
+// The two effects after a run at 10 %, for a person to look at: the result
+// keeps the picture's green and blue under the effect's light.
+TEST_F(EffectWindowPicture, BothEffectsAfterARunAtTenPercent)
+{
+    for (int id : {9, 3}) {
+        makeHost(2400, 1600);
+        PluginUI& w = id == 9 ? show<Document::Filters::Aurora>(id, 800) : show<Document::Filters::Lightning>(id, 800);
+        DataView::ImageWindow* view = w.form().mainView;
+        Document::WorkSpace* ws = w.workSpaceObject();
+        view->SetImageZoom(0.1);
+        QTest::qWait(200);
+        // Both grow along direction lines: one of the built-in line sets,
+        // imported as a person imports a strokes file.
+        PluginUI::setFileDialog([](QWidget*, const QString&, const QString&, const QString&, bool) {
+            return QStringLiteral(":/trunks/Resources/Trunks/03.xml");
+        });
+        QTest::mouseClick(w.form().btnStrokeLoad, Qt::LeftButton);
+        PluginUI::setFileDialog(nullptr);
+        QTest::qWait(300);
+        w.runFilter();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w.currentRunState() == 1 && ws->renderer().isValidated() && ws->busyState() == 0; }, 60000))
+            << id << " run state " << w.currentRunState() << ", validated " << ws->renderer().isValidated()
+            << ", busy " << ws->busyState();
+        w.setAfter();
+        QTest::qWait(500);
+        const auto gb = meanGreenBlue(view, 2400, 1600);
+        // The source averages 127 green and 96 blue; light only adds.
+        EXPECT_GT(gb.first, 100) << id;
+        EXPECT_GT(gb.second, 80) << id;
+        save(id == 9 ? "aurora-after-10pct.png" : "lightning-after-10pct.png");
+        window.reset();
+        setEffectFactory(effect, nullptr);
+        effect = -1;
+    }
+}
+
+// The navigator box stays open through skin and scale changes, and its
+// header's toggle closes and opens it again. The window is first built at
+// a scale other than 1, as on a screen of high density (the test display
+// is large enough for it).
+TEST_F(EffectWindowPicture, TheNavigatorBoxStaysOpenThroughSkinAndScaleChanges)
+{
+    const QString skin = QApplication::style()->objectName();
+    const double scale = WindowTest::app()->styleScale();
+    Style::applyStyle(Style::createStyle("ModernGray"), 1.5);
+    PluginUI& w = show<Document::Filters::Rain>(0, 300);
+    GUI::RollupBox* box = w.form().boxNavigator;
+    QWidget* navigator = w.form().mainNavigator;
+    ASSERT_TRUE(box->isExpanded());
+    EXPECT_GT(box->height(), box->collapsedHeight() + 100);
+    auto report = [&] {
+        return testing::Message() << "height " << box->height() << " (closed " << box->collapsedHeight()
+                                  << ", open " << box->expandedHeight() << "), navigator " << navigator->height();
+    };
+    const struct
+    {
+        const char* skin;
+        double scale;
+    } changes[] = {{"DarkStyle", 1.5}, {"DarkStyle", 1.0}, {"ModernGray", 1.25}, {"ModernGray", 1.0}};
+    for (const auto& c : changes) {
+        Style::applyStyle(Style::createStyle(c.skin), c.scale);
+        QTest::qWait(50);
+        SCOPED_TRACE(testing::Message() << c.skin << " at " << c.scale);
+        EXPECT_TRUE(box->isExpanded());
+        EXPECT_TRUE(navigator->isVisible());
+        EXPECT_EQ(box->height(), box->expandedHeight()) << report();
+        EXPECT_GT(navigator->height(), 100) << report();
+    }
+    save("navigator-box-after-skin-changes.png");
+    // The header's toggle closes the box and opens it again.
+    QTest::mouseClick(box->expandButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->height() == box->collapsedHeight(); }, 2000)) << report();
+    EXPECT_FALSE(box->isExpanded());
+    QTest::mouseClick(box->expandButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->height() == box->expandedHeight(); }, 2000)) << report();
+    EXPECT_TRUE(box->isExpanded());
+    EXPECT_TRUE(navigator->isVisible());
+    EXPECT_GT(navigator->height(), 100) << report();
+    window.reset();
+    Style::applyStyle(Style::createStyle(skin), scale);
 }

@@ -18,6 +18,7 @@
 #include "gpu/FastViewport.h"
 #include "gui/PopupDialog.h"
 #include "gui/Rollup.h"
+#include "gui/Sliders.h"
 #include "gui/ToolPalette.h"
 #include "platform/Alert.h"
 #include "window/CommandTexts.h"
@@ -42,9 +43,15 @@
 #include <QStatusTipEvent>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 
@@ -1003,4 +1010,79 @@ TEST_F(EffectWindowTest, AnEffectClassBringsItsPresetTableWhenItHasOne)
     EXPECT_EQ(paramTableForEffect(2), nullptr);
     setParamTableProvider(nullptr);
     EXPECT_EQ(paramTableForEffect(2), water);
+}
+
+namespace {
+
+// One wheel notch over the middle of w (away from the user for a positive
+// delta), delivered as the application delivers a turn of the mouse wheel:
+// to the widget under the pointer, then to its parents while none takes it
+// (Qt passes on only spontaneous wheel events, which a test cannot make).
+void wheelOver(QWidget* w, int delta)
+{
+    const QPoint centre = w->rect().center();
+    QWidget* r = w->childAt(centre) ? w->childAt(centre) : w;
+    QPoint p = r->mapFrom(w, centre);
+    for (; r; r = r->parentWidget()) {
+        QWheelEvent event(p, r->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(r, &event);
+        if (event.isAccepted() || r->isWindow())
+            break;
+        p = r->mapToParent(p);
+    }
+}
+
+} // namespace
+
+// The wheel over the panel scrolls it, whatever slider or spin box passes
+// under the pointer; a value follows the wheel only once the user has put
+// the focus on it.
+TEST_F(EffectWindowTest, TheWheelScrollsThePanelAndChangesOnlyTheFocusedValue)
+{
+    open();
+    window->resize(1000, 500);
+    auto* panel = new QWidget;
+    auto* rows = new QVBoxLayout(panel);
+    auto* slider = new GUI::ZeltoSlider;
+    slider->setOrientation(Qt::Horizontal);
+    slider->setFocusPolicy(Qt::NoFocus); // as the parameter rows make theirs
+    auto* spin = new QSpinBox;
+    slider->setRange(0, 100);
+    slider->setValue(50);
+    spin->setRange(0, 100);
+    spin->setValue(50);
+    rows->addWidget(slider);
+    rows->addWidget(spin);
+    rows->addSpacing(2000);
+    window->setParamsPanel(panel);
+    window->show();
+    QTest::qWait(50);
+    QScrollBar* bar = form().scrollArea->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const struct
+    {
+        QWidget* widget;
+        std::function<int()> value;
+    } cases[] = {{slider, [&] { return slider->value(); }}, {spin, [&] { return spin->value(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget->metaObject()->className());
+        bar->setValue(0);
+        wheelOver(c.widget, -120);
+        EXPECT_EQ(c.value(), 50) << "the value under the pointer stays";
+        EXPECT_GT(bar->value(), 0) << "the panel scrolls";
+    }
+    // Clicked (the slider at its groove's start, the spin box in its field),
+    // each takes the wheel.
+    bar->setValue(0);
+    QTest::qWait(20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget->metaObject()->className());
+        QTest::mouseClick(c.widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, c.widget->height() / 2));
+        EXPECT_TRUE(c.widget->hasFocus());
+        const int before = c.value();
+        wheelOver(c.widget, 120);
+        EXPECT_GT(c.value(), before);
+        EXPECT_EQ(bar->value(), 0);
+    }
 }

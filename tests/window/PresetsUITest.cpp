@@ -8,6 +8,8 @@
 
 #include "ui_PresetsUI.h"
 #include "window/PresetsUI.h"
+#include "style/Scaling.h"
+#include "style/Style.h"
 
 #include <gtest/gtest.h>
 
@@ -328,4 +330,50 @@ TEST_F(PresetsUITest, ImportDialogChoices)
     EXPECT_FALSE(ui->grpAction->isEnabled());
     clickBox(ui->chkDeleteAll);
     EXPECT_TRUE(ui->grpAction->isEnabled());
+}
+
+// The import dialog, with its extra rows, has room for every row and for
+// several presets of the list at once, in the program's skin at 1 and 1.5
+// and with a large system font.
+TEST_F(PresetsUITest, ImportDialogHasRoomForItsRowsAndTheList)
+{
+    QList<Preset> presets;
+    for (int i = 0; i < 8; ++i)
+        presets << named(QStringLiteral("Preset %1").arg(i));
+    const QString path = dir.filePath("eight.verdaline");
+    ASSERT_TRUE(shownExportDialog(presets)->exportPresets(path));
+    const QFont font = QApplication::font();
+    const struct
+    {
+        double scale;
+        double font;
+    } cases[] = {{1.0, 1.0}, {1.5, 1.0}, {1.0, 1.8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", font " << c.font);
+        Zelto::Style::applyStyle(Zelto::Style::createStyle("ModernGray"), c.scale);
+        QFont large = font;
+        large.setPointSizeF(font.pointSizeF() * c.font);
+        QApplication::setFont(large);
+        PresetsUI dialog(true);
+        ASSERT_TRUE(dialog.loadFile(path));
+        dialog.show();
+        QApplication::processEvents();
+        Ui::PresetsUIClass* ui = dialog.ui();
+        auto at = [&](QWidget* w) { return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()); };
+        EXPECT_FALSE(at(ui->btnRename).intersects(at(ui->btnReplace)))
+            << at(ui->btnRename).bottom() << " " << at(ui->btnReplace).top();
+        EXPECT_FALSE(at(ui->grpAction).intersects(at(ui->btnOk)));
+        QFont bold = ui->grpAction->font();
+        bold.setBold(true);
+        EXPECT_GE(ui->grpAction->width(), QFontMetrics(bold).horizontalAdvance(ui->grpAction->title()))
+            << "the clash question shows whole";
+        EXPECT_GE(ui->grpAction->height(), ui->grpAction->minimumSizeHint().height());
+        const int row = ui->presetList->sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        EXPECT_GE(ui->presetList->viewport()->height(), 4 * row) << "rows of " << row;
+        if (c.font > 1.0)
+            dialog.grab().save(WindowTest::artifactDir() + "/import-presets-large-font.png");
+    }
+    QApplication::setFont(font);
+    Zelto::Style::applyStyle(Zelto::Style::createStyle("ModernGray"), 1.0);
 }
