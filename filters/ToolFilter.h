@@ -286,8 +286,15 @@ public:
     PenSlots& pen() { return m_pen; }
     const PenSlots& pen() const { return m_pen; }
     // The view tool that paints (the pen tool); the owner of the tool sets it.
+    // The brush popup and the tool choice change the brush through it when
+    // it edits pens, so that its outline shows the new brush.
     QObject* penViewTool() const { return m_penViewTool; }
-    void setPenViewTool(QObject* tool) { m_penViewTool = tool; }
+    void setPenViewTool(QObject* tool)
+    {
+        m_penViewTool = tool;
+        auto* editor = dynamic_cast<PenEditor*>(tool);
+        m_penEditor = editor ? editor : &m_slotsEditor;
+    }
     const DataStorage::PixelPlane& resultPlane() const { return m_result; }
     const DataStorage::PixelPlane& cachedSource() const { return m_cachedSource; }
     DataStorage::DataPyramid& maskPyramid() { return m_maskPyramid; }
@@ -382,6 +389,8 @@ private:
 
     std::uint32_t m_jobKind = Job::KindNone;
     PenSlots m_pen;
+    SlotsPenEditor m_slotsEditor{m_pen};
+    PenEditor* m_penEditor = &m_slotsEditor;
     QObject* m_penViewTool = nullptr;
     DataStorage::DataChannel m_strokeWork;
     const std::uint32_t m_layerId;
