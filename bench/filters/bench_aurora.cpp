@@ -3,16 +3,24 @@
 // image, on one thread and on all of the worker pool's threads, measured in
 // turns against copying the image's pixels once (memcpy), so the ratio
 // stays comparable on a loaded machine. A second benchmark measures the
-// compose-only run that an opacity change costs.
+// compose-only run that an opacity change costs, and a third how long a
+// cancel takes to be answered while the curtains of many short lines are
+// drawn (cancel_ms: from the flag to the render's return).
 #include "datastorage/PixelPlane.h"
+#include "datastorage/ProgressData.h"
 #include "datastorage/Tile.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 
 #include "BenchSupport.h"
 
 #include "filters/AuroraRender.h"
+#include "filters/LightningBolt.h"
 
 #include "kernel/JobsPool.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -82,6 +90,75 @@ void BM_AuroraOpacityChange(benchmark::State& state)
         "memcpy", "compose", "compose_per_memcpy");
 }
 BENCHMARK(BM_AuroraOpacityChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Line sets whose lines are each far shorter than the image: 2000 lines of
+// 40 columns, or a tree of 688 segments of 40 to 90 pixels (the size of the
+// largest built-in line set).
+std::vector<Trunk> shortLines(int kind)
+{
+    std::vector<Trunk> lines;
+    if (kind == 0) {
+        for (int i = 0; i < 2000; ++i) {
+            const int x = (i * 997) % (kWidth - 40), y = kHeight / 2 + (i * 613) % (kHeight / 2);
+            lines.push_back({x, y, x + 40, y - 3});
+        }
+        return lines;
+    }
+    Bolt::Random random{12345};
+    std::vector<std::pair<int, int>> tips = {{kWidth / 2, kHeight / 3}};
+    while (lines.size() < 688) {
+        const std::size_t pick = std::size_t(random.draw()) % tips.size();
+        const auto from = tips[pick];
+        const int dx = random.draw() % 121 - 60, dy = 30 + random.draw() % 61;
+        const std::pair<int, int> to{std::min(std::max(from.first + dx, 0), kWidth - 1),
+                                     std::min(from.second + dy, kHeight - 1)};
+        lines.push_back({from.first, from.second, to.first, to.second});
+        if (random.draw() % 4 == 0)
+            tips.push_back(to);
+        else
+            tips[pick] = to;
+    }
+    return lines;
+}
+
+void BM_AuroraCancelWhileDrawing(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = makeSource();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    AuroraParams p = benchParams();
+    p.Len = 100;
+    const std::vector<Trunk> lines = shortLines(int(state.range(0)));
+    p.trunks = TrunkList(lines.begin(), lines.end());
+    AuroraCache cache;
+    double worst = 0, total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        DataStorage::ProgressData progress;
+        AuroraParams params = p;
+        cache.rect = DataStorage::Rect();
+        std::thread render([&] { renderAurora(params, source, result, cache, &progress, 1); });
+        // Well into the curtains, which take seconds for these sets.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto cancelled = std::chrono::steady_clock::now();
+        progress.setCanceled(true);
+        render.join();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - cancelled).count();
+        worst = std::max(worst, ms);
+        total += ms;
+        ++runs;
+    }
+    state.counters["cancel_ms"] = runs ? total / runs : 0.0;
+    state.counters["cancel_worst_ms"] = worst;
+    state.counters["lines"] = double(lines.size());
+}
+BENCHMARK(BM_AuroraCancelWhileDrawing)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"set"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 } // namespace
 
