@@ -205,7 +205,12 @@ public:
     virtual bool ParamsFromDocument(const DocumentData& document) = 0;
     virtual bool AutoRunForBrush() const { return false; }
     virtual bool IsSameAsLastRun() const = 0;
+    // GUI thread, job mutex held: the current parameters become the last
+    // run's and are handed to the image job being filled.
     virtual void RememberLastRun() = 0;
+    // Work thread, job mutex held, as it picks an image job up: the effect
+    // takes the parameters handed over as the copy its Render reads.
+    virtual void TakeLastRun() {}
     // 3: after undo the parameters follow the document even at the newest step.
     virtual int UndoReloadMode() const { return 0; }
     virtual void CommitResult();
@@ -219,7 +224,8 @@ public:
     virtual void EvalJobPen();
     virtual void EvalJobImage();
     virtual void OnStrokesChanged() {}
-    virtual void SetUserPresets() {}
+    // Replaces the user rows of the preset combo (the preset import).
+    virtual void SetUserPresets(const QList<Preset>&) {}
     virtual void GetUserPresets(QList<Preset>&) {}
     virtual void ConnectPresets();
     virtual void DisconnectPresets();
