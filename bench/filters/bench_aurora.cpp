@@ -5,7 +5,7 @@
 // stays comparable on a loaded machine. A second benchmark measures the
 // compose-only run that an opacity change costs, and a third how long a
 // cancel takes to be answered while the curtains of many short lines are
-// drawn (cancel_ms: from the flag to the render's return).
+// drawn (from the flag to the render's return).
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/Tile.h"
@@ -19,8 +19,12 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <pthread.h>
+#include <time.h>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -121,6 +125,20 @@ std::vector<Trunk> shortLines(int kind)
     return lines;
 }
 
+// CPU time of a thread in milliseconds.
+double threadCpuMs(pthread_t thread)
+{
+    clockid_t clock;
+    timespec ts{};
+    if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &ts) != 0)
+        return 0.0;
+    return 1e3 * double(ts.tv_sec) + 1e-6 * double(ts.tv_nsec);
+}
+
+// The render runs on a thread of its own; once that thread has worked
+// 300 ms (its own CPU time, well into the curtains, whatever the machine's
+// load) the flag is set. cancel_cpu_ms is the work the render did after
+// that, cancel_ms the wall time until it returned.
 void BM_AuroraCancelWhileDrawing(benchmark::State& state)
 {
     const DataStorage::PixelPlane source = makeSource();
@@ -130,26 +148,39 @@ void BM_AuroraCancelWhileDrawing(benchmark::State& state)
     const std::vector<Trunk> lines = shortLines(int(state.range(0)));
     p.trunks = TrunkList(lines.begin(), lines.end());
     AuroraCache cache;
-    double worst = 0, total = 0;
+    // The buffers are allocated by a first render, as in the effect.
+    AuroraParams warmUp = benchParams();
+    renderAurora(warmUp, source, result, cache, nullptr, 1);
+    double worstCpu = 0, totalCpu = 0, worstWall = 0, totalWall = 0;
     int runs = 0;
     for (auto _ : state) {
         DataStorage::ProgressData progress;
         AuroraParams params = p;
         cache.rect = DataStorage::Rect();
-        std::thread render([&] { renderAurora(params, source, result, cache, &progress, 1); });
-        // Well into the curtains, which take seconds for these sets.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::atomic<double> endCpu{0.0};
+        std::thread render([&] {
+            renderAurora(params, source, result, cache, &progress, 1);
+            endCpu = threadCpuMs(pthread_self());
+        });
+        while (threadCpuMs(render.native_handle()) < 300.0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const double cpuAtCancel = threadCpuMs(render.native_handle());
         const auto cancelled = std::chrono::steady_clock::now();
         progress.setCanceled(true);
         render.join();
-        const double ms =
+        const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - cancelled).count();
-        worst = std::max(worst, ms);
-        total += ms;
+        const double cpu = endCpu - cpuAtCancel;
+        worstCpu = std::max(worstCpu, cpu);
+        totalCpu += cpu;
+        worstWall = std::max(worstWall, wall);
+        totalWall += wall;
         ++runs;
     }
-    state.counters["cancel_ms"] = runs ? total / runs : 0.0;
-    state.counters["cancel_worst_ms"] = worst;
+    state.counters["cancel_cpu_ms"] = runs ? totalCpu / runs : 0.0;
+    state.counters["cancel_cpu_worst_ms"] = worstCpu;
+    state.counters["cancel_ms"] = runs ? totalWall / runs : 0.0;
+    state.counters["cancel_worst_ms"] = worstWall;
     state.counters["lines"] = double(lines.size());
 }
 BENCHMARK(BM_AuroraCancelWhileDrawing)
