@@ -524,7 +524,7 @@ TEST_F(EffectWindowTest, StrokeFilesSuggestTheDocumentsNameInTheRememberedFolder
 
 // The folder the strokes dialogs open in follows the remembered path: a
 // file's own folder, a folder itself, and for a path to nothing its text
-// without the last part (the root for "/x").
+// without its last component (the root for "/x").
 TEST_F(EffectWindowTest, StrokeFilesOpenInTheRememberedFolder)
 {
     QTemporaryDir dir;
