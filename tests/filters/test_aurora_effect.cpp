@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -473,12 +474,19 @@ TEST_F(AuroraEffectTest, AChangeDuringARunRendersTheNewValues)
     for (int i = 0; i < 3000; ++i)
         lines.push_back({(i * 7) % 120, 60 + (i * 13) % 60, (i * 7) % 120 + 30, 55 + (i * 13) % 60});
     filter->currentParams().trunks = lines;
+    // Changes start runs of their own (auto-run); a finished run first, so
+    // that the next requests compare with it.
+    filter->setAutoRun(true);
+    EXPECT_FALSE(filter->StartEvaluation(true, false));
+    ASSERT_TRUE(waitFor([&] { return !finished.empty() && !filter->isBusy(); }));
     for (int deg : {20, 80, 55}) {
         SCOPED_TRACE(deg);
         const std::size_t before = finished.size();
         filter->currentParams().Geom = 1 + deg % 7; // computes the layer again
-        EXPECT_FALSE(filter->StartEvaluation(true, false));
-        ASSERT_TRUE(waitFor([&] { return filter->isBusy(); }));
+        filter->OnDefferedUpdate();
+        // The run's transaction opens just before the render starts.
+        ASSERT_TRUE(waitFor([&] { return ws->inTransaction(); }));
+        QThread::msleep(20);
         filter->currentParams().Deg = deg;
         filter->OnDefferedUpdate();
         ASSERT_TRUE(waitFor([&] { return !filter->isBusy() && !ws->inTransaction(); }));
