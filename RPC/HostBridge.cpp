@@ -135,6 +135,13 @@ template <class D, class S, class F> void scalarPart(void* dst, const void* src,
 
 uint32_t clampHost16(uint16_t x) { return x > 32768 ? 32768u : x; }
 
+// The host's 0..32768 and the channels' 0..65535, each way rounded to the
+// nearest value: a step of the host is about two steps of the channel, so
+// the way back lands on the host's own sample and an unchanged picture
+// returns bit for bit.
+uint16_t host16ToU16(uint16_t x) { return uint16_t((clampHost16(x) * 65535u + 16384u) / 32768u); }
+uint16_t u16ToHost16(uint16_t x) { return uint16_t((uint32_t(x) * 32768u + 32767u) / 65535u); }
+
 // Float to integer rounds to nearest with ties to even, as the vector
 // kernels do, so a row's result does not depend on where its tail begins.
 uint8_t floatToU8(float x) { return uint8_t(std::lrintf(x * 255.0f)); }
@@ -455,8 +462,7 @@ bool hostToPixelRow(void* dst, const void* src, int32_t pixelType, int32_t hostT
             scalarPart<uint8_t, uint16_t>(dst, src, 0, count,
                                           [](uint16_t x) { return uint8_t(clampHost16(x) * 255u / 32768u); });
         else if (pixelType == ElemU16)
-            scalarPart<uint16_t, uint16_t>(dst, src, 0, count,
-                                           [](uint16_t x) { return uint16_t(clampHost16(x) * 65535u / 32768u); });
+            scalarPart<uint16_t, uint16_t>(dst, src, 0, count, host16ToU16);
         else
             scalarPart<float, uint16_t>(dst, src, 0, count,
                                         [](uint16_t x) { return float(clampHost16(x)) / 32768.0f; });
@@ -494,8 +500,7 @@ bool pixelToHostRow(void* dst, const void* src, int32_t hostType, int32_t pixelT
             done = vectorPart(&Simd::convertRowU16ToU8, dst, src, count);
             scalarPart<uint8_t, uint16_t>(dst, src, done, count, Scalar::u16ToU8);
         } else if (hostType == ElemU16) {
-            scalarPart<uint16_t, uint16_t>(dst, src, 0, count,
-                                           [](uint16_t x) { return uint16_t(uint32_t(x) * 32768u / 65535u); });
+            scalarPart<uint16_t, uint16_t>(dst, src, 0, count, u16ToHost16);
         } else {
             done = vectorPart(&Simd::convertRowU16ToF32, dst, src, count);
             scalarPart<float, uint16_t>(dst, src, done, count, Scalar::u16ToF32);

@@ -1,7 +1,10 @@
 #include "filters/FilterSeams.h"
 
+#include "filters/FiltersLog.h"
+
 #include "kernel/Settings.h"
 #include "kernel/ZeltoApplication.h"
+#include "RPC/PluginEntry.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,21 +25,45 @@ public:
     void killTimer(QObject* owner, int id) override { owner->killTimer(id); }
 };
 
+// An unattended run (the host emulator, tests) has nobody to answer a box:
+// the message goes to the log and the default button is taken at once.
+bool unattended()
+{
+    return Glue::uiAutopilot() != Glue::UiAutopilot::Off;
+}
+
+void logUnanswered(const char* kind, const QString& title, const QString& text)
+{
+    qCWarning(lcFilters).noquote() << kind << "box answered unattended:" << title << "-" << text;
+}
+
 class BoxDialogs : public FilterDialogs
 {
 public:
     int ask(QWidget* parent, const QString& title, const QString& text) override
     {
+        if (unattended()) {
+            logUnanswered("question", title, text);
+            return QMessageBox::No;
+        }
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     }
     void critical(QWidget* parent, const QString& title, const QString& text) override
     {
+        if (unattended()) {
+            logUnanswered("error", title, text);
+            return;
+        }
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         QMessageBox::critical(parent, title, text, QMessageBox::Ok);
         QApplication::restoreOverrideCursor();
     }
     void warning(QWidget* parent, const QString& title, const QString& text) override
     {
+        if (unattended()) {
+            logUnanswered("warning", title, text);
+            return;
+        }
         QMessageBox::warning(parent, title, text, QMessageBox::Ok);
     }
 };

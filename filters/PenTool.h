@@ -23,7 +23,7 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class PenTool : public QObject, public DataView::AbstractTool
+class PenTool : public QObject, public DataView::AbstractTool, public PenEditor
 {
     Q_OBJECT
     Q_CLASSINFO("ToolName", "Pen Tool")
@@ -50,14 +50,14 @@ public:
     ~PenTool() override;
 
     // Slot parameters; each redraws the outline when it concerns it.
-    void setPenSize(int slot, int n);
-    void setHardness(int slot, int n);
-    void setPressure(int slot, int n);
-    void setOpacity(int slot, int n);
-    void setPenParams(int hardness, int pressure, int opacity);
+    void setPenSize(int slot, int n) override;
+    void setHardness(int slot, int n) override;
+    void setPressure(int slot, int n) override;
+    void setOpacity(int slot, int n) override;
+    void setPenParams(int hardness, int pressure, int opacity) override;
     void penParams(int& hardness, int& pressure, int& opacity) const;
-    void setCurrentPen(int slot);
-    void setCursorMode(int mode);
+    void setCurrentPen(int slot) override;
+    void setCursorMode(int mode) override;
     void setAnchorPoint(const QPoint& p);
     void setArcPoints(const QPointF& p1, const QPointF& p2, const QPointF& p3);
 

@@ -73,6 +73,43 @@ private:
     int m_mode = 0;
 };
 
+// Changes to the pen slots made for the user (the brush popup, choosing a
+// tool). The pen tool implements it so that its outline follows each change;
+// writing the slots directly would leave the outline at the old brush.
+class PenEditor
+{
+public:
+    virtual ~PenEditor() = default;
+    virtual void setPenSize(int slot, int n) = 0;
+    virtual void setHardness(int slot, int n) = 0;
+    virtual void setPressure(int slot, int n) = 0;
+    virtual void setOpacity(int slot, int n) = 0;
+    // For the current slot.
+    virtual void setPenParams(int hardness, int pressure, int opacity) = 0;
+    virtual void setCurrentPen(int slot) = 0;
+    virtual void setCursorMode(int mode) = 0;
+};
+
+// Writes the slots themselves: a filter without a pen tool shows no outline.
+class SlotsPenEditor : public PenEditor
+{
+public:
+    explicit SlotsPenEditor(PenSlots& pens) : m_slots(pens) {}
+    void setPenSize(int slot, int n) override { m_slots.setPenSize(slot, n); }
+    void setHardness(int slot, int n) override { m_slots.setHardness(slot, n); }
+    void setPressure(int slot, int n) override { m_slots.setPressure(slot, n); }
+    void setOpacity(int slot, int n) override { m_slots.setOpacity(slot, n); }
+    void setPenParams(int hardness, int pressure, int opacity) override
+    {
+        m_slots.setPenParams(hardness, pressure, opacity);
+    }
+    void setCurrentPen(int slot) override { m_slots.setCurrentPen(slot); }
+    void setCursorMode(int mode) override { m_slots.setCursorMode(mode); }
+
+private:
+    PenSlots& m_slots;
+};
+
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

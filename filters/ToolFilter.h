@@ -205,7 +205,12 @@ public:
     virtual bool ParamsFromDocument(const DocumentData& document) = 0;
     virtual bool AutoRunForBrush() const { return false; }
     virtual bool IsSameAsLastRun() const = 0;
+    // GUI thread, job mutex held: the current parameters become the last
+    // run's and are handed to the image job being filled.
     virtual void RememberLastRun() = 0;
+    // Work thread, job mutex held, as it picks an image job up: the effect
+    // takes the parameters handed over as the copy its Render reads.
+    virtual void TakeLastRun() {}
     // 3: after undo the parameters follow the document even at the newest step.
     virtual int UndoReloadMode() const { return 0; }
     virtual void CommitResult();
@@ -219,7 +224,8 @@ public:
     virtual void EvalJobPen();
     virtual void EvalJobImage();
     virtual void OnStrokesChanged() {}
-    virtual void SetUserPresets() {}
+    // Replaces the user rows of the preset combo (the preset import).
+    virtual void SetUserPresets(const QList<Preset>&) {}
     virtual void GetUserPresets(QList<Preset>&) {}
     virtual void ConnectPresets();
     virtual void DisconnectPresets();
@@ -290,8 +296,15 @@ public:
     PenSlots& pen() { return m_pen; }
     const PenSlots& pen() const { return m_pen; }
     // The view tool that paints (the pen tool); the owner of the tool sets it.
+    // The brush popup and the tool choice change the brush through it when
+    // it edits pens, so that its outline shows the new brush.
     QObject* penViewTool() const { return m_penViewTool; }
-    void setPenViewTool(QObject* tool) { m_penViewTool = tool; }
+    void setPenViewTool(QObject* tool)
+    {
+        m_penViewTool = tool;
+        auto* editor = dynamic_cast<PenEditor*>(tool);
+        m_penEditor = editor ? editor : &m_slotsEditor;
+    }
     const DataStorage::PixelPlane& resultPlane() const { return m_result; }
     const DataStorage::PixelPlane& cachedSource() const { return m_cachedSource; }
     DataStorage::DataPyramid& maskPyramid() { return m_maskPyramid; }
@@ -386,6 +399,8 @@ private:
 
     std::uint32_t m_jobKind = Job::KindNone;
     PenSlots m_pen;
+    SlotsPenEditor m_slotsEditor{m_pen};
+    PenEditor* m_penEditor = &m_slotsEditor;
     QObject* m_penViewTool = nullptr;
     DataStorage::DataChannel m_strokeWork;
     const std::uint32_t m_layerId;

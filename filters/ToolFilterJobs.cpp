@@ -135,7 +135,10 @@ bool ToolFilter::PrepareJob()
     }
     if (!m_strokeOpen) {
         m_jobKind = Job::KindImage;
-        return (m_jobFlags & Job::FlagRequested) != 0;
+        if (!(m_jobFlags & Job::FlagRequested))
+            return false;
+        TakeLastRun();
+        return true;
     }
     return false;
 }

@@ -153,8 +153,8 @@ void ToolFilter::OnToolPaletteTriggered(QAction* action)
 void ToolFilter::OnToolSelected(bool checked)
 {
     if (m_currentToolId == ToolId::HistoryBrush && checked) {
-        m_pen.setCursorMode(6);
-        m_pen.setCurrentPen(6);
+        m_penEditor->setCursorMode(6);
+        m_penEditor->setCurrentPen(6);
     }
 }
 
@@ -299,8 +299,8 @@ void ToolFilter::ExecContextUI()
 void ToolFilter::AcceptContextUI(bool ok)
 {
     if (!ok) {
-        m_pen.setPenSize(m_pen.currentPen(), m_savedSize);
-        m_pen.setPenParams(m_savedHardness, m_savedPressure, m_savedOpacity);
+        m_penEditor->setPenSize(m_pen.currentPen(), m_savedSize);
+        m_penEditor->setPenParams(m_savedHardness, m_savedPressure, m_savedOpacity);
     }
     if (m_brushPopup)
         m_brushPopup->hide();
@@ -308,22 +308,22 @@ void ToolFilter::AcceptContextUI(bool ok)
 
 void ToolFilter::setPopupPenSize(int n)
 {
-    m_pen.setPenSize(m_pen.currentPen(), n);
+    m_penEditor->setPenSize(m_pen.currentPen(), n);
 }
 
 void ToolFilter::setPopupHardness(int n)
 {
-    m_pen.setHardness(m_pen.currentPen(), n);
+    m_penEditor->setHardness(m_pen.currentPen(), n);
 }
 
 void ToolFilter::setPopupPressure(int n)
 {
-    m_pen.setPressure(m_pen.currentPen(), n);
+    m_penEditor->setPressure(m_pen.currentPen(), n);
 }
 
 void ToolFilter::setPopupOpacity(int n)
 {
-    m_pen.setOpacity(m_pen.currentPen(), n);
+    m_penEditor->setOpacity(m_pen.currentPen(), n);
 }
 
 } // namespace Filters

@@ -67,7 +67,6 @@ public:
     void applySkinColors();
     void setParamsPanel(QWidget* panel);
     void updateTitle();
-    QString lastFolder(const QString& key) const;
 
     // Read access for the program's own checks and the tests.
     Ui::PluginUIClass& form() { return ui; }

@@ -14,6 +14,7 @@
 #include "dataview/ImageWindow.h"
 #include "dataview/ZoomScale.h"
 #include "document/WorkSpace.h"
+#include "filters/StrokesFile.h"
 #include "gui/PopupDialog.h"
 #include "gui/Rollup.h"
 #include "kernel/Locations.h"
@@ -78,21 +79,11 @@ public:
         auto* effect = m_window.currentEffect();
         if (!effect)
             return;
-        // The effect keeps its user presets in its settings group and fills
-        // its list from there when it is activated.
-        effect->Deactivate();
+        // The effect replaces its user rows and loads the last one; the
+        // settings get the list at once as well, not only when the effect
+        // is left.
+        effect->SetUserPresets(presets);
         Document::Filters::ToolFilter::SavePresetsToSettings(effect->filterSettingsGroup(), presets);
-        effect->SetUserPresets();
-        effect->Activate();
-        // Deactivating disabled the panel, and activating does not undo
-        // that; no run is going on, so the panel takes input again.
-        if (auto* panel = qobject_cast<QWidget*>(effect->existingPanel()))
-            panel->setEnabled(true);
-        QComboBox* combo = m_window.form().comboPresets;
-        if (combo->count() > 0) {
-            combo->setCurrentIndex(combo->count() - 1);
-            effect->OnLoadPreset(combo->count() - 1);
-        }
     }
     QList<Preset> storedPresets(const QString& group) override
     {
@@ -259,28 +250,15 @@ void PluginUI::updateTitle()
     setWindowTitle(title);
 }
 
-QString PluginUI::lastFolder(const QString& key) const
-{
-    const QString path = appSetting(key).toString();
-    if (path.isEmpty()) {
-        try {
-            return Locations::writable(Locations::UserData);
-        } catch (const std::exception&) {
-            return QDir::homePath();
-        }
-    }
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.isFile() ? info.canonicalPath() : path;
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash > 0 ? path.left(slash) : path;
-}
-
 namespace {
-// The document title without its last extension.
-QString baseName(const QString& title)
+// Where the strokes dialogs start when nothing is remembered.
+QString userDataFolder()
 {
-    return title.section(QLatin1Char('.'), 0, -2);
+    try {
+        return Locations::writable(Locations::UserData);
+    } catch (const std::exception&) {
+        return QDir::homePath();
+    }
 }
 } // namespace
 
@@ -295,11 +273,9 @@ void PluginUI::strokesFileCommand(bool save)
     waitForEffectIdle();
     if (!effect)
         return;
-    QString name = baseName(workSpace->title());
-    if (save && name.isEmpty())
-        name = QStringLiteral("Untitled");
+    const QString key = QString::fromLatin1(Document::Filters::StrokesFile::kLastPathKey);
     const QString suggested =
-        lastFolder(QStringLiteral("strokeFilePath")) + QLatin1Char('/') + name + QStringLiteral(".verdal");
+        Document::Filters::StrokesFile::proposedPath(appSetting(key).toString(), userDataFolder(), workSpace->title(), save);
     const char* caption = save ? "Export Strokes" : "Import Strokes";
     const QString file = s_fileDialog(this, QCoreApplication::translate("PluginUIClass", caption), suggested,
                                       QCoreApplication::translate("PluginUIClass", "Strokes") +
@@ -308,7 +284,7 @@ void PluginUI::strokesFileCommand(bool save)
     // The effect may have gone while the dialog was open.
     if (file.isEmpty() || !effect)
         return;
-    setAppSetting(QStringLiteral("strokeFilePath"), QFileInfo(file).absoluteFilePath());
+    setAppSetting(key, QFileInfo(file).absoluteFilePath());
     if (save)
         effect->SaveStrokes(file);
     else

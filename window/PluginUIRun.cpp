@@ -13,6 +13,7 @@
 
 #include "RPC/EntryPoint.h"
 #include "RPC/HostBridge.h"
+#include "RPC/PluginEntry.h"
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 #include "document/Layer.h"
@@ -306,7 +307,14 @@ void PluginUI::saveChanges()
         // A request that meets an open transaction or a parameter change on
         // its way starts nothing: it is asked again once the effect is idle.
         bool current = effect->StartEvaluation(false, false);
+        bool declined = false;
         for (int round = 0; !current && round < kApplyRounds; ++round) {
+            // Nothing started and nothing on its way: the effect has nothing
+            // to work on and has said so; asking again repeats its message.
+            if (!EffectWait::jobInProgress(*effect) && !workSpace->inTransaction()) {
+                declined = true;
+                break;
+            }
             runState = 2; // until the run's end reports
             waitForEffectIdle();
             if (runState == 0 || waitCancelled)
@@ -315,7 +323,12 @@ void PluginUI::saveChanges()
         }
         if (runState == 2)
             runState = 0;
-        if (!current)
+        // A person reads the effect's message and goes on editing; an
+        // unattended run has nobody to do so, and with nothing changed the
+        // host's picture goes back as it came.
+        const bool unattendedAsIs = declined && Glue::uiAutopilot() == Glue::UiAutopilot::Apply &&
+                                    !workSpace->isModified() && m_loaded;
+        if (!current && !unattendedAsIs)
             return;
     }
     trace("PUI.K1");

@@ -3,16 +3,28 @@
 // image, on one thread and on all of the worker pool's threads, measured in
 // turns against copying the image's pixels once (memcpy), so the ratio
 // stays comparable on a loaded machine. A second benchmark measures the
-// compose-only run that an opacity change costs.
+// compose-only run that an opacity change costs, and a third how long a
+// cancel takes to be answered while the curtains of many short lines are
+// drawn (from the flag to the render's return).
 #include "datastorage/PixelPlane.h"
+#include "datastorage/ProgressData.h"
 #include "datastorage/Tile.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 
 #include "BenchSupport.h"
 
+#include "filters/EffectRandom.h"
 #include "filters/aurora/AuroraRender.h"
 
 #include "kernel/JobsPool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <pthread.h>
+#include <time.h>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -82,6 +94,102 @@ void BM_AuroraOpacityChange(benchmark::State& state)
         "memcpy", "compose", "compose_per_memcpy");
 }
 BENCHMARK(BM_AuroraOpacityChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Line sets whose lines are each far shorter than the image: 2000 lines of
+// 40 columns, or a tree of 688 segments of 40 to 90 pixels (the size of the
+// largest built-in line set).
+std::vector<Trunk> shortLines(int kind)
+{
+    std::vector<Trunk> lines;
+    if (kind == 0) {
+        for (int i = 0; i < 2000; ++i) {
+            const int x = (i * 997) % (kWidth - 40), y = kHeight / 2 + (i * 613) % (kHeight / 2);
+            lines.push_back({x, y, x + 40, y - 3});
+        }
+        return lines;
+    }
+    EffectRandom random{12345};
+    std::vector<std::pair<int, int>> tips = {{kWidth / 2, kHeight / 3}};
+    while (lines.size() < 688) {
+        const std::size_t pick = std::size_t(random.draw()) % tips.size();
+        const auto from = tips[pick];
+        const int dx = random.draw() % 121 - 60, dy = 30 + random.draw() % 61;
+        const std::pair<int, int> to{std::min(std::max(from.first + dx, 0), kWidth - 1),
+                                     std::min(from.second + dy, kHeight - 1)};
+        lines.push_back({from.first, from.second, to.first, to.second});
+        if (random.draw() % 4 == 0)
+            tips.push_back(to);
+        else
+            tips[pick] = to;
+    }
+    return lines;
+}
+
+// CPU time of a thread in milliseconds.
+double threadCpuMs(pthread_t thread)
+{
+    clockid_t clock;
+    timespec ts{};
+    if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &ts) != 0)
+        return 0.0;
+    return 1e3 * double(ts.tv_sec) + 1e-6 * double(ts.tv_nsec);
+}
+
+// The render runs on a thread of its own; once that thread has worked
+// 300 ms (its own CPU time, well into the curtains, whatever the machine's
+// load) the flag is set. cancel_cpu_ms is the work the render did after
+// that, cancel_ms the wall time until it returned.
+void BM_AuroraCancelWhileDrawing(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = makeSource();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    AuroraParams p = benchParams();
+    p.Len = 100;
+    const std::vector<Trunk> lines = shortLines(int(state.range(0)));
+    p.trunks = TrunkList(lines.begin(), lines.end());
+    AuroraCache cache;
+    // The buffers are allocated by a first render, as in the effect.
+    AuroraParams warmUp = benchParams();
+    renderAurora(warmUp, source, result, cache, nullptr, 1);
+    double worstCpu = 0, totalCpu = 0, worstWall = 0, totalWall = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        DataStorage::ProgressData progress;
+        AuroraParams params = p;
+        cache.rect = DataStorage::Rect();
+        std::atomic<double> endCpu{0.0};
+        std::thread render([&] {
+            renderAurora(params, source, result, cache, &progress, 1);
+            endCpu = threadCpuMs(pthread_self());
+        });
+        while (threadCpuMs(render.native_handle()) < 300.0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const double cpuAtCancel = threadCpuMs(render.native_handle());
+        const auto cancelled = std::chrono::steady_clock::now();
+        progress.setCanceled(true);
+        render.join();
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - cancelled).count();
+        const double cpu = endCpu - cpuAtCancel;
+        worstCpu = std::max(worstCpu, cpu);
+        totalCpu += cpu;
+        worstWall = std::max(worstWall, wall);
+        totalWall += wall;
+        ++runs;
+    }
+    state.counters["cancel_cpu_ms"] = runs ? totalCpu / runs : 0.0;
+    state.counters["cancel_cpu_worst_ms"] = worstCpu;
+    state.counters["cancel_ms"] = runs ? totalWall / runs : 0.0;
+    state.counters["cancel_worst_ms"] = worstWall;
+    state.counters["lines"] = double(lines.size());
+}
+BENCHMARK(BM_AuroraCancelWhileDrawing)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"set"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 } // namespace
 

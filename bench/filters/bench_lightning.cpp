@@ -76,7 +76,7 @@ void BM_LightningFullRun(benchmark::State& state)
 {
     Zelto::Resources::registerBundles();
     Lightning effect(1);
-    Lightning::Params& p = effect.lastRunParamsForWrite();
+    Lightning::Params& p = effect.currentParams();
     p = Lightning::Params::defaults();
     p.StrikeType = false;
     QString type;
@@ -95,7 +95,9 @@ void BM_LightningFullRun(benchmark::State& state)
     PixelPlane result(0x201Cu, ElemU8, QSize(kWidth, kHeight));
     std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     auto render = [&] {
-        effect.lastRunParamsForWrite() = params;
+        effect.currentParams() = params;
+        effect.RememberLastRun();
+        effect.TakeLastRun();
         effect.Render(source, DataChannel(), result);
     };
     render();

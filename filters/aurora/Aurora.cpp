@@ -541,7 +541,7 @@ bool Aurora::ParamsFromDocument(const DocumentData& document)
     }
     m_current = holder->params;
     m_current.validate();
-    m_lastRun = m_current;
+    m_lastRun.set(m_current);
     ParamsToWidgets();
     return true;
 }
@@ -551,7 +551,7 @@ bool Aurora::ParamsFromDocument(const DocumentData& document)
 void Aurora::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel&,
                     DataStorage::PixelPlane& result)
 {
-    renderAurora(m_lastRun, source, result, m_cache, &progress);
+    renderAurora(m_lastRun.job(), source, result, m_cache, &progress);
 }
 
 } // namespace Filters

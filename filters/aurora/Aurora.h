@@ -6,6 +6,7 @@
 
 #include "filters/aurora/AuroraParams.h"
 #include "filters/aurora/AuroraRender.h"
+#include "filters/LastRunRecord.h"
 #include "filters/TrunkToolFilter.h"
 
 #include "filters/EffectTable.h"
@@ -61,13 +62,13 @@ public:
     void SaveParams(const QString& settingsGroup) override;
     bool ParamsToDocument(WorkSpace* workSpace) override;
     bool ParamsFromDocument(const DocumentData& document) override;
-    bool IsSameAsLastRun() const override { return m_current == m_lastRun; }
-    void RememberLastRun() override { m_lastRun = m_current; }
+    bool IsSameAsLastRun() const override { return m_current == m_lastRun.value(); }
+    void RememberLastRun() override { m_lastRun.remember(m_current); }
+    void TakeLastRun() override { m_lastRun.take(); }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
-    using ToolFilter::SetUserPresets;
     // Replaces the user rows by the records and loads the last row.
-    void SetUserPresets(const QList<Preset>& records);
+    void SetUserPresets(const QList<Preset>& records) override;
     void GetUserPresets(QList<Preset>& out) override;
     void OnLoadPreset(int index) override;
     void StorePreset(int index) override;
@@ -76,7 +77,9 @@ public:
     void FillBuiltInPresets();
 
     AuroraParams& currentParams() { return m_current; }
-    const AuroraParams& lastRunParams() const { return m_lastRun; }
+    const AuroraParams& lastRunParams() const { return m_lastRun.value(); }
+    // The copy the last render read, validated in place.
+    const AuroraParams& renderParams() const { return m_lastRun.job(); }
     const QList<AuroraParams>& presetList() const { return m_presets; }
     const AuroraCache& layerCache() const { return m_cache; }
 
@@ -105,7 +108,7 @@ private:
     AuroraParams readPanel() const;
 
     AuroraParams m_current;
-    AuroraParams m_lastRun;
+    LastRunRecord<AuroraParams> m_lastRun;
     QList<AuroraParams> m_presets;
     AuroraCache m_cache;
 };

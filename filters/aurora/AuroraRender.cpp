@@ -32,6 +32,11 @@ constexpr float kRandMax = 32767.f;
 constexpr int kSpotRowMargin = 40;
 // Rows per chunk of the row-parallel passes.
 constexpr std::uint32_t kRowChunk = 16;
+// Work between two looks at the cancel flag while the curtains are drawn:
+// one unit per line, per column visited and per ray pixel. Counted across
+// lines, so many short lines answer a cancel as soon as one long line does
+// (about a millisecond of drawing).
+constexpr std::int64_t kCurtainPollWork = 1 << 15;
 
 std::int64_t roundAway(double v) { return std::int64_t(v < 0 ? v - 0.5 : v + 0.5); }
 
@@ -127,7 +132,18 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
 {
     EffectRandom random{kCurtainSeed};
     std::int64_t counted = 0;
+    // Work left before the next look; the first look comes before any work.
+    std::int64_t budget = 0;
+    const auto stopAfter = [&](std::int64_t work) {
+        budget -= work;
+        if (budget > 0)
+            return false;
+        budget = kCurtainPollWork;
+        return canceled(progress);
+    };
     for (const Trunk& line : p.trunks) {
+        if (stopAfter(1))
+            return counted;
         if (line.x1 == line.x2 && line.y1 == line.y2)
             continue;
         const std::int64_t dx = std::int64_t(line.x2) - line.x1, dy = std::int64_t(line.y2) - line.y1;
@@ -160,7 +176,7 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
         });
         const std::int64_t end = firstWhere(begin, n, [&](std::int64_t i) { return !inside(i); });
         for (std::int64_t i = begin; i < end; ++i) {
-            if ((i & 4095) == 4095 && canceled(progress))
+            if (stopAfter(1))
                 return counted;
             const std::int64_t px = along(line.x1, dx, i);
             const std::int64_t py = along(line.y1, dy, i);
@@ -195,6 +211,7 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
                 jFirst = std::max<std::int64_t>(jFirst, -ytop);
                 jLast = std::min<std::int64_t>(jLast, t.H - 1 - ytop);
             }
+            budget -= std::max<std::int64_t>(jLast - jFirst + 1, 0);
             for (std::int64_t j = jFirst; j <= jLast; ++j) {
                 const std::int64_t y = ytop + j, tRow = py - j;
                 const std::int64_t row = p.ColorInv ? tRow : y;
@@ -561,14 +578,26 @@ void copySource(PixelPlane& result, const PixelPlane& source)
 
 AuroraSpotGrid auroraSpotGrid(std::int32_t width, std::int32_t height, std::int32_t rate, std::int32_t sigmaXGlow)
 {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    rate = std::max(rate, 1);
     const float s = float(std::min(width, height)) / 2000.f;
-    // A cell below one pixel would only multiply the grid, not the detail.
-    const float cell = std::max(float(rate) * s, 1.f);
+    const float cell = float(rate) * s;
     const float sg = 0.15f * float(sigmaXGlow);
     AuroraSpotGrid g;
     g.m = roundAway(double(2.f * sg));
     g.gw = std::max<std::int64_t>(roundAway(double(float(width) / cell)), 10);
     g.gh = std::max<std::int64_t>(roundAway(double(float(height) / cell)), 10);
+    // The short side always gets about 2000 / Rate cells; only the long side
+    // of a thin picture can run away. It is cut back until the grid holds
+    // no more cells than the picture or the cap, whichever is larger.
+    const std::int64_t limit = std::max(std::int64_t(width) * height, kAuroraSpotGridCells);
+    if (g.columns() * g.rows() > limit) {
+        if (g.gw >= g.gh)
+            g.gw = std::max<std::int64_t>(limit / g.rows() - g.m, 10);
+        else
+            g.gh = std::max<std::int64_t>(limit / g.columns() - 40, 10);
+    }
     return g;
 }
 

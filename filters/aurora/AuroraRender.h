@@ -49,8 +49,13 @@ struct AuroraSpotGrid
     std::int64_t columns() const { return gw + m; }
     std::int64_t rows() const { return gh + 40; }
 };
-// Sized in 64-bit arithmetic with a cell of at least one pixel, so thin and
-// tiny images give a grid no larger than the image plus its margins.
+// Grids up to this many cells (or up to the picture's pixel count, when
+// larger) are sized exactly as the cell gives them: every square picture's
+// grid (at most 2000 + 30 by 2000 + 40 cells, at Rate 1) fits.
+constexpr std::int64_t kAuroraSpotGridCells = std::int64_t(1) << 22;
+// Sized in 64-bit arithmetic from a cell of Rate x min(W, H) / 2000 pixels,
+// however small; the long side of a thin picture is cut back so that the
+// grid stays within kAuroraSpotGridCells (or the picture's pixel count).
 AuroraSpotGrid auroraSpotGrid(std::int32_t width, std::int32_t height, std::int32_t rate, std::int32_t sigmaXGlow);
 
 // The float buffers are indexed with 32-bit products by the blur; a buffer

@@ -235,7 +235,7 @@ bool Lightning::ParamsFromDocument(const DocumentData& document)
     if (holder) {
         m_current = holder->params;
         m_current.validate();
-        m_lastRun = m_current;
+        m_lastRun.set(m_current);
     } else {
         m_current.lines.clear();
     }
@@ -247,12 +247,12 @@ bool Lightning::ParamsFromDocument(const DocumentData& document)
 
 bool Lightning::IsSameAsLastRun() const
 {
-    return m_current == m_lastRun;
+    return !m_lastRun.unfinished() && m_current == m_lastRun.value();
 }
 
 void Lightning::RememberLastRun()
 {
-    m_lastRun = m_current;
+    m_lastRun.remember(m_current);
 }
 
 // --- Presets ---
@@ -272,10 +272,13 @@ void Lightning::FillBuiltInPresets()
         scratch.validate();
         return scratch;
     };
-    auto fromGroup = [&](const SettingsGroupRO& presets, const QString& name) {
-        readSettings(SettingsGroupRO(presets, name), scratch);
-        scratch.validate();
-        return scratch;
+    // A group of the older layout is read like the effect's own settings:
+    // the keys it lacks take the defaults, not the row before it.
+    auto fromGroup = [](const SettingsGroupRO& presets, const QString& name) {
+        Params entry = Params::defaults();
+        readSettings(SettingsGroupRO(presets, name), entry);
+        entry.validate();
+        return entry;
     };
     fillPresetRows(*this, kPresetFile, m_presets, zeroRecord(), fromRecord, fromGroup);
 }

@@ -4,6 +4,7 @@
 // the twelve values with the line list (current and last-run copies), the
 // panel, the line-set and preset lists, and the float buffers of its render.
 
+#include "filters/LastRunRecord.h"
 #include "filters/lightning/LightningDraw.h"
 #include "filters/TrunkToolFilter.h"
 
@@ -113,10 +114,10 @@ public:
     bool ParamsFromDocument(const DocumentData& document) override;
     bool IsSameAsLastRun() const override;
     void RememberLastRun() override;
+    void TakeLastRun() override { m_lastRun.take(); }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
-    using ToolFilter::SetUserPresets;
-    void SetUserPresets(const QList<Preset>& records);
+    void SetUserPresets(const QList<Preset>& records) override;
     void GetUserPresets(QList<Preset>& records) override;
     void OnLoadPreset(int index) override;
     void StorePreset(int index) override;
@@ -135,8 +136,10 @@ public:
 
     // --- State for the window and the tests ---
     Params& currentParams() { return m_current; }
-    const Params& lastRunParams() const { return m_lastRun; }
-    Params& lastRunParamsForWrite() { return m_lastRun; }
+    const Params& lastRunParams() const { return m_lastRun.value(); }
+    // The copy the last render read: clamped in place, Size -1 when that
+    // render did not finish.
+    const Params& renderParams() const { return m_lastRun.job(); }
     const std::vector<Params>& presetList() const { return m_presets; }
     QComboBox* lineSetCombo() const;
     // The panel's row of a parameter by its object name ("vSize", ...);
@@ -190,7 +193,7 @@ private:
     Params presetRecord() const;
 
     Params m_current;
-    Params m_lastRun;
+    LastRunRecord<Params> m_lastRun;
     std::vector<Params> m_presets;
     std::uint32_t m_randomState = 0;
     Bolt::DrawBuffers m_buffers;

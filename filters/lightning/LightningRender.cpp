@@ -141,12 +141,16 @@ Bolt::DrawValues Lightning::Params::drawValues() const
 
 void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane& result)
 {
-    Params& p = m_lastRun;
+    Params& p = m_lastRun.job();
     p.validate();
     ProgressStage outer(&progress);
-    // An unfinished render leaves a Size no valid record has, so that the
-    // next comparison with the current parameters asks for a new run.
-    auto unfinished = [&p] { p.Size = -1; };
+    // An unfinished render leaves a Size no valid record has, and marks the
+    // record, so that the next comparison with the current parameters asks
+    // for a new run.
+    auto unfinished = [this, &p] {
+        p.Size = -1;
+        m_lastRun.markUnfinished();
+    };
 
     copyPlane(result, source, source.channelMask(kAllColourAndAlpha), source.rect(), QPoint(0, 0));
     if (p.lines.empty())

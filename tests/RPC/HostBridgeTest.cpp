@@ -183,7 +183,7 @@ TEST(HostBridgePlanes, CmykPlanesAreInvertedBothWays)
             ASSERT_TRUE(HB::loadPlane(c, ChannelBlack, area(0, 0, 3, 1)));
             EXPECT_EQ(elementAt<uint16_t>(c, 0, 0), 0);
             EXPECT_EQ(elementAt<uint16_t>(c, 1, 0), 65535);
-            EXPECT_EQ(elementAt<uint16_t>(c, 2, 0), 65535 - 32767);
+            EXPECT_EQ(elementAt<uint16_t>(c, 2, 0), 65535 - 32768) << "half the host's range, rounded";
         }
         ASSERT_TRUE(HB::putChannel(c, ChannelBlack, area(0, 0, 3, 1)));
         if (sample == 1) {
@@ -191,7 +191,7 @@ TEST(HostBridgePlanes, CmykPlanesAreInvertedBothWays)
         } else {
             EXPECT_EQ(host.at<uint16_t>(host.out, 3, 0, 0), 32768) << "channel 0 writes back as full";
             EXPECT_EQ(host.at<uint16_t>(host.out, 3, 1, 0), 0);
-            EXPECT_EQ(host.at<uint16_t>(host.out, 3, 2, 0), 32768 - (65535 - 32767) * 32768 / 65535);
+            EXPECT_EQ(host.at<uint16_t>(host.out, 3, 2, 0), 16384) << "back to the host's own sample";
         }
     }
 }
@@ -205,11 +205,13 @@ TEST(HostBridgeRows, EdgeValuesOfTheConversions)
     };
     const Case cases[] = {
         {ElemU16, ElemU16, true, 32768, 65535}, {ElemU16, ElemU16, true, 32767, 65533},
-        {ElemU16, ElemU16, true, 1, 1},         {ElemU16, ElemU16, true, 40000, 65535},
+        {ElemU16, ElemU16, true, 1, 2},         {ElemU16, ElemU16, true, 40000, 65535},
+        {ElemU16, ElemU16, true, 16384, 32768}, {ElemU16, ElemU16, false, 32767, 16384},
+        {ElemU16, ElemU16, false, 2, 1},
         {ElemU16, ElemU16, true, 65535, 65535}, {ElemU8, ElemU16, true, 32768, 255},
         {ElemU8, ElemU16, true, 40000, 255},    {ElemF32, ElemU16, true, 16384, 0.5},
         {ElemU16, ElemU8, true, 255, 65535},    {ElemU16, ElemU16, false, 65535, 32768},
-        {ElemU16, ElemU16, false, 1, 0},        {ElemF32, ElemU16, false, 1.0, 32768},
+        {ElemU16, ElemU16, false, 1, 1},        {ElemF32, ElemU16, false, 1.0, 32768},
         {ElemF32, ElemU16, false, 0.99999, 32767}, {ElemF32, ElemU16, false, -0.5, 0},
         {ElemF32, ElemU16, false, 2.0, 32768},  {ElemU8, ElemU16, false, 255, 32768},
         {ElemU8, ElemU16, false, 128, 16448},   {ElemU16, ElemU8, false, 65535, 255},
@@ -239,6 +241,36 @@ TEST(HostBridgeRows, EdgeValuesOfTheConversions)
     }
 }
 
+// A 16-bit host sample into a 16-bit channel and back is the same sample:
+// both ways round to the nearest value, plain and inverted (CMYK).
+TEST(HostBridgeRows, SixteenBitHostSamplesComeBackUnchanged)
+{
+    std::vector<uint16_t> host(32769), channel(host.size()), back(host.size());
+    for (size_t i = 0; i < host.size(); ++i)
+        host[i] = uint16_t(i);
+    const int n = int(host.size());
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "plain");
+        // As loading and writing a plane do: the channel is inverted in its
+        // own range, the host's sample in the host's.
+        ASSERT_TRUE(HB::hostToPixelRow(channel.data(), host.data(), ElemU16, ElemU16, n));
+        if (inverted) {
+            ASSERT_TRUE(HB::invertPixelRow(channel.data(), ElemU16, n));
+        }
+        ASSERT_TRUE(HB::pixelToHostRow(back.data(), channel.data(), ElemU16, ElemU16, n));
+        if (inverted) {
+            ASSERT_TRUE(HB::invertHostRow(back.data(), ElemU16, n));
+        }
+        size_t mismatches = 0, first = 0;
+        for (size_t i = 0; i < host.size(); ++i)
+            if (back[i] != host[i] && mismatches++ == 0)
+                first = i;
+        EXPECT_EQ(mismatches, 0u) << "first at " << first << ": " << back[first];
+        EXPECT_EQ(channel.front(), inverted ? 65535 : 0);
+        EXPECT_EQ(channel.back(), inverted ? 0 : 65535);
+    }
+}
+
 // Every pair of element types over rows long enough for the vector kernels,
 // on both processor paths, against the formulas element by element.
 TEST(HostBridgeRows, BothPathsFollowTheFormulasOnEveryPair)
@@ -259,8 +291,9 @@ TEST(HostBridgeRows, BothPathsFollowTheFormulasOnEveryPair)
         }
         if (host == ElemU16) {
             const uint32_t c = std::min<uint32_t>(static_cast<const uint16_t*>(src)[i], 32768u);
-            return pixel == ElemU8 ? double(c * 255 / 32768) : pixel == ElemU16 ? double(c * 65535 / 32768)
-                                                                                  : double(float(c) / 32768.0f);
+            return pixel == ElemU8    ? double(c * 255 / 32768)
+                   : pixel == ElemU16 ? double((c * 65535 + 16384) / 32768)
+                                      : double(float(c) / 32768.0f);
         }
         const float x = static_cast<const float*>(src)[i];
         return pixel == ElemU8 ? std::nearbyint(x * 255.0f) : pixel == ElemU16 ? std::nearbyint(x * 65535.0f) : double(x);
@@ -272,8 +305,9 @@ TEST(HostBridgeRows, BothPathsFollowTheFormulasOnEveryPair)
         }
         if (pixel == ElemU16) {
             const uint32_t x = static_cast<const uint16_t*>(src)[i];
-            return host == ElemU8 ? double((x + 127) / 257) : host == ElemU16 ? double(x * 32768 / 65535)
-                                                                                : double(Scalar::u16ToF32(uint16_t(x)));
+            return host == ElemU8    ? double((x + 127) / 257)
+                   : host == ElemU16 ? double((x * 32768 + 32767) / 65535)
+                                     : double(Scalar::u16ToF32(uint16_t(x)));
         }
         const float x = static_cast<const float*>(src)[i];
         if (host == ElemU8)

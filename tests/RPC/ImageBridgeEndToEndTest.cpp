@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
 
 using namespace Zelto::HostEmu;
@@ -25,8 +26,6 @@ struct Variant {
     bool alpha, layerMask, selection;
     bool fullRange; // 16-bit: every sample value once per plane
 };
-
-bool isCmyk(int16_t mode) { return mode == 4 || mode == 13; }
 
 // Deterministic samples: all byte values for 8 bits, all 65536 values for
 // full-range 16 bits, and for float ordinary values plus the special ones.
@@ -61,23 +60,14 @@ HostDocument makeDocument(int16_t mode, const Variant& v)
     return d;
 }
 
-// One 16-bit sample through the window and back, by the bridge's formulas:
-// the host's 0..32768 into 0..65535 and back, CMYK inverted on both ways.
-uint16_t roundTrip16(uint16_t x, bool inverted)
-{
-    const uint32_t c = std::min<uint32_t>(x, 32768u);
-    uint32_t y = c * 65535u / 32768u;
-    if (inverted)
-        y = 65535u - y;
-    uint32_t h = y * 32768u / 65535u;
-    if (inverted)
-        h = 32768u - h;
-    return uint16_t(h);
-}
+// One 16-bit sample through the window and back: the host's 0..32768 into
+// 0..65535 and back, both ways rounded to nearest (CMYK inverted on both
+// ways), gives the host's own sample; beyond 32768 reads as full.
+uint16_t roundTrip16(uint16_t x) { return std::min<uint16_t>(x, 32768); }
 
 // The output the host must hold after Start: colour and alpha planes as the
 // window wrote them, every other plane as the host's output was before.
-std::vector<uint8_t> expectedOutput(int16_t mode, const HostDocument& in, const HostDocument& before)
+std::vector<uint8_t> expectedOutput(const HostDocument& in, const HostDocument& before)
 {
     std::vector<uint8_t> out = before.data;
     const int planes = in.planes();
@@ -90,7 +80,7 @@ std::vector<uint8_t> expectedOutput(int16_t mode, const HostDocument& in, const 
             if (s == 2) {
                 uint16_t x;
                 std::memcpy(&x, &in.data[i], 2);
-                x = roundTrip16(x, isCmyk(mode) && p < in.colorPlanes);
+                x = roundTrip16(x);
                 std::memcpy(&out[i], &x, 2);
             } else {
                 std::memcpy(&out[i], &in.data[i], s);
@@ -127,7 +117,7 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
         variants.push_back({64, 64, true, false, false, false});
         variants.push_back({1, 1, false, false, false, false});
     }
-    if (mode == 10 || mode == 13)
+    if (mode == 10 || mode == 11 || mode == 13)
         variants.push_back({256, 256, true, false, false, true});
     if (mode == 1 || mode == 16)
         variants.push_back({30001, 2, mode == 16, false, false, false}); // a big document
@@ -149,7 +139,7 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
         for (size_t off : {32, 36, 40, 44, 52, 56, 60, 64, 76, 80, 84, 88})
             EXPECT_EQ(w.get<int32_t>(off), 0) << "rectangles go back empty, offset " << off;
         EXPECT_TRUE(host.handles.empty()) << "the title's handle was disposed";
-        const std::vector<uint8_t> expected = expectedOutput(mode, host.document, before);
+        const std::vector<uint8_t> expected = expectedOutput(host.document, before);
         ASSERT_EQ(host.output.data.size(), expected.size());
         size_t mismatches = 0, first = 0;
         for (size_t i = 0; i < expected.size(); ++i)
@@ -172,6 +162,48 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
 
 INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10, 11, 12, 13, 16, 17),
                          [](const ::testing::TestParamInfo<int16_t>& i) { return "Mode" + std::to_string(i.param); });
+
+// An unattended apply never waits on a person: with an effect that needs
+// drawn lines chosen and none drawn, its "nothing to do" message goes to
+// the log and the host's picture comes back as it came, bit for bit.
+TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
+{
+    const struct {
+        const char* name;
+        int id;
+    } effects[] = {{"aurora", 9}, {"lightning", 3}};
+    for (const auto& effect : effects) {
+        SCOPED_TRACE(effect.name);
+        Options o = exchangeOptions(false);
+        o.stderrPath = o.exchangePath + ".stderr";
+        HostEmulator host(o);
+        ASSERT_TRUE(host.create());
+        const std::string home = tempDir() + "/home-" + uniqueName(effect.name);
+        ASSERT_EQ(::system(("mkdir -p '" + home + "/.config/ZELTO'").c_str()), 0);
+        {
+            std::ofstream settings(home + "/.config/ZELTO/Verdaline.conf");
+            settings << "[General]\nEffect=" << effect.id << "\n";
+        }
+        host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, o.exchangePath + ".bridge.log", o.exchangePath + ".app.log"},
+                   {"QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=apply", "ZELTO_RPC_LOG=0", "HOME=" + home,
+                    "XDG_CONFIG_HOME=" + home + "/.config", "ZELTO_LOG_RULES=lib.filters=warning"});
+        ASSERT_EQ(host.handshake(0).code, uint32_t(S2M_Inited));
+        host.document = makeDocument(11, {65, 65, false, false, false, false});
+        HostDocument before = host.document;
+        for (uint8_t& b : before.data)
+            b ^= 0xA5;
+        host.output = before;
+        const Message r = host.command(M2S_Start, host.selectorRecord(host.selectorSetup()));
+        ASSERT_TRUE(r.signalled) << "the window waited: " << readFile(o.stderrPath).substr(0, 2000);
+        ASSERT_EQ(r.code, uint32_t(S2M_Return));
+        EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
+        EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
+        const std::string log = readFile(o.exchangePath + ".app.log");
+        EXPECT_NE(log.find("Nothing to do"), std::string::npos) << "the message was logged";
+        host.send(M2S_Stop, nullptr, 0);
+        EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
+    }
+}
 
 // The executable hands its icon and translation bundles to the application
 // object: started in German, it loads both German catalogues from them.

@@ -58,13 +58,6 @@ HostDocument patterned(int16_t mode, int32_t width, int32_t height)
     return doc;
 }
 
-std::vector<uint16_t> samples16(const HostDocument& d)
-{
-    std::vector<uint16_t> out(d.data.size() / 2);
-    std::memcpy(out.data(), d.data.data(), out.size() * 2);
-    return out;
-}
-
 class WindowEndToEnd : public ::testing::Test {
 protected:
     // One program run with Start over the document; the script and its
@@ -147,8 +140,8 @@ TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
     struct Case {
         const char* name;
         int16_t mode;
-        int depthBits;
-    } cases[] = {{"RGB 8-bit", 3, 8}, {"RGB 16-bit", 11, 16}, {"grey 8-bit", 1, 8}, {"CMYK 8-bit", 4, 8}};
+    } cases[] = {{"RGB 8-bit", 3},  {"RGB 16-bit", 11}, {"grey 8-bit", 1},
+                 {"CMYK 8-bit", 4}, {"grey 16-bit", 10}, {"CMYK 16-bit", 13}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const HostDocument doc = patterned(c.mode, 150, 70);
@@ -163,19 +156,11 @@ TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
         EXPECT_TRUE(run.report.value("dialogs").toArray().isEmpty()) << "nothing changed: no question";
         ASSERT_EQ(run.output.data.size(), doc.data.size());
         EXPECT_GT(run.outputWrites, 0);
-        if (c.depthBits == 16) {
-            // Host 16-bit samples (0..32768) go through the window's
-            // 0..65535 and back: at most one host step apart.
-            const std::vector<uint16_t> in = samples16(doc), out = samples16(run.output);
-            int worst = 0;
-            for (size_t i = 0; i < in.size(); ++i)
-                worst = std::max(worst, std::abs(int(in[i]) - int(out[i])));
-            EXPECT_LE(worst, 1);
-        } else {
-            // Nothing was edited: the host's own pixels, bit for bit, also
-            // for grey and CMYK (no trip through the RGB document).
-            EXPECT_TRUE(run.output.data == doc.data);
-        }
+        // Nothing was edited: the host's own pixels, bit for bit, at every
+        // depth and also for grey and CMYK (no trip through the RGB
+        // document; 16-bit samples go to the window's 0..65535 and back
+        // rounded to nearest).
+        EXPECT_TRUE(run.output.data == doc.data);
     }
 }
 

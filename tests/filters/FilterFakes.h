@@ -68,15 +68,32 @@ public:
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
     void GetUserPresets(QList<Preset>& out) override { out = userPresets; }
+    void SetUserPresets(const QList<Preset>& records) override
+    {
+        userPresets = records;
+        ++userPresetSets;
+    }
     void StorePreset(int row) override { stored.push_back(row); }
     void DeletePreset(int row) override { deleted.push_back(row); }
     void OnLoadPreset(int row) override { loaded.push_back(row); }
+    // With declineRuns, runs are refused with a message, as an effect with
+    // nothing to work on does.
+    void StartJob(int mode) override
+    {
+        if (!declineRuns) {
+            ToolFilter::StartJob(mode);
+            return;
+        }
+        FilterDialogs::current().warning(nullptr, QStringLiteral("Glow"), QStringLiteral("Nothing to do!"));
+    }
 
     Params current;
     Params lastRun;
     bool preview = false;
+    bool declineRuns = false;
     int widgetUpdates = 0;
     QList<Preset> userPresets;
+    int userPresetSets = 0;
     std::vector<int> stored, deleted, loaded;
 
     // Render's behaviour: 0 normal, 1 wait for the cancel flag, 2 throw an

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -311,11 +312,13 @@ TEST_F(AuroraEffectTest, UserPresetsRoundTripThroughSettingsAndPresetListFiles)
     EXPECT_FALSE(combo.itemData(23).isValid());
     EXPECT_EQ(valuesOf(filter->presetList()[23]), valuesOf(some));
 
-    // Imported records replace the user rows; the last one is loaded.
+    // Imported records replace the user rows; the last one is loaded. The
+    // window's import reaches the effect through the framework's virtual.
     Preset second = read[0];
     second.setName(QStringLiteral("Second"));
     second.setInt(kAuroraFields[4].key, 77);
-    filter->SetUserPresets(QList<Preset>{read[0], second});
+    ToolFilter& framework = *filter;
+    framework.SetUserPresets(QList<Preset>{read[0], second});
     ASSERT_EQ(combo.count(), 25);
     EXPECT_EQ(combo.itemText(24), QStringLiteral("Second"));
     EXPECT_EQ(combo.currentIndex(), 24);
@@ -468,6 +471,50 @@ TEST_F(AuroraEffectTest, ToolsAreTitledForTheAurora)
     panel->resize(240, 420);
     panel->show();
     AuroraTest::saveArtifact(panel->grab().toImage(), QStringLiteral("aurora_panel.png"));
+}
+
+// A value changed while a run draws: the deferred update compares the last
+// run with the current values (and stops the run) while the render still
+// works on its own copy of the parameters; the run that follows renders the
+// new values, and its result is what a run of them alone gives.
+TEST_F(AuroraEffectTest, AChangeDuringARunRendersTheNewValues)
+{
+    activate();
+    filter->currentParams().copyValues(filter->presetList()[0]);
+    TrunkList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines.push_back({(i * 7) % 120, 60 + (i * 13) % 60, (i * 7) % 120 + 30, 55 + (i * 13) % 60});
+    filter->currentParams().trunks = lines;
+    // Changes start runs of their own (auto-run); a finished run first, so
+    // that the next requests compare with it.
+    filter->setAutoRun(true);
+    EXPECT_FALSE(filter->StartEvaluation(true, false));
+    ASSERT_TRUE(waitFor([&] { return !finished.empty() && !filter->isBusy(); }));
+    for (int deg : {20, 80, 55}) {
+        SCOPED_TRACE(deg);
+        const std::size_t before = finished.size();
+        filter->currentParams().Geom = 1 + deg % 7; // computes the layer again
+        filter->OnDefferedUpdate();
+        // The run's transaction opens just before the render starts.
+        ASSERT_TRUE(waitFor([&] { return ws->inTransaction(); }));
+        QThread::msleep(20);
+        filter->currentParams().Deg = deg;
+        filter->OnDefferedUpdate();
+        ASSERT_TRUE(waitFor([&] { return !filter->isBusy() && !ws->inTransaction(); }));
+        const std::size_t stopped = finished.size();
+        EXPECT_FALSE(filter->StartEvaluation(true, false));
+        ASSERT_TRUE(waitFor([&] { return finished.size() > stopped && !filter->isBusy(); }));
+        EXPECT_GT(finished.size(), before);
+        EXPECT_TRUE(finished.back());
+        EXPECT_EQ(filter->renderParams().Deg, deg);
+        EXPECT_EQ(filter->lastRunParams().Deg, deg);
+        EXPECT_TRUE(filter->IsSameAsLastRun());
+    }
+    AuroraParams alone = filter->currentParams();
+    DataStorage::PixelPlane expected(filter->cachedSource().pixelFormat(), filter->cachedSource().size());
+    AuroraCache cache;
+    renderAurora(alone, filter->cachedSource(), expected, cache, nullptr);
+    EXPECT_EQ(AuroraTest::checksum(filter->resultPlane()), AuroraTest::checksum(expected));
 }
 
 TEST_F(AuroraEffectTest, AFullRunWritesTheCurtainsIntoTheLayerAndNothingElse)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -133,7 +134,7 @@ TEST(AuroraParams, ValidationClampsTheValuesAndDerivesTheBlueShare)
     EXPECT_EQ(p.BlendMode, 10);
 }
 
-TEST(AuroraSpotGrid, IsSizedIn64BitsWithACellOfAtLeastOnePixel)
+TEST(AuroraSpotGrid, FollowsTheCellAndCapsOnlyTheLongSideOfThinPictures)
 {
     struct Case
     {
@@ -141,20 +142,22 @@ TEST(AuroraSpotGrid, IsSizedIn64BitsWithACellOfAtLeastOnePixel)
         std::int64_t gw, gh, m;
     };
     const Case cases[] = {
-        {1000, 1000, 10, 24, 200, 200, 7},  // cell 5, m = round(7.2)
-        {1, 1, 1, 0, 10, 10, 0},            // tiny: at least ten cells each way
-        {20000, 1, 1, 100, 20000, 10, 30},  // thin: a cell of 0.0005 pixels would make 4e7 columns
-        {1, 30000, 100, 50, 10, 30000, 15}, // tall and thin
-        {40000, 30000, 1, 24, 2667, 2000, 7},
+        {1000, 1000, 10, 24, 200, 200, 7},    // cell 5, m = round(7.2)
+        {100, 100, 1, 0, 2000, 2000, 0},      // cell 0.05: finer than the pixels, as computed
+        {1, 1, 1, 30, 2000, 2000, 9},         // tiny, the largest square grid: as computed
+        {300, 100, 3, 0, 2000, 667, 0},       // cell 0.15: as computed
+        {20000, 1, 1, 100, 2026, 2000, 30},   // thin: 4e7 columns cut to fit 2^22 cells
+        {1, 30000, 100, 50, 20, 119797, 15},  // tall and thin: the rows are cut
+        {40000, 30000, 1, 24, 2667, 2000, 7}, // more pixels than the cap: as computed
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " rate " << c.rate);
         const AuroraSpotGrid g = auroraSpotGrid(c.w, c.h, c.rate, c.sigmaXGlow);
-        EXPECT_EQ(g.gw, c.gw) << c.w << "x" << c.h;
-        EXPECT_EQ(g.gh, c.gh) << c.w << "x" << c.h;
-        EXPECT_EQ(g.m, c.m) << c.w << "x" << c.h;
+        EXPECT_EQ(g.gw, c.gw);
+        EXPECT_EQ(g.gh, c.gh);
+        EXPECT_EQ(g.m, c.m);
         EXPECT_EQ(g.rows(), c.gh + 40);
-        // Never more cells than the image has pixels plus the margins.
-        EXPECT_LE(g.columns() * g.rows(), (std::int64_t(c.w) + 10 + g.m) * (std::int64_t(c.h) + 50));
+        EXPECT_LE(g.columns() * g.rows(), std::max(std::int64_t(c.w) * c.h, kAuroraSpotGridCells));
     }
 }
 
@@ -207,8 +210,8 @@ TEST(AuroraRender, ThinAndTinyImagesRenderWithoutAHugeSpotGrid)
         AuroraCache cache;
         EXPECT_EQ(renderAurora(p, source, result, cache, nullptr), AuroraOutcome::Composed) << c.w << "x" << c.h;
         EXPECT_FALSE(cache.rect.isEmpty());
-        // The image (at least ten cells each way) plus the grid's margins.
-        const std::size_t bound = std::size_t(std::max(c.w, 10) + 30) * std::size_t(std::max(c.h, 10) + 40);
+        // The image's pixels, or the grid's cap when that is larger.
+        const std::size_t bound = std::size_t(std::max(std::int64_t(c.w) * c.h, kAuroraSpotGridCells));
         EXPECT_LE(cache.M.size(), bound) << c.w << "x" << c.h;
     }
 }
@@ -445,6 +448,37 @@ TEST(AuroraRender, CancellingWhileTheCurtainsAreSmoothedStopsOnEveryThreadCount)
         EXPECT_EQ(renderAurora(p, source, result, cache, &cancel, threads), AuroraOutcome::Cancelled) << threads;
         EXPECT_TRUE(cache.rect.isEmpty());
         EXPECT_EQ(cancel.stageDepth(), 0) << threads;
+    }
+}
+
+// The cancel flag is looked at by the work done, not by the columns of one
+// line: a set of many lines each shorter than any fixed column count stops
+// before the first ray, however many lines follow.
+TEST(AuroraRender, ACancelStopsTheCurtainsOfManyShortLinesAtOnce)
+{
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(600, 400), DataStorage::ElemU8);
+    struct Case
+    {
+        const char* what;
+        int lines, length;
+    };
+    const Case cases[] = {{"2000 lines of 40 columns", 2000, 40}, {"one line across", 1, 599}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AuroraParams p;
+        p.Len = 100;
+        for (int i = 0; i < c.lines; ++i) {
+            const int x = (i * 37) % (600 - c.length), y = 200 + (i * 53) % 200;
+            p.trunks.push_back({x, y, x + c.length, y - 5});
+        }
+        AuroraCache cache;
+        PixelPlane result = emptyLike(source);
+        ProgressData cancelled;
+        cancelled.setCanceled(true);
+        EXPECT_EQ(renderAurora(p, source, result, cache, &cancelled, 1), AuroraOutcome::Cancelled);
+        ASSERT_EQ(cache.M.size(), std::size_t(600 * 400));
+        EXPECT_EQ(std::count(cache.M.begin(), cache.M.end(), 1.f), 0) << "no ray drawn";
+        EXPECT_EQ(cancelled.stageDepth(), 0);
     }
 }
 

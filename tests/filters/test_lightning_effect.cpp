@@ -275,11 +275,13 @@ TEST_F(LightningTest, UserPresetsRoundTripThroughTheSettings)
     EXPECT_EQ(filter->presetList()[10].Size, 33);
     EXPECT_EQ(filter->presetList()[11].Size, 44);
 
-    // Replacing the user rows: one record left, read over the defaults.
+    // Replacing the user rows (as the window's import does, through the
+    // framework's virtual): one record left, read over the defaults.
     Preset only;
     only.setName(QStringLiteral("Only"));
     only.setInt((*Lightning::paramTable())[1].key, 77);
-    filter->SetUserPresets(QList<Preset>{only});
+    ToolFilter& framework = *filter;
+    framework.SetUserPresets(QList<Preset>{only});
     ASSERT_EQ(presets.count(), 11);
     EXPECT_EQ(presets.itemText(10), QStringLiteral("Only"));
     EXPECT_EQ(filter->presetList().size(), 11u);
@@ -324,6 +326,23 @@ TEST_F(LightningTest, PresetGroupsOfTheOlderSettingsLayoutBecomeUserRows)
     EXPECT_EQ(filter->presetList()[11].Size, 20);
     EXPECT_EQ(filter->presetList()[11].Sigma, 40);
     EXPECT_TRUE(filter->presetList()[11].lines.empty());
+
+    // A key a group lacks takes the settings default, not the value of the
+    // row before it (the last built-in row, or "Arc").
+    const Lightning::Params defaults = Lightning::Params::defaults();
+    for (std::size_t row : {10u, 11u}) {
+        SCOPED_TRACE(presets.itemText(int(row)).toStdString());
+        const Lightning::Params& p = filter->presetList()[row];
+        EXPECT_EQ(p.Halo, defaults.Halo);
+        EXPECT_EQ(p.Curvature, defaults.Curvature);
+        EXPECT_EQ(p.Attenuation, defaults.Attenuation);
+        EXPECT_EQ(p.Color.rgba(), defaults.Color.rgba());
+        EXPECT_EQ(p.StrikeType, defaults.StrikeType);
+        EXPECT_EQ(p.RandomSeed, defaults.RandomSeed);
+    }
+    EXPECT_EQ(filter->presetList()[10].Size, defaults.Size);
+    EXPECT_EQ(filter->presetList()[11].Branching, defaults.Branching);
+    EXPECT_EQ(filter->presetList()[11].GlowColor.rgba(), defaults.GlowColor.rgba());
 }
 
 TEST_F(LightningTest, DocumentKeepsLinesAndValuesAcrossUndo)

@@ -53,9 +53,13 @@ struct Renderer
 {
     Lightning effect{1};
 
+    // As the job flow does: the parameters are remembered when the job is
+    // filled and taken when the work thread picks it up.
     PixelPlane render(const PixelPlane& source, const Lightning::Params& params)
     {
-        effect.lastRunParamsForWrite() = params;
+        effect.currentParams() = params;
+        effect.RememberLastRun();
+        effect.TakeLastRun();
         PixelPlane result(source.channelMask(), source.commonType(), source.size());
         effect.Render(source, DataChannel(), result);
         return result;
@@ -141,7 +145,7 @@ TEST_F(LightningRenderTest, SyntheticImageAtEveryDepthMatchesItsGolden)
         const PixelPlane second = renderer.render(*source, p);
         EXPECT_TRUE(samePixels(first, second)) << "fixed seeds: the same inputs give the same pixels";
         EXPECT_FALSE(samePixels(first, *source));
-        EXPECT_EQ(renderer.effect.lastRunParams().Size, 60) << "a finished render keeps the record valid";
+        EXPECT_EQ(renderer.effect.renderParams().Size, 60) << "a finished render keeps the record valid";
         saveArtifact(toImage(first), c.artifact);
         EXPECT_EQ(planeChecksum(first), c.golden) << std::hex << planeChecksum(first);
         // The processor's vector kernels agree within one 8-bit step.
@@ -290,7 +294,7 @@ TEST_F(LightningRenderTest, NothingToDrawLeavesTheSource)
         SCOPED_TRACE(c.what);
         const PixelPlane result = renderer.render(*source, defaults(c.lines));
         EXPECT_TRUE(samePixels(result, *source));
-        EXPECT_EQ(renderer.effect.lastRunParams().Size == -1, !c.finished);
+        EXPECT_EQ(renderer.effect.renderParams().Size == -1, !c.finished);
     }
 }
 
@@ -304,7 +308,7 @@ TEST_F(LightningRenderTest, OutOfRangeValuesAreClampedBeforeDrawing)
     Lightning::Params tame = wild;
     tame.validate();
     const PixelPlane a = renderer.render(*source, wild);
-    EXPECT_EQ(renderer.effect.lastRunParams(), tame);
+    EXPECT_EQ(renderer.effect.renderParams(), tame);
     EXPECT_TRUE(samePixels(a, renderer.render(*source, tame)));
 }
 
@@ -387,7 +391,7 @@ TEST_F(LightningRenderTest, CancelledRenderIsUnfinished)
     const PixelPlane result = renderer.render(*source, p);
     renderer.effect.progress.setCanceled(false);
     EXPECT_TRUE(samePixels(result, *source));
-    EXPECT_EQ(renderer.effect.lastRunParams().Size, -1);
+    EXPECT_EQ(renderer.effect.renderParams().Size, -1);
     EXPECT_FALSE(renderer.effect.IsSameAsLastRun());
     renderer.render(*source, p);
     EXPECT_TRUE(renderer.effect.IsSameAsLastRun());
@@ -525,4 +529,33 @@ TEST_F(LightningRenderTest, BuiltInSetsOnTheSampleImage)
     const PixelPlane::ptr_t largeSource = fromImage(larger, ElemU8);
     saveArtifact(toImage(renderer.render(*largeSource, firstPreset(lineSet(5, 3 * w, 3 * h)))),
                  "lightning_sample_set05_three_times_larger.png");
+}
+
+// The work thread renders the parameters its job took when it was picked
+// up: the GUI thread filling the next job meanwhile (after a cancel, while
+// the old render still runs) changes the record, not the running render.
+TEST_F(LightningRenderTest, TheRenderReadsTheParametersItsJobTook)
+{
+    const PixelPlane::ptr_t source = gradient(96, 72, ElemU8);
+    const Lightning::Params first = defaults({Trunk{10, 5, 40, 60}});
+    Lightning::Params next = defaults({Trunk{50, 5, 80, 60}, Trunk{20, 10, 70, 50}});
+    next.Size = 30;
+    Renderer reference;
+    const PixelPlane expected = reference.render(*source, first);
+
+    Lightning& effect = renderer.effect;
+    effect.currentParams() = first;
+    effect.RememberLastRun();
+    effect.TakeLastRun();
+    effect.currentParams() = next;
+    effect.RememberLastRun();
+    PixelPlane result(source->channelMask(), source->commonType(), source->size());
+    effect.Render(*source, DataChannel(), result);
+    EXPECT_TRUE(samePixels(result, expected));
+    EXPECT_EQ(effect.lastRunParams(), next) << "the record is the next job's";
+    EXPECT_TRUE(effect.IsSameAsLastRun());
+
+    effect.TakeLastRun();
+    effect.Render(*source, DataChannel(), result);
+    EXPECT_TRUE(samePixels(result, reference.render(*source, next)));
 }

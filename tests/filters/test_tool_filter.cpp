@@ -12,12 +12,18 @@
 #include "filters/BrushPopup.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Zelto;
 using namespace Zelto::Document;
@@ -336,3 +342,32 @@ TEST(EffectNames, StrokesTypesNameTheirEffects)
 }
 
 } // namespace
+
+// An unattended run (the host emulator's "apply" or "cancel") has nobody to
+// press a button: the framework's own boxes answer at once with their
+// default, where a person would have been asked.
+TEST(UnattendedBoxes, AnswerAtOnceWithTheirDefault)
+{
+    FilterDialogs::set(nullptr);
+    int shown = 0;
+    QTimer watchdog;
+    watchdog.setInterval(20);
+    QObject::connect(&watchdog, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++shown;
+            box->reject();
+        }
+    });
+    watchdog.start();
+    FilterDialogs& boxes = FilterDialogs::current();
+    for (const char* pilot : {"apply", "cancel"}) {
+        SCOPED_TRACE(pilot);
+        ::setenv("ZELTO_UI_AUTOPILOT", pilot, 1);
+        EXPECT_EQ(boxes.ask(nullptr, QStringLiteral("Attention"), QStringLiteral("Overwrite this preset?")),
+                  QMessageBox::No);
+        boxes.warning(nullptr, QStringLiteral("Verdaline"), QStringLiteral("Nothing to do!"));
+        boxes.critical(nullptr, QStringLiteral("Error"), QStringLiteral("Out of memory"));
+        ::unsetenv("ZELTO_UI_AUTOPILOT");
+    }
+    EXPECT_EQ(shown, 0) << "no box waited for a person";
+}

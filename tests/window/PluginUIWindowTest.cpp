@@ -487,26 +487,6 @@ TEST_F(EffectWindowTest, TheTitleNamesTheDocument)
     EXPECT_EQ(window->windowTitle(), "ZELTO Verdaline v.12.6 - scan.tif (RGB/8, 20x10)") << "grey edits as RGB";
 }
 
-TEST_F(EffectWindowTest, TheRememberedFolder)
-{
-    open();
-    QTemporaryDir dir;
-    const QString file = dir.path() + "/strokes.verdal";
-    QFile(file).open(QIODevice::WriteOnly);
-    struct Case {
-        QString stored;
-        QString folder;
-    };
-    const QString canonical = QFileInfo(dir.path()).canonicalFilePath();
-    for (const Case& c : {Case{file, canonical}, Case{dir.path(), dir.path()},
-                          Case{dir.path() + "/gone/deleted.verdal", dir.path() + "/gone"}}) {
-        set("strokeFilePath", c.stored);
-        EXPECT_EQ(window->lastFolder("strokeFilePath"), c.folder) << c.stored.toStdString();
-    }
-    set("strokeFilePath", QString());
-    EXPECT_FALSE(window->lastFolder("strokeFilePath").isEmpty()) << "the user's data folder";
-}
-
 namespace {
 struct DialogCall {
     QString caption, path, filter;
@@ -553,6 +533,73 @@ TEST_F(EffectWindowTest, StrokeFilesSuggestTheDocumentsNameInTheRememberedFolder
     g_answer = dir.path() + "/chosen.verdal";
     form().btnStrokeSave->click();
     EXPECT_EQ(get("strokeFilePath").toString(), g_answer);
+}
+
+// The folder the strokes dialogs open in follows the remembered path: a
+// file's own folder, a folder itself, and for a path to nothing its text
+// without its last component (the root for "/x").
+TEST_F(EffectWindowTest, StrokeFilesOpenInTheRememberedFolder)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/strokes.verdal";
+    QFile(file).open(QIODevice::WriteOnly);
+    const QString canonical = QFileInfo(dir.path()).canonicalFilePath();
+    PluginUI::setFileDialog(&recordDialog);
+    struct Case {
+        QString stored;
+        QString suggested;
+    };
+    const Case cases[] = {
+        {file, canonical + "/photo.verdal"},
+        {dir.path(), dir.path() + "/photo.verdal"},
+        {dir.path() + "/gone/deleted.verdal", dir.path() + "/gone/photo.verdal"},
+        {"/x", "/photo.verdal"},
+    };
+    open(16, 16, "photo.tif");
+    for (const Case& c : cases) {
+        set("strokeFilePath", c.stored);
+        g_dialogs.clear();
+        g_answer.clear();
+        form().btnStrokeLoad->click();
+        ASSERT_EQ(g_dialogs.size(), 1u) << c.stored.toStdString();
+        EXPECT_EQ(g_dialogs[0].path, c.suggested) << c.stored.toStdString();
+    }
+    set("strokeFilePath", QString());
+    g_dialogs.clear();
+    form().btnStrokeLoad->click();
+    ASSERT_EQ(g_dialogs.size(), 1u);
+    EXPECT_TRUE(g_dialogs[0].path.endsWith("/photo.verdal"));
+    EXPECT_GT(g_dialogs[0].path.size(), QString("/photo.verdal").size()) << "the user's data folder";
+    PluginUI::setFileDialog(nullptr);
+}
+
+// An effect with nothing to work on refuses the run that Apply asks for:
+// its message shows once and the person goes on editing. Unattended, with
+// nothing changed, Apply gives the picture back as it came instead.
+TEST_F(EffectWindowTest, ApplyAsksAnEffectThatDeclinesOnce)
+{
+    open(20, 10);
+    auto* rain = dynamic_cast<Document::Filters::Glow7*>(window->currentEffect());
+    ASSERT_NE(rain, nullptr);
+    rain->declineRuns = true;
+    window->show();
+    result = -128;
+    const size_t calls = host->calls.size();
+    const size_t shown = dialogs.warnings.size(); // the history brush's, at the start
+    form().btnOK->click();
+    ASSERT_EQ(dialogs.warnings.size(), shown + 1) << "one message, not one per round";
+    EXPECT_EQ(dialogs.warnings.back().second, "Nothing to do!");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(result, -128);
+    EXPECT_EQ(host->calls.size(), calls) << "nothing written";
+
+    ::setenv("ZELTO_UI_AUTOPILOT", "apply", 1);
+    form().btnOK->click();
+    ::unsetenv("ZELTO_UI_AUTOPILOT");
+    EXPECT_EQ(dialogs.warnings.size(), shown + 2);
+    EXPECT_EQ(result, 0) << "written back";
+    EXPECT_GT(host->calls.size(), calls);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(EffectWindowTest, BusyLevelsLockThePanels)
@@ -844,21 +891,38 @@ TEST_F(EffectWindowTest, PresetButtonsWorkOnTheCurrentEffect)
     EXPECT_EQ(g_presetEffect, 0);
     EXPECT_EQ(g_presetNames, QStringList({"Drizzle=", "Storm="}));
 
-    // A file of another effect goes to that effect's presets and switches.
+    // Imports a preset list file of the effect as the person does: the
+    // file chosen, the dialog accepted with every preset checked.
     QTemporaryDir dir;
-    g_presetFile = dir.path() + "/ice.verdaline";
-    {
-        QFile file(g_presetFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(PresetListWriter().write(&file, {WindowTest::named("Frozen")}, 7));
-    }
-    PresetsUI::setFileDialogFunction(&presetFile);
-    setPresetDialogRunner(&acceptImport);
-    form().btnLoadPreset->click();
-    PresetsUI::setFileDialogFunction(nullptr);
-    setPresetDialogRunner(nullptr);
-    EXPECT_EQ(effectId(), 7);
+    auto importFile = [&](const QString& name, const QList<Preset>& presets, int effect) {
+        g_presetFile = dir.path() + "/" + name;
+        {
+            QFile file(g_presetFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(PresetListWriter().write(&file, presets, effect));
+        }
+        PresetsUI::setFileDialogFunction(&presetFile);
+        setPresetDialogRunner(&acceptImport);
+        form().btnLoadPreset->click();
+        PresetsUI::setFileDialogFunction(nullptr);
+        setPresetDialogRunner(nullptr);
+    };
+
+    // A file of the current effect: the effect itself replaces its user
+    // rows with the merged list, which the settings get at once too.
+    importFile("rain.verdaline", {WindowTest::named("Shower")}, 0);
+    ASSERT_EQ(window->currentEffect(), rain) << "the same effect object, not a fresh one";
+    EXPECT_EQ(rain->userPresetSets, 1);
+    const QStringList merged({"Drizzle=", "Storm=", "Shower="});
+    EXPECT_EQ(WindowTest::describe(rain->userPresets), merged);
     QList<Preset> stored;
+    Document::Filters::ToolFilter::LoadPresetsFromSettings("Filters/Rain", stored);
+    EXPECT_EQ(WindowTest::describe(stored), merged);
+
+    // A file of another effect goes to that effect's presets and switches.
+    importFile("ice.verdaline", {WindowTest::named("Frozen")}, 7);
+    EXPECT_EQ(effectId(), 7);
+    stored.clear();
     Document::Filters::ToolFilter::LoadPresetsFromSettings("Filters/Ice", stored);
     EXPECT_EQ(WindowTest::describe(stored), QStringList({"Frozen="}));
 }

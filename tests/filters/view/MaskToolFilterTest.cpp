@@ -231,3 +231,63 @@ TEST_F(SingleMaskTest, StrokesFilesLoadHardAndScaled)
         values.insert(b);
     EXPECT_EQ((std::set<int>{0, 255}), values);
 }
+
+// The outline on the view shows the brush the user set: every change from
+// the brush popup, its cancel and the choice of the History Brush reach the
+// pen tool, not only the pen slots.
+TEST_F(SingleMaskTest, BrushOutlineFollowsThePopupAndTheHistoryBrush)
+{
+    GPU::Decoration& outline = filter->penTool().outline();
+    auto pie = [&outline](int id) {
+        for (size_t i = 0; i < outline.ShapeCount(); ++i)
+            if (outline.Shape(i)->id == id)
+                return static_cast<GPU::cShapePie*>(outline.Shape(i));
+        return static_cast<GPU::cShapePie*>(nullptr);
+    };
+    // Opens the popup as the right mouse button does, ends an edit of one
+    // row with the value, then closes it with the key.
+    auto edit = [this](int row, int value, int key) {
+        filter->ExecContextUI();
+        QWidget* popup = filter->PenContextPopup();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(QMetaObject::invokeMethod(filter->brushPopupRow(row)->widget(), "finalizedValue",
+                                              Q_ARG(int, value)));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(popup, &press);
+    };
+    select(ToolId::SelectionPen);
+    ASSERT_EQ(filter->pen().penSize(filter->pen().currentPen()), 50);
+    ASSERT_EQ(pie(PenTool::BrushCircle)->radius, 25.0);
+    filter->ExecContextUI();
+    ASSERT_TRUE(QMetaObject::invokeMethod(filter->brushPopupRow(0)->widget(), "finalizedValue", Q_ARG(int, 200)));
+    EXPECT_EQ(pie(PenTool::BrushCircle)->radius, 100.0) << "at once, not at the next click";
+    filter->AcceptContextUI(false);
+    EXPECT_EQ(pie(PenTool::BrushCircle)->radius, 25.0) << "cancel";
+    edit(0, 120, Qt::Key_Return);
+    EXPECT_EQ(pie(PenTool::BrushCircle)->radius, 60.0);
+    edit(0, 300, Qt::Key_Escape);
+    EXPECT_EQ(pie(PenTool::BrushCircle)->radius, 60.0);
+
+    // The History Brush (after a full run) brings its own slot of size 100
+    // and the soft outline with the hardness circle, which the hardness row
+    // moves.
+    ws->TransactionBegin(QStringLiteral("run"), QString(), Job::UndoFullRun);
+    RefPtr<ToolFilter::ResultFlagHolder> flag(new ToolFilter::ResultFlagHolder);
+    flag->haveResult = true;
+    flag->jobMode = Job::ModeFull;
+    flag->effectName = filter->settingsName();
+    (*ws->metaDataSectionForWrite(Strokes::kSection))->setValue(Strokes::kResultKey, VariantDataHolder::toVariant(flag));
+    ws->TransactionCommit();
+    select(ToolId::HistoryBrush);
+    ASSERT_EQ(filter->currentToolId(), ToolId::HistoryBrush);
+    EXPECT_EQ(pie(PenTool::BrushCircle)->radius, 50.0);
+    ASSERT_TRUE(pie(PenTool::HardnessCircle)->visible);
+    EXPECT_EQ(pie(PenTool::HardnessCircle)->radius, 25.0) << "hardness 50 of size 100";
+    edit(1, 80, Qt::Key_Return);
+    EXPECT_EQ(pie(PenTool::HardnessCircle)->radius, 40.0);
+    edit(1, 20, Qt::Key_Escape);
+    EXPECT_EQ(pie(PenTool::HardnessCircle)->radius, 40.0) << "cancel restores the hardness circle";
+    edit(0, 30, Qt::Key_Return);
+    EXPECT_EQ(pie(PenTool::BrushCircle)->radius, 15.0);
+    EXPECT_EQ(pie(PenTool::HardnessCircle)->radius, 12.0) << "hardness 80 of size 30";
+}
