@@ -35,6 +35,8 @@ constexpr float kMinHeat = 0.0001f;
 // pairs of 15-bit draws need not reach every painted sample of a sparse
 // mask.
 constexpr int kBaseTries = 1 << 22;
+// Field rows per chunk of a flame's merge.
+constexpr std::uint32_t kMergeRows = 32;
 
 int roundAway(float v) { return int(v < 0.f ? v - 0.5f : v + 0.5f); }
 int roundAway(double v) { return int(v < 0.0 ? v - 0.5 : v + 0.5); }
@@ -115,8 +117,15 @@ struct Simulation
     std::vector<std::int32_t> paintedIndex; // for base points that the draws miss
     EffectRandom rng;
     Rect lastBlur;
+    // Spread of the smoothed noise.
+    float aMin = 0.f, aMax = 0.f, bMin = 0.f, bMax = 0.f;
 
-    Simulation(const FireParams& params, const FireGeometry& g) : p(params), geo(g), w(g.w), h(g.h) {}
+    unsigned threads;
+
+    Simulation(const FireParams& params, const FireGeometry& g, unsigned threadCap)
+        : p(params), geo(g), w(g.w), h(g.h), threads(threadCap)
+    {
+    }
 
     void flame();
 };
@@ -205,8 +214,16 @@ void Simulation::flame()
     const float px = 500.f * (2.f * float(rng.draw()) / kRandMax - 1.f);
     const float py = 250.f * unitRandom(rng);
     const int mx = int(std::abs(px + px)) + 1, my = int(py) + 1;
-    const int sx0 = std::max(X0 - mx, 0), sx1 = std::min(X1 + mx, w);
-    const int sy0 = std::max(Y0 - my, 0), sy1 = std::min(Y1 + my, h);
+    // No element moves farther than the noise's spread times the warp, so
+    // the search can leave out what lies beyond that around the blur
+    // rectangle (with a margin for rounding): the same hits, far fewer
+    // elements.
+    const float reachX = std::max(aMax - A0, A0 - aMin) * std::abs(px);
+    const float reachY = std::max(bMax - B0, B0 - bMin) * py;
+    const int sx0 = std::max({X0 - mx, 0, int(std::floor(float(X0) - reachX)) - 2});
+    const int sx1 = std::min({X1 + mx, w, int(std::ceil(float(X1) + reachX)) + 2});
+    const int sy0 = std::max({Y0 - my, 0, int(std::floor(float(Y0) - reachY)) - 2});
+    const int sy1 = std::min({Y1 + my, h, int(std::ceil(float(Y1) + reachY)) + 2});
 
     int left = bx, top = by, right = bx + 1, bottom = by + 1;
     for (int j = sy0; j < sy1; ++j) {
@@ -239,20 +256,27 @@ void Simulation::flame()
     ft = std::max(ft, 0);
     fr = std::min(fr, geo.fw);
     fb = std::min(fb, geo.fh);
+    // Rows of the field box are independent of each other: they are spread
+    // over the worker pool, which changes no value.
     const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;
-    for (int fy = ft; fy < fb; ++fy) {
-        float* out = F.data() + std::ptrdiff_t(fy) * geo.fw;
-        const float yw = float(fy) / geo.k;
-        for (int fx = fl; fx < fr; ++fx) {
-            const float xw = float(fx) / geo.k;
-            const float sxw = std::min(xw, xLimit), syw = std::min(yw, yLimit);
-            const float av = bilinear(A.data(), w, sxw, syw);
-            const float bv = bilinear(B.data(), w, sxw, syw);
-            const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
-            const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
-            out[fx] = std::max(out[fx], bilinear(D.data(), w, qx, qy));
-        }
-    }
+    JobsPool::parallelFor(
+        std::uint32_t(ft), std::uint32_t(fb),
+        [&](std::uint32_t firstRow, std::uint32_t lastRow) {
+            for (int fy = int(firstRow); fy < int(lastRow); ++fy) {
+                float* out = F.data() + std::ptrdiff_t(fy) * geo.fw;
+                const float yw = float(fy) / geo.k;
+                for (int fx = fl; fx < fr; ++fx) {
+                    const float xw = float(fx) / geo.k;
+                    const float sxw = std::min(xw, xLimit), syw = std::min(yw, yLimit);
+                    const float av = bilinear(A.data(), w, sxw, syw);
+                    const float bv = bilinear(B.data(), w, sxw, syw);
+                    const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
+                    const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
+                    out[fx] = std::max(out[fx], bilinear(D.data(), w, qx, qy));
+                }
+            }
+        },
+        kMergeRows, threads);
 }
 
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
@@ -260,13 +284,13 @@ bool canceled(const ProgressData* progress) { return progress && progress->isCan
 // Builds the field into the cache; Cancelled, SourceCopied (nothing to burn;
 // the cache as it was) or Composed.
 FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, int H, FireCache& cache,
-                         ProgressData* progress)
+                         ProgressData* progress, unsigned threads)
 {
     const FireGeometry geo = fireGeometry(W, H);
     const int w = geo.w, h = geo.h;
     if (w < 4 || h < 4)
         return FireOutcome::SourceCopied;
-    Simulation sim(p, geo);
+    Simulation sim(p, geo, threads);
     const std::size_t n = std::size_t(w) * std::size_t(h);
     sim.M.resize(n);
     if (w == W && h == H) {
@@ -297,6 +321,12 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     gaussianBlurFloat(w, h, sim.A.data(), w, sim.A.data(), w, 20.f - float(p.ShiftX) / 7.f, &horizontal,
                       sim.C.data(), nullptr, false);
     gaussianBlurFloat(w, h, sim.B.data(), w, sim.B.data(), w, 10.f, &horizontal, sim.C.data(), nullptr, false);
+    const auto aSpread = std::minmax_element(sim.A.begin(), sim.A.end());
+    const auto bSpread = std::minmax_element(sim.B.begin(), sim.B.end());
+    sim.aMin = *aSpread.first;
+    sim.aMax = *aSpread.second;
+    sim.bMin = *bSpread.first;
+    sim.bMax = *bSpread.second;
     sim.z.resize(std::size_t(std::max(w, h)));
     sim.y.resize(std::size_t(std::max(w, h)));
     sim.F.assign(std::size_t(geo.fw) * std::size_t(geo.fh), 0.f);
@@ -555,7 +585,7 @@ FireOutcome renderFire(FireParams& params, const PixelPlane& source, const DataC
         return FireOutcome::SourceCopied;
     }
     if (!(cache.key == FireFieldKey::of(params, W, H))) {
-        const FireOutcome made = computeField(params, mask, W, H, cache, progress);
+        const FireOutcome made = computeField(params, mask, W, H, cache, progress, threads);
         if (made != FireOutcome::Composed) {
             if (made == FireOutcome::SourceCopied)
                 result = source;

@@ -83,7 +83,8 @@ void fireRgbToHsl(float r, float g, float b, float& h, float& s, float& l);
 // without red, green, blue and alpha of one of the 8-bit, 16-bit or float
 // types, or a working image under 4 x 4 gives the source unchanged. Progress:
 // one step per flame, the cancel flag read before each. Threads caps the
-// workers of the colouring (0: all); the pixels do not depend on it.
+// workers of each flame's merge and of the colouring (0: all); the pixels
+// do not depend on it.
 FireOutcome renderFire(FireParams& params, const DataStorage::PixelPlane& source,
                        const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, FireCache& cache,
                        DataStorage::ProgressData* progress, unsigned threads = 0);
