@@ -38,6 +38,7 @@ constexpr int kBaseTries = 1 << 22;
 // Field rows per chunk of a flame's merge.
 constexpr std::uint32_t kMergeRows = 32;
 
+
 int roundAway(float v) { return int(v < 0.f ? v - 0.5f : v + 0.5f); }
 int roundAway(double v) { return int(v < 0.0 ? v - 0.5 : v + 0.5); }
 
@@ -127,8 +128,39 @@ struct Simulation
     {
     }
 
+    // The noise sampled at every field element, the same for every flame;
+    // left empty for fields too large to hold it twice more.
+    std::vector<float> warpA, warpB;
+
+    void warpAt(int fx, int fy, float& av, float& bv) const
+    {
+        const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;
+        const float sxw = std::min(float(fx) / geo.k, xLimit), syw = std::min(float(fy) / geo.k, yLimit);
+        av = bilinear(A.data(), w, sxw, syw);
+        bv = bilinear(B.data(), w, sxw, syw);
+    }
+    void sampleWarp(std::size_t limit);
     void flame();
 };
+
+void Simulation::sampleWarp(std::size_t limit)
+{
+    const std::size_t n = std::size_t(geo.fw) * std::size_t(geo.fh);
+    if (n > limit)
+        return;
+    warpA.resize(n);
+    warpB.resize(n);
+    JobsPool::parallelFor(
+        0, std::uint32_t(geo.fh),
+        [&](std::uint32_t firstRow, std::uint32_t lastRow) {
+            for (int fy = int(firstRow); fy < int(lastRow); ++fy) {
+                const std::size_t row = std::size_t(fy) * std::size_t(geo.fw);
+                for (int fx = 0; fx < geo.fw; ++fx)
+                    warpAt(fx, fy, warpA[row + std::size_t(fx)], warpB[row + std::size_t(fx)]);
+            }
+        },
+        kMergeRows, threads);
+}
 
 void Simulation::flame()
 {
@@ -265,11 +297,17 @@ void Simulation::flame()
             for (int fy = int(firstRow); fy < int(lastRow); ++fy) {
                 float* out = F.data() + std::ptrdiff_t(fy) * geo.fw;
                 const float yw = float(fy) / geo.k;
+                const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
+                const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
                 for (int fx = fl; fx < fr; ++fx) {
                     const float xw = float(fx) / geo.k;
-                    const float sxw = std::min(xw, xLimit), syw = std::min(yw, yLimit);
-                    const float av = bilinear(A.data(), w, sxw, syw);
-                    const float bv = bilinear(B.data(), w, sxw, syw);
+                    float av, bv;
+                    if (av0) {
+                        av = av0[fx];
+                        bv = bv0[fx];
+                    } else {
+                        warpAt(fx, fy, av, bv);
+                    }
                     const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
                     const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
                     out[fx] = std::max(out[fx], bilinear(D.data(), w, qx, qy));
@@ -331,6 +369,7 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     sim.y.resize(std::size_t(std::max(w, h)));
     sim.F.assign(std::size_t(geo.fw) * std::size_t(geo.fh), 0.f);
 
+    sim.sampleWarp(cache.warpTableLimit);
     if (progress)
         progress->setStepCount(std::int32_t(std::min<std::int64_t>(N, 0x7FFFFFFF)));
     for (std::int64_t i = 0; i < N; ++i) {

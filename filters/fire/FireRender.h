@@ -11,6 +11,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Zelto {
@@ -47,6 +48,10 @@ struct FireCache
     DataStorage::DataChannel field;
     // Times the field was computed (tests and diagnostics).
     std::int64_t computations = 0;
+    // Field elements up to which the noise is sampled once for all flames
+    // (two more floats per element); larger fields sample it per flame.
+    // The pixels are the same either way.
+    std::size_t warpTableLimit = std::size_t(1) << 24;
 };
 
 enum class FireOutcome

@@ -289,13 +289,14 @@ TEST(FireRender, FixedSeedsGiveTheGoldenPictures)
         p.Height = 90;
         p.Wide = 12;
         FireCache cache, other;
+        other.warpTableLimit = 0; // the noise sampled per flame
         PixelPlane first, second, third;
         ASSERT_EQ(renderFire(p, source, mask, first, cache, nullptr), FireOutcome::Composed);
         FireParams again = p;
         ASSERT_EQ(renderFire(again, source, mask, second, other, nullptr, 1), FireOutcome::Composed);
         ASSERT_EQ(renderFire(again, source, mask, third, cache, nullptr), FireOutcome::Composed);
         EXPECT_EQ(cache.computations, 1);
-        EXPECT_TRUE(samePixels(first, second)) << "a fresh cache on one thread gives the same fire";
+        EXPECT_TRUE(samePixels(first, second)) << "one thread, noise sampled per flame: the same fire";
         EXPECT_TRUE(samePixels(first, third));
         AuroraTest::saveArtifact(AuroraTest::imageFromPlane(first), QString::fromLatin1(c.name));
         const std::uint64_t sum = AuroraTest::checksum(first);
