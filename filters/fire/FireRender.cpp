@@ -282,12 +282,12 @@ void Simulation::flame()
     const double k = double(geo.k);
     int fl = roundAway(double(left) * k), ft = roundAway(double(top) * k);
     int fr = roundAway(double(right) * k), fb = roundAway(double(bottom) * k);
-    if (fl >= fr || ft >= fb)
-        return;
     fl = std::max(fl, 0);
     ft = std::max(ft, 0);
     fr = std::min(fr, geo.fw);
     fb = std::min(fb, geo.fh);
+    if (fl >= fr || ft >= fb)
+        return;
     // Rows of the field box are independent of each other: they are spread
     // over the worker pool, which changes no value.
     const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;

@@ -472,6 +472,35 @@ TEST(FireRender, InputsWithoutFireGiveTheSource)
     }
 }
 
+// The smallest and the most stretched images that still burn: flames,
+// blur spans and field boxes stay inside their arrays, and the fire is the
+// same twice.
+TEST(FireRender, ThinAndTinyImagesBurnInsideTheirArrays)
+{
+    struct Size
+    {
+        int width, height;
+    };
+    for (const Size size : {Size{4, 4}, Size{7, 5}, Size{2000, 16}, Size{16, 2000}, Size{1001, 9}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        const PixelPlane source = fireSource(size.width, size.height, DataStorage::ElemF32);
+        DataChannel mask(size.width, size.height, DataStorage::ElemU8);
+        mask.fillRect(mask.rect(), &kPainted);
+        FireParams p;
+        p.Flames = 200;
+        p.Wide = 50;
+        p.Height = 250;
+        p.ShiftX = 100;
+        FireCache cache, other;
+        other.warpTableLimit = 0;
+        PixelPlane first, second;
+        ASSERT_EQ(renderFire(p, source, mask, first, cache, nullptr), FireOutcome::Composed);
+        ASSERT_EQ(renderFire(p, source, mask, second, other, nullptr), FireOutcome::Composed);
+        EXPECT_TRUE(samePixels(first, second));
+        EXPECT_FALSE(samePixels(first, source));
+    }
+}
+
 TEST(FireParams, ValidateLimitsEveryValueToItsRange)
 {
     FireParams p;
