@@ -131,6 +131,8 @@ struct Simulation
     // The noise sampled at every field element, the same for every flame;
     // left empty for fields too large to hold it twice more.
     std::vector<float> warpA, warpB;
+    // Working column of each field column.
+    std::vector<float> fieldX;
 
     void warpAt(int fx, int fy, float& av, float& bv) const
     {
@@ -145,6 +147,9 @@ struct Simulation
 
 void Simulation::sampleWarp(std::size_t limit)
 {
+    fieldX.resize(std::size_t(geo.fw));
+    for (int fx = 0; fx < geo.fw; ++fx)
+        fieldX[std::size_t(fx)] = float(fx) / geo.k;
     const std::size_t n = std::size_t(geo.fw) * std::size_t(geo.fh);
     if (n > limit)
         return;
@@ -300,7 +305,7 @@ void Simulation::flame()
                 const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
                 const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
                 for (int fx = fl; fx < fr; ++fx) {
-                    const float xw = float(fx) / geo.k;
+                    const float xw = fieldX[std::size_t(fx)];
                     float av, bv;
                     if (av0) {
                         av = av0[fx];
