@@ -36,6 +36,22 @@ inline float clamped(float v, bool clamp)
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
 
+// Sample x of a line of n convolved with a kernel of 2 half + 1 taps, the
+// kernel renormalised over the taps that fall inside the line.
+inline float convolveAt(const float* in, std::ptrdiff_t inStep, std::int32_t n, std::int32_t x,
+                        const float* kernel, std::int32_t half)
+{
+    const std::int32_t lo = std::max(0, x - half);
+    const std::int32_t hi = std::min(n - 1, x + half);
+    float sum = 0.0f, weight = 0.0f;
+    for (std::int32_t j = lo; j <= hi; ++j) {
+        const float k = kernel[j - x + half];
+        sum += k * in[j * inStep];
+        weight += k;
+    }
+    return sum / weight;
+}
+
 // One line, strided in and out, through whichever path its length and
 // deviation call for.
 class LineBlur
@@ -59,24 +75,14 @@ public:
         }
     }
 
-private:
     void direct(const float* in, std::ptrdiff_t inStep, float* out, std::ptrdiff_t outStep,
                 std::int32_t n, bool clamp)
     {
         // Results go through the line buffer so that in-place lines read
         // only original samples.
         const std::int32_t half = std::int32_t(m_kernel.size()) / 2;
-        for (std::int32_t x = 0; x < n; ++x) {
-            const std::int32_t lo = std::max(0, x - half);
-            const std::int32_t hi = std::min(n - 1, x + half);
-            float sum = 0.0f, weight = 0.0f;
-            for (std::int32_t j = lo; j <= hi; ++j) {
-                const float k = m_kernel[std::size_t(j - x + half)];
-                sum += k * in[j * inStep];
-                weight += k;
-            }
-            m_line[std::size_t(x)] = sum / weight;
-        }
+        for (std::int32_t x = 0; x < n; ++x)
+            m_line[std::size_t(x)] = convolveAt(in, inStep, n, x, m_kernel.data(), half);
         for (std::int32_t x = 0; x < n; ++x)
             out[x * outStep] = clamped(float(m_line[std::size_t(x)]), clamp);
     }
@@ -105,6 +111,7 @@ private:
             out[i * outStep] = clamped(float(w[i]), clamp);
     }
 
+private:
     float m_sigma;
     RecursiveGaussian m_coeff;
     std::int32_t m_extension;
@@ -196,6 +203,101 @@ void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* sourc
             line.run(scratch, 1, destination + x, destinationStride, height, clamp);
             if (!stepOn(progress)) return;
         }
+    }
+}
+
+namespace {
+
+// The line buffer's tail grows with the deviation; beyond this it would
+// only cost memory, the blur being flat long before.
+constexpr float kMaxSigma = 100000.0f;
+
+// After a finished row or column: false when the caller cancelled (then no
+// step is taken), else one step.
+inline bool lineDone(DataStorage::ProgressData* progress)
+{
+    if (!progress) return true;
+    if (progress->isCanceled()) return false;
+    progress->step();
+    return true;
+}
+
+} // namespace
+
+void gaussianBlurFloatDirect(std::int32_t width, std::int32_t height, const float* source,
+                             std::int32_t sourceStride, float* destination,
+                             std::int32_t destinationStride, const bool* horizontal, float* work,
+                             DataStorage::ProgressData* progress, const float* kernel,
+                             std::int32_t kernelLength)
+{
+    if (width <= 0 || height <= 0 || sourceStride < width || destinationStride < width || !kernel ||
+        kernelLength < 1 || (kernelLength & 1) == 0)
+        return;
+    std::vector<float> ownWork;
+    if (!work) {
+        ownWork.assign(std::size_t(width) * std::size_t(height), 0.0f);
+        work = ownWork.data();
+    }
+    const std::int32_t half = (kernelLength - 1) / 2;
+    DataStorage::ProgressStage stage(progress);
+    if (progress) progress->setStepCount(width + height);
+    if (!horizontal || *horizontal) {
+        for (std::int32_t y = 0; y < height; ++y) {
+            const float* in = source + std::ptrdiff_t(y) * sourceStride;
+            float* out = work + std::ptrdiff_t(y) * width;
+            for (std::int32_t x = 0; x < width; ++x)
+                out[x] = convolveAt(in, 1, width, x, kernel, half);
+            if (!lineDone(progress)) return;
+        }
+    }
+    for (std::int32_t x = 0; x < width; ++x) {
+        for (std::int32_t y = 0; y < height; ++y)
+            destination[std::ptrdiff_t(y) * destinationStride + x] = convolveAt(work + x, width, height, y, kernel, half);
+        if (!lineDone(progress)) return;
+    }
+}
+
+void gaussianBlurFloat(std::int32_t width, std::int32_t height, const float* source,
+                       std::int32_t sourceStride, float* destination, std::int32_t destinationStride,
+                       float sigma, const bool* horizontal, float* work,
+                       DataStorage::ProgressData* progress, bool clamp)
+{
+    if (width <= 0 || height <= 0 || sourceStride < width || destinationStride < width) return;
+    if (!(sigma > 0.0f)) {
+        if (destination != source) {
+            for (std::int32_t y = 0; y < height; ++y)
+                std::memcpy(destination + std::ptrdiff_t(y) * destinationStride,
+                            source + std::ptrdiff_t(y) * sourceStride, std::size_t(width) * sizeof(float));
+        }
+        return;
+    }
+    sigma = std::min(sigma, kMaxSigma);
+    if (width < 4 || height < 4 || sigma < 0.5f) {
+        std::vector<float> kernel;
+        DataStorage::makeGaussianKernel(kernel, 255, sigma);
+        gaussianBlurFloatDirect(width, height, source, sourceStride, destination, destinationStride, horizontal,
+                                work, progress, kernel.data(), std::int32_t(kernel.size()));
+        return;
+    }
+    std::vector<float> ownWork;
+    if (!work) {
+        ownWork.assign(std::size_t(width) * std::size_t(height), 0.0f);
+        work = ownWork.data();
+    }
+    const std::int32_t tail = std::int32_t(std::lround(3.0f * sigma));
+    LineBlur line(sigma, std::max(width, height) + tail);
+    DataStorage::ProgressStage stage(progress);
+    if (progress) progress->setStepCount(width + height);
+    if (!horizontal || *horizontal) {
+        for (std::int32_t y = 0; y < height; ++y) {
+            line.recursive(source + std::ptrdiff_t(y) * sourceStride, 1, work + std::ptrdiff_t(y) * width, 1,
+                           width, false);
+            if (!lineDone(progress)) return;
+        }
+    }
+    for (std::int32_t x = 0; x < width; ++x) {
+        line.recursive(work + x, width, destination + x, destinationStride, height, clamp);
+        if (!lineDone(progress)) return;
     }
 }
 

@@ -26,6 +26,31 @@ void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* sourc
                      std::int32_t destinationStride, float sigmaX, float sigmaY,
                      float* scratch, DataStorage::ProgressData* progress, bool clamp);
 
+// One deviation for both axes, on the calling thread. Deviations of 0.5 and
+// more over rectangles of at least 4 x 4 take the recursive filter (in
+// double, lines continued by their end samples); the rest take
+// gaussianBlurFloatDirect with a sampled kernel. A deviation of 0 or less
+// (or NaN) copies. The horizontal pass runs only when *horizontal is set
+// (null counts as set); otherwise the vertical pass reads the work array as
+// it is. The work array, when lent, holds width x height floats; without
+// one a zeroed array is allocated for the call. Clamp limits the recursive
+// results to 0..1. Progress: a nested stage of width + height steps, one
+// per row and column; a cancellation read after a line stops at once (a
+// cancel during the horizontal pass leaves the destination untouched).
+// Strides below the width are refused (nothing is touched).
+void gaussianBlurFloat(std::int32_t width, std::int32_t height, const float* source,
+                       std::int32_t sourceStride, float* destination, std::int32_t destinationStride,
+                       float sigma, const bool* horizontal, float* work,
+                       DataStorage::ProgressData* progress, bool clamp);
+
+// Separable convolution with an odd-length kernel, renormalised over the
+// taps that fall inside each line; sums in single precision, no clamping.
+void gaussianBlurFloatDirect(std::int32_t width, std::int32_t height, const float* source,
+                             std::int32_t sourceStride, float* destination,
+                             std::int32_t destinationStride, const bool* horizontal, float* work,
+                             DataStorage::ProgressData* progress, const float* kernel,
+                             std::int32_t kernelLength);
+
 // Coefficients of the recursive Gaussian for one deviation, in double.
 struct RecursiveGaussian
 {

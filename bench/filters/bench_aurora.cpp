@@ -12,6 +12,7 @@
 #include "datastorage/ops/BaseDataProcessing.h"
 
 #include "BenchSupport.h"
+#include "EffectBenchSupport.h"
 
 #include "filters/EffectRandom.h"
 #include "filters/aurora/AuroraRender.h"
@@ -34,15 +35,7 @@ namespace {
 constexpr int kWidth = 4096;
 constexpr int kHeight = 3072;
 
-DataStorage::PixelPlane makeSource()
-{
-    DataStorage::PixelPlane plane(0x201Cu, DataStorage::ElemU8, QSize(kWidth, kHeight));
-    const std::uint8_t sky = 30, alpha = 255;
-    for (std::uint32_t id : {2u, 3u, 4u})
-        plane.channelRW(id)->fillRect(plane.rect(), &sky);
-    plane.channelRW(DataStorage::ChannelAlpha)->fillRect(plane.rect(), &alpha);
-    return plane;
-}
+DataStorage::PixelPlane makeSource() { return flatOpaqueRgba8(kWidth, kHeight, 30); }
 
 // "ZELTO Default" over three lines across the lower half.
 AuroraParams benchParams()

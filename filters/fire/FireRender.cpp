@@ -1,0 +1,653 @@
+#include "filters/fire/FireRender.h"
+
+#include "filters/EffectRandom.h"
+#include "filters/FloatBlur.h"
+
+#include "datastorage/PixelFormat.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/region/RegionOps.h"
+#include "kernel/JobsPool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using DataStorage::DataChannel;
+using DataStorage::PixelPlane;
+using DataStorage::ProgressData;
+using DataStorage::Rect;
+
+namespace {
+
+// The field computation restarts its generator here every time, so the same
+// mask and values give the same fire.
+constexpr std::uint32_t kFireSeed = 0;
+constexpr float kRandMax = 32767.f;
+constexpr float kLongSide = 500.f;
+// Heat below this leaves the pixel as it is.
+constexpr float kMinHeat = 0.0001f;
+// Tries for a flame's base point before the next painted sample is taken:
+// pairs of 15-bit draws need not reach every painted sample of a sparse
+// mask.
+constexpr int kBaseTries = 1 << 22;
+// Field rows per chunk of a flame's merge.
+constexpr std::uint32_t kMergeRows = 32;
+
+
+int roundAway(float v) { return int(v < 0.f ? v - 0.5f : v + 0.5f); }
+int roundAway(double v) { return int(v < 0.0 ? v - 0.5 : v + 0.5); }
+
+float unitRandom(EffectRandom& rng) { return float(rng.draw()) / kRandMax; }
+
+float limit(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Bilinear read of a w-wide array at 0 <= u <= w - 1.01, 0 <= v <= h - 1.01.
+float bilinear(const float* g, int w, float u, float v)
+{
+    const int i = int(u), j = int(v);
+    const float fu = u - float(i), fv = v - float(j);
+    const float* p = g + std::ptrdiff_t(j) * w + i;
+    return p[0] * (1.f - fu) * (1.f - fv) + p[1] * fu * (1.f - fv) + p[w] * (1.f - fu) * fv + p[w + 1] * fu * fv;
+}
+
+// The flames' own softening: the recursive Gaussian in single precision
+// with lines continued by their end samples and no tail, down to the
+// smallest deviations.
+struct FlameBlur
+{
+    float g, b1, b2, b3;
+
+    explicit FlameBlur(float sigma)
+    {
+        float q;
+        if (sigma >= 2.5f)
+            q = 0.98711f * sigma - 0.9633f;
+        else if (sigma >= 0.5f)
+            q = 3.97156f - 4.14554f * std::sqrt(1.f - 0.26891f * sigma);
+        else
+            q = 0.229541f * sigma;
+        const float q2 = q * q, q3 = q2 * q;
+        const float b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
+        b1 = (2.44413f * q + 2.85619f * q2 + 1.26661f * q3) / b0;
+        b2 = -(1.4281f * q2 + 1.26661f * q3) / b0;
+        b3 = 0.422205f * q3 / b0;
+        g = 1.f - b1 - b2 - b3;
+    }
+
+    // n >= 4; z and y hold n floats, y receives the result.
+    void run(const float* in, std::ptrdiff_t step, int n, float* z, float* y) const
+    {
+        z[0] = in[0];
+        z[1] = g * in[step] + (1.f - g) * z[0];
+        z[2] = g * in[2 * step] + b1 * z[1] + (b2 + b3) * z[0];
+        for (int i = 3; i < n; ++i)
+            z[i] = g * in[i * step] + b1 * z[i - 1] + b2 * z[i - 2] + b3 * z[i - 3];
+        y[n - 1] = z[n - 1];
+        y[n - 2] = g * z[n - 2] + (1.f - g) * y[n - 1];
+        y[n - 3] = g * z[n - 3] + b1 * y[n - 2] + (b2 + b3) * y[n - 1];
+        for (int i = n - 4; i >= 0; --i)
+            y[i] = g * z[i] + b1 * y[i + 1] + b2 * y[i + 2] + b3 * y[i + 3];
+    }
+};
+
+// A span [a, b) of at least 4 inside [0, size), size >= 4.
+void atLeastFour(int& a, int& b)
+{
+    if (b - a >= 4)
+        return;
+    if (b >= 4) {
+        a = b - 4;
+    } else {
+        a = 0;
+        b = 4;
+    }
+}
+
+struct Simulation
+{
+    const FireParams& p;
+    const FireGeometry& geo;
+    int w, h;
+    std::vector<std::uint8_t> M;
+    std::vector<float> A, B, C, D, z, y, F;
+    std::vector<std::int32_t> paintedIndex; // for base points that the draws miss
+    EffectRandom rng;
+    Rect lastBlur;
+    // Spread of the smoothed noise.
+    float aMin = 0.f, aMax = 0.f, bMin = 0.f, bMax = 0.f;
+
+    unsigned threads;
+
+    Simulation(const FireParams& params, const FireGeometry& g, unsigned threadCap)
+        : p(params), geo(g), w(g.w), h(g.h), threads(threadCap)
+    {
+    }
+
+    // The noise sampled at every field element, the same for every flame;
+    // left empty for fields too large to hold it twice more.
+    std::vector<float> warpA, warpB;
+    // Working column of each field column.
+    std::vector<float> fieldX;
+
+    void warpAt(int fx, int fy, float& av, float& bv) const
+    {
+        const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;
+        const float sxw = std::min(float(fx) / geo.k, xLimit), syw = std::min(float(fy) / geo.k, yLimit);
+        av = bilinear(A.data(), w, sxw, syw);
+        bv = bilinear(B.data(), w, sxw, syw);
+    }
+    void sampleWarp(std::size_t limit);
+    void flame();
+};
+
+void Simulation::sampleWarp(std::size_t limit)
+{
+    fieldX.resize(std::size_t(geo.fw));
+    for (int fx = 0; fx < geo.fw; ++fx)
+        fieldX[std::size_t(fx)] = float(fx) / geo.k;
+    const std::size_t n = std::size_t(geo.fw) * std::size_t(geo.fh);
+    if (n > limit)
+        return;
+    warpA.resize(n);
+    warpB.resize(n);
+    JobsPool::parallelFor(
+        0, std::uint32_t(geo.fh),
+        [&](std::uint32_t firstRow, std::uint32_t lastRow) {
+            for (int fy = int(firstRow); fy < int(lastRow); ++fy) {
+                const std::size_t row = std::size_t(fy) * std::size_t(geo.fw);
+                for (int fx = 0; fx < geo.fw; ++fx)
+                    warpAt(fx, fy, warpA[row + std::size_t(fx)], warpB[row + std::size_t(fx)]);
+            }
+        },
+        kMergeRows, threads);
+}
+
+void Simulation::flame()
+{
+    // Base point.
+    int bx = 0, by = 0;
+    int tries = 0;
+    for (;; ++tries) {
+        bx = rng.draw() % w;
+        by = rng.draw() % h;
+        if (M[std::size_t(by) * w + bx] != 0)
+            break;
+        if (tries == kBaseTries) {
+            // The next painted sample in reading order, wrapping round.
+            const std::int32_t at = by * w + bx;
+            auto it = std::lower_bound(paintedIndex.begin(), paintedIndex.end(), at);
+            const std::int32_t i = it == paintedIndex.end() ? paintedIndex.front() : *it;
+            bx = i % w;
+            by = i / w;
+            break;
+        }
+    }
+    const float A0 = A[std::size_t(by) * w + bx], B0 = B[std::size_t(by) * w + bx];
+
+    const float hw = (0.6f * unitRandom(rng) + 0.4f) * float(p.Wide);
+    const float ht = (0.6f * unitRandom(rng) + 0.4f) * float(p.Height);
+    const int xmin = std::max(int(float(bx) - hw), 0);
+    const int xmax = std::min(int(float(bx) + hw), w - 1);
+    const int ymin = std::max(int(float(by) - ht), 0);
+    const int ymax = by;
+
+    // Only the last flame's blur rectangle can hold anything but 0.
+    for (int j = lastBlur.top; j < lastBlur.bottom; ++j)
+        std::fill_n(D.data() + std::ptrdiff_t(j) * w + lastBlur.left, lastBlur.right - lastBlur.left, 0.f);
+    for (int c = xmin; c <= xmax; ++c) {
+        const float side = 1.f - float(std::abs(c - bx)) / (8.5f * hw);
+        for (int j = ymin; j <= ymax; ++j)
+            D[std::size_t(j) * w + c] = 0.5f * unitRandom(rng) + (float(j - by) / (1.4f * ht) + side);
+    }
+    for (int c = xmin; c <= xmax; ++c)
+        D[std::size_t(ymin) * w + c] /= 5.f;
+
+    const float u1 = unitRandom(rng);
+    const float u2 = unitRandom(rng);
+    const float sx = (0.25f + 1.75f * u1) * (0.2f + float(p.BlurX) / 20.f);
+    const float sy = (0.25f + 1.75f * u2) * 4.5f;
+    const int rx = roundAway(3.f * sx), ry = roundAway(3.f * sy);
+    int X0 = std::max(xmin - rx, 0), X1 = std::min(xmax + 1 + rx, w);
+    int Y0 = std::max(ymin - ry, 0), Y1 = std::min(ymax + 1 + ry, h);
+    atLeastFour(X0, X1);
+    atLeastFour(Y0, Y1);
+    lastBlur = Rect(X0, Y0, X1, Y1);
+    const int bw = X1 - X0, bh = Y1 - Y0;
+
+    const FlameBlur across(sx), along(sy);
+    for (int j = Y0; j < Y1; ++j) {
+        across.run(D.data() + std::ptrdiff_t(j) * w + X0, 1, bw, z.data(), y.data());
+        std::copy_n(y.data(), bw, C.data() + std::ptrdiff_t(j - Y0) * bw);
+    }
+    float lo = 0.f, hi = 0.f;
+    bool first = true;
+    for (int i = 0; i < bw; ++i) {
+        along.run(C.data() + i, bw, bh, z.data(), y.data());
+        for (int j = 0; j < bh; ++j) {
+            const float v = y[std::size_t(j)];
+            D[std::size_t(Y0 + j) * w + X0 + i] = v;
+            if (first || v < lo)
+                lo = v;
+            if (first || v > hi)
+                hi = v;
+            first = false;
+        }
+    }
+    if (hi > lo) {
+        for (int j = Y0; j < Y1; ++j) {
+            float* row = D.data() + std::ptrdiff_t(j) * w;
+            for (int c = X0; c < X1; ++c) {
+                const float nv = (row[c] - lo) / (hi - lo);
+                row[c] = ((nv * nv) * nv) * nv;
+            }
+        }
+    }
+
+    const float px = 500.f * (2.f * float(rng.draw()) / kRandMax - 1.f);
+    const float py = 250.f * unitRandom(rng);
+    const int mx = int(std::abs(px + px)) + 1, my = int(py) + 1;
+    // No element moves farther than the noise's spread times the warp, so
+    // the search can leave out what lies beyond that around the blur
+    // rectangle (with a margin for rounding): the same hits, far fewer
+    // elements.
+    const float reachX = std::max(aMax - A0, A0 - aMin) * std::abs(px);
+    const float reachY = std::max(bMax - B0, B0 - bMin) * py;
+    const int sx0 = std::max({X0 - mx, 0, int(std::floor(float(X0) - reachX)) - 2});
+    const int sx1 = std::min({X1 + mx, w, int(std::ceil(float(X1) + reachX)) + 2});
+    const int sy0 = std::max({Y0 - my, 0, int(std::floor(float(Y0) - reachY)) - 2});
+    const int sy1 = std::min({Y1 + my, h, int(std::ceil(float(Y1) + reachY)) + 2});
+
+    int left = bx, top = by, right = bx + 1, bottom = by + 1;
+    for (int j = sy0; j < sy1; ++j) {
+        const float* a = A.data() + std::ptrdiff_t(j) * w;
+        const float* b = B.data() + std::ptrdiff_t(j) * w;
+        for (int c = sx0; c < sx1; ++c) {
+            const int tx = int((a[c] - A0) * px + float(c));
+            if (tx < X0 || tx >= X1)
+                continue;
+            const int ty = int((b[c] - B0) * py + float(j));
+            if (ty < Y0 || ty >= Y1)
+                continue;
+            left = std::min(left, c);
+            right = std::max(right, c + 1);
+            top = std::min(top, j);
+            bottom = std::max(bottom, j + 1);
+        }
+    }
+    --left;
+    --top;
+    ++right;
+    ++bottom;
+
+    const double k = double(geo.k);
+    int fl = roundAway(double(left) * k), ft = roundAway(double(top) * k);
+    int fr = roundAway(double(right) * k), fb = roundAway(double(bottom) * k);
+    fl = std::max(fl, 0);
+    ft = std::max(ft, 0);
+    fr = std::min(fr, geo.fw);
+    fb = std::min(fb, geo.fh);
+    if (fl >= fr || ft >= fb)
+        return;
+    // Rows of the field box are independent of each other: they are spread
+    // over the worker pool, which changes no value.
+    const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;
+    JobsPool::parallelFor(
+        std::uint32_t(ft), std::uint32_t(fb),
+        [&](std::uint32_t firstRow, std::uint32_t lastRow) {
+            for (int fy = int(firstRow); fy < int(lastRow); ++fy) {
+                float* out = F.data() + std::ptrdiff_t(fy) * geo.fw;
+                const float yw = float(fy) / geo.k;
+                const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
+                const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
+                for (int fx = fl; fx < fr; ++fx) {
+                    const float xw = fieldX[std::size_t(fx)];
+                    float av, bv;
+                    if (av0) {
+                        av = av0[fx];
+                        bv = bv0[fx];
+                    } else {
+                        warpAt(fx, fy, av, bv);
+                    }
+                    const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
+                    const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
+                    out[fx] = std::max(out[fx], bilinear(D.data(), w, qx, qy));
+                }
+            }
+        },
+        kMergeRows, threads);
+}
+
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+// Builds the field into the cache; Cancelled, SourceCopied (nothing to burn;
+// the cache as it was) or Composed.
+FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, int H, FireCache& cache,
+                         ProgressData* progress, unsigned threads)
+{
+    const FireGeometry geo = fireGeometry(W, H);
+    const int w = geo.w, h = geo.h;
+    if (w < 4 || h < 4)
+        return FireOutcome::SourceCopied;
+    Simulation sim(p, geo, threads);
+    const std::size_t n = std::size_t(w) * std::size_t(h);
+    sim.M.resize(n);
+    if (w == W && h == H) {
+        DataStorage::getData(mask, Rect(0, 0, W, H), sim.M.data(), std::uint32_t(W));
+    } else {
+        DataChannel small(w, h, DataStorage::ElemU8);
+        DataStorage::RegionOps::resampleNearest(small, mask, Rect(0, 0, w, h), Rect(0, 0, W, H), nullptr);
+        DataStorage::getData(small, Rect(0, 0, w, h), sim.M.data(), std::uint32_t(w));
+    }
+
+    const float df = p.ShiftX <= 29 ? float(p.ShiftX) / 30.f : 1.f;
+    sim.A.resize(n);
+    sim.B.resize(n);
+    sim.rng.state = kFireSeed;
+    for (std::size_t i = 0; i < n; ++i) {
+        sim.A[i] = (2.f * float(sim.rng.draw()) / kRandMax - 1.f) * df;
+        sim.B[i] = float(sim.rng.draw()) / kRandMax;
+        if (sim.M[i] != 0)
+            sim.paintedIndex.push_back(std::int32_t(i));
+    }
+    if (sim.paintedIndex.empty())
+        return FireOutcome::SourceCopied;
+    const std::int64_t N = fireFlameCount(std::int64_t(sim.paintedIndex.size()), p.Flames, geo.s);
+
+    sim.C.resize(n);
+    sim.D.assign(n, 0.f);
+    const bool horizontal = true;
+    gaussianBlurFloat(w, h, sim.A.data(), w, sim.A.data(), w, 20.f - float(p.ShiftX) / 7.f, &horizontal,
+                      sim.C.data(), nullptr, false);
+    gaussianBlurFloat(w, h, sim.B.data(), w, sim.B.data(), w, 10.f, &horizontal, sim.C.data(), nullptr, false);
+    const auto aSpread = std::minmax_element(sim.A.begin(), sim.A.end());
+    const auto bSpread = std::minmax_element(sim.B.begin(), sim.B.end());
+    sim.aMin = *aSpread.first;
+    sim.aMax = *aSpread.second;
+    sim.bMin = *bSpread.first;
+    sim.bMax = *bSpread.second;
+    sim.z.resize(std::size_t(std::max(w, h)));
+    sim.y.resize(std::size_t(std::max(w, h)));
+    sim.F.assign(std::size_t(geo.fw) * std::size_t(geo.fh), 0.f);
+
+    sim.sampleWarp(cache.warpTableLimit);
+    if (progress)
+        progress->setStepCount(std::int32_t(std::min<std::int64_t>(N, 0x7FFFFFFF)));
+    for (std::int64_t i = 0; i < N; ++i) {
+        if (canceled(progress))
+            return FireOutcome::Cancelled;
+        if (progress)
+            progress->step();
+        sim.flame();
+    }
+
+    DataChannel F(geo.fw, geo.fh, DataStorage::ElemF32);
+    DataStorage::setData(F, F.rect(), sim.F.data(), std::uint32_t(geo.fw) * sizeof(float));
+    // The key stays unmatched until the field is whole again, so a failure
+    // while it is rewritten never leaves a half field that passes for valid.
+    cache.key = FireFieldKey();
+    if (cache.field.type() == DataStorage::ElemF32 && cache.field.width() == W && cache.field.height() == H) {
+        cache.field.fillRect(Rect(0, 0, W, H), nullptr);
+    } else {
+        DataChannel fresh(W, H, DataStorage::ElemF32);
+        cache.field.swap(fresh);
+    }
+    DataStorage::RegionOps::resampleBicubic(cache.field, F, Rect(0, 0, W, H), Rect(0, 0, geo.fw, geo.fh), nullptr);
+    cache.key = FireFieldKey::of(p, W, H);
+    ++cache.computations;
+    return FireOutcome::Composed;
+}
+
+// Per element type: a stored value as a fraction, and a result written back.
+template <class T>
+struct Elements;
+template <>
+struct Elements<std::uint8_t>
+{
+    static constexpr float kMax = 255.f;
+    static std::uint8_t store(float v) { return std::uint8_t(std::min(std::max(v, 0.f), kMax)); }
+};
+template <>
+struct Elements<std::uint16_t>
+{
+    static constexpr float kMax = 65535.f;
+    static std::uint16_t store(float v) { return std::uint16_t(std::min(std::max(v, 0.f), kMax)); }
+};
+template <>
+struct Elements<float>
+{
+    static constexpr float kMax = 1.f;
+    static float store(float v) { return v; }
+};
+
+const std::uint32_t kIds[4] = {DataStorage::ChannelAlpha, DataStorage::ChannelRed, DataStorage::ChannelGreen,
+                               DataStorage::ChannelBlue};
+
+template <class T>
+void colourTiles(const DataChannel& field, const PixelPlane& source, PixelPlane& result, float hue, float opacity,
+                 unsigned threads)
+{
+    using E = Elements<T>;
+    const DataChannel* in[4];
+    DataChannel* out[4];
+    for (int c = 0; c < 4; ++c) {
+        in[c] = source.channel(kIds[c]);
+        out[c] = result.channelRW(kIds[c]);
+    }
+    const int tiles = int(field.tileCount());
+    JobsPool::parallelFor(
+        0, std::uint32_t(tiles),
+        [&](std::uint32_t first, std::uint32_t last) {
+            DataChannel::TileReadOnly heat(&field);
+            DataChannel::TileReadOnly src[4];
+            DataChannel::TileReadWrite dst[4];
+            for (int c = 0; c < 4; ++c) {
+                src[c].reset(in[c]);
+                dst[c].reset(out[c]);
+            }
+            for (std::uint32_t t = first; t < last; ++t) {
+                const int tile = int(t);
+                if (field.isTileUniform(tile)) {
+                    float v = 0.f;
+                    field.tileValue(tile, &v);
+                    if (!(v >= kMinHeat))
+                        continue;
+                }
+                heat.switchTo(tile);
+                for (int c = 0; c < 4; ++c) {
+                    src[c].switchTo(tile);
+                    dst[c].switchTo(tile);
+                }
+                const Rect r = field.tileRect(tile);
+                const float* f = heat.ptr<float>();
+                const T* s[4];
+                T* d[4];
+                for (int c = 0; c < 4; ++c) {
+                    s[c] = src[c].ptr<T>();
+                    d[c] = dst[c].ptr<T>();
+                }
+                for (int yy = 0; yy < r.bottom - r.top; ++yy) {
+                    for (int xx = 0; xx < r.right - r.left; ++xx) {
+                        const int i = yy * DataStorage::TileDim + xx;
+                        const float heatValue = limit(f[i], 0.f, 1.f);
+                        if (!(heatValue >= kMinHeat))
+                            continue;
+                        float rgb[3];
+                        fireColour(heatValue, rgb[0], rgb[1], rgb[2]);
+                        if (hue != 0.f) {
+                            float hh, ss, ll;
+                            fireRgbToHsl(rgb[0], rgb[1], rgb[2], hh, ss, ll);
+                            hh += hue;
+                            if (hh < 0.f)
+                                hh += 1.f;
+                            if (hh > 1.f)
+                                hh -= 1.f;
+                            fireHslToRgb(hh, ss, ll, rgb[0], rgb[1], rgb[2]);
+                        }
+                        const float a = opacity * heatValue;
+                        const float sa = float(s[0][i]) / E::kMax;
+                        const float ra = a + sa - a * sa;
+                        d[0][i] = E::store(ra * E::kMax);
+                        for (int c = 0; c < 3; ++c)
+                            d[c + 1][i] = E::store((rgb[c] * E::kMax * a + float(s[c + 1][i]) * (1.f - a) * sa) / ra);
+                    }
+                }
+            }
+        },
+        1, threads);
+}
+
+// The element type when the plane has red, green, blue and alpha of one of
+// the three coloured types, else 0.
+std::int32_t colourType(const PixelPlane& plane)
+{
+    const std::int32_t type = plane.channelType(DataStorage::ChannelRed);
+    if (type != DataStorage::ElemU8 && type != DataStorage::ElemU16 && type != DataStorage::ElemF32)
+        return 0;
+    for (std::uint32_t id : kIds)
+        if (!plane.hasChannel(id) || plane.channelType(id) != type)
+            return 0;
+    return type;
+}
+
+} // namespace
+
+FireGeometry fireGeometry(int width, int height)
+{
+    FireGeometry g;
+    const float ratio = float(std::max(width, height)) / kLongSide;
+    g.s = ratio > 1.f ? ratio : 1.f;
+    g.w = roundAway(float(width) / g.s);
+    g.h = roundAway(float(height) / g.s);
+    g.s2 = std::min(2.f, g.s);
+    g.k = g.s / g.s2;
+    const float inv = 1.f / g.s2;
+    g.fw = roundAway(double(width) * double(inv));
+    g.fh = roundAway(double(height) * double(inv));
+    return g;
+}
+
+std::int64_t fireFlameCount(std::int64_t painted, std::int32_t flames, float s)
+{
+    const std::int64_t n = std::int64_t(float(painted) * (float(flames) * (0.00005f * s * s)));
+    return n > 0 ? n : 1;
+}
+
+void fireColour(float f, float& r, float& g, float& b)
+{
+    const float f2 = f * f;
+    const float f3 = f * f2;
+    r = 0.5f * f3 + 2.5f * f - 2.f * f2;
+    g = std::min(1.f, 0.57f * f + 0.5f * f2);
+    b = f * f3;
+}
+
+void fireRgbToHsl(float r, float g, float b, float& h, float& s, float& l)
+{
+    const float cmax = std::max(r, std::max(g, b)), cmin = std::min(r, std::min(g, b));
+    l = (cmax + cmin) / 2.f;
+    const float d = cmax - cmin;
+    if (d <= 1e-5f) {
+        s = 0.f;
+        h = 0.f;
+        return;
+    }
+    s = l < 0.5f ? d / (cmax + cmin) : d / (2.f - cmax - cmin);
+    if (r == cmax)
+        h = (g - b) / d;
+    else if (g == cmax)
+        h = (b - r) / d + 2.f;
+    else
+        h = (r - g) / d + 4.f;
+    h /= 6.f;
+    if (h < 0.f)
+        h += 1.f;
+}
+
+void fireHslToRgb(float h, float s, float l, float& r, float& g, float& b)
+{
+    if (s <= 0.f) {
+        r = g = b = l;
+        return;
+    }
+    const float m = l <= 0.5f ? s * l : s * (1.f - l);
+    const float top = limit(l + m, 0.f, 1.f);
+    const float bot = l - m;
+    const float botLimited = limit(bot, 0.f, 1.f);
+    float t = 6.f * h;
+    if (t < 0.f)
+        t += 6.f;
+    // The component between the largest and the smallest.
+    auto mid = [&](float e) { return limit(e >= 0.f ? bot + 2.f * m * e : bot - 2.f * m * e, 0.f, 1.f); };
+    if (t <= 1.f || t > 5.f) {
+        const float e = t > 5.f ? t - 6.f : t;
+        r = top;
+        if (e >= 0.f) {
+            b = botLimited;
+            g = mid(e);
+        } else {
+            g = botLimited;
+            b = mid(e);
+        }
+    } else if (t <= 3.f) {
+        const float e = t - 2.f;
+        g = top;
+        if (e >= 0.f) {
+            r = botLimited;
+            b = mid(e);
+        } else {
+            b = botLimited;
+            r = mid(e);
+        }
+    } else {
+        const float e = t - 4.f;
+        b = top;
+        if (e >= 0.f) {
+            g = botLimited;
+            r = mid(e);
+        } else {
+            r = botLimited;
+            g = mid(e);
+        }
+    }
+}
+
+FireOutcome renderFire(FireParams& params, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
+                       FireCache& cache, ProgressData* progress, unsigned threads)
+{
+    params.validate();
+    DataStorage::ProgressStage stage(progress);
+    const int W = source.width(), H = source.height();
+    const std::int32_t type = colourType(source);
+    if (type == 0 || mask.type() != DataStorage::ElemU8 || mask.width() != W || mask.height() != H ||
+        mask.nonZeroBounds(Rect(0, 0, W, H)).isEmpty()) {
+        result = source;
+        return FireOutcome::SourceCopied;
+    }
+    if (!(cache.key == FireFieldKey::of(params, W, H))) {
+        const FireOutcome made = computeField(params, mask, W, H, cache, progress, threads);
+        if (made != FireOutcome::Composed) {
+            if (made == FireOutcome::SourceCopied)
+                result = source;
+            return made;
+        }
+    }
+    result = source;
+    const float opacity = 1.f - float(params.Transparency) / 100.f;
+    const float hue = float(params.Color) / 360.f;
+    if (type == DataStorage::ElemU8)
+        colourTiles<std::uint8_t>(cache.field, source, result, hue, opacity, threads);
+    else if (type == DataStorage::ElemU16)
+        colourTiles<std::uint16_t>(cache.field, source, result, hue, opacity, threads);
+    else
+        colourTiles<float>(cache.field, source, result, hue, opacity, threads);
+    return FireOutcome::Composed;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
