@@ -199,7 +199,7 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
         EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
         const std::string log = readFile(o.exchangePath + ".app.log");
-        EXPECT_NE(log.find("Nothing to do"), std::string::npos) << "the message was logged";
+        EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
         host.send(M2S_Stop, nullptr, 0);
         EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
     }

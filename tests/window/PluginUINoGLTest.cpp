@@ -25,6 +25,7 @@
 
 using namespace Zelto;
 using namespace Zelto::Window;
+using namespace Zelto::Document::Filters;
 
 namespace {
 
