@@ -2,6 +2,7 @@
 
 #include "document/panels/Panels.h"
 #include "filters/aurora/Aurora.h"
+#include "filters/clouds/Cumulus.h"
 #include "filters/lightning/Lightning.h"
 #include "style/WidgetHooks.h"
 #include "filters/EffectTable.h"
@@ -20,6 +21,7 @@ void registerEffects()
     using namespace Document::Filters;
     Document::Filters::registerEffectClass<Aurora>(Aurora::kEffectId);
     Document::Filters::registerEffectClass<Lightning>(Lightning::kEffectId);
+    Document::Filters::registerEffectClass<Cumulus>(Cumulus::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     Document::Filters::setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

@@ -10,6 +10,7 @@
 #include "datastorage/ops/AlphaBlend.h"
 #include "datastorage/ops/ApplyEngine.h"
 #include "datastorage/region/RegionOps.h"
+#include "kernel/JobsPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,32 +219,38 @@ bool drawLayer(const LayerTarget& t, DataChannel& LA, DataChannel* colourChannel
         progress->setStepCount(bands);
     for (int Y0 = t.full.top; Y0 < t.full.bottom; Y0 += kBand) {
         const int Y1 = std::min(Y0 + kBand, int(t.full.bottom));
-        for (int Y = Y0; Y < Y1; ++Y) {
-            const float ys = float(Y - t.full.top) * yScale;
-            const int iy = int(ys);
-            const float fy = ys - float(iy);
-            const int r0 = t.field.top + iy, r1 = std::min(t.field.top + iy + 1, t.field.bottom - 1);
-            const float* row0 = t.C + std::ptrdiff_t(r0) * t.sw;
-            const float* row1 = t.C + std::ptrdiff_t(r1) * t.sw;
-            const int ny = mirrored(int(float(Y) / t.s) + t.offY, t.sh);
-            const float gradient = ((float(Y) / t.s - t.cy + t.ry) * 0.5f / t.ry) * t.k;
-            const std::size_t base = std::size_t(Y - Y0) * std::size_t(W);
-            for (int X = t.full.left; X < t.full.right; ++X) {
-                const float xs = float(X - t.full.left) * xScale;
-                const int ix = int(xs);
-                const float fx = xs - float(ix);
-                const int c0 = t.field.left + ix, c1 = std::min(t.field.left + ix + 1, t.field.right - 1);
-                float v = (1.f - fx) * (1.f - fy) * row0[c0] + fx * (1.f - fy) * row0[c1] +
-                          (1.f - fx) * fy * row1[c0] + fx * fy * row1[c1];
-                v = v > 1.f ? 1.f : (v < 0.f ? 0.f : v);
-                const std::size_t i = base + std::size_t(X - t.full.left);
-                alpha[i] = v;
-                const int nx = mirrored(int(float(X) / t.s) + t.offX, t.sw);
-                const float sh = (t.noise[std::ptrdiff_t(ny) * t.sw + nx] - 0.55f) * t.a + gradient;
-                for (int ch = 0; ch < 3; ++ch)
-                    shade[ch][i] = std::clamp(t.colour[ch] - sh, 0.f, 1.f);
+        // Rows are independent: the worker pool shares them out.
+        JobsPool::parallelFor(
+            std::uint32_t(Y0), std::uint32_t(Y1),
+            [&](std::uint32_t first, std::uint32_t last) {
+            for (int Y = int(first); Y < int(last); ++Y) {
+                const float ys = float(Y - t.full.top) * yScale;
+                const int iy = int(ys);
+                const float fy = ys - float(iy);
+                const int r0 = t.field.top + iy, r1 = std::min(t.field.top + iy + 1, t.field.bottom - 1);
+                const float* row0 = t.C + std::ptrdiff_t(r0) * t.sw;
+                const float* row1 = t.C + std::ptrdiff_t(r1) * t.sw;
+                const int ny = mirrored(int(float(Y) / t.s) + t.offY, t.sh);
+                const float gradient = ((float(Y) / t.s - t.cy + t.ry) * 0.5f / t.ry) * t.k;
+                const std::size_t base = std::size_t(Y - Y0) * std::size_t(W);
+                for (int X = t.full.left; X < t.full.right; ++X) {
+                    const float xs = float(X - t.full.left) * xScale;
+                    const int ix = int(xs);
+                    const float fx = xs - float(ix);
+                    const int c0 = t.field.left + ix, c1 = std::min(t.field.left + ix + 1, t.field.right - 1);
+                    float v = (1.f - fx) * (1.f - fy) * row0[c0] + fx * (1.f - fy) * row0[c1] +
+                              (1.f - fx) * fy * row1[c0] + fx * fy * row1[c1];
+                    v = v > 1.f ? 1.f : (v < 0.f ? 0.f : v);
+                    const std::size_t i = base + std::size_t(X - t.full.left);
+                    alpha[i] = v;
+                    const int nx = mirrored(int(float(X) / t.s) + t.offX, t.sw);
+                    const float sh = (t.noise[std::ptrdiff_t(ny) * t.sw + nx] - 0.55f) * t.a + gradient;
+                    for (int ch = 0; ch < 3; ++ch)
+                        shade[ch][i] = std::clamp(t.colour[ch] - sh, 0.f, 1.f);
+                }
             }
-        }
+            },
+            8);
         const Rect band(t.full.left, Y0, t.full.right, Y1);
         bool ok = setData(LA, band, alpha.data(), std::uint32_t(W) * 4u);
         for (int ch = 0; ch < 3; ++ch)
@@ -305,12 +312,20 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
             ProgressStage noiseStage(progress);
             if (progress)
                 progress->setStepCount(sh);
-            for (int y = 0; y < sh; ++y) {
-                for (int x = 0; x < sw; ++x)
-                    cache.field[std::size_t(y) * sw + x] = cumulusNoise(x, y, v[CumulusSizeNoise]);
+            // Rows in blocks on the worker pool; the cancel flag is read
+            // after each block.
+            constexpr int kRowsPerBlock = 16;
+            for (int y0 = 0; y0 < sh; y0 += kRowsPerBlock) {
+                const int y1 = std::min(y0 + kRowsPerBlock, sh);
+                JobsPool::parallelFor(std::uint32_t(y0), std::uint32_t(y1),
+                                      [&](std::uint32_t first, std::uint32_t last) {
+                    for (int y = int(first); y < int(last); ++y)
+                        for (int x = 0; x < sw; ++x)
+                            cache.field[std::size_t(y) * sw + x] = cumulusNoise(x, y, v[CumulusSizeNoise]);
+                });
                 if (progress)
-                    progress->step();
-                if (canceled(progress) && y + 1 < sh)
+                    progress->step(y1 - y0);
+                if (canceled(progress) && y1 < sh)
                     return unfinished();
             }
         }

@@ -15,8 +15,10 @@
 #include "filters/PresetListFile.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -224,4 +226,40 @@ TEST_F(CumulusEffectTest, PanelRowsInOrderWithTheirRanges)
     emit filter->row("vLayer")->finalizedValue(12);
     EXPECT_EQ(filter->currentParams().values[CumulusLayer], 12);
     EXPECT_EQ(seams.clock.running(), 1);
+}
+
+// With the English catalogue every caption and tip of the panel shows its
+// display text, and the effect list's key reads "Clouds".
+TEST_F(CumulusEffectTest, RetranslateShowsTheEnglishTexts)
+{
+    activate();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    filter->Retranslate();
+    struct Row
+    {
+        const char* object;
+        const char* caption;
+        const char* tipTitle;
+    };
+    const Row want[] = {{"vSizeNoise", "Size", "Size"},
+                        {"vLayer", "Cloudiness", "Cloudiness"},
+                        {"vRelief", "Density", "Density"},
+                        {"vClarity", "Transparency", "Transparency"},
+                        {"vSmoothness", "Smoothness", "Smoothness"},
+                        {"vEdge", "Boundary", "Boundary"}};
+    for (const Row& r : want) {
+        GUI::Param* row = filter->row(r.object);
+        ASSERT_TRUE(row) << r.object;
+        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
+        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
+                                                QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
+            << r.object << ": " << row->statusTip().toStdString();
+    }
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("label1"))->text(), QStringLiteral("Color"));
+    EXPECT_TRUE(filter->colourButton("vColor")->statusTip().contains(QStringLiteral("<b>Color</b>")));
+    EXPECT_EQ(QCoreApplication::translate("PluginUIClass", "Cumulus"), QStringLiteral("Clouds"));
+    EXPECT_EQ(QCoreApplication::translate("Cumulus", "Cumulus_HINT").left(6), QStringLiteral("Clouds"));
+    QCoreApplication::removeTranslator(&english);
 }
