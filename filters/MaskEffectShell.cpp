@@ -23,21 +23,6 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-namespace {
-
-bool isUserRow(const QComboBox* combo, int row)
-{
-    return !combo->itemData(row, Qt::UserRole).isValid() && !combo->itemText(row).isEmpty();
-}
-
-void setEnabled(QAbstractButton* button, bool on)
-{
-    if (button)
-        button->setEnabled(on);
-}
-
-} // namespace
-
 MaskEffectShell::MaskEffectShell(std::uint32_t layerId, const MaskEffectSpec& spec)
     : MaskToolFilter(layerId), m_spec(spec), m_current(defaults(spec)), m_lastRun(m_current)
 {
@@ -252,39 +237,9 @@ void MaskEffectShell::ParamsToWidgets()
 
 // ------------------------------------------------------------------ presets
 
-void MaskEffectShell::acceptPresetRow(int rowIndex)
-{
-    FilterHostUi* ui = host();
-    QComboBox* combo = ui->comboPresets;
-    setCurrentPresetIndex(rowIndex);
-    if (combo->isEditable()) {
-        combo->setEditable(false);
-        setEnabled(ui->savePreset, false);
-        setEnabled(ui->resetParam, false);
-    }
-    setEnabled(ui->deletePreset, isUserRow(combo, rowIndex));
-}
-
 void MaskEffectShell::selectMatchingPreset(const MaskEffectParams& p)
 {
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (combo) {
-        const int current = combo->currentIndex();
-        if (current >= 0 && current < m_presets.size() && !combo->itemText(current).isEmpty() &&
-            m_presets[current] == p) {
-            acceptPresetRow(current);
-            return;
-        }
-        // The separator's record is no row to select.
-        for (int i = 0; i < m_presets.size() && i < combo->count(); ++i) {
-            if (combo->itemText(i).isEmpty() || m_presets[i] != p)
-                continue;
-            combo->setCurrentIndex(i);
-            acceptPresetRow(i);
-            return;
-        }
-    }
-    setPresetEdited();
+    selectMatchingPresetRow(*this, m_presets, p);
 }
 
 void MaskEffectShell::FillBuiltInPresets()
@@ -340,58 +295,22 @@ void MaskEffectShell::DeletePreset(int index)
 
 void MaskEffectShell::SetUserPresets(const QList<Preset>& records)
 {
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    combo->setCurrentIndex(0);
-    int first = combo->count();
-    for (int r = 0; r < combo->count(); ++r)
-        if (isUserRow(combo, r)) {
-            first = r;
-            break;
-        }
-    const int oldCount = combo->count();
-    const int end = first + records.size();
-    // Rows past the records go, from the end so the indices stay put.
-    for (int r = std::max(oldCount, end) - 1; r >= end; --r) {
-        if (r < combo->count())
-            combo->removeItem(r);
-        if (r < m_presets.size())
-            m_presets.removeAt(r);
-    }
+    // Not reset between records: a record without a code keeps the value
+    // of the one before it; nothing is clamped.
     MaskEffectParams values = defaults(m_spec);
-    for (int r = first; r < end; ++r) {
-        const Preset& record = records[r - first];
-        if (r >= combo->count())
-            appendPresetItem(combo, record.name(), QVariant());
-        else
-            combo->setItemText(r, record.name());
-        while (m_presets.size() <= r)
-            m_presets.append(defaults(m_spec));
-        fromParamSet(m_spec, record, values);
-        m_presets[r] = values;
-        m_presets[r].revision = 0;
-    }
-    const int last = combo->count() - 1;
-    combo->setCurrentIndex(last);
-    OnLoadPreset(last);
+    const int last = replaceUserPresets(*this, m_presets, records, values, [&](MaskEffectParams& entry, const Preset& r) {
+        fromParamSet(m_spec, r, values);
+        entry = values;
+        entry.revision = 0;
+    });
+    if (last >= 0)
+        OnLoadPreset(last);
 }
 
 void MaskEffectShell::GetUserPresets(QList<Preset>& out)
 {
-    out.clear();
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    for (int r = 0; r < combo->count() && r < m_presets.size(); ++r) {
-        if (!isUserRow(combo, r))
-            continue;
-        Preset preset;
-        preset.setName(combo->itemText(r));
-        preset.version = QStringLiteral("1.1");
-        toParamSet(m_spec, m_presets[r], preset);
-        out.append(preset);
-    }
+    collectUserPresets(*this, m_presets, out,
+                       [this](const MaskEffectParams& p, Preset& preset) { toParamSet(m_spec, p, preset); });
 }
 
 // ------------------------------------------------------------------ settings, document, strokes

@@ -157,7 +157,6 @@ protected:
 
 private:
     void selectMatchingPreset(const MaskEffectParams& p);
-    void acceptPresetRow(int row);
 
     const MaskEffectSpec& m_spec;
     MaskEffectParams m_current;
