@@ -214,6 +214,18 @@ bool drawLayer(const LayerTarget& t, DataChannel& LA, DataChannel* colourChannel
         v.resize(alpha.size());
     const float xScale = float(t.field.width()) / float(W);
     const float yScale = float(t.field.height()) / float(t.full.height());
+    // What depends on the column alone, worked out once per layer.
+    std::vector<int> col0(std::size_t(W), 0), col1(std::size_t(W), 0), noiseCol(std::size_t(W), 0);
+    std::vector<float> colFrac(std::size_t(W), 0.f);
+    for (int X = t.full.left; X < t.full.right; ++X) {
+        const std::size_t j = std::size_t(X - t.full.left);
+        const float xs = float(X - t.full.left) * xScale;
+        const int ix = int(xs);
+        colFrac[j] = xs - float(ix);
+        col0[j] = t.field.left + ix;
+        col1[j] = std::min(t.field.left + ix + 1, t.field.right - 1);
+        noiseCol[j] = mirrored(int(float(X) / t.s) + t.offX, t.sw);
+    }
     const int bands = (t.full.height() + kBand - 1) / kBand;
     if (progress)
         progress->setStepCount(bands);
@@ -233,18 +245,16 @@ bool drawLayer(const LayerTarget& t, DataChannel& LA, DataChannel* colourChannel
                 const int ny = mirrored(int(float(Y) / t.s) + t.offY, t.sh);
                 const float gradient = ((float(Y) / t.s - t.cy + t.ry) * 0.5f / t.ry) * t.k;
                 const std::size_t base = std::size_t(Y - Y0) * std::size_t(W);
-                for (int X = t.full.left; X < t.full.right; ++X) {
-                    const float xs = float(X - t.full.left) * xScale;
-                    const int ix = int(xs);
-                    const float fx = xs - float(ix);
-                    const int c0 = t.field.left + ix, c1 = std::min(t.field.left + ix + 1, t.field.right - 1);
+                const float* noiseRow = t.noise + std::ptrdiff_t(ny) * t.sw;
+                for (int j = 0; j < W; ++j) {
+                    const float fx = colFrac[std::size_t(j)];
+                    const int c0 = col0[std::size_t(j)], c1 = col1[std::size_t(j)];
                     float v = (1.f - fx) * (1.f - fy) * row0[c0] + fx * (1.f - fy) * row0[c1] +
                               (1.f - fx) * fy * row1[c0] + fx * fy * row1[c1];
                     v = v > 1.f ? 1.f : (v < 0.f ? 0.f : v);
-                    const std::size_t i = base + std::size_t(X - t.full.left);
+                    const std::size_t i = base + std::size_t(j);
                     alpha[i] = v;
-                    const int nx = mirrored(int(float(X) / t.s) + t.offX, t.sw);
-                    const float sh = (t.noise[std::ptrdiff_t(ny) * t.sw + nx] - 0.55f) * t.a + gradient;
+                    const float sh = (noiseRow[noiseCol[std::size_t(j)]] - 0.55f) * t.a + gradient;
                     for (int ch = 0; ch < 3; ++ch)
                         shade[ch][i] = std::clamp(t.colour[ch] - sh, 0.f, 1.f);
                 }
@@ -485,8 +495,8 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
         if (full.isEmpty())
             continue;
 
-        const float zero = 0.f;
-        LA.fillRect(plane, &zero);
+        // Only the layer's rectangle of LA is read, and all of it is written
+        // below: no clearing needed.
         if (progress)
             progress->nextStep(share);
         {
