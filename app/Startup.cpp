@@ -5,6 +5,7 @@
 #include "document/panels/Panels.h"
 #include "filters/EffectTable.h"
 #include "filters/aurora/Aurora.h"
+#include "filters/clouds/Cumulus.h"
 #include "filters/lightning/Lightning.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
@@ -29,6 +30,7 @@ void registerEffects()
     using namespace Document::Filters;
     registerEffectClass<Aurora>(Aurora::kEffectId);
     registerEffectClass<Lightning>(Lightning::kEffectId);
+    registerEffectClass<Cumulus>(Cumulus::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

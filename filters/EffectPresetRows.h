@@ -11,8 +11,11 @@
 #include "kernel/SettingsGroup.h"
 #include "filters/PresetListFile.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+
+#include <algorithm>
 
 namespace Zelto {
 namespace Document {
@@ -68,6 +71,115 @@ void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entrie
         ToolFilter::appendPresetItem(combo, name, QVariant());
         entries.push_back(fromGroup(presets, name));
     }
+}
+
+// Whether the row is one of the user's presets (no item data, a name).
+inline bool isUserPresetRow(const QComboBox* combo, int row)
+{
+    return !combo->itemData(row, Qt::UserRole).isValid() && !combo->itemText(row).isEmpty();
+}
+
+// Makes the row the framework's current preset: the combo stops editing
+// and the delete button follows whether the row is the user's.
+inline void acceptPresetRow(ToolFilter& filter, int row)
+{
+    FilterHostUi* ui = filter.host();
+    QComboBox* combo = ui->comboPresets;
+    filter.setCurrentPresetIndex(row);
+    if (combo->isEditable()) {
+        combo->setEditable(false);
+        if (ui->savePreset)
+            ui->savePreset->setEnabled(false);
+        if (ui->resetParam)
+            ui->resetParam->setEnabled(false);
+    }
+    if (ui->deletePreset)
+        ui->deletePreset->setEnabled(isUserPresetRow(combo, row));
+}
+
+// Keeps the current row when its record equals values, else selects the
+// first row whose record does; with none, the preset counts as edited.
+template <class Record>
+void selectMatchingPresetRow(ToolFilter& filter, const QList<Record>& presets, const Record& values)
+{
+    QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
+    if (combo) {
+        const int current = combo->currentIndex();
+        if (current >= 0 && current < presets.size() && !combo->itemText(current).isEmpty() &&
+            presets[current] == values) {
+            acceptPresetRow(filter, current);
+            return;
+        }
+        // The separator's record is no row to select.
+        for (int i = 0; i < presets.size() && i < combo->count(); ++i) {
+            if (combo->itemText(i).isEmpty() || presets[i] != values)
+                continue;
+            combo->setCurrentIndex(i);
+            acceptPresetRow(filter, i);
+            return;
+        }
+    }
+    filter.setPresetEdited();
+}
+
+// The user rows as presets: write(record, preset) fills the options.
+template <class Record, class Write>
+void collectUserPresets(ToolFilter& filter, const QList<Record>& presets, QList<Preset>& out, Write write)
+{
+    out.clear();
+    QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
+    if (!combo)
+        return;
+    for (int r = 0; r < combo->count() && r < presets.size(); ++r) {
+        if (!isUserPresetRow(combo, r))
+            continue;
+        Preset preset;
+        preset.setName(combo->itemText(r));
+        preset.version = QStringLiteral("1.1");
+        write(presets[r], preset);
+        out.append(preset);
+    }
+}
+
+// Replaces the user rows by the records, keeping the built-in rows and the
+// separator: assign(entry, preset) sets the entry of a row; blank fills new
+// entries first. Answers the last row, for the caller to load.
+template <class Record, class Assign>
+int replaceUserPresets(ToolFilter& filter, QList<Record>& presets, const QList<Preset>& records, const Record& blank,
+                       Assign assign)
+{
+    QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
+    if (!combo)
+        return -1;
+    combo->setCurrentIndex(0);
+    int first = combo->count();
+    for (int r = 0; r < combo->count(); ++r)
+        if (isUserPresetRow(combo, r)) {
+            first = r;
+            break;
+        }
+    const int oldCount = combo->count();
+    const int end = first + records.size();
+    // Rows past the records go, from the end so the indices stay put.
+    for (int r = std::max(oldCount, end) - 1; r >= end; --r) {
+        if (r < combo->count())
+            combo->removeItem(r);
+        if (r < presets.size())
+            presets.removeAt(r);
+    }
+    for (int r = first; r < end; ++r) {
+        const Preset& record = records[r - first];
+        if (r >= combo->count())
+            ToolFilter::appendPresetItem(combo, record.name(), QVariant());
+        else
+            combo->setItemText(r, record.name());
+        while (presets.size() <= r)
+            presets.append(blank);
+        assign(presets[r], record);
+    }
+    const int last = combo->count() - 1;
+    combo->setCurrentIndex(last);
+    return last;
 }
 
 } // namespace Filters

@@ -82,6 +82,12 @@ void registerEffectClass(int id)
     setRegisteredParamTable(id, Detail::EffectParamTable<Effect>::get());
 }
 
+constexpr std::uint64_t fourCharCode(const char (&s)[5])
+{
+    return (std::uint64_t(std::uint8_t(s[0])) << 24) | (std::uint64_t(std::uint8_t(s[1])) << 16) |
+           (std::uint64_t(std::uint8_t(s[2])) << 8) | std::uint64_t(std::uint8_t(s[3]));
+}
+
 // The four-character code of a key ("aRw1"), and back; a text of another
 // length gives 0, a character above 255 counts as 0.
 QString keyToText(uint64_t key);

@@ -10,6 +10,8 @@ static void initTrunks() { Q_INIT_RESOURCE(zeltolib_trunks); }
 static void cleanupTrunks() { Q_CLEANUP_RESOURCE(zeltolib_trunks); }
 static void initAurora() { Q_INIT_RESOURCE(zeltolib_aurora); }
 static void cleanupAurora() { Q_CLEANUP_RESOURCE(zeltolib_aurora); }
+static void initCumulus() { Q_INIT_RESOURCE(zeltolib_cumulus); }
+static void cleanupCumulus() { Q_CLEANUP_RESOURCE(zeltolib_cumulus); }
 static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
 static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
@@ -24,12 +26,14 @@ void registerBundles()
     initTrunks();
     initAurora();
     initLightning();
+    initCumulus();
 }
 
 void unregisterBundles()
 {
     cleanupAurora();
     cleanupLightning();
+    cleanupCumulus();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

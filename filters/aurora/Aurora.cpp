@@ -71,17 +71,6 @@ void setSignalsBlocked(QObject* object, bool& previous, bool block)
     previous = object->blockSignals(block);
 }
 
-bool isUserRow(const QComboBox* combo, int row)
-{
-    return !combo->itemData(row, Qt::UserRole).isValid();
-}
-
-void setEnabled(QAbstractButton* button, bool on)
-{
-    if (button)
-        button->setEnabled(on);
-}
-
 } // namespace
 
 const Aurora::PanelRow Aurora::kPanelRows[11] = {
@@ -367,38 +356,9 @@ void Aurora::ParamsToWidgets()
 
 // ------------------------------------------------------------------ presets
 
-void Aurora::acceptPresetRow(int rowIndex)
-{
-    FilterHostUi* ui = host();
-    QComboBox* combo = ui->comboPresets;
-    setCurrentPresetIndex(rowIndex);
-    if (combo->isEditable()) {
-        combo->setEditable(false);
-        setEnabled(ui->savePreset, false);
-        setEnabled(ui->resetParam, false);
-    }
-    setEnabled(ui->deletePreset, isUserRow(combo, rowIndex));
-}
-
 void Aurora::selectMatchingPreset(const AuroraParams& block)
 {
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (combo) {
-        const int current = combo->currentIndex();
-        if (current >= 0 && current < m_presets.size() && m_presets[current] == block) {
-            acceptPresetRow(current);
-            return;
-        }
-        // The separator's entry holds the defaults but is no row to select.
-        for (int i = 0; i < m_presets.size() && i < combo->count(); ++i) {
-            if (combo->itemText(i).isEmpty() || m_presets[i] != block)
-                continue;
-            combo->setCurrentIndex(i);
-            acceptPresetRow(i);
-            return;
-        }
-    }
-    setPresetEdited();
+    selectMatchingPresetRow(*this, m_presets, block);
 }
 
 void Aurora::FillBuiltInPresets()
@@ -452,58 +412,22 @@ void Aurora::DeletePreset(int index)
 
 void Aurora::SetUserPresets(const QList<Preset>& records)
 {
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    combo->setCurrentIndex(0);
-    int first = combo->count();
-    for (int r = 0; r < combo->count(); ++r)
-        if (isUserRow(combo, r) && !combo->itemText(r).isEmpty()) {
-            first = r;
-            break;
-        }
-    const int oldCount = combo->count();
-    const int end = first + records.size();
-    // Rows past the records go, from the end so the indices stay put.
-    for (int r = std::max(oldCount, end) - 1; r >= end; --r) {
-        if (r < combo->count())
-            combo->removeItem(r);
-        if (r < m_presets.size())
-            m_presets.removeAt(r);
-    }
+    // Not reset between records: a record without a key keeps the value
+    // of the one before it.
     AuroraParams values;
-    for (int r = first; r < end; ++r) {
-        const Preset& record = records[r - first];
-        if (r >= combo->count())
-            appendPresetItem(combo, record.name(), QVariant());
-        else
-            combo->setItemText(r, record.name());
-        while (m_presets.size() <= r)
-            m_presets.append(AuroraParams());
-        values.readFrom(record);
-        m_presets[r].trunks.clear();
-        m_presets[r].copyValues(values);
-    }
-    const int last = combo->count() - 1;
-    combo->setCurrentIndex(last);
-    OnLoadPreset(last);
+    const int last = replaceUserPresets(*this, m_presets, records, AuroraParams(),
+                                        [&](AuroraParams& entry, const Preset& record) {
+                                            values.readFrom(record);
+                                            entry.trunks.clear();
+                                            entry.copyValues(values);
+                                        });
+    if (last >= 0)
+        OnLoadPreset(last);
 }
 
 void Aurora::GetUserPresets(QList<Preset>& out)
 {
-    out.clear();
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    for (int r = 0; r < combo->count() && r < m_presets.size(); ++r) {
-        if (!isUserRow(combo, r) || combo->itemText(r).isEmpty())
-            continue;
-        Preset preset;
-        preset.setName(combo->itemText(r));
-        preset.version = QStringLiteral("1.1");
-        m_presets[r].writeTo(preset);
-        out.append(preset);
-    }
+    collectUserPresets(*this, m_presets, out, [](const AuroraParams& p, Preset& preset) { p.writeTo(preset); });
 }
 
 // ------------------------------------------------------------------ settings and document

@@ -104,7 +104,6 @@ private:
 
     void buildPanel(QWidget* form);
     void selectMatchingPreset(const AuroraParams& block);
-    void acceptPresetRow(int row);
     AuroraParams readPanel() const;
 
     AuroraParams m_current;

@@ -3,6 +3,7 @@
 // validation, and the one table that names every value for the settings,
 // the presets, the scripting keys and the panel.
 
+#include "filters/EffectTable.h"
 #include "filters/Trunk.h"
 
 #include "RPC/ParamSet.h"
@@ -79,8 +80,7 @@ extern const AuroraField kAuroraFields[kAuroraFieldCount];
 
 constexpr std::uint64_t fourCharKey(const char (&s)[5])
 {
-    return (std::uint64_t(std::uint8_t(s[0])) << 24) | (std::uint64_t(std::uint8_t(s[1])) << 16) |
-           (std::uint64_t(std::uint8_t(s[2])) << 8) | std::uint64_t(std::uint8_t(s[3]));
+    return fourCharCode(s);
 }
 
 } // namespace Filters

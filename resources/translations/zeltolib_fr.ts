@@ -1108,4 +1108,67 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direction du dégradé en degrés.</translation>
     </message>
 </context>
+<context>
+    <name>Cumulus</name>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished">Size</translation>
+    </message>
+    <message>
+        <source>Cloudiness</source>
+        <translation type="unfinished">Cloudiness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished">Density</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished">Transparency</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation type="unfinished">Smoothness</translation>
+    </message>
+    <message>
+        <source>Boundary</source>
+        <translation type="unfinished">Boundary</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished">Color</translation>
+    </message>
+    <message>
+        <source>SIZE_PARAM_HINT</source>
+        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larger values make the elements of the clouds larger.</translation>
+    </message>
+    <message>
+        <source>CLOUDINESS_PARAM_HINT</source>
+        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Cloudiness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values pile more clouds into the same area.</translation>
+    </message>
+    <message>
+        <source>CONTRAST_PARAM_HINT</source>
+        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds denser and brighter.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_WATER_PARAM_HINT</source>
+        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds paler and let more of the image show through.</translation>
+    </message>
+    <message>
+        <source>SMOOTHNESS_LENGTH_PARAM_HINT</source>
+        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Smoothness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values blur the edges of the clouds, up to fog.</translation>
+    </message>
+    <message>
+        <source>BOUNDARY_HEIGHT_PARAM_HINT</source>
+        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Boundary&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Acts only at the border of the mask: at the lowest value the clouds end exactly at the border; higher values pull the edge of the clouds inward.</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the clouds in a color dialog.</translation>
+    </message>
+    <message>
+        <source>Cumulus_HINT</source>
+        <translation type="unfinished">Clouds, haze or fog inside the area you paint.</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "gui/Rollup.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -259,9 +260,30 @@ void runEffect(Context& c)
     note("runEnded", !run->isChecked());
 }
 
-// ZELTO_DRIVE_ARG "effect=ID;lineset=DATA;line=X1,Y1,X2,Y2;...": choose the
-// effect from the list, the line set from the panel's list and draw each
-// line (image coordinates) with the direction tool.
+// Picks the tool with the id from the palette as a person does: a tool
+// already chosen is left alone, another is clicked. False when the tool is
+// not chosen afterwards.
+bool clickTool(Context& c, int id)
+{
+    if (!c.window)
+        return false;
+    for (QToolButton* b : c.window->findChildren<QToolButton*>()) {
+        QAction* a = b->defaultAction();
+        if (!a || !a->data().isValid() || a->data().toInt() != id)
+            continue;
+        if (!a->isChecked() && b->isVisible()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            QTest::qWait(100);
+        }
+        return a->isChecked();
+    }
+    return false;
+}
+
+// ZELTO_DRIVE_ARG "effect=ID;lineset=DATA;tool=ID;line=X1,Y1,X2,Y2;...":
+// choose the effect from the list, the line set from the panel's list, a
+// tool from the palette, and drag each line (image coordinates) with the
+// current tool (a direction line, or a brush stroke of a mask).
 void chooseAndDraw(Context& c)
 {
     for (const QString& item : c.arg.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -272,6 +294,8 @@ void chooseAndDraw(Context& c)
         } else if (key == QLatin1String("lineset")) {
             auto* list = c.window ? c.window->findChild<QComboBox*>(QStringLiteral("vLineSet")) : nullptr;
             note("lineSetChosen", chooseFromList(list, value));
+        } else if (key == QLatin1String("tool")) {
+            note("toolChosen", clickTool(c, value.toInt()));
         } else if (key == QLatin1String("line")) {
             const QStringList n = value.split(QLatin1Char(','));
             if (n.size() == 4 &&

@@ -268,6 +268,10 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // strips left and right of it and the top stay as they were.
         {"aurora", "effect=9;line=60,170,260,170", QRect(80, 60, 160, 100),
          {QRect(0, 0, 35, 240), QRect(290, 0, 30, 240), QRect(0, 0, 320, 20)}},
+        // The selection brush paints a broad band across the middle: the
+        // clouds form inside it; the top and bottom strips stay as they were.
+        {"cumulus", "effect=4;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(110, 100, 100, 40),
+         {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));
@@ -281,6 +285,9 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         EXPECT_TRUE(run.report.value("effectChosen").toBool()) << logs();
         if (run.report.contains("lineSetChosen")) {
             EXPECT_TRUE(run.report.value("lineSetChosen").toBool());
+        }
+        if (QString(c.script).contains(QStringLiteral("tool="))) {
+            EXPECT_TRUE(run.report.value("toolChosen").toBool()) << "the brush was picked from the palette";
         }
         EXPECT_EQ(run.report.value("linesDrawn").toArray().size(), QString(c.script).count(QStringLiteral("line=")));
         EXPECT_TRUE(run.report.value("runEnded").toBool());

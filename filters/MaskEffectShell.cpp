@@ -1,0 +1,357 @@
+#include "filters/MaskEffectShell.h"
+
+#include "filters/EffectParamsRecord.h"
+#include "filters/EffectPresetRows.h"
+#include "filters/FilterSeams.h"
+
+#include "document/DocumentData.h"
+#include "document/WorkSpace.h"
+#include "gui/ColorButton.h"
+#include "gui/Param.h"
+#include "kernel/SettingsGroup.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+MaskEffectShell::MaskEffectShell(std::uint32_t layerId, const MaskEffectSpec& spec)
+    : MaskToolFilter(layerId), m_spec(spec), m_current(defaults(spec)), m_lastRun(m_current)
+{
+    registerMetaTypes();
+}
+
+MaskEffectShell::~MaskEffectShell()
+{
+    // The work thread reads the last-run record and the effect's caches.
+    stopThread();
+}
+
+// ------------------------------------------------------------------ record
+
+MaskEffectParams MaskEffectShell::defaults(const MaskEffectSpec& spec)
+{
+    MaskEffectParams p;
+    p.values.resize(spec.rowCount);
+    for (int i = 0; i < spec.rowCount; ++i)
+        p.values[i] = spec.rows[i].settingsDefault;
+    return p;
+}
+
+void MaskEffectShell::clamp(const MaskEffectSpec& spec, MaskEffectParams& p)
+{
+    // A record of another length (damaged document or caller) gets the
+    // defaults for what it lacks.
+    if (p.values.size() != spec.rowCount) {
+        const MaskEffectParams d = defaults(spec);
+        const int keep = std::min(p.values.size(), d.values.size());
+        QVector<std::int32_t> fixed = d.values;
+        std::copy(p.values.begin(), p.values.begin() + keep, fixed.begin());
+        p.values = fixed;
+    }
+    for (int i = 0; i < spec.rowCount; ++i)
+        if (!spec.rows[i].colour)
+            p.values[i] = std::clamp(p.values[i], spec.rows[i].minimum, spec.rows[i].maximum);
+}
+
+void MaskEffectShell::fromParamSet(const MaskEffectSpec& spec, const ParamSet& set, MaskEffectParams& p)
+{
+    if (p.values.size() != spec.rowCount)
+        p.values = defaults(spec).values;
+    for (int i = 0; i < spec.rowCount; ++i) {
+        const MaskEffectRow& r = spec.rows[i];
+        p.values[i] = r.colour ? std::int32_t(set.getUInt(r.key, std::uint32_t(p.values[i])))
+                               : set.getInt(r.key, p.values[i]);
+    }
+}
+
+void MaskEffectShell::toParamSet(const MaskEffectSpec& spec, const MaskEffectParams& p, ParamSet& set)
+{
+    for (int i = 0; i < spec.rowCount && i < p.values.size(); ++i) {
+        const MaskEffectRow& r = spec.rows[i];
+        if (r.colour)
+            set.setUInt(r.key, std::uint32_t(p.values[i]));
+        else
+            set.setInt(r.key, p.values[i]);
+    }
+}
+
+void MaskEffectShell::loadParams(const MaskEffectSpec& spec, const QString& groupName, MaskEffectParams& p)
+{
+    const SettingsGroupRO group(filterSettings(), groupName);
+    p.values.resize(spec.rowCount);
+    for (int i = 0; i < spec.rowCount; ++i) {
+        const MaskEffectRow& r = spec.rows[i];
+        const QString key = QString::fromLatin1(r.name);
+        bool ok = false;
+        if (r.colour) {
+            const uint v = group.value(key, std::uint32_t(r.settingsDefault)).toUInt(&ok);
+            p.values[i] = ok ? std::int32_t(v) : r.settingsDefault;
+        } else {
+            // Read wide so that a huge stored number clamps instead of wrapping.
+            const qlonglong v = group.value(key, r.settingsDefault).toLongLong(&ok);
+            p.values[i] = ok ? std::int32_t(std::clamp<qlonglong>(v, r.minimum, r.maximum)) : r.settingsDefault;
+        }
+    }
+    clamp(spec, p);
+}
+
+void MaskEffectShell::saveParams(const MaskEffectSpec& spec, const QString& groupName, const MaskEffectParams& p)
+{
+    SettingsGroupRW group(filterSettings(), groupName);
+    for (int i = 0; i < spec.rowCount && i < p.values.size(); ++i) {
+        const MaskEffectRow& r = spec.rows[i];
+        if (r.colour)
+            group.setValue(QString::fromLatin1(r.name), std::uint32_t(p.values[i]));
+        else
+            group.setValue(QString::fromLatin1(r.name), p.values[i]);
+    }
+}
+
+ParamTable MaskEffectShell::paramTable(const MaskEffectSpec& spec)
+{
+    ParamTable t;
+    for (int i = 0; i < spec.rowCount; ++i)
+        t.append({spec.rows[i].name, spec.rows[i].key, spec.rows[i].type});
+    return t;
+}
+
+// ------------------------------------------------------------------ panel
+
+QWidget* MaskEffectShell::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel;
+    auto* form = new QWidget;
+    form->setObjectName(QString::fromLatin1(m_spec.shortName));
+    form->resize(200, m_spec.panelHeight);
+    form->setMinimumSize(200, 0);
+    auto* vbox = new QVBoxLayout(form);
+    vbox->setObjectName(QStringLiteral("vboxLayout"));
+    vbox->setSpacing(2);
+    vbox->setContentsMargins(4, 2, 4, 2);
+    for (int c = 0; c < m_spec.controlCount; ++c) {
+        const MaskEffectControl& control = m_spec.controls[c];
+        const MaskEffectRow& r = m_spec.rows[control.field];
+        const int field = control.field;
+        if (!r.colour) {
+            auto* row = new GUI::Param(form);
+            row->setObjectName(QString::fromLatin1(control.object));
+            vbox->addWidget(row);
+            row->setRange(r.minimum, r.maximum);
+            connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
+            continue;
+        }
+        auto* line = new QHBoxLayout;
+        line->setSpacing(2);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(form);
+        label->setObjectName(QString::fromLatin1(control.label ? control.label : "label"));
+        label->setIndent(1);
+        auto* button = new GUI::colorButton(form);
+        button->setObjectName(QString::fromLatin1(control.object));
+        button->setMinimumSize(48, 23);
+        line->addWidget(label);
+        line->addWidget(button);
+        vbox->addLayout(line);
+        connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
+    }
+    m_panel = form;
+    Retranslate();
+    ParamsToWidgets();
+    return form;
+}
+
+GUI::Param* MaskEffectShell::row(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
+}
+
+GUI::colorButton* MaskEffectShell::colourButton(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<GUI::colorButton*>(QString::fromLatin1(objectName)) : nullptr;
+}
+
+void MaskEffectShell::Retranslate()
+{
+    if (m_panel) {
+        auto tr = [this](const char* text) { return QCoreApplication::translate(m_spec.context, text); };
+        for (int c = 0; c < m_spec.controlCount; ++c) {
+            const MaskEffectControl& control = m_spec.controls[c];
+            if (GUI::Param* p = row(control.object)) {
+                p->setText(tr(control.caption));
+                p->setStatusTip(tr(control.tip));
+            }
+            if (GUI::colorButton* b = colourButton(control.object))
+                b->setStatusTip(tr(control.tip));
+            if (control.label)
+                if (auto* label = m_panel->findChild<QLabel*>(QString::fromLatin1(control.label))) {
+                    label->setText(tr(control.caption));
+                    label->setStatusTip(tr(control.tip));
+                }
+        }
+    }
+    MaskToolFilter::Retranslate();
+}
+
+void MaskEffectShell::setValue(int field, std::int32_t value)
+{
+    if (field < 0 || field >= m_current.values.size())
+        return;
+    if (m_current.values[field] != value) {
+        m_current.values[field] = value;
+        RequestDefferedUpdate();
+    }
+    setPresetEdited();
+}
+
+void MaskEffectShell::ParamsToWidgets()
+{
+    if (!m_panel)
+        return;
+    for (int c = 0; c < m_spec.controlCount; ++c) {
+        const MaskEffectControl& control = m_spec.controls[c];
+        const std::int32_t v = m_current.values.value(control.field);
+        if (GUI::Param* p = row(control.object)) {
+            const bool blocked = p->blockSignals(true);
+            p->setValue(v);
+            p->blockSignals(blocked);
+        } else if (GUI::colorButton* b = colourButton(control.object)) {
+            const bool blocked = b->blockSignals(true);
+            b->setColor(v);
+            b->blockSignals(blocked);
+        }
+    }
+    MaskEffectParams shown = m_current;
+    shown.revision = 0;
+    selectMatchingPreset(shown);
+}
+
+// ------------------------------------------------------------------ presets
+
+void MaskEffectShell::selectMatchingPreset(const MaskEffectParams& p)
+{
+    selectMatchingPresetRow(*this, m_presets, p);
+}
+
+void MaskEffectShell::FillBuiltInPresets()
+{
+    // Not reset between presets: a preset without a code keeps the value
+    // of the one before it.
+    MaskEffectParams scratch = defaults(m_spec);
+    auto fromRecord = [&](const Preset& record) {
+        fromParamSet(m_spec, record, scratch);
+        MaskEffectParams entry = scratch;
+        clamp(m_spec, entry);
+        entry.revision = 0;
+        return entry;
+    };
+    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
+    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
+        MaskEffectParams entry;
+        loadParams(m_spec, presetsGroup + QLatin1Char('/') + name, entry);
+        return entry;
+    };
+    fillPresetRows(*this, m_spec.builtInPresets, m_presets, defaults(m_spec), fromRecord, fromGroup);
+}
+
+void MaskEffectShell::OnLoadPreset(int index)
+{
+    if (index < 0 || index >= m_presets.size())
+        return;
+    setCurrentPresetIndex(index);
+    const MaskEffectParams before = m_current;
+    m_current.values = m_presets[index].values;
+    ParamsToWidgets();
+    if (m_current != before)
+        RequestDefferedUpdate();
+}
+
+void MaskEffectShell::StorePreset(int index)
+{
+    if (index < 0)
+        return;
+    MaskEffectParams entry = m_current;
+    entry.revision = 0;
+    if (index >= m_presets.size())
+        m_presets.append(entry);
+    else
+        m_presets[index] = entry;
+}
+
+void MaskEffectShell::DeletePreset(int index)
+{
+    if (index >= 0 && index < m_presets.size())
+        m_presets.removeAt(index);
+}
+
+void MaskEffectShell::SetUserPresets(const QList<Preset>& records)
+{
+    // Not reset between records: a record without a code keeps the value
+    // of the one before it; nothing is clamped.
+    MaskEffectParams values = defaults(m_spec);
+    const int last = replaceUserPresets(*this, m_presets, records, values, [&](MaskEffectParams& entry, const Preset& r) {
+        fromParamSet(m_spec, r, values);
+        entry = values;
+        entry.revision = 0;
+    });
+    if (last >= 0)
+        OnLoadPreset(last);
+}
+
+void MaskEffectShell::GetUserPresets(QList<Preset>& out)
+{
+    collectUserPresets(*this, m_presets, out,
+                       [this](const MaskEffectParams& p, Preset& preset) { toParamSet(m_spec, p, preset); });
+}
+
+// ------------------------------------------------------------------ settings, document, strokes
+
+void MaskEffectShell::ResetParams(const QString& settingsGroup)
+{
+    FillBuiltInPresets();
+    loadParams(m_spec, settingsGroup, m_current);
+    ParamsToWidgets();
+}
+
+void MaskEffectShell::SaveParams(const QString& settingsGroup)
+{
+    saveParams(m_spec, settingsGroup, m_current);
+}
+
+bool MaskEffectShell::ParamsToDocument(WorkSpace* workSpace)
+{
+    return storeParamsRecord<ParamsDataHolder>(workSpace, m_spec.shortName, m_current);
+}
+
+bool MaskEffectShell::ParamsFromDocument(const DocumentData& document)
+{
+    VariantDataHolder::ptr_t held;
+    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, m_spec.shortName, held);
+    if (!holder)
+        return false;
+    m_current = holder->params;
+    clamp(m_spec, m_current);
+    m_lastRun = m_current;
+    ParamsToWidgets();
+    return true;
+}
+
+void MaskEffectShell::OnStrokesChanged()
+{
+    m_current.revision = ++m_strokeRevision;
+    if (WorkSpace* ws = workSpace())
+        ParamsToDocument(ws);
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,170 @@
+#pragma once
+// What every effect painted inside a user mask shares: a record of integer
+// values described by one table of rows (settings key, script key, range,
+// default), the panel built from that table, the copies of the record in
+// the settings, the presets and the document, change detection against the
+// last run and the stroke revision that every render-cache key carries.
+// An effect adds its data and its Render.
+
+#include "filters/EffectTable.h"
+#include "filters/MaskToolFilter.h"
+
+#include "RPC/ParamSet.h"
+
+#include <QList>
+#include <QVector>
+
+#include <cstdint>
+
+namespace Zelto {
+namespace GUI {
+class Param;
+class colorButton;
+} // namespace GUI
+namespace Document {
+namespace Filters {
+
+// One row of a mask effect's parameter table. The first three fields are
+// the preset files' row (ParamInfo); the rest is the value's range and its
+// settings default. A colour row holds 0xAARRGGBB and has no range.
+struct MaskEffectRow
+{
+    const char* name; // settings key
+    std::uint64_t key; // four characters, the first in bits 24..31
+    int type;          // ParamType as the preset files see it
+    std::int32_t minimum;
+    std::int32_t maximum;
+    std::int32_t settingsDefault;
+    bool colour;
+};
+
+// The values in table order, then the stroke revision of the last strokes
+// change (0 in every preset record).
+struct MaskEffectParams
+{
+    QVector<std::int32_t> values;
+    std::uint32_t revision = 0;
+
+    bool sameValues(const MaskEffectParams& o) const { return values == o.values; }
+    bool operator==(const MaskEffectParams& o) const { return values == o.values && revision == o.revision; }
+    bool operator!=(const MaskEffectParams& o) const { return !(*this == o); }
+};
+
+// The key of one cached render layer: the values that shaped it, the stroke
+// revision and the size of the image it was made for, so that a layer of
+// another image size is never reused.
+struct RenderCacheKey
+{
+    QVector<std::int32_t> values;
+    std::uint32_t revision = 0;
+    std::int32_t width = -1;
+    std::int32_t height = -1;
+
+    bool matches(const RenderCacheKey& o) const
+    {
+        return width >= 0 && values == o.values && revision == o.revision && width == o.width &&
+               height == o.height;
+    }
+    // Never matches until set again (a cancelled rebuild).
+    void invalidate() { width = height = -1; }
+};
+
+// A control of the panel: a parameter row, or a caption label and a colour
+// button for a colour row.
+struct MaskEffectControl
+{
+    const char* object; // object name of the row or the colour button
+    const char* label;  // a colour row's caption label; null otherwise
+    int field;          // index into the table
+    const char* caption;
+    const char* tip;
+};
+
+struct MaskEffectSpec
+{
+    const char* shortName;      // document key
+    const char* builtInPresets; // preset list resource
+    const char* context;        // translation context of the panel
+    const MaskEffectRow* rows;
+    int rowCount;
+    const MaskEffectControl* controls;
+    int controlCount;
+    int panelHeight;
+};
+
+class MaskEffectShell : public MaskToolFilter
+{
+    Q_OBJECT
+public:
+    class ParamsDataHolder : public VariantDataHolder
+    {
+    public:
+        ParamsDataHolder() = default;
+        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params) {}
+        MaskEffectParams params;
+    };
+
+    MaskEffectShell(std::uint32_t layerId, const MaskEffectSpec& spec);
+    ~MaskEffectShell() override;
+
+    const MaskEffectSpec& spec() const { return m_spec; }
+
+    // --- The record and its table (no object needed) ---
+    static MaskEffectParams defaults(const MaskEffectSpec& spec);
+    static void clamp(const MaskEffectSpec& spec, MaskEffectParams& p);
+    // Codes the set lacks leave the field as it was; nothing is clamped.
+    static void fromParamSet(const MaskEffectSpec& spec, const ParamSet& set, MaskEffectParams& p);
+    static void toParamSet(const MaskEffectSpec& spec, const MaskEffectParams& p, ParamSet& set);
+    // Missing keys give the defaults; the values are clamped, the revision kept.
+    static void loadParams(const MaskEffectSpec& spec, const QString& group, MaskEffectParams& p);
+    static void saveParams(const MaskEffectSpec& spec, const QString& group, const MaskEffectParams& p);
+    static ParamTable paramTable(const MaskEffectSpec& spec);
+
+    // --- The framework's interface ---
+    QWidget* CreateParamsWidget() override;
+    void Retranslate() override;
+    void ResetParams(const QString& settingsGroup) override;
+    void SaveParams(const QString& settingsGroup) override;
+    bool ParamsToDocument(WorkSpace* workSpace) override;
+    bool ParamsFromDocument(const DocumentData& document) override;
+    bool IsSameAsLastRun() const override { return m_current == m_lastRun; }
+    void RememberLastRun() override { m_lastRun = m_current; }
+    void OnStrokesChanged() override;
+    using ToolFilter::SetUserPresets;
+    // Replaces the user rows by the records (unclamped) and loads the last row.
+    void SetUserPresets(const QList<Preset>& records);
+    void GetUserPresets(QList<Preset>& out) override;
+    void OnLoadPreset(int index) override;
+    void StorePreset(int index) override;
+    void DeletePreset(int index) override;
+    void ParamsToWidgets() override;
+    void FillBuiltInPresets();
+
+    // A control's new value (a colour as 0xAARRGGBB): a change asks for a
+    // deferred run; either way the preset counts as edited.
+    void setValue(int field, std::int32_t value);
+
+    MaskEffectParams& currentParams() { return m_current; }
+    const MaskEffectParams& lastRunParams() const { return m_lastRun; }
+    const QList<MaskEffectParams>& presetList() const { return m_presets; }
+    std::uint32_t strokeRevision() const { return m_strokeRevision; }
+    GUI::Param* row(const char* objectName) const;
+    GUI::colorButton* colourButton(const char* objectName) const;
+
+protected:
+    // What Render reads and may mark (clamping, an unfinished run).
+    MaskEffectParams& lastRun() { return m_lastRun; }
+
+private:
+    void selectMatchingPreset(const MaskEffectParams& p);
+
+    const MaskEffectSpec& m_spec;
+    MaskEffectParams m_current;
+    MaskEffectParams m_lastRun;
+    QList<MaskEffectParams> m_presets;
+    std::uint32_t m_strokeRevision = 0;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,46 @@
+#pragma once
+// The cumulus clouds effect: clouds, haze or fog painted into the area the
+// user marks with the mask tools. The shell gives it its record, panel,
+// presets and document copy; it adds its table, its panel's rows and the
+// render with its cached noise field.
+
+#include "filters/clouds/CumulusRender.h"
+#include "filters/MaskEffectShell.h"
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+class Cumulus : public MaskEffectShell
+{
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "Cumulus")
+    Q_CLASSINFO("FilterIcon", ":/filter/cumulus")
+    Q_CLASSINFO("FilterDescription", "Cumulus_HINT")
+public:
+    // Its place in the effect table, its document key and the file of its
+    // built-in presets.
+    static constexpr int kEffectId = 4;
+    static constexpr const char* kShortName = "Cumulus";
+    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/cumulus.xml";
+
+    static const MaskEffectSpec& effectSpec();
+    // The table's rows for the preset files; registerEffectClass registers
+    // it with the class.
+    static const ParamTable* presetParamTable();
+
+    explicit Cumulus(std::uint32_t layerId);
+    ~Cumulus() override;
+
+    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                DataStorage::PixelPlane& result) override;
+
+    const CumulusNoiseCache& noiseCache() const { return m_noise; }
+
+private:
+    CumulusNoiseCache m_noise;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

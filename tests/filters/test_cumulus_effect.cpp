@@ -1,0 +1,265 @@
+// The cumulus effect on a real workspace: its table, the settings defaults
+// and ranges, the bundled presets, the panel, and the round trips of every
+// preset through the settings, preset texts and the document.
+
+#include "FilterFakes.h"
+#include "FiltersTestSupport.h"
+
+#include "filters/clouds/Cumulus.h"
+
+#include "document/DocumentData.h"
+#include "gui/ColorButton.h"
+#include "gui/Param.h"
+#include "resources/Resources.h"
+#include "filters/EffectTable.h"
+#include "filters/PresetListFile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace Zelto;
+using namespace Zelto::Document;
+using namespace Zelto::Document::Filters;
+using DataStorage::DataPyramid;
+
+namespace {
+
+constexpr std::int32_t kWhite = std::int32_t(0xFFFFFFFFu);
+
+std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p.values.begin(), p.values.end()); }
+
+class CumulusEffectTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Resources::registerBundles(); }
+
+    void SetUp() override
+    {
+        registerEffectClass<Cumulus>(Cumulus::kEffectId);
+        ws = makeWorkSpace(64, 48, 40);
+        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(64, 48, 40));
+        host.comboPresets = &combo;
+        host.savePreset = &save;
+        host.deletePreset = &remove;
+        host.resetParam = &reset;
+        host.btnBefore = &before;
+        host.btnAfter = &after;
+        host.btnShowStroke = &showStroke;
+        host.source = source.get();
+    }
+
+    void TearDown() override
+    {
+        if (filter) {
+            filter->DetachView();
+            filter->Deactivate();
+            ws->SetFilter(nullptr);
+            panel.reset();
+            filter = RefPtr<Cumulus>();
+        }
+        setEffectFactory(Cumulus::kEffectId, nullptr);
+        setRegisteredParamTable(Cumulus::kEffectId, nullptr);
+    }
+
+    void activate()
+    {
+        filter = static_cast<Cumulus*>(effectFactory(Cumulus::kEffectId)(1));
+        filter->setHost(&host);
+        filter->setView(&view);
+        panel.reset(filter->CreateParamsWidget());
+        ws->SetFilter(filter.get());
+        filter->AttachView();
+    }
+
+    SeamsScope seams;
+    std::unique_ptr<WorkSpace> ws;
+    std::unique_ptr<DataPyramid> source;
+    QComboBox combo;
+    QPushButton save, remove, reset, before, after, showStroke;
+    FilterHostUi host;
+    FakeView view;
+    RefPtr<Cumulus> filter;
+    std::unique_ptr<QWidget> panel;
+};
+
+} // namespace
+
+TEST(CumulusTable, SevenIntegerRowsWithTheirCodes)
+{
+    const char* names[] = {"Layer", "Edge", "Smoothness", "Relief", "Transparency", "SizeNoise", "Color"};
+    const ParamTable* table = Cumulus::presetParamTable();
+    ASSERT_EQ(table->size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_STREQ((*table)[i].name, names[i]);
+        EXPECT_EQ((*table)[i].key, 1631810865u + unsigned(i)) << names[i];
+        EXPECT_EQ((*table)[i].type, 1) << names[i] << ": colours travel as integers too";
+    }
+    EXPECT_EQ(keyToText((*table)[0].key), QStringLiteral("aCu1"));
+    EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Cumulus")), Cumulus::kEffectId);
+}
+
+TEST_F(CumulusEffectTest, DefaultsAndStoredValuesOutOfRange)
+{
+    activate();
+    EXPECT_STREQ(filter->metaObject()->className(), "Zelto::Document::Filters::Cumulus");
+    EXPECT_EQ(filter->filterSettingsGroup(), QStringLiteral("Filters/Cumulus"));
+    EXPECT_EQ(valuesOf(filter->currentParams()), (std::vector<int>{5, 15, 7, 40, 50, 50, kWhite}));
+    filter->ParamsToWidgets();
+    EXPECT_TRUE(combo.isEditable()) << "no built-in preset equals the defaults";
+
+    struct Case
+    {
+        const char* key;
+        int stored;
+        int field;
+        int want;
+    };
+    const Case cases[] = {
+        {"Layer", 0, CumulusLayer, 1},         {"Layer", 25, CumulusLayer, 20},
+        {"SizeNoise", 0, CumulusSizeNoise, 1}, {"Edge", 40, CumulusEdge, 30},
+        {"Relief", 0, CumulusRelief, 1},       {"Transparency", 150, CumulusTransparency, 100},
+    };
+    for (const Case& c : cases) {
+        seams.settings.clear();
+        seams.settings.setValue(QStringLiteral("Filters/Cumulus/") + QLatin1String(c.key), c.stored);
+        filter->ResetParams(QStringLiteral("Filters/Cumulus"));
+        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
+    }
+}
+
+TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)
+{
+    activate();
+    struct Row
+    {
+        const char* name;
+        std::vector<int> values;
+    };
+    const Row want[] = {
+        {"ZELTO Default", {4, 15, 7, 40, 50, 50, kWhite}},
+        {"ZELTO Dense Clouds", {13, 14, 5, 20, 45, 77, std::int32_t(4293193215u)}},
+        {"ZELTO Fuzzy Clouds", {16, 15, 20, 33, 50, 35, kWhite}},
+        {"ZELTO Haze", {16, 15, 20, 5, 89, 97, kWhite}},
+        {"ZELTO Light Clouds", {9, 15, 20, 33, 50, 35, kWhite}},
+        {"ZELTO Morning Fog", {16, 1, 20, 84, 89, 97, kWhite}},
+        {"ZELTO Small Ripples", {4, 20, 7, 35, 85, 10, std::int32_t(4293386738u)}},
+        {"ZELTO Wispy Clouds", {18, 8, 13, 34, 85, 96, kWhite}},
+    };
+    ASSERT_EQ(combo.count(), 9);
+    EXPECT_TRUE(combo.itemText(8).isEmpty()) << "the separator";
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
+        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
+    }
+
+    // From the defaults, "ZELTO Default" changes Layer only and asks for a run.
+    seams.clock.advance(1000);
+    filter->OnLoadPreset(0);
+    EXPECT_EQ(valuesOf(filter->currentParams()), want[0].values);
+    EXPECT_EQ(seams.clock.running(), 1);
+    EXPECT_FALSE(combo.isEditable());
+}
+
+TEST_F(CumulusEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
+{
+    activate();
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = combo.itemText(i).toStdString();
+        filter->OnLoadPreset(i);
+        const MaskEffectParams loaded = filter->currentParams();
+
+        filter->SaveParams(QStringLiteral("Filters/Cumulus"));
+        filter->currentParams().values.fill(0);
+        filter->ResetParams(QStringLiteral("Filters/Cumulus"));
+        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
+
+        Preset preset;
+        MaskEffectShell::toParamSet(Cumulus::effectSpec(), loaded, preset);
+        QString text;
+        preset.toString(text);
+        Preset parsed;
+        ASSERT_TRUE(parsed.fromString(text)) << name;
+        MaskEffectParams back = MaskEffectShell::defaults(Cumulus::effectSpec());
+        MaskEffectShell::fromParamSet(Cumulus::effectSpec(), parsed, back);
+        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
+
+        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
+        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
+        ws->TransactionCommit();
+        filter->currentParams().values.fill(1);
+        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
+        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
+        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
+    }
+}
+
+TEST_F(CumulusEffectTest, PanelRowsInOrderWithTheirRanges)
+{
+    activate();
+    struct Row
+    {
+        const char* object;
+        int minimum, maximum;
+    };
+    const Row want[] = {{"vSizeNoise", 1, 100}, {"vLayer", 1, 20},     {"vRelief", 1, 100},
+                        {"vClarity", 0, 100},  {"vSmoothness", 0, 50}, {"vEdge", 0, 30}};
+    const QList<GUI::Param*> rows = panel->findChildren<GUI::Param*>();
+    ASSERT_EQ(rows.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(rows[i]->objectName(), QLatin1String(want[i].object));
+        EXPECT_EQ(rows[i]->minimum(), want[i].minimum) << want[i].object;
+        EXPECT_EQ(rows[i]->maximum(), want[i].maximum) << want[i].object;
+    }
+    EXPECT_EQ(panel->objectName(), QStringLiteral("Cumulus"));
+    auto* label = panel->findChild<QLabel*>(QStringLiteral("label1"));
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(filter->colourButton("vColor"));
+    EXPECT_EQ(label->statusTip(), filter->colourButton("vColor")->statusTip());
+
+    // The Layer row's edit reaches the record and asks for a run.
+    seams.clock.advance(1000);
+    emit filter->row("vLayer")->finalizedValue(12);
+    EXPECT_EQ(filter->currentParams().values[CumulusLayer], 12);
+    EXPECT_EQ(seams.clock.running(), 1);
+}
+
+// With the English catalogue every caption and tip of the panel shows its
+// display text, and the effect list's key reads "Clouds".
+TEST_F(CumulusEffectTest, RetranslateShowsTheEnglishTexts)
+{
+    activate();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    filter->Retranslate();
+    struct Row
+    {
+        const char* object;
+        const char* caption;
+        const char* tipTitle;
+    };
+    const Row want[] = {{"vSizeNoise", "Size", "Size"},
+                        {"vLayer", "Cloudiness", "Cloudiness"},
+                        {"vRelief", "Density", "Density"},
+                        {"vClarity", "Transparency", "Transparency"},
+                        {"vSmoothness", "Smoothness", "Smoothness"},
+                        {"vEdge", "Boundary", "Boundary"}};
+    for (const Row& r : want) {
+        GUI::Param* row = filter->row(r.object);
+        ASSERT_TRUE(row) << r.object;
+        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
+        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
+                                                QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
+            << r.object << ": " << row->statusTip().toStdString();
+    }
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("label1"))->text(), QStringLiteral("Color"));
+    EXPECT_TRUE(filter->colourButton("vColor")->statusTip().contains(QStringLiteral("<b>Color</b>")));
+    EXPECT_EQ(QCoreApplication::translate("PluginUIClass", "Cumulus"), QStringLiteral("Clouds"));
+    EXPECT_EQ(QCoreApplication::translate("Cumulus", "Cumulus_HINT").left(6), QStringLiteral("Clouds"));
+    QCoreApplication::removeTranslator(&english);
+}

@@ -1,0 +1,292 @@
+// The cumulus clouds' render alone: its grid, lattice and blur, the fixed
+// seed pictures in every element type, the noise cache and its key, and
+// cancellation.
+
+#include "AuroraTestSupport.h"
+#include "FiltersTestSupport.h"
+
+#include "filters/clouds/CumulusRender.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/ElementType.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/ProgressData.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Zelto;
+using namespace Zelto::Document::Filters;
+using DataStorage::DataChannel;
+using DataStorage::PixelPlane;
+
+namespace {
+
+PixelPlane emptyLike(const PixelPlane& source)
+{
+    return PixelPlane(source.pixelFormat(), source.size(), source.profile());
+}
+
+// An 8-bit mask holding a filled ellipse over the given box.
+DataChannel ellipseMask(int w, int h, const QRect& box)
+{
+    QImage image(w, h, QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(box);
+    painter.end();
+    DataChannel mask(w, h, DataStorage::ElemU8);
+    std::vector<std::uint8_t> bytes(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        std::copy(image.constScanLine(y), image.constScanLine(y) + w, bytes.begin() + std::ptrdiff_t(y) * w);
+    EXPECT_TRUE(DataStorage::setData(mask, mask.rect(), bytes.data(), std::uint32_t(w)));
+    return mask;
+}
+
+// "ZELTO Default" with the stroke revision 1.
+MaskEffectParams defaultPreset()
+{
+    MaskEffectParams p;
+    p.values = {4, 15, 7, 40, 50, 50, std::int32_t(0xFFFFFFFFu)};
+    p.revision = 1;
+    return p;
+}
+
+bool samePixels(const PixelPlane& a, const PixelPlane& b)
+{
+    return AuroraTest::imageFromPlane(a) == AuroraTest::imageFromPlane(b);
+}
+
+} // namespace
+
+TEST(CumulusGrid, TheLongerSideIs400AndNoSideVanishes)
+{
+    struct Case
+    {
+        int w, h, sw, sh;
+    };
+    const Case cases[] = {
+        {400, 400, 400, 400}, {1000, 1000, 400, 400}, {800, 200, 400, 100},
+        {200, 800, 100, 400}, {4096, 3072, 400, 300}, {4096, 1, 400, 1}, {1, 1, 400, 400},
+    };
+    for (const Case& c : cases) {
+        const CumulusGrid g = cumulusGrid(c.w, c.h);
+        EXPECT_EQ(g.width, c.sw) << c.w << "x" << c.h;
+        EXPECT_EQ(g.height, c.sh) << c.w << "x" << c.h;
+    }
+}
+
+TEST(CumulusNoise, LatticeStaysInTheUnitRangeAndTheFieldIsFinite)
+{
+    float lowest = 1.f, highest = 0.f;
+    for (int r = -300; r < 300; r += 7)
+        for (int c = -300; c < 300; c += 3) {
+            const float v = cumulusLatticeValue(r, c);
+            lowest = std::min(lowest, v);
+            highest = std::max(highest, v);
+        }
+    EXPECT_GE(lowest, 0.f);
+    EXPECT_LT(highest, 1.f);
+    EXPECT_GT(highest - lowest, 0.5f) << "the lattice spreads over the range";
+    // Extreme lattice points wrap instead of overflowing into undefined results.
+    EXPECT_GE(cumulusLatticeValue(INT32_MAX, INT32_MIN), 0.f);
+    for (int size : {1, 50, 100})
+        for (int y : {0, 199, 399})
+            EXPECT_TRUE(std::isfinite(cumulusNoise(399, y, size))) << size;
+}
+
+TEST(CumulusBlur, SigmaZeroCopiesAndAnyBlurKeepsAPlainFieldPlain)
+{
+    const int w = 20, h = 10;
+    std::vector<float> src(w * h), dst(w * h, -1.f);
+    for (int i = 0; i < w * h; ++i)
+        src[i] = float(i % 7);
+    cumulusRecursiveGaussian(0, 0, w, h, w, src.data(), dst.data(), 0.f);
+    EXPECT_EQ(src, dst);
+
+    for (float sigma : {0.3f, 1.f, 2.4f, 3.f, 15.f}) {
+        std::vector<float> plain(w * h, 0.5f);
+        cumulusRecursiveGaussian(2, 1, 18, 9, w, plain.data(), plain.data(), sigma);
+        for (float v : plain)
+            EXPECT_NEAR(v, 0.5f, 1e-4f) << sigma;
+    }
+    // An impulse spreads to both sides and keeps its peak in place.
+    std::vector<float> impulse(w * h, 0.f);
+    impulse[5 * w + 10] = 1.f;
+    cumulusRecursiveGaussian(0, 0, w, h, w, impulse.data(), impulse.data(), 2.f);
+    EXPECT_GT(impulse[5 * w + 10], impulse[5 * w + 8]);
+    EXPECT_GT(impulse[5 * w + 8], 0.f);
+    EXPECT_GT(impulse[5 * w + 12], 0.f);
+    EXPECT_GT(impulse[3 * w + 10], 0.f);
+    // Rectangles of one row or one column pass too.
+    cumulusRecursiveGaussian(0, 0, w, 1, w, impulse.data(), impulse.data(), 4.f);
+    cumulusRecursiveGaussian(0, 0, 1, h, w, impulse.data(), impulse.data(), 4.f);
+}
+
+TEST(CumulusRender, AnEmptyMaskCopiesTheSourceAndBuildsNothing)
+{
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(64, 48), DataStorage::ElemU8);
+    const DataChannel mask(64, 48, DataStorage::ElemU8);
+    PixelPlane result = emptyLike(source);
+    CumulusNoiseCache cache;
+    MaskEffectParams p = defaultPreset();
+    EXPECT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::SourceCopied);
+    EXPECT_TRUE(samePixels(result, source));
+    EXPECT_EQ(cache.builds, 0);
+}
+
+TEST(CumulusRender, FixedSeedsGiveTheSameCloudsInEveryElementType)
+{
+    struct Case
+    {
+        std::int32_t type;
+        const char* name;
+        std::uint64_t golden;
+    };
+    const Case cases[] = {
+        {DataStorage::ElemU8, "cumulus_synthetic_8bit.png", 0x582a8e3eff46dba4ull},
+        {DataStorage::ElemU16, "cumulus_synthetic_16bit.png", 0xff1754e3110e3247ull},
+        {DataStorage::ElemF32, "cumulus_synthetic_float.png", 0x99d1af3e0f4c5aa1ull},
+    };
+    const QImage sky = AuroraTest::syntheticSky(240, 160);
+    const DataChannel mask = ellipseMask(240, 160, QRect(30, 20, 150, 90));
+    for (const Case& c : cases) {
+        const PixelPlane source = AuroraTest::planeFromImage(sky, c.type);
+        PixelPlane first = emptyLike(source), second = emptyLike(source);
+        CumulusNoiseCache cacheA, cacheB;
+        MaskEffectParams a = defaultPreset(), b = defaultPreset();
+        ASSERT_EQ(renderCumulus(a, source, mask, first, cacheA, nullptr), CumulusOutcome::Rendered);
+        ASSERT_EQ(renderCumulus(b, source, mask, second, cacheB, nullptr), CumulusOutcome::Rendered);
+        const std::uint64_t sum = AuroraTest::checksum(first);
+        EXPECT_EQ(sum, AuroraTest::checksum(second)) << c.name;
+        const QImage out = AuroraTest::imageFromPlane(first);
+        AuroraTest::saveArtifact(out, QString::fromLatin1(c.name));
+        EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
+
+        // Clouds inside the painted ellipse; far from it the source.
+        int changedInside = 0;
+        for (int y = 40; y < 90; ++y)
+            for (int x = 70; x < 140; ++x)
+                changedInside += out.pixel(x, y) != sky.pixel(x, y);
+        EXPECT_GT(changedInside, 500) << c.name;
+        for (int y = 140; y < 160; ++y)
+            for (int x = 200; x < 240; ++x)
+                ASSERT_EQ(out.pixel(x, y), sky.pixel(x, y)) << c.name << " " << x << "," << y;
+    }
+}
+
+TEST(CumulusRender, BundledSamplePicture)
+{
+    const QImage sample(QStringLiteral(ZELTO_SAMPLE_IMAGE));
+    ASSERT_FALSE(sample.isNull());
+    struct Case
+    {
+        std::int32_t type;
+        const char* name;
+        std::uint64_t golden;
+    };
+    const Case cases[] = {
+        {DataStorage::ElemU8, "cumulus_landscape_8bit.png", 0xffac572973723c21ull},
+        {DataStorage::ElemU16, "cumulus_landscape_16bit.png", 0xed5c9637755af42aull},
+        {DataStorage::ElemF32, "cumulus_landscape_float.png", 0xaa19fb9f3d621c7cull},
+    };
+    const int w = sample.width(), h = sample.height();
+    const DataChannel mask = ellipseMask(w, h, QRect(w / 10, h / 20, w * 8 / 10, h * 4 / 10));
+    for (const Case& c : cases) {
+        const PixelPlane source = AuroraTest::planeFromImage(sample, c.type);
+        PixelPlane result = emptyLike(source);
+        CumulusNoiseCache cache;
+        MaskEffectParams p = defaultPreset();
+        p.values = {13, 14, 5, 20, 45, 77, std::int32_t(4293193215u)}; // "ZELTO Dense Clouds"
+        ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::Rendered);
+        AuroraTest::saveArtifact(AuroraTest::imageFromPlane(result), QString::fromLatin1(c.name));
+        const std::uint64_t sum = AuroraTest::checksum(result);
+        EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
+    }
+}
+
+TEST(CumulusRender, FullTransparencyLeavesTheImageAlone)
+{
+    const QImage sky = AuroraTest::syntheticSky(120, 80);
+    const PixelPlane source = AuroraTest::planeFromImage(sky, DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(120, 80, QRect(10, 10, 100, 60));
+    PixelPlane result = emptyLike(source);
+    CumulusNoiseCache cache;
+    MaskEffectParams p = defaultPreset();
+    p.values[CumulusTransparency] = 100;
+    ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::Rendered);
+    EXPECT_TRUE(samePixels(result, source));
+}
+
+TEST(CumulusRender, RecordsOutOfRangeAreClampedBeforeRendering)
+{
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(60, 40), DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(60, 40, QRect(5, 5, 50, 30));
+    PixelPlane result = emptyLike(source);
+    CumulusNoiseCache cache;
+    MaskEffectParams p = defaultPreset();
+    p.values = {0, 99, -4, 0, 101, 0, 0};
+    ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::Rendered);
+    EXPECT_EQ(std::vector<int>(p.values.begin(), p.values.end()), (std::vector<int>{1, 30, 0, 1, 100, 1, 0}));
+}
+
+TEST(CumulusRender, TheNoiseFieldIsKeptUntilItsSizeRevisionOrImageSizeChange)
+{
+    const DataChannel wideMask = ellipseMask(200, 50, QRect(20, 5, 160, 40));
+    const DataChannel tallMask = ellipseMask(50, 200, QRect(5, 20, 40, 160));
+    const PixelPlane wide = AuroraTest::planeFromImage(AuroraTest::syntheticSky(200, 50), DataStorage::ElemU8);
+    const PixelPlane tall = AuroraTest::planeFromImage(AuroraTest::syntheticSky(50, 200), DataStorage::ElemU8);
+    CumulusNoiseCache cache;
+    PixelPlane out = emptyLike(wide);
+    MaskEffectParams p = defaultPreset();
+    ASSERT_EQ(renderCumulus(p, wide, wideMask, out, cache, nullptr), CumulusOutcome::Rendered);
+    EXPECT_EQ(cache.builds, 1);
+    p.values[CumulusColor] = std::int32_t(0xFF8090A0u); // colours stay out of the key
+    p.values[CumulusLayer] = 9;
+    renderCumulus(p, wide, wideMask, out, cache, nullptr);
+    EXPECT_EQ(cache.builds, 1);
+    p.revision = 2; // a new stroke
+    renderCumulus(p, wide, wideMask, out, cache, nullptr);
+    EXPECT_EQ(cache.builds, 2);
+    p.values[CumulusSizeNoise] = 20;
+    renderCumulus(p, wide, wideMask, out, cache, nullptr);
+    EXPECT_EQ(cache.builds, 3);
+
+    // The tall image's field has as many elements as the wide one's; it
+    // must be built for the tall image all the same.
+    PixelPlane afterWide = emptyLike(tall), fresh = emptyLike(tall);
+    ASSERT_EQ(renderCumulus(p, tall, tallMask, afterWide, cache, nullptr), CumulusOutcome::Rendered);
+    EXPECT_EQ(cache.builds, 4);
+    CumulusNoiseCache own;
+    MaskEffectParams q = p;
+    ASSERT_EQ(renderCumulus(q, tall, tallMask, fresh, own, nullptr), CumulusOutcome::Rendered);
+    EXPECT_TRUE(samePixels(afterWide, fresh));
+}
+
+TEST(CumulusRender, CancellingLeavesTheResultAndMarksTheRecordForAnotherRun)
+{
+    const QImage sky = AuroraTest::syntheticSky(120, 80);
+    const PixelPlane source = AuroraTest::planeFromImage(sky, DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(120, 80, QRect(10, 10, 100, 60));
+    const PixelPlane untouched = AuroraTest::planeFromImage(AuroraTest::syntheticSky(120, 80).mirrored(), DataStorage::ElemU8);
+    PixelPlane result(untouched);
+    CumulusNoiseCache cache;
+    DataStorage::ProgressData progress;
+    progress.setCanceled(true);
+    MaskEffectParams p = defaultPreset();
+    EXPECT_EQ(renderCumulus(p, source, mask, result, cache, &progress), CumulusOutcome::Cancelled);
+    EXPECT_EQ(p.values[CumulusLayer], -1);
+    EXPECT_TRUE(samePixels(result, untouched));
+    EXPECT_EQ(cache.builds, 0) << "the unfinished field keeps no key";
+
+    progress.setCanceled(false);
+    p = defaultPreset();
+    EXPECT_EQ(renderCumulus(p, source, mask, result, cache, &progress), CumulusOutcome::Rendered);
+    EXPECT_EQ(cache.builds, 1);
+}
