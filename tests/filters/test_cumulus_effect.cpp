@@ -229,7 +229,7 @@ TEST_F(CumulusEffectTest, PanelRowsInOrderWithTheirRanges)
 }
 
 // With the English catalogue every caption and tip of the panel shows its
-// display text, and the effect list's key reads "Clouds".
+// display text (the effect list's "Clouds" is the window's, tested there).
 TEST_F(CumulusEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
@@ -259,7 +259,6 @@ TEST_F(CumulusEffectTest, RetranslateShowsTheEnglishTexts)
     }
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("label1"))->text(), QStringLiteral("Color"));
     EXPECT_TRUE(filter->colourButton("vColor")->statusTip().contains(QStringLiteral("<b>Color</b>")));
-    EXPECT_EQ(QCoreApplication::translate("PluginUIClass", "Cumulus"), QStringLiteral("Clouds"));
     EXPECT_EQ(QCoreApplication::translate("Cumulus", "Cumulus_HINT").left(6), QStringLiteral("Clouds"));
     QCoreApplication::removeTranslator(&english);
 }
