@@ -1112,63 +1112,63 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
     <name>Cumulus</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Cloudiness</source>
-        <translation type="unfinished">Cloudiness</translation>
+        <translation>Bewölkung</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Density</translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished">Transparency</translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished">Smoothness</translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>Boundary</source>
-        <translation type="unfinished">Boundary</translation>
+        <translation>Grenze</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>SIZE_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larger values make the elements of the clouds larger.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte machen die Elemente der Wolken größer.</translation>
     </message>
     <message>
         <source>CLOUDINESS_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Cloudiness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values pile more clouds into the same area.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bewölkung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte häufen mehr Wolken auf derselben Fläche.</translation>
     </message>
     <message>
         <source>CONTRAST_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds denser and brighter.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte machen die Wolken dichter und heller.</translation>
     </message>
     <message>
         <source>TRANSPARENCY_WATER_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds paler and let more of the image show through.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte machen die Wolken blasser und lassen mehr vom Bild durchscheinen.</translation>
     </message>
     <message>
         <source>SMOOTHNESS_LENGTH_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Smoothness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values blur the edges of the clouds, up to fog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Weichheit&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte verwischen die Ränder der Wolken bis hin zu Nebel.</translation>
     </message>
     <message>
         <source>BOUNDARY_HEIGHT_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Boundary&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Acts only at the border of the mask: at the lowest value the clouds end exactly at the border; higher values pull the edge of the clouds inward.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Grenze&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wirkt nur am Rand der Maske: Beim niedrigsten Wert enden die Wolken genau am Rand; höhere Werte ziehen den Rand der Wolken nach innen.</translation>
     </message>
     <message>
         <source>COLOR_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the clouds in a color dialog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie auf das Farbfeld, um in einem Farbdialog die Farbe der Wolken zu wählen.</translation>
     </message>
     <message>
         <source>Cumulus_HINT</source>
-        <translation type="unfinished">Clouds, haze or fog inside the area you paint.</translation>
+        <translation>Wolken, Dunst oder Nebel in dem Bereich, den Sie malen.</translation>
     </message>
 </context>
 </TS>

@@ -1112,63 +1112,63 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
     <name>Cumulus</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Cloudiness</source>
-        <translation type="unfinished">Cloudiness</translation>
+        <translation>Nébulosité</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Density</translation>
+        <translation>Densité</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished">Transparency</translation>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished">Smoothness</translation>
+        <translation>Douceur</translation>
     </message>
     <message>
         <source>Boundary</source>
-        <translation type="unfinished">Boundary</translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>SIZE_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larger values make the elements of the clouds larger.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus la valeur est élevée, plus les éléments des nuages sont grands.</translation>
     </message>
     <message>
         <source>CLOUDINESS_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Cloudiness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values pile more clouds into the same area.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nébulosité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus la valeur est élevée, plus les nuages s'accumulent sur une même zone.</translation>
     </message>
     <message>
         <source>CONTRAST_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds denser and brighter.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus la valeur est élevée, plus les nuages sont denses et lumineux.</translation>
     </message>
     <message>
         <source>TRANSPARENCY_WATER_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds paler and let more of the image show through.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus la valeur est élevée, plus les nuages sont pâles et laissent transparaître l'image.</translation>
     </message>
     <message>
         <source>SMOOTHNESS_LENGTH_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Smoothness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values blur the edges of the clouds, up to fog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Douceur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus la valeur est élevée, plus les bords des nuages sont flous, jusqu'au brouillard.</translation>
     </message>
     <message>
         <source>BOUNDARY_HEIGHT_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Boundary&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Acts only at the border of the mask: at the lowest value the clouds end exactly at the border; higher values pull the edge of the clouds inward.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Limite&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;N'agit qu'au bord du masque : à la valeur minimale, les nuages s'arrêtent exactement au bord ; les valeurs plus élevées ramènent le bord des nuages vers l'intérieur.</translation>
     </message>
     <message>
         <source>COLOR_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the clouds in a color dialog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur la pastille pour choisir la couleur des nuages dans une boîte de dialogue de couleur.</translation>
     </message>
     <message>
         <source>Cumulus_HINT</source>
-        <translation type="unfinished">Clouds, haze or fog inside the area you paint.</translation>
+        <translation>Des nuages, de la brume ou du brouillard dans la zone que vous peignez.</translation>
     </message>
 </context>
 </TS>

@@ -1112,63 +1112,63 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
     <name>Cumulus</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Cloudiness</source>
-        <translation type="unfinished">Cloudiness</translation>
+        <translation>Nuvolosità</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Density</translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished">Transparency</translation>
+        <translation>Trasparenza</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished">Smoothness</translation>
+        <translation>Morbidezza</translation>
     </message>
     <message>
         <source>Boundary</source>
-        <translation type="unfinished">Boundary</translation>
+        <translation>Confine</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>SIZE_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larger values make the elements of the clouds larger.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti ingrandiscono gli elementi delle nuvole.</translation>
     </message>
     <message>
         <source>CLOUDINESS_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Cloudiness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values pile more clouds into the same area.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nuvolosità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti ammassano più nuvole nella stessa area.</translation>
     </message>
     <message>
         <source>CONTRAST_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds denser and brighter.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti rendono le nuvole più dense e luminose.</translation>
     </message>
     <message>
         <source>TRANSPARENCY_WATER_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds paler and let more of the image show through.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti rendono le nuvole più pallide e lasciano trasparire di più l'immagine.</translation>
     </message>
     <message>
         <source>SMOOTHNESS_LENGTH_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Smoothness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values blur the edges of the clouds, up to fog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Morbidezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti sfumano i bordi delle nuvole, fino alla nebbia.</translation>
     </message>
     <message>
         <source>BOUNDARY_HEIGHT_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Boundary&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Acts only at the border of the mask: at the lowest value the clouds end exactly at the border; higher values pull the edge of the clouds inward.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Confine&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Agisce solo sul bordo della maschera: al valore minimo le nuvole finiscono esattamente sul bordo; valori più alti spostano il bordo delle nuvole verso l'interno.</translation>
     </message>
     <message>
         <source>COLOR_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the clouds in a color dialog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fai clic sul riquadro per scegliere il colore delle nuvole in una finestra di selezione del colore.</translation>
     </message>
     <message>
         <source>Cumulus_HINT</source>
-        <translation type="unfinished">Clouds, haze or fog inside the area you paint.</translation>
+        <translation>Nuvole, foschia o nebbia all'interno dell'area che dipingi.</translation>
     </message>
 </context>
 </TS>

@@ -1112,63 +1112,63 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <name>Cumulus</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Cloudiness</source>
-        <translation type="unfinished">Cloudiness</translation>
+        <translation>雲量</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Density</translation>
+        <translation>密度</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished">Transparency</translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished">Smoothness</translation>
+        <translation>滑らかさ</translation>
     </message>
     <message>
         <source>Boundary</source>
-        <translation type="unfinished">Boundary</translation>
+        <translation>境界</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>SIZE_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larger values make the elements of the clouds larger.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると雲の要素が大きくなります。</translation>
     </message>
     <message>
         <source>CLOUDINESS_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Cloudiness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values pile more clouds into the same area.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;雲量&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると同じ範囲により多くの雲が重なります。</translation>
     </message>
     <message>
         <source>CONTRAST_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds denser and brighter.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると雲が濃く明るくなります。</translation>
     </message>
     <message>
         <source>TRANSPARENCY_WATER_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds paler and let more of the image show through.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると雲が淡くなり、画像がより透けて見えます。</translation>
     </message>
     <message>
         <source>SMOOTHNESS_LENGTH_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Smoothness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values blur the edges of the clouds, up to fog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;滑らかさ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると雲の縁がぼやけ、霧のようになります。</translation>
     </message>
     <message>
         <source>BOUNDARY_HEIGHT_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Boundary&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Acts only at the border of the mask: at the lowest value the clouds end exactly at the border; higher values pull the edge of the clouds inward.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;境界&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;マスクの境界でのみ働きます。最小値では雲が境界でぴったり終わり、値を大きくすると雲の縁が内側に寄ります。</translation>
     </message>
     <message>
         <source>COLOR_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the clouds in a color dialog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;カラー見本をクリックし、色のダイアログで雲の色を選びます。</translation>
     </message>
     <message>
         <source>Cumulus_HINT</source>
-        <translation type="unfinished">Clouds, haze or fog inside the area you paint.</translation>
+        <translation>塗った範囲に雲、もや、霧を描きます。</translation>
     </message>
 </context>
 </TS>

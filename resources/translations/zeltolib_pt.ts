@@ -1112,63 +1112,63 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
     <name>Cumulus</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Cloudiness</source>
-        <translation type="unfinished">Cloudiness</translation>
+        <translation>Nebulosidade</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished">Density</translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished">Transparency</translation>
+        <translation>Transparência</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished">Smoothness</translation>
+        <translation>Suavidade</translation>
     </message>
     <message>
         <source>Boundary</source>
-        <translation type="unfinished">Boundary</translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>SIZE_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larger values make the elements of the clouds larger.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores maiores aumentam os elementos das nuvens.</translation>
     </message>
     <message>
         <source>CLOUDINESS_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Cloudiness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values pile more clouds into the same area.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nebulosidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores maiores acumulam mais nuvens na mesma área.</translation>
     </message>
     <message>
         <source>CONTRAST_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds denser and brighter.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores maiores tornam as nuvens mais densas e brilhantes.</translation>
     </message>
     <message>
         <source>TRANSPARENCY_WATER_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the clouds paler and let more of the image show through.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores maiores tornam as nuvens mais pálidas e deixam aparecer mais da imagem.</translation>
     </message>
     <message>
         <source>SMOOTHNESS_LENGTH_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Smoothness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values blur the edges of the clouds, up to fog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Suavidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores maiores desfocam as bordas das nuvens, até virarem névoa.</translation>
     </message>
     <message>
         <source>BOUNDARY_HEIGHT_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Boundary&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Acts only at the border of the mask: at the lowest value the clouds end exactly at the border; higher values pull the edge of the clouds inward.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Limite&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Atua apenas na borda da máscara: no valor mínimo as nuvens terminam exatamente na borda; valores maiores puxam a borda das nuvens para dentro.</translation>
     </message>
     <message>
         <source>COLOR_PARAM_HINT</source>
-        <translation type="unfinished">&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the clouds in a color dialog.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na amostra para escolher a cor das nuvens em uma caixa de seleção de cor.</translation>
     </message>
     <message>
         <source>Cumulus_HINT</source>
-        <translation type="unfinished">Clouds, haze or fog inside the area you paint.</translation>
+        <translation>Nuvens, bruma ou névoa dentro da área que você pinta.</translation>
     </message>
 </context>
 </TS>
