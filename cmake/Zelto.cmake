@@ -24,9 +24,48 @@ endfunction()
 # One GoogleTest executable registered in CTest with the layer as its label.
 # WIDGETS runs it on the offscreen platform; OPENGL gives it the "opengl"
 # label so the test script can run it under Xvfb.
+#
+# The support sources that many test executables share (fixtures, fakes, the
+# offscreen main) are compiled once, into an object library each, and their
+# objects linked into every executable that names them: compiled per
+# executable they were a fifth of a cold build.
+set(ZELTO_SHARED_TEST_SOURCES
+  tests/support/PlanesAndMessages.cpp tests/support/OffscreenMain.cpp
+  tests/document/DocTestSupport.cpp tests/document/SceneTestSupport.cpp
+  tests/filters/FiltersTestSupport.cpp tests/filters/FilterFakes.cpp
+  tests/cmm/CmmTestUtil.cpp tests/gui/GuiTestSupport.cpp tests/window/WindowTestSupport.cpp)
+list(TRANSFORM ZELTO_SHARED_TEST_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/")
+
+# The object library of one shared support source, made by its first user
+# (whose libraries give it the include paths it compiles with).
+function(_zelto_shared_test_object src libs out)
+  get_filename_component(stem ${src} NAME_WE)
+  set(obj zelto_testobj_${stem})
+  if(NOT TARGET ${obj})
+    add_library(${obj} OBJECT ${src})
+    target_link_libraries(${obj} PRIVATE ${libs} GTest::gtest GTest::gmock Threads::Threads)
+    target_include_directories(${obj} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${obj} PRIVATE
+      ZELTO_ARTIFACT_DIR="${CMAKE_BINARY_DIR}/artifacts" ZELTO_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts"
+      ZELTO_CMM_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/profile")
+  endif()
+  set(${out} ${obj} PARENT_SCOPE)
+endfunction()
+
 function(zelto_add_test layer name)
   cmake_parse_arguments(ARG "WIDGETS;OPENGL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  set(sources "")
+  set(objects "")
+  foreach(src IN LISTS ARG_SOURCES)
+    get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(abs IN_LIST ZELTO_SHARED_TEST_SOURCES)
+      _zelto_shared_test_object(${abs} "${ARG_LIBS}" obj)
+      list(APPEND objects $<TARGET_OBJECTS:${obj}>)
+    else()
+      list(APPEND sources ${src})
+    endif()
+  endforeach()
+  add_executable(${name} ${sources} ${objects})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
