@@ -12,6 +12,8 @@ static void initAurora() { Q_INIT_RESOURCE(zeltolib_aurora); }
 static void cleanupAurora() { Q_CLEANUP_RESOURCE(zeltolib_aurora); }
 static void initCumulus() { Q_INIT_RESOURCE(zeltolib_cumulus); }
 static void cleanupCumulus() { Q_CLEANUP_RESOURCE(zeltolib_cumulus); }
+static void initFire() { Q_INIT_RESOURCE(zeltolib_fire); }
+static void cleanupFire() { Q_CLEANUP_RESOURCE(zeltolib_fire); }
 static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
 static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
@@ -27,6 +29,7 @@ void registerBundles()
     initAurora();
     initLightning();
     initCumulus();
+    initFire();
 }
 
 void unregisterBundles()
@@ -34,6 +37,7 @@ void unregisterBundles()
     cleanupAurora();
     cleanupLightning();
     cleanupCumulus();
+    cleanupFire();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

@@ -1171,4 +1171,67 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>在所涂抹的区域内生成云、霾或雾。</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>火焰数</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>扭曲</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;火焰数&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;设置组成火焰的基本元素（火苗）的数量。</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;宽度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;设置火焰在绘制区域内外蔓延的范围以及单个火舌的宽度。</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;设置火舌的高度。</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;模糊&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;设置火舌轮廓的清晰度：数值越高，边缘越柔和，光晕越强。</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;扭曲&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;设置火舌的弯曲程度和变化程度。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;设置透过火焰能看到多少图像。</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;通过渐变线或输入的数值改变火焰的颜色。</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>从您绘制的区域升起的火焰。</translation>
+    </message>
+</context>
 </TS>

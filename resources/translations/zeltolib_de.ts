@@ -1171,4 +1171,67 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
         <translation>Wolken, Dunst oder Nebel in dem Bereich, den Sie malen.</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>Flammen</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Verzerrung</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flammen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Legt fest, aus wie vielen Grundbausteinen (Flammen) das Feuer besteht.</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Breite&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Legt fest, wie weit sich das Feuer innerhalb und außerhalb des bemalten Bereichs ausbreitet und wie breit eine Flammenzunge ist.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Höhe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Legt fest, wie hoch die Flammenzungen sind.</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Unschärfe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Legt fest, wie scharf die Umrisse der Zungen sind: höhere Werte machen die Ränder weicher und verstärken das Leuchten.</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verzerrung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Legt fest, wie gekrümmt und wechselhaft die Zungen sind.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Legt fest, wie viel vom Bild durch die Flamme scheint.</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ändert die Farbe der Flamme über die Verlaufslinie oder einen eingegebenen Wert.</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>Flammen, die aus dem bemalten Bereich aufsteigen.</translation>
+    </message>
+</context>
 </TS>

@@ -1171,4 +1171,67 @@ Please send the log file "ZELTO.log" to our support team.</translation>
         <translation>Clouds, haze or fog inside the area you paint.</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>Flames</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flames&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sets how many basic components (flames) make up the fire.</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Width&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sets how far the fire spreads within and beyond the painted area and how wide one tongue of flame is.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Height&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sets how tall the tongues of flame are.</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sets how sharp the outlines of the tongues are: higher values soften the edges and strengthen the glow.</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distortion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sets how curved and changeable the tongues are.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sets how much of the image shows through the flame.</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Changes the color of the flame: drag along the gradient line or type a value.</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>Flames rising from the area you paint.</translation>
+    </message>
+</context>
 </TS>

@@ -1171,4 +1171,67 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <translation>Nubes, bruma o niebla dentro de la zona que pinte.</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>Llamas</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Distorsión</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Llamas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define cuántos componentes básicos (llamas) forman el fuego.</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Anchura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define hasta dónde se extiende el fuego dentro y fuera del área pintada y el ancho de cada lengua de fuego.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define la altura de las lenguas de fuego.</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desenfoque&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define la nitidez de los contornos de las lenguas: los valores más altos suavizan los bordes y refuerzan el brillo.</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distorsión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define cuán curvadas y cambiantes son las lenguas.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define cuánto de la imagen se ve a través de la llama.</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cambia el color de la llama con la línea de degradado o con un valor escrito.</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>Llamas que se elevan desde el área que pinta.</translation>
+    </message>
+</context>
 </TS>

@@ -1171,4 +1171,67 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <translation>Des nuages, de la brume ou du brouillard dans la zone que vous peignez.</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>Flammes</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flammes&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Définit le nombre de composants de base (flammes) qui forment le feu.</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Largeur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Définit jusqu'où le feu s'étend dans la zone peinte et au-delà, et la largeur d'une langue de feu.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hauteur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Définit la hauteur des langues de feu.</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flou&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Définit la netteté des contours des langues : des valeurs plus élevées adoucissent les bords et renforcent la lueur.</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distorsion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Définit à quel point les langues sont courbées et changeantes.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Définit la part de l'image visible à travers la flamme.</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Modifie la couleur de la flamme à l'aide de la ligne de dégradé ou d'une valeur saisie.</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>Des flammes qui s'élèvent de la zone que vous peignez.</translation>
+    </message>
+</context>
 </TS>

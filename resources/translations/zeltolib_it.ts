@@ -1171,4 +1171,67 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <translation>Nuvole, foschia o nebbia all'interno dell'area che dipingi.</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>Fiamme</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Distorsione</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fiamme&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Imposta quanti componenti di base (fiamme) formano il fuoco.</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Larghezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Imposta quanto il fuoco si estende dentro e oltre l'area dipinta e quanto è larga una lingua di fuoco.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Imposta l'altezza delle lingue di fuoco.</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sfocatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Imposta la nitidezza dei contorni delle lingue: valori più alti ammorbidiscono i bordi e rafforzano il bagliore.</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distorsione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Imposta quanto le lingue sono curve e mutevoli.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Imposta quanta parte dell'immagine traspare attraverso la fiamma.</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cambia il colore della fiamma tramite la linea del gradiente o un valore digitato.</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>Fiamme che si alzano dall'area che dipingi.</translation>
+    </message>
+</context>
 </TS>

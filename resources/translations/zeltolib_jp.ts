@@ -1171,4 +1171,67 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>塗った範囲に雲、もや、霧を描きます。</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>炎の数</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>ゆがみ</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;炎の数&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;炎を構成する基本要素（炎）の数を設定します。</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;幅&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;塗った範囲の内外に炎がどこまで広がるか、また炎の舌一本の幅を設定します。</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;炎の舌の高さを設定します。</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ぼかし&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;炎の輪郭のシャープさを設定します。値を大きくすると縁がやわらかくなり、輝きが強まります。</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ゆがみ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;炎の舌の曲がり具合と変化の大きさを設定します。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;炎を通して画像がどれだけ透けて見えるかを設定します。</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;グラデーションの線または入力した値で炎の色を変えます。</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>塗った範囲から立ち上る炎。</translation>
+    </message>
+</context>
 </TS>

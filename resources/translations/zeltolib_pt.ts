@@ -1171,4 +1171,67 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <translation>Nuvens, bruma ou névoa dentro da área que você pinta.</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>Chamas</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>Desfoque</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Distorção</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Chamas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define quantos componentes básicos (chamas) formam o fogo.</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Largura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define até onde o fogo se espalha dentro e além da área pintada e a largura de cada língua de fogo.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define a altura das línguas de fogo.</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desfoque&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define a nitidez dos contornos das línguas: valores mais altos suavizam as bordas e reforçam o brilho.</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Distorção&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define o quanto as línguas são curvas e mutáveis.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Define quanto da imagem aparece através da chama.</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Altera a cor da chama pela linha de gradiente ou por um valor digitado.</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>Chamas que sobem da área que você pinta.</translation>
+    </message>
+</context>
 </TS>

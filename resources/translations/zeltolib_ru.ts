@@ -1171,4 +1171,67 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>Облака, дымка или туман в закрашиваемой области.</translation>
     </message>
 </context>
+<context>
+    <name>Fire</name>
+    <message>
+        <source>Flames</source>
+        <translation>Пламя</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>BlurX</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Distortion</source>
+        <translation>Искажение</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>FLAMES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Пламя&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Задаёт, из скольких основных элементов (языков пламени) состоит огонь.</translation>
+    </message>
+    <message>
+        <source>WIDE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ширина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Задаёт, как далеко огонь распространяется внутри закрашенной области и за её пределами и насколько широк один язык пламени.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Высота&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Задаёт высоту языков пламени.</translation>
+    </message>
+    <message>
+        <source>BLURX_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размытие&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Задаёт чёткость контуров языков: большие значения смягчают края и усиливают свечение.</translation>
+    </message>
+    <message>
+        <source>DISTORTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Искажение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Задаёт, насколько изогнуты и изменчивы языки пламени.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Прозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Задаёт, насколько изображение просвечивает сквозь пламя.</translation>
+    </message>
+    <message>
+        <source>Color_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Меняет цвет пламени с помощью линии градиента или введённого значения.</translation>
+    </message>
+    <message>
+        <source>Fire_HINT</source>
+        <translation>Пламя, поднимающееся из закрашенной области.</translation>
+    </message>
+</context>
 </TS>

@@ -163,15 +163,19 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
 INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10, 11, 12, 13, 16, 17),
                          [](const ::testing::TestParamInfo<int16_t>& i) { return "Mode" + std::to_string(i.param); });
 
-// An unattended apply never waits on a person: with an effect that needs
-// drawn lines chosen and none drawn, its "nothing to do" message goes to
-// the log and the host's picture comes back as it came, bit for bit.
+// An unattended apply never waits on a person: with an effect chosen and
+// nothing drawn or painted, the host's picture comes back as it came, bit
+// for bit; an effect that needs drawn lines logs its "nothing to do"
+// message.
 TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
 {
     const struct {
         const char* name;
         int id;
-    } effects[] = {{"aurora", 9}, {"lightning", 3}};
+        // A mask-painted effect with nothing painted has nothing to say: it
+        // gives the picture back without a message.
+        bool paintsMask = false;
+    } effects[] = {{"aurora", 9}, {"lightning", 3}, {"cumulus", 4, true}, {"fire", 6, true}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);
@@ -199,7 +203,11 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
         EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
         const std::string log = readFile(o.exchangePath + ".app.log");
-        EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
+        if (!effect.paintsMask) {
+            EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
+        } else {
+            EXPECT_EQ(log.find("Direction tool"), std::string::npos) << "no line effect's message";
+        }
         host.send(M2S_Stop, nullptr, 0);
         EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
     }

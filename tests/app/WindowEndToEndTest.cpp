@@ -272,6 +272,11 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // clouds form inside it; the top and bottom strips stay as they were.
         {"cumulus", "effect=4;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(110, 100, 100, 40),
          {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
+        // The selection brush paints a band low in the picture: the flames
+        // burn over it and rise above it; the bottom strip and the far left
+        // and right stay as they were.
+        {"fire", "effect=6;tool=1;line=120,170,200,170;line=120,180,200,180", QRect(135, 168, 50, 12),
+         {QRect(0, 220, 320, 20), QRect(0, 0, 30, 240), QRect(290, 0, 30, 240)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

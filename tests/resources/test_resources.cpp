@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "kernel/TempHome.h"
 #include "kernel/ZeltoApplication.h"
@@ -160,47 +162,71 @@ TEST_F(RegisteredApp, EveryLanguageNamesAndHintsTheBlendModes)
     EXPECT_EQ(QCoreApplication::translate("Combiners", "Color Burn"), QStringLiteral("Farbig nachbelichten"));
 }
 
-// Every language heads each hint of the clouds panel with that panel's own
-// caption in bold dark blue, and each language other than English has its
-// own words for the captions and the hint bodies (a text left in English
-// would read as translated).
-TEST_F(RegisteredApp, EveryLanguageHeadsTheCloudsHintsWithItsCaptions)
+// Every language heads each hint of a panel with that panel's own caption
+// in bold dark blue, and each language other than English has its own
+// words for the hint bodies and the effect's description (a text left in
+// English would read as translated).
+static void expectHintsHeadedByCaptions(ZeltoApplication& app, const char* context,
+                                        const std::vector<std::pair<const char*, const char*>>& rows,
+                                        const char* description)
 {
-    const std::pair<const char*, const char*> rows[] = {
-        {"Size", "SIZE_PARAM_HINT"},
-        {"Cloudiness", "CLOUDINESS_PARAM_HINT"},
-        {"Contrast", "CONTRAST_PARAM_HINT"},
-        {"Transparency", "TRANSPARENCY_WATER_PARAM_HINT"},
-        {"Smoothness", "SMOOTHNESS_LENGTH_PARAM_HINT"},
-        {"Boundary", "BOUNDARY_HEIGHT_PARAM_HINT"},
-        {"Color", "COLOR_PARAM_HINT"},
-    };
     const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
     const QString tail = QStringLiteral("</b></font><br><br>");
-    app->switchLanguage(QStringLiteral("en"));
+    app.switchLanguage(QStringLiteral("en"));
     QStringList englishBodies;
     for (const auto& r : rows)
-        englishBodies << QCoreApplication::translate("Cumulus", r.second).section(tail, 1);
-    englishBodies << QCoreApplication::translate("Cumulus", "Cumulus_HINT");
+        englishBodies << QCoreApplication::translate(context, r.second).section(tail, 1);
+    englishBodies << QCoreApplication::translate(context, description);
     for (const char* code : kCodes) {
-        app->switchLanguage(QString::fromLatin1(code));
+        app.switchLanguage(QString::fromLatin1(code));
         QStringList bodies;
         for (const auto& r : rows) {
             SCOPED_TRACE(std::string(code) + " " + r.first);
-            const QString caption = QCoreApplication::translate("Cumulus", r.first);
-            const QString hint = QCoreApplication::translate("Cumulus", r.second);
+            const QString caption = QCoreApplication::translate(context, r.first);
+            const QString hint = QCoreApplication::translate(context, r.second);
             EXPECT_TRUE(hint.startsWith(head + caption + tail)) << hint.toStdString();
             EXPECT_GE(hint.size() - (head + caption + tail).size(), 8) << "a body follows the caption";
             bodies << hint.section(tail, 1);
         }
-        bodies << QCoreApplication::translate("Cumulus", "Cumulus_HINT");
+        bodies << QCoreApplication::translate(context, description);
         if (QLatin1String(code) == QLatin1String("en"))
             continue;
         for (int i = 0; i < bodies.size(); ++i)
             EXPECT_NE(bodies[i].toStdString(), englishBodies[i].toStdString()) << code << ": text " << i << " left in English";
     }
+}
+
+TEST_F(RegisteredApp, EveryLanguageHeadsTheCloudsHintsWithItsCaptions)
+{
+    expectHintsHeadedByCaptions(*app, "Cumulus",
+                                {{"Size", "SIZE_PARAM_HINT"},
+                                 {"Cloudiness", "CLOUDINESS_PARAM_HINT"},
+                                 {"Contrast", "CONTRAST_PARAM_HINT"},
+                                 {"Transparency", "TRANSPARENCY_WATER_PARAM_HINT"},
+                                 {"Smoothness", "SMOOTHNESS_LENGTH_PARAM_HINT"},
+                                 {"Boundary", "BOUNDARY_HEIGHT_PARAM_HINT"},
+                                 {"Color", "COLOR_PARAM_HINT"}},
+                                "Cumulus_HINT");
     app->switchLanguage(QStringLiteral("de"));
     EXPECT_EQ(QCoreApplication::translate("Cumulus", "Contrast"), QStringLiteral("Dichte"));
+}
+
+TEST_F(RegisteredApp, EveryLanguageHeadsTheFireHintsWithItsCaptions)
+{
+    expectHintsHeadedByCaptions(*app, "Fire",
+                                {{"Flames", "FLAMES_PARAM_HINT"},
+                                 {"Wide", "WIDE_PARAM_HINT"},
+                                 {"Height", "HEIGHT_PARAM_HINT"},
+                                 {"BlurX", "BLURX_PARAM_HINT"},
+                                 {"Distortion", "DISTORTION_PARAM_HINT"},
+                                 {"Transparency", "TRANSPARENCY_PARAM_HINT"},
+                                 {"Color", "Color_PARAM_HINT"}},
+                                "Fire_HINT");
+    app->switchLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("Fire", "Wide"), QStringLiteral("Width"));
+    EXPECT_EQ(QCoreApplication::translate("Fire", "BlurX"), QStringLiteral("Blur"));
+    app->switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate("Fire", "Flames"), QStringLiteral("Flammen"));
 }
 
 // A language whose catalogue lacks a text (here a forced language that has

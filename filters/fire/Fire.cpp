@@ -1,0 +1,184 @@
+#include "filters/fire/Fire.h"
+
+#include "gui/ColorButton.h"
+#include "gui/Param.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+// The shell's rows, made from the record's table so that names, codes,
+// ranges and defaults have one home. Every row, Color included, is an
+// integer: Color is a hue turn, not a colour.
+const MaskEffectRow* fireRows()
+{
+    static const std::vector<MaskEffectRow> rows = [] {
+        std::vector<MaskEffectRow> r;
+        for (const FireField& f : kFireFields)
+            r.push_back({f.name, f.code, 1, f.minimum, f.maximum, f.defaultValue, false});
+        return r;
+    }();
+    return rows.data();
+}
+
+enum FireRow
+{
+    FireFlames,
+    FireWide,
+    FireHeight,
+    FireBlurX,
+    FireShiftX,
+    FireTransparency,
+    FireColor
+};
+
+// Panel order, top to bottom; the captions and tips are keys of the "Fire"
+// translation context.
+const MaskEffectControl kFireControls[] = {
+    {"vFlames", nullptr, FireFlames, "Flames", "FLAMES_PARAM_HINT"},
+    {"vWide", nullptr, FireWide, "Wide", "WIDE_PARAM_HINT"},
+    {"vHeight", nullptr, FireHeight, "Height", "HEIGHT_PARAM_HINT"},
+    {"vBlurX", nullptr, FireBlurX, "BlurX", "BLURX_PARAM_HINT"},
+    {"vShiftX", nullptr, FireShiftX, "Distortion", "DISTORTION_PARAM_HINT"},
+    {"vTransparency", nullptr, FireTransparency, "Transparency", "TRANSPARENCY_PARAM_HINT"},
+    {"vColor", nullptr, FireColor, "Color", "Color_PARAM_HINT"},
+};
+
+const char* const kPreviewButton = "vColorBtn";
+
+// The flame's own orange, at no hue turn.
+constexpr QRgb kFlameOrange = 0xFFF5AB51u;
+
+} // namespace
+
+const MaskEffectSpec& Fire::effectSpec()
+{
+    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, "Fire",
+                                     fireRows(), kFireFieldCount, kFireControls,
+                                     int(std::size(kFireControls)), 118};
+    return spec;
+}
+
+const ParamTable* Fire::presetParamTable()
+{
+    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
+    return &table;
+}
+
+FireParams Fire::toFireParams(const MaskEffectParams& p)
+{
+    FireParams out;
+    for (int i = 0; i < kFireFieldCount; ++i)
+        out.*kFireFields[i].value = p.values.value(i, kFireFields[i].defaultValue);
+    out.revision = std::int32_t(p.revision);
+    return out;
+}
+
+QRgb Fire::previewColour(int c)
+{
+    if (c == 0)
+        return kFlameOrange;
+    // The orange's hue as a fraction of a turn, turned by c degrees.
+    float h = float(c) / 360.f + 0.091463424f;
+    if (h < 0.f)
+        h += 1.f;
+    if (h > 1.f)
+        h -= 1.f;
+    float r = 0.f, g = 0.f, b = 0.f;
+    fireHslToRgb(h, 0.8913044f, 0.6392157f, r, g, b);
+    return qRgb(int(std::lround(r * 255.f)), int(std::lround(g * 255.f)), int(std::lround(b * 255.f)));
+}
+
+Fire::Fire(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec()) {}
+
+Fire::~Fire()
+{
+    // The work thread may still read the heat field.
+    stopThread();
+}
+
+QWidget* Fire::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel;
+    QWidget* form = MaskEffectShell::CreateParamsWidget();
+    GUI::Param* colour = row("vColor");
+    auto* vbox = qobject_cast<QVBoxLayout*>(form->layout());
+    if (!colour || !vbox)
+        return form;
+
+    // The Color row shares its line with a plate that only shows the
+    // flame's colour: a click opens no dialog.
+    vbox->removeWidget(colour);
+    auto* line = new QHBoxLayout;
+    line->setObjectName(QStringLiteral("horizontalLayout"));
+    line->setSpacing(4);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* plate = new GUI::colorButton(form);
+    plate->setObjectName(QString::fromLatin1(kPreviewButton));
+    plate->setMinimumSize(48, 23);
+    plate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    plate->setColor(std::int32_t(kFlameOrange));
+    plate->setAlphaEnabled(false);
+    plate->setDialogMode(GUI::colorButton::NeverOpen);
+    line->addWidget(colour);
+    line->addWidget(plate);
+    vbox->addLayout(line);
+
+    // The track runs through the turned hues, the flame's orange at 0 and
+    // its opposite at both ends.
+    colour->setColors({QColor(61, 151, 241), QColor(106, 61, 241), QColor(241, 61, 241), QColor(241, 61, 106),
+                       QColor(241, 152, 62), QColor(196, 241, 61), QColor(61, 241, 61), QColor(61, 241, 196),
+                       QColor(61, 151, 241)});
+    connect(colour, &GUI::Param::valueChanged, this, &Fire::OnColorShifted);
+
+    Retranslate();
+    ParamsToWidgets();
+    return form;
+}
+
+void Fire::Retranslate()
+{
+    MaskEffectShell::Retranslate();
+    if (GUI::colorButton* plate = colourButton(kPreviewButton))
+        plate->setStatusTip(QCoreApplication::translate("Fire", "Color_PARAM_HINT"));
+}
+
+void Fire::ParamsToWidgets()
+{
+    MaskEffectShell::ParamsToWidgets();
+    OnColorShifted(currentParams().values.value(FireColor));
+}
+
+void Fire::OnColorShifted(int c)
+{
+    if (GUI::colorButton* plate = colourButton(kPreviewButton)) {
+        const bool blocked = plate->blockSignals(true);
+        plate->setColor(std::int32_t(previewColour(c)));
+        plate->blockSignals(blocked);
+    }
+}
+
+void Fire::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                  DataStorage::PixelPlane& result)
+{
+    // The render limits its own copy; the last-run record stays as the
+    // panel left it, so that it keeps equal to the current one.
+    FireParams params = toFireParams(lastRun());
+    if (renderFire(params, source, strokeMask, result, m_cache, &progress) == FireOutcome::Cancelled)
+        SetJobEnabled(false);
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
