@@ -12,6 +12,8 @@ static void initAurora() { Q_INIT_RESOURCE(zeltolib_aurora); }
 static void cleanupAurora() { Q_CLEANUP_RESOURCE(zeltolib_aurora); }
 static void initCumulus() { Q_INIT_RESOURCE(zeltolib_cumulus); }
 static void cleanupCumulus() { Q_CLEANUP_RESOURCE(zeltolib_cumulus); }
+static void initFrost() { Q_INIT_RESOURCE(zeltolib_frost); }
+static void cleanupFrost() { Q_CLEANUP_RESOURCE(zeltolib_frost); }
 static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
 static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
@@ -27,6 +29,7 @@ void registerBundles()
     initAurora();
     initLightning();
     initCumulus();
+    initFrost();
 }
 
 void unregisterBundles()
@@ -34,6 +37,7 @@ void unregisterBundles()
     cleanupAurora();
     cleanupLightning();
     cleanupCumulus();
+    cleanupFrost();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();
