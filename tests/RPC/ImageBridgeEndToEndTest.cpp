@@ -164,14 +164,17 @@ INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10,
                          [](const ::testing::TestParamInfo<int16_t>& i) { return "Mode" + std::to_string(i.param); });
 
 // An unattended apply never waits on a person: with an effect that needs
-// drawn lines chosen and none drawn, its "nothing to do" message goes to
-// the log and the host's picture comes back as it came, bit for bit.
+// drawn lines (or a painted selection) chosen and none drawn, its "nothing
+// to do" message goes to the log and the host's picture comes back as it
+// came, bit for bit.
 TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
 {
     const struct {
         const char* name;
         int id;
-    } effects[] = {{"aurora", 9}, {"lightning", 3}};
+        const char* message = "Use the Direction tool to draw lines.";
+    } effects[] = {{"aurora", 9}, {"lightning", 3},
+                   {"frost", 5, "The effect will be applied only in a selected area!"}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);
@@ -199,7 +202,7 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
         EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
         const std::string log = readFile(o.exchangePath + ".app.log");
-        EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
+        EXPECT_NE(log.find(effect.message), std::string::npos) << "the message was logged";
         host.send(M2S_Stop, nullptr, 0);
         EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
     }

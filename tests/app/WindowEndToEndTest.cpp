@@ -272,6 +272,11 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // clouds form inside it; the top and bottom strips stay as they were.
         {"cumulus", "effect=4;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(110, 100, 100, 40),
          {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
+        // A short stroke in the middle for the frost: ice grows over it and
+        // some fifty pixels past its edge; the border strips stay as they
+        // were.
+        {"frost", "effect=5;tool=1;line=130,120,190,120", QRect(140, 112, 40, 16),
+         {QRect(0, 0, 320, 20), QRect(0, 220, 320, 20), QRect(0, 0, 25, 240), QRect(295, 0, 25, 240)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));
