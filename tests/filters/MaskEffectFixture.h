@@ -5,7 +5,9 @@
 #include "FilterFakes.h"
 #include "FiltersTestSupport.h"
 
+#include "document/DocumentData.h"
 #include "filters/EffectTable.h"
+#include "filters/MaskEffectShell.h"
 #include "resources/Resources.h"
 
 #include <QComboBox>
@@ -61,6 +63,44 @@ protected:
         panel.reset(filter->CreateParamsWidget());
         ws->SetFilter(filter.get());
         filter->AttachView();
+    }
+
+    // Each of the first count presets, loaded, comes back the same through
+    // the settings, a preset text (into a record of zeros) and the document,
+    // and then selects its own row.
+    void everyPresetRoundTrips(int count)
+    {
+        const MaskEffectSpec& spec = Effect::effectSpec();
+        const QString group = filter->filterSettingsGroup();
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(combo.itemText(i).toStdString());
+            filter->OnLoadPreset(i);
+            const MaskEffectParams loaded = filter->currentParams();
+
+            filter->SaveParams(group);
+            filter->currentParams().values.fill(0);
+            filter->ResetParams(group);
+            EXPECT_EQ(filter->currentParams().values, loaded.values) << "through the settings";
+
+            Preset preset;
+            MaskEffectShell::toParamSet(spec, loaded, preset);
+            QString text;
+            preset.toString(text);
+            Preset parsed;
+            ASSERT_TRUE(parsed.fromString(text));
+            MaskEffectParams back = MaskEffectShell::defaults(spec);
+            back.values.fill(0);
+            MaskEffectShell::fromParamSet(spec, parsed, back);
+            EXPECT_EQ(back.values, loaded.values) << "through a preset text";
+
+            ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
+            ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
+            ws->TransactionCommit();
+            filter->currentParams().values.fill(1);
+            ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
+            EXPECT_EQ(filter->currentParams(), loaded) << "through the document";
+            EXPECT_EQ(combo.currentIndex(), i) << "the values select their own row";
+        }
     }
 
     SeamsScope seams;

@@ -127,35 +127,7 @@ TEST_F(FrostEffectTest, BundledPresetsInFileOrder)
 TEST_F(FrostEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
     activate();
-    for (int i = 0; i < 6; ++i) {
-        const std::string name = combo.itemText(i).toStdString();
-        filter->OnLoadPreset(i);
-        const MaskEffectParams loaded = filter->currentParams();
-
-        filter->SaveParams(QStringLiteral("Filters/Frost"));
-        filter->currentParams().values.fill(0);
-        filter->ResetParams(QStringLiteral("Filters/Frost"));
-        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
-
-        Preset preset;
-        MaskEffectShell::toParamSet(Frost::effectSpec(), loaded, preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        MaskEffectParams back = MaskEffectShell::defaults(Frost::effectSpec());
-        back.values[FrostColor] = 0;
-        MaskEffectShell::fromParamSet(Frost::effectSpec(), parsed, back);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams().values.fill(1);
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
-        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
-    }
+    everyPresetRoundTrips(6);
 
     // A preset set that lacks a code leaves that field as it was.
     Preset partial;
