@@ -621,3 +621,58 @@ TEST(FrostRender, RecordsAreClampedToTheFullRangeAndAnImageWithoutAlphaStaysWith
     EXPECT_FALSE(out.hasChannel(DataStorage::ChannelAlpha));
     EXPECT_NE(elements<std::uint8_t>(*out.channel(2)), elements<std::uint8_t>(*rgb.channel(2)));
 }
+
+// One pattern element over a transparent black image: with Uniformity 100
+// the ice is exactly the colour, with Freeze 100 the square is 3 x 3 (cut at
+// the image border), and the opacity follows Transparency and the field.
+TEST(FrostPasses, TheIcePaintsASquareOfTheColourWithTheStatedOpacity)
+{
+    const int w = 130, h = 70; // a square across the tile border, one in a corner
+    struct Case
+    {
+        int x, y;
+        float field;
+        int transparency;
+        float opacity; // 1 - o
+        Rect square;
+    };
+    const Case cases[] = {
+        {64, 20, 0.f, 0, 1.f - 0.1484f, Rect(63, 19, 66, 22)},
+        {0, 0, 0.f, 0, 1.f - 0.1484f, Rect(0, 0, 2, 2)},
+        {w - 1, h - 1, std::numeric_limits<float>::infinity(), 0, 1.f - 0.631f, Rect(w - 2, h - 2, w, h)},
+        {40, 40, 0.f, 10, 1.f - 0.618f, Rect(39, 39, 42, 42)},
+        {40, 40, std::numeric_limits<float>::infinity(), 10, 1.f - 0.717f, Rect(39, 39, 42, 42)},
+        {40, 40, 0.f, 100, 0.f, Rect()}, // paints nothing
+    };
+    const std::uint32_t colour = 0xFF455633u;
+    for (std::int32_t type : {DataStorage::ElemU8, DataStorage::ElemF32})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(c.x) + "," + std::to_string(c.y) +
+                         " transparency " + std::to_string(c.transparency));
+            PixelPlane ice(0x201Cu, type, QSize(w, h));
+            DataChannel pattern(w, h, DataStorage::ElemU8), field(w, h, DataStorage::ElemF32);
+            const std::uint8_t one = 1;
+            pattern.fillRect(Rect(c.x, c.y, c.x + 1, c.y + 1), &one);
+            field.fillRect(field.rect(), &c.field);
+            DataChannel mark(pattern);
+            EffectRandom random;
+            random.state = 102;
+            ASSERT_TRUE(frostIcePass(ice, mark, pattern, field, ice.rect(), {100, 100, c.transparency, colour}, random,
+                                     nullptr));
+            const QImage out = AuroraTest::imageFromPlane(ice);
+            const std::vector<std::uint8_t> marks = elements<std::uint8_t>(mark);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool inside = x >= c.square.left && x < c.square.right && y >= c.square.top &&
+                                        y < c.square.bottom;
+                    if (!inside) {
+                        ASSERT_EQ(out.pixel(x, y), 0u) << x << "," << y;
+                        ASSERT_EQ(marks[std::size_t(y) * w + x], x == c.x && y == c.y ? 1 : 0);
+                        continue;
+                    }
+                    ASSERT_EQ(marks[std::size_t(y) * w + x], 1) << x << "," << y;
+                    EXPECT_EQ(out.pixel(x, y) & 0xFFFFFFu, colour & 0xFFFFFFu) << x << "," << y;
+                    EXPECT_NEAR(qAlpha(out.pixel(x, y)), 255.f * c.opacity, 1.5f) << x << "," << y;
+                }
+        }
+}
