@@ -7,6 +7,7 @@
 #include "filters/aurora/Aurora.h"
 #include "filters/clouds/Cumulus.h"
 #include "filters/fire/Fire.h"
+#include "filters/frost/Frost.h"
 #include "filters/lightning/Lightning.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
@@ -33,6 +34,7 @@ void registerEffects()
     registerEffectClass<Lightning>(Lightning::kEffectId);
     registerEffectClass<Cumulus>(Cumulus::kEffectId);
     registerEffectClass<Fire>(Fire::kEffectId);
+    registerEffectClass<Frost>(Frost::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

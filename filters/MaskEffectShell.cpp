@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -131,38 +132,54 @@ QWidget* MaskEffectShell::CreateParamsWidget()
     if (m_panel)
         return m_panel;
     auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(m_spec.shortName));
+    form->setObjectName(QString::fromLatin1(m_spec.context));
     form->resize(200, m_spec.panelHeight);
     form->setMinimumSize(200, 0);
     auto* vbox = new QVBoxLayout(form);
     vbox->setObjectName(QStringLiteral("vboxLayout"));
     vbox->setSpacing(2);
-    vbox->setContentsMargins(4, 2, 4, 2);
-    for (int c = 0; c < m_spec.controlCount; ++c) {
-        const MaskEffectControl& control = m_spec.controls[c];
+    auto addControl = [this](QWidget* parent, QVBoxLayout* column, const MaskEffectControl& control) {
         const MaskEffectRow& r = m_spec.rows[control.field];
         const int field = control.field;
         if (!r.colour) {
-            auto* row = new GUI::Param(form);
+            auto* row = new GUI::Param(parent);
             row->setObjectName(QString::fromLatin1(control.object));
-            vbox->addWidget(row);
+            column->addWidget(row);
             row->setRange(r.minimum, r.maximum);
             connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
-            continue;
+            return;
         }
         auto* line = new QHBoxLayout;
         line->setSpacing(2);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(form);
+        auto* label = new QLabel(parent);
         label->setObjectName(QString::fromLatin1(control.label ? control.label : "label"));
         label->setIndent(1);
-        auto* button = new GUI::colorButton(form);
+        auto* button = new GUI::colorButton(parent);
         button->setObjectName(QString::fromLatin1(control.object));
         button->setMinimumSize(48, 23);
         line->addWidget(label);
         line->addWidget(button);
-        vbox->addLayout(line);
+        column->addLayout(line);
         connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
+    };
+    if (m_spec.groupCount == 0) {
+        vbox->setContentsMargins(4, 2, 4, 2);
+        for (int c = 0; c < m_spec.controlCount; ++c)
+            addControl(form, vbox, m_spec.controls[c]);
+    } else {
+        vbox->setContentsMargins(2, 2, 2, 2);
+        for (int g = 0; g < m_spec.groupCount; ++g) {
+            const MaskEffectGroup& group = m_spec.groups[g];
+            auto* box = new QGroupBox(form);
+            box->setObjectName(QString::fromLatin1(group.object));
+            auto* column = new QVBoxLayout(box);
+            column->setSpacing(2);
+            column->setContentsMargins(4, 2, 4, 2);
+            for (int c = group.first; c < group.first + group.count && c < m_spec.controlCount; ++c)
+                addControl(box, column, m_spec.controls[c]);
+            vbox->addWidget(box);
+        }
     }
     m_panel = form;
     Retranslate();
@@ -198,6 +215,11 @@ void MaskEffectShell::Retranslate()
                     label->setStatusTip(tr(control.tip));
                 }
         }
+        for (int g = 0; g < m_spec.groupCount; ++g)
+            if (auto* box = m_panel->findChild<QGroupBox*>(QString::fromLatin1(m_spec.groups[g].object))) {
+                box->setTitle(tr(m_spec.groups[g].title));
+                box->setStatusTip(tr(m_spec.groups[g].tip));
+            }
     }
     MaskToolFilter::Retranslate();
 }

@@ -80,6 +80,16 @@ struct MaskEffectControl
     const char* tip;
 };
 
+// A titled box of the panel holding controls first .. first + count - 1.
+struct MaskEffectGroup
+{
+    const char* object;
+    const char* title;
+    const char* tip;
+    int first;
+    int count;
+};
+
 struct MaskEffectSpec
 {
     const char* shortName;      // document key
@@ -90,6 +100,9 @@ struct MaskEffectSpec
     const MaskEffectControl* controls;
     int controlCount;
     int panelHeight;
+    // Without groups the controls stand in one column.
+    const MaskEffectGroup* groups = nullptr;
+    int groupCount = 0;
 };
 
 class MaskEffectShell : public MaskToolFilter

@@ -14,6 +14,8 @@ static void initCumulus() { Q_INIT_RESOURCE(zeltolib_cumulus); }
 static void cleanupCumulus() { Q_CLEANUP_RESOURCE(zeltolib_cumulus); }
 static void initFire() { Q_INIT_RESOURCE(zeltolib_fire); }
 static void cleanupFire() { Q_CLEANUP_RESOURCE(zeltolib_fire); }
+static void initFrost() { Q_INIT_RESOURCE(zeltolib_frost); }
+static void cleanupFrost() { Q_CLEANUP_RESOURCE(zeltolib_frost); }
 static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
 static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
@@ -30,6 +32,7 @@ void registerBundles()
     initLightning();
     initCumulus();
     initFire();
+    initFrost();
 }
 
 void unregisterBundles()
@@ -38,6 +41,7 @@ void unregisterBundles()
     cleanupLightning();
     cleanupCumulus();
     cleanupFire();
+    cleanupFrost();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

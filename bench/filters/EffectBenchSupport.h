@@ -2,9 +2,12 @@
 // What the effect benchmarks share: the flat, opaque RGBA 8-bit image they
 // render on.
 
+#include "datastorage/DataChannel.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 inline Zelto::DataStorage::PixelPlane flatOpaqueRgba8(int width, int height, std::uint8_t grey)
@@ -16,4 +19,20 @@ inline Zelto::DataStorage::PixelPlane flatOpaqueRgba8(int width, int height, std
         plane.channelRW(id)->fillRect(plane.rect(), &grey);
     plane.channelRW(ChannelAlpha)->fillRect(plane.rect(), &alpha);
     return plane;
+}
+
+// An 8-bit mask painted 255 inside the ellipse of centre (cx, cy) and radii
+// rx, ry.
+inline Zelto::DataStorage::DataChannel paintedEllipse(int width, int height, double cx, double cy, double rx,
+                                                      double ry)
+{
+    using namespace Zelto::DataStorage;
+    DataChannel mask(width, height, ElemU8);
+    const std::uint8_t painted = 255;
+    for (int y = std::max(0, int(cy - ry)); y <= int(cy + ry) && y < height; ++y) {
+        const double t = (y - cy) / ry;
+        const int half = int(rx * std::sqrt(std::max(0.0, 1.0 - t * t)));
+        mask.fillRect(Rect(std::max(0, int(cx) - half), y, std::min(width, int(cx) + half + 1), y + 1), &painted);
+    }
+    return mask;
 }

@@ -1234,4 +1234,91 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>从您绘制的区域升起的火焰。</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>图案</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>分支</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>冰</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>冻结</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>均匀度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;图案&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;这些参数决定霜的形成方式。</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;扩展&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;效果超出选区的范围。</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;填充&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;选区内图案的密度：数值越高，晶体越密。</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;分支&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，沿选区的分支越多、越长、越复杂。</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;冰&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;这些参数只改变冰的外观，不改变图案的形状。</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;冻结&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;低值产生细而柔和的晶体边缘；最大值产生均匀、致密、坚实的冰。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;最小值使冰不透明，较高的值让背景透出，100% 得到一层透明的冰。</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;阴影&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;沿图案边缘的阴影，增加深度和清晰度：0 时没有阴影，数值越高轮廓越强。</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;均匀度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，冰的颜色层次越少。</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;单击颜色板以选择其他颜色。</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>在您绘制的区域上及其稍外生长的霜晶。</translation>
+    </message>
+</context>
 </TS>

@@ -1234,4 +1234,91 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
         <translation>Flammen, die aus dem bemalten Bereich aufsteigen.</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Ausdehnung</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Verzweigung</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Gefrieren</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Gleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Muster&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Diese Parameter bestimmen, wie sich der Frost bildet.</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ausdehnung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie weit der Effekt über die Auswahl hinausreicht.</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Füllung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Dichte des Musters innerhalb der Auswahl: Höhere Werte ergeben dichtere Kristalle.</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verzweigung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte ergeben mehr, längere und verwickeltere Zweige entlang der Auswahl.</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Eis&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Diese Parameter ändern nur das Aussehen des Eises, nicht die Form des Musters.</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gefrieren&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Niedrige Werte ergeben dünne, weiche Kristallränder; der Höchstwert ergibt gleichmäßiges, dichtes, festes Eis.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Beim Minimum ist das Eis deckend, höhere Werte lassen den Hintergrund durchscheinen, 100 % ergibt eine durchsichtige Eisschicht.</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Schatten&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ein Schatten an den Rändern des Musters für Tiefe und Klarheit: keiner bei 0, kräftigere Umrisse bei höheren Werten.</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gleichmäßigkeit&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte verwenden weniger Abstufungen der Eisfarbe.</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie auf das Farbfeld, um eine andere Farbe zu wählen.</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>Frostkristalle, die über den gemalten Bereich und ein wenig darüber hinaus wachsen.</translation>
+    </message>
+</context>
 </TS>

@@ -1234,4 +1234,91 @@ Please send the log file "ZELTO.log" to our support team.</translation>
         <translation>Flames rising from the area you paint.</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Expansion</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Ice</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Freezing</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pattern&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;These parameters decide how the frost is formed.</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Expansion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How far the effect extends beyond the selection.</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fill&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The density of the pattern inside the selection: higher values give denser crystals.</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Branching&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values give more, longer and more complex branches along the selection.</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ice&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;These parameters change only the appearance of the ice, not the shape of the pattern.</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Freezing&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Low values give thin, soft crystal edges; the maximum gives homogeneous, dense, solid ice.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The minimum makes the ice opaque, higher values let the background show through, and 100% gives a transparent layer of ice.</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Shadow&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A shadow along the edges of the pattern for depth and clarity: none at 0, stronger outlines at higher values.</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values use fewer shades of the ice color.</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose another color.</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>Frost crystals growing over the area you paint and a little beyond it.</translation>
+    </message>
+</context>
 </TS>

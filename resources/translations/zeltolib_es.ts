@@ -1234,4 +1234,91 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <translation>Llamas que se elevan desde el área que pinta.</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Expansión</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificación</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Hielo</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Congelación</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformidad</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Patrón&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Estos parámetros deciden cómo se forma la escarcha.</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Expansión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Hasta dónde se extiende el efecto más allá de la selección.</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Relleno&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La densidad del patrón dentro de la selección: valores más altos dan cristales más densos.</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores más altos dan ramas más numerosas, más largas y más complejas a lo largo de la selección.</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hielo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Estos parámetros solo cambian el aspecto del hielo, no la forma del patrón.</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Congelación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores bajos dan bordes de cristal finos y suaves; el máximo da un hielo homogéneo, denso y sólido.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El mínimo hace el hielo opaco, valores más altos dejan ver el fondo y el 100 % da una capa de hielo transparente.</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sombra&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Una sombra a lo largo de los bordes del patrón para dar profundidad y nitidez: ninguna en 0, contornos más marcados con valores más altos.</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores más altos usan menos tonos del color del hielo.</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic en la placa de color para elegir otro color.</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>Cristales de escarcha que crecen sobre la zona pintada y un poco más allá.</translation>
+    </message>
+</context>
 </TS>

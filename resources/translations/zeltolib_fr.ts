@@ -1234,4 +1234,91 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <translation>Des flammes qui s'élèvent de la zone que vous peignez.</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Glace</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Gel</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformité</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Motif&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ces paramètres déterminent la formation du givre.</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Extension&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Jusqu'où l'effet s'étend au-delà de la sélection.</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Remplissage&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La densité du motif dans la sélection : des valeurs plus élevées donnent des cristaux plus denses.</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramification&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs plus élevées donnent des branches plus nombreuses, plus longues et plus complexes le long de la sélection.</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glace&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ces paramètres ne changent que l'aspect de la glace, pas la forme du motif.</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Les valeurs basses donnent des bords de cristaux fins et doux ; le maximum donne une glace homogène, dense et solide.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Au minimum la glace est opaque, des valeurs plus élevées laissent transparaître le fond, 100 % donne une couche de glace transparente.</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ombre&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Une ombre le long des bords du motif pour la profondeur et la netteté : aucune à 0, des contours plus marqués aux valeurs plus élevées.</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs plus élevées utilisent moins de nuances de la couleur de la glace.</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur la plaque de couleur pour choisir une autre couleur.</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>Des cristaux de givre qui poussent sur la zone peinte et un peu au-delà.</translation>
+    </message>
+</context>
 </TS>

@@ -1234,4 +1234,91 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <translation>Fiamme che si alzano dall'area che dipingi.</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espansione</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificazione</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Ghiaccio</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Congelamento</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformità</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Motivo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Questi parametri decidono come si forma la brina.</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Espansione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto l'effetto si estende oltre la selezione.</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Riempimento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La densità del motivo all'interno della selezione: valori più alti danno cristalli più fitti.</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti danno rami più numerosi, più lunghi e più complessi lungo la selezione.</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ghiaccio&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Questi parametri cambiano solo l'aspetto del ghiaccio, non la forma del motivo.</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Congelamento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori bassi danno bordi dei cristalli sottili e morbidi; il massimo dà un ghiaccio omogeneo, denso e solido.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il minimo rende il ghiaccio opaco, valori più alti lasciano trasparire lo sfondo, il 100% dà uno strato di ghiaccio trasparente.</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ombra&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Un'ombra lungo i bordi del motivo per profondità e nitidezza: nessuna a 0, contorni più marcati a valori più alti.</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti usano meno sfumature del colore del ghiaccio.</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fare clic sulla piastra del colore per scegliere un altro colore.</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>Cristalli di brina che crescono sull'area dipinta e un po' oltre.</translation>
+    </message>
+</context>
 </TS>

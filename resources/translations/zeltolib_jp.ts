@@ -1234,4 +1234,91 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>塗った範囲から立ち上る炎。</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>広がり</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>枝分かれ</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>氷</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>凍結</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>均一性</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;パターン&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;これらのパラメータで霜のでき方が決まります。</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;広がり&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;効果が選択範囲の外へどこまで広がるか。</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;塗りつぶし&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;選択範囲内のパターンの密度：値を大きくすると結晶が密になります。</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;枝分かれ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると、選択範囲に沿った枝が多く、長く、複雑になります。</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;氷&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;これらのパラメータは氷の見た目だけを変え、パターンの形は変えません。</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;凍結&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;小さい値では結晶の縁が細く柔らかくなり、最大値では均質で密な固い氷になります。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;最小値で氷は不透明になり、値を大きくすると背景が透けて見え、100% で透明な氷の層になります。</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;影&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;奥行きと明瞭さのためのパターンの縁に沿った影：0 で影なし、値を大きくすると輪郭が強くなります。</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;均一性&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると氷の色の階調が少なくなります。</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;カラー&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;カラープレートをクリックして別の色を選びます。</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>ペイントした範囲とその少し外側に育つ霜の結晶。</translation>
+    </message>
+</context>
 </TS>

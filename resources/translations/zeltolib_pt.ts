@@ -1234,4 +1234,91 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <translation>Chamas que sobem da área que você pinta.</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Expansão</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preenchimento</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificação</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Gelo</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Congelamento</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformidade</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Padrão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Estes parâmetros decidem como a geada se forma.</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Expansão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Até onde o efeito se estende além da seleção.</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Preenchimento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A densidade do padrão dentro da seleção: valores mais altos dão cristais mais densos.</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores mais altos dão ramos mais numerosos, mais longos e mais complexos ao longo da seleção.</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gelo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Estes parâmetros mudam apenas a aparência do gelo, não a forma do padrão.</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Congelamento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores baixos dão bordas de cristal finas e suaves; o máximo dá um gelo homogêneo, denso e sólido.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O mínimo torna o gelo opaco, valores mais altos deixam o fundo aparecer e 100% dá uma camada de gelo transparente.</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sombra&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Uma sombra ao longo das bordas do padrão para profundidade e nitidez: nenhuma em 0, contornos mais fortes em valores mais altos.</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Uniformidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores mais altos usam menos tons da cor do gelo.</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na placa de cor para escolher outra cor.</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>Cristais de geada que crescem sobre a área pintada e um pouco além dela.</translation>
+    </message>
+</context>
 </TS>

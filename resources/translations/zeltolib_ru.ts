@@ -1234,4 +1234,91 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>Пламя, поднимающееся из закрашенной области.</translation>
     </message>
 </context>
+<context>
+    <name>Ice</name>
+    <message>
+        <source>Forming</source>
+        <translation>Узор</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заполнение</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ветвление</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Лёд</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Замерзание</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Тень</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Однородность</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>ICE_FORMING_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Узор&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Эти параметры определяют, как образуется иней.</translation>
+    </message>
+    <message>
+        <source>ICE_THICKNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Расширение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько эффект выходит за пределы выделения.</translation>
+    </message>
+    <message>
+        <source>ICE_FILL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Заполнение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Плотность узора внутри выделения: чем больше значение, тем гуще кристаллы.</translation>
+    </message>
+    <message>
+        <source>ICE_BRANCHING_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ветвление&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Чем больше значение, тем больше, длиннее и сложнее ветви вдоль выделения.</translation>
+    </message>
+    <message>
+        <source>ICE_ATTRIBUTES_GROUP_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Лёд&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Эти параметры меняют только вид льда, но не форму узора.</translation>
+    </message>
+    <message>
+        <source>FREEZE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Замерзание&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Малые значения дают тонкие мягкие края кристаллов; максимум даёт однородный, плотный, сплошной лёд.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Прозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;При минимуме лёд непрозрачен, бо́льшие значения пропускают фон, 100% даёт прозрачный слой льда.</translation>
+    </message>
+    <message>
+        <source>SHADOW_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Тень&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Тень вдоль краёв узора для глубины и чёткости: нет тени при 0, более сильные контуры при больших значениях.</translation>
+    </message>
+    <message>
+        <source>UNIFORMITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Однородность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Чем больше значение, тем меньше оттенков цвета льда.</translation>
+    </message>
+    <message>
+        <source>COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните по цветной пластине, чтобы выбрать другой цвет.</translation>
+    </message>
+    <message>
+        <source>Frost_HINT</source>
+        <translation>Кристаллы инея, растущие на закрашенной области и немного за её пределами.</translation>
+    </message>
+</context>
 </TS>

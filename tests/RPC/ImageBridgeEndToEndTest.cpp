@@ -165,17 +165,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10,
 
 // An unattended apply never waits on a person: with an effect chosen and
 // nothing drawn or painted, the host's picture comes back as it came, bit
-// for bit; an effect that needs drawn lines logs its "nothing to do"
-// message.
+// for bit; the effect's "nothing to do" message, if it has one, goes to the
+// log.
 TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
 {
     const struct {
         const char* name;
         int id;
-        // A mask-painted effect with nothing painted has nothing to say: it
-        // gives the picture back without a message.
-        bool paintsMask = false;
-    } effects[] = {{"aurora", 9}, {"lightning", 3}, {"cumulus", 4, true}, {"fire", 6, true}};
+        // What the effect logs; a mask-painted effect that has nothing to
+        // say gives the picture back without a message (null).
+        const char* message = "Use the Direction tool to draw lines.";
+    } effects[] = {{"aurora", 9}, {"lightning", 3}, {"cumulus", 4, nullptr}, {"fire", 6, nullptr},
+                   {"frost", 5, "The effect will be applied only in a selected area!"}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);
@@ -203,8 +204,8 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
         EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
         const std::string log = readFile(o.exchangePath + ".app.log");
-        if (!effect.paintsMask) {
-            EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
+        if (effect.message) {
+            EXPECT_NE(log.find(effect.message), std::string::npos) << "the message was logged";
         } else {
             EXPECT_EQ(log.find("Direction tool"), std::string::npos) << "no line effect's message";
         }

@@ -277,6 +277,11 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // and right stay as they were.
         {"fire", "effect=6;tool=1;line=120,170,200,170;line=120,180,200,180", QRect(135, 168, 50, 12),
          {QRect(0, 220, 320, 20), QRect(0, 0, 30, 240), QRect(290, 0, 30, 240)}},
+        // A short stroke in the middle for the frost: ice grows over it and
+        // some fifty pixels past its edge; the border strips stay as they
+        // were.
+        {"frost", "effect=5;tool=1;line=130,120,190,120", QRect(140, 112, 40, 16),
+         {QRect(0, 0, 320, 20), QRect(0, 220, 320, 20), QRect(0, 0, 25, 240), QRect(295, 0, 25, 240)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

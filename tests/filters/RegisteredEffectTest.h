@@ -90,6 +90,7 @@ protected:
         Preset parsed;
         ASSERT_TRUE(parsed.fromString(text)) << name;
         MaskEffectParams back = MaskEffectShell::defaults(Effect::effectSpec());
+        back.values.fill(0); // every value must come from the text
         MaskEffectShell::fromParamSet(Effect::effectSpec(), parsed, back);
         EXPECT_EQ(back.values, loaded.values) << name << " through a preset text";
 

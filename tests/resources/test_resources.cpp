@@ -378,3 +378,44 @@ TEST_F(RegisteredApp, LightningPresetsAndIcon)
     app.reset();
     EXPECT_FALSE(QFile::exists(QStringLiteral(":/filter/lightning")));
 }
+
+// The frost panel's group titles, captions and tips in every language: each
+// tip is headed by its own caption and followed by a body, and none is left
+// in English.
+TEST_F(RegisteredApp, EveryLanguageHeadsTheFrostHintsWithItsCaptions)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"Forming", "ICE_FORMING_GROUP_HINT"},     {"Thickness", "ICE_THICKNESS_PARAM_HINT"},
+        {"Fill", "ICE_FILL_PARAM_HINT"},           {"Branching", "ICE_BRANCHING_PARAM_HINT"},
+        {"Attributes", "ICE_ATTRIBUTES_GROUP_HINT"}, {"Freeze", "FREEZE_PARAM_HINT"},
+        {"Transparency", "TRANSPARENCY_PARAM_HINT"}, {"Shadow", "SHADOW_PARAM_HINT"},
+        {"Uniformity", "UNIFORMITY_PARAM_HINT"},   {"Color", "COLOR_PARAM_HINT"},
+    };
+    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
+    const QString tail = QStringLiteral("</b></font><br><br>");
+    auto texts = [&] {
+        QStringList out;
+        for (const auto& r : rows)
+            out << QCoreApplication::translate("Ice", r.second).section(tail, 1);
+        out << QCoreApplication::translate("Ice", "Frost_HINT");
+        return out;
+    };
+    app->switchLanguage(QStringLiteral("en"));
+    const QStringList english = texts();
+    EXPECT_EQ(QCoreApplication::translate("Ice", "Thickness"), QStringLiteral("Expansion"));
+    for (const char* code : kCodes) {
+        app->switchLanguage(QString::fromLatin1(code));
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(code) + " " + r.first);
+            const QString caption = QCoreApplication::translate("Ice", r.first);
+            const QString hint = QCoreApplication::translate("Ice", r.second);
+            EXPECT_TRUE(hint.startsWith(head + caption + tail)) << hint.toStdString();
+            EXPECT_GE(hint.size() - (head + caption + tail).size(), 8) << "a body follows the caption";
+        }
+        if (QLatin1String(code) == QLatin1String("en"))
+            continue;
+        const QStringList bodies = texts();
+        for (int i = 0; i < bodies.size(); ++i)
+            EXPECT_NE(bodies[i].toStdString(), english[i].toStdString()) << code << ": text " << i << " left in English";
+    }
+}

@@ -1,0 +1,84 @@
+// The frost's full run (mask blur and field, seed thinning and a hundred
+// sweeps of growth walkers, ice and shadow) on a 4096 x 3072 RGBA 8-bit
+// image with a painted ellipse in its lower part, measured in turns against
+// copying the image's pixels once (memcpy). A second benchmark measures the
+// re-run after a colour change, which keeps the field and the pattern and
+// redoes the ice and the shadow. The render runs on the effect's thread;
+// only the blur's band transfers use the worker pool. Single-threaded
+// figures: run under tools/corecount with 1 core (ZELTO_CORES=1).
+#include "datastorage/PixelPlane.h"
+#include "datastorage/ops/BaseDataProcessing.h"
+
+#include "BenchSupport.h"
+#include "EffectBenchSupport.h"
+
+#include "filters/frost/FrostRender.h"
+
+#include "kernel/JobsPool.h"
+
+using namespace Zelto;
+using namespace Zelto::Document::Filters;
+
+namespace {
+
+constexpr int kWidth = 4096;
+constexpr int kHeight = 3072;
+
+// An ellipse 3000 x 800 around (2048, 2500), about 15% of the image.
+DataStorage::DataChannel makeMask() { return paintedEllipse(kWidth, kHeight, 2048, 2500, 1500, 400); }
+
+// "ZELTO Default".
+MaskEffectParams benchParams()
+{
+    MaskEffectParams p;
+    p.values = {40, 40, 25, 40, 10, 50, 50, std::int32_t(0xFFE6E6FFu)};
+    p.revision = 1;
+    return p;
+}
+
+void BM_FrostFullRun(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 60);
+    const DataStorage::DataChannel mask = makeMask();
+    DataStorage::PixelPlane result;
+    FrostCache cache;
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    std::uint32_t revision = 1;
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+        [&] {
+            MaskEffectParams p = benchParams();
+            p.revision = ++revision; // a new stroke: every stage again
+            renderFrost(p, source, mask, result, cache, nullptr);
+        },
+        "memcpy", "frost", "frost_per_memcpy");
+    state.counters["threads"] = double(JobsPool::maxThreads);
+}
+BENCHMARK(BM_FrostFullRun)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_FrostColourChange(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 60);
+    const DataStorage::DataChannel mask = makeMask();
+    DataStorage::PixelPlane result;
+    FrostCache cache;
+    MaskEffectParams first = benchParams();
+    renderFrost(first, source, mask, result, cache, nullptr);
+    std::uint32_t grey = 0;
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+        [&] {
+            MaskEffectParams p = benchParams();
+            grey = (grey + 37) & 0xFFu;
+            p.values[FrostColor] = std::int32_t(0xFF000000u | grey << 16 | grey << 8 | 255u);
+            renderFrost(p, source, mask, result, cache, nullptr);
+        },
+        "memcpy", "recolour", "recolour_per_memcpy");
+    state.counters["threads"] = double(JobsPool::maxThreads);
+}
+BENCHMARK(BM_FrostColourChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

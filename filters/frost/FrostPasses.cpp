@@ -1,0 +1,336 @@
+#include "filters/frost/FrostPasses.h"
+
+#include "filters/EffectRandom.h"
+
+#include "datastorage/ElementType.h"
+#include "datastorage/PixelFormat.h"
+#include "datastorage/ProgressData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using namespace DataStorage;
+
+namespace {
+
+constexpr int kSide = 64;
+
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+// The part of tile (tx, ty) inside r.
+Rect tilePart(int tx, int ty, const Rect& r)
+{
+    return Rect(tx * kSide, ty * kSide, tx * kSide + kSide, ty * kSide + kSide).intersected(r);
+}
+
+// A pass's nested progress stage: one step a tile.
+struct TileProgress
+{
+    TileProgress(ProgressData* p, int tiles) : stage(p)
+    {
+        if (p)
+            p->setStepCount(tiles);
+    }
+    ProgressStage stage;
+};
+
+// How a tile of an element type is written and read by the ice and the
+// shadow.
+template <class T>
+struct Element;
+
+template <>
+struct Element<std::uint8_t>
+{
+    static float fromByte(int c) { return float(c); }
+    static float alpha(std::uint8_t v) { return float(v) / 255.f; }
+    static std::uint8_t colour(float v) { return std::uint8_t(std::min(v + 0.5f, 255.f)); }
+    static std::uint8_t alphaOut(float a) { return std::uint8_t(std::min(a * 255.f + 0.5f, 255.f)); }
+    using Factor = std::uint32_t;
+    static Factor factor(int shadow) { return std::uint32_t((100 - shadow) * 255 / 100); }
+    static std::uint8_t darken(Factor k, std::uint8_t v) { return std::uint8_t(k * v / 255u); }
+};
+
+template <>
+struct Element<std::uint16_t>
+{
+    static float fromByte(int c) { return float(257 * c); }
+    static float alpha(std::uint16_t v) { return float(v) / 65535.f; }
+    static std::uint16_t colour(float v) { return std::uint16_t(std::min(v + 0.5f, 65535.f)); }
+    static std::uint16_t alphaOut(float a) { return std::uint16_t(std::min(a * 65535.f + 0.5f, 65535.f)); }
+    using Factor = std::uint32_t;
+    static Factor factor(int shadow) { return std::uint32_t((100 - shadow) * 65535 / 100); }
+    static std::uint16_t darken(Factor k, std::uint16_t v) { return std::uint16_t(std::uint64_t(k) * v / 65535u); }
+};
+
+template <>
+struct Element<float>
+{
+    static float fromByte(int c) { return float(c) / 255.f; }
+    static float alpha(float v) { return v; }
+    static float colour(float v) { return v; }
+    static float alphaOut(float a) { return a; }
+    using Factor = float;
+    static Factor factor(int shadow) { return float(100 - shadow) / 100.f; }
+    static float darken(Factor k, float v) { return k * v; }
+};
+
+template <class T>
+bool icePass(PixelPlane& plane, DataChannel& mark, const DataChannel& pattern, const DataChannel& field,
+             const Rect& r, const FrostIceLook& look, EffectRandom& random, ProgressData* progress)
+{
+    using E = Element<T>;
+    const int u = 100 - look.uniformity;
+    const int A = (3 * u) / 2, C = (9 * u) / 4;
+    const int rgb[3] = {int((look.colour >> 16) & 0xFFu), int((look.colour >> 8) & 0xFFu), int(look.colour & 0xFFu)};
+    const float F = float(100 - look.freeze);
+    const float k1 = 0.5f * float(100 - look.transparency);
+    const float k2 = 0.9f - float(100 - look.transparency) / 111.12f;
+    const int width = pattern.width(), height = pattern.height();
+
+    TileAccessCache<T> red(plane.channelRW(ChannelRed)), green(plane.channelRW(ChannelGreen)),
+        blue(plane.channelRW(ChannelBlue)), alpha(plane.channelRW(ChannelAlpha));
+    TileAccessCache<std::uint8_t> marks(&mark);
+    TileAccessCache<T>* colours[3] = {&red, &green, &blue};
+
+    auto paint = [&](int x, int y, float fieldValue) {
+        const float d = fieldValue + 0.0001f;
+        float o = std::pow(std::max(0.1f * std::exp(-k1 / d) + k2, 0.f), 0.2f);
+        o = std::min(std::max(o, 0.f), 1.f);
+        if (o >= 0.99999f)
+            return;
+        int s = -C;
+        for (int i = 0; i < 3; ++i)
+            s += random.draw() % (A + 1);
+        float ice[3];
+        for (int c = 0; c < 3; ++c)
+            ice[c] = E::fromByte(std::min(std::max(rgb[c] - s, 0), 255));
+        const float q = float(random.draw() % 101) / F;
+        const int k = d > 20.f * q ? 0 : (d > 0.75f * q ? 1 : 2);
+        const int xa = std::max(x - k / 2, 0), xb = std::min(x + (k + 1) / 2, width - 1);
+        const int ya = std::max(y - k / 2, 0), yb = std::min(y + (k + 1) / 2, height - 1);
+        const float op = 1.f - o;
+        for (int py = ya; py <= yb; ++py)
+            for (int px = xa; px <= xb; ++px) {
+                T& av = alpha.at(px, py);
+                const float a = E::alpha(av);
+                const float a2 = op + a - op * a;
+                for (int c = 0; c < 3; ++c) {
+                    T& v = colours[c]->at(px, py);
+                    v = E::colour((op * ice[c] + float(v) * a * o) / a2);
+                }
+                av = E::alphaOut(a2);
+                marks.at(px, py) = 1;
+            }
+    };
+
+    const FrostTileRange range = frostTileRange(r);
+    TileProgress stage(progress, range.count());
+    DataChannel::TileReadOnly patternTile(&pattern), fieldTile(&field);
+    for (int ty = range.ty0; ty < range.ty1; ++ty)
+        for (int tx = range.tx0; tx < range.tx1; ++tx) {
+            if (progress)
+                progress->step();
+            const Rect part = tilePart(tx, ty, r);
+            patternTile.switchToXY(tx, ty);
+            std::uint8_t uniformValue = 0;
+            const bool uniform = patternTile.isUniform();
+            if (uniform)
+                patternTile.value(&uniformValue);
+            if (!(uniform && uniformValue == 0)) {
+                fieldTile.switchToXY(tx, ty);
+                const std::uint8_t* e = patternTile.ptr<std::uint8_t>();
+                const float* f = fieldTile.ptr<float>();
+                for (int y = part.top; y < part.bottom; ++y)
+                    for (int x = part.left; x < part.right; ++x) {
+                        const int i = (x & 63) + kSide * (y & 63);
+                        if (uniform || e[i] != 0)
+                            paint(x, y, f[i]);
+                    }
+            }
+            if (canceled(progress))
+                return false;
+        }
+    return true;
+}
+
+template <class T>
+void shadowPass(PixelPlane& plane, const DataChannel& mark, const Rect& r, int shadow)
+{
+    using E = Element<T>;
+    const typename E::Factor K = E::factor(shadow);
+    const FrostTileRange range = frostTileRange(r);
+    DataChannel::TileCross cross(&mark);
+    DataChannel::TileReadOnly diagonal(&mark);
+    DataChannel::TileReadWrite out[3] = {DataChannel::TileReadWrite(plane.channelRW(ChannelRed)),
+                                         DataChannel::TileReadWrite(plane.channelRW(ChannelGreen)),
+                                         DataChannel::TileReadWrite(plane.channelRW(ChannelBlue))};
+    for (int ty = range.ty0; ty < range.ty1; ++ty)
+        for (int tx = range.tx0; tx < range.tx1; ++tx) {
+            cross.centre.switchToXY(tx, ty);
+            std::uint8_t value = 0;
+            const bool uniform = cross.centre.isUniform();
+            if (uniform) {
+                cross.centre.value(&value);
+                if (value == 0)
+                    continue;
+            }
+            const Rect part = tilePart(tx, ty, r);
+            // Elements whose upper-left neighbour lies in the tile above,
+            // to the left or diagonally are read through those tiles.
+            cross.up.switchTo(ty > 0 ? int(mark.tilesX()) * (ty - 1) + tx : -1);
+            cross.left.switchTo(tx > 0 ? int(mark.tilesX()) * ty + tx - 1 : -1);
+            diagonal.switchTo(tx > 0 && ty > 0 ? int(mark.tilesX()) * (ty - 1) + tx - 1 : -1);
+            auto markAt = [&](int x, int y) -> std::uint8_t {
+                const int ix = x & 63, iy = y & 63;
+                const int cx = x >> 6, cy = y >> 6;
+                const DataChannel::TileReadOnly* t;
+                if (cx == tx && cy == ty)
+                    t = &cross.centre;
+                else if (cx == tx)
+                    t = &cross.up;
+                else if (cy == ty)
+                    t = &cross.left;
+                else
+                    t = &diagonal;
+                if (t->isUniform()) {
+                    std::uint8_t v = 0;
+                    t->value(&v);
+                    return v;
+                }
+                return t->ptr<std::uint8_t>()[ix + kSide * iy];
+            };
+            bool opened = false;
+            for (int y = std::max(part.top, r.top + 1); y < part.bottom; ++y) {
+                // In a uniform non-zero tile only the first row and column
+                // can have a neighbour outside the ice.
+                const bool firstRow = (y & 63) == 0;
+                for (int x = std::max(part.left, r.left + 1); x < part.right; ++x) {
+                    if (uniform && !firstRow && (x & 63) != 0)
+                        continue;
+                    if (markAt(x, y) == 0 || markAt(x - 1, y - 1) != 0)
+                        continue;
+                    if (!opened) {
+                        for (auto& o : out)
+                            o.switchToXY(tx, ty);
+                        opened = true;
+                    }
+                    const int i = (x & 63) + kSide * (y & 63);
+                    for (auto& o : out) {
+                        T& v = o.template ptr<T>()[i];
+                        v = E::darken(K, v);
+                    }
+                }
+            }
+        }
+}
+
+} // namespace
+
+FrostTileRange frostTileRange(const Rect& r)
+{
+    FrostTileRange t;
+    t.tx0 = r.left / kSide;
+    t.ty0 = r.top / kSide;
+    t.tx1 = std::max((r.right + kSide - 1) / kSide, t.tx0 + 1);
+    t.ty1 = std::max((r.bottom + kSide - 1) / kSide, t.ty0 + 1);
+    return t;
+}
+
+bool frostFieldPass(DataChannel& field, const Rect& r, float bmax, ProgressData* progress)
+{
+    const FrostTileRange range = frostTileRange(r);
+    TileProgress stage(progress, range.count());
+    DataChannel::TileReadWrite access(&field);
+    for (int ty = range.ty0; ty < range.ty1; ++ty)
+        for (int tx = range.tx0; tx < range.tx1; ++tx) {
+            if (progress)
+                progress->step();
+            access.switchToXY(tx, ty);
+            float* e = access.ptr<float>();
+            const Rect part = tilePart(tx, ty, r);
+            for (int y = part.top; y < part.bottom; ++y)
+                for (int x = part.left; x < part.right; ++x) {
+                    float& v = e[(x & 63) + kSide * (y & 63)];
+                    // A quotient of 0 or below (or none at all) gives +infinity.
+                    const float q = v / bmax;
+                    v = q > 0.f ? -std::log(q) : std::numeric_limits<float>::infinity();
+                }
+            if (canceled(progress))
+                return false;
+        }
+    return true;
+}
+
+void frostSeedPass(DataChannel& pattern, const Rect& r, int fill, FrostGrowthRandom& random)
+{
+    const std::uint32_t threshold = std::uint32_t(1048000 - 2000 * fill);
+    const FrostTileRange range = frostTileRange(r);
+    DataChannel::TileReadOnly reader(&pattern);
+    DataChannel::TileReadWrite writer(&pattern);
+    for (int ty = range.ty0; ty < range.ty1; ++ty)
+        for (int tx = range.tx0; tx < range.tx1; ++tx) {
+            reader.switchToXY(tx, ty);
+            const bool uniform = reader.isUniform();
+            std::uint8_t value = 0;
+            if (uniform) {
+                reader.value(&value);
+                if (value == 0)
+                    continue;
+            }
+            reader.switchTo(-1);
+            writer.switchToXY(tx, ty);
+            std::uint8_t* e = writer.ptr<std::uint8_t>();
+            const Rect part = tilePart(tx, ty, r);
+            for (int y = part.top; y < part.bottom; ++y)
+                for (int x = part.left; x < part.right; ++x) {
+                    std::uint8_t& v = e[(x & 63) + kSide * (y & 63)];
+                    if (v == 0)
+                        continue;
+                    if (random.draw() - 1u < threshold)
+                        v = 0;
+                }
+            writer.switchTo(-1);
+        }
+}
+
+bool frostIcePass(PixelPlane& ice, DataChannel& mark, const DataChannel& pattern, const DataChannel& field,
+                  const Rect& r, const FrostIceLook& look, EffectRandom& random, ProgressData* progress)
+{
+    switch (ice.commonType()) {
+    case ElemU8:
+        return icePass<std::uint8_t>(ice, mark, pattern, field, r, look, random, progress);
+    case ElemU16:
+        return icePass<std::uint16_t>(ice, mark, pattern, field, r, look, random, progress);
+    case ElemF32:
+        return icePass<float>(ice, mark, pattern, field, r, look, random, progress);
+    default:
+        return true;
+    }
+}
+
+void frostShadowPass(PixelPlane& plane, const DataChannel& mark, const Rect& r, int shadow)
+{
+    switch (plane.commonType()) {
+    case ElemU8:
+        shadowPass<std::uint8_t>(plane, mark, r, shadow);
+        break;
+    case ElemU16:
+        shadowPass<std::uint16_t>(plane, mark, r, shadow);
+        break;
+    case ElemF32:
+        shadowPass<float>(plane, mark, r, shadow);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
