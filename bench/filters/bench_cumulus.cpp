@@ -1,10 +1,25 @@
 // The cumulus clouds' full run (noise field, reduced mask, twenty layers of
-// shaping, scaling, shading and composition) on a 4096 x 3072 RGBA 8-bit
-// image with a large painted ellipse, measured in turns against copying the
-// image's pixels once (memcpy), so the ratio stays comparable on a loaded
-// machine. A second benchmark measures the re-run after a colour change,
-// which keeps the noise field. Single-threaded figures: run under
-// tools/corecount with 1 core (ZELTO_CORES=1).
+// shaping, painting and composition) on a 4096 x 3072 RGBA 8-bit image with
+// a large painted ellipse, on one thread and on all of the worker pool's
+// threads, measured in turns against copying the image's pixels once
+// (memcpy), so the ratio stays comparable on a loaded machine. A second
+// benchmark measures the re-run after a colour change, which keeps the
+// noise field and the shaped layers and paints and composes them again.
+//
+// Measured on the shared 8-core machine under a load average of about 35
+// (other builds running), so the wall times swing by a factor of two from
+// run to run; the calling thread's CPU time is the steadier figure:
+//   full run, one thread:  about 1150 ms CPU, 120 to 230 copies of the image
+//   full run, all cores:   430 to 590 ms CPU on the calling thread (the rest
+//                          on the pool), 110 to 440 copies of the image
+//   colour only, one thread: 730 to 810 ms CPU, 80 to 125 copies
+//   colour only, all cores:  210 to 245 ms CPU on the calling thread,
+//                            50 to 70 copies
+// The colour-only re-run costs about two thirds of the full run on one
+// thread: what it skips (noise field, mask reduction, layer shaping) is
+// small beside painting and composing twenty layers at full resolution,
+// which every colour needs anew, since each layer's composite is rounded to
+// the image's element type before the next one.
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
