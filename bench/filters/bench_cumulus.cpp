@@ -1,10 +1,25 @@
 // The cumulus clouds' full run (noise field, reduced mask, twenty layers of
-// shaping, scaling, shading and composition) on a 4096 x 3072 RGBA 8-bit
-// image with a large painted ellipse, measured in turns against copying the
-// image's pixels once (memcpy), so the ratio stays comparable on a loaded
-// machine. A second benchmark measures the re-run after a colour change,
-// which keeps the noise field. Single-threaded figures: run under
-// tools/corecount with 1 core (ZELTO_CORES=1).
+// shaping, painting and composition) on a 4096 x 3072 RGBA 8-bit image with
+// a large painted ellipse, on one thread and on all of the worker pool's
+// threads, measured in turns against copying the image's pixels once
+// (memcpy), so the ratio stays comparable on a loaded machine. A second
+// benchmark measures the re-run after a colour change, which keeps the
+// noise field and the shaped layers and paints and composes them again.
+//
+// Measured on the shared 8-core machine under a load average of about 35
+// (other builds running), so the wall times swing by a factor of two from
+// run to run; the calling thread's CPU time is the steadier figure:
+//   full run, one thread:  about 1150 ms CPU, 120 to 230 copies of the image
+//   full run, all cores:   430 to 590 ms CPU on the calling thread (the rest
+//                          on the pool), 110 to 440 copies of the image
+//   colour only, one thread: 730 to 810 ms CPU, 80 to 125 copies
+//   colour only, all cores:  210 to 245 ms CPU on the calling thread,
+//                            50 to 70 copies
+// The colour-only re-run costs about two thirds of the full run on one
+// thread: what it skips (noise field, mask reduction, layer shaping) is
+// small beside painting and composing twenty layers at full resolution,
+// which every colour needs anew, since each layer's composite is rounded to
+// the image's element type before the next one.
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
@@ -63,10 +78,11 @@ MaskEffectParams benchParams()
 
 void BM_CumulusFullRun(benchmark::State& state)
 {
+    const unsigned threads = unsigned(state.range(0));
     const DataStorage::PixelPlane source = makeSource();
     const DataStorage::DataChannel mask = makeMask();
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
-    CumulusNoiseCache cache;
+    CumulusCache cache;
     std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     std::uint32_t revision = 1;
     runInTurns(
@@ -74,21 +90,22 @@ void BM_CumulusFullRun(benchmark::State& state)
         [&] {
             MaskEffectParams p = benchParams();
             p.revision = ++revision; // a new stroke: the noise field too
-            renderCumulus(p, source, mask, result, cache, nullptr);
+            renderCumulus(p, source, mask, result, cache, nullptr, threads);
         },
         "memcpy", "cumulus", "cumulus_per_memcpy");
-    state.counters["threads"] = double(JobsPool::maxThreads);
+    state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
-BENCHMARK(BM_CumulusFullRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CumulusFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CumulusColourChange(benchmark::State& state)
 {
+    const unsigned threads = unsigned(state.range(0));
     const DataStorage::PixelPlane source = makeSource();
     const DataStorage::DataChannel mask = makeMask();
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
-    CumulusNoiseCache cache;
+    CumulusCache cache;
     MaskEffectParams first = benchParams();
-    renderCumulus(first, source, mask, result, cache, nullptr);
+    renderCumulus(first, source, mask, result, cache, nullptr, threads);
     std::uint32_t grey = 0;
     std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     runInTurns(
@@ -97,12 +114,12 @@ void BM_CumulusColourChange(benchmark::State& state)
             MaskEffectParams p = benchParams();
             grey = (grey + 37) & 0xFFu;
             p.values[CumulusColor] = std::int32_t(0xFF000000u | grey << 16 | grey << 8 | grey);
-            renderCumulus(p, source, mask, result, cache, nullptr);
+            renderCumulus(p, source, mask, result, cache, nullptr, threads);
         },
         "memcpy", "recolour", "recolour_per_memcpy");
-    state.counters["threads"] = double(JobsPool::maxThreads);
+    state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
-BENCHMARK(BM_CumulusColourChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CumulusColourChange)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

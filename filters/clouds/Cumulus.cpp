@@ -38,14 +38,14 @@ Cumulus::Cumulus(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec())
 
 Cumulus::~Cumulus()
 {
-    // The work thread may still read the noise field.
+    // The work thread may still read the cache.
     stopThread();
 }
 
 void Cumulus::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                      DataStorage::PixelPlane& result)
 {
-    if (renderCumulus(lastRun(), source, strokeMask, result, m_noise, &progress) == CumulusOutcome::Cancelled)
+    if (renderCumulus(lastRun(), source, strokeMask, result, m_cache, &progress) == CumulusOutcome::Cancelled)
         SetJobEnabled(false);
 }
 

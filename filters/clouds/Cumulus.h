@@ -35,10 +35,10 @@ public:
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
 
-    const CumulusNoiseCache& noiseCache() const { return m_noise; }
+    const CumulusCache& renderCache() const { return m_cache; }
 
 private:
-    CumulusNoiseCache m_noise;
+    CumulusCache m_cache;
 };
 
 } // namespace Filters

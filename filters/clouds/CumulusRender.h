@@ -35,13 +35,31 @@ enum CumulusField
 
 extern const MaskEffectRow kCumulusRows[CumulusFieldCount];
 
-// The noise field between renders; its key is the noise size, the stroke
-// revision and the image size.
-struct CumulusNoiseCache
+// One cloud layer before colouring: where it lies, its blurred density on
+// the reduced grid and the numbers its shading drew.
+struct CumulusLayerShape
 {
-    RenderCacheKey key;
-    std::vector<float> field;
-    int builds = 0; // how often the field was made (for the tests)
+    DataStorage::Rect full;  // on the image
+    DataStorage::Rect field; // on the reduced grid
+    std::vector<float> density; // the whole grid, row by row
+    int offX = 0, offY = 0;
+    float cy = 0.f, ry = 1.f;
+    float a = 0.f, k = 0.f;
+};
+
+// What the clouds keep between renders. The noise field's key is the noise
+// size; the layers' key every value but the colour. Both also hold the
+// stroke revision and the image size, so a colour change only shades and
+// composes the kept layers again.
+struct CumulusCache
+{
+    RenderCacheKey noiseKey;
+    std::vector<float> noise;
+    int noiseBuilds = 0; // how often the field was made (for the tests)
+
+    RenderCacheKey layersKey;
+    std::vector<CumulusLayerShape> layers;
+    int layerBuilds = 0; // how often the layers were shaped (for the tests)
 };
 
 enum class CumulusOutcome
@@ -51,10 +69,11 @@ enum class CumulusOutcome
     Cancelled, // the result was not written; the Layer field is -1
 };
 
-// Clamps the record in place, then writes the result plane.
+// Clamps the record in place, then writes the result plane. threads caps
+// the worker pool's threads (0: all); the pixels do not depend on it.
 CumulusOutcome renderCumulus(MaskEffectParams& params, const DataStorage::PixelPlane& source,
                              const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result,
-                             CumulusNoiseCache& cache, DataStorage::ProgressData* progress);
+                             CumulusCache& cache, DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // The reduced grid of an image: the longer side 400, never below 1.
 struct CumulusGrid
@@ -74,7 +93,7 @@ float cumulusNoise(int x, int y, int sizeNoise);
 // the given row stride, from src into dst (which may be src); sigma 0
 // copies.
 void cumulusRecursiveGaussian(int x0, int y0, int x1, int y1, int stride, const float* src, float* dst,
-                              float sigma);
+                              float sigma, unsigned threads = 0);
 
 } // namespace Filters
 } // namespace Document

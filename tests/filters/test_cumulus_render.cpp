@@ -1,5 +1,6 @@
 // The cumulus clouds' render alone: its grid, lattice and blur, the fixed
-// seed pictures in every element type, the noise cache and its key, and
+// seed pictures in every element type (on one thread and on all), the
+// caches of the noise field and of the cloud layers and their keys, and
 // cancellation.
 
 #include "AuroraTestSupport.h"
@@ -134,11 +135,11 @@ TEST(CumulusRender, AnEmptyMaskCopiesTheSourceAndBuildsNothing)
     const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(64, 48), DataStorage::ElemU8);
     const DataChannel mask(64, 48, DataStorage::ElemU8);
     PixelPlane result = emptyLike(source);
-    CumulusNoiseCache cache;
+    CumulusCache cache;
     MaskEffectParams p = defaultPreset();
     EXPECT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::SourceCopied);
     EXPECT_TRUE(samePixels(result, source));
-    EXPECT_EQ(cache.builds, 0);
+    EXPECT_EQ(cache.noiseBuilds, 0);
 }
 
 TEST(CumulusRender, FixedSeedsGiveTheSameCloudsInEveryElementType)
@@ -159,10 +160,11 @@ TEST(CumulusRender, FixedSeedsGiveTheSameCloudsInEveryElementType)
     for (const Case& c : cases) {
         const PixelPlane source = AuroraTest::planeFromImage(sky, c.type);
         PixelPlane first = emptyLike(source), second = emptyLike(source);
-        CumulusNoiseCache cacheA, cacheB;
+        CumulusCache cacheA, cacheB;
         MaskEffectParams a = defaultPreset(), b = defaultPreset();
+        // All of the pool's threads, then one: the same pixels.
         ASSERT_EQ(renderCumulus(a, source, mask, first, cacheA, nullptr), CumulusOutcome::Rendered);
-        ASSERT_EQ(renderCumulus(b, source, mask, second, cacheB, nullptr), CumulusOutcome::Rendered);
+        ASSERT_EQ(renderCumulus(b, source, mask, second, cacheB, nullptr, 1), CumulusOutcome::Rendered);
         const std::uint64_t sum = AuroraTest::checksum(first);
         EXPECT_EQ(sum, AuroraTest::checksum(second)) << c.name;
         const QImage out = AuroraTest::imageFromPlane(first);
@@ -201,7 +203,7 @@ TEST(CumulusRender, BundledSamplePicture)
     for (const Case& c : cases) {
         const PixelPlane source = AuroraTest::planeFromImage(sample, c.type);
         PixelPlane result = emptyLike(source);
-        CumulusNoiseCache cache;
+        CumulusCache cache;
         MaskEffectParams p = defaultPreset();
         p.values = {13, 14, 5, 20, 45, 77, std::int32_t(4293193215u)}; // "ZELTO Dense Clouds"
         ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::Rendered);
@@ -217,7 +219,7 @@ TEST(CumulusRender, FullTransparencyLeavesTheImageAlone)
     const PixelPlane source = AuroraTest::planeFromImage(sky, DataStorage::ElemU8);
     const DataChannel mask = ellipseMask(120, 80, QRect(10, 10, 100, 60));
     PixelPlane result = emptyLike(source);
-    CumulusNoiseCache cache;
+    CumulusCache cache;
     MaskEffectParams p = defaultPreset();
     p.values[CumulusTransparency] = 100;
     ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::Rendered);
@@ -229,7 +231,7 @@ TEST(CumulusRender, RecordsOutOfRangeAreClampedBeforeRendering)
     const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(60, 40), DataStorage::ElemU8);
     const DataChannel mask = ellipseMask(60, 40, QRect(5, 5, 50, 30));
     PixelPlane result = emptyLike(source);
-    CumulusNoiseCache cache;
+    CumulusCache cache;
     MaskEffectParams p = defaultPreset();
     p.values = {0, 99, -4, 0, 101, 0, 0};
     ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::Rendered);
@@ -242,28 +244,28 @@ TEST(CumulusRender, TheNoiseFieldIsKeptUntilItsSizeRevisionOrImageSizeChange)
     const DataChannel tallMask = ellipseMask(50, 200, QRect(5, 20, 40, 160));
     const PixelPlane wide = AuroraTest::planeFromImage(AuroraTest::syntheticSky(200, 50), DataStorage::ElemU8);
     const PixelPlane tall = AuroraTest::planeFromImage(AuroraTest::syntheticSky(50, 200), DataStorage::ElemU8);
-    CumulusNoiseCache cache;
+    CumulusCache cache;
     PixelPlane out = emptyLike(wide);
     MaskEffectParams p = defaultPreset();
     ASSERT_EQ(renderCumulus(p, wide, wideMask, out, cache, nullptr), CumulusOutcome::Rendered);
-    EXPECT_EQ(cache.builds, 1);
+    EXPECT_EQ(cache.noiseBuilds, 1);
     p.values[CumulusColor] = std::int32_t(0xFF8090A0u); // colours stay out of the key
     p.values[CumulusLayer] = 9;
     renderCumulus(p, wide, wideMask, out, cache, nullptr);
-    EXPECT_EQ(cache.builds, 1);
+    EXPECT_EQ(cache.noiseBuilds, 1);
     p.revision = 2; // a new stroke
     renderCumulus(p, wide, wideMask, out, cache, nullptr);
-    EXPECT_EQ(cache.builds, 2);
+    EXPECT_EQ(cache.noiseBuilds, 2);
     p.values[CumulusSizeNoise] = 20;
     renderCumulus(p, wide, wideMask, out, cache, nullptr);
-    EXPECT_EQ(cache.builds, 3);
+    EXPECT_EQ(cache.noiseBuilds, 3);
 
     // The tall image's field has as many elements as the wide one's; it
     // must be built for the tall image all the same.
     PixelPlane afterWide = emptyLike(tall), fresh = emptyLike(tall);
     ASSERT_EQ(renderCumulus(p, tall, tallMask, afterWide, cache, nullptr), CumulusOutcome::Rendered);
-    EXPECT_EQ(cache.builds, 4);
-    CumulusNoiseCache own;
+    EXPECT_EQ(cache.noiseBuilds, 4);
+    CumulusCache own;
     MaskEffectParams q = p;
     ASSERT_EQ(renderCumulus(q, tall, tallMask, fresh, own, nullptr), CumulusOutcome::Rendered);
     EXPECT_TRUE(samePixels(afterWide, fresh));
@@ -276,17 +278,117 @@ TEST(CumulusRender, CancellingLeavesTheResultAndMarksTheRecordForAnotherRun)
     const DataChannel mask = ellipseMask(120, 80, QRect(10, 10, 100, 60));
     const PixelPlane untouched = AuroraTest::planeFromImage(AuroraTest::syntheticSky(120, 80).mirrored(), DataStorage::ElemU8);
     PixelPlane result(untouched);
-    CumulusNoiseCache cache;
+    CumulusCache cache;
     DataStorage::ProgressData progress;
     progress.setCanceled(true);
     MaskEffectParams p = defaultPreset();
     EXPECT_EQ(renderCumulus(p, source, mask, result, cache, &progress), CumulusOutcome::Cancelled);
     EXPECT_EQ(p.values[CumulusLayer], -1);
     EXPECT_TRUE(samePixels(result, untouched));
-    EXPECT_EQ(cache.builds, 0) << "the unfinished field keeps no key";
+    EXPECT_EQ(cache.noiseBuilds, 0) << "the unfinished field keeps no key";
 
     progress.setCanceled(false);
     p = defaultPreset();
     EXPECT_EQ(renderCumulus(p, source, mask, result, cache, &progress), CumulusOutcome::Rendered);
-    EXPECT_EQ(cache.builds, 1);
+    EXPECT_EQ(cache.noiseBuilds, 1);
+}
+
+TEST(CumulusRender, OnlyAColourChangeKeepsTheLayersAndEveryRerunMatchesAColdRender)
+{
+    const PixelPlane wide = AuroraTest::planeFromImage(AuroraTest::syntheticSky(160, 96), DataStorage::ElemU8);
+    const PixelPlane tall = AuroraTest::planeFromImage(AuroraTest::syntheticSky(96, 160), DataStorage::ElemU8);
+    const DataChannel wideMask = ellipseMask(160, 96, QRect(10, 8, 140, 80));
+    const DataChannel tallMask = ellipseMask(96, 160, QRect(8, 10, 80, 140));
+    struct Case
+    {
+        const char* change;
+        int field; // -1: none
+        std::int32_t value;
+        std::uint32_t revision;
+        bool tallImage;
+        int noiseBuilds, layerBuilds; // after the change, from one of each
+        bool shows;                   // a new stroke over the same mask does not
+    };
+    const Case cases[] = {
+        {"colour", CumulusColor, std::int32_t(0xFF3050F0u), 1, false, 1, 1, true},
+        {"colour to black", CumulusColor, std::int32_t(0xFF000000u), 1, false, 1, 1, true},
+        {"cloudiness", CumulusLayer, 9, 1, false, 1, 2, true},
+        {"boundary", CumulusEdge, 3, 1, false, 1, 2, true},
+        {"smoothness", CumulusSmoothness, 20, 1, false, 1, 2, true},
+        {"density", CumulusRelief, 80, 1, false, 1, 2, true},
+        {"transparency", CumulusTransparency, 20, 1, false, 1, 2, true},
+        {"size", CumulusSizeNoise, 20, 1, false, 2, 2, true},
+        {"stroke", -1, 0, 2, false, 2, 2, false},
+        // The same number of grid elements, but another image.
+        {"image size", -1, 0, 1, true, 2, 2, true},
+    };
+    CumulusCache warmCache;
+    PixelPlane warm = emptyLike(wide);
+    MaskEffectParams first = defaultPreset();
+    ASSERT_EQ(renderCumulus(first, wide, wideMask, warm, warmCache, nullptr), CumulusOutcome::Rendered);
+    for (const Case& c : cases) {
+        const PixelPlane& source = c.tallImage ? tall : wide;
+        const DataChannel& mask = c.tallImage ? tallMask : wideMask;
+        CumulusCache cache = warmCache;
+        MaskEffectParams p = defaultPreset();
+        if (c.field >= 0)
+            p.values[std::size_t(c.field)] = c.value;
+        p.revision = c.revision;
+        MaskEffectParams q = p;
+        PixelPlane rerun = emptyLike(source), cold = emptyLike(source);
+        ASSERT_EQ(renderCumulus(p, source, mask, rerun, cache, nullptr), CumulusOutcome::Rendered) << c.change;
+        EXPECT_EQ(cache.noiseBuilds, c.noiseBuilds) << c.change;
+        EXPECT_EQ(cache.layerBuilds, c.layerBuilds) << c.change;
+        CumulusCache own;
+        ASSERT_EQ(renderCumulus(q, source, mask, cold, own, nullptr), CumulusOutcome::Rendered) << c.change;
+        EXPECT_TRUE(samePixels(rerun, cold)) << c.change;
+        EXPECT_EQ(!samePixels(rerun, warm), c.shows) << c.change;
+    }
+}
+
+TEST(CumulusRender, ACancelledRunLeavesNoHalfMadeLayers)
+{
+    const QImage sky = AuroraTest::syntheticSky(160, 96);
+    const PixelPlane source = AuroraTest::planeFromImage(sky, DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(160, 96, QRect(10, 8, 140, 80));
+    const PixelPlane untouched = AuroraTest::planeFromImage(sky.mirrored(), DataStorage::ElemU8);
+    PixelPlane cold = emptyLike(source);
+    {
+        CumulusCache own;
+        MaskEffectParams p = defaultPreset();
+        ASSERT_EQ(renderCumulus(p, source, mask, cold, own, nullptr), CumulusOutcome::Rendered);
+    }
+    struct Case
+    {
+        const char* cut;
+        int field;
+        std::int32_t value;
+    };
+    // Cut while the layers are shaped anew, and while kept layers are
+    // composed in a new colour.
+    const Case cases[] = {
+        {"shaping", CumulusEdge, 3},
+        {"composing", CumulusColor, std::int32_t(0xFF202020u)},
+    };
+    for (const Case& c : cases) {
+        CumulusCache cache;
+        PixelPlane result = emptyLike(source);
+        MaskEffectParams p = defaultPreset();
+        ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr), CumulusOutcome::Rendered);
+
+        DataStorage::ProgressData progress;
+        progress.setCanceled(true);
+        p.values[std::size_t(c.field)] = c.value;
+        result = untouched;
+        EXPECT_EQ(renderCumulus(p, source, mask, result, cache, &progress), CumulusOutcome::Cancelled) << c.cut;
+        EXPECT_EQ(p.values[CumulusLayer], -1) << c.cut;
+        EXPECT_TRUE(samePixels(result, untouched)) << c.cut;
+
+        // Back to the first record: whatever was kept must still be whole.
+        progress.setCanceled(false);
+        p = defaultPreset();
+        ASSERT_EQ(renderCumulus(p, source, mask, result, cache, &progress), CumulusOutcome::Rendered) << c.cut;
+        EXPECT_TRUE(samePixels(result, cold)) << c.cut;
+        EXPECT_EQ(cache.noiseBuilds, 1) << c.cut;
+    }
 }
