@@ -272,6 +272,11 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // clouds form inside it; the top and bottom strips stay as they were.
         {"cumulus", "effect=4;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(110, 100, 100, 40),
          {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
+        // The placing tool drags the default bow's middle point up: the bow
+        // arches over the middle; inside it, the corners and the bottom
+        // strip stay as they were.
+        {"rainbow", "effect=8;tool=1;line=160,97.5,160,60", QRect(150, 52, 20, 16),
+         {QRect(140, 135, 40, 30), QRect(0, 0, 40, 30), QRect(0, 215, 320, 25)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));
