@@ -11,6 +11,7 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -221,37 +222,52 @@ bool drawTiles(const BowGeometry& g, const Rect& box, PixelPlane& work, Progress
     DataChannel* channels[4];
     for (int k = 0; k < 4; ++k)
         channels[k] = work.channelRW(ids[k]);
-    std::vector<Rect> pieces(std::size_t(across) * std::size_t(down));
+    // The tiles to draw are taken for writing up front, one channel per
+    // worker: workers drawing tiles would contend for each channel's lock.
+    const std::size_t count = std::size_t(across) * std::size_t(down);
+    std::vector<Rect> pieces(count);
+    std::vector<int> tileNums(count, -1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int tx = tx0 + int(i % std::size_t(across)), ty = ty0 + int(i / std::size_t(across));
+        const int tileNum = ty * int(channels[0]->tilesX()) + tx;
+        pieces[i] = channels[0]->tileRect(tileNum).intersected(box);
+        if (!testTiles || !skippable(g, pieces[i]))
+            tileNums[i] = tileNum;
+    }
+    std::vector<DataChannel::TileReadWrite> held(count * 4);
+    std::vector<std::array<T*, 4>> out(count);
     JobsPool::parallelFor(
-        0, std::uint32_t(pieces.size()),
+        0, 4,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t k = first; k < last; ++k)
+                for (std::size_t i = 0; i < count; ++i)
+                    if (tileNums[i] >= 0) {
+                        held[4 * i + k] = DataChannel::TileReadWrite(channels[k], tileNums[i], 0);
+                        out[i][k] = held[4 * i + k].template ptr<T>();
+                    }
+        },
+        1, threads);
+    std::vector<Rect> drawn(count);
+    JobsPool::parallelFor(
+        0, std::uint32_t(count),
         [&](std::uint32_t first, std::uint32_t last) {
             for (std::uint32_t i = first; i < last; ++i) {
                 if (canceled(progress))
                     return;
-                const int tx = tx0 + int(i % std::uint32_t(across)), ty = ty0 + int(i / std::uint32_t(across));
-                const int tileNum = ty * int(channels[0]->tilesX()) + tx;
-                const Rect piece = channels[0]->tileRect(tileNum).intersected(box);
-                const std::int64_t count = std::int64_t(piece.width()) * piece.height();
-                if (!testTiles || !skippable(g, piece)) {
-                    DataChannel::TileReadWrite tiles[4] = {{channels[0], tileNum, 0},
-                                                           {channels[1], tileNum, 0},
-                                                           {channels[2], tileNum, 0},
-                                                           {channels[3], tileNum, 0}};
-                    T* out[4];
-                    for (int k = 0; k < 4; ++k)
-                        out[k] = tiles[k].template ptr<T>();
-                    pieces[i] = drawPiece<T>(g, piece, tx << DataStorage::TileShift, ty << DataStorage::TileShift,
-                                             out);
+                const Rect& piece = pieces[i];
+                if (out[i][0]) {
+                    const int ox = piece.left & ~(DataStorage::TileDim - 1), oy = piece.top & ~(DataStorage::TileDim - 1);
+                    drawn[i] = drawPiece<T>(g, piece, ox, oy, out[i].data());
                 }
                 if (progress)
-                    progress->step(std::int32_t(count));
+                    progress->step(std::int32_t(std::int64_t(piece.width()) * piece.height()));
             }
         },
         1, threads);
     if (canceled(progress))
         return false;
     written = Rect();
-    for (const Rect& r : pieces)
+    for (const Rect& r : drawn)
         written = written.united(r);
     return true;
 }
