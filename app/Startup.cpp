@@ -9,6 +9,7 @@
 #include "filters/fire/Fire.h"
 #include "filters/frost/Frost.h"
 #include "filters/lightning/Lightning.h"
+#include "filters/rainbow/Rainbow.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
 #include "window/WindowSeams.h"
@@ -35,6 +36,7 @@ void registerEffects()
     registerEffectClass<Cumulus>(Cumulus::kEffectId);
     registerEffectClass<Fire>(Fire::kEffectId);
     registerEffectClass<Frost>(Frost::kEffectId);
+    registerEffectClass<Rainbow>(Rainbow::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

@@ -18,6 +18,8 @@ static void initFrost() { Q_INIT_RESOURCE(zeltolib_frost); }
 static void cleanupFrost() { Q_CLEANUP_RESOURCE(zeltolib_frost); }
 static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
 static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
+static void initRainbow() { Q_INIT_RESOURCE(zeltolib_rainbow); }
+static void cleanupRainbow() { Q_CLEANUP_RESOURCE(zeltolib_rainbow); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -33,6 +35,7 @@ void registerBundles()
     initCumulus();
     initFire();
     initFrost();
+    initRainbow();
 }
 
 void unregisterBundles()
@@ -42,6 +45,7 @@ void unregisterBundles()
     cleanupCumulus();
     cleanupFire();
     cleanupFrost();
+    cleanupRainbow();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

@@ -1,6 +1,6 @@
 #include "filters/aurora/AuroraParams.h"
 
-#include "kernel/SettingsGroup.h"
+#include "filters/EffectFieldTable.h"
 
 #include <algorithm>
 
@@ -58,23 +58,9 @@ std::array<std::int32_t, 15> AuroraParams::values() const
     return out;
 }
 
-bool AuroraParams::sameValues(const AuroraParams& o) const
-{
-    for (const AuroraField& f : kAuroraFields)
-        if (f.intValue ? this->*f.intValue != o.*f.intValue : this->*f.boolValue != o.*f.boolValue)
-            return false;
-    return true;
-}
+bool AuroraParams::sameValues(const AuroraParams& o) const { return FieldTable::sameValues(*this, o, kAuroraFields); }
 
-void AuroraParams::copyValues(const AuroraParams& o)
-{
-    for (const AuroraField& f : kAuroraFields) {
-        if (f.intValue)
-            this->*f.intValue = o.*f.intValue;
-        else
-            this->*f.boolValue = o.*f.boolValue;
-    }
-}
+void AuroraParams::copyValues(const AuroraParams& o) { FieldTable::copyValues(*this, o, kAuroraFields); }
 
 void AuroraParams::validate()
 {
@@ -87,50 +73,19 @@ void AuroraParams::validate()
             this->*f.intValue = clampValue(this->*f.intValue, f.minimum, f.maximum);
 }
 
-void AuroraParams::readFrom(const ParamSet& set)
-{
-    for (const AuroraField& f : kAuroraFields) {
-        if (f.intValue)
-            this->*f.intValue = set.getInt(f.key, this->*f.intValue);
-        else
-            this->*f.boolValue = set.getBool(f.key, this->*f.boolValue);
-    }
-}
+void AuroraParams::readFrom(const ParamSet& set) { FieldTable::readFrom(*this, set, kAuroraFields); }
 
-void AuroraParams::writeTo(ParamSet& set) const
-{
-    for (const AuroraField& f : kAuroraFields) {
-        if (f.intValue)
-            set.setInt(f.key, this->*f.intValue);
-        else
-            set.setBool(f.key, this->*f.boolValue);
-    }
-}
+void AuroraParams::writeTo(ParamSet& set) const { FieldTable::writeTo(*this, set, kAuroraFields); }
 
 void AuroraParams::readSettings(ISettings* settings, const QString& groupName)
 {
-    const AuroraParams defaults;
-    SettingsGroupRO group(settings, groupName);
-    for (const AuroraField& f : kAuroraFields) {
-        const QString key = QString::fromLatin1(f.name);
-        if (f.intValue)
-            this->*f.intValue = group.value(key, defaults.*f.intValue).toInt();
-        else
-            this->*f.boolValue = group.value(key, defaults.*f.boolValue).toBool();
-    }
+    FieldTable::readSettings(*this, AuroraParams(), settings, groupName, kAuroraFields);
     validate();
 }
 
 void AuroraParams::writeSettings(ISettings* settings, const QString& groupName) const
 {
-    SettingsGroupRW group(settings, groupName);
-    for (const AuroraField& f : kAuroraFields) {
-        const QString key = QString::fromLatin1(f.name);
-        if (f.intValue)
-            group.setValue(key, this->*f.intValue);
-        else
-            group.setValue(key, this->*f.boolValue);
-    }
+    FieldTable::writeSettings(*this, settings, groupName, kAuroraFields);
 }
 
 } // namespace Filters

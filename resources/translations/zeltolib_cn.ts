@@ -426,6 +426,10 @@
         <source>Load selection</source>
         <translation>载入选区</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>载入笔画</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Frost_HINT</source>
         <translation>在您绘制的区域上及其稍外生长的霜晶。</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>反转颜色</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>雾虹</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>噪点大小</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>噪点强度</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>着色</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;宽度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 此参数影响弧的大小。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 影响彩虹相对于背景的不透明度。数值越大，彩虹越淡。</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;反转颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 勾选后，彩虹颜色的顺序将反转。</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;雾虹&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 勾选后启用一组用于生成白色彩虹的参数。当比雨滴更小的雾滴反射光线时，就会出现白色彩虹。</translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;噪点大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雾的纹理通过添加噪点生成。此参数决定噪点斑块的大小。</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;噪点强度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;调整噪点的深度和强度。数值为 0 时不添加噪点。</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;着色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;为雾虹添加淡淡的颜色。数值为 0 时雾虹完全无色（白色彩虹）。</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>沿着由三个点放置的弧线绘制彩虹或雾虹。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>变换</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;变换&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具更改彩虹的形状、大小和位置。</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>排除工具</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;排除工具&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 使用此工具选择不受效果影响的区域，这些区域保持原样。可用来隐藏部分彩虹，例如让物体看起来位于彩虹"前面"。</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;橡皮擦&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具编辑排除区域。</translation>
     </message>
 </context>
 </TS>

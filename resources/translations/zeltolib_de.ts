@@ -426,6 +426,10 @@
         <source>Load selection</source>
         <translation>Auswahl laden</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>Striche laden</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
     <message>
         <source>Frost_HINT</source>
         <translation>Frostkristalle, die über den gemalten Bereich und ein wenig darüber hinaus wachsen.</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>Farben umkehren</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>Nebelbogen</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>Rauschgröße</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>Rauschstärke</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>Färbung</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Breite&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Der Parameter bestimmt die Größe des Bogens.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Bestimmt die Deckkraft des Regenbogens gegenüber dem Hintergrund. Je höher der Wert, desto blasser erscheint der Regenbogen.</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farben umkehren&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Ist das Kästchen aktiviert, wird die Reihenfolge der Regenbogenfarben umgekehrt.</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nebelbogen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Das Kästchen schaltet eine Gruppe von Parametern ein, mit denen ein weißer Regenbogen entsteht. Ein weißer Regenbogen erscheint, wenn Nebeltröpfchen, die kleiner als Regentropfen sind, Licht reflektieren.</translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rauschgröße&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Nebelstruktur entsteht durch Rauschen. Dieser Parameter bestimmt die Größe der Rauschflecken.</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rauschstärke&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Regelt Tiefe und Stärke des Rauschens. Beim Wert 0 wird kein Rauschen angewendet.</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Färbung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Parameter gibt dem Nebelbogen eine leichte Färbung. Beim Wert 0 ist der Nebelbogen völlig farblos (ein weißer Regenbogen).</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>Ein Regenbogen oder ein zarter Nebelbogen entlang eines Bogens, den Sie mit drei Punkten setzen.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>Transformieren</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformieren&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mit diesem Werkzeug ändern Sie Form, Größe und Lage des Regenbogens.</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Ausschlusswerkzeug</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ausschlusswerkzeug&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Mit dem Werkzeug markieren Sie Bereiche, die vom Effekt ausgenommen werden. Sie behalten ihren ursprünglichen Zustand. So verdecken Sie Teile des Regenbogens, etwa damit ein Objekt "vor" dem Regenbogen erscheint.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Radiergummi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mit diesem Werkzeug bearbeiten Sie den ausgeschlossenen Bereich.</translation>
     </message>
 </context>
 </TS>

@@ -718,6 +718,10 @@
         <source>Load selection</source>
         <translation>Load selection</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>Load strokes</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Please send the log file "ZELTO.log" to our support team.</translation>
     <message>
         <source>Frost_HINT</source>
         <translation>Frost crystals growing over the area you paint and a little beyond it.</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>Reverse Colors</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>Fogbow</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>Noise Size</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>Noise Intensity</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>Coloration</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Width&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; The parameter affects the size of the arc.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; It  affects the opacity of the rainbow in relation to the background color. The higher the value, the paler the rainbow appears.</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Reverse Colors&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; When the check-box is enabled, the order of colors of the rainbow is reversed.</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fogbow &lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; The check-box activates a group of parameters which are used to create a white rainbow. A white rainbow appears when fog droplets, which are smaller than rainbow water drops, reflect light. </translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Noise Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The fog texture is created by adding noise. This  parameter defines the size of the noise spots.</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Noise Intensity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;It adjusts the depth and intensity of the noise. If the value = 0, no noise is applied.</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Coloration&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The parameter adds slight color to the fogbow. If the value = 0, the fogbow appears completely colorless (a white rainbow).</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>A rainbow or a misty fogbow along an arc that you place with three points.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transform&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use this tool to change the shape, size, and location of the rainbow.</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Exclusion Tool</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt; Exclusion Tool&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; You can use the tool to select the areas that should be excluded from ​​the effect. The tool protects the selected areas keeping their initial state. It lets you hide parts of the rainbow on the image, for example, to make an object appear to be "in front" of the rainbow.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Eraser&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use this tool to edit the excluded area.</translation>
     </message>
 </context>
 </TS>

@@ -426,6 +426,10 @@
         <source>Load selection</source>
         <translation>Cargar selección</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>Cargar trazos</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
     <message>
         <source>Frost_HINT</source>
         <translation>Cristales de escarcha que crecen sobre la zona pintada y un poco más allá.</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>Invertir colores</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>Arco de niebla</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>Tamaño del ruido</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>Intensidad del ruido</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>Coloración</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Anchura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; El parámetro influye en el tamaño del arco.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Afecta a la opacidad del arco iris respecto al fondo. Cuanto mayor es el valor, más pálido aparece el arco iris.</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Invertir colores&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Con la casilla activada, el orden de los colores del arco iris se invierte.</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Arco de niebla&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; La casilla activa un grupo de parámetros para crear un arco iris blanco. Aparece cuando las gotitas de niebla, más pequeñas que las gotas de lluvia, reflejan la luz.</translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño del ruido&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La textura de la niebla se crea añadiendo ruido. Este parámetro define el tamaño de las manchas de ruido.</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidad del ruido&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ajusta la profundidad e intensidad del ruido. Con el valor 0 no se aplica ruido.</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Coloración&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El parámetro añade un ligero color al arco de niebla. Con el valor 0 el arco es totalmente incoloro (un arco iris blanco).</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>Un arco iris o un arco de niebla a lo largo de un arco que usted coloca con tres puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformar&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta herramienta para cambiar la forma, el tamaño y la posición del arco iris.</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Herramienta de exclusión</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Herramienta de exclusión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Con esta herramienta se marcan las zonas que quedan fuera del efecto y conservan su estado inicial. Permite ocultar partes del arco iris, por ejemplo para que un objeto parezca estar "delante" de él.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borrador&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta herramienta para editar la zona excluida.</translation>
     </message>
 </context>
 </TS>

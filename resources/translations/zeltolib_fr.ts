@@ -426,6 +426,10 @@
         <source>Load selection</source>
         <translation>Charger la sélection</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>Charger les traits</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
     <message>
         <source>Frost_HINT</source>
         <translation>Des cristaux de givre qui poussent sur la zone peinte et un peu au-delà.</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>Inverser les couleurs</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>Arc de brouillard</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>Taille du bruit</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>Intensité du bruit</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>Coloration</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Largeur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Ce paramètre agit sur la taille de l'arc.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Agit sur l'opacité de l'arc-en-ciel par rapport à l'arrière-plan. Plus la valeur est élevée, plus l'arc-en-ciel est pâle.</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Inverser les couleurs&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Lorsque la case est cochée, l'ordre des couleurs de l'arc-en-ciel est inversé.</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Arc de brouillard&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; La case active un groupe de paramètres servant à créer un arc-en-ciel blanc. Il apparaît lorsque des gouttelettes de brouillard, plus petites que les gouttes de pluie, réfléchissent la lumière.</translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille du bruit&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La texture du brouillard est créée par ajout de bruit. Ce paramètre définit la taille des taches de bruit.</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensité du bruit&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Règle la profondeur et l'intensité du bruit. À la valeur 0, aucun bruit n'est appliqué.</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Coloration&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ce paramètre colore légèrement l'arc de brouillard. À la valeur 0, il est totalement incolore (un arc-en-ciel blanc).</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>Un arc-en-ciel ou un arc de brouillard le long d'un arc que vous placez avec trois points.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>Transformer</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformer&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cet outil modifie la forme, la taille et la position de l'arc-en-ciel.</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Outil d'exclusion</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Outil d'exclusion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Cet outil sélectionne les zones à exclure de l'effet, qui gardent leur état initial. Il permet de masquer des parties de l'arc-en-ciel, par exemple pour qu'un objet paraisse "devant" lui.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomme&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cet outil modifie la zone exclue.</translation>
     </message>
 </context>
 </TS>

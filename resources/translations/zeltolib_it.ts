@@ -426,6 +426,10 @@
         <source>Load selection</source>
         <translation>Carica selezione</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>Carica tratti</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
     <message>
         <source>Frost_HINT</source>
         <translation>Cristalli di brina che crescono sull'area dipinta e un po' oltre.</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>Inverti colori</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>Arco di nebbia</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>Dimensione del rumore</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>Intensità del rumore</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>Colorazione</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Larghezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Il parametro influisce sulla dimensione dell'arco.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Influisce sull'opacità dell'arcobaleno rispetto allo sfondo. Più alto è il valore, più pallido appare l'arcobaleno.</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Inverti colori&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Con la casella attivata, l'ordine dei colori dell'arcobaleno è invertito.</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Arco di nebbia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; La casella attiva un gruppo di parametri per creare un arcobaleno bianco. Compare quando le goccioline di nebbia, più piccole delle gocce di pioggia, riflettono la luce.</translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione del rumore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La trama della nebbia si ottiene aggiungendo rumore. Questo parametro definisce la dimensione delle macchie di rumore.</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensità del rumore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Regola profondità e intensità del rumore. Con il valore 0 non si applica alcun rumore.</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colorazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il parametro aggiunge un leggero colore all'arco di nebbia. Con il valore 0 l'arco è del tutto incolore (un arcobaleno bianco).</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>Un arcobaleno o un arco di nebbia lungo un arco che si colloca con tre punti.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>Trasforma</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasforma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Usate questo strumento per cambiare forma, dimensione e posizione dell'arcobaleno.</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Strumento di esclusione</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strumento di esclusione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Con questo strumento si selezionano le aree da escludere dall'effetto, che restano com'erano. Permette di nascondere parti dell'arcobaleno, ad esempio perché un oggetto sembri "davanti" ad esso.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Usate questo strumento per modificare l'area esclusa.</translation>
     </message>
 </context>
 </TS>

@@ -426,6 +426,10 @@
         <source>Load selection</source>
         <translation>選択範囲の読み込み</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>ストロークの読み込み</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Frost_HINT</source>
         <translation>ペイントした範囲とその少し外側に育つ霜の結晶。</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>色の反転</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>霧虹</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>ノイズのサイズ</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>ノイズの強さ</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>色付け</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;幅&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 弧の大きさを決めるパラメータです。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 背景に対する虹の不透明度を調整します。値が大きいほど虹は淡くなります。</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色の反転&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; チェックすると、虹の色の並びが逆になります。</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;霧虹&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 白い虹を作るためのパラメータ群を有効にします。白い虹は、雨粒より小さな霧の粒が光を反射するときに現れます。</translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ノイズのサイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;霧の質感はノイズを加えて作られます。このパラメータはノイズの斑点の大きさを決めます。</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ノイズの強さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ノイズの深さと強さを調整します。値が 0 のときノイズはかかりません。</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色付け&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;霧虹にわずかな色を加えます。値が 0 のとき霧虹はまったくの無色（白い虹）になります。</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>3 つの点で置いた弧に沿って、虹または霧虹を描きます。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>変形</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;変形&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;このツールで虹の形、大きさ、位置を変更します。</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>除外ツール</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;除外ツール&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; 効果から除外する領域を選ぶツールです。選んだ領域は元のまま保たれます。たとえば物体が虹の"手前"にあるように見せるため、虹の一部を隠せます。</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;消しゴム&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;除外した領域を編集するツールです。</translation>
     </message>
 </context>
 </TS>

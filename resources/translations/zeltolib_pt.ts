@@ -426,6 +426,10 @@
         <source>Load selection</source>
         <translation>Carregar seleção</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>Carregar traços</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
     <message>
         <source>Frost_HINT</source>
         <translation>Cristais de geada que crescem sobre a área pintada e um pouco além dela.</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>Inverter cores</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>Arco de neblina</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>Tamanho do ruído</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>Intensidade do ruído</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>Coloração</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Largura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; O parâmetro afeta o tamanho do arco.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Afeta a opacidade do arco-íris em relação ao fundo. Quanto maior o valor, mais pálido o arco-íris aparece.</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Inverter cores&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Com a caixa marcada, a ordem das cores do arco-íris é invertida.</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Arco de neblina&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; A caixa ativa um grupo de parâmetros usados para criar um arco-íris branco. Ele aparece quando gotículas de neblina, menores que as gotas de chuva, refletem a luz.</translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho do ruído&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A textura da neblina é criada com ruído. Este parâmetro define o tamanho das manchas de ruído.</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidade do ruído&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ajusta a profundidade e a intensidade do ruído. Com o valor 0, nenhum ruído é aplicado.</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Coloração&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O parâmetro dá uma leve cor ao arco de neblina. Com o valor 0, o arco fica totalmente incolor (um arco-íris branco).</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>Um arco-íris ou um arco de neblina ao longo de um arco que você posiciona com três pontos.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transformar&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta ferramenta para mudar a forma, o tamanho e a posição do arco-íris.</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Ferramenta de exclusão</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ferramenta de exclusão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Com esta ferramenta você marca as áreas excluídas do efeito, que mantêm o estado inicial. Ela permite esconder partes do arco-íris, por exemplo para que um objeto pareça estar "na frente" dele.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borracha&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta ferramenta para editar a área excluída.</translation>
     </message>
 </context>
 </TS>

@@ -426,6 +426,10 @@
         <source>Load selection</source>
         <translation>Загрузка выделения</translation>
     </message>
+    <message>
+        <source>Load strokes</source>
+        <translation>Загрузка штрихов</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTools</name>
@@ -1319,6 +1323,96 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Frost_HINT</source>
         <translation>Кристаллы инея, растущие на закрашенной области и немного за её пределами.</translation>
+    </message>
+</context>
+<context>
+    <name>Rainbow</name>
+    <message>
+        <source>Bow width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>Reverse Palette </source>
+        <translation>Обратный порядок цветов</translation>
+    </message>
+    <message>
+        <source>White Rainbow</source>
+        <translation>Туманная радуга</translation>
+    </message>
+    <message>
+        <source>Noise Frequency</source>
+        <translation>Размер шума</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>Интенсивность шума</translation>
+    </message>
+    <message>
+        <source>Colorizing</source>
+        <translation>Окрашивание</translation>
+    </message>
+    <message>
+        <source>PARAM_BowWidth_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ширина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Параметр влияет на размер дуги.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Прозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Влияет на непрозрачность радуги относительно фона. Чем больше значение, тем бледнее радуга.</translation>
+    </message>
+    <message>
+        <source>PARAM_ReversePalette_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Обратный порядок цветов&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Если флажок установлен, порядок цветов радуги меняется на обратный.</translation>
+    </message>
+    <message>
+        <source>PARAM_WhiteRainbow_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Туманная радуга&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Флажок включает группу параметров для создания белой радуги. Она появляется, когда капельки тумана, которые меньше дождевых капель, отражают свет.</translation>
+    </message>
+    <message>
+        <source>PARAM_Frequency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер шума&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Текстура тумана создаётся добавлением шума. Параметр задаёт размер пятен шума.</translation>
+    </message>
+    <message>
+        <source>PARAM_NoiseLevel_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Интенсивность шума&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Регулирует глубину и силу шума. При значении 0 шум не добавляется.</translation>
+    </message>
+    <message>
+        <source>PARAM_Colorizing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Окрашивание&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Параметр слегка окрашивает туманную радугу. При значении 0 она совершенно бесцветна (белая радуга).</translation>
+    </message>
+    <message>
+        <source>Rainbow_HINT</source>
+        <translation>Радуга или туманная радуга вдоль дуги, которую вы задаёте тремя точками.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Rainbow</name>
+    <message>
+        <source>Placing tool</source>
+        <translation>Трансформация</translation>
+    </message>
+    <message>
+        <source>Placing tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Трансформация&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Инструмент меняет форму, размер и положение радуги.</translation>
+    </message>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Инструмент исключения</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Инструмент исключения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt; Инструмент выделяет области, исключаемые из эффекта; они сохраняют исходный вид. Так можно скрыть части радуги, например чтобы предмет оказался "перед" ней.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ластик&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Инструмент правит исключённую область.</translation>
     </message>
 </context>
 </TS>

@@ -175,8 +175,11 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         // What the effect logs; a mask-painted effect that has nothing to
         // say gives the picture back without a message (null).
         const char* message = "Use the Direction tool to draw lines.";
+        // Places something of its own when it starts (the rainbow's bow):
+        // Apply renders that instead of handing the picture back.
+        bool drawsUnasked = false;
     } effects[] = {{"aurora", 9}, {"lightning", 3}, {"cumulus", 4, nullptr}, {"fire", 6, nullptr},
-                   {"frost", 5, "The effect will be applied only in a selected area!"}};
+                   {"frost", 5, "The effect will be applied only in a selected area!"}, {"rainbow", 8, nullptr, true}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);
@@ -202,12 +205,17 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         ASSERT_TRUE(r.signalled) << "the window waited: " << readFile(o.stderrPath).substr(0, 2000);
         ASSERT_EQ(r.code, uint32_t(S2M_Return));
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
-        EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
-        const std::string log = readFile(o.exchangePath + ".app.log");
-        if (effect.message) {
-            EXPECT_NE(log.find(effect.message), std::string::npos) << "the message was logged";
+        if (effect.drawsUnasked) {
+            ASSERT_EQ(host.output.data.size(), before.data.size());
+            EXPECT_FALSE(host.output.data == expectedOutput(host.document, before)) << "the effect was rendered";
         } else {
-            EXPECT_EQ(log.find("Direction tool"), std::string::npos) << "no line effect's message";
+            EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
+            const std::string log = readFile(o.exchangePath + ".app.log");
+            if (effect.message) {
+                EXPECT_NE(log.find(effect.message), std::string::npos) << "the message was logged";
+            } else {
+                EXPECT_EQ(log.find("Direction tool"), std::string::npos) << "no line effect's message";
+            }
         }
         host.send(M2S_Stop, nullptr, 0);
         EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);

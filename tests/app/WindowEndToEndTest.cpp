@@ -282,6 +282,11 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // were.
         {"frost", "effect=5;tool=1;line=130,120,190,120", QRect(140, 112, 40, 16),
          {QRect(0, 0, 320, 20), QRect(0, 220, 320, 20), QRect(0, 0, 25, 240), QRect(295, 0, 25, 240)}},
+        // The placing tool drags the default bow's middle point up: the bow
+        // arches over the middle; inside it, the corners and the bottom
+        // strip stay as they were.
+        {"rainbow", "effect=8;tool=1;line=160,97.5,160,60", QRect(150, 52, 20, 16),
+         {QRect(140, 135, 40, 30), QRect(0, 0, 40, 30), QRect(0, 215, 320, 25)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

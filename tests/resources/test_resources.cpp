@@ -229,6 +229,60 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheFireHintsWithItsCaptions)
     EXPECT_EQ(QCoreApplication::translate("Fire", "Flames"), QStringLiteral("Flammen"));
 }
 
+// Every language heads each hint of the rainbow's panel and tools with the
+// caption or tool name it explains, in bold dark blue, and has words of its
+// own for every text but the English.
+TEST_F(RegisteredApp, EveryLanguageHeadsTheRainbowHintsWithItsCaptions)
+{
+    const char* panel = "Rainbow";
+    const char* tools = "Zelto::Document::Filters::Rainbow";
+    struct Row
+    {
+        const char* context;
+        const char* caption;
+        const char* hint;
+    };
+    const Row rows[] = {
+        {panel, "Bow width", "PARAM_BowWidth_HINT"},
+        {panel, "Transparency", "TRANSPARENCY_PARAM_HINT"},
+        {panel, "Reverse Palette ", "PARAM_ReversePalette_HINT"},
+        {panel, "White Rainbow", "PARAM_WhiteRainbow_HINT"},
+        {panel, "Noise Frequency", "PARAM_Frequency_HINT"},
+        {panel, "Noise Level", "PARAM_NoiseLevel_HINT"},
+        {panel, "Colorizing", "PARAM_Colorizing_HINT"},
+        {tools, "Placing tool", "Placing tool status tip"},
+        {tools, "Shield Marker", "Shield Marker status tip"},
+        {tools, "Marker eraser", "Marker eraser status tip"},
+    };
+    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
+    const QString tail = QStringLiteral("</b></font><br><br>");
+    app->switchLanguage(QStringLiteral("en"));
+    QStringList english;
+    for (const Row& r : rows)
+        english << QCoreApplication::translate(r.context, r.hint).section(tail, 1);
+    english << QCoreApplication::translate(panel, "Rainbow_HINT");
+    EXPECT_EQ(QCoreApplication::translate(panel, "Bow width"), QStringLiteral("Width"));
+    EXPECT_EQ(QCoreApplication::translate(tools, "Shield Marker"), QStringLiteral("Exclusion Tool"));
+    for (const char* code : kCodes) {
+        app->switchLanguage(QString::fromLatin1(code));
+        QStringList bodies;
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(code) + " " + r.hint);
+            const QString caption = QCoreApplication::translate(r.context, r.caption).trimmed();
+            const QString hint = QCoreApplication::translate(r.context, r.hint);
+            EXPECT_TRUE(hint.startsWith(head)) << hint.toStdString();
+            EXPECT_EQ(hint.section(tail, 0, 0).mid(head.size()).trimmed(), caption) << hint.toStdString();
+            bodies << hint.section(tail, 1);
+        }
+        bodies << QCoreApplication::translate(panel, "Rainbow_HINT");
+        EXPECT_NE(QCoreApplication::translate("UndoRedo", "Load strokes"), QString()) << code;
+        if (QLatin1String(code) == QLatin1String("en"))
+            continue;
+        for (int i = 0; i < bodies.size(); ++i)
+            EXPECT_NE(bodies[i].toStdString(), english[i].toStdString()) << code << ": text " << i << " left in English";
+    }
+}
+
 // A language whose catalogue lacks a text (here a forced language that has
 // none at all) shows the English of the text, never its key.
 TEST(ForcedLanguage, WithoutItsOwnCatalogueReadsInEnglish)

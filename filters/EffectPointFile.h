@@ -1,0 +1,100 @@
+#pragma once
+// Point and shield files of the placed effects (rainbow, sun, snow): the
+// strokes-file frame whose root names the effect, the effect's own point
+// elements, and the shield strokes as a Base64 PNG in a "strokes" element.
+// Writing replaces the file atomically; reading is bounded (file size, and
+// the PNG's declared size against the document) before anything is decoded.
+
+#include "datastorage/DataChannel.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+namespace EffectPointFile {
+
+extern const char kStrokesElement[];
+
+// Largest file read at all; a shield image may hold at most this many
+// times the document's pixels.
+constexpr std::int64_t kMaxFileBytes = std::int64_t(256) << 20;
+constexpr std::int64_t kMaxAreaFactor = 4;
+
+// Untranslated details of the load failures.
+extern const char kDetailOpen[];
+extern const char kDetailRead[];
+extern const char kDetailNoPoints[];
+extern const char kDetailMapFormat[];
+extern const char kDetailNoMap[];
+extern const char kDetailTooLarge[];
+extern const char kDetailMapTooLarge[];
+extern const char kDetailUnknown[];
+
+// Writes the frame: the effect's elements, then the shield as "strokes"
+// unless it is empty (smaller than 1 x 1 or all 0). False with a detail on
+// failure (empty when the shield did not encode); an existing file is then
+// untouched.
+using ElementWriter = std::function<void(QXmlStreamWriter&)>;
+bool write(const QString& path, const QString& type, const ElementWriter& elements,
+           const DataStorage::DataChannel& shield, QString* detail);
+
+enum class ReadStatus {
+    Ok,
+    OpenFailed,
+    FileTooLarge,
+    XmlError,     // malformed XML
+    WrongType,    // the root names another effect
+    NoPoints,     // the effect's elements were missing or incomplete
+    MapFormat,    // the shield image is not an 8-bit grey or indexed image
+    MapTooLarge,  // the shield image declares more pixels than allowed
+    NoMap,        // a "strokes" element whose image does not decode
+};
+
+struct ReadResult
+{
+    ReadStatus status = ReadStatus::OpenFailed;
+    QString type;   // the root's type, empty without a root
+    QImage strokes; // null when the file had no "strokes" element
+    QSize declared; // the shield PNG's header size, when read
+};
+
+// Reads one start element of the effect's own (the reader stands on it)
+// and consumes it up to its end element; answers false for an element it
+// does not know, which is then skipped.
+using ElementReader = std::function<bool(QXmlStreamReader&)>;
+
+// Reads the file for the effect `type` in a document of documentSize:
+// elements go to `elements`, complete() says at the end whether they
+// sufficed.
+ReadResult read(const QString& path, const QString& type, QSize documentSize, const ElementReader& elements,
+                const std::function<bool()>& complete);
+// The same over the file's bytes.
+ReadResult parse(const QByteArray& bytes, const QString& type, QSize documentSize, const ElementReader& elements,
+                 const std::function<bool()>& complete);
+
+// The shield image's bytes into the whole channel: copied at equal size,
+// otherwise stretched by nearest pixel. A null image changes nothing.
+bool applyStrokes(const QImage& image, DataStorage::DataChannel& shield);
+
+// The message of a failed read: the wrong-effect text with the effect's
+// name for WrongType, else the load error with its detail line.
+QString failureText(const QString& path, const ReadResult& result, const QString& effectName);
+const char* failureDetail(ReadStatus status);
+
+// A coordinate divided by the document's side, as written: single
+// precision, six significant digits.
+QString formatFraction(double value, int side);
+
+} // namespace EffectPointFile
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

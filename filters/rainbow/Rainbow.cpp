@@ -1,0 +1,765 @@
+#include "filters/rainbow/Rainbow.h"
+
+#include "filters/Circle.h"
+#include "filters/EffectParamsRecord.h"
+#include "filters/EffectPointFile.h"
+#include "filters/EffectPresetRows.h"
+#include "filters/FilterSeams.h"
+#include "filters/StrokesFile.h"
+
+#include "dataview/ImageWindow.h"
+#include "document/DocumentData.h"
+#include "document/WorkSpace.h"
+#include "gpu/FastViewport.h"
+#include "gui/Param.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QVBoxLayout>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using GPU::DPoint;
+
+namespace {
+
+const char kPanelContext[] = "Rainbow";
+const char kClassContext[] = "Zelto::Document::Filters::Rainbow";
+constexpr int kOverlayZ = 4;
+constexpr double kTwoPi = 6.283185307179586;
+// A handle is not dragged closer than this to another point (squared).
+constexpr double kMinGap2 = 100.0;
+
+QString trPanel(const char* text) { return QCoreApplication::translate(kPanelContext, text); }
+
+// The integer rows of the panel, in the order of the panel.
+struct IntRow
+{
+    const char* object;
+    const char* caption;
+    const char* tip;
+    std::int32_t RainbowParams::*value;
+    void (Rainbow::*slot)(int);
+};
+const IntRow kIntRows[] = {
+    {"vBowWidth", "Bow width", "PARAM_BowWidth_HINT", &RainbowParams::BowWidth, &Rainbow::OnBowWidthChanged},
+    {"vTransparency", "Transparency", "TRANSPARENCY_PARAM_HINT", &RainbowParams::Transparency,
+     &Rainbow::OnTransparencyChanged},
+    {"vFrequency", "Noise Frequency", "PARAM_Frequency_HINT", &RainbowParams::Frequency,
+     &Rainbow::OnFrequencyChanged},
+    {"vNoiseLevel", "Noise Level", "PARAM_NoiseLevel_HINT", &RainbowParams::NoiseLevel,
+     &Rainbow::OnNoiseLevelChanged},
+    {"vNoiseColor", "Colorizing", "PARAM_Colorizing_HINT", &RainbowParams::NoiseColor,
+     &Rainbow::OnNoiseColorChanged},
+};
+// The first two sit above the fogbow group, the rest inside it.
+constexpr int kFogbowRows = 2;
+
+struct PaletteTool
+{
+    std::uint32_t id;
+    const char* text;
+    const char* tip;
+    const char* icon;
+    std::uint32_t penKind;
+};
+const PaletteTool kPaletteTools[] = {
+    {Rainbow::kPlacingTool, "Placing tool", "Placing tool status tip", "tools/transform", PenKind::ViewTool},
+    {Rainbow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
+    {Rainbow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
+};
+
+const PaletteTool* paletteTool(std::uint32_t id)
+{
+    for (const PaletteTool& t : kPaletteTools)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
+const RainbowField& fieldOf(std::int32_t RainbowParams::*value)
+{
+    for (const RainbowField& f : kRainbowFields)
+        if (f.intValue == value)
+            return f;
+    return kRainbowFields[0];
+}
+
+std::array<QPointF, 3> pointsOf(const RainbowParams& p) { return {p.pt0, p.pt1, p.pt2}; }
+
+void setPoints(RainbowParams& p, const std::array<QPointF, 3>& pts)
+{
+    p.pt0 = pts[0];
+    p.pt1 = pts[1];
+    p.pt2 = pts[2];
+}
+
+double distance2(const QPointF& a, const QPointF& b)
+{
+    const QPointF d = a - b;
+    return d.x() * d.x() + d.y() * d.y();
+}
+
+} // namespace
+
+Rainbow::Rainbow(std::uint32_t layerId) : ToolFilter(layerId), m_penTool(&pen())
+{
+    registerMetaTypes();
+    m_usesShield = true;
+    connect(&m_penTool, &PenTool::NewPoint, this, &Rainbow::OnNewPoint);
+    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
+    setPenViewTool(&m_penTool);
+
+    m_arc.Reset(9, true, kOverlayZ, 1.0f);
+    m_arc.AddPie({0, 0}, 0, true, ArcPie, 10, 1, 0, 1);
+    m_arc.AddLine(true, ArcLine, 0, 0, 1, 1);
+    m_arc.SetVisible(false);
+
+    m_handles.Reset(2, true, kOverlayZ, 1.0f);
+    const QColor fills[3] = {Qt::blue, Qt::green, Qt::blue};
+    for (int k = 0; k < 3; ++k) {
+        m_handles.SetColor(fills[k]);
+        m_handles.AddArea(1, true, k + 1, 0, 0, 9, 9);
+    }
+    m_handles.SetColor(Qt::white);
+    for (int k = 0; k < 3; ++k)
+        m_handles.AddArea(0, true, k + 4, 0, 0, 9, 9);
+    m_handles.SetVisible(false);
+
+    m_pivot.Reset(9, true, kOverlayZ, 1.0f);
+    const DPoint dot{0, 0};
+    m_pivot.AddDots(&dot, 1, true, 0);
+    m_pivot.AddPie({0, 0}, 0, true, 0, 3.36, 1, 0, kTwoPi);
+    const DPoint cross[8] = {{-6.5, 0}, {-3.5, 0}, {3.5, 0}, {6.5, 0}, {0, -6.5}, {0, -3.5}, {0, 3.5}, {0, 6.5}};
+    m_pivot.AddLines(cross, 8, true, 0);
+    m_pivot.SetVisible(false);
+}
+
+Rainbow::~Rainbow()
+{
+    // The work thread reads the last-run record and the cache.
+    stopThread();
+}
+
+const ParamTable* Rainbow::presetParamTable()
+{
+    static const ParamTable table = [] {
+        ParamTable t;
+        for (const RainbowField& f : kRainbowFields)
+            t.append({f.name, f.key, f.type});
+        return t;
+    }();
+    return &table;
+}
+
+std::array<QPointF, 3> Rainbow::defaultPoints(int width, int height)
+{
+    const double W = width, H = height;
+    const double d = 0.75 * std::min(W, H);
+    return {QPointF((W - d) / 2, (H + d / 2) / 2), QPointF(W / 2, (H - d / 2) / 2),
+            QPointF((W + d) / 2, (H + d / 2) / 2)};
+}
+
+DataView::ImageWindow* Rainbow::imageWindow() const
+{
+    // The window layer hands the image window itself in as the view's widget.
+    return view() ? qobject_cast<DataView::ImageWindow*>(view()->widget()) : nullptr;
+}
+
+GPU::FastViewport* Rainbow::fastViewport() const
+{
+    DataView::ImageWindow* w = imageWindow();
+    return w ? w->GetMasterViewport() : nullptr;
+}
+
+QSize Rainbow::documentSize() const
+{
+    WorkSpace* ws = workSpace();
+    return ws && ws->document() ? ws->document()->size() : QSize();
+}
+
+QAction* Rainbow::toolAction(std::uint32_t id) const { return toolActionById(id); }
+
+// ------------------------------------------------------------------ panel
+
+QWidget* Rainbow::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel;
+    auto* form = new QWidget;
+    form->setObjectName(QString::fromLatin1(kPanelContext));
+    form->resize(200, 129);
+    form->setMinimumSize(200, 0);
+    buildPanel(form);
+    m_panel = form;
+    Retranslate();
+    ParamsToWidgets();
+    return form;
+}
+
+void Rainbow::buildPanel(QWidget* form)
+{
+    auto* outer = new QVBoxLayout(form);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(4);
+    outer->setContentsMargins(2, 2, 2, 2);
+    auto* inner = new QVBoxLayout;
+    inner->setObjectName(QStringLiteral("verticalLayout_3"));
+    inner->setSpacing(2);
+    inner->setContentsMargins(6, 0, 6, 0);
+    auto* white = new QGroupBox(form);
+    white->setObjectName(QStringLiteral("vIsWhite"));
+    white->setFlat(true);
+    white->setCheckable(true);
+    auto* fog = new QVBoxLayout(white);
+    fog->setObjectName(QStringLiteral("verticalLayout"));
+    fog->setSpacing(2);
+    fog->setContentsMargins(4, 2, 4, 2);
+    for (int i = 0; i < int(sizeof kIntRows / sizeof kIntRows[0]); ++i) {
+        const IntRow& r = kIntRows[i];
+        auto* row = new GUI::Param(i < kFogbowRows ? form : white);
+        row->setObjectName(QString::fromLatin1(r.object));
+        (i < kFogbowRows ? inner : fog)->addWidget(row);
+        const RainbowField& f = fieldOf(r.value);
+        row->setRange(f.minimum, f.maximum);
+        connect(row, &GUI::Param::finalizedValue, this, r.slot);
+    }
+    auto* reverse = new QCheckBox(form);
+    reverse->setObjectName(QStringLiteral("vIsReverse"));
+    inner->addWidget(reverse);
+    outer->addLayout(inner);
+    outer->addWidget(white);
+    connect(reverse, &QCheckBox::toggled, this, &Rainbow::OnIsReverseChanged);
+    connect(white, &QGroupBox::toggled, this, &Rainbow::OnIsWhiteChanged);
+}
+
+GUI::Param* Rainbow::paramRow(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
+}
+
+QCheckBox* Rainbow::reverseBox() const
+{
+    return m_panel ? m_panel->findChild<QCheckBox*>(QStringLiteral("vIsReverse")) : nullptr;
+}
+
+QGroupBox* Rainbow::whiteBox() const
+{
+    return m_panel ? m_panel->findChild<QGroupBox*>(QStringLiteral("vIsWhite")) : nullptr;
+}
+
+void Rainbow::Retranslate()
+{
+    if (m_panel) {
+        for (const IntRow& r : kIntRows)
+            if (GUI::Param* p = paramRow(r.object)) {
+                p->setText(trPanel(r.caption));
+                p->setStatusTip(trPanel(r.tip));
+            }
+        if (QCheckBox* box = reverseBox()) {
+            box->setText(trPanel("Reverse Palette "));
+            box->setStatusTip(trPanel("PARAM_ReversePalette_HINT"));
+        }
+        if (QGroupBox* box = whiteBox()) {
+            box->setTitle(trPanel("White Rainbow"));
+            box->setStatusTip(trPanel("PARAM_WhiteRainbow_HINT"));
+        }
+    }
+    for (const PaletteTool& t : kPaletteTools)
+        if (QAction* a = toolAction(t.id)) {
+            a->setText(QCoreApplication::translate(kClassContext, t.text));
+            a->setStatusTip(QCoreApplication::translate(kClassContext, t.tip));
+        }
+    ToolFilter::Retranslate();
+}
+
+void Rainbow::setIntValue(std::int32_t RainbowParams::*field, int value)
+{
+    if (m_current.*field != value) {
+        m_current.*field = value;
+        RequestDefferedUpdate();
+    }
+    setPresetEdited();
+}
+
+void Rainbow::setBoolValue(bool RainbowParams::*field, bool value)
+{
+    if (m_current.*field != value) {
+        m_current.*field = value;
+        RequestDefferedUpdate();
+    }
+    setPresetEdited();
+}
+
+void Rainbow::OnBowWidthChanged(int value) { setIntValue(&RainbowParams::BowWidth, value); }
+void Rainbow::OnTransparencyChanged(int value) { setIntValue(&RainbowParams::Transparency, value); }
+void Rainbow::OnIsReverseChanged(bool on) { setBoolValue(&RainbowParams::IsReverse, on); }
+void Rainbow::OnIsWhiteChanged(bool on) { setBoolValue(&RainbowParams::IsWhite, on); }
+void Rainbow::OnFrequencyChanged(int value) { setIntValue(&RainbowParams::Frequency, value); }
+void Rainbow::OnNoiseLevelChanged(int value) { setIntValue(&RainbowParams::NoiseLevel, value); }
+void Rainbow::OnNoiseColorChanged(int value) { setIntValue(&RainbowParams::NoiseColor, value); }
+
+void Rainbow::ParamsToWidgets()
+{
+    if (!m_panel)
+        return;
+    for (const IntRow& r : kIntRows)
+        if (GUI::Param* p = paramRow(r.object)) {
+            const bool blocked = p->blockSignals(true);
+            p->setValue(m_current.*r.value);
+            p->blockSignals(blocked);
+        }
+    if (QCheckBox* box = reverseBox()) {
+        const bool blocked = box->blockSignals(true);
+        box->setChecked(m_current.IsReverse);
+        box->blockSignals(blocked);
+    }
+    if (QGroupBox* box = whiteBox()) {
+        const bool blocked = box->blockSignals(true);
+        box->setChecked(m_current.IsWhite);
+        box->blockSignals(blocked);
+    }
+    selectMatchingPreset();
+}
+
+// ------------------------------------------------------------------ presets
+
+void Rainbow::selectMatchingPreset()
+{
+    selectMatchingPresetRow(*this, m_presets, m_current.valuesOnly());
+}
+
+void Rainbow::FillBuiltInPresets()
+{
+    // An option missing from a preset keeps the value of the one before.
+    RainbowParams running;
+    auto fromRecord = [&](const Preset& record) {
+        running.readFrom(record);
+        running.clamp();
+        return running.valuesOnly();
+    };
+    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
+    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
+        RainbowParams entry;
+        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
+        return entry;
+    };
+    fillPresetRows(*this, kBuiltInPresets, m_presets, RainbowParams(), fromRecord, fromGroup);
+}
+
+void Rainbow::OnLoadPreset(int index)
+{
+    if (index < 0 || index >= m_presets.size())
+        return;
+    setCurrentPresetIndex(index);
+    const RainbowParams before = m_current;
+    m_current.copyValues(m_presets[index]);
+    ParamsToWidgets();
+    if (!m_current.sameRun(before))
+        RequestDefferedUpdate();
+}
+
+void Rainbow::StorePreset(int index)
+{
+    if (index < 0)
+        return;
+    if (index >= m_presets.size())
+        m_presets.append(m_current.valuesOnly());
+    else
+        m_presets[index] = m_current.valuesOnly();
+}
+
+void Rainbow::DeletePreset(int index)
+{
+    if (index >= 0 && index < m_presets.size())
+        m_presets.removeAt(index);
+}
+
+void Rainbow::SetUserPresets(const QList<Preset>& records)
+{
+    // Not reset between records: a record without a key keeps the value
+    // of the one before it.
+    RainbowParams values;
+    const int last = replaceUserPresets(*this, m_presets, records, RainbowParams(),
+                                        [&](RainbowParams& entry, const Preset& record) {
+                                            values.readFrom(record);
+                                            entry = values.valuesOnly();
+                                        });
+    if (last >= 0)
+        OnLoadPreset(last);
+}
+
+void Rainbow::GetUserPresets(QList<Preset>& out)
+{
+    collectUserPresets(*this, m_presets, out, [](const RainbowParams& p, Preset& preset) { p.writeTo(preset); });
+}
+
+// ------------------------------------------------------------------ settings and document
+
+void Rainbow::ResetParams(const QString& settingsGroup)
+{
+    FillBuiltInPresets();
+    m_current.readSettings(filterSettings(), settingsGroup);
+    ParamsToWidgets();
+    UpdateDecoration();
+}
+
+void Rainbow::SaveParams(const QString& settingsGroup)
+{
+    m_current.writeSettings(filterSettings(), settingsGroup);
+}
+
+bool Rainbow::ParamsToDocument(WorkSpace* workSpace)
+{
+    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
+}
+
+bool Rainbow::ParamsFromDocument(const DocumentData& document)
+{
+    VariantDataHolder::ptr_t held;
+    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
+    if (!holder)
+        return false;
+    m_current = holder->params;
+    m_current.clamp();
+    // The restored state counts as rendered.
+    m_lastRun.set(m_current);
+    ParamsToWidgets();
+    return true;
+}
+
+void Rainbow::OnStrokesChanged()
+{
+    m_current.strokesRevision = ++m_revisionCounter;
+    if (WorkSpace* ws = workSpace())
+        ParamsToDocument(ws);
+}
+
+// ------------------------------------------------------------------ life cycle
+
+void Rainbow::Activate()
+{
+    m_cache.invalidate();
+    ToolFilter::Activate();
+}
+
+void Rainbow::Deactivate()
+{
+    ToolFilter::Deactivate();
+    m_cache.release();
+}
+
+void Rainbow::AttachView()
+{
+    ToolFilter::AttachView();
+    WorkSpace* ws = workSpace();
+    if (!ws || !ws->document())
+        return;
+    if (GPU::FastViewport* viewport = fastViewport())
+        for (GPU::Decoration* d : {&m_arc, &m_handles, &m_pivot}) {
+            d->SetVisible(false);
+            if (!viewport->IsConnected(d))
+                viewport->ConnectDecoration(d, 1, nullptr);
+        }
+    if (FilterHostUi* ui = host())
+        if (ui->btnShowStroke)
+            connect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Rainbow::UpdateDecoration,
+                    Qt::UniqueConnection);
+    if (!ParamsFromDocument(*ws->document())) {
+        const QSize size = ws->document()->size();
+        setPoints(m_current, defaultPoints(size.width(), size.height()));
+    }
+    pointsChanged();
+}
+
+void Rainbow::DetachView()
+{
+    // Off the viewport first: once detached the filter no longer sees its view.
+    if (GPU::FastViewport* viewport = fastViewport())
+        for (GPU::Decoration* d : {&m_arc, &m_handles, &m_pivot})
+            if (viewport->IsConnected(d))
+                viewport->DisconnectDecoration(d);
+    if (FilterHostUi* ui = host())
+        if (ui->btnShowStroke)
+            disconnect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Rainbow::UpdateDecoration);
+    ToolFilter::DetachView();
+}
+
+void Rainbow::OnWorkSpaceChanges(std::uint32_t flags)
+{
+    ToolFilter::OnWorkSpaceChanges(flags);
+    WorkSpace* ws = workSpace();
+    if (!(flags & 0x10u) || !ws || ws->inTransaction())
+        return;
+    pointsChanged();
+}
+
+// ------------------------------------------------------------------ placement
+
+void Rainbow::BuildToolPalette(ToolPaletteHost* palette)
+{
+    if (!palette)
+        return;
+    const ToolPaletteServices& services = ToolPaletteServices::current();
+    for (const PaletteTool& t : kPaletteTools) {
+        const QString iconName = toolIconName(int(t.id));
+        auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
+        action->setCheckable(true);
+        action->setData(int(t.id));
+        palette->addToolAction(action);
+        ToolRecord record;
+        record.action = action;
+        record.toolId = t.id;
+        record.penKind = t.penKind;
+        record.viewTool = &m_penTool;
+        m_tools.push_back(record);
+    }
+    ToolFilter::BuildToolPalette(palette);
+}
+
+void Rainbow::OnToolSelected(bool selected)
+{
+    if (selected) {
+        const std::uint32_t tool = currentToolId();
+        if (tool == kPlacingTool) {
+            m_penTool.setCursorMode(PenTool::ModeArc);
+            m_penTool.setArcPoints(m_current.pt0, m_current.pt1, m_current.pt2);
+        } else if (tool == kShieldMarker || tool == kMarkerEraser) {
+            // Each shield tool keeps its own brush size.
+            m_penTool.setCursorMode(PenTool::ModeHistoryBrush);
+            m_penTool.setCurrentPen(tool == kShieldMarker ? 3 : 5);
+        }
+    }
+    UpdateDecoration();
+    ToolFilter::OnToolSelected(selected);
+}
+
+QString Rainbow::currentToolName() const
+{
+    if (paletteTool(currentToolId()))
+        if (QAction* a = toolAction(currentToolId()))
+            return a->text();
+    return ToolFilter::currentToolName();
+}
+
+QString Rainbow::toolIconName(int toolId) const
+{
+    if (const PaletteTool* t = paletteTool(std::uint32_t(toolId)))
+        return QString::fromLatin1(t->icon);
+    return ToolFilter::toolIconName(toolId);
+}
+
+void Rainbow::UpdateDecoration()
+{
+    GPU::FastViewport* viewport = fastViewport();
+    if (!workSpace() || !viewport)
+        return;
+    QAction* placing = toolAction(kPlacingTool);
+    if (!placing || !placing->isChecked()) {
+        m_arc.SetVisible(false);
+        m_handles.SetVisible(false);
+        return;
+    }
+    const std::array<QPointF, 3> pts = pointsOf(m_current);
+    DPoint v[3];
+    for (int k = 0; k < 3; ++k)
+        v[k] = viewport->ImageToViewport({pts[std::size_t(k)].x(), pts[std::size_t(k)].y()});
+    RainbowArc arc;
+    const bool round = rainbowArc({v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[2].x, v[2].y}, arc) && arc.r > 0;
+    m_arc.BeginUpdate();
+    if (round)
+        m_arc.SetPie(ArcPie, {arc.cx, arc.cy}, 0, arc.r, 1, arc.start, arc.end);
+    else
+        m_arc.SetLine(ArcLine, v[0].x, v[0].y, v[2].x, v[2].y);
+    m_arc.SetShapeVisible(ArcPie, round);
+    m_arc.SetShapeVisible(ArcLine, !round);
+    m_arc.EndUpdate();
+    m_handles.BeginUpdate();
+    for (int k = 0; k < 3; ++k) {
+        const double x = v[k].x, y = v[k].y;
+        m_handles.SetArea(k + 1, 1, x - 3, y - 3, x + 2, y + 2);
+        m_handles.SetArea(k + 4, 0, x - 4, y - 4, x + 3, y + 3);
+    }
+    m_handles.EndUpdate();
+    m_arc.SetVisible(true);
+    m_handles.SetVisible(true);
+}
+
+void Rainbow::pointsChanged()
+{
+    UpdateDecoration();
+    m_penTool.setArcPoints(m_current.pt0, m_current.pt1, m_current.pt2);
+}
+
+void Rainbow::OnNewPoint(NodeInfo& point)
+{
+    if (currentToolId() != kPlacingTool) {
+        ToolFilter::OnNewPoint(point);
+        return;
+    }
+    const QPointF p(point.x, point.y);
+    std::array<QPointF, 3> pts = pointsOf(m_current);
+    switch (point.kind) {
+    case NodeInfo::End:
+        if (m_pivot.IsVisible())
+            m_pivot.SetVisible(false);
+        RequestDefferedUpdate();
+        return;
+    case NodeInfo::Begin: {
+        m_press = p;
+        m_pressHandle = m_penTool.handleIndex();
+        if (m_pressHandle >= 0 && m_pressHandle < 3) {
+            m_offset = pts[std::size_t(m_pressHandle)] - p;
+        } else if (m_penTool.overRotateArea()) {
+            m_offset = Circle(pts[0], pts[1], pts[2]).pivot();
+            if (GPU::FastViewport* viewport = fastViewport()) {
+                const DPoint at = viewport->ImageToViewport({m_offset.x(), m_offset.y()});
+                GPU::DAffineTransform t;
+                t.m = {1, 0, 0, 0, 1, 0, double(int(at.x)), double(int(at.y)), 1};
+                m_pivot.SetTransform(t);
+                m_pivot.SetVisible(true);
+            }
+        }
+        m_pressPoints = pts;
+        UpdateDecoration();
+        return;
+    }
+    case NodeInfo::Continue:
+        break;
+    default:
+        return;
+    }
+    if (m_penTool.overMoveArea()) {
+        for (int k = 0; k < 3; ++k)
+            pts[std::size_t(k)] = m_pressPoints[std::size_t(k)] + (p - m_press);
+    } else if (m_penTool.overRotateArea()) {
+        const QPointF c = m_offset;
+        const double t = std::atan2(p.y() - c.y(), p.x() - c.x()) - std::atan2(m_press.y() - c.y(), m_press.x() - c.x());
+        const double cs = std::cos(t), sn = std::sin(t);
+        for (int k = 0; k < 3; ++k) {
+            const QPointF d = m_pressPoints[std::size_t(k)] - c;
+            pts[std::size_t(k)] = QPointF(c.x() + cs * d.x() - sn * d.y(), c.y() + sn * d.x() + cs * d.y());
+        }
+    } else if (m_pressHandle >= 0 && m_pressHandle < 3) {
+        const QPointF candidate = p + m_offset;
+        for (int k = 0; k < 3; ++k)
+            if (k != m_pressHandle && distance2(candidate, pts[std::size_t(k)]) < kMinGap2)
+                return;
+        pts[std::size_t(m_pressHandle)] = candidate;
+    } else {
+        return;
+    }
+    setPoints(m_current, pts);
+    pointsChanged();
+}
+
+// ------------------------------------------------------------------ files
+
+bool Rainbow::SaveStrokes(const QString& path)
+{
+    const DataStorage::DataChannel* shield =
+        shieldPyramid().levelCount() > 0 ? shieldPyramid().channel(Strokes::ShieldChannel) : nullptr;
+    const DataStorage::DataChannel none;
+    const DataStorage::DataChannel& channel = shield ? *shield : none;
+    const int W = channel.width(), H = channel.height();
+    const std::array<QPointF, 3> pts = pointsOf(m_current);
+    const char* names[3] = {"pt0", "pt1", "pt2"};
+    QString detail;
+    const bool ok = EffectPointFile::write(path, QString::fromLatin1(kShortName), [&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(QStringLiteral("points"));
+        for (int k = 0; k < 3; ++k) {
+            xml.writeEmptyElement(QString::fromLatin1(names[k]));
+            xml.writeAttribute(QStringLiteral("x"), EffectPointFile::formatFraction(pts[std::size_t(k)].x(), W));
+            xml.writeAttribute(QStringLiteral("y"), EffectPointFile::formatFraction(pts[std::size_t(k)].y(), H));
+        }
+        xml.writeEndElement();
+    }, channel, &detail);
+    if (!ok)
+        StrokesFile::reportWriteError(view() ? view()->widget() : nullptr, path, detail);
+    return ok;
+}
+
+bool Rainbow::LoadStrokes(const QString& path)
+{
+    DataStorage::DataPyramid& shield = shieldPyramid();
+    const QSize size = shield.levelCount() > 0 ? shield.size() : QSize(0, 0);
+    std::array<QPointF, 3> pts = pointsOf(m_current);
+    bool complete = false;
+    auto points = [&](QXmlStreamReader& xml) {
+        if (xml.name() != QLatin1String("points"))
+            return false;
+        int found = 0;
+        while (xml.readNextStartElement()) {
+            const QStringRef name = xml.name();
+            const int k = name == QLatin1String("pt0") ? 0 : name == QLatin1String("pt1") ? 1
+                                                           : name == QLatin1String("pt2") ? 2
+                                                                                          : -1;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (k >= 0 && a.hasAttribute(QLatin1String("x")) && a.hasAttribute(QLatin1String("y"))) {
+                pts[std::size_t(k)] = QPointF(a.value(QLatin1String("x")).toDouble() * size.width(),
+                                              a.value(QLatin1String("y")).toDouble() * size.height());
+                found |= 1 << k;
+            }
+            xml.skipCurrentElement();
+        }
+        complete = complete || found == 7;
+        return true;
+    };
+    const EffectPointFile::ReadResult read =
+        EffectPointFile::read(path, QString::fromLatin1(kShortName), size, points, [&] { return complete; });
+    QWidget* parent = view() ? view()->widget() : nullptr;
+    if (read.status != EffectPointFile::ReadStatus::Ok) {
+        FilterDialogs::current().critical(parent, StrokesFile::writeErrorTitle(),
+                                          EffectPointFile::failureText(path, read, EffectNameForType(read.type)));
+        return false;
+    }
+    setPoints(m_current, pts);
+    m_penTool.setArcPoints(m_current.pt0, m_current.pt1, m_current.pt2);
+    if (!read.strokes.isNull() && shield.levelCount() > 0)
+        if (DataStorage::DataChannel* c = shield.channelRW(Strokes::ShieldChannel)) {
+            EffectPointFile::applyStrokes(read.strokes, *c);
+            shield.touch();
+        }
+    if (WorkSpace* ws = workSpace()) {
+        if (!ws->inTransaction()) {
+            ws->TransactionBegin(QCoreApplication::translate("UndoRedo", "Load strokes"), QString(), Job::UndoEdit);
+            ParamsToDocument(ws);
+            storeStrokeChannels(DataStorage::RectSet());
+            OnStrokesChanged();
+            ws->TransactionCommit();
+        }
+    }
+    if (FilterHostUi* ui = host()) {
+        if (ui->btnBefore && !ui->btnBefore->isChecked())
+            ui->btnBefore->click();
+        if (ui->btnShowStroke && !ui->btnShowStroke->isChecked())
+            ui->btnShowStroke->setChecked(true);
+    }
+    UpdateDecoration();
+    RequestDefferedUpdate();
+    return true;
+}
+
+// ------------------------------------------------------------------ render
+
+void Rainbow::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                     DataStorage::PixelPlane& result)
+{
+    RainbowParams& p = m_lastRun.job();
+    if (renderRainbow(p, source, strokeMask, result, m_cache, &progress) != RainbowOutcome::Composed)
+        m_lastRun.markUnfinished();
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,171 @@
+#pragma once
+// The rainbow effect: a coloured bow, or a pale fogbow, along the arc
+// through three points the user places on the image, held back where the
+// shield is painted. The object keeps the values and points (current and
+// last-run copies), the panel, the preset rows, the placing tool's overlays
+// and the render cache.
+
+#include "filters/rainbow/RainbowParams.h"
+#include "filters/rainbow/RainbowRender.h"
+#include "filters/LastRunRecord.h"
+#include "filters/PenTool.h"
+#include "filters/ToolFilter.h"
+
+#include "filters/EffectTable.h"
+#include "gpu/Decoration.h"
+
+#include <QList>
+#include <QPointF>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+
+namespace Zelto {
+namespace DataView {
+class ImageWindow;
+}
+namespace GPU {
+class FastViewport;
+}
+namespace GUI {
+class Param;
+}
+namespace Document {
+namespace Filters {
+
+class Rainbow : public ToolFilter
+{
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "Rainbow")
+    Q_CLASSINFO("FilterIcon", ":/filter/rainbow")
+    Q_CLASSINFO("FilterDescription", "Rainbow_HINT")
+public:
+    static constexpr int kEffectId = 8;
+    static constexpr const char* kShortName = "Rainbow";
+    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/rainbow.xml";
+    // The palette's tools: the placing tool and the two shield tools.
+    static constexpr std::uint32_t kPlacingTool = 1;
+    static constexpr std::uint32_t kShieldMarker = ToolId::ShieldPen;
+    static constexpr std::uint32_t kMarkerEraser = ToolId::ShieldEraser;
+    // Shape ids of the overlays.
+    enum { ArcPie = -1, ArcLine = -2 };
+
+    class ParamsDataHolder : public VariantDataHolder
+    {
+    public:
+        ParamsDataHolder() = default;
+        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params) {}
+        RainbowParams params;
+    };
+
+    explicit Rainbow(std::uint32_t layerId);
+    ~Rainbow() override;
+
+    // The seven rows of the parameter table in table order, for the preset
+    // files; registerEffectClass registers it with the class.
+    static const ParamTable* presetParamTable();
+
+    // --- Tool-filter interface ---
+    void Activate() override;
+    void Deactivate() override;
+    void AttachView() override;
+    void DetachView() override;
+    void OnWorkSpaceChanges(std::uint32_t flags) override;
+    void ViewZoomed(double) override { UpdateDecoration(); }
+    void ViewMoved(const QPointF&) override { UpdateDecoration(); }
+    void ViewResized(const QSize&) override { UpdateDecoration(); }
+    QWidget* CreateParamsWidget() override;
+    void BuildToolPalette(ToolPaletteHost* palette) override;
+    void OnToolSelected(bool selected) override;
+    QString currentToolName() const override;
+    QString toolIconName(int toolId) const override;
+    bool LoadStrokes(const QString& path) override;
+    bool SaveStrokes(const QString& path) override;
+    void ResetParams(const QString& settingsGroup) override;
+    void SaveParams(const QString& settingsGroup) override;
+    bool ParamsToDocument(WorkSpace* workSpace) override;
+    bool ParamsFromDocument(const DocumentData& document) override;
+    bool IsSameAsLastRun() const override
+    {
+        return !m_lastRun.unfinished() && m_current.sameRun(m_lastRun.value());
+    }
+    void RememberLastRun() override { m_lastRun.remember(m_current); }
+    void TakeLastRun() override { m_lastRun.take(); }
+    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                DataStorage::PixelPlane& result) override;
+    void OnStrokesChanged() override;
+    void SetUserPresets(const QList<Preset>& records) override;
+    void GetUserPresets(QList<Preset>& out) override;
+    void OnLoadPreset(int index) override;
+    void StorePreset(int index) override;
+    void DeletePreset(int index) override;
+    void ParamsToWidgets() override;
+    void FillBuiltInPresets();
+
+    // --- State for the window and the tests ---
+    RainbowParams& currentParams() { return m_current; }
+    const RainbowParams& lastRunParams() const { return m_lastRun.value(); }
+    // The copy the last render read, clamped in place.
+    const RainbowParams& renderParams() const { return m_lastRun.job(); }
+    const QList<RainbowParams>& presetList() const { return m_presets; }
+    const RainbowCache& renderCache() const { return m_cache; }
+    std::int32_t strokesRevisionCounter() const { return m_revisionCounter; }
+    PenTool& penTool() { return m_penTool; }
+    GPU::Decoration& arcDecoration() { return m_arc; }
+    GPU::Decoration& handleDecoration() { return m_handles; }
+    GPU::Decoration& pivotDecoration() { return m_pivot; }
+    // The panel's row of a value by its object name ("vBowWidth", ...);
+    // null without a panel.
+    GUI::Param* paramRow(const char* objectName) const;
+    QCheckBox* reverseBox() const;
+    QGroupBox* whiteBox() const;
+    // The default bow for a w x h image: 3/4 of the short side wide, half
+    // as high, centred.
+    static std::array<QPointF, 3> defaultPoints(int width, int height);
+
+public slots:
+    void OnBowWidthChanged(int value);
+    void OnTransparencyChanged(int value);
+    void OnIsReverseChanged(bool on);
+    void OnIsWhiteChanged(bool on);
+    void OnFrequencyChanged(int value);
+    void OnNoiseLevelChanged(int value);
+    void OnNoiseColorChanged(int value);
+    void OnNewPoint(Zelto::Document::Filters::NodeInfo& point);
+    void Retranslate() override;
+    void UpdateDecoration();
+
+private:
+    DataView::ImageWindow* imageWindow() const;
+    GPU::FastViewport* fastViewport() const;
+    QSize documentSize() const;
+    void buildPanel(QWidget* form);
+    void setIntValue(std::int32_t RainbowParams::*field, int value);
+    void setBoolValue(bool RainbowParams::*field, bool value);
+    void selectMatchingPreset();
+    void pointsChanged();
+    QAction* toolAction(std::uint32_t id) const;
+
+    RainbowParams m_current;
+    LastRunRecord<RainbowParams> m_lastRun;
+    QList<RainbowParams> m_presets;
+    RainbowCache m_cache;
+    std::int32_t m_revisionCounter = 0;
+    PenTool m_penTool;
+    GPU::Decoration m_arc;
+    GPU::Decoration m_handles;
+    GPU::Decoration m_pivot;
+    // The press: where it was, the handle offset or rotation pivot, and the
+    // points as they were.
+    QPointF m_press;
+    QPointF m_offset;
+    std::array<QPointF, 3> m_pressPoints{};
+    int m_pressHandle = -1;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,79 @@
+#include "filters/rainbow/RainbowParams.h"
+
+#include "filters/EffectFieldTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+using P = RainbowParams;
+
+std::int32_t clampValue(std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); }
+
+bool near(const QPointF& a, const QPointF& b)
+{
+    return std::fabs(a.x() - b.x()) <= 1e-12 && std::fabs(a.y() - b.y()) <= 1e-12;
+}
+
+} // namespace
+
+const RainbowField kRainbowFields[kRainbowFieldCount] = {
+    {"BowWidth", fourCharCode("aRw1"), ParamInt, &P::BowWidth, nullptr, 3, 300},
+    {"Transparency", fourCharCode("aRw2"), ParamInt, &P::Transparency, nullptr, 0, 100},
+    {"IsReverse", fourCharCode("aRw3"), ParamBool, nullptr, &P::IsReverse, 0, 1},
+    {"IsWhite", fourCharCode("aRw4"), ParamBool, nullptr, &P::IsWhite, 0, 1},
+    {"Frequency", fourCharCode("aRw5"), ParamInt, &P::Frequency, nullptr, 1, 200},
+    {"NoiseLevel", fourCharCode("aRw6"), ParamInt, &P::NoiseLevel, nullptr, 0, 50},
+    {"NoiseColor", fourCharCode("aRw7"), ParamInt, &P::NoiseColor, nullptr, 0, 20},
+};
+
+bool RainbowParams::equivalent(const RainbowParams& o) const
+{
+    if (!near(pt0, o.pt0) || !near(pt1, o.pt1) || !near(pt2, o.pt2))
+        return false;
+    if (BowWidth != o.BowWidth || IsReverse != o.IsReverse || IsWhite != o.IsWhite)
+        return false;
+    return !IsWhite || (Frequency == o.Frequency && NoiseLevel == o.NoiseLevel && NoiseColor == o.NoiseColor);
+}
+
+bool RainbowParams::sameValues(const RainbowParams& o) const { return FieldTable::sameValues(*this, o, kRainbowFields); }
+
+void RainbowParams::copyValues(const RainbowParams& o) { FieldTable::copyValues(*this, o, kRainbowFields); }
+
+RainbowParams RainbowParams::valuesOnly() const
+{
+    RainbowParams p;
+    p.copyValues(*this);
+    return p;
+}
+
+void RainbowParams::clamp()
+{
+    for (const RainbowField& f : kRainbowFields)
+        if (f.intValue)
+            this->*f.intValue = clampValue(this->*f.intValue, f.minimum, f.maximum);
+}
+
+void RainbowParams::readFrom(const ParamSet& set) { FieldTable::readFrom(*this, set, kRainbowFields); }
+
+void RainbowParams::writeTo(ParamSet& set) const { FieldTable::writeTo(*this, set, kRainbowFields); }
+
+void RainbowParams::readSettings(ISettings* settings, const QString& groupName)
+{
+    FieldTable::readSettings(*this, RainbowParams(), settings, groupName, kRainbowFields);
+    clamp();
+}
+
+void RainbowParams::writeSettings(ISettings* settings, const QString& groupName) const
+{
+    FieldTable::writeSettings(*this, settings, groupName, kRainbowFields);
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

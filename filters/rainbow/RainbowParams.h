@@ -1,0 +1,86 @@
+#pragma once
+// The rainbow's parameter record: the three bow points, the seven values of
+// the panel and the shield's stroke revision, with the one table that names
+// the values for the settings, the presets, the scripting keys and the panel.
+
+#include "filters/EffectTable.h"
+
+#include "RPC/ParamSet.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+
+namespace Zelto {
+
+class ISettings;
+
+namespace Document {
+namespace Filters {
+
+struct RainbowParams
+{
+    // First end, middle and second end of the bow (image pixels).
+    QPointF pt0;
+    QPointF pt1;
+    QPointF pt2;
+    std::int32_t BowWidth = 100;
+    bool IsReverse = false;
+    bool IsWhite = false;
+    std::int32_t Frequency = 15;
+    std::int32_t NoiseLevel = 40;
+    std::int32_t NoiseColor = 10;
+    std::int32_t Transparency = 65;
+    std::int32_t strokesRevision = 0;
+
+    // The same bow: points within 1e-12, width, order and kind, and the
+    // noise values only for a fogbow. Transparency and the revision are not
+    // compared: they never change the drawn bow.
+    bool equivalent(const RainbowParams& other) const;
+    // What a render compares: the bow, the transparency and the shield.
+    bool sameRun(const RainbowParams& other) const
+    {
+        return equivalent(other) && Transparency == other.Transparency && strokesRevision == other.strokesRevision;
+    }
+    // A preset row matches the current record as a render would see it.
+    bool operator==(const RainbowParams& other) const { return sameRun(other); }
+    bool operator!=(const RainbowParams& other) const { return !sameRun(other); }
+    // The seven values.
+    bool sameValues(const RainbowParams& other) const;
+    // Keeps the points and the revision, takes the seven values.
+    void copyValues(const RainbowParams& other);
+    // A preset's record: these values, no points, revision 0.
+    RainbowParams valuesOnly() const;
+
+    // Clamps the values to their ranges (a width below 4 becomes 3).
+    void clamp();
+    // Values present in the set replace ours; nothing is clamped.
+    void readFrom(const ParamSet& set);
+    void writeTo(ParamSet& set) const;
+    // Missing keys give the defaults; the values are clamped, points and
+    // revision stay.
+    void readSettings(ISettings* settings, const QString& group);
+    void writeSettings(ISettings* settings, const QString& group) const;
+};
+
+// One row of the rainbow's parameter table.
+struct RainbowField
+{
+    const char* name;  // settings key
+    std::uint64_t key; // four-character script key, first character highest
+    int type;          // 1 integer, 3 boolean
+    std::int32_t RainbowParams::*intValue;
+    bool RainbowParams::*boolValue;
+    std::int32_t minimum;
+    std::int32_t maximum;
+};
+
+constexpr int kRainbowFieldCount = 7;
+// In table order: BowWidth, Transparency, IsReverse, IsWhite, Frequency,
+// NoiseLevel, NoiseColor.
+extern const RainbowField kRainbowFields[kRainbowFieldCount];
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
