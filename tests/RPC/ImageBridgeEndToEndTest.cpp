@@ -171,7 +171,9 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
     const struct {
         const char* name;
         int id;
-    } effects[] = {{"aurora", 9}, {"lightning", 3}};
+        // Effects placed by default (the sun) draw at once; the others need lines.
+        bool drawsUnplaced = false;
+    } effects[] = {{"aurora", 9}, {"lightning", 3}, {"sun", 1, true}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);
@@ -197,9 +199,13 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         ASSERT_TRUE(r.signalled) << "the window waited: " << readFile(o.stderrPath).substr(0, 2000);
         ASSERT_EQ(r.code, uint32_t(S2M_Return));
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
-        EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
-        const std::string log = readFile(o.exchangePath + ".app.log");
-        EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
+        if (effect.drawsUnplaced) {
+            EXPECT_FALSE(host.output.data == expectedOutput(host.document, before)) << "drawn at its default place";
+        } else {
+            EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
+            const std::string log = readFile(o.exchangePath + ".app.log");
+            EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
+        }
         host.send(M2S_Stop, nullptr, 0);
         EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
     }

@@ -293,6 +293,17 @@ TEST_F(SunEffectTest, TheMoveToolResizesMovesAndTurnsByWhereThePressIs)
     EXPECT_NEAR(filter->currentParams().angle, float(M_PI) / 2, 1e-6);
     EXPECT_EQ(QPoint(filter->currentParams().cx, filter->currentParams().cy), QPoint(470, 340));
 
+    // A press with no move seen before it (as scripted input and some
+    // tablets give) is classified where it is: inside, a move.
+    bool handled = false;
+    filter->penTool().MousePress(c2 + QPoint(4, 4), Qt::LeftButton, Qt::NoModifier, Qt::LeftButton, handled, 0,
+                                 nullptr);
+    EXPECT_EQ(filter->dragMode(), Sun::DragMove);
+    filter->penTool().MouseRelease(c2 + QPoint(4, 4), Qt::NoButton, Qt::NoModifier, Qt::LeftButton, handled, 0,
+                                   nullptr);
+    settle();
+    EXPECT_EQ(filter->dragMode(), Sun::DragNone);
+
     // A press and release in place stores nothing.
     const SunParams before = filter->currentParams();
     moveTo(c2);
