@@ -10,6 +10,7 @@
 #include "filters/frost/Frost.h"
 #include "filters/lightning/Lightning.h"
 #include "filters/rainbow/Rainbow.h"
+#include "filters/sun/Sun.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
 #include "window/WindowSeams.h"
@@ -40,6 +41,7 @@ void registerEffects()
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+    registerEffectClass<Sun>(Sun::kEffectId);
 }
 
 // The colour widgets paint in the profile of their screen, as the image

@@ -343,6 +343,10 @@ void PenTool::MousePress(const QPoint& pos, Qt::MouseButtons buttons, Qt::Keyboa
         return;
     if (buttons == Qt::LeftButton) {
         handled = true;
+        // The press decides what an anchor drag does: classify where it is,
+        // not where the last move was seen.
+        if (cursorMode() == ModeAnchor)
+            anchorCursor(pos);
         const QPointF p = toImage(pos);
         if ((modifiers & Qt::ShiftModifier) && m_hasPrevious) {
             emitPoint(NodeInfo::Begin, m_current, modifiers);

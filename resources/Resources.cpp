@@ -20,6 +20,8 @@ static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
 static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
 static void initRainbow() { Q_INIT_RESOURCE(zeltolib_rainbow); }
 static void cleanupRainbow() { Q_CLEANUP_RESOURCE(zeltolib_rainbow); }
+static void initSun() { Q_INIT_RESOURCE(zeltolib_sun); }
+static void cleanupSun() { Q_CLEANUP_RESOURCE(zeltolib_sun); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -36,6 +38,7 @@ void registerBundles()
     initFire();
     initFrost();
     initRainbow();
+    initSun();
 }
 
 void unregisterBundles()
@@ -46,6 +49,7 @@ void unregisterBundles()
     cleanupFire();
     cleanupFrost();
     cleanupRainbow();
+    cleanupSun();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

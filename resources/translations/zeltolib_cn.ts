@@ -1415,4 +1415,126 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;橡皮擦&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具编辑排除区域。</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>边缘柔化</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>太阳颜色</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>光晕颜色</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>附加光晕颜色</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>启用光线</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>随机方向</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>最大长度</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>太阳</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>光线</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;强度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太阳周围光晕延伸的范围。</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;边缘柔化&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;柔化太阳圆盘的边缘。</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;太阳颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;单击色板选择太阳圆盘的颜色。</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光晕颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;单击色板选择太阳周围光晕的颜色。</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;附加光晕颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在外层光晕中混入第二种颜色；单击色板选择它。</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;启用光线&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在太阳周围绘制光线。</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机方向&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;让每条光线略微偏离均匀间隔（三条或以上时）。</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;数量&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太阳的光线数量。</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;最大长度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光线的长度，从太阳边缘算起。</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;强度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光线的形状：值越大，边缘越清晰。</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;宽度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光线宽度相对于太阳半径的比例。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;值越大，光线越淡。</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>在您放置的位置绘制带有光晕、日晕和光线的太阳。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>移动工具</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;移动工具&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在太阳内部拖动可移动它，在边缘拖动可调整大小，在外部拖动可旋转光线；双击可将太阳放到别处。</translation>
+    </message>
+</context>
 </TS>

@@ -1415,4 +1415,126 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Radiergummi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mit diesem Werkzeug bearbeiten Sie den ausgeschlossenen Bereich.</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>Randglättung</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Sonnenfarbe</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>Glühfarbe</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>Zusätzliche Glühfarbe</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>Strahlen zeigen</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>Zufällige Richtung</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Max. Länge</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Stärke&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie weit das Glühen um die Sonne reicht.</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Randglättung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Macht den Rand der Sonnenscheibe weicher.</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sonnenfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie auf das Farbfeld, um die Farbe der Sonnenscheibe zu wählen.</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glühfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie auf das Farbfeld, um die Farbe des Glühens um die Sonne zu wählen.</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zusätzliche Glühfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mischt eine zweite Farbe in das äußere Glühen; klicken Sie auf das Farbfeld, um sie zu wählen.</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strahlen zeigen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Zeichnet Strahlen um die Sonne.</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufällige Richtung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dreht jeden Strahl etwas aus dem gleichmäßigen Abstand (ab drei Strahlen).</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Anzahl&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie viele Strahlen die Sonne hat.</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Max. Länge&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie lang die Strahlen sind, gemessen vom Rand der Sonne.</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensität&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Form der Strahlen: höhere Werte geben Strahlen mit schärferen Kanten.</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Breite&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie breit die Strahlen sind, verglichen mit dem Radius der Sonne.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte machen die Strahlen blasser.</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>Eine Sonne mit Glühen, Halo und Strahlen, wo Sie sie platzieren.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verschieben&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ziehen Sie in der Sonne, um sie zu verschieben, an ihrem Rand, um die Größe zu ändern, außerhalb, um die Strahlen zu drehen; Doppelklick setzt die Sonne an eine andere Stelle.</translation>
+    </message>
+</context>
 </TS>

@@ -1415,4 +1415,126 @@ Please send the log file "ZELTO.log" to our support team.</translation>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Eraser&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use this tool to edit the excluded area.</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>Smooth Color</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Sun Color</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>Glow Color</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>Additional Glow Color</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>Enable Rays</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>Random direction</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Max Length</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Power&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How far the glow reaches around the sun.</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Smooth Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Softens the edge of the sun's disc.</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sun Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the sun's disc.</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glow Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the glow around the sun.</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Additional Glow Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mixes a second color into the outer glow; click the color plate to choose it.</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Enable Rays&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Draws rays around the sun.</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random direction&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Turns each ray a little away from even spacing (three rays or more).</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Number&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How many rays the sun has.</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Max Length&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How long the rays are, measured from the rim of the sun.</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The shape of the rays: higher values give rays with sharper edges.</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Width&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How wide the rays are, compared with the sun's radius.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the rays fainter.</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>A sun with glow, halo and rays where you place it.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>Move Tool</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Move Tool&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Drag inside the sun to move it, on its edge to resize it, outside it to turn its rays; double-click to put the sun somewhere else.</translation>
+    </message>
+</context>
 </TS>

@@ -1415,4 +1415,126 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borrador&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta herramienta para editar la zona excluida.</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Color del sol</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>Color del resplandor</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>Color de resplandor adicional</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>Activar rayos</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>Dirección aleatoria</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Longitud máx.</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rayos</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Potencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Hasta dónde llega el resplandor alrededor del sol.</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Suavizado&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Suaviza el borde del disco solar.</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color del sol&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic en la muestra de color para elegir el color del disco solar.</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color del resplandor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic en la muestra de color para elegir el color del resplandor alrededor del sol.</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color de resplandor adicional&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mezcla un segundo color en el resplandor exterior; haga clic en la muestra de color para elegirlo.</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Activar rayos&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dibuja rayos alrededor del sol.</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dirección aleatoria&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Aparta un poco cada rayo del espaciado regular (con tres rayos o más).</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Número&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuántos rayos tiene el sol.</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longitud máx.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Longitud de los rayos, medida desde el borde del sol.</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La forma de los rayos: valores más altos dan bordes más nítidos.</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Anchura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Anchura de los rayos en relación con el radio del sol.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores más altos hacen los rayos más tenues.</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>Un sol con resplandor, halo y rayos donde usted lo coloque.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>Herramienta Mover</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Herramienta Mover&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Arrastre dentro del sol para moverlo, en su borde para cambiar su tamaño, fuera de él para girar sus rayos; haga doble clic para poner el sol en otro lugar.</translation>
+    </message>
+</context>
 </TS>

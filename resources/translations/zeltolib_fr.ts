@@ -1415,4 +1415,126 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomme&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cet outil modifie la zone exclue.</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>Adoucissement</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Couleur du soleil</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>Couleur du halo lumineux</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>Couleur de lueur supplémentaire</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>Activer les rayons</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>Direction aléatoire</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Longueur max.</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Puissance&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Jusqu'où la lueur s'étend autour du soleil.</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Adoucissement&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Adoucit le bord du disque solaire.</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur du soleil&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur la plaque de couleur pour choisir la couleur du disque solaire.</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur du halo lumineux&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur la plaque de couleur pour choisir la couleur de la lueur autour du soleil.</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur de lueur supplémentaire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mélange une seconde couleur dans la lueur extérieure ; cliquez sur la plaque de couleur pour la choisir.</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Activer les rayons&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dessine des rayons autour du soleil.</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direction aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Écarte un peu chaque rayon de l'espacement régulier (à partir de trois rayons).</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nombre&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Nombre de rayons du soleil.</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longueur max.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Longueur des rayons, mesurée depuis le bord du soleil.</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Forme des rayons : des valeurs plus élevées donnent des bords plus nets.</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Largeur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Largeur des rayons par rapport au rayon du soleil.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs plus élevées rendent les rayons plus pâles.</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>Un soleil avec lueur, halo et rayons à l'endroit choisi.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>Outil Déplacement</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Outil Déplacement&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Faites glisser dans le soleil pour le déplacer, sur son bord pour le redimensionner, à l'extérieur pour tourner ses rayons ; double-cliquez pour placer le soleil ailleurs.</translation>
+    </message>
+</context>
 </TS>

@@ -1415,4 +1415,126 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Usate questo strumento per modificare l'area esclusa.</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>Sfumatura bordo</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Colore del sole</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>Colore del bagliore</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>Colore bagliore aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>Attiva raggi</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>Direzione casuale</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Lunghezza max</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Raggi</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Potenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto si estende il bagliore intorno al sole.</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sfumatura bordo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ammorbidisce il bordo del disco solare.</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore del sole&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fare clic sul riquadro colore per scegliere il colore del disco solare.</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore del bagliore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fare clic sul riquadro colore per scegliere il colore del bagliore intorno al sole.</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore bagliore aggiuntivo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mescola un secondo colore nel bagliore esterno; fare clic sul riquadro colore per sceglierlo.</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Attiva raggi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Disegna raggi intorno al sole.</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direzione casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sposta un po' ogni raggio dalla spaziatura regolare (da tre raggi in su).</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Numero&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanti raggi ha il sole.</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lunghezza max&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Lunghezza dei raggi, misurata dal bordo del sole.</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La forma dei raggi: valori più alti danno bordi più netti.</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Larghezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larghezza dei raggi rispetto al raggio del sole.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti rendono i raggi più tenui.</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>Un sole con bagliore, alone e raggi dove lo si posiziona.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>Strumento Sposta</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strumento Sposta&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Trascinare dentro il sole per spostarlo, sul bordo per ridimensionarlo, all'esterno per ruotarne i raggi; doppio clic per mettere il sole altrove.</translation>
+    </message>
+</context>
 </TS>

@@ -1415,4 +1415,126 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;消しゴム&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;除外した領域を編集するツールです。</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>縁のぼかし</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>太陽の色</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>光彩の色</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>追加の光彩の色</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>光線を表示</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>ランダムな方向</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>本数</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>最大の長さ</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>太陽</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>光線</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;強さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太陽の周りの光彩が届く範囲です。</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;縁のぼかし&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太陽の円盤の縁をやわらかくします。</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;太陽の色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;カラープレートをクリックして太陽の円盤の色を選びます。</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光彩の色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;カラープレートをクリックして太陽の周りの光彩の色を選びます。</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;追加の光彩の色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;外側の光彩に2番目の色を混ぜます。カラープレートをクリックして選びます。</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光線を表示&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太陽の周りに光線を描きます。</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ランダムな方向&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各光線を等間隔から少しずらします（3本以上のとき）。</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;本数&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太陽の光線の本数です。</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;最大の長さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太陽の縁から測った光線の長さです。</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;強度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光線の形です。値が大きいほど縁がくっきりします。</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;幅&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太陽の半径に対する光線の幅です。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値が大きいほど光線が淡くなります。</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>置いた場所に光彩、ハロー、光線のある太陽を描きます。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>移動ツール</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;移動ツール&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太陽の内側をドラッグすると移動、縁をドラッグすると大きさの変更、外側をドラッグすると光線の回転。ダブルクリックで太陽を別の場所に置きます。</translation>
+    </message>
+</context>
 </TS>

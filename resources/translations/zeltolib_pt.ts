@@ -1415,4 +1415,126 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borracha&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta ferramenta para editar a área excluída.</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Cor do sol</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>Cor do brilho</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>Cor de brilho adicional</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>Ativar raios</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>Direção aleatória</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Comprimento máx.</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Raios</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Potência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Até onde o brilho chega em volta do sol.</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Suavização&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Suaviza a borda do disco solar.</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor do sol&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na amostra de cor para escolher a cor do disco solar.</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor do brilho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na amostra de cor para escolher a cor do brilho em volta do sol.</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor de brilho adicional&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mistura uma segunda cor no brilho externo; clique na amostra de cor para escolhê-la.</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ativar raios&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Desenha raios em volta do sol.</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direção aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Afasta um pouco cada raio do espaçamento regular (com três raios ou mais).</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Número&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quantos raios o sol tem.</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Comprimento máx.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Comprimento dos raios, medido a partir da borda do sol.</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A forma dos raios: valores maiores dão bordas mais nítidas.</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Largura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Largura dos raios em relação ao raio do sol.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores maiores tornam os raios mais fracos.</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>Um sol com brilho, halo e raios onde você o colocar.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>Ferramenta Mover</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ferramenta Mover&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Arraste dentro do sol para movê-lo, na borda para redimensioná-lo, fora dele para girar os raios; clique duas vezes para colocar o sol em outro lugar.</translation>
+    </message>
+</context>
 </TS>

@@ -1415,4 +1415,126 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ластик&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Инструмент правит исключённую область.</translation>
     </message>
 </context>
+<context>
+    <name>Sun</name>
+    <message>
+        <source>Power</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Smooth Color</source>
+        <translation>Смягчение края</translation>
+    </message>
+    <message>
+        <source>Sun Color</source>
+        <translation>Цвет солнца</translation>
+    </message>
+    <message>
+        <source>Glow Color</source>
+        <translation>Цвет свечения</translation>
+    </message>
+    <message>
+        <source>Additional Glow Color</source>
+        <translation>Дополнительный цвет свечения</translation>
+    </message>
+    <message>
+        <source>Enable Rays</source>
+        <translation>Включить лучи</translation>
+    </message>
+    <message>
+        <source>Random direction</source>
+        <translation>Случайное направление</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Макс. длина</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Лучи</translation>
+    </message>
+    <message>
+        <source>POWER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Сила&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Как далеко распространяется свечение вокруг солнца.</translation>
+    </message>
+    <message>
+        <source>SMOOTH_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Смягчение края&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Смягчает край солнечного диска.</translation>
+    </message>
+    <message>
+        <source>SUN_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет солнца&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните по образцу цвета, чтобы выбрать цвет солнечного диска.</translation>
+    </message>
+    <message>
+        <source>GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет свечения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните по образцу цвета, чтобы выбрать цвет свечения вокруг солнца.</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_GLOW_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Дополнительный цвет свечения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Подмешивает второй цвет во внешнее свечение; щёлкните по образцу цвета, чтобы выбрать его.</translation>
+    </message>
+    <message>
+        <source>ENABLE_RAYS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Включить лучи&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Рисует лучи вокруг солнца.</translation>
+    </message>
+    <message>
+        <source>RANDOM_DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайное направление&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Немного отклоняет каждый луч от равномерного шага (от трёх лучей).</translation>
+    </message>
+    <message>
+        <source>NUMBER_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Количество&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Сколько лучей у солнца.</translation>
+    </message>
+    <message>
+        <source>MAX_LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Макс. длина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Длина лучей, считая от края солнца.</translation>
+    </message>
+    <message>
+        <source>INTENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Интенсивность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Форма лучей: большие значения дают более резкие края.</translation>
+    </message>
+    <message>
+        <source>WIDTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ширина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ширина лучей по отношению к радиусу солнца.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Прозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Большие значения делают лучи бледнее.</translation>
+    </message>
+    <message>
+        <source>Sun_HINT</source>
+        <translation>Солнце со свечением, ореолом и лучами там, где вы его поместите.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Sun</name>
+    <message>
+        <source>Move tool</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Move tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Перемещение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Перетащите внутри солнца, чтобы переместить его, за край — чтобы изменить размер, снаружи — чтобы повернуть лучи; двойной щелчок переносит солнце в другое место.</translation>
+    </message>
+</context>
 </TS>

@@ -175,11 +175,12 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         // What the effect logs; a mask-painted effect that has nothing to
         // say gives the picture back without a message (null).
         const char* message = "Use the Direction tool to draw lines.";
-        // Places something of its own when it starts (the rainbow's bow):
-        // Apply renders that instead of handing the picture back.
+        // Places something of its own when it starts (the rainbow's bow,
+        // the sun): Apply renders that instead of handing the picture back.
         bool drawsUnasked = false;
     } effects[] = {{"aurora", 9}, {"lightning", 3}, {"cumulus", 4, nullptr}, {"fire", 6, nullptr},
-                   {"frost", 5, "The effect will be applied only in a selected area!"}, {"rainbow", 8, nullptr, true}};
+                   {"frost", 5, "The effect will be applied only in a selected area!"}, {"rainbow", 8, nullptr, true},
+                   {"sun", 1, nullptr, true}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);

@@ -287,6 +287,11 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // strip stay as they were.
         {"rainbow", "effect=8;tool=1;line=160,97.5,160,60", QRect(150, 52, 20, 16),
          {QRect(140, 135, 40, 30), QRect(0, 0, 40, 30), QRect(0, 215, 320, 25)}},
+        // The Move tool grows the sun from its rim (centre 30,30, radius 6
+        // on this picture) to radius 66, then drags it from its centre to
+        // the middle: the white disc is there; its glow reaches the whole
+        // picture at the settings' Power.
+        {"sun", "effect=1;tool=1;line=36,30,96,30;line=30,30,160,110", QRect(130, 80, 60, 60), {}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

@@ -283,6 +283,60 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheRainbowHintsWithItsCaptions)
     }
 }
 
+// The sun's panel and Move tool: every language heads each hint with the
+// panel's own caption, shows no key, and has its own words for them.
+TEST_F(RegisteredApp, EveryLanguageHeadsTheSunHintsWithItsCaptions)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"Power", "POWER_PARAM_HINT"},
+        {"Smooth Color", "SMOOTH_COLOR_PARAM_HINT"},
+        {"Sun Color", "SUN_COLOR_PARAM_HINT"},
+        {"Glow Color", "GLOW_COLOR_PARAM_HINT"},
+        {"Additional Glow Color", "ADDITIONAL_GLOW_COLOR_PARAM_HINT"},
+        {"Enable Rays", "ENABLE_RAYS_PARAM_HINT"},
+        {"Random direction", "RANDOM_DIRECTION_PARAM_HINT"},
+        {"Number", "NUMBER_PARAM_HINT"},
+        {"Max Length", "MAX_LENGTH_PARAM_HINT"},
+        {"Intensity", "INTENSITY_PARAM_HINT"},
+        {"Width", "WIDTH_PARAM_HINT"},
+        {"Transparency", "TRANSPARENCY_PARAM_HINT"},
+    };
+    const char tool[] = "Zelto::Document::Filters::Sun";
+    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
+    const QString tail = QStringLiteral("</b></font><br><br>");
+    auto texts = [&] {
+        QStringList out;
+        for (const auto& r : rows)
+            out << QCoreApplication::translate("Sun", r.second).section(tail, 1);
+        out << QCoreApplication::translate("Sun", "Sun_HINT") << QCoreApplication::translate("Sun", "Rays")
+            << QCoreApplication::translate(tool, "Move tool status tip").section(tail, 1);
+        return out;
+    };
+    app->switchLanguage(QStringLiteral("en"));
+    const QStringList english = texts();
+    EXPECT_EQ(QCoreApplication::translate(tool, "Move tool"), QStringLiteral("Move Tool"));
+    for (const char* code : kCodes) {
+        app->switchLanguage(QString::fromLatin1(code));
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(code) + " " + r.first);
+            const QString caption = QCoreApplication::translate("Sun", r.first);
+            const QString hint = QCoreApplication::translate("Sun", r.second);
+            EXPECT_TRUE(hint.startsWith(head + caption + tail)) << hint.toStdString();
+            EXPECT_GE(hint.size() - (head + caption + tail).size(), 8) << "a body follows the caption";
+        }
+        const QString move = QCoreApplication::translate(tool, "Move tool");
+        EXPECT_TRUE(QCoreApplication::translate(tool, "Move tool status tip").startsWith(head + move + tail)) << code;
+        EXPECT_NE(QCoreApplication::translate("Sun", "Sun_HINT"), QStringLiteral("Sun_HINT")) << code;
+        if (QLatin1String(code) == QLatin1String("en"))
+            continue;
+        const QStringList own = texts();
+        for (int i = 0; i < own.size(); ++i)
+            EXPECT_NE(own[i].toStdString(), english[i].toStdString()) << code << ": text " << i << " left in English";
+    }
+    app->switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate("Sun", "Enable Rays"), QStringLiteral("Strahlen zeigen"));
+}
+
 // A language whose catalogue lacks a text (here a forced language that has
 // none at all) shows the English of the text, never its key.
 TEST(ForcedLanguage, WithoutItsOwnCatalogueReadsInEnglish)

@@ -1,0 +1,559 @@
+// The sun's parameters: the panel, its slots, the presets, the settings,
+// the document record and the render.
+
+#include "filters/sun/Sun.h"
+
+#include "filters/sun/SunRender.h"
+
+#include "filters/EffectParamsRecord.h"
+#include "filters/EffectPresetRows.h"
+#include "filters/FilterSeams.h"
+
+#include "document/DocumentData.h"
+#include "document/WorkSpace.h"
+#include "gui/ColorButton.h"
+#include "gui/Param.h"
+#include "style/StyleBase.h"
+#include "style/StyleTypes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+const char kPanelContext[] = "Sun";
+
+QString trPanel(const char* text)
+{
+    return QCoreApplication::translate(kPanelContext, text);
+}
+
+// A parameter row of the panel: object name, caption, tip, range, field.
+struct IntRow
+{
+    const char* object;
+    const char* caption;
+    const char* tip;
+    int minimum, maximum;
+    std::int32_t SunParams::*field;
+    void (Sun::*slot)(int);
+};
+
+const IntRow kIntRows[] = {
+    {"vSmoothColor", "Smooth Color", "SMOOTH_COLOR_PARAM_HINT", 0, 25, &SunParams::SmoothColor,
+     &Sun::OnSmoothColorChanged},
+    {"vNumber", "Number", "NUMBER_PARAM_HINT", 1, 100, &SunParams::Number, &Sun::OnNumberChanged},
+    {"vMaxLength", "Max Length", "MAX_LENGTH_PARAM_HINT", 0, 200, &SunParams::MaxLength, &Sun::OnMaxLengthChanged},
+    {"vBreadth", "Intensity", "INTENSITY_PARAM_HINT", 1, 100, &SunParams::Breadth, &Sun::OnBreadthChanged},
+    {"vWidth", "Width", "WIDTH_PARAM_HINT", 1, 100, &SunParams::Width, &Sun::OnWidthChanged},
+    {"vTransparency", "Transparency", "TRANSPARENCY_PARAM_HINT", 0, 99, &SunParams::Transparency,
+     &Sun::OnTransparencyChanged},
+};
+
+// Captions and tips of the other widgets, by object name.
+struct WidgetText
+{
+    const char* object;
+    const char* caption; // null: none
+    const char* tip;
+};
+
+const WidgetText kWidgetTexts[] = {
+    {"vPower", "Power", "POWER_PARAM_HINT"},
+    {"sunColorRow", nullptr, "SUN_COLOR_PARAM_HINT"},
+    {"labelSunColor", "Sun Color", "SUN_COLOR_PARAM_HINT"},
+    {"vSunColor", nullptr, "SUN_COLOR_PARAM_HINT"},
+    {"glowColorRow", nullptr, "GLOW_COLOR_PARAM_HINT"},
+    {"labelGlowColor", "Glow Color", "GLOW_COLOR_PARAM_HINT"},
+    {"vGlowColor", nullptr, "GLOW_COLOR_PARAM_HINT"},
+    {"haloRow", nullptr, "ADDITIONAL_GLOW_COLOR_PARAM_HINT"},
+    {"vHalo", "Additional Glow Color", "ADDITIONAL_GLOW_COLOR_PARAM_HINT"},
+    {"vHaloColor", nullptr, "ADDITIONAL_GLOW_COLOR_PARAM_HINT"},
+    {"vSpikes", "Enable Rays", "ENABLE_RAYS_PARAM_HINT"},
+    {"vRandomDir", "Random direction", "RANDOM_DIRECTION_PARAM_HINT"},
+};
+
+template <class W, class F>
+void silently(W* widget, F set)
+{
+    if (!widget)
+        return;
+    const bool blocked = widget->blockSignals(true);
+    set(widget);
+    widget->blockSignals(blocked);
+}
+
+QHBoxLayout* rowLayout(QWidget* on)
+{
+    auto* layout = new QHBoxLayout(on);
+    layout->setSpacing(2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+GUI::colorButton* colourButton(QWidget* parent, const char* name)
+{
+    auto* button = new GUI::colorButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(48, 23);
+    return button;
+}
+
+} // namespace
+
+Sun::Sun(std::uint32_t layerId) : ToolFilter(layerId), m_penTool(&pen())
+{
+    registerMetaTypes();
+    m_outline.Reset(9, true, 4, 1.0f);
+    m_outline.AddPie({0, 0}, 0, true, OutlinePie, 10, 1.0, 0, 2 * M_PI);
+    m_outline.AddLines(nullptr, 0, false, RaySegments);
+    m_outline.SetVisible(false);
+    m_frame.Reset(9, true, 4, 1.0f);
+    m_frame.AddArea(0, true, FrameArea, 0, 0, 9, 9);
+    m_frame.SetVisible(false);
+    m_handles.Reset(2, true, 4, 1.0f);
+    for (int k = 1; k <= 8; ++k) {
+        m_handles.SetColor(Qt::black);
+        m_handles.AddArea(1, true, k, 0, 0, 9, 9);
+        m_handles.SetColor(Qt::white);
+        m_handles.AddArea(1, true, k + 8, 0, 0, 9, 9);
+    }
+    m_handles.SetVisible(false);
+    connect(&m_penTool, &PenTool::NewPoint, this, &Sun::OnNewPoint);
+    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
+    setPenViewTool(&m_penTool);
+}
+
+Sun::~Sun()
+{
+    // The work thread reads the last-run record and the colour profile.
+    stopThread();
+}
+
+const ParamTable* Sun::presetParamTable()
+{
+    static const ParamTable table = [] {
+        ParamTable t;
+        for (const SunField& f : kSunFields)
+            t.append({f.name, f.key, f.type});
+        return t;
+    }();
+    return &table;
+}
+
+// ------------------------------------------------------------------ panel
+
+QWidget* Sun::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel.data();
+    auto* panel = new QWidget;
+    panel->setObjectName(QString::fromLatin1(kPanelContext));
+    panel->resize(200, 142);
+    panel->setMinimumWidth(200);
+    m_panel = panel;
+    m_form = Form();
+    buildForm(panel);
+    retranslateForm();
+    ParamsToWidgets();
+    return panel;
+}
+
+void Sun::buildForm(QWidget* panel)
+{
+    auto* vbox = new QVBoxLayout(panel);
+    vbox->setSpacing(2);
+    vbox->setContentsMargins(0, 0, 0, 0);
+    auto* tabs = new QTabWidget(panel);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    tabs->setMinimumWidth(200);
+    vbox->addWidget(tabs);
+    m_form.tabs = tabs;
+
+    QVBoxLayout* pages[2];
+    const char* pageNames[2] = {"tabSun", "tabRays"};
+    for (int i = 0; i < 2; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(pageNames[i]));
+        pages[i] = new QVBoxLayout(page);
+        pages[i]->setSpacing(2);
+        pages[i]->setContentsMargins(2, 2, 2, 2);
+        tabs->addTab(page, QString());
+    }
+    QWidget* sunPage = pages[0]->parentWidget();
+    QWidget* raysPage = pages[1]->parentWidget();
+
+    m_form.power = new GUI::ParamDbl(sunPage);
+    m_form.power->setObjectName(QStringLiteral("vPower"));
+    m_form.power->setDecimals(2);
+    m_form.power->setRange(0.3, 1.0);
+    pages[0]->addWidget(m_form.power);
+    connect(m_form.power, &GUI::ParamDbl::finalizedValue, this, &Sun::OnPowerChanged);
+
+    auto makeRow = [&](const IntRow& spec, QWidget* page, QVBoxLayout* layout) {
+        auto* row = new GUI::Param(page);
+        row->setObjectName(QLatin1String(spec.object));
+        row->setRange(spec.minimum, spec.maximum);
+        layout->addWidget(row);
+        connect(row, &GUI::Param::finalizedValue, this, spec.slot);
+        return row;
+    };
+    m_form.smooth = makeRow(kIntRows[0], sunPage, pages[0]);
+
+    auto labelledColour = [&](const char* rowName, const char* labelName, const char* buttonName,
+                              QPointer<QLabel>& label) {
+        auto* row = new QWidget(sunPage);
+        row->setObjectName(QLatin1String(rowName));
+        QHBoxLayout* layout = rowLayout(row);
+        label = new QLabel(row);
+        label->setObjectName(QLatin1String(labelName));
+        GUI::colorButton* button = colourButton(row, buttonName);
+        layout->addWidget(label);
+        layout->addWidget(button);
+        pages[0]->addWidget(row);
+        return button;
+    };
+    m_form.sunColor = labelledColour("sunColorRow", "labelSunColor", "vSunColor", m_form.sunLabel);
+    m_form.glowColor = labelledColour("glowColorRow", "labelGlowColor", "vGlowColor", m_form.glowLabel);
+
+    auto* haloRow = new QWidget(sunPage);
+    haloRow->setObjectName(QStringLiteral("haloRow"));
+    QHBoxLayout* haloLayout = rowLayout(haloRow);
+    m_form.halo = new QCheckBox(haloRow);
+    m_form.halo->setObjectName(QStringLiteral("vHalo"));
+    m_form.haloColor = colourButton(haloRow, "vHaloColor");
+    haloLayout->addWidget(m_form.halo);
+    haloLayout->addStretch();
+    haloLayout->addWidget(m_form.haloColor);
+    pages[0]->addWidget(haloRow);
+    pages[0]->addStretch();
+
+    m_form.spikes = new QCheckBox(raysPage);
+    m_form.spikes->setObjectName(QStringLiteral("vSpikes"));
+    m_form.randomDir = new QCheckBox(raysPage);
+    m_form.randomDir->setObjectName(QStringLiteral("vRandomDir"));
+    pages[1]->addWidget(m_form.spikes);
+    pages[1]->addWidget(m_form.randomDir);
+    m_form.number = makeRow(kIntRows[1], raysPage, pages[1]);
+    m_form.maxLength = makeRow(kIntRows[2], raysPage, pages[1]);
+    m_form.breadth = makeRow(kIntRows[3], raysPage, pages[1]);
+    m_form.width = makeRow(kIntRows[4], raysPage, pages[1]);
+    m_form.transparency = makeRow(kIntRows[5], raysPage, pages[1]);
+
+    tabs->setCurrentIndex(0);
+    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
+    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
+    tabs->setUsesScrollButtons(false);
+
+    connect(m_form.halo, &QCheckBox::toggled, this, &Sun::OnHaloChanged);
+    connect(m_form.spikes, &QCheckBox::toggled, this, &Sun::OnSpikesChanged);
+    connect(m_form.randomDir, &QCheckBox::toggled, this, &Sun::OnRandomDirChanged);
+    connect(m_form.sunColor, &GUI::colorButton::valueChanged, this, &Sun::OnSunColorChanged);
+    connect(m_form.glowColor, &GUI::colorButton::valueChanged, this, &Sun::OnGlowColorChanged);
+    connect(m_form.haloColor, &GUI::colorButton::valueChanged, this, &Sun::OnHaloColorChanged);
+}
+
+QWidget* Sun::panelChild(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<QWidget*>(QLatin1String(objectName)) : nullptr;
+}
+
+void Sun::retranslateForm()
+{
+    if (!m_panel)
+        return;
+    for (const IntRow& r : kIntRows)
+        if (auto* row = qobject_cast<GUI::Param*>(panelChild(r.object))) {
+            row->setText(trPanel(r.caption));
+            row->setStatusTip(trPanel(r.tip));
+        }
+    for (const WidgetText& t : kWidgetTexts) {
+        QWidget* w = panelChild(t.object);
+        if (!w)
+            continue;
+        if (t.caption) {
+            if (auto* label = qobject_cast<QLabel*>(w))
+                label->setText(trPanel(t.caption));
+            else if (auto* box = qobject_cast<QCheckBox*>(w))
+                box->setText(trPanel(t.caption));
+            else if (auto* row = qobject_cast<GUI::ParamDbl*>(w))
+                row->setText(trPanel(t.caption));
+        }
+        w->setStatusTip(trPanel(t.tip));
+    }
+    if (m_form.tabs) {
+        m_form.tabs->setTabText(0, trPanel("Sun"));
+        m_form.tabs->setTabText(1, trPanel("Rays"));
+    }
+}
+
+void Sun::Retranslate()
+{
+    retranslateForm();
+    if (m_moveAction) {
+        m_moveAction->setText(QCoreApplication::translate(kClassName, "Move tool"));
+        m_moveAction->setStatusTip(QCoreApplication::translate(kClassName, "Move tool status tip"));
+    }
+    ToolFilter::Retranslate();
+}
+
+void Sun::updateEnabling()
+{
+    if (!m_panel)
+        return;
+    if (m_form.haloColor)
+        m_form.haloColor->setEnabled(m_current.Halo);
+    if (m_form.randomDir)
+        m_form.randomDir->setEnabled(m_current.Spikes && m_current.Number >= 3);
+    for (GUI::Param* row : {m_form.number.data(), m_form.maxLength.data(), m_form.breadth.data(),
+                            m_form.width.data(), m_form.transparency.data()})
+        if (row)
+            row->setEnabled(m_current.Spikes);
+}
+
+void Sun::ParamsToWidgets()
+{
+    if (m_panel) {
+        silently(m_form.power.data(), [&](GUI::ParamDbl* w) { w->setValue(double(m_current.Power)); });
+        for (const IntRow& r : kIntRows)
+            silently(qobject_cast<GUI::Param*>(panelChild(r.object)),
+                     [&](GUI::Param* w) { w->setValue(m_current.*r.field); });
+        auto colour = [](GUI::colorButton* b, const QColor& c) {
+            silently(b, [&](GUI::colorButton* w) { w->setColor(int(colourValue(c))); });
+        };
+        colour(m_form.sunColor, m_current.SunColor);
+        colour(m_form.glowColor, m_current.GlowColor);
+        colour(m_form.haloColor, m_current.HaloColor);
+        silently(m_form.halo.data(), [&](QCheckBox* w) { w->setChecked(m_current.Halo); });
+        silently(m_form.spikes.data(), [&](QCheckBox* w) { w->setChecked(m_current.Spikes); });
+        silently(m_form.randomDir.data(), [&](QCheckBox* w) { w->setChecked(m_current.RandomDir); });
+        updateEnabling();
+    }
+    selectMatchingPreset();
+}
+
+// ------------------------------------------------------------------ value slots
+
+void Sun::valueEdited(bool changed)
+{
+    if (changed)
+        RequestDefferedUpdate();
+    setPresetEdited();
+}
+
+void Sun::setIntValue(std::int32_t SunParams::*field, int value)
+{
+    const bool changed = m_current.*field != value;
+    m_current.*field = value;
+    valueEdited(changed);
+}
+
+void Sun::setColourValue(QColor SunParams::*field, int rgba)
+{
+    const bool changed = colourValue(m_current.*field) != std::uint32_t(rgba);
+    if (changed)
+        m_current.*field = QColor::fromRgba(QRgb(std::uint32_t(rgba)));
+    valueEdited(changed);
+}
+
+void Sun::setFlagValue(bool SunParams::*field, bool value)
+{
+    const bool changed = m_current.*field != value;
+    m_current.*field = value;
+    valueEdited(changed);
+}
+
+void Sun::OnPowerChanged(double value)
+{
+    const float rounded = float(std::lround(100.0 * value)) / 100.f;
+    const bool changed = m_current.Power != rounded;
+    m_current.Power = rounded;
+    valueEdited(changed);
+}
+
+void Sun::OnSmoothColorChanged(int value) { setIntValue(&SunParams::SmoothColor, value); }
+void Sun::OnBreadthChanged(int value) { setIntValue(&SunParams::Breadth, value); }
+void Sun::OnWidthChanged(int value) { setIntValue(&SunParams::Width, value); }
+void Sun::OnTransparencyChanged(int value) { setIntValue(&SunParams::Transparency, value); }
+void Sun::OnSunColorChanged(int rgba) { setColourValue(&SunParams::SunColor, rgba); }
+void Sun::OnGlowColorChanged(int rgba) { setColourValue(&SunParams::GlowColor, rgba); }
+void Sun::OnHaloColorChanged(int rgba) { setColourValue(&SunParams::HaloColor, rgba); }
+
+void Sun::OnHaloChanged(bool on)
+{
+    setFlagValue(&SunParams::Halo, on);
+    updateEnabling();
+}
+
+void Sun::OnSpikesChanged(bool on)
+{
+    setFlagValue(&SunParams::Spikes, on);
+    updateEnabling();
+    UpdateDecoration();
+}
+
+void Sun::OnRandomDirChanged(bool on)
+{
+    setFlagValue(&SunParams::RandomDir, on);
+    UpdateDecoration();
+}
+
+void Sun::OnNumberChanged(int value)
+{
+    setIntValue(&SunParams::Number, value);
+    updateEnabling();
+    UpdateDecoration();
+}
+
+void Sun::OnMaxLengthChanged(int value)
+{
+    setIntValue(&SunParams::MaxLength, value);
+    UpdateDecoration();
+}
+
+// ------------------------------------------------------------------ presets
+
+SunParams Sun::presetRecord() const
+{
+    SunParams p = m_current;
+    p.zeroPlacement();
+    return p;
+}
+
+void Sun::selectMatchingPreset()
+{
+    selectMatchingPresetRow(*this, m_presets, presetRecord());
+}
+
+void Sun::FillBuiltInPresets()
+{
+    // One scratch record for every row: a code missing from a preset keeps
+    // the value of the row before it.
+    SunParams scratch = SunParams::defaults();
+    scratch.zeroPlacement();
+    auto fromRecord = [&](const Preset& record) {
+        scratch.readFrom(record);
+        scratch.clampValues();
+        return scratch;
+    };
+    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
+    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
+        SunParams entry;
+        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
+        entry.zeroPlacement();
+        return entry;
+    };
+    // The separator's record keeps the default placement, so it never
+    // equals a compared copy, whose placement is zero.
+    fillPresetRows(*this, kBuiltInPresets, m_presets, SunParams::defaults(), fromRecord, fromGroup);
+}
+
+void Sun::OnLoadPreset(int index)
+{
+    if (index < 0 || index >= m_presets.size())
+        return;
+    setCurrentPresetIndex(index);
+    const SunParams before = m_current;
+    m_current.copyValues(m_presets[index]);
+    ParamsToWidgets();
+    if (!SunParams::paramsEqual(m_current, before))
+        RequestDefferedUpdate();
+    UpdateDecoration();
+}
+
+void Sun::StorePreset(int index)
+{
+    if (index < 0)
+        return;
+    if (index >= m_presets.size())
+        m_presets.append(presetRecord());
+    else
+        m_presets[index] = presetRecord();
+}
+
+void Sun::DeletePreset(int index)
+{
+    if (index >= 0 && index < m_presets.size())
+        m_presets.removeAt(index);
+}
+
+void Sun::SetUserPresets(const QList<Preset>& records)
+{
+    SunParams values = SunParams::defaults();
+    const int last = replaceUserPresets(*this, m_presets, records, SunParams::defaults(),
+                                        [&](SunParams& entry, const Preset& record) {
+                                            values.readFrom(record);
+                                            entry = values;
+                                            entry.zeroPlacement();
+                                        });
+    if (last >= 0)
+        OnLoadPreset(last);
+}
+
+void Sun::GetUserPresets(QList<Preset>& out)
+{
+    collectUserPresets(*this, m_presets, out, [](const SunParams& p, Preset& preset) { p.writeTo(preset); });
+}
+
+// ------------------------------------------------------------------ settings and document
+
+void Sun::ResetParams(const QString& settingsGroup)
+{
+    FillBuiltInPresets();
+    m_current.readSettings(filterSettings(), settingsGroup);
+    ParamsToWidgets();
+    UpdateDecoration();
+}
+
+void Sun::SaveParams(const QString& settingsGroup)
+{
+    m_current.writeSettings(filterSettings(), settingsGroup);
+}
+
+bool Sun::ParamsToDocument(WorkSpace* workSpace)
+{
+    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
+}
+
+bool Sun::ParamsFromDocument(const DocumentData& document)
+{
+    VariantDataHolder::ptr_t held;
+    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
+    if (!holder)
+        return false;
+    m_current = holder->params;
+    m_current.clampValues();
+    m_lastRun.set(m_current);
+    ParamsToWidgets();
+    return true;
+}
+
+bool Sun::IsSameAsLastRun() const
+{
+    return !m_lastRun.unfinished() && SunParams::paramsEqual(m_current, m_lastRun.value());
+}
+
+// ------------------------------------------------------------------ render
+
+void Sun::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel&,
+                 DataStorage::PixelPlane& result)
+{
+    if (!renderSun(m_lastRun.job(), source, result, m_colourProfile, &progress))
+        m_lastRun.markUnfinished();
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
