@@ -6,6 +6,7 @@
 #include "filters/EffectTable.h"
 #include "filters/aurora/Aurora.h"
 #include "filters/clouds/Cumulus.h"
+#include "filters/ice/Ice7.h"
 #include "filters/lightning/Lightning.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
@@ -31,6 +32,7 @@ void registerEffects()
     registerEffectClass<Aurora>(Aurora::kEffectId);
     registerEffectClass<Lightning>(Lightning::kEffectId);
     registerEffectClass<Cumulus>(Cumulus::kEffectId);
+    registerEffectClass<Ice7>(Ice7::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

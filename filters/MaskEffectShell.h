@@ -90,6 +90,9 @@ struct MaskEffectSpec
     const MaskEffectControl* controls;
     int controlCount;
     int panelHeight;
+    // Integer values read as unsigned: a negative one counts as above the
+    // range and becomes its maximum.
+    bool negativeAboveRange = false;
 };
 
 class MaskEffectShell : public MaskToolFilter

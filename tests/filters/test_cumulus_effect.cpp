@@ -2,22 +2,19 @@
 // and ranges, the bundled presets, the panel, and the round trips of every
 // preset through the settings, preset texts and the document.
 
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "MaskEffectTestSupport.h"
 
 #include "filters/clouds/Cumulus.h"
 
 #include "document/DocumentData.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
-#include "resources/Resources.h"
 #include "filters/EffectTable.h"
 #include "filters/PresetListFile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -25,7 +22,6 @@
 using namespace Zelto;
 using namespace Zelto::Document;
 using namespace Zelto::Document::Filters;
-using DataStorage::DataPyramid;
 
 namespace {
 
@@ -33,59 +29,7 @@ constexpr std::int32_t kWhite = std::int32_t(0xFFFFFFFFu);
 
 std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p.values.begin(), p.values.end()); }
 
-class CumulusEffectTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { Resources::registerBundles(); }
-
-    void SetUp() override
-    {
-        registerEffectClass<Cumulus>(Cumulus::kEffectId);
-        ws = makeWorkSpace(64, 48, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(64, 48, 40));
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-    }
-
-    void TearDown() override
-    {
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            panel.reset();
-            filter = RefPtr<Cumulus>();
-        }
-        setEffectFactory(Cumulus::kEffectId, nullptr);
-        setRegisteredParamTable(Cumulus::kEffectId, nullptr);
-    }
-
-    void activate()
-    {
-        filter = static_cast<Cumulus*>(effectFactory(Cumulus::kEffectId)(1));
-        filter->setHost(&host);
-        filter->setView(&view);
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<Cumulus> filter;
-    std::unique_ptr<QWidget> panel;
-};
+using CumulusEffectTest = MaskEffectFixture<Cumulus>;
 
 } // namespace
 
@@ -167,35 +111,7 @@ TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)
 
 TEST_F(CumulusEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 8; ++i) {
-        const std::string name = combo.itemText(i).toStdString();
-        filter->OnLoadPreset(i);
-        const MaskEffectParams loaded = filter->currentParams();
-
-        filter->SaveParams(QStringLiteral("Filters/Cumulus"));
-        filter->currentParams().values.fill(0);
-        filter->ResetParams(QStringLiteral("Filters/Cumulus"));
-        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
-
-        Preset preset;
-        MaskEffectShell::toParamSet(Cumulus::effectSpec(), loaded, preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        MaskEffectParams back = MaskEffectShell::defaults(Cumulus::effectSpec());
-        MaskEffectShell::fromParamSet(Cumulus::effectSpec(), parsed, back);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams().values.fill(1);
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
-        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
-    }
+    expectPresetsRoundTrip(8);
 }
 
 TEST_F(CumulusEffectTest, PanelRowsInOrderWithTheirRanges)
