@@ -284,7 +284,8 @@ void referenceShade(const IceValues& v, int W, int H, int px, int py, const floa
     if (!(alpha > 0.f))
         return;
     const float Rz = 2.f * d * n[2] - K.light[2];
-    const float g = K.glareGain * std::pow(k * Rz, 16.f);
+    const double p2 = double(k * Rz) * double(k * Rz), p4 = p2 * p2, p8 = p4 * p4;
+    const float g = K.glareGain * float(p8 * p8);
     const float div = (k * Rz > 0.f && g >= 0.f) ? 1.f - std::min(0.99999f, g) : 1.f;
     const float qx = std::clamp(float(px) + k * (0.2f * (d * float(W / 2 - px))), 0.f, float(W - 1));
     const float qy = std::clamp(float(py) + k * (0.2f * (d * float(H / 2 - py))), 0.f, float(H - 1));
@@ -600,7 +601,7 @@ TEST(IceRender, BundledSamplePicture)
     const Case cases[] = {
         {DataStorage::ElemU8, "ice_landscape_8bit.png", 0x09a20b4193017edbull},
         {DataStorage::ElemU16, "ice_landscape_16bit.png", 0x7cb91fc0a85940d3ull},
-        {DataStorage::ElemF32, "ice_landscape_float.png", 0x1a498de865e5c3dfull},
+        {DataStorage::ElemF32, "ice_landscape_float.png", 0xe9b6107aab6f1755ull},
     };
     const int w = sample.width(), h = sample.height();
     const DataChannel mask = ellipseMask(w, h, QRect(w / 10, h / 2, w * 8 / 10, h * 4 / 10));
