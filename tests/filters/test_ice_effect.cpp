@@ -238,3 +238,28 @@ TEST_F(IceEffectTest, RetranslateShowsTheEnglishTexts)
         << filter->description().toStdString();
     QCoreApplication::removeTranslator(&english);
 }
+
+// Deactivation drops every render layer, so the next render builds them
+// all again even when nothing changed.
+TEST_F(IceEffectTest, DeactivatingDropsTheRenderLayers)
+{
+    activate();
+    const DataStorage::PixelPlane source = *FiltersTest::makePlane(64, 48, 40);
+    DataStorage::DataChannel mask(64, 48, DataStorage::ElemU8);
+    const std::uint8_t on = 255;
+    mask.fillRect(DataStorage::Rect(10, 10, 40, 30), &on);
+    DataStorage::PixelPlane result(source);
+    filter->RememberLastRun();
+    filter->Render(source, mask, result);
+    ASSERT_EQ(filter->renderCache().iceBuilds, 1);
+    EXPECT_EQ(filter->renderCache().iceLayer.size(), QSize(64, 48));
+    filter->Deactivate();
+    EXPECT_EQ(filter->renderCache().iceLayer.width(), 0);
+    EXPECT_EQ(filter->renderCache().starLayer.width(), 0);
+    EXPECT_EQ(filter->renderCache().height.width(), 0);
+    filter->Render(source, mask, result);
+    EXPECT_EQ(filter->renderCache().iceBuilds, 2);
+    EXPECT_EQ(filter->renderCache().firBuilds, 2);
+    EXPECT_EQ(filter->renderCache().starBuilds, 2);
+}
+
