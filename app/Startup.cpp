@@ -8,6 +8,7 @@
 #include "filters/clouds/Cumulus.h"
 #include "filters/fire/Fire.h"
 #include "filters/frost/Frost.h"
+#include "filters/ice/Ice7.h"
 #include "filters/lightning/Lightning.h"
 #include "filters/rainbow/Rainbow.h"
 #include "filters/sun/Sun.h"
@@ -38,6 +39,7 @@ void registerEffects()
     registerEffectClass<Fire>(Fire::kEffectId);
     registerEffectClass<Frost>(Frost::kEffectId);
     registerEffectClass<Rainbow>(Rainbow::kEffectId);
+    registerEffectClass<Ice7>(Ice7::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

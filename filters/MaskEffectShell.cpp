@@ -59,8 +59,11 @@ void MaskEffectShell::clamp(const MaskEffectSpec& spec, MaskEffectParams& p)
         p.values = fixed;
     }
     for (int i = 0; i < spec.rowCount; ++i)
-        if (!spec.rows[i].colour)
+        if (!spec.rows[i].colour) {
+            if (spec.negativeAboveRange && p.values[i] < 0)
+                p.values[i] = spec.rows[i].maximum;
             p.values[i] = std::clamp(p.values[i], spec.rows[i].minimum, spec.rows[i].maximum);
+        }
 }
 
 void MaskEffectShell::fromParamSet(const MaskEffectSpec& spec, const ParamSet& set, MaskEffectParams& p)
@@ -98,7 +101,9 @@ void MaskEffectShell::loadParams(const MaskEffectSpec& spec, const QString& grou
             p.values[i] = ok ? std::int32_t(v) : r.settingsDefault;
         } else {
             // Read wide so that a huge stored number clamps instead of wrapping.
-            const qlonglong v = group.value(key, r.settingsDefault).toLongLong(&ok);
+            qlonglong v = group.value(key, r.settingsDefault).toLongLong(&ok);
+            if (spec.negativeAboveRange && v < 0)
+                v = r.maximum;
             p.values[i] = ok ? std::int32_t(std::clamp<qlonglong>(v, r.minimum, r.maximum)) : r.settingsDefault;
         }
     }

@@ -103,6 +103,9 @@ struct MaskEffectSpec
     // Without groups the controls stand in one column.
     const MaskEffectGroup* groups = nullptr;
     int groupCount = 0;
+    // Integer values read as unsigned: a negative one counts as above the
+    // range and becomes its maximum.
+    bool negativeAboveRange = false;
 };
 
 class MaskEffectShell : public MaskToolFilter

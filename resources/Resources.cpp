@@ -22,6 +22,8 @@ static void initRainbow() { Q_INIT_RESOURCE(zeltolib_rainbow); }
 static void cleanupRainbow() { Q_CLEANUP_RESOURCE(zeltolib_rainbow); }
 static void initSun() { Q_INIT_RESOURCE(zeltolib_sun); }
 static void cleanupSun() { Q_CLEANUP_RESOURCE(zeltolib_sun); }
+static void initIce() { Q_INIT_RESOURCE(zeltolib_ice); }
+static void cleanupIce() { Q_CLEANUP_RESOURCE(zeltolib_ice); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -39,6 +41,7 @@ void registerBundles()
     initFrost();
     initRainbow();
     initSun();
+    initIce();
 }
 
 void unregisterBundles()
@@ -50,6 +53,7 @@ void unregisterBundles()
     cleanupFrost();
     cleanupRainbow();
     cleanupSun();
+    cleanupIce();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

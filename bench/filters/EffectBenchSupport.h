@@ -1,6 +1,6 @@
 #pragma once
 // What the effect benchmarks share: the flat, opaque RGBA 8-bit image they
-// render on.
+// render on, and a painted ellipse over its middle.
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelFormat.h"
@@ -35,4 +35,10 @@ inline Zelto::DataStorage::DataChannel paintedEllipse(int width, int height, dou
         mask.fillRect(Rect(std::max(0, int(cx) - half), y, std::min(width, int(cx) + half + 1), y + 1), &painted);
     }
     return mask;
+}
+
+// An ellipse over the middle of the image, three quarters of it across.
+inline Zelto::DataStorage::DataChannel centredEllipseMask(int width, int height)
+{
+    return paintedEllipse(width, height, width / 2.0, height / 2.0, width * 0.375, height * 0.3);
 }

@@ -649,6 +649,10 @@
         <source>Lightning_HINT</source>
         <translation>沿着所画的线条或从示例中选取的线条绘制发光的闪电。</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>用一层受光的冰覆盖所画的区域，冰中穿插着针状和羽状晶体。</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;移动工具&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在太阳内部拖动可移动它，在边缘拖动可调整大小，在外部拖动可旋转光线；双击可将太阳放到别处。</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>浮雕</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>眩光</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>最大长度</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>分叉</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>弯曲</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>冰针</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>羽毛</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;浮雕&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，冰面越不平整，纹理越锐利、越深。</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;照明&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;冰面反射光的亮度：数值越高，纹理和眩光越亮。</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;眩光&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，不平整表面上的眩光越亮；眩光的数量和大小取决于照明。</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，背景显示越多；数值越低，冰越不透明，颜色越明显。</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;单击色板，在“选择颜色”对话框中选择冰的颜色。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，所选区域中的冰针越多。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;最大长度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;冰针长短不一，但绝不超过此值。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;分叉&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，冰针分出越多的晶体分支。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值低时冰针不透明，数值高时显示更多背景；100% 时冰针不可见。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;冰针的颜色，在色板中选择。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高羽毛越多，为 0 时没有羽毛。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高羽毛越大，为 0 时没有羽毛。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;粗细&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高羽毛上的分支越多，为 0 时是细杆。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;弯曲&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高弯曲越强，为 0 时羽毛是直的。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，透过羽毛看到的背景越多；最大值时羽毛不可见。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;羽毛的颜色，在色板中选择。</translation>
     </message>
 </context>
 </TS>

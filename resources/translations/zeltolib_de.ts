@@ -649,6 +649,10 @@ Wählen Sie den Effekt %2, um diese Datei zu laden. </translation>
         <source>Lightning_HINT</source>
         <translation>Zeichnet leuchtende Blitze entlang der gezeichneten oder aus den Beispielen gewählten Linien.</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>Bedeckt den gemalten Bereich mit einer beleuchteten Eisschicht, durchzogen von Nadel- und Federkristallen.</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verschieben&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ziehen Sie in der Sonne, um sie zu verschieben, an ihrem Rand, um die Größe zu ändern, außerhalb, um die Strahlen zu drehen; Doppelklick setzt die Sonne an eine andere Stelle.</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Max. Länge</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Verzweigung</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Krümmung</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>Nadeln</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>Federn</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Relief&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte machen die Eisfläche unebener, mit schärferem und tieferem Muster.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Beleuchtung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Helligkeit des vom Eis zurückgeworfenen Lichts: höhere Werte machen Muster und Glanz heller.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glanz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte geben helleren Glanz auf der unebenen Fläche; Zahl und Größe der Glanzpunkte hängen von der Beleuchtung ab.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte zeigen mehr vom Hintergrund; niedrigere machen das Eis deckend und seine Farbe deutlich.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Klicken Sie auf die Farbfläche, um die Farbe des Eises im Dialog „Farbe wählen“ festzulegen.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte geben mehr Nadeln im gewählten Bereich.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Max. Länge&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Nadeln sind verschieden lang, aber nie länger als dieser Wert.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verzweigung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Bei höheren Werten verzweigen sich die Nadeln in mehr kristalline Äste.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Niedrige Werte geben deckende Nadeln, höhere zeigen mehr vom Hintergrund; bei 100 % sind die Nadeln unsichtbar.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe der Nadeln, gewählt auf der Farbfläche.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mehr Federn bei höheren Werten, keine bei 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Größere Federn bei höheren Werten, keine bei 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dicke&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mehr Äste an den Federn bei höheren Werten, dünne Stäbe bei 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Krümmung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Stärkere Krümmung bei höheren Werten, gerade Federn bei 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Bei höheren Werten scheint mehr Hintergrund durch die Federn; beim Höchstwert sind sie unsichtbar.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe der Federn, gewählt auf der Farbfläche.</translation>
     </message>
 </context>
 </TS>

@@ -941,6 +941,10 @@ Select %2 effect to load this file. </translation>
         <source>Lightning_HINT</source>
         <translation>Draws bolts of lightning with a glow along the lines you draw or pick from the samples.</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>Covers the area you paint with a lit sheet of ice crossed by needle and feather crystals.</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Please send the log file "ZELTO.log" to our support team.</translation>
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Move Tool&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Drag inside the sun to move it, on its edge to resize it, outside it to turn its rays; double-click to put the sun somewhere else.</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Illuminance</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Glare</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Max Length</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvature</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>Needles</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>Feathers</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Relief&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values make the ice surface more uneven, with a sharper and deeper pattern.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Illuminance &lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The brightness of the light reflected from the ice: higher values make the pattern and the glare brighter.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glare&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values give brighter glare over the uneven surface; the number and size of the glare spots depend on Illuminance.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparency &lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values show more of the background; lower values make the ice opaque and its color evident.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Click the color plate to choose the color of the ice in the "Select Color" dialog.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density &lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values give more needles in the selected area.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Max Length&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The lengths of the needles vary but never exceed this value.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Branching&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values let the needles branch out into more crystalline branches.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparency &lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Low values give opaque needles, higher values show more of the background; at 100% the needles are invisible.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the needles, chosen from the color plate.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;More feathers at higher values, none at 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larger feathers at higher values, none at 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Thickness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;More branches on the feathers at higher values, thin rods at 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvature&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Stronger curvature at higher values, straight feathers at 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;More of the background shows through the feathers at higher values; at the maximum they are invisible.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the feathers, chosen from the color plate.</translation>
     </message>
 </context>
 </TS>

@@ -649,6 +649,10 @@ Elija el efecto %2 para cargar este archivo. </translation>
         <source>Lightning_HINT</source>
         <translation>Dibuja rayos luminosos a lo largo de las líneas dibujadas o elegidas entre los ejemplos.</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>Cubre la zona pintada con una capa de hielo iluminada, cruzada por cristales de agujas y plumas.</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Herramienta Mover&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Arrastre dentro del sol para moverlo, en su borde para cambiar su tamaño, fuera de él para girar sus rayos; haga doble clic para poner el sol en otro lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>Relieve</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Destellos</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Longitud máx.</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificación</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvatura</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>Agujas</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>Plumas</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Relieve&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores altos hacen la superficie del hielo más irregular, con un dibujo más nítido y profundo.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Iluminación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El brillo de la luz que refleja el hielo: los valores altos aclaran el dibujo y los destellos.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Destellos&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores altos dan destellos más vivos sobre la superficie irregular; su número y tamaño dependen de la iluminación.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores altos dejan ver más el fondo; los bajos hacen el hielo opaco y su color evidente.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Haga clic en la placa de color para elegir el color del hielo en el diálogo «Seleccionar color».</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores altos dan más agujas en la zona seleccionada.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longitud máx.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Las agujas tienen longitudes distintas, pero nunca superan este valor.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores altos hacen que las agujas se dividan en más ramas cristalinas.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores bajos dan agujas opacas, los altos dejan ver más el fondo; al 100 % las agujas son invisibles.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color de las agujas, elegido en la placa de color.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Más plumas con valores altos, ninguna con 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plumas más grandes con valores altos, ninguna con 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Grosor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Más ramas en las plumas con valores altos, varillas finas con 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Curvatura más fuerte con valores altos, plumas rectas con 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Con valores altos se ve más fondo a través de las plumas; en el máximo son invisibles.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color de las plumas, elegido en la placa de color.</translation>
     </message>
 </context>
 </TS>

@@ -649,6 +649,10 @@ Choisissez l'effet %2 pour charger ce fichier. </translation>
         <source>Lightning_HINT</source>
         <translation>Dessine des éclairs lumineux le long des lignes tracées ou choisies parmi les exemples.</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>Recouvre la zone peinte d'une couche de glace éclairée, traversée de cristaux en aiguilles et en plumes.</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Outil Déplacement&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Faites glisser dans le soleil pour le déplacer, sur son bord pour le redimensionner, à l'extérieur pour tourner ses rayons ; double-cliquez pour placer le soleil ailleurs.</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Reflets</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Longueur max.</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Courbure</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>Aiguilles</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>Plumes</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Relief&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs plus élevées rendent la surface de la glace plus irrégulière, avec un motif plus net et plus profond.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Éclairage&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La luminosité de la lumière renvoyée par la glace : des valeurs plus élevées éclaircissent le motif et les reflets.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Reflets&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs plus élevées donnent des reflets plus vifs sur la surface irrégulière ; leur nombre et leur taille dépendent de l'éclairage.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs plus élevées laissent voir davantage l'arrière-plan ; des valeurs plus faibles rendent la glace opaque et sa couleur visible.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cliquez sur la plaque de couleur pour choisir la couleur de la glace dans la boîte « Choisir une couleur ».</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs plus élevées donnent plus d'aiguilles dans la zone choisie.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longueur max.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La longueur des aiguilles varie mais ne dépasse jamais cette valeur.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramification&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs plus élevées font se ramifier les aiguilles en davantage de branches cristallines.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs faibles donnent des aiguilles opaques, des valeurs plus élevées laissent voir l'arrière-plan ; à 100 % les aiguilles sont invisibles.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur des aiguilles, choisie sur la plaque de couleur.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus de plumes aux valeurs élevées, aucune à 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des plumes plus grandes aux valeurs élevées, aucune à 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Épaisseur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus de branches sur les plumes aux valeurs élevées, de fines tiges à 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Courbure&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Une courbure plus forte aux valeurs élevées, des plumes droites à 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Aux valeurs élevées l'arrière-plan transparaît davantage à travers les plumes ; au maximum elles sont invisibles.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur des plumes, choisie sur la plaque de couleur.</translation>
     </message>
 </context>
 </TS>

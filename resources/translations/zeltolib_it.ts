@@ -649,6 +649,10 @@ Scegli l'effetto %2 per caricare questo file. </translation>
         <source>Lightning_HINT</source>
         <translation>Disegna fulmini luminosi lungo le linee disegnate o scelte tra gli esempi.</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>Copre l'area dipinta con uno strato di ghiaccio illuminato, attraversato da cristalli ad ago e a piuma.</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strumento Sposta&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Trascinare dentro il sole per spostarlo, sul bordo per ridimensionarlo, all'esterno per ruotarne i raggi; doppio clic per mettere il sole altrove.</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>Rilievo</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Riflessi</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Lunghezza max</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificazione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvatura</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>Aghi</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>Piume</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rilievo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti rendono la superficie del ghiaccio più irregolare, con un motivo più netto e profondo.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Illuminazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La luminosità della luce riflessa dal ghiaccio: valori più alti schiariscono motivo e riflessi.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Riflessi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti danno riflessi più vivi sulla superficie irregolare; numero e dimensione dipendono dall'illuminazione.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti mostrano più sfondo; valori più bassi rendono il ghiaccio opaco e il suo colore evidente.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fare clic sulla piastra del colore per scegliere il colore del ghiaccio nella finestra «Seleziona colore».</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti danno più aghi nell'area selezionata.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lunghezza max&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Gli aghi hanno lunghezze diverse ma non superano mai questo valore.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti fanno ramificare gli aghi in più rami cristallini.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori bassi danno aghi opachi, valori alti mostrano più sfondo; al 100% gli aghi sono invisibili.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore degli aghi, scelto sulla piastra del colore.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Più piume con valori alti, nessuna con 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Piume più grandi con valori alti, nessuna con 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Spessore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Più rami sulle piume con valori alti, bastoncini sottili con 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Curvatura più forte con valori alti, piume diritte con 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Con valori alti attraverso le piume si vede più sfondo; al massimo sono invisibili.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore delle piume, scelto sulla piastra del colore.</translation>
     </message>
 </context>
 </TS>

@@ -649,6 +649,10 @@
         <source>Lightning_HINT</source>
         <translation>描いた線や見本から選んだ線に沿って、光る稲妻を描きます。</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>塗った範囲を、針と羽の結晶が走る照らされた氷の層で覆います。</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;移動ツール&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;太陽の内側をドラッグすると移動、縁をドラッグすると大きさの変更、外側をドラッグすると光線の回転。ダブルクリックで太陽を別の場所に置きます。</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>レリーフ</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>グレア</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>最大長</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>枝分かれ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>曲がり</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>針</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>羽</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;レリーフ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると氷の表面が不均一になり、模様がよりシャープで深くなります。</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;照明&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;氷で反射する光の明るさです。値を大きくすると模様とグレアが明るくなります。</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;グレア&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると不均一な表面のグレアが明るくなります。グレアの数と大きさは照明によって決まります。</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると背景がより多く見え、小さくすると氷が不透明になり色がはっきりします。</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;カラープレートをクリックして「色の選択」ダイアログで氷の色を選びます。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると選択範囲の針が増えます。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;最大長&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;針の長さはさまざまですが、この値を超えることはありません。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;枝分かれ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると針がより多くの結晶の枝に分かれます。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値が小さいと針は不透明になり、大きいと背景がより見えます。100%で針は見えなくなります。</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;針の色です。カラープレートで選びます。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると羽が増え、0では羽はありません。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると羽が大きくなり、0では羽はありません。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;太さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると羽の枝が増え、0では細い棒になります。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;曲がり&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると曲がりが強くなり、0ではまっすぐな羽になります。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると羽を通して背景がより見え、最大値では羽は見えなくなります。</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;羽の色です。カラープレートで選びます。</translation>
     </message>
 </context>
 </TS>

@@ -649,6 +649,10 @@ Escolha o efeito %2 para carregar este arquivo. </translation>
         <source>Lightning_HINT</source>
         <translation>Desenha relâmpagos brilhantes ao longo das linhas desenhadas ou escolhidas entre os exemplos.</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>Cobre a área pintada com uma camada de gelo iluminada, atravessada por cristais em agulha e em pena.</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ferramenta Mover&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Arraste dentro do sol para movê-lo, na borda para redimensioná-lo, fora dele para girar os raios; clique duas vezes para colocar o sol em outro lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>Relevo</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Iluminação</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Comprimento máx.</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ramificação</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Curvatura</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>Agulhas</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>Penas</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Relevo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores mais altos tornam a superfície do gelo mais irregular, com um padrão mais nítido e profundo.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Iluminação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O brilho da luz refletida pelo gelo: valores mais altos clareiam o padrão e o brilho.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brilho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores mais altos dão brilhos mais fortes sobre a superfície irregular; o número e o tamanho dependem da iluminação.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores mais altos mostram mais do fundo; valores mais baixos tornam o gelo opaco e a sua cor evidente.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Clique na placa de cor para escolher a cor do gelo na caixa «Selecionar cor».</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores mais altos dão mais agulhas na área selecionada.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Comprimento máx.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;As agulhas têm comprimentos variados, mas nunca passam deste valor.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramificação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores mais altos fazem as agulhas ramificar-se em mais ramos cristalinos.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores baixos dão agulhas opacas, valores altos mostram mais do fundo; a 100% as agulhas ficam invisíveis.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor das agulhas, escolhida na placa de cor.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mais penas com valores altos, nenhuma com 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Penas maiores com valores altos, nenhuma com 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Espessura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mais ramos nas penas com valores altos, hastes finas com 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Curvatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Curvatura mais forte com valores altos, penas retas com 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Com valores altos vê-se mais fundo através das penas; no máximo ficam invisíveis.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor das penas, escolhida na placa de cor.</translation>
     </message>
 </context>
 </TS>

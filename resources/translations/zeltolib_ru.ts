@@ -649,6 +649,10 @@
         <source>Lightning_HINT</source>
         <translation>Рисует светящиеся молнии вдоль нарисованных линий или линий из образцов.</translation>
     </message>
+    <message>
+        <source>Ice_HINT</source>
+        <translation>Покрывает нарисованную область освещённым слоем льда с кристаллами-иглами и перьями.</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1535,6 +1539,125 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Move tool status tip</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Перемещение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Перетащите внутри солнца, чтобы переместить его, за край — чтобы изменить размер, снаружи — чтобы повернуть лучи; двойной щелчок переносит солнце в другое место.</translation>
+    </message>
+</context>
+<context>
+    <name>Ice7</name>
+    <message>
+        <source>Relief</source>
+        <translation>Рельеф</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Освещение</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Блики</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Max Length</source>
+        <translation>Макс. длина</translation>
+    </message>
+    <message>
+        <source>Branching</source>
+        <translation>Ветвление</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Curvature</source>
+        <translation>Изгиб</translation>
+    </message>
+    <message>
+        <source>Needles</source>
+        <translation>Иглы</translation>
+    </message>
+    <message>
+        <source>Feathers</source>
+        <translation>Перья</translation>
+    </message>
+    <message>
+        <source>ICE7_IceRelief_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Рельеф&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Большие значения делают поверхность льда неровнее, а узор резче и глубже.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceIlluminance_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Освещение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Яркость света, отражённого льдом: большие значения делают узор и блики ярче.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceGlare_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Блики&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Большие значения дают более яркие блики на неровной поверхности; их число и размер зависят от освещения.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Прозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Большие значения показывают больше фона; меньшие делают лёд непрозрачным, а его цвет заметным.</translation>
+    </message>
+    <message>
+        <source>ICE7_IceColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Щёлкните по цветной плашке, чтобы выбрать цвет льда в окне «Выбор цвета».</translation>
+    </message>
+    <message>
+        <source>ICE7_StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Большие значения дают больше игл в выбранной области.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarMaxLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Макс. длина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Длина игл различна, но никогда не превышает этого значения.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarBranching_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ветвление&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;При больших значениях иглы ветвятся на больше кристаллических ветвей.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Прозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Малые значения дают непрозрачные иглы, большие показывают больше фона; при 100% иглы невидимы.</translation>
+    </message>
+    <message>
+        <source>ICE7_StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет игл, выбираемый на цветной плашке.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Больше перьев при больших значениях, ни одного при 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Более крупные перья при больших значениях, ни одного при 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirThickness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Толщина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Больше ветвей на перьях при больших значениях, тонкие стержни при 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirCurvature_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Изгиб&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Сильнее изгиб при больших значениях, прямые перья при 0.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirTransparency_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Прозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;При больших значениях сквозь перья видно больше фона; при максимуме они невидимы.</translation>
+    </message>
+    <message>
+        <source>ICE7_FirColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет перьев, выбираемый на цветной плашке.</translation>
     </message>
 </context>
 </TS>

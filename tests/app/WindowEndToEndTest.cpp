@@ -292,6 +292,10 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // the middle: the white disc is there; its glow reaches the whole
         // picture at the settings' Power.
         {"sun", "effect=1;tool=1;line=36,30,96,30;line=30,30,160,110", QRect(130, 80, 60, 60), {}},
+        // The same band frozen: the ice covers it; the top and bottom strips
+        // stay as they were.
+        {"ice", "effect=7;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(110, 100, 100, 40),
+         {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

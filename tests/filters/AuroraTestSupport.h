@@ -2,9 +2,11 @@
 // Planes from and to pictures for the aurora tests, and a checksum of a
 // plane's pixels in its own element type.
 
+#include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -23,5 +25,11 @@ QString saveArtifact(const QImage& image, const QString& name);
 
 // A small picture with a dark sky gradient and a lighter ground.
 QImage syntheticSky(int width, int height);
+
+// An 8-bit mask of the size holding a filled ellipse over the box (255
+// inside, 0 outside).
+Zelto::DataStorage::DataChannel ellipseMask(int width, int height, const QRect& box);
+// A plane of the source's format and size (its channels new).
+Zelto::DataStorage::PixelPlane emptyLike(const Zelto::DataStorage::PixelPlane& source);
 
 } // namespace AuroraTest

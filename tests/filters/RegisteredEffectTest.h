@@ -69,6 +69,16 @@ protected:
     // The current record of a mask-painted effect, which stands in preset
     // row `row`, comes back whole through the settings, a preset text and
     // the document, and each time selects its own row.
+    // Each of the first `count` built-in presets, loaded, round-trips.
+    void expectPresetsRoundTrip(int count)
+    {
+        activate();
+        for (int i = 0; i < count; ++i) {
+            filter->OnLoadPreset(i);
+            expectRoundTrips(i);
+        }
+    }
+
     void expectRoundTrips(int row)
     {
         using namespace Zelto::Document;

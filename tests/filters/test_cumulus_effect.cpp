@@ -9,14 +9,12 @@
 #include "document/DocumentData.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
-#include "resources/Resources.h"
 #include "filters/EffectTable.h"
 #include "filters/PresetListFile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -24,7 +22,6 @@
 using namespace Zelto;
 using namespace Zelto::Document;
 using namespace Zelto::Document::Filters;
-using DataStorage::DataPyramid;
 
 namespace {
 

@@ -27,28 +27,8 @@ using DataStorage::PixelPlane;
 
 namespace {
 
-PixelPlane emptyLike(const PixelPlane& source)
-{
-    return PixelPlane(source.pixelFormat(), source.size(), source.profile());
-}
-
-// An 8-bit mask holding a filled ellipse over the given box.
-DataChannel ellipseMask(int w, int h, const QRect& box)
-{
-    QImage image(w, h, QImage::Format_Grayscale8);
-    image.fill(0);
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(box);
-    painter.end();
-    DataChannel mask(w, h, DataStorage::ElemU8);
-    std::vector<std::uint8_t> bytes(std::size_t(w) * h);
-    for (int y = 0; y < h; ++y)
-        std::copy(image.constScanLine(y), image.constScanLine(y) + w, bytes.begin() + std::ptrdiff_t(y) * w);
-    EXPECT_TRUE(DataStorage::setData(mask, mask.rect(), bytes.data(), std::uint32_t(w)));
-    return mask;
-}
+using AuroraTest::ellipseMask;
+using AuroraTest::emptyLike;
 
 // "ZELTO Default" with the stroke revision 1.
 MaskEffectParams defaultPreset()

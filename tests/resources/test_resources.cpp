@@ -337,6 +337,54 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheSunHintsWithItsCaptions)
     EXPECT_EQ(QCoreApplication::translate("Sun", "Enable Rays"), QStringLiteral("Strahlen zeigen"));
 }
 
+// Every language heads each hint of the ice panel with the caption of its
+// row in bold dark blue (the English titles keep their trailing blanks),
+// gives the tabs and the effect's description, and words the hint bodies
+// in its own language.
+TEST_F(RegisteredApp, EveryLanguageHeadsTheIceHintsWithItsCaptions)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"Relief", "ICE7_IceRelief_HINT"},           {"Illuminance", "ICE7_IceIlluminance_HINT"},
+        {"Glare", "ICE7_IceGlare_HINT"},             {"Transparency", "ICE7_IceTransparency_HINT"},
+        {"Color", "ICE7_IceColor_HINT"},             {"Density", "ICE7_StarDensity_HINT"},
+        {"Max Length", "ICE7_StarMaxLength_HINT"},   {"Branching", "ICE7_StarBranching_HINT"},
+        {"Transparency", "ICE7_StarTransparency_HINT"}, {"Color", "ICE7_StarColor_HINT"},
+        {"Density", "ICE7_FirDensity_HINT"},         {"Size", "ICE7_FirSize_HINT"},
+        {"Thickness", "ICE7_FirThickness_HINT"},     {"Curvature", "ICE7_FirCurvature_HINT"},
+        {"Transparency", "ICE7_FirTransparency_HINT"}, {"Color", "ICE7_FirColor_HINT"},
+    };
+    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
+    const QString tail = QStringLiteral("</b></font><br><br>");
+    app->switchLanguage(QStringLiteral("en"));
+    QStringList englishBodies;
+    for (const auto& r : rows)
+        englishBodies << QCoreApplication::translate("Ice7", r.second).section(tail, 1);
+    englishBodies << QCoreApplication::translate("DocumentFilters", "Ice_HINT");
+    for (const char* code : kCodes) {
+        app->switchLanguage(QString::fromLatin1(code));
+        QStringList bodies;
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(code) + " " + r.second);
+            const QString caption = QCoreApplication::translate("Ice7", r.first);
+            const QString hint = QCoreApplication::translate("Ice7", r.second);
+            ASSERT_TRUE(hint.startsWith(head)) << hint.toStdString();
+            EXPECT_EQ(hint.mid(head.size()).section(tail, 0, 0).trimmed(), caption);
+            EXPECT_GE(hint.section(tail, 1).size(), 8) << "a body follows the caption";
+            bodies << hint.section(tail, 1);
+        }
+        bodies << QCoreApplication::translate("DocumentFilters", "Ice_HINT");
+        for (const char* tab : {"Needles", "Feathers"})
+            EXPECT_FALSE(QCoreApplication::translate("Ice7", tab).isEmpty()) << code << " " << tab;
+        if (QLatin1String(code) == QLatin1String("en"))
+            continue;
+        for (int i = 0; i < bodies.size(); ++i)
+            EXPECT_NE(bodies[i].toStdString(), englishBodies[i].toStdString()) << code << ": text " << i << " left in English";
+        EXPECT_NE(QCoreApplication::translate("Ice7", "Needles"), QStringLiteral("Needles")) << code;
+    }
+    app->switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate("Ice7", "Feathers"), QStringLiteral("Federn"));
+}
+
 // A language whose catalogue lacks a text (here a forced language that has
 // none at all) shows the English of the text, never its key.
 TEST(ForcedLanguage, WithoutItsOwnCatalogueReadsInEnglish)

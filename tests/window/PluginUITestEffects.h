@@ -6,6 +6,8 @@
 
 #include "filters/FilterFakes.h"
 #include "filters/EffectTable.h"
+// The program builds the ice: the window meets the real one under its name.
+#include "filters/ice/Ice7.h"
 
 namespace Zelto {
 namespace Document {
@@ -29,13 +31,6 @@ public:
         static const Document::Filters::ParamTable table = {{"Strength", Document::Filters::keyFromText("wStr"), Document::Filters::ParamInt}};
         return &table;
     }
-};
-
-class Ice7 : public Glow7
-{
-    Q_OBJECT
-public:
-    explicit Ice7(std::uint32_t layerId) : Glow7(layerId) {}
 };
 
 } // namespace Filters

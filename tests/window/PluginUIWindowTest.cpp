@@ -1045,7 +1045,8 @@ TEST_F(EffectWindowTest, AListSwitchStartsFromAClearedResultWithTheFirstTool)
     Document::WorkSpace* ws = window->workSpaceObject();
     EXPECT_FALSE(ws->canUndo()) << "the start effect keeps the document as it is";
     dialogs.warnings.clear();
-    window->OnEffectChanged(row(7), false);
+    // Between two stand-ins (the ice is the real effect, with other tools).
+    window->OnEffectChanged(row(2), false);
     EXPECT_FALSE(ws->canUndo()) << "a switch that follows the history records nothing";
     window->OnEffectChanged(row(0));
     EXPECT_TRUE(ws->canUndo()) << "a switch from the list records the cleared state";

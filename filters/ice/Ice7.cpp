@@ -1,0 +1,193 @@
+#include "filters/ice/Ice7.h"
+
+#include "filters/FilterSeams.h"
+
+#include "gui/ColorButton.h"
+#include "gui/Param.h"
+#include "kernel/SettingsGroup.h"
+#include "style/StyleBase.h"
+#include "style/StyleTypes.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+// The panel's controls: the four rows and colour above the tabs, then the
+// needles' page, then the feathers' page. Captions and tips are keys of
+// the "Ice7" translation context.
+const MaskEffectControl kIceControls[] = {
+    {"vAmount", nullptr, IceAmount, "Relief", "ICE7_IceRelief_HINT"},
+    {"vParallel", nullptr, IceParallel, "Illuminance", "ICE7_IceIlluminance_HINT"},
+    {"vGlare", nullptr, IceGlare, "Glare", "ICE7_IceGlare_HINT"},
+    {"vKIce", nullptr, IceKIce, "Transparency", "ICE7_IceTransparency_HINT"},
+    {"vIceColor", "label1", IceIceColor, "Color", "ICE7_IceColor_HINT"},
+    {"vStarDensity", nullptr, IceStarDensity, "Density", "ICE7_StarDensity_HINT"},
+    {"vStarSize", nullptr, IceStarSize, "Max Length", "ICE7_StarMaxLength_HINT"},
+    {"vFork", nullptr, IceFork, "Branching", "ICE7_StarBranching_HINT"},
+    {"vKStar", nullptr, IceKStar, "Transparency", "ICE7_StarTransparency_HINT"},
+    {"vStarColor", "label2", IceStarColor, "Color", "ICE7_StarColor_HINT"},
+    {"vFirDensity", nullptr, IceFirDensity, "Density", "ICE7_FirDensity_HINT"},
+    {"vSize", nullptr, IceSize, "Size", "ICE7_FirSize_HINT"},
+    {"vBranch", nullptr, IceBranch, "Thickness", "ICE7_FirThickness_HINT"},
+    {"vBending", nullptr, IceBending, "Curvature", "ICE7_FirCurvature_HINT"},
+    {"vKFir", nullptr, IceKFir, "Transparency", "ICE7_FirTransparency_HINT"},
+    {"vFirColor", "label3", IceFirColor, "Color", "ICE7_FirColor_HINT"},
+};
+constexpr int kFirstNeedleControl = 5;
+constexpr int kFirstFeatherControl = 10;
+constexpr const char* kContext = "Ice7";
+
+} // namespace
+
+const MaskEffectSpec& Ice7::effectSpec()
+{
+    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, kContext,
+                                     kIceRows,   IceFieldCount,   kIceControls,
+                                     int(std::size(kIceControls)), 223, nullptr, 0, true};
+    return spec;
+}
+
+const ParamTable* Ice7::presetParamTable()
+{
+    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
+    return &table;
+}
+
+Ice7::Ice7(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec()) {}
+
+Ice7::~Ice7()
+{
+    // The work thread may still read the layers.
+    stopThread();
+}
+
+void Ice7::Deactivate()
+{
+    MaskEffectShell::Deactivate();
+    m_cache.clear();
+}
+
+QWidget* Ice7::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel;
+    auto* form = new QWidget;
+    form->setObjectName(QString::fromLatin1(kContext));
+    form->resize(200, 223);
+    form->setMinimumSize(200, 0);
+    auto* vbox = new QVBoxLayout(form);
+    vbox->setObjectName(QStringLiteral("vboxLayout"));
+    vbox->setSpacing(2);
+    vbox->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QVBoxLayout;
+    top->setObjectName(QStringLiteral("verticalLayout"));
+    top->setSpacing(2);
+    top->setContentsMargins(4, 2, 4, 0);
+    vbox->addLayout(top);
+
+    auto* tabs = new QTabWidget(form);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    QVBoxLayout* pages[2];
+    const char* pageNames[2] = {"tabStar", "tabFir"};
+    const char* pageLayouts[2] = {"vboxLayout1", "vboxLayout2"};
+    for (int i = 0; i < 2; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(pageNames[i]));
+        pages[i] = new QVBoxLayout(page);
+        pages[i]->setObjectName(QString::fromLatin1(pageLayouts[i]));
+        pages[i]->setSpacing(2);
+        pages[i]->setContentsMargins(2, 4, 2, 2);
+        tabs->addTab(page, QString());
+    }
+    vbox->addWidget(tabs);
+
+    const char* colourRows[3] = {"horizontalLayout1", "horizontalLayout2", "horizontalLayout3"};
+    int colourRow = 0;
+    for (int c = 0; c < int(std::size(kIceControls)); ++c) {
+        const MaskEffectControl& control = kIceControls[c];
+        const MaskEffectRow& r = kIceRows[control.field];
+        const int field = control.field;
+        QVBoxLayout* layout = c < kFirstNeedleControl ? top : pages[c < kFirstFeatherControl ? 0 : 1];
+        QWidget* parent = layout == top ? form : layout->parentWidget();
+        if (!r.colour) {
+            auto* row = new GUI::Param(parent);
+            row->setObjectName(QString::fromLatin1(control.object));
+            layout->addWidget(row);
+            row->setRange(r.minimum, r.maximum);
+            connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
+            continue;
+        }
+        auto* line = new QHBoxLayout;
+        line->setObjectName(QString::fromLatin1(colourRows[colourRow++]));
+        line->setSpacing(2);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(parent);
+        label->setObjectName(QString::fromLatin1(control.label));
+        label->setIndent(1);
+        auto* button = new GUI::colorButton(parent);
+        button->setObjectName(QString::fromLatin1(control.object));
+        button->setMinimumSize(48, 23);
+        line->addWidget(label);
+        line->addWidget(button);
+        layout->addLayout(line);
+        connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
+    }
+    pages[0]->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    tabs->setCurrentIndex(0);
+    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
+    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
+    tabs->setUsesScrollButtons(false);
+
+    m_panel = form;
+    Retranslate();
+    ParamsToWidgets();
+    return form;
+}
+
+void Ice7::Retranslate()
+{
+    if (m_panel)
+        if (auto* tabs = m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
+            tabs->setTabText(0, QCoreApplication::translate(kContext, "Needles"));
+            tabs->setTabText(1, QCoreApplication::translate(kContext, "Feathers"));
+        }
+    MaskEffectShell::Retranslate();
+}
+
+void Ice7::ResetParams(const QString& settingsGroup)
+{
+    MaskEffectShell::ResetParams(settingsGroup);
+    // Missing colour keys give the settings' own colours, not the table's.
+    const SettingsGroupRO group(filterSettings(), settingsGroup);
+    bool changed = false;
+    const std::pair<IceField, std::uint32_t> fallbacks[] = {{IceIceColor, kIceColorSetting},
+                                                            {IceFirColor, kFirColorSetting}};
+    for (const auto& [field, colour] : fallbacks)
+        if (!group.contains(QString::fromLatin1(kIceRows[field].name))) {
+            currentParams().values[field] = std::int32_t(colour);
+            changed = true;
+        }
+    if (changed)
+        ParamsToWidgets();
+}
+
+void Ice7::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                  DataStorage::PixelPlane& result)
+{
+    if (renderIce(lastRun(), source, strokeMask, result, m_cache, &progress) == IceOutcome::Cancelled)
+        SetJobEnabled(false);
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

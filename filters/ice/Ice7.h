@@ -1,0 +1,50 @@
+#pragma once
+// The ice effect: a lit, relief-shaded sheet of ice crossed by needle and
+// feather crystals over the area the user marks with the mask tools. The
+// shell gives it its record, presets and document copy; it adds its table,
+// its tabbed panel and the render with its three cached layers.
+
+#include "filters/MaskEffectShell.h"
+#include "filters/ice/IceRender.h"
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+class Ice7 : public MaskEffectShell
+{
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "Ice")
+    Q_CLASSINFO("FilterIcon", ":/filter/ice")
+    Q_CLASSINFO("FilterDescription", "Ice_HINT")
+public:
+    static constexpr int kEffectId = 7;
+    static constexpr const char* kShortName = "Ice";
+    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/ice.xml";
+    // A settings group without these keys gives other colours than a new
+    // record.
+    static constexpr std::uint32_t kIceColorSetting = 0xFFE1EBFFu;
+    static constexpr std::uint32_t kFirColorSetting = 0xFFB4B9FFu;
+
+    static const MaskEffectSpec& effectSpec();
+    static const ParamTable* presetParamTable();
+
+    explicit Ice7(std::uint32_t layerId);
+    ~Ice7() override;
+
+    void Deactivate() override;
+    QWidget* CreateParamsWidget() override;
+    void Retranslate() override;
+    void ResetParams(const QString& settingsGroup) override;
+    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                DataStorage::PixelPlane& result) override;
+
+    const IceCache& renderCache() const { return m_cache; }
+
+private:
+    IceCache m_cache;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

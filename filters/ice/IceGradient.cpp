@@ -1,0 +1,134 @@
+#include "filters/ice/IceGradient.h"
+
+#include "datastorage/ProgressData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using namespace DataStorage;
+
+namespace {
+
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+} // namespace
+
+bool MegatileProcessing::run(const Rect& rect, ProgressData* progress)
+{
+    const Rect extent = m_source->rect();
+    if (!rect.intersects(extent))
+        return true;
+    const int W = rect.width(), H = rect.height();
+    const int nx = (W + kCore - 1) / kCore, ny = (H + kCore - 1) / kCore;
+    const int mw = (W + nx - 1) / nx, mh = (H + ny - 1) / ny;
+    ProgressStage stage(progress);
+    const std::size_t cells = std::size_t(kSide) * kSide;
+    std::vector<float> input(cells, 0.f), outX(cells, 0.f), outY(cells, 0.f);
+    for (int y = rect.top; y < rect.bottom; y += mh)
+        for (int x = rect.left; x < rect.right; x += mw) {
+            const Rect core = Rect(x, y, x + mw, y + mh).intersected(rect);
+            const Rect buffer =
+                Rect(core.left - kBorder, core.top - kBorder, core.right + kBorder, core.bottom + kBorder)
+                    .intersected(extent);
+            if (progress)
+                progress->nextStep(1.0 / (double(nx) * ny));
+            // Parts of the rectangle beyond the source have nothing to read.
+            if (buffer.isEmpty() || !core.intersects(extent))
+                continue;
+            getData(*m_source, buffer, input.data(), std::uint32_t(buffer.width()) * 4u);
+            if (canceled(progress))
+                return false;
+            const Rect inner = core.intersected(extent);
+            if (!processMegatile(buffer, input.data(), inner, outX.data(), outY.data(), progress))
+                return false;
+            setData(*m_destinationX, inner, outX.data(), std::uint32_t(inner.width()) * 4u);
+            setData(*m_destinationY, inner, outY.data(), std::uint32_t(inner.width()) * 4u);
+            if (canceled(progress))
+                return false;
+        }
+    return !canceled(progress);
+}
+
+GradientMegatiles::GradientMegatiles(const DataChannel* source, DataChannel* destinationX,
+                                     DataChannel* destinationY, float sigma)
+    : MegatileProcessing(source, destinationX, destinationY),
+      m_verticalPass(std::size_t(kSide) * kSide, 0.f),
+      m_horizontalPass(std::size_t(kSide) * kSide, 0.f)
+{
+    const float s = sigma, t = 2.f * s * s;
+    auto e = [t](float u) { return std::exp(-(u * u) / t); };
+    m_taps = 13;
+    for (int i = 0; i < 13; ++i) {
+        const float fi = float(i);
+        m_smoothing[i] = double((e(fi - 0.5f) + e(fi + 0.5f) + e(fi)) / 3.f);
+        m_derivative[i] = double(-fi * e(fi) / (s * s));
+        if (m_smoothing[i] < 1e-5) {
+            m_taps = i;
+            break;
+        }
+    }
+    // A sigma of zero or less gives no usable entry; the centre alone stays.
+    m_taps = std::max(m_taps, 1);
+}
+
+bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* input, const Rect& core, float* outX,
+                                        float* outY, ProgressData* progress)
+{
+    const int W = bufferRect.width(), H = bufferRect.height();
+    const int w = core.width(), h = core.height();
+    const int cx = core.left - bufferRect.left, cy = core.top - bufferRect.top;
+    ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(H + h);
+    auto col = [W](int c) { return std::clamp(c, 0, W - 1); };
+    auto row = [H](int r) { return std::clamp(r, 0, H - 1); };
+    for (int r = 0; r < H; ++r) {
+        const float* line = input + std::ptrdiff_t(r) * W;
+        for (int c = 0; c < W; ++c) {
+            const float first = float(m_smoothing[0] * double(line[c]));
+            float across = first, down = first;
+            for (int i = 1; i < m_taps; ++i) {
+                const float pairRow = line[col(c - i)] + line[col(c + i)];
+                const float pairCol = input[std::ptrdiff_t(row(r - i)) * W + c] + input[std::ptrdiff_t(row(r + i)) * W + c];
+                across = float(double(across) + m_smoothing[i] * double(pairRow));
+                down = float(double(down) + m_smoothing[i] * double(pairCol));
+            }
+            m_verticalPass[std::size_t(r) * W + c] = down;
+            m_horizontalPass[std::size_t(r) * W + c] = across;
+        }
+        if (canceled(progress))
+            return false;
+        if (progress)
+            progress->step();
+    }
+    for (int y = 0; y < h; ++y) {
+        const int Y = cy + y;
+        const float* vRow = m_verticalPass.data() + std::ptrdiff_t(Y) * W;
+        for (int x = 0; x < w; ++x) {
+            const int X = cx + x;
+            float gx = 0.f, gy = 0.f;
+            for (int i = 1; i < m_taps; ++i) {
+                const float dx = vRow[col(X - i)] - vRow[col(X + i)];
+                const float dy = m_horizontalPass[std::size_t(row(Y - i)) * W + X] -
+                                 m_horizontalPass[std::size_t(row(Y + i)) * W + X];
+                gx = float(double(gx) + m_derivative[i] * double(dx));
+                gy = float(double(gy) + m_derivative[i] * double(dy));
+            }
+            outX[std::size_t(y) * w + x] = gx;
+            outY[std::size_t(y) * w + x] = gy;
+        }
+        if (canceled(progress))
+            return false;
+        if (progress)
+            progress->step();
+    }
+    return true;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,343 @@
+#include "filters/ice/IcePasses.h"
+
+#include "datastorage/ProgressData.h"
+#include "kernel/JobsPool.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using namespace DataStorage;
+
+namespace {
+
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+struct TileRange
+{
+    unsigned x0, y0, x1, y1;
+};
+
+TileRange tileRange(const Rect& r)
+{
+    TileRange t{unsigned(r.left) >> 6, unsigned(r.top) >> 6, unsigned(r.right + 63) >> 6,
+                unsigned(r.bottom + 63) >> 6};
+    if (t.x1 == t.x0)
+        t.x1 = t.x0 + 1;
+    if (t.y1 == t.y0)
+        t.y1 = t.y0 + 1;
+    return t;
+}
+
+// Calls fn(tileColumn, tileRow, part of the rectangle in that tile) for the
+// tiles top to bottom, left to right; stops after a tile when cancelled.
+template <class Fn>
+void forEachTile(const Rect& rect, ProgressData* progress, Fn fn)
+{
+    if (rect.isEmpty())
+        return;
+    const TileRange t = tileRange(rect);
+    for (unsigned ty = t.y0; ty < t.y1; ++ty)
+        for (unsigned tx = t.x0; tx < t.x1; ++tx) {
+            if (progress)
+                progress->step();
+            const Rect part = Rect(int(tx) * 64, int(ty) * 64, int(tx) * 64 + 64, int(ty) * 64 + 64).intersected(rect);
+            if (!part.isEmpty())
+                fn(int(tx), int(ty), part);
+            if (canceled(progress))
+                return;
+        }
+}
+
+// A run with a stage of its own, one step a tile.
+template <class Fn>
+void runTiles(const Rect& rect, ProgressData* progress, Fn fn)
+{
+    ProgressStage stage(progress);
+    if (progress && !rect.isEmpty()) {
+        const TileRange t = tileRange(rect);
+        progress->setStepCount(std::int32_t((t.x1 - t.x0) * (t.y1 - t.y0)));
+    }
+    forEachTile(rect, progress, fn);
+}
+
+inline int at(int x, int y) { return (y & 63) * 64 + (x & 63); }
+
+} // namespace
+
+void iceNoisePass(DataChannel& target, const Rect& rect, std::uint32_t* seed)
+{
+    DataChannel::TileReadWrite out(&target);
+    forEachTile(rect, nullptr, [&](int tx, int ty, const Rect& part) {
+        out.switchToXY(tx, ty);
+        float* o = out.ptr<float>();
+        for (int y = part.top; y < part.bottom; ++y)
+            for (int x = part.left; x < part.right; ++x) {
+                const float r1 = iceDraw(seed);
+                const float r2 = iceDraw(seed);
+                o[at(x, y)] = std::sqrt((r1 + r2) * 0.5f);
+            }
+    });
+}
+
+void iceDetailPass(const DataChannel& blurred, DataChannel& iceLayer, DataChannel& coverage, DataChannel& tintNoise,
+                   const DataChannel& mask, const IceValues& v, std::uint32_t* seed, const Rect& rect,
+                   ProgressData* progress)
+{
+    const float relief = float(v.amount) * 0.5f;
+    const float gain = float(101 - v.kIce) / 50.f;
+    const float c = float(v.smoothing) / 72.f;
+    const float contrast = c * c;
+    DataChannel::TileReadOnly blurredTile(&blurred), maskTile(&mask);
+    DataChannel::TileReadWrite iceTile(&iceLayer), coverageTile(&coverage), tintTile(&tintNoise);
+    runTiles(rect, progress, [&](int tx, int ty, const Rect& part) {
+        blurredTile.switchToXY(tx, ty);
+        maskTile.switchToXY(tx, ty);
+        iceTile.switchToXY(tx, ty);
+        coverageTile.switchToXY(tx, ty);
+        tintTile.switchToXY(tx, ty);
+        const float* b = blurredTile.ptr<float>();
+        const std::uint8_t* m = maskTile.ptr<std::uint8_t>();
+        float* ice = iceTile.ptr<float>();
+        float* cov = coverageTile.ptr<float>();
+        float* tint = tintTile.ptr<float>();
+        for (int y = part.top; y < part.bottom; ++y)
+            for (int x = part.left; x < part.right; ++x) {
+                const int i = at(x, y);
+                const float xv = ice[i], yv = b[i];
+                const float s = ((((xv - yv) * relief + xv - 0.5f) * contrast + 0.5f) * gain);
+                ice[i] = std::clamp(s, 0.f, 1.f);
+                cov[i] = m[i] != 0 ? iceDraw(seed) : 0.f;
+                tint[i] = 2.f * iceDraw(seed) - 1.f;
+            }
+    });
+}
+
+void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataChannel& star, DataChannel& height,
+                   const Rect& rect)
+{
+    DataChannel::TileReadOnly iceTile(&ice), firTile(&fir), starTile(&star);
+    DataChannel::TileReadWrite out(&height);
+    forEachTile(rect, nullptr, [&](int tx, int ty, const Rect& part) {
+        iceTile.switchToXY(tx, ty);
+        firTile.switchToXY(tx, ty);
+        starTile.switchToXY(tx, ty);
+        out.switchToXY(tx, ty);
+        const float* a = iceTile.ptr<float>();
+        const float* b = firTile.ptr<float>();
+        const float* c = starTile.ptr<float>();
+        float* h = out.ptr<float>();
+        for (int y = part.top; y < part.bottom; ++y)
+            for (int x = part.left; x < part.right; ++x) {
+                const int i = at(x, y);
+                const float s = a[i] + b[i] - a[i] * b[i];
+                h[i] = s + c[i] - s * c[i];
+            }
+    });
+}
+
+IceShadeConstants iceShadeConstants(const IceValues& v)
+{
+    IceShadeConstants k;
+    k.normalScale = float(v.flatness) * 1.5f / 100.f;
+    k.shadeGain = float(v.shadeStrength) / 50.f;
+    k.glareGain = float(v.glare) / 50.f;
+    k.neutral = 1.f - float(v.shadeLevel) / 100.f;
+    const float a = float(double(v.azimuth) * 3.141592653589793 / 180.0);
+    const float elevation = (1.f - float(v.parallel) / 100.f) * 90.f;
+    const float e = float(double(elevation) * 3.141592653589793 / 180.0);
+    k.light[0] = std::sin(e) * std::cos(a);
+    k.light[1] = std::sin(e) * std::sin(a);
+    k.light[2] = std::cos(e);
+    return k;
+}
+
+namespace {
+
+template <class T>
+struct ElementMax
+{
+    static constexpr float value = 1.f;
+};
+template <>
+struct ElementMax<std::uint8_t>
+{
+    static constexpr float value = 255.f;
+};
+template <>
+struct ElementMax<std::uint16_t>
+{
+    static constexpr float value = 65535.f;
+};
+
+template <class T>
+T store(float v)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return v;
+    else
+        return T(v < 0.f ? int(v - 0.5f) : int(v + 0.5f));
+}
+
+float channelOf(std::uint32_t argb, int i) { return float((argb >> (16 - 8 * i)) & 0xFFu); }
+
+} // namespace
+
+template <class T>
+void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect, ProgressData* progress)
+{
+    constexpr float M = ElementMax<T>::value;
+    const IceShadeConstants k0 = iceShadeConstants(v);
+    const float Lx = k0.light[0], Ly = k0.light[1], Lz = k0.light[2];
+    const float pull = 0.2f;
+    const int width = in.result[0]->width(), height = in.result[0]->height();
+    const int centreX = width / 2, centreY = height / 2;
+    float iceColour[3], firColour[3], starColour[3];
+    for (int i = 0; i < 3; ++i) {
+        iceColour[i] = channelOf(v.iceColor, i) * M / 255.f;
+        firColour[i] = channelOf(v.firColor, i) / 255.f;
+        starColour[i] = channelOf(v.starColor, i) * M / 255.f;
+    }
+    auto strength = [](float coverage) { return std::clamp((std::sqrt(coverage) - 0.55f) * 3.1f + 0.5f, 0.f, 1.f); };
+    ProgressStage stage(progress);
+    if (rect.isEmpty())
+        return;
+    const TileRange range = tileRange(rect);
+    if (progress)
+        progress->setStepCount(std::int32_t((range.x1 - range.x0) * (range.y1 - range.y0)));
+    // Elements are independent: rows of tiles go to the workers, each with
+    // accessors and sampling caches of its own.
+    auto rows = [&](std::uint32_t firstRow, std::uint32_t endRow) {
+        DataChannel::TileReadOnly hTile(in.height), iceTile(in.iceLayer), firTile(in.firLayer), starTile(in.starLayer),
+            gxTile(in.gradientX), gyTile(in.gradientY), covTile(in.coverage), tintTile(in.tintNoise);
+        DataChannel::TileReadWrite outTile[4];
+        for (int c = 0; c < 4; ++c)
+            if (in.result[c])
+                outTile[c].reset(in.result[c]);
+        TileReadCache<T> red(in.source[0]), green(in.source[1]), blue(in.source[2]);
+        TileReadCache<T>* sources[3] = {&red, &green, &blue};
+        auto shadeTile = [&](int tx, int ty, const Rect& part) {
+            // A tile without strength anywhere stays as it is: neither read nor
+            // written, so the result keeps sharing the source's tile.
+            covTile.switchToXY(tx, ty);
+            const float* coverageOf = covTile.ptr<float>();
+            bool any = false;
+            for (int py = part.top; py < part.bottom && !any; ++py)
+                for (int px = part.left; px < part.right && !any; ++px)
+                    any = strength(coverageOf[at(px, py)]) != 0.f;
+            if (!any)
+                return;
+            for (DataChannel::TileReadOnly* t : {&hTile, &iceTile, &firTile, &starTile, &gxTile, &gyTile, &tintTile})
+                t->switchToXY(tx, ty);
+            for (int c = 0; c < 4; ++c)
+                if (in.result[c])
+                    outTile[c].switchToXY(tx, ty);
+            const float* H = hTile.ptr<float>();
+            const float* ICE = iceTile.ptr<float>();
+            const float* FIR = firTile.ptr<float>();
+            const float* STAR = starTile.ptr<float>();
+            const float* GX = gxTile.ptr<float>();
+            const float* GY = gyTile.ptr<float>();
+            const float* COV = covTile.ptr<float>();
+            const float* TINT = tintTile.ptr<float>();
+            T* out[4];
+            for (int c = 0; c < 4; ++c)
+                out[c] = in.result[c] ? outTile[c].template ptr<T>() : nullptr;
+            for (int py = part.top; py < part.bottom; ++py)
+                for (int px = part.left; px < part.right; ++px) {
+                    const int i = at(px, py);
+                    const float k = strength(COV[i]);
+                    if (k == 0.f)
+                        continue;
+                    float nx = GX[i], ny = GY[i], nz = H[i] * k0.normalScale;
+                    float len = std::sqrt((nx * nx + ny * ny) + nz * nz);
+                    if (!(len > 0.f))
+                        len = 1.f;
+                    nx /= len;
+                    ny /= len;
+                    nz /= len;
+                    const float d = (nx * Lx + ny * Ly) + nz * Lz;
+                    const float shade = d > k0.neutral ? std::min(2.f, 1.f + k0.shadeGain * k * (d - k0.neutral))
+                                                       : std::max(0.f, 1.f - k0.shadeGain * k * (k0.neutral - d));
+                    const float a = ICE[i] * k, b = FIR[i] * k, c = STAR[i] * k;
+                    const float alpha0 = out[3] ? float(out[3][i]) / M : 1.f;
+                    const float s1 = a + b - a * b;
+                    const float s2 = s1 + c - s1 * c;
+                    const float alpha = s2 + alpha0 - alpha0 * s2;
+                    if (!(alpha > 0.f))
+                        continue;
+                    const float rz = 2.f * d * nz - Lz;
+                    const float kr = k * rz;
+                    float divisor = 1.f;
+                    if (kr > 0.f) {
+                        // The sixteenth power by squaring in double precision:
+                        // the same on every platform, unlike a library pow.
+                        double p = double(kr) * double(kr);
+                        p *= p;
+                        p *= p;
+                        p *= p;
+                        const float g = k0.glareGain * float(p);
+                        if (g >= 0.f)
+                            divisor = 1.f - std::min(0.99999f, g);
+                    }
+                    // Pulled towards the centre by the light; images of one
+                    // element across sample that element alone.
+                    auto corner = [&](int p, int centre, int size, int& i0, int& i1, float& f) {
+                        float q = float(p) + k * (pull * (d * float(centre - p)));
+                        q = std::clamp(q, 0.f, float(size - 1));
+                        i0 = std::min(int(q), std::max(size - 2, 0));
+                        i1 = std::min(i0 + 1, size - 1);
+                        f = size > 1 ? q - float(i0) : 0.f;
+                    };
+                    int ix, ix1, iy, iy1;
+                    float fx, fy;
+                    corner(px, centreX, width, ix, ix1, fx);
+                    corner(py, centreY, height, iy, iy1, fy);
+                    const float t = TINT[i] * 0.66f;
+                    // The four corners usually share a tile: one lookup then.
+                    const bool oneTile = ix1 == ix + 1 && iy1 == iy + 1 && (ix & 63) != 63 && (iy & 63) != 63;
+                    for (int ch = 0; ch < 3; ++ch) {
+                        TileReadCache<T>& src = *sources[ch];
+                        const T* s00 = src.at(ix, iy);
+                        const T* s10 = oneTile ? s00 + 1 : src.at(ix1, iy);
+                        const T* s01 = oneTile ? s00 + 64 : src.at(ix, iy1);
+                        const T* s11 = oneTile ? s00 + 65 : src.at(ix1, iy1);
+                        float S = float(*s00) * (1.f - fx) * (1.f - fy);
+                        S += float(*s10) * fx * (1.f - fy);
+                        S += float(*s01) * (1.f - fx) * fy;
+                        S += float(*s11) * fx * fy;
+                        const float w = std::clamp(firColour[ch] + t, 0.f, 1.f);
+                        const float numerator = S * (1.f - s2) * alpha0 + starColour[ch] * c +
+                                                (w * b * M + iceColour[ch] * a * (1.f - b)) * (1.f - c);
+                        const float value = std::clamp((numerator / alpha) * (shade / divisor), 0.f, M);
+                        out[ch][i] = store<T>(value);
+                    }
+                    if (out[3])
+                        out[3][i] = store<T>(alpha * M);
+                }
+        };
+        for (std::uint32_t ty = firstRow; ty < endRow; ++ty)
+            for (std::uint32_t tx = range.x0; tx < range.x1; ++tx) {
+                if (progress)
+                    progress->step();
+                const Rect part =
+                    Rect(int(tx) * 64, int(ty) * 64, int(tx) * 64 + 64, int(ty) * 64 + 64).intersected(rect);
+                if (!part.isEmpty())
+                    shadeTile(int(tx), int(ty), part);
+                if (canceled(progress))
+                    return;
+            }
+    };
+    JobsPool::parallelFor(range.y0, range.y1, rows);
+}
+
+template void iceShadePass<std::uint8_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*);
+template void iceShadePass<std::uint16_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*);
+template void iceShadePass<float>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*);
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,482 @@
+#include "filters/ice/IceRender.h"
+
+#include "filters/ice/IceGradient.h"
+
+#include "datastorage/ElementType.h"
+#include "datastorage/PixelFormat.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/raster/BlurInRect.h"
+#include "datastorage/region/RegionOps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using namespace DataStorage;
+
+const MaskEffectRow kIceRows[IceFieldCount] = {
+    {"Amount", fourCharCode("aIc1"), 1, 0, 100, 45, false},
+    {"KIce", fourCharCode("aIc2"), 1, 1, 100, 60, false},
+    {"StarSize", fourCharCode("aIc4"), 1, 0, 100, 35, false},
+    {"KStar", fourCharCode("aIc5"), 1, 0, 100, 80, false},
+    {"Fork", fourCharCode("aIc6"), 1, 0, 100, 50, false},
+    {"StarDensity", fourCharCode("aIc7"), 1, 0, 100, 40, false},
+    {"FirDensity", fourCharCode("aIc8"), 1, 0, 100, 10, false},
+    {"KFir", fourCharCode("aIc9"), 1, 0, 100, 65, false},
+    {"Bending", fourCharCode("aIcA"), 1, 0, 100, 30, false},
+    {"Branch", fourCharCode("aIcC"), 1, 0, 100, 60, false},
+    {"Size", fourCharCode("aIcD"), 1, 0, 100, 60, false},
+    {"Glare", fourCharCode("aIcE"), 1, 0, 100, 80, false},
+    {"Parallel", fourCharCode("aIcI"), 1, 0, 100, 50, false},
+    {"IceColor", fourCharCode("aIcK"), 1, 0, 0, std::int32_t(0xFFEDEEFFu), true},
+    {"StarColor", fourCharCode("aIcL"), 1, 0, 0, std::int32_t(0xFFC8D2FFu), true},
+    {"FirColor", fourCharCode("aIcM"), 1, 0, 0, std::int32_t(0xFFA0D9FFu), true},
+};
+
+IceValues iceValues(const MaskEffectParams& p)
+{
+    IceValues v;
+    auto at = [&](IceField f) { return p.values.value(f, kIceRows[f].settingsDefault); };
+    v.amount = at(IceAmount);
+    v.kIce = at(IceKIce);
+    v.iceColor = std::uint32_t(at(IceIceColor));
+    v.starSize = at(IceStarSize);
+    v.kStar = at(IceKStar);
+    v.fork = at(IceFork);
+    v.starDensity = at(IceStarDensity);
+    v.starColor = std::uint32_t(at(IceStarColor));
+    v.firDensity = at(IceFirDensity);
+    v.kFir = at(IceKFir);
+    v.bending = at(IceBending);
+    v.branch = at(IceBranch);
+    v.size = at(IceSize);
+    v.firColor = std::uint32_t(at(IceFirColor));
+    v.glare = at(IceGlare);
+    v.parallel = at(IceParallel);
+    return v;
+}
+
+void IceCache::clear()
+{
+    iceKey.invalidate();
+    firKey.invalidate();
+    starKey.invalidate();
+    slopeKey.invalidate();
+    for (DataChannel* c : {&iceLayer, &tintNoise, &coverage, &firLayer, &starLayer, &height, &gradientX, &gradientY})
+        *c = DataChannel();
+}
+
+namespace {
+
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
+
+// A draw's 15-bit value as a fraction (u) and as a signed fraction (s).
+struct Draw
+{
+    int v;
+    float u() const { return float(v) / 32767.f; }
+    float s() const { return float(v + v) / 32767.f - 1.f; }
+    bool odd() const { return (v & 1) != 0; }
+};
+
+Draw draw(std::uint32_t* seed)
+{
+    *seed = *seed * 214013u + 2531011u;
+    return Draw{int((*seed >> 16) & 0x7FFFu)};
+}
+
+RenderCacheKey keyOf(std::initializer_list<std::int32_t> values, std::uint32_t revision, int w, int h)
+{
+    RenderCacheKey k;
+    k.values = QVector<std::int32_t>(values);
+    k.revision = revision;
+    k.width = w;
+    k.height = h;
+    return k;
+}
+
+void nextStep(ProgressData* progress, float weight, float total)
+{
+    if (progress)
+        progress->nextStep(double(weight / total));
+}
+
+// Returns false when cancelled (the layers stay invalid).
+bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, const Rect& E, IceCache& cache,
+                    std::uint32_t* seed, ProgressData* progress, float T)
+{
+    const int W = R.width(), H = R.height();
+    cache.iceKey.invalidate();
+    cache.iceLayer = DataChannel(W, H, ElemF32);
+    cache.coverage = DataChannel(W, H, ElemF32);
+    cache.tintNoise = DataChannel(W, H, ElemF32);
+    // A quarter of the image; an image of one element across keeps one.
+    const Rect Q(0, 0, std::max(1, roundAway(double(W) / 4.0)), std::max(1, roundAway(double(H) / 4.0)));
+    {
+        DataChannel coarse(Q.width(), Q.height(), ElemF32);
+        iceNoisePass(coarse, Q, seed);
+        if (canceled(progress))
+            return false;
+        RegionOps::resampleNearest(cache.iceLayer, coarse, R, Q, nullptr);
+    }
+    if (canceled(progress))
+        return false;
+    nextStep(progress, 60.f, T);
+    blurChannelAnyType(cache.iceLayer, cache.iceLayer, E, progress, float(v.smoothing) / 12.5f,
+                       float(v.smoothing) / 12.5f);
+    {
+        DataChannel blurred(W, H, ElemF32);
+        if (canceled(progress))
+            return false;
+        nextStep(progress, 30.f, T);
+        blurChannelAnyType(cache.iceLayer, blurred, E, progress, 0.85f, 0.85f);
+        if (canceled(progress))
+            return false;
+        nextStep(progress, 30.f, T);
+        iceDetailPass(blurred, cache.iceLayer, cache.coverage, cache.tintNoise, mask, v, seed, E, progress);
+    }
+    if (canceled(progress))
+        return false;
+    nextStep(progress, 28.f, T);
+    blurChannelAnyType(cache.tintNoise, cache.tintNoise, R, progress, 5.f, 5.f);
+    if (canceled(progress))
+        return false;
+    nextStep(progress, 28.f, T);
+    blurChannelAnyType(cache.coverage, cache.coverage, R, progress, 25.f, 25.f);
+    if (canceled(progress))
+        return false;
+    ++cache.iceBuilds;
+    return true;
+}
+
+bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& cache, std::uint32_t* seed,
+                   ProgressData* progress, float T)
+{
+    const int W = R.width(), H = R.height();
+    cache.firKey.invalidate();
+    cache.firLayer = DataChannel(W, H, ElemF32);
+    const float n = float(W - 1) * float(v.firDensity) / (10.f * float(H));
+    const int N = int(n + 0.5f);
+    DataChannel owner(W, H, ElemU8);
+    {
+        TileWriteCache<float> layer(&cache.firLayer);
+        TileWriteCache<std::uint8_t> owners(&owner);
+        IceFeather f{};
+        f.spread = float(v.bending) / 50.f;
+        f.angle = float(v.angle) / 50.f;
+        f.branch = float(v.branch) / 100.f;
+        f.opacity = 1.f - float(v.kFir) / 100.f;
+        f.size = float(v.size) / 100.f;
+        f.lengthBase = float(H);
+        const int Bw = B.width();
+        for (int i = 0; i <= N; ++i) {
+            const Draw r1 = draw(seed), r2 = draw(seed), r3 = draw(seed), r4 = draw(seed), r5 = draw(seed);
+            if (canceled(progress))
+                return false;
+            if (progress)
+                progress->nextStep(double(300.f / T / float(N + 1)));
+            // With N 0 the one feather's x is 0 / 0: it draws nothing.
+            f.px = float(i) * float(Bw - 1) / float(N) + r1.s() * float(Bw) / 150.f + float(B.left);
+            f.py = float(int(r2.u() * float(B.height() - 1))) + float(B.top);
+            const float dx = r3.s() * 0.1f, dy = r4.u() * 0.4f + 0.8f;
+            const float len = std::sqrt(dx * dx + dy * dy);
+            f.dx = dx / len;
+            f.dy = dy / len;
+            f.curve = r5.s() * f.spread;
+            iceDrawFeather(0, R, layer, owners, seed, progress, f);
+        }
+    }
+    if (canceled(progress))
+        return false;
+    ++cache.firBuilds;
+    return true;
+}
+
+bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, IceCache& cache, std::uint32_t* seed,
+                  ProgressData* progress, float T)
+{
+    const int W = R.width(), H = R.height();
+    cache.starKey.invalidate();
+    cache.starLayer = DataChannel(W, H, ElemF32);
+    if (canceled(progress))
+        return false;
+    nextStep(progress, 200.f, T);
+    ProgressStage stage(progress);
+    long long N = 0;
+    if (v.starSize > 0)
+        N = (long long)(float(std::int64_t(W) * H) * 0.1f * float(v.starDensity) / float(v.starSize * v.starSize));
+    if (progress)
+        progress->setStepCount(std::int32_t(std::min<long long>(N, 0x7FFFFFFF)));
+    TileWriteCache<float> layer(&cache.starLayer);
+    TileReadCache<std::uint8_t> maskAt(&mask);
+    const float k = float(v.kStar) / 100.f, c = float(v.fork) / 333.f;
+    for (long long i = 0; i < N; ++i) {
+        const Draw r1 = draw(seed), r2 = draw(seed);
+        const float xf = float(W - 1) * r1.u(), yf = float(H - 1) * r2.u();
+        const int x = int(xf + 0.5f), y = int(yf + 0.5f);
+        if (*maskAt.at(x, y) != 0) {
+            const Draw r3 = draw(seed), r4 = draw(seed);
+            iceDrawNeedle(0, W, H, layer, seed, xf, yf, r3.s(), r4.s(), float(v.starSize), k, c);
+        }
+        if (canceled(progress))
+            return false;
+        if (progress)
+            progress->step();
+    }
+    ++cache.starBuilds;
+    return true;
+}
+
+} // namespace
+
+bool iceUsablePoint(float x, float y)
+{
+    // Beyond this the conversion to int (or X - 1) is undefined.
+    constexpr float limit = 2147483520.f; // the largest float below 2^31
+    return std::isfinite(x) && std::isfinite(y) && x > -limit && x < limit && y > -limit && y < limit;
+}
+
+void iceDrawFeather(int d, const Rect& R, TileWriteCache<float>& layer, TileWriteCache<std::uint8_t>& owner,
+                    std::uint32_t* seed, ProgressData* progress, const IceFeather& f)
+{
+    const float L = f.lengthBase * f.size;
+    const Draw q1 = draw(seed), q2 = draw(seed);
+    if (!std::isfinite(L))
+        return;
+    const int i0 = d == 0 ? int(-2.f * L) : 0;
+    ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(std::int32_t(L + 1.f - float(i0)));
+    if (!(L >= float(i0)))
+        return;
+    IceFeather child = f;
+    child.curve = q1.s() * f.spread;
+    const float w = (q2.u() * 0.2f + 1.f) * f.angle;
+    const float b1x = f.dx - w * f.dy, b1y = f.dy + w * f.dx;
+    const float b2x = f.dx + w * f.dy, b2y = f.dy - w * f.dx;
+    const float blen = std::sqrt(b1x * b1x + b1y * b1y);
+    const std::uint8_t level = std::uint8_t(d + 1);
+    for (int i = i0; float(i) <= L; ++i) {
+        const float j = draw(seed).s() * 0.2f;
+        const float t = std::pow(1.f - float(i) / L, 0.62f);
+        const float offset = float(double(i) * double(i)) * f.curve / L;
+        const float X = f.px + float(i) * f.dx + offset;
+        const float Y = f.py - float(i) * f.dy + offset;
+        if (iceUsablePoint(X, Y)) {
+            const int ix = int(X), iy = int(Y);
+            if (R.containsPoint(ix, iy) && *owner.at(ix, iy) <= level) {
+                const Rect block = Rect(ix - 2, iy - 2, ix + 4, iy + 4).intersected(R);
+                for (int qy = block.top; qy < block.bottom; ++qy)
+                    for (int qx = block.left; qx < block.right; ++qx) {
+                        std::uint8_t* o = owner.at(qx, qy);
+                        if (*o != 0 && *o <= d)
+                            continue;
+                        const float ex = float(qx) - X, ey = float(qy) - Y;
+                        const float e = ex * ex + ey * ey;
+                        const float k = f.opacity / (4.f * e + 1.f);
+                        float* value = layer.at(qx, qy);
+                        *value = (1.f - k) * *value + k;
+                        if (*o == 0)
+                            *o = level;
+                    }
+            }
+        }
+        const Draw q4 = draw(seed);
+        if (d == 0) {
+            IceFeather branch = child;
+            branch.px = X;
+            branch.py = Y;
+            branch.lengthBase = t * (1.f + j) * L;
+            if (f.branch > q4.u()) {
+                branch.dx = b1x / blen;
+                branch.dy = b1y / blen;
+                iceDrawFeather(d + 1, R, layer, owner, seed, nullptr, branch);
+            }
+            if (q4.u() > 1.f - f.branch) {
+                branch.dx = b2x / blen;
+                branch.dy = b2y / blen;
+                iceDrawFeather(d + 1, R, layer, owner, seed, nullptr, branch);
+            }
+        }
+        if (progress) {
+            if (progress->isCanceled())
+                return;
+            progress->step();
+        }
+    }
+}
+
+void iceDrawNeedle(int d, int W, int H, TileWriteCache<float>& layer, std::uint32_t* seed, float x, float y, float u,
+                   float v, float len, float k, float c)
+{
+    if (d > 5)
+        return;
+    const float m = float(double(len) * 0.7);
+    const Draw q1 = draw(seed), q2 = draw(seed), q3 = draw(seed), q4 = draw(seed);
+    if (!(m >= 0.f))
+        return;
+    const float Ax = u - q1.s() * v, Ay = q2.s() * u + v;
+    const float a = std::sqrt(Ax * Ax + Ay * Ay);
+    const float f1x = Ax / a, f1y = Ay / a;
+    const float f2x = (q3.s() * v + u) / a, f2y = (v - q4.s() * u) / a;
+    const Rect R(0, 0, W, H);
+    for (int j = 0; float(j) <= m; ++j) {
+        const float X = x + float(j) * u, Y = y - float(j) * v;
+        if (iceUsablePoint(X, Y)) {
+            const int ix = X >= 0.f ? int(X) : int(X - 1.f);
+            const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
+            const float fx = X - float(ix), fy = Y - float(iy);
+            const float gx = float(ix + 1) - X, gy = float(iy + 1) - Y;
+            auto splat = [&](int px, int py, float weight) {
+                if (!R.containsPoint(px, py))
+                    return;
+                float* old = layer.at(px, py);
+                const float target = k * *old + 1.f - k;
+                *old = target * weight + (1.f - weight) * *old;
+            };
+            splat(ix, iy, gx * gy);
+            splat(ix, iy + 1, gx * fy);
+            splat(ix + 1, iy, gy * fx);
+            splat(ix + 1, iy + 1, fx * fy);
+        }
+        if (draw(seed).u() < c) {
+            const Draw q6 = draw(seed);
+            if (q6.odd())
+                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f1x, f1y, m, k, c);
+            else
+                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f2x, f2y, m, k, c);
+        }
+    }
+}
+
+void blurChannelAnyType(const DataChannel& src, DataChannel& dst, const Rect& rect, ProgressData* progress,
+                        float sigmaX, float sigmaY)
+{
+    ProgressStage stage(progress);
+    const Rect clip(0, 0, dst.width(), dst.height());
+    const BlurSigma sigma{sigmaX, sigmaY};
+    switch (src.type()) {
+    case ElemF32:
+        blurChannelInRect<float>(src, dst, sigma, rect, clip, progress, true);
+        break;
+    case ElemU16:
+        blurChannelInRect<std::uint16_t>(src, dst, sigma, rect, clip, progress, true);
+        break;
+    case ElemU8:
+        blurChannelInRect<std::uint8_t>(src, dst, sigma, rect, clip, progress, true);
+        break;
+    default:
+        break;
+    }
+}
+
+IceOutcome renderIce(MaskEffectParams& params, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
+                     IceCache& cache, ProgressData* progress)
+{
+    static const MaskEffectSpec spec{"", "", "", kIceRows, IceFieldCount, nullptr, 0, 0, nullptr, 0, true};
+    MaskEffectShell::clamp(spec, params);
+    return renderIce(iceValues(params), params.revision, source, mask, result, cache, progress);
+}
+
+IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlane& source, const DataChannel& mask,
+                     PixelPlane& result, IceCache& cache, ProgressData* progress)
+{
+    const int W = source.width(), H = source.height();
+    const Rect R(0, 0, W, H);
+    const Rect B = mask.nonZeroBounds(R.intersected(mask.rect()));
+    if (B.isEmpty()) {
+        result = source;
+        return IceOutcome::SourceCopied;
+    }
+    const Rect E = Rect(B.left - 75, B.top - 75, B.right + 75, B.bottom + 75).intersected(R);
+    ProgressStage stage(progress);
+    std::uint32_t seed = 101;
+
+    const RenderCacheKey iceKey = keyOf({v.amount, v.kIce, v.smoothing}, revision, W, H);
+    const RenderCacheKey firKey = keyOf({v.bending, v.angle, v.branch, v.kFir, v.size, v.firDensity}, revision, W, H);
+    const RenderCacheKey starKey = keyOf({v.starDensity, v.starSize, v.kStar, v.fork}, revision, W, H);
+    const bool ice = !cache.iceKey.matches(iceKey);
+    const bool fir = !cache.firKey.matches(firKey);
+    const bool star = !cache.starKey.matches(starKey);
+    const float T = 255.f + (ice ? 176.f : 0.f) + (fir ? 300.f : 0.f) + (star ? 200.f : 0.f);
+
+    if (ice) {
+        if (!buildIceLayers(v, mask, R, E, cache, &seed, progress, T))
+            return IceOutcome::Cancelled;
+        cache.iceKey = iceKey;
+    }
+    if (fir) {
+        if (!buildFeathers(v, R, B, cache, &seed, progress, T))
+            return IceOutcome::Cancelled;
+        cache.firKey = firKey;
+    }
+    if (star) {
+        if (!buildNeedles(v, mask, R, cache, &seed, progress, T))
+            return IceOutcome::Cancelled;
+        cache.starKey = starKey;
+    }
+
+    RenderCacheKey slopeKey = iceKey;
+    slopeKey.values += firKey.values;
+    slopeKey.values += starKey.values;
+    if (!cache.slopeKey.matches(slopeKey)) {
+        cache.slopeKey.invalidate();
+        cache.height = DataChannel(W, H, ElemF32);
+        iceScreenPass(cache.iceLayer, cache.firLayer, cache.starLayer, cache.height, R);
+        cache.gradientX = DataChannel(W, H, ElemF32);
+        cache.gradientY = DataChannel(W, H, ElemF32);
+        if (canceled(progress))
+            return IceOutcome::Cancelled;
+        nextStep(progress, 55.f, T);
+        if (!GradientMegatiles(&cache.height, &cache.gradientX, &cache.gradientY, 0.85f).run(R, progress))
+            return IceOutcome::Cancelled;
+        cache.slopeKey = slopeKey;
+        ++cache.slopeBuilds;
+    } else {
+        nextStep(progress, 55.f, T);
+    }
+    if (canceled(progress))
+        return IceOutcome::Cancelled;
+    nextStep(progress, 200.f, T);
+    result = source;
+    IceShadeInputs in{};
+    for (int c = 0; c < 3; ++c)
+        in.source[c] = source.channel(std::uint32_t(ChannelRed + c));
+    for (int c = 0; c < 3; ++c)
+        in.result[c] = result.channelRW(std::uint32_t(ChannelRed + c));
+    in.result[3] = result.hasChannel(ChannelAlpha) ? result.channelRW(ChannelAlpha) : nullptr;
+    in.height = &cache.height;
+    in.gradientX = &cache.gradientX;
+    in.gradientY = &cache.gradientY;
+    in.coverage = &cache.coverage;
+    in.iceLayer = &cache.iceLayer;
+    in.firLayer = &cache.firLayer;
+    in.starLayer = &cache.starLayer;
+    in.tintNoise = &cache.tintNoise;
+    for (int c = 0; c < 3; ++c)
+        if (!in.source[c] || !in.result[c])
+            return IceOutcome::Rendered; // nothing to shade: a copy of the source
+    switch (source.channelType(0)) {
+    case ElemU8:
+        iceShadePass<std::uint8_t>(in, v, R, progress);
+        break;
+    case ElemU16:
+        iceShadePass<std::uint16_t>(in, v, R, progress);
+        break;
+    case ElemF32:
+        iceShadePass<float>(in, v, R, progress);
+        break;
+    default:
+        break;
+    }
+    return canceled(progress) ? IceOutcome::Cancelled : IceOutcome::Rendered;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

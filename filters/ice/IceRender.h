@@ -1,0 +1,104 @@
+#pragma once
+// The ice's picture: three cached float layers of the image size (the ice
+// relief with its two noise companions, the feathers and the needles),
+// each rebuilt only when its own values, the strokes or the image size
+// change; then the screened height, its slope and the lit shading.
+
+#include "filters/MaskEffectShell.h"
+#include "filters/ice/IcePasses.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+
+#include <cstdint>
+
+namespace Zelto {
+namespace DataStorage {
+class ProgressData;
+}
+namespace Document {
+namespace Filters {
+
+// The fields of the ice record, in table order.
+enum IceField
+{
+    IceAmount,
+    IceKIce,
+    IceStarSize,
+    IceKStar,
+    IceFork,
+    IceStarDensity,
+    IceFirDensity,
+    IceKFir,
+    IceBending,
+    IceBranch,
+    IceSize,
+    IceGlare,
+    IceParallel,
+    IceIceColor,
+    IceStarColor,
+    IceFirColor,
+    IceFieldCount
+};
+
+extern const MaskEffectRow kIceRows[IceFieldCount];
+
+// The record's values with the fixed ones that have no row.
+IceValues iceValues(const MaskEffectParams& p);
+
+struct IceCache
+{
+    RenderCacheKey iceKey, firKey, starKey;
+    DataStorage::DataChannel iceLayer, tintNoise, coverage, firLayer, starLayer;
+    // The screened height and its slope depend on the three layers alone:
+    // kept too, so that a change of light, glare or colour only shades.
+    RenderCacheKey slopeKey;
+    DataStorage::DataChannel height, gradientX, gradientY;
+    // How often each layer was built (for the tests).
+    int iceBuilds = 0, firBuilds = 0, starBuilds = 0, slopeBuilds = 0;
+
+    // Frees the layers; the next render builds them all.
+    void clear();
+};
+
+enum class IceOutcome
+{
+    SourceCopied, // empty mask: the result is the source
+    Rendered,
+    Cancelled, // the result is incomplete; the interrupted layer is invalid
+};
+
+// Clamps the record in place, then writes the result plane.
+IceOutcome renderIce(MaskEffectParams& params, const DataStorage::PixelPlane& source,
+                     const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, IceCache& cache,
+                     DataStorage::ProgressData* progress);
+IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const DataStorage::PixelPlane& source,
+                     const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, IceCache& cache,
+                     DataStorage::ProgressData* progress);
+
+// Blurs rect of a channel of any element type into dst (which may be src)
+// inside its own progress stage; other element types are left alone.
+void blurChannelAnyType(const DataStorage::DataChannel& src, DataStorage::DataChannel& dst,
+                        const DataStorage::Rect& rect, DataStorage::ProgressData* progress, float sigmaX,
+                        float sigmaY);
+
+// One feather, and at depth 0 its branches, stamped into layer; owner keeps
+// the level (1 trunk, 2 branch) of the first feather at each element.
+struct IceFeather
+{
+    float spread, curve, px, py, dx, dy, lengthBase, angle, branch, opacity, size;
+};
+void iceDrawFeather(int depth, const DataStorage::Rect& r, TileWriteCache<float>& layer,
+                    TileWriteCache<std::uint8_t>& owner, std::uint32_t* seed, DataStorage::ProgressData* progress,
+                    const IceFeather& f);
+
+// One needle of bilinear splats that forks at random, up to depth 5.
+void iceDrawNeedle(int depth, int width, int height, TileWriteCache<float>& layer, std::uint32_t* seed, float x,
+                   float y, float u, float v, float length, float transparency, float forkChance);
+
+// Whether a point may become integer element coordinates.
+bool iceUsablePoint(float x, float y);
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
