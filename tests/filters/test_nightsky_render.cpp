@@ -373,8 +373,18 @@ TEST(NightSkyRender, ACancelledRenderLeavesNoLayerToComposeAgain)
     MaskEffectParams a = skyParams();
     ASSERT_EQ(renderNightSky(a, source, zones, first, cache, nullptr), NightSkyOutcome::Rendered);
 
-    DataStorage::ProgressData progress;
-    progress.setCanceled(true);
+    // Cancelled after a few stars, when the layer rectangle has grown past
+    // the zones but not as far as the finished layer's.
+    struct CancelAfter : DataStorage::ProgressData
+    {
+        int left = 3;
+        void step(std::int32_t n) override
+        {
+            DataStorage::ProgressData::step(n);
+            if ((left -= n) <= 0)
+                setCanceled(true);
+        }
+    } progress;
     MaskEffectParams b = skyParams();
     b.values[NsStarRndSeed] = 5;
     EXPECT_EQ(renderNightSky(b, source, zones, cancelled, cache, &progress), NightSkyOutcome::Cancelled);
