@@ -171,7 +171,9 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
     const struct {
         const char* name;
         int id;
-    } effects[] = {{"aurora", 9}, {"lightning", 3}};
+        const char* message = "Use the Direction tool to draw lines."; // the "nothing to do" message
+    } effects[] = {{"aurora", 9}, {"lightning", 3},
+                   {"nightsky", 10, "The effect will be applied only in a selected area!"}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);
@@ -199,7 +201,7 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
         EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
         const std::string log = readFile(o.exchangePath + ".app.log");
-        EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
+        EXPECT_NE(log.find(effect.message), std::string::npos) << "the message was logged";
         host.send(M2S_Stop, nullptr, 0);
         EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
     }
