@@ -4,6 +4,8 @@
 
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
+#include "style/StyleBase.h"
+#include "style/StyleTypes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -236,7 +238,8 @@ QWidget* NightSky::CreateParamsWidget()
     auto* tabs = new QTabWidget(form);
     tabs->setObjectName(QStringLiteral("tabWidget"));
     tabs->setUsesScrollButtons(false);
-    tabs->setProperty("shape", QStringLiteral("BorderNone"));
+    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
+    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
     vbox->addWidget(tabs);
     for (int g = 0; g < 4; ++g) {
         const SkyGroup& group = kGroups[g];
