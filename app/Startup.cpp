@@ -12,6 +12,7 @@
 #include "filters/lightning/Lightning.h"
 #include "filters/rainbow/Rainbow.h"
 #include "filters/sun/Sun.h"
+#include "filters/nightsky/NightSky.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
 #include "window/WindowSeams.h"
@@ -40,6 +41,7 @@ void registerEffects()
     registerEffectClass<Frost>(Frost::kEffectId);
     registerEffectClass<Rainbow>(Rainbow::kEffectId);
     registerEffectClass<Ice7>(Ice7::kEffectId);
+    registerEffectClass<NightSky>(NightSky::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

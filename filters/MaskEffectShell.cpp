@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QColor>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -66,12 +67,59 @@ void MaskEffectShell::clamp(const MaskEffectSpec& spec, MaskEffectParams& p)
         }
 }
 
+namespace {
+
+// A colour name: "transparent" (any colour whose alpha is 0), otherwise the
+// opaque colour; an unknown name gives nothing.
+bool parseColourName(const QString& text, std::int32_t& out)
+{
+    const QColor c(text.trimmed());
+    if (!c.isValid())
+        return false;
+    out = c.alpha() == 0 ? 0 : std::int32_t(c.rgb() | 0xFF000000u);
+    return true;
+}
+
+QString colourName(std::int32_t argb)
+{
+    const QColor c = QColor::fromRgba(QRgb(std::uint32_t(argb)));
+    return c.alpha() < 1 ? QStringLiteral("transparent") : c.name(QColor::HexRgb);
+}
+
+bool parseFlag(const QString& text, std::int32_t& out)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("yes") || t == QLatin1String("true") || t == QLatin1String("1"))
+        out = 1;
+    else if (t == QLatin1String("no") || t == QLatin1String("false") || t == QLatin1String("0"))
+        out = 0;
+    else
+        return false;
+    return true;
+}
+
+// A named value of a row that writes text; keeps `out` when unreadable.
+void readText(const MaskEffectRow& r, const QString& text, std::int32_t& out)
+{
+    std::int32_t v = out;
+    if (r.text == MaskRowText::ColourName ? parseColourName(text, v) : parseFlag(text, v))
+        out = v;
+}
+
+} // namespace
+
 void MaskEffectShell::fromParamSet(const MaskEffectSpec& spec, const ParamSet& set, MaskEffectParams& p)
 {
     if (p.values.size() != spec.rowCount)
         p.values = defaults(spec).values;
     for (int i = 0; i < spec.rowCount; ++i) {
         const MaskEffectRow& r = spec.rows[i];
+        if (r.text != MaskRowText::Number) {
+            const QString text = set.getString(r.key, QString());
+            if (!text.isNull())
+                readText(r, text, p.values[i]);
+            continue;
+        }
         p.values[i] = r.colour ? std::int32_t(set.getUInt(r.key, std::uint32_t(p.values[i])))
                                : set.getInt(r.key, p.values[i]);
     }
@@ -81,7 +129,11 @@ void MaskEffectShell::toParamSet(const MaskEffectSpec& spec, const MaskEffectPar
 {
     for (int i = 0; i < spec.rowCount && i < p.values.size(); ++i) {
         const MaskEffectRow& r = spec.rows[i];
-        if (r.colour)
+        if (r.text == MaskRowText::ColourName)
+            set.setString(r.key, colourName(p.values[i]));
+        else if (r.text == MaskRowText::Flag)
+            set.setBool(r.key, p.values[i] != 0);
+        else if (r.colour)
             set.setUInt(r.key, std::uint32_t(p.values[i]));
         else
             set.setInt(r.key, p.values[i]);
@@ -96,7 +148,11 @@ void MaskEffectShell::loadParams(const MaskEffectSpec& spec, const QString& grou
         const MaskEffectRow& r = spec.rows[i];
         const QString key = QString::fromLatin1(r.name);
         bool ok = false;
-        if (r.colour) {
+        if (r.text != MaskRowText::Number) {
+            p.values[i] = r.settingsDefault;
+            if (group.contains(key))
+                readText(r, group.value(key).toString(), p.values[i]);
+        } else if (r.colour) {
             const uint v = group.value(key, std::uint32_t(r.settingsDefault)).toUInt(&ok);
             p.values[i] = ok ? std::int32_t(v) : r.settingsDefault;
         } else {
@@ -115,7 +171,11 @@ void MaskEffectShell::saveParams(const MaskEffectSpec& spec, const QString& grou
     SettingsGroupRW group(filterSettings(), groupName);
     for (int i = 0; i < spec.rowCount && i < p.values.size(); ++i) {
         const MaskEffectRow& r = spec.rows[i];
-        if (r.colour)
+        if (r.text == MaskRowText::ColourName)
+            group.setValue(QString::fromLatin1(r.name), colourName(p.values[i]));
+        else if (r.text == MaskRowText::Flag)
+            group.setValue(QString::fromLatin1(r.name), p.values[i] != 0);
+        else if (r.colour)
             group.setValue(QString::fromLatin1(r.name), std::uint32_t(p.values[i]));
         else
             group.setValue(QString::fromLatin1(r.name), p.values[i]);

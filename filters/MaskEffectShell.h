@@ -27,6 +27,16 @@ namespace Filters {
 // One row of a mask effect's parameter table. The first three fields are
 // the preset files' row (ParamInfo); the rest is the value's range and its
 // settings default. A colour row holds 0xAARRGGBB and has no range.
+// How a value is written in settings and parameter sets: as its number, a
+// colour by name ("transparent" when its alpha is 0, otherwise "#rrggbb",
+// read back opaque), or a flag (0 or 1; preset files say "yes" and "no").
+enum class MaskRowText
+{
+    Number,
+    ColourName,
+    Flag,
+};
+
 struct MaskEffectRow
 {
     const char* name; // settings key
@@ -36,6 +46,7 @@ struct MaskEffectRow
     std::int32_t maximum;
     std::int32_t settingsDefault;
     bool colour;
+    MaskRowText text = MaskRowText::Number;
 };
 
 // The values in table order, then the stroke revision of the last strokes

@@ -24,6 +24,8 @@ static void initSun() { Q_INIT_RESOURCE(zeltolib_sun); }
 static void cleanupSun() { Q_CLEANUP_RESOURCE(zeltolib_sun); }
 static void initIce() { Q_INIT_RESOURCE(zeltolib_ice); }
 static void cleanupIce() { Q_CLEANUP_RESOURCE(zeltolib_ice); }
+static void initNightSky() { Q_INIT_RESOURCE(zeltolib_nightsky); }
+static void cleanupNightSky() { Q_CLEANUP_RESOURCE(zeltolib_nightsky); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -42,6 +44,7 @@ void registerBundles()
     initRainbow();
     initSun();
     initIce();
+    initNightSky();
 }
 
 void unregisterBundles()
@@ -54,6 +57,7 @@ void unregisterBundles()
     cleanupRainbow();
     cleanupSun();
     cleanupIce();
+    cleanupNightSky();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

@@ -1660,4 +1660,210 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;羽毛的颜色，在色板中选择。</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>星云</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>星轨</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>流星</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>基本颜色</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>渐隐</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>随机颜色</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>光芒</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>最小星星大小</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>随机种子</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>延长</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>变形</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;基本颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;所有对象的默认颜色。单击色板可选择其他颜色。</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;渐隐&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越大，星星、流星、星轨和星云向选区底部越暗。</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星星的颜色。未选颜色时使用基本颜色；右键单击可清除色板。</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;为 0 时所有星星为设定颜色；数值越大，随机星星的颜色越多样、越饱和。</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星星更大；大小各异但不超过该值。</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;选区内的星星更多。</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光芒&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;大于最小星星大小的星星带有光芒，其余显示为亮点。</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机种子&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;随机生成器的起始数，决定星星、星云、星轨和流星的分布。</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;流星的颜色，设定方式同星星。</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;同星星：数值越大，流星颜色越多样。</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;流星的长度和粗细，各异但不超过该值。</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;延长&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;流星尾迹更长。</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;选区内的流星更多。</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;流星的入射角度。</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星轨的颜色，设定方式同星星。</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;同星星：数值越大，星轨颜色越多样。</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星轨的长度和粗细，各异但不超过该值。</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;延长&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星轨更长。</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;选区内的星轨更多。</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星轨的角度。</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星云的颜色，设定方式同星星。</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;为 0 时星云为设定颜色；数值越大，部分星云区域颜色越多样。</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;构成星云的区域数量。</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;亮度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越小星云越透明，越大越明亮。</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星云更大、更模糊。</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;变形&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星云内部区域的扭曲程度。</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>在您绘制的区域中添加星星、星云、星轨和流星。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>星星区域</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>星云区域</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;星星区域&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;标记出现星星、流星或星轨的区域。在图像窗口中右键单击可打开弹出窗口更改工具大小。</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;星云区域&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;选择在其他对象之外添加星云的区域。在图像窗口中右键单击可更改工具大小。</translation>
+    </message>
+</context>
 </TS>

@@ -1660,4 +1660,210 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe der Federn, gewählt auf der Farbfläche.</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>Sternspuren</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteore</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Grundfarbe</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Zufallsfarbe</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Strahlen</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>Min. Sterngröße</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Zufallswert</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Verlängerung</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>Verformung</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Grundfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Standardfarbe aller Objekte. Klicken Sie auf das Farbfeld, um im Farbdialog eine andere Farbe zu wählen.</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ausblenden&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte verringern die Helligkeit von Sternen, Meteoren, Spuren und Nebeln zum unteren Rand der Auswahl hin.</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe der Sterne. Ohne gewählte Farbe gilt die Grundfarbe; ein Rechtsklick leert das Feld.</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufallsfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Bei 0 haben alle Sterne die eingestellte Farbe; höhere Werte geben zufälligen Sternen vielfältigere, sattere Farben.</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Größere Sterne; die Größen schwanken, bleiben aber unter dem Wert.</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mehr Sterne im ausgewählten Bereich.</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strahlen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sterne über der Min. Sterngröße erhalten Strahlen, die übrigen bleiben helle Punkte.</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufallswert&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Startzahl des Zufallsgenerators, der Sterne, Nebel, Spuren und Meteore verteilt.</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe der Meteore (Sternschnuppen), wie bei den Sternen.</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufallsfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie bei Sternen: höhere Werte geben zufälligen Meteoren vielfältigere Farben.</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Länge und Dicke der Meteore, schwankend, aber nicht über dem Wert.</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verlängerung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Längere Meteorschweife.</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mehr Meteore im ausgewählten Bereich.</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Winkel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Einfallswinkel der Meteore.</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe der Sternspuren, wie bei den Sternen.</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufallsfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie bei Sternen: höhere Werte geben zufälligen Spuren vielfältigere Farben.</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Länge und Dicke der Spuren, schwankend, aber nicht über dem Wert.</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verlängerung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Längere Sternspuren.</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mehr Spuren im ausgewählten Bereich.</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Winkel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Winkel der Spuren.</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe der Nebel, wie bei den Sternen.</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufallsfarbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Bei 0 haben die Nebel die eingestellte Farbe; höhere Werte variieren die Farben einiger Nebelbereiche.</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Anzahl der Bereiche, die den Nebel bilden.</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Helligkeit&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Niedrige Werte machen den Nebel durchsichtiger, höhere heller.</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ein größerer und weicherer Nebel.</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Verformung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark die Bereiche im Nebel verzerrt werden.</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>Sterne, Nebel, Spuren und Meteore in den gemalten Zonen.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>Sternzone</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>Nebelzone</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sternzone&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Markiert die Bereiche, in denen Sterne, Meteore oder Spuren erscheinen. Die Größe ändern Sie im Fenster, das ein Rechtsklick ins Bild öffnet.</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nebelzone&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wählt die Bereiche, in denen der Nebel zu den übrigen Objekten kommt. Die Größe ändern Sie im Fenster, das ein Rechtsklick ins Bild öffnet.</translation>
+    </message>
+</context>
 </TS>

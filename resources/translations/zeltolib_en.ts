@@ -1660,4 +1660,210 @@ Please send the log file "ZELTO.log" to our support team.</translation>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the feathers, chosen from the color plate.</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>Nebulae</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>Trails</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteors</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Base Color</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>Fading</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Random Color</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>Min Star Size</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Random Seed</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Elongation</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>Deformation</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Base Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The default color of all objects. Click on the color plate to choose a different color in the Select Color dialog.</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fading&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values gradually lower the brightness of stars, meteors, trails and nebulae toward the bottom of the selection.</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the stars. With no color chosen the Base Color is used; a right click clears the plate.</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;At 0 all stars have the set color; higher values give random stars more varied and saturated colors.</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Larger stars; sizes vary but stay below the value.</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;More stars within the selected area.</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rays&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Stars larger than the Min Star Size get rays, the rest show as bright dots.</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random Seed&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The start number of the random generator that lays out the stars, nebulae, trails and meteors.</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the meteors (shooting stars), chosen as for the stars.</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;As for stars: higher values give random meteors more varied colors.</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Length and thickness of the meteors, varying but not above the value.</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Elongation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Longer meteor trails.</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;More meteors in the selected area.</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The angle of incidence of the meteors.</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the star trails, chosen as for the stars.</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;As for stars: higher values give random trails more varied colors.</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Length and thickness of the trails, varying but not above the value.</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Elongation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Longer star trails.</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;More trails in the selected area.</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The angle of the trails.</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the nebulae, chosen as for the stars.</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;At 0 the nebulae have the set color; higher values vary and saturate the colors of some nebula areas.</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The number of areas that form the nebula.</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Low values make the nebula more transparent, higher values brighter.</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A larger and blurrier nebula.</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How much the areas within the nebula are distorted.</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>Stars, nebulae, trails and meteors in the zones you paint.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>Star Zone</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>Nebula Zone</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Star Zone&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Marks the areas where stars, meteors or trails should appear. Change the size of the tool in the pop-up window opened with a right click in the image window.</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nebula Zone&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Selects the areas where the nebula is added to the other objects. Change the size of the tool in the pop-up window opened with a right click in the image window.</translation>
+    </message>
+</context>
 </TS>

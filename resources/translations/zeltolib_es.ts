@@ -1660,4 +1660,210 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color de las plumas, elegido en la placa de color.</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>Estrellas</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>Nebulosas</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>Estelas</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteoros</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Color base</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>Atenuación</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Color aleatorio</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rayos</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>Tamaño mín. de estrella</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Semilla aleatoria</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Alargamiento</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>Deformación</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color base&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color predeterminado de todos los objetos. Haga clic en la placa de color para elegir otro.</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Atenuación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores altos reducen poco a poco el brillo de los objetos hacia la parte inferior de la selección.</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color de las estrellas. Sin color elegido se usa el color base; un clic derecho vacía la placa.</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color aleatorio&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;En 0 todas las estrellas tienen el color elegido; valores mayores dan colores más variados.</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Estrellas más grandes; los tamaños varían por debajo del valor.</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Más estrellas en el área seleccionada.</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rayos&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Las estrellas mayores que el tamaño mínimo reciben rayos; las demás son puntos brillantes.</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Semilla aleatoria&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El número inicial del generador aleatorio que coloca los objetos.</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color de los meteoros (estrellas fugaces), como para las estrellas.</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color aleatorio&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Como para las estrellas: colores más variados para los meteoros.</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Longitud y grosor de los meteoros, variables bajo el valor.</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Alargamiento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Colas de meteoros más largas.</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Más meteoros en el área seleccionada.</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ángulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El ángulo de incidencia de los meteoros.</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color de las estelas, como para las estrellas.</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color aleatorio&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Como para las estrellas: colores más variados para las estelas.</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Longitud y grosor de las estelas, variables bajo el valor.</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Alargamiento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Estelas más largas.</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Más estelas en el área seleccionada.</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ángulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El ángulo de las estelas.</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color de las nebulosas, como para las estrellas.</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color aleatorio&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;En 0 las nebulosas tienen el color elegido; valores mayores varían algunas zonas.</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El número de zonas que forman la nebulosa.</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brillo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores bajos hacen la nebulosa más transparente; altos, más brillante.</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Una nebulosa más grande y difusa.</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto se distorsionan las zonas de la nebulosa.</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>Estrellas, nebulosas, estelas y meteoros en las zonas pintadas.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>Zona de estrellas</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>Zona de nebulosa</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona de estrellas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Marca las zonas donde aparecen estrellas, meteoros o estelas. El tamaño se cambia en la ventana que abre un clic derecho en la imagen.</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona de nebulosa&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Selecciona las zonas donde la nebulosa se añade a los demás objetos. El tamaño se cambia con un clic derecho en la imagen.</translation>
+    </message>
+</context>
 </TS>

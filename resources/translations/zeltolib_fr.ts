@@ -1660,4 +1660,210 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur des plumes, choisie sur la plaque de couleur.</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>Nébuleuses</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>Traînées</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Météores</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Couleur de base</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>Atténuation</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Couleur aléatoire</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>Taille min. des étoiles</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Graine aléatoire</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Allongement</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>Déformation</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur de base&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur par défaut de tous les objets. Cliquez sur la plaque de couleur pour en choisir une autre.</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Atténuation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs élevées diminuent peu à peu la luminosité des objets vers le bas de la sélection.</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur des étoiles. Sans couleur choisie, la couleur de base est utilisée ; un clic droit efface la plaque.</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;À 0 toutes les étoiles ont la couleur choisie ; au-delà, certaines prennent des couleurs plus variées.</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des étoiles plus grandes ; les tailles varient sous la valeur.</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus d’étoiles dans la zone sélectionnée.</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rayons&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Les étoiles plus grandes que la taille minimale reçoivent des rayons, les autres restent des points.</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Graine aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le nombre de départ du générateur aléatoire qui place les objets.</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur des météores (étoiles filantes), comme pour les étoiles.</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Comme pour les étoiles : des couleurs plus variées pour les météores.</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Longueur et épaisseur des météores, variables sous la valeur.</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Allongement&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des traînées de météores plus longues.</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus de météores dans la zone sélectionnée.</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L’angle d’incidence des météores.</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur des traînées d’étoiles, comme pour les étoiles.</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Comme pour les étoiles : des couleurs plus variées pour les traînées.</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Longueur et épaisseur des traînées, variables sous la valeur.</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Allongement&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des traînées d’étoiles plus longues.</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Plus de traînées dans la zone sélectionnée.</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L’angle des traînées.</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur des nébuleuses, comme pour les étoiles.</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;À 0 les nébuleuses ont la couleur choisie ; au-delà, certaines zones varient.</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le nombre de zones qui forment la nébuleuse.</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Luminosité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Des valeurs basses rendent la nébuleuse plus transparente, des valeurs hautes plus lumineuse.</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Une nébuleuse plus grande et plus floue.</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Déformation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le degré de distorsion des zones de la nébuleuse.</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>Étoiles, nébuleuses, traînées et météores dans les zones peintes.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>Zone d’étoiles</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>Zone de nébuleuse</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zone d’étoiles&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Marque les zones où apparaissent étoiles, météores ou traînées. La taille se règle dans la fenêtre ouverte par un clic droit dans l’image.</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zone de nébuleuse&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Choisit les zones où la nébuleuse s’ajoute aux autres objets. La taille se règle dans la fenêtre ouverte par un clic droit dans l’image.</translation>
+    </message>
+</context>
 </TS>

@@ -1660,4 +1660,210 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore delle piume, scelto sulla piastra del colore.</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>Nebulose</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>Scie</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteore</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Colore base</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>Dissolvenza</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Colore casuale</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Raggi</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>Dimensione min. stella</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Seme casuale</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Allungamento</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>Deformazione</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore base&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore predefinito di tutti gli oggetti. Fare clic sulla piastra per sceglierne un altro.</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dissolvenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti riducono gradualmente la luminosità degli oggetti verso il basso della selezione.</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore delle stelle. Senza colore scelto si usa il colore base; un clic destro svuota la piastra.</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A 0 tutte le stelle hanno il colore scelto; valori maggiori danno colori più vari.</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Stelle più grandi; le dimensioni variano sotto il valore.</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Più stelle nell’area selezionata.</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Raggi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le stelle più grandi della dimensione minima ricevono raggi, le altre restano punti.</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Seme casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il numero iniziale del generatore casuale che dispone gli oggetti.</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore delle meteore (stelle cadenti), come per le stelle.</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Come per le stelle: colori più vari per le meteore.</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Lunghezza e spessore delle meteore, variabili sotto il valore.</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Allungamento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Scie delle meteore più lunghe.</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Più meteore nell’area selezionata.</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angolo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L’angolo di incidenza delle meteore.</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore delle scie, come per le stelle.</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Come per le stelle: colori più vari per le scie.</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Lunghezza e spessore delle scie, variabili sotto il valore.</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Allungamento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Scie più lunghe.</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Più scie nell’area selezionata.</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angolo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L’angolo delle scie.</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore delle nebulose, come per le stelle.</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A 0 le nebulose hanno il colore scelto; valori maggiori variano alcune zone.</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il numero di aree che formano la nebulosa.</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Luminosità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori bassi rendono la nebulosa più trasparente, alti più luminosa.</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Una nebulosa più grande e sfumata.</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto sono distorte le aree della nebulosa.</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>Stelle, nebulose, scie e meteore nelle zone dipinte.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>Zona stelle</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>Zona nebulosa</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona stelle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Segna le aree in cui compaiono stelle, meteore o scie. La dimensione si cambia nella finestra aperta con un clic destro nell’immagine.</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona nebulosa&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Seleziona le aree in cui la nebulosa si aggiunge agli altri oggetti. La dimensione si cambia con un clic destro nell’immagine.</translation>
+    </message>
+</context>
 </TS>

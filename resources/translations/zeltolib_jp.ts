@@ -1660,4 +1660,210 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;羽の色です。カラープレートで選びます。</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>星</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>星雲</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>光跡</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>流星</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>基本色</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>フェード</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>ランダムな色</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>光線</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>最小の星のサイズ</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>乱数シード</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>伸長</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>変形</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;基本色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;すべてのオブジェクトの既定の色です。カラープレートをクリックして別の色を選びます。</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;フェード&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を大きくすると、選択範囲の下側に向かって天体が徐々に暗くなります。</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星の色です。色を選ばないと基本色が使われます。右クリックでプレートをクリアします。</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ランダムな色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;0 ではすべての星が設定色になり、値を上げると色がより多様になります。</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星が大きくなります。サイズはこの値以下で変化します。</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;選択範囲内の星が増えます。</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;光線&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;最小サイズより大きい星に光線が付き、それ以外は明るい点になります。</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;乱数シード&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星や星雲などを配置する乱数生成器の開始値です。</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;流れ星の色です。星と同様に選びます。</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ランダムな色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星と同様に、流れ星の色がより多様になります。</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;流れ星の長さと太さです。この値以下で変化します。</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;伸長&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;流れ星の尾が長くなります。</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;選択範囲内の流れ星が増えます。</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;流れ星の入射角です。</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光跡の色です。星と同様に選びます。</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ランダムな色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星と同様に、光跡の色がより多様になります。</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光跡の長さと太さです。この値以下で変化します。</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;伸長&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光跡が長くなります。</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;選択範囲内の光跡が増えます。</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;光跡の角度です。</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星雲の色です。星と同様に選びます。</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ランダムな色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;0 では星雲が設定色になり、値を上げると一部の色が変化します。</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星雲を形作る領域の数です。</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;明るさ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値が小さいと星雲は透明に、大きいと明るくなります。</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星雲が大きく、ぼやけます。</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;変形&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星雲内の領域がどれだけゆがむかです。</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>塗った領域に星、星雲、光跡、流れ星を描きます。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>星の領域</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>星雲の領域</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;星の領域&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;星、流れ星、光跡を置く領域を指定します。画像上で右クリックして開くウィンドウでサイズを変えます。</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;星雲の領域&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;他の天体に星雲を加える領域を選びます。画像上で右クリックしてサイズを変えます。</translation>
+    </message>
+</context>
 </TS>

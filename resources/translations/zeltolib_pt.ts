@@ -1660,4 +1660,210 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor das penas, escolhida na placa de cor.</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>Estrelas</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>Nebulosas</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>Rastros</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteoros</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Cor base</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>Esmaecimento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Cor aleatória</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Raios</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>Tamanho mín. da estrela</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Semente aleatória</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Alongamento</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>Deformação</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor base&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor padrão de todos os objetos. Clique na placa de cor para escolher outra.</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Esmaecimento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores altos reduzem gradualmente o brilho dos objetos em direção à parte inferior da seleção.</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor das estrelas. Sem cor escolhida usa-se a cor base; um clique direito limpa a placa.</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Em 0 todas as estrelas têm a cor definida; valores maiores dão cores mais variadas.</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Estrelas maiores; os tamanhos variam abaixo do valor.</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mais estrelas na área selecionada.</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Raios&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Estrelas maiores que o tamanho mínimo recebem raios; as demais são pontos brilhantes.</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Semente aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O número inicial do gerador aleatório que dispõe os objetos.</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor dos meteoros (estrelas cadentes), como para as estrelas.</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Como para as estrelas: cores mais variadas para os meteoros.</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Comprimento e espessura dos meteoros, variáveis abaixo do valor.</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Alongamento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Caudas de meteoros mais longas.</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mais meteoros na área selecionada.</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ângulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O ângulo de incidência dos meteoros.</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor dos rastros, como para as estrelas.</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Como para as estrelas: cores mais variadas para os rastros.</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Comprimento e espessura dos rastros, variáveis abaixo do valor.</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Alongamento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Rastros mais longos.</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mais rastros na área selecionada.</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ângulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O ângulo dos rastros.</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor das nebulosas, como para as estrelas.</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Em 0 as nebulosas têm a cor definida; valores maiores variam algumas áreas.</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O número de áreas que formam a nebulosa.</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brilho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores baixos tornam a nebulosa mais transparente; altos, mais brilhante.</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Uma nebulosa maior e mais difusa.</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deformação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O quanto as áreas da nebulosa são distorcidas.</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>Estrelas, nebulosas, rastros e meteoros nas zonas pintadas.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>Zona de estrelas</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>Zona de nebulosa</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona de estrelas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Marca as áreas onde surgem estrelas, meteoros ou rastros. O tamanho muda-se na janela aberta com um clique direito na imagem.</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona de nebulosa&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Seleciona as áreas onde a nebulosa se junta aos outros objetos. O tamanho muda-se com um clique direito na imagem.</translation>
+    </message>
+</context>
 </TS>

@@ -1660,4 +1660,210 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет перьев, выбираемый на цветной плашке.</translation>
     </message>
 </context>
+<context>
+    <name>NightSky</name>
+    <message>
+        <source>Stars</source>
+        <translation>Звёзды</translation>
+    </message>
+    <message>
+        <source>Nebulas</source>
+        <translation>Туманности</translation>
+    </message>
+    <message>
+        <source>Shoots</source>
+        <translation>Следы</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Метеоры</translation>
+    </message>
+    <message>
+        <source>Base Color</source>
+        <translation>Базовый цвет</translation>
+    </message>
+    <message>
+        <source>Dimming</source>
+        <translation>Затухание</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Случайный цвет</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Rays</source>
+        <translation>Лучи</translation>
+    </message>
+    <message>
+        <source>Star Size Minimum</source>
+        <translation>Мин. размер звезды</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Случайное число</translation>
+    </message>
+    <message>
+        <source>Elongation</source>
+        <translation>Удлинение</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Deform</source>
+        <translation>Деформация</translation>
+    </message>
+    <message>
+        <source>BaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Базовый цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет всех объектов по умолчанию. Щёлкните по образцу цвета, чтобы выбрать другой.</translation>
+    </message>
+    <message>
+        <source>BaseDimming_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Затухание&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Большие значения постепенно снижают яркость объектов к нижнему краю выделения.</translation>
+    </message>
+    <message>
+        <source>StarColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет звёзд. Если цвет не выбран, используется базовый; правый щелчок очищает образец.</translation>
+    </message>
+    <message>
+        <source>StarColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайный цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;При 0 все звёзды одного цвета; большие значения дают случайным звёздам более разные цвета.</translation>
+    </message>
+    <message>
+        <source>StarSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Более крупные звёзды; размеры меняются, но не превышают значения.</translation>
+    </message>
+    <message>
+        <source>StarDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Больше звёзд в выделенной области.</translation>
+    </message>
+    <message>
+        <source>StarRays_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Лучи&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Звёзды крупнее минимального размера получают лучи, остальные остаются яркими точками.</translation>
+    </message>
+    <message>
+        <source>RANDOMSEED_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайное число&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Начальное число генератора, который расставляет объекты.</translation>
+    </message>
+    <message>
+        <source>MeteorColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет метеоров (падающих звёзд), как у звёзд.</translation>
+    </message>
+    <message>
+        <source>MeteorColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайный цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Как у звёзд: более разные цвета метеоров.</translation>
+    </message>
+    <message>
+        <source>MeteorSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Длина и толщина метеоров, не больше значения.</translation>
+    </message>
+    <message>
+        <source>MeteorElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Удлинение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Более длинные хвосты метеоров.</translation>
+    </message>
+    <message>
+        <source>MeteorDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Больше метеоров в выделенной области.</translation>
+    </message>
+    <message>
+        <source>MeteorAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Угол&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Угол падения метеоров.</translation>
+    </message>
+    <message>
+        <source>ShootColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет звёздных следов, как у звёзд.</translation>
+    </message>
+    <message>
+        <source>ShootColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайный цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Как у звёзд: более разные цвета следов.</translation>
+    </message>
+    <message>
+        <source>ShootSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Длина и толщина следов, не больше значения.</translation>
+    </message>
+    <message>
+        <source>ShootElongation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Удлинение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Более длинные звёздные следы.</translation>
+    </message>
+    <message>
+        <source>ShootDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Больше следов в выделенной области.</translation>
+    </message>
+    <message>
+        <source>ShootAngle_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Угол&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Угол следов.</translation>
+    </message>
+    <message>
+        <source>NebulaColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет туманностей, как у звёзд.</translation>
+    </message>
+    <message>
+        <source>NebulaColorDeviation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайный цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;При 0 туманности одного цвета; большие значения меняют цвета некоторых областей.</translation>
+    </message>
+    <message>
+        <source>NebulaAmount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Число областей, образующих туманность.</translation>
+    </message>
+    <message>
+        <source>NebulaBrightness_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Яркость&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Малые значения делают туманность прозрачнее, большие — ярче.</translation>
+    </message>
+    <message>
+        <source>NebulaSpread_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Более крупная и размытая туманность.</translation>
+    </message>
+    <message>
+        <source>NebulaDeform_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Деформация&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько искажаются области туманности.</translation>
+    </message>
+    <message>
+        <source>NightSky_HINT</source>
+        <translation>Звёзды, туманности, следы и метеоры в нарисованных зонах.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::NightSky</name>
+    <message>
+        <source>Star Zone Tool</source>
+        <translation>Зона звёзд</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool</source>
+        <translation>Зона туманности</translation>
+    </message>
+    <message>
+        <source>Star Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Зона звёзд&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Отмечает области, где появятся звёзды, метеоры или следы. Размер меняется в окне, открываемом правым щелчком по изображению.</translation>
+    </message>
+    <message>
+        <source>Nebula Zone Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Зона туманности&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Выбирает области, где к остальным объектам добавляется туманность. Размер меняется правым щелчком по изображению.</translation>
+    </message>
+</context>
 </TS>

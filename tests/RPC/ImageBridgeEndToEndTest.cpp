@@ -181,7 +181,8 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
     } effects[] = {{"aurora", 9}, {"lightning", 3}, {"cumulus", 4, nullptr}, {"fire", 6, nullptr},
                    {"frost", 5, "The effect will be applied only in a selected area!"}, {"rainbow", 8, nullptr, true},
                    {"sun", 1, nullptr, true},
-                   {"ice", 7, "Mark the effect areas using selection tools."}};
+                   {"ice", 7, "Mark the effect areas using selection tools."},
+                   {"nightsky", 10, "The effect will be applied only in a selected area!"}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);

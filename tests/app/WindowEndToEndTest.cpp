@@ -296,6 +296,13 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // stay as they were.
         {"ice", "effect=7;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(110, 100, 100, 40),
          {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
+        // The Star Zone tool paints a band across the upper middle and the
+        // Nebula Zone tool a short stroke inside it: the nebula clouds the
+        // stroke. Its puffs and warp reach across most of so small a
+        // picture; with the fixed seeds they leave two patches below the
+        // band untouched.
+        {"nightsky", "effect=10;tool=1;line=60,70,260,70;line=60,90,260,90;tool=4;line=130,80,190,80",
+         QRect(145, 75, 30, 10), {QRect(5, 105, 50, 80), QRect(40, 180, 65, 60)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

@@ -385,6 +385,83 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheIceHintsWithItsCaptions)
     EXPECT_EQ(QCoreApplication::translate("Ice7", "Feathers"), QStringLiteral("Federn"));
 }
 
+// Every language heads each hint of the night-sky panel and its zone tools
+// with the caption it explains, in bold dark blue, and words every text in
+// its own language.
+TEST_F(RegisteredApp, EveryLanguageHeadsTheNightSkyHintsWithItsCaptions)
+{
+    struct Text
+    {
+        const char* context;
+        const char* caption;
+        const char* hint;
+    };
+    const Text rows[] = {
+        {"NightSky", "Base Color", "BaseColor_HINT"},
+        {"NightSky", "Dimming", "BaseDimming_HINT"},
+        {"NightSky", "Color", "StarColor_HINT"},
+        {"NightSky", "Color Deviation", "StarColorDeviation_HINT"},
+        {"NightSky", "Size", "StarSize_HINT"},
+        {"NightSky", "Density", "StarDensity_HINT"},
+        {"NightSky", "Rays", "StarRays_HINT"},
+        {"NightSky", "Random Seed", "RANDOMSEED_PARAM_HINT"},
+        {"NightSky", "Color", "MeteorColor_HINT"},
+        {"NightSky", "Color Deviation", "MeteorColorDeviation_HINT"},
+        {"NightSky", "Size", "MeteorSize_HINT"},
+        {"NightSky", "Elongation", "MeteorElongation_HINT"},
+        {"NightSky", "Density", "MeteorDensity_HINT"},
+        {"NightSky", "Angle", "MeteorAngle_HINT"},
+        {"NightSky", "Color", "ShootColor_HINT"},
+        {"NightSky", "Color Deviation", "ShootColorDeviation_HINT"},
+        {"NightSky", "Size", "ShootSize_HINT"},
+        {"NightSky", "Elongation", "ShootElongation_HINT"},
+        {"NightSky", "Density", "ShootDensity_HINT"},
+        {"NightSky", "Angle", "ShootAngle_HINT"},
+        {"NightSky", "Color", "NebulaColor_HINT"},
+        {"NightSky", "Color Deviation", "NebulaColorDeviation_HINT"},
+        {"NightSky", "Amount", "NebulaAmount_HINT"},
+        {"NightSky", "Brightness", "NebulaBrightness_HINT"},
+        {"NightSky", "Spread", "NebulaSpread_HINT"},
+        {"NightSky", "Deform", "NebulaDeform_HINT"},
+        {"Zelto::Document::Filters::NightSky", "Star Zone Tool", "Star Zone Tool status tip"},
+        {"Zelto::Document::Filters::NightSky", "Nebula Zone Tool", "Nebula Zone Tool status tip"},
+    };
+    const char* const captionsOnly[] = {"Stars", "Nebulas", "Shoots", "Meteors", "Star Size Minimum"};
+    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
+    const QString tail = QStringLiteral("</b></font><br><br>");
+    app->switchLanguage(QStringLiteral("en"));
+    QStringList english;
+    for (const Text& r : rows)
+        english << QCoreApplication::translate(r.context, r.hint).section(tail, 1);
+    for (const char* c : captionsOnly)
+        english << QCoreApplication::translate("NightSky", c);
+    english << QCoreApplication::translate("NightSky", "NightSky_HINT");
+    EXPECT_EQ(english.at(1), QStringLiteral("Higher values gradually lower the brightness of stars, meteors, trails "
+                                            "and nebulae toward the bottom of the selection."));
+    for (const char* code : kCodes) {
+        app->switchLanguage(QString::fromLatin1(code));
+        QStringList texts;
+        for (const Text& r : rows) {
+            SCOPED_TRACE(std::string(code) + " " + r.hint);
+            const QString caption = QCoreApplication::translate(r.context, r.caption);
+            const QString hint = QCoreApplication::translate(r.context, r.hint);
+            EXPECT_TRUE(hint.startsWith(head + caption + tail)) << hint.toStdString();
+            // Chinese and Japanese say a short hint in few characters.
+            EXPECT_GE(hint.size() - (head + caption + tail).size(), 4) << "a body follows the caption";
+            texts << hint.section(tail, 1);
+        }
+        for (const char* c : captionsOnly)
+            texts << QCoreApplication::translate("NightSky", c);
+        texts << QCoreApplication::translate("NightSky", "NightSky_HINT");
+        if (QLatin1String(code) == QLatin1String("en"))
+            continue;
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_NE(texts[i].toStdString(), english[i].toStdString()) << code << ": text " << i << " left in English";
+    }
+    app->switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate("NightSky", "Shoots"), QStringLiteral("Sternspuren"));
+}
+
 // A language whose catalogue lacks a text (here a forced language that has
 // none at all) shows the English of the text, never its key.
 TEST(ForcedLanguage, WithoutItsOwnCatalogueReadsInEnglish)

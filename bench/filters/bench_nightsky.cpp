@@ -1,0 +1,97 @@
+// The night sky's full run (puffs, warp, fading, stars with rays, trails,
+// meteors, the layer's conversion and its composition) on a 4096 x 3072
+// RGBA 8-bit image with a star zone over the upper two thirds and a nebula
+// zone inside it, on one thread and on all of the worker pool's threads,
+// measured in turns against copying the image's pixels once (memcpy), so
+// the ratio stays comparable on a loaded machine. A second benchmark
+// measures the re-run after a change outside the cache key (a field of a
+// switched-off kind), which composes the stored layer again.
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/Tile.h"
+#include "datastorage/ops/BaseDataProcessing.h"
+
+#include "BenchSupport.h"
+#include "EffectBenchSupport.h"
+
+#include "filters/nightsky/NightSkyRender.h"
+
+#include "kernel/JobsPool.h"
+
+using namespace Zelto;
+using namespace Zelto::Document::Filters;
+
+namespace {
+
+constexpr int kWidth = 4096;
+constexpr int kHeight = 3072;
+
+DataStorage::DataChannel makeZones()
+{
+    DataStorage::DataChannel zones(kWidth, kHeight, DataStorage::ElemU8);
+    zones.fillRect(DataStorage::Rect(0, 0, kWidth, kHeight * 2 / 3), &kNightSkyStarZone);
+    zones.fillRect(DataStorage::Rect(kWidth / 4, kHeight / 6, kWidth * 3 / 4, kHeight / 2), &kNightSkyNebulaZone);
+    return zones;
+}
+
+// "ZELTO Default" with the meteors off (so a meteor field lies outside the
+// key).
+MaskEffectParams benchParams()
+{
+    MaskEffectParams p = MaskEffectShell::defaults(nightSkyRowsSpec());
+    const std::int32_t v[] = {-1, 1, 1, 1, 0, 50, 0, 42, 36, 6, 1, 75, 0, 0, 86, 35, 10,
+                              11, 10, 0, 0, 0, 22, 24, 1, 45, 7711, 0, 32, 31, -20, 1, 45, 0};
+    p.values = QVector<std::int32_t>(std::begin(v), std::end(v));
+    p.revision = 1;
+    return p;
+}
+
+void BM_NightSkyFullRun(benchmark::State& state)
+{
+    const unsigned threads = unsigned(state.range(0));
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 20);
+    const DataStorage::DataChannel zones = makeZones();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    NightSkyCache cache;
+    // The effect keeps its buffers from one render to the next: the first
+    // render's allocations are not part of a run.
+    MaskEffectParams warmUp = benchParams();
+    renderNightSky(warmUp, source, zones, result, cache, nullptr, threads);
+    std::uint32_t revision = 1;
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+        [&] {
+            MaskEffectParams p = benchParams();
+            p.revision = ++revision; // new zones: both caches are rebuilt
+            renderNightSky(p, source, zones, result, cache, nullptr, threads);
+        },
+        "memcpy", "nightsky", "nightsky_per_memcpy");
+    state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
+}
+BENCHMARK(BM_NightSkyFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NightSkyChangeOutsideTheKey(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 20);
+    const DataStorage::DataChannel zones = makeZones();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    NightSkyCache cache;
+    MaskEffectParams first = benchParams();
+    renderNightSky(first, source, zones, result, cache, nullptr);
+    int size = 0;
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+        [&] {
+            MaskEffectParams p = benchParams();
+            p.values[NsMeteorSize] = 10 + (size++ % 90); // meteors are off
+            renderNightSky(p, source, zones, result, cache, nullptr);
+        },
+        "memcpy", "compose", "compose_per_memcpy");
+}
+BENCHMARK(BM_NightSkyChangeOutsideTheKey)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

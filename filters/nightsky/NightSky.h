@@ -1,0 +1,64 @@
+#pragma once
+// The night-sky effect: stars, nebulae, trails and meteors painted into
+// the star and nebula zones the user marks with the zone tools (the mask
+// tools in two-zone mode). The shell gives it its record, presets and
+// document copy; it adds its table, its tabbed panel with random-seed
+// buttons, and the render with its two caches.
+
+#include "filters/nightsky/NightSkyRender.h"
+#include "filters/MaskEffectShell.h"
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+class NightSky : public MaskEffectShell
+{
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "NightSky")
+    Q_CLASSINFO("FilterIcon", ":/filter/nightsky")
+    Q_CLASSINFO("FilterDescription", "NightSky_HINT")
+public:
+    static constexpr int kEffectId = 10;
+    static constexpr const char* kShortName = "NightSky";
+    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/nightsky.xml";
+
+    static const MaskEffectSpec& effectSpec();
+    static const ParamTable* presetParamTable();
+
+    explicit NightSky(std::uint32_t layerId);
+    ~NightSky() override;
+
+    QWidget* CreateParamsWidget() override;
+    void Retranslate() override;
+    void ParamsToWidgets() override;
+    bool IsSameAsLastRun() const override;
+    QString toolIconName(int toolId) const override;
+    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& zones,
+                DataStorage::PixelPlane& result) override;
+
+    // The next seed of the random-seed buttons, 0..9999.
+    static std::int32_t nextSeed(std::uint32_t& state);
+    std::uint32_t& seedState() { return m_seedState; }
+    const NightSkyCache& renderCache() const { return m_cache; }
+
+public slots:
+    void OnBaseChanged();
+    void OnStarChanged();
+    void OnNebulaChanged();
+    void OnShootChanged();
+    void OnMeteorChanged();
+    void OnBtnRandomClicked();
+
+private:
+    void groupChanged(int group);
+    void showGroup(int group);
+    void showBase();
+
+    NightSkyCache m_cache;
+    std::uint32_t m_seedState = 0;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

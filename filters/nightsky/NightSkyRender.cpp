@@ -1,0 +1,857 @@
+#include "filters/nightsky/NightSkyRender.h"
+
+#include "filters/EffectRandom.h"
+#include "filters/ToolFilter.h"
+
+#include "cmm/PlaneConversion.h"
+#include "datastorage/ElementType.h"
+#include "datastorage/PlaneTransfer.h"
+#include "datastorage/ProgressData.h"
+#include "kernel/JobsPool.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using namespace DataStorage;
+
+const MaskEffectRow kNightSkyRows[NightSkyFieldCount] = {
+    {"BaseColor", fourCharCode("aSt1"), 4, 0, 0, std::int32_t(0xFFFFFFFFu), true, MaskRowText::ColourName},
+    {"UseStars", fourCharCode("aSt2"), 3, 0, 1, 1, false, MaskRowText::Flag},
+    {"UseNebulas", fourCharCode("aSt3"), 3, 0, 1, 1, false, MaskRowText::Flag},
+    {"UseShoots", fourCharCode("aSt4"), 3, 0, 1, 0, false, MaskRowText::Flag},
+    {"UseMeteors", fourCharCode("aSt5"), 3, 0, 1, 0, false, MaskRowText::Flag},
+    {"BaseDimming", fourCharCode("aStA"), 1, 0, 100, 50, false},
+    {"StarColor", fourCharCode("aSt6"), 4, 0, 0, 0, true, MaskRowText::ColourName},
+    {"StarColorDev", fourCharCode("aSt7"), 1, 0, 100, 0, false},
+    {"StarSize", fourCharCode("aSt8"), 1, 10, 100, 40, false},
+    {"StarDensity", fourCharCode("aSt9"), 1, 1, 100, 20, false},
+    {"StarUseRays", fourCharCode("aStB"), 3, 0, 1, 0, false, MaskRowText::Flag},
+    {"StarRayRadius", fourCharCode("aStC"), 1, 20, 100, 50, false},
+    {"StarRndSeed", fourCharCode("aStW"), 1, 0, 9999, 0, false},
+    {"NebulaColor", fourCharCode("aStS"), 4, 0, 0, 0, true, MaskRowText::ColourName},
+    {"NebulaColorDev", fourCharCode("aStT"), 1, 0, 100, 0, false},
+    {"NebulaSpread", fourCharCode("aStD"), 1, 0, 100, 18, false},
+    {"NebulaAmount", fourCharCode("aStE"), 1, 0, 100, 24, false},
+    {"NebulaDeform", fourCharCode("aStF"), 1, 0, 100, 15, false},
+    {"NebulaBright", fourCharCode("aStG"), 1, 1, 100, 50, false},
+    {"NebulaRndSeed", fourCharCode("aStX"), 1, 0, 9999, 0, false},
+    {"ShootColor", fourCharCode("aStH"), 4, 0, 0, 0, true, MaskRowText::ColourName},
+    {"ShootColorDev", fourCharCode("aStI"), 1, 0, 100, 0, false},
+    // The clamp lets 0 through; the panel row starts at 1.
+    {"ShootSize", fourCharCode("aStJ"), 1, 0, 100, 50, false},
+    {"ShootElongate", fourCharCode("aStU"), 1, -50, 100, 0, false},
+    {"ShootDensity", fourCharCode("aStK"), 1, 1, 100, 20, false},
+    {"ShootAngle", fourCharCode("aStL"), 1, -90, 90, -10, false},
+    {"ShootRndSeed", fourCharCode("aStY"), 1, 0, 9999, 0, false},
+    {"MeteorColor", fourCharCode("aStM"), 4, 0, 0, 0, true, MaskRowText::ColourName},
+    {"MeteorColorDev", fourCharCode("aStN"), 1, 0, 100, 4, false},
+    {"MeteorSize", fourCharCode("aStO"), 1, 10, 100, 26, false},
+    {"MeteorElongate", fourCharCode("aStV"), 1, -50, 100, 0, false},
+    {"MeteorDensity", fourCharCode("aStP"), 1, 1, 100, 25, false},
+    {"MeteorAngle", fourCharCode("aStQ"), 1, -180, 180, -45, false},
+    {"MeteorRndSeed", fourCharCode("aStZ"), 1, 0, 9999, 0, false},
+};
+
+const MaskEffectSpec& nightSkyRowsSpec()
+{
+    static const MaskEffectSpec spec{nullptr, nullptr, nullptr, kNightSkyRows, NightSkyFieldCount, nullptr, 0, 0};
+    return spec;
+}
+
+bool nightSkyParamsDiffer(const MaskEffectParams& a, const MaskEffectParams& b)
+{
+    if (a.values.size() != NightSkyFieldCount || b.values.size() != NightSkyFieldCount)
+        return a.values != b.values || a.revision != b.revision;
+    const std::int32_t* x = a.values.data();
+    const std::int32_t* y = b.values.data();
+    auto same = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            if (x[i] != y[i])
+                return false;
+        return true;
+    };
+    if (x[NsBaseColor] != y[NsBaseColor] || x[NsDimming] != y[NsDimming] || x[NsUseStars] != y[NsUseStars])
+        return true;
+    if (x[NsUseStars] &&
+        (!same(NsStarColor, NsStarDensity) || x[NsStarUseRays] != y[NsStarUseRays] ||
+         (x[NsStarUseRays] && x[NsStarRayRadius] != y[NsStarRayRadius]) || x[NsStarRndSeed] != y[NsStarRndSeed]))
+        return true;
+    const int groups[3][3] = {{NsUseNebulas, NsNebulaColor, NsNebulaRndSeed},
+                              {NsUseShoots, NsShootColor, NsShootRndSeed},
+                              {NsUseMeteors, NsMeteorColor, NsMeteorRndSeed}};
+    for (const auto& g : groups) {
+        if (x[g[0]] != y[g[0]])
+            return true;
+        if (x[g[0]] && !same(g[1], g[2]))
+            return true;
+    }
+    return a.revision != b.revision;
+}
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr float kMinCoverage = 0.00001f;
+constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30
+constexpr std::uint32_t kLayerChannels = 0x201Cu;         // red, green, blue, alpha
+constexpr std::uint32_t kRowChunk = 16;
+// Candidate places between two looks at the cancel flag.
+constexpr std::int64_t kPlacePoll = 4096;
+
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+float unitDraw(int v) { return float(v) / 32767.f; }
+float symDraw(int v) { return float(v + v) / 32767.f - 1.f; }
+
+// An integer for a pixel box edge: large values are held where converting
+// could not overflow; NaN gives the low end.
+int truncClamped(float v)
+{
+    if (!(v > -1e9f))
+        return -1000000000;
+    if (v > 1e9f)
+        return 1000000000;
+    return int(v);
+}
+
+void colourTriple(EffectRandom& random, std::int32_t groupColour, std::int32_t baseColour, std::int32_t deviation,
+                  float out[3])
+{
+    const std::uint32_t c = std::uint32_t((std::uint32_t(groupColour) >> 24) != 0 ? groupColour : baseColour);
+    const float dev = float(deviation) / 100.f;
+    const std::uint32_t comps[3] = {(c >> 16) & 0xFFu, (c >> 8) & 0xFFu, c & 0xFFu};
+    for (int i = 0; i < 3; ++i) {
+        const float v = float(double(comps[i]) / 255.0 + double(symDraw(random.draw()) * dev));
+        out[i] = !(v > 0.f) ? 0.f : (v > 1.f ? 1.f : v);
+    }
+}
+
+// The pixel box of a centre and radius, merged into the layer rectangle;
+// false when it holds no pixel.
+bool pixelBox(NightSkyLayer& L, float cx, float cy, float r, Rect& box)
+{
+    box.left = std::max(0, truncClamped(cx - r));
+    box.right = std::min(L.W, truncClamped(cx + r) + 1);
+    box.top = std::max(0, truncClamped(cy - r));
+    box.bottom = std::min(L.H, truncClamped(cy + r) + 1);
+    if (box.isEmpty())
+        return false;
+    *L.rect = L.rect->isEmpty() ? box : L.rect->united(box);
+    return true;
+}
+
+inline void over(NightSkyLayer& L, std::size_t i, const float c[3], float a)
+{
+    const float k = (1.f - a) * L.alpha[i];
+    const float A = a + k;
+    L.red[i] = (c[0] * a + L.red[i] * k) / A;
+    L.green[i] = (c[1] * a + L.green[i] * k) / A;
+    L.blue[i] = (c[2] * a + L.blue[i] * k) / A;
+    L.alpha[i] = A;
+}
+
+float fading(const Rect& R, float y, float D)
+{
+    const float t = float(truncClamped(y) - R.top) / float(R.bottom - R.top);
+    return t * t * (-0.5f * D) + 1.f;
+}
+
+void lagrange(float t, float w[4])
+{
+    w[0] = -t * (t - 1.f) * (t - 2.f) / 6.f;
+    w[1] = (t + 1.f) * (t - 1.f) * (t - 2.f) / 2.f;
+    w[2] = (2.f - t) * (t + 1.f) * t / 2.f;
+    w[3] = (t - 1.f) * t * (t + 1.f) / 6.f;
+}
+
+// The grid node of an interpolation position, kept where all four
+// neighbours exist.
+int gridNode(float p) { return std::clamp(truncClamped(p), 1, 10); }
+
+float gridValue(const float* grid, int ix, const float wu[4], int iy, const float wv[4])
+{
+    float sum = 0.f;
+    for (int r = 0; r < 4; ++r) {
+        const float* row = grid + (iy - 1 + r) * 13 + (ix - 1);
+        const float value = ((wu[0] * row[0] + wu[1] * row[1]) + wu[2] * row[2]) + wu[3] * row[3];
+        sum = r == 0 ? wv[0] * value : sum + wv[r] * value;
+    }
+    return sum;
+}
+
+float bilinear(const float* b, int RW, float sx, float sy)
+{
+    const int ix = int(sx), iy = int(sy);
+    const float fx = sx - float(ix), fy = sy - float(iy);
+    const std::size_t n = std::size_t(iy) * std::size_t(RW) + std::size_t(ix);
+    return ((1.f - fx) * (1.f - fy) * b[n] + (1.f - fy) * fx * b[n + 1]) + (1.f - fx) * fy * b[n + RW] +
+           fy * fx * b[n + RW + 1];
+}
+
+// Deforms the whole layer (W, H at least 2); false when cancelled.
+bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amount, ProgressData* progress,
+                unsigned threads)
+{
+    ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(4 * H + 4);
+    float DX[169], DY[169];
+    for (int i = 0; i < 169; ++i) {
+        DX[i] = symDraw(random.draw()) * amount;
+        DY[i] = symDraw(random.draw()) * amount;
+    }
+    const float cellW = float(W - 1) / 9.f, cellH = float(H - 1) / 9.f;
+    const float maxX = float(W) - 1.01f, maxY = float(H) - 1.01f;
+    // The weights of every column and row, the same in each pass.
+    std::vector<float> wu(std::size_t(W) * 4), wv(std::size_t(H) * 4);
+    std::vector<int> iu(static_cast<std::size_t>(W)), iv(static_cast<std::size_t>(H));
+    for (int i = 0; i < W; ++i) {
+        const float u = float(i) / cellW + 1.f;
+        iu[std::size_t(i)] = gridNode(u);
+        lagrange(u - float(iu[std::size_t(i)]), &wu[std::size_t(i) * 4]);
+    }
+    for (int j = 0; j < H; ++j) {
+        const float v = float(j) / cellH + 1.f;
+        iv[std::size_t(j)] = gridNode(v);
+        lagrange(v - float(iv[std::size_t(j)]), &wv[std::size_t(j) * 4]);
+    }
+    const float* scratch = c.scratch.data();
+    const std::size_t n = std::size_t(W) * std::size_t(H);
+    auto rows = [&](auto&& body) {
+        JobsPool::parallelFor(
+            0, std::uint32_t(H),
+            [&](std::uint32_t first, std::uint32_t last) {
+                for (std::uint32_t j = first; j < last; ++j) {
+                    if (canceled(progress))
+                        return;
+                    const int y = int(j);
+                    for (int i = 0; i < W; ++i) {
+                        float sx = float(i) + gridValue(DX, iu[std::size_t(i)], &wu[std::size_t(i) * 4],
+                                                        iv[std::size_t(y)], &wv[std::size_t(y) * 4]);
+                        float sy = float(y) + gridValue(DY, iu[std::size_t(i)], &wu[std::size_t(i) * 4],
+                                                        iv[std::size_t(y)], &wv[std::size_t(y) * 4]);
+                        sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
+                        sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
+                        body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
+                    }
+                    if (progress)
+                        progress->step();
+                }
+            },
+            kRowChunk, threads);
+        return !canceled(progress);
+    };
+    float* alpha = c.alpha.data();
+    for (std::vector<float>* plane : {&c.red, &c.green, &c.blue}) {
+        float* P = plane->data();
+        for (std::size_t i = 0; i < n; ++i)
+            c.scratch[i] = alpha[i] * P[i];
+        if (progress)
+            progress->step();
+        if (canceled(progress) || !rows([P](std::size_t i, float v) { P[i] = v; }))
+            return false;
+    }
+    std::copy(alpha, alpha + n, c.scratch.begin());
+    if (progress)
+        progress->step();
+    if (canceled(progress))
+        return false;
+    float *R = c.red.data(), *G = c.green.data(), *B = c.blue.data();
+    return rows([=](std::size_t i, float a) {
+        alpha[i] = a;
+        if (a >= kMinCoverage) {
+            R[i] /= a;
+            G[i] /= a;
+            B[i] /= a;
+        }
+    });
+}
+
+// What the object passes share.
+struct Pass
+{
+    NightSkyLayer layer;
+    const std::uint8_t* zones;
+    Rect bounds;
+    const std::int32_t* v;
+    float D;
+    ProgressData* progress;
+    std::int64_t tryLimit; // candidate places per object before the pass ends
+};
+
+// Looks for a place whose zone byte passes; false when the bound is reached
+// or the render is cancelled (a zone that cannot be hit ends the pass).
+template <class Candidate>
+bool place(const Pass& p, Candidate candidate)
+{
+    for (std::int64_t tries = 1; tries <= p.tryLimit; ++tries) {
+        if (candidate())
+            return true;
+        if (tries % kPlacePoll == 0 && canceled(p.progress))
+            return false;
+    }
+    return false;
+}
+
+bool placeObject(const Pass& p, EffectRandom& random, float& x, float& y)
+{
+    const Rect& B = p.bounds;
+    const int W = p.layer.W;
+    return place(p, [&] {
+        x = unitDraw(random.draw()) * float(B.right - B.left - 1) + float(B.left);
+        y = unitDraw(random.draw()) * float(B.bottom - B.top - 1) + float(B.top);
+        return p.zones[std::size_t(int(y)) * std::size_t(W) + std::size_t(int(x))] != 0;
+    });
+}
+
+// The objects' status: false to abort (cancelled).
+bool drawPuffs(Pass& p, int count)
+{
+    const std::int32_t* v = p.v;
+    EffectRandom random;
+    random.state = std::uint32_t(v[NsNebulaRndSeed] + 11);
+    const float S = float(v[NsNebulaSpread]) / 100.f * 1000.f;
+    const Rect& B = p.bounds;
+    const int bw = B.right - B.left, bh = B.bottom - B.top;
+    for (int i = 0; i < count; ++i) {
+        int x = 0, y = 0;
+        const bool found = place(p, [&] {
+            x = random.draw() % bw + B.left;
+            y = random.draw() % bh + B.top;
+            return p.zones[std::size_t(y) * std::size_t(p.layer.W) + std::size_t(x)] == kNightSkyNebulaZone;
+        });
+        if (!found)
+            return !canceled(p.progress);
+        const float r = unitDraw(random.draw()) * S + 2.f;
+        const float h = (unitDraw(random.draw()) * 0.5f + 0.5f) * (float(v[NsNebulaBright]) / 100.f * 0.3f) *
+                        (1.f - r / (10.f + S));
+        float colour[3];
+        colourTriple(random, v[NsNebulaColor], v[NsBaseColor], v[NsNebulaColorDev], colour);
+        nightSkyDrawDisc(p.layer, colour, float(x), float(y), r, h);
+        if (canceled(p.progress))
+            return false;
+        if (p.progress)
+            p.progress->step();
+    }
+    return true;
+}
+
+// The sum of three symmetric draws: small values common, large ones rare.
+float threeDraws(EffectRandom& random)
+{
+    const float s3 = symDraw(random.draw());
+    const float s4 = symDraw(random.draw());
+    const float s5 = symDraw(random.draw());
+    return (s4 + s3) + s5;
+}
+
+// n strokes fanning out from (x, y) from the angle p0, each of length
+// (u x mul + add) x reach; false when cancelled.
+bool drawSpikes(Pass& p, EffectRandom& random, const float colour[3], float x, float y, int n, float p0, float mul,
+                float add, float reach, float width, float intensity)
+{
+    for (int k = 0; k < n; ++k) {
+        const float length = (unitDraw(random.draw()) * mul + add) * reach;
+        const float a = float(double(k) * kTwoPi / double(n) + double(p0));
+        nightSkyDrawStroke(0, p.layer, colour, x, y, x + std::cos(a) * length, y + std::sin(a) * length, width,
+                           intensity);
+        if (canceled(p.progress))
+            return false;
+    }
+    return true;
+}
+
+float startAngle(EffectRandom& random) { return float(double(symDraw(random.draw())) * kTwoPi); }
+
+bool drawStars(Pass& p, int count)
+{
+    const std::int32_t* v = p.v;
+    EffectRandom random, rays;
+    random.state = std::uint32_t(v[NsStarRndSeed] + 21);
+    rays.state = std::uint32_t(v[NsStarRndSeed] + 121);
+    const float Z = float(v[NsStarSize]) / 100.f * 15.f;
+    const float T = float(v[NsStarRayRadius]) / 100.f * Z;
+    for (int i = 0; i < count; ++i) {
+        float x, y;
+        if (!placeObject(p, random, x, y))
+            return !canceled(p.progress);
+        const float f = fading(*p.layer.rect, y, p.D);
+        const float a = threeDraws(random);
+        const float r = (std::fabs(a) / 3.f + 0.2f) * Z * f;
+        const float h = (unitDraw(random.draw()) * 0.8f + 0.2f) * f;
+        float colour[3];
+        colourTriple(random, v[NsStarColor], v[NsBaseColor], v[NsStarColorDev], colour);
+        nightSkyDrawDisc(p.layer, colour, x, y, r, h);
+        if (canceled(p.progress))
+            return false;
+        if (p.progress)
+            p.progress->step();
+        if (v[NsStarUseRays] && r > T) {
+            // Rays draw the start angle before the count, meteors after it.
+            const float p0 = startAngle(rays);
+            const int n = 2 + 2 * (rays.draw() % 4);
+            if (!drawSpikes(p, rays, colour, x, y, n, p0, 0.4f, 0.6f, (r + 0.2f) * 12.f, r * 0.35f, h * 0.2f))
+                return false;
+        }
+    }
+    return true;
+}
+
+float directionAngle(std::int32_t degrees) { return float(double(90 - degrees) * 0.017453292519943295); }
+
+bool drawTrails(Pass& p, int count)
+{
+    const std::int32_t* v = p.v;
+    EffectRandom random;
+    random.state = std::uint32_t(v[NsShootRndSeed] + 31);
+    const float q = directionAngle(v[NsShootAngle]);
+    const float cq = std::cos(q), sq = std::sin(q);
+    const float Wt = float(v[NsShootSize]) / 100.f + 2.f;
+    const float E = (float(v[NsShootElongate]) / 100.f + 1.f) * 150.f;
+    for (int i = 0; i < count; ++i) {
+        float x, y;
+        if (!placeObject(p, random, x, y))
+            return !canceled(p.progress);
+        const float f = fading(*p.layer.rect, y, p.D);
+        const float a = threeDraws(random);
+        const float w = ((std::fabs(a) / 3.f + (-0.3f)) + 0.7f) * Wt * f;
+        const float b = symDraw(random.draw()) * 0.4f + 0.6f;
+        const float L = (symDraw(random.draw()) * 0.2f + 0.8f) * (E * w) * f;
+        float colour[3];
+        colourTriple(random, v[NsShootColor], v[NsBaseColor], v[NsShootColorDev], colour);
+        nightSkyDrawStroke(1, p.layer, colour, x, y, x + cq * L, y - sq * L, w, b * 0.2f);
+        if (canceled(p.progress))
+            return false;
+        if (p.progress)
+            p.progress->step();
+    }
+    return true;
+}
+
+bool drawMeteors(Pass& p, int count)
+{
+    const std::int32_t* v = p.v;
+    EffectRandom random;
+    random.state = std::uint32_t(v[NsMeteorRndSeed] + 41);
+    const float q = directionAngle(v[NsMeteorAngle]);
+    const float cq = std::cos(q), sq = std::sin(q);
+    const float Zm = float(v[NsMeteorSize]) / 100.f * 10.f;
+    const float E = (float(v[NsMeteorElongate]) / 100.f + 1.f) * 120.f;
+    for (int i = 0; i < count; ++i) {
+        float x, y;
+        if (!placeObject(p, random, x, y))
+            return !canceled(p.progress);
+        const float f = fading(*p.layer.rect, y, p.D);
+        const float a = threeDraws(random);
+        const float Rh = ((std::fabs(a) / 3.f + (-0.3f)) + 1.8f) * Zm * f;
+        const float I = (symDraw(random.draw()) * 0.2f + 0.8f) * 1.5f;
+        const float g = symDraw(random.draw()) * 0.2f + 0.8f;
+        float colour[3];
+        colourTriple(random, v[NsMeteorColor], v[NsBaseColor], v[NsMeteorColorDev], colour);
+        nightSkyDrawDisc(p.layer, colour, x, y, Rh, I);
+        if (canceled(p.progress))
+            return false;
+        if (p.progress)
+            p.progress->step();
+        const float L = f * (g * (E * Rh));
+        const float ex = x + cq * L, ey = y - sq * L;
+        const int n = 12 + 2 * (random.draw() % 16);
+        const float p0 = startAngle(random);
+        if (!drawSpikes(p, random, colour, x, y, n, p0, 0.8f, 0.2f, (Rh + 0.2f) * 20.f, Rh * 0.3f, I * 0.08f))
+            return false;
+        nightSkyDrawStroke(0, p.layer, colour, x, y, ex, ey, Rh * 0.57f, I * 0.1f);
+        if (canceled(p.progress))
+            return false;
+        if (p.progress)
+            p.progress->step();
+    }
+    return true;
+}
+
+// Each pass's count: the three factors in single precision, then the zone size.
+int objectCount(std::int64_t elements, std::int32_t density, float perTenThousand)
+{
+    const float k = ((float(density) / 100.f) * perTenThousand) / 10000.f;
+    return int(float(elements) * k);
+}
+
+// The layer (in 16-bit) converted into the cached plane in the source's
+// format over the layer rectangle; false when cancelled.
+bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progress, unsigned threads)
+{
+    const int W = source.width();
+    const Rect& box = c.layerRect;
+    PixelPlane L(kLayerChannels, ElemU16, source.size());
+    const std::uint32_t ids[4] = {ChannelRed, ChannelGreen, ChannelBlue, ChannelAlpha};
+    const std::vector<float>* bufs[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    const int tx0 = box.left >> TileShift, tx1 = (box.right - 1) >> TileShift;
+    const int ty0 = box.top >> TileShift, ty1 = (box.bottom - 1) >> TileShift;
+    if (progress)
+        progress->setStepCount(4 * (tx1 - tx0 + 1) * (ty1 - ty0 + 1));
+    DataChannel* channels[4];
+    for (int k = 0; k < 4; ++k)
+        channels[k] = L.channelRW(ids[k]);
+    // One channel per worker: tiles of one channel would contend for its lock.
+    JobsPool::parallelFor(
+        0, 4,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t k = first; k < last; ++k) {
+                DataChannel* channel = channels[k];
+                const float* src = bufs[k]->data();
+                for (int ty = ty0; ty <= ty1; ++ty)
+                    for (int tx = tx0; tx <= tx1; ++tx) {
+                        if (canceled(progress))
+                            return;
+                        const int tileNum = ty * int(channel->tilesX()) + tx;
+                        const Rect piece = channel->tileRect(tileNum).intersected(box);
+                        DataChannel::TileReadWrite tile(channel, tileNum, 0);
+                        std::uint16_t* out = tile.ptr<std::uint16_t>();
+                        const int ox = tx << TileShift, oy = ty << TileShift;
+                        for (int y = piece.top; y < piece.bottom; ++y)
+                            for (int x = piece.left; x < piece.right; ++x) {
+                                const float e = std::clamp(src[std::size_t(y) * std::size_t(W) + std::size_t(x)],
+                                                           0.f, 1.f);
+                                out[(y - oy) * TileDim + (x - ox)] = std::uint16_t(e * 65535.f + 0.5f);
+                            }
+                        if (progress)
+                            progress->step();
+                    }
+            }
+        },
+        1, threads);
+    if (canceled(progress))
+        return false;
+    if (c.layerPlane.size() == source.size() && c.layerPlane.pixelFormat() == source.pixelFormat() &&
+        c.layerPlane.hasChannel(ChannelAlpha)) {
+        c.layerPlane.channelRW(ChannelAlpha)->fillRect(c.layerPlane.rect(), nullptr);
+    } else {
+        c.layerPlane = PixelPlane(source.pixelFormat(), source.size(), source.profile());
+        // The composition reads the layer's alpha even over a source without one.
+        if (!c.layerPlane.hasChannel(ChannelAlpha))
+            c.layerPlane.setChannel(ChannelAlpha, source.commonType());
+    }
+    convertPlane(c.layerPlane, L, box, QPoint(box.left, box.top));
+    return true;
+}
+
+void copySource(PixelPlane& result, const PixelPlane& source)
+{
+    copyPlane(result, source, kAllColourAndAlpha, source.rect(), QPoint(0, 0));
+}
+
+// Grows the rectangle over every pixel the nebula covers.
+void nebulaExtent(NightSkyCache& c, int W, int H, unsigned threads)
+{
+    std::vector<int> left(std::size_t(H), -1), right(std::size_t(H), -1);
+    JobsPool::parallelFor(
+        0, std::uint32_t(H),
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t y = first; y < last; ++y) {
+                const float* a = c.alpha.data() + std::size_t(y) * std::size_t(W);
+                int x0 = 0;
+                while (x0 < W && !(a[x0] >= kMinCoverage))
+                    ++x0;
+                if (x0 == W)
+                    continue;
+                int x1 = W - 1;
+                while (!(a[x1] >= kMinCoverage))
+                    --x1;
+                left[y] = x0;
+                right[y] = x1 + 1;
+            }
+        },
+        kRowChunk, threads);
+    for (int y = 0; y < H; ++y) {
+        if (left[std::size_t(y)] < 0)
+            continue;
+        const Rect r(left[std::size_t(y)], y, right[std::size_t(y)], y + 1);
+        c.layerRect = c.layerRect.isEmpty() ? r : c.layerRect.united(r);
+    }
+}
+
+} // namespace
+
+void nightSkyDrawDisc(NightSkyLayer& L, const float colour[3], float x, float y, float r, float h)
+{
+    Rect box;
+    if (!pixelBox(L, x, y, r, box))
+        return;
+    const float r2 = r * r;
+    for (int py = box.top; py < box.bottom; ++py) {
+        const float dy = y - float(py);
+        for (int px = box.left; px < box.right; ++px) {
+            const float dx = x - float(px);
+            const float q = (dx * dx + dy * dy) / r2;
+            if (!(q < 1.f))
+                continue;
+            const float a = std::min(1.f, (1.f - q) * h);
+            if (a >= kMinCoverage)
+                over(L, std::size_t(py) * std::size_t(L.W) + std::size_t(px), colour, a);
+        }
+    }
+}
+
+void nightSkyDrawStroke(int profile, NightSkyLayer& L, const float colour[3], float x0, float y0, float x1, float y1,
+                        float w, float h)
+{
+    const float length = std::sqrt((x0 - x1) * (x0 - x1) + (y0 - y1) * (y0 - y1));
+    if (!(length >= 1.f))
+        return;
+    const float dt = 0.7f / length;
+    for (float t = 0.f; t <= 1.f; t += dt) {
+        float p;
+        if (profile == 1) {
+            p = t * t * (-2.5f) + (t * 2.2f + 0.5f);
+        } else {
+            const float b = t * (-0.9f) + 1.f;
+            p = b * b * b;
+        }
+        const float cx = (1.f - t) * x0 + t * x1, cy = (1.f - t) * y0 + t * y1;
+        const float r = (t * (-0.3f) + 1.f) * w;
+        Rect box;
+        if (!pixelBox(L, cx, cy, r, box))
+            continue;
+        const float r2 = r * r;
+        for (int py = box.top; py < box.bottom; ++py) {
+            const float dy = float(py) - cy;
+            for (int px = box.left; px < box.right; ++px) {
+                const float dx = float(px) - cx;
+                const float d2 = dx * dx + dy * dy;
+                if (!(d2 < r2))
+                    continue;
+                const float d = std::sqrt(d2);
+                const float e = d > w - 0.5f ? 2.f * (w - d) : 1.f;
+                const float a = e * (p * h);
+                if (a >= kMinCoverage)
+                    over(L, std::size_t(py) * std::size_t(L.W) + std::size_t(px), colour, a);
+            }
+        }
+    }
+}
+
+float nightSkySampleWarpGrid(const float* grid, float u, float v)
+{
+    const int ix = gridNode(u), iy = gridNode(v);
+    float wu[4], wv[4];
+    lagrange(u - float(ix), wu);
+    lagrange(v - float(iy), wv);
+    return gridValue(grid, ix, wu, iy, wv);
+}
+
+NightSkyOutcome renderNightSky(MaskEffectParams& params, const PixelPlane& source, const DataChannel& zoneChannel,
+                               PixelPlane& result, NightSkyCache& c, ProgressData* progress, unsigned threads)
+{
+    MaskEffectShell::clamp(nightSkyRowsSpec(), params);
+    const MaskEffectParams P = params;
+    const std::int32_t* v = P.values.data();
+    const int W = source.width(), H = source.height();
+    const Rect plane(0, 0, W, H);
+
+    ProgressStage outer(progress);
+    copySource(result, source);
+    if (W <= 0 || H <= 0 || zoneChannel.width() != W || zoneChannel.height() != H)
+        return NightSkyOutcome::SourceCopied;
+    const Rect B = zoneChannel.nonZeroBounds(plane);
+    if (B.isEmpty())
+        return NightSkyOutcome::SourceCopied;
+
+    auto compose = [&](double weight) {
+        copySource(result, source);
+        if (progress)
+            progress->nextStep(weight);
+        ToolFilter::BlendLayerWithMode(RectSet(c.layerRect), 1, c.layerPlane, source, result, progress, 1.0f);
+    };
+    if (c.valid && c.width == W && c.height == H && !c.layerRect.isEmpty() && !nightSkyParamsDiffer(c.params, P)) {
+        compose(0.5);
+        return NightSkyOutcome::Composed;
+    }
+
+    // A full render: the stored layer stops being valid until it is done.
+    c.valid = false;
+    c.layerRect = Rect();
+    ++c.fullRenders;
+    if (progress)
+        progress->nextStep(0.8);
+    const std::size_t n = std::size_t(W) * std::size_t(H);
+    for (std::vector<float>* a : {&c.red, &c.green, &c.blue, &c.alpha, &c.scratch})
+        a->resize(n);
+    c.zones.resize(n);
+
+    const bool useStars = v[NsUseStars] != 0, useNebulas = v[NsUseNebulas] != 0;
+    const bool useShoots = v[NsUseShoots] != 0, useMeteors = v[NsUseMeteors] != 0;
+    const std::array<std::int32_t, 6> nebulaSettings{{v[NsNebulaColorDev], v[NsNebulaSpread], v[NsNebulaAmount],
+                                                      v[NsNebulaDeform], v[NsNebulaBright], v[NsNebulaRndSeed]}};
+    const bool needNebula = v[NsNebulaColor] != c.nebulaColor || nebulaSettings != c.nebulaSettings ||
+                            ((std::uint32_t(v[NsNebulaColor]) >> 24) == 0 && v[NsBaseColor] != c.nebulaBaseColor) ||
+                            std::int64_t(P.revision) != c.nebulaRevision || c.nebulaWidth != W ||
+                            c.nebulaHeight != H || c.nebulaRect.isEmpty();
+    const bool warp = useNebulas && needNebula && v[NsNebulaDeform] > 0 && W >= 2 && H >= 2;
+    const int passes = int(useNebulas && needNebula) + int(warp) + int(useStars) + int(useShoots) + int(useMeteors);
+    const double share = passes > 0 ? 1.0 / passes : 1.0;
+
+    bool finished = true;
+    {
+        ProgressStage objects(progress);
+        auto abort = [&] { return NightSkyOutcome::Cancelled; };
+        if (passes == 0) {
+            c.layerRect = Rect();
+        } else {
+            std::fill(c.zones.begin(), c.zones.end(), std::uint8_t(0));
+            if (!getData(zoneChannel, B, c.zones.data() + std::size_t(B.top) * std::size_t(W) + std::size_t(B.left),
+                         std::uint32_t(W)) ||
+                canceled(progress))
+                return abort();
+            c.layerRect = B;
+            std::int64_t nZone = 0, nNebula = 0;
+            for (int y = B.top; y < B.bottom; ++y) {
+                const std::uint8_t* row = c.zones.data() + std::size_t(y) * std::size_t(W);
+                for (int x = B.left; x < B.right; ++x) {
+                    nZone += row[x] != 0;
+                    nNebula += row[x] == kNightSkyNebulaZone;
+                }
+            }
+            if (canceled(progress))
+                return abort();
+            std::fill(c.alpha.begin(), c.alpha.end(), 0.f);
+
+            Pass pass;
+            pass.layer = {W, H, c.red.data(), c.green.data(), c.blue.data(), c.alpha.data(), &c.layerRect};
+            pass.zones = c.zones.data();
+            pass.bounds = B;
+            pass.v = v;
+            pass.D = float(v[NsDimming]) / 100.f;
+            pass.progress = progress;
+
+            auto limitFor = [&](std::int64_t targets) {
+                // Enough tries for any reachable zone many times over, few
+                // enough that a zone no draw can reach ends the pass soon.
+                const std::int64_t area = std::int64_t(B.right - B.left) * std::int64_t(B.bottom - B.top);
+                return (std::int64_t(1) << 16) + 32 * (area / std::max<std::int64_t>(targets, 1) + 1);
+            };
+
+            if (useNebulas) {
+                for (std::vector<float>* a : {&c.red, &c.green, &c.blue})
+                    std::fill(a->begin(), a->end(), 0.f);
+                if (!needNebula) {
+                    c.layerRect = c.nebulaRect;
+                    const Rect& r = c.nebulaRect;
+                    const std::size_t rw = std::size_t(r.right - r.left);
+                    float* planes[4] = {c.red.data(), c.green.data(), c.blue.data(), c.alpha.data()};
+                    for (int k = 0; k < 4; ++k)
+                        for (int y = r.top; y < r.bottom; ++y)
+                            std::copy_n(c.nebulaPlanes[k].data() + std::size_t(y - r.top) * rw, rw,
+                                        planes[k] + std::size_t(y) * std::size_t(W) + std::size_t(r.left));
+                } else {
+                    const int count = objectCount(nNebula, v[NsNebulaAmount], 50.f);
+                    if (progress) {
+                        progress->nextStep(share);
+                        progress->setStepCount(count);
+                    }
+                    pass.tryLimit = limitFor(nNebula);
+                    if (count >= 1 && !drawPuffs(pass, count))
+                        return abort();
+                    if (warp) {
+                        if (progress)
+                            progress->nextStep(share);
+                        if (count >= 1) {
+                            EffectRandom random;
+                            random.state = std::uint32_t(v[NsNebulaRndSeed] + 111);
+                            if (!warpNebula(c, W, H, random, float(v[NsNebulaDeform]) / 100.f * 1000.f, progress,
+                                            threads))
+                                return abort();
+                        }
+                    }
+                    nebulaExtent(c, W, H, threads);
+                    if (canceled(progress))
+                        return abort();
+                    c.nebulaBaseColor = v[NsBaseColor];
+                    c.nebulaColor = v[NsNebulaColor];
+                    c.nebulaSettings = nebulaSettings;
+                    c.nebulaRevision = std::int64_t(P.revision);
+                    c.nebulaWidth = W;
+                    c.nebulaHeight = H;
+                    c.nebulaRect = c.layerRect;
+                    const Rect& r = c.nebulaRect;
+                    const std::size_t rw = std::size_t(r.right - r.left);
+                    const float* planes[4] = {c.red.data(), c.green.data(), c.blue.data(), c.alpha.data()};
+                    for (int k = 0; k < 4; ++k) {
+                        c.nebulaPlanes[k].resize(rw * std::size_t(r.bottom - r.top));
+                        for (int y = r.top; y < r.bottom; ++y)
+                            std::copy_n(planes[k] + std::size_t(y) * std::size_t(W) + std::size_t(r.left), rw,
+                                        c.nebulaPlanes[k].data() + std::size_t(y - r.top) * rw);
+                    }
+                    ++c.nebulaBuilds;
+                }
+            }
+            if (canceled(progress))
+                return abort();
+
+            // Only the nebula is in the layer yet; the other objects fade by size.
+            const Rect R = c.layerRect;
+            if (pass.D > 0.f && R.bottom > R.top) {
+                for (int y = R.top; y < R.bottom; ++y) {
+                    const float t = float(y - R.top) / float(R.bottom - R.top);
+                    const float f = t * t * (-0.7f * pass.D) + 1.f;
+                    float* a = c.alpha.data() + std::size_t(y) * std::size_t(W);
+                    for (int x = R.left; x < R.right; ++x)
+                        a[x] *= f;
+                }
+            }
+            if (canceled(progress))
+                return abort();
+
+            pass.tryLimit = limitFor(nZone);
+            struct Kind
+            {
+                bool on;
+                std::int32_t density;
+                float perTenThousand;
+                int stepsPerObject;
+                bool (*draw)(Pass&, int);
+            };
+            const Kind kinds[3] = {{useStars, v[NsStarDensity], 100.f, 1, drawStars},
+                                   {useShoots, v[NsShootDensity], 5.f, 1, drawTrails},
+                                   {useMeteors, v[NsMeteorDensity], 2.f, 2, drawMeteors}};
+            for (const Kind& k : kinds) {
+                if (!k.on)
+                    continue;
+                const int count = objectCount(nZone, k.density, k.perTenThousand);
+                if (progress) {
+                    progress->nextStep(share);
+                    progress->setStepCount(k.stepsPerObject * count);
+                }
+                if (!k.draw(pass, count))
+                    return abort();
+            }
+        }
+        finished = !canceled(progress);
+    }
+
+    if (!finished)
+        return NightSkyOutcome::Cancelled;
+    if (c.layerRect.isEmpty()) {
+        copySource(result, source);
+        return NightSkyOutcome::SourceCopied;
+    }
+    if (progress)
+        progress->nextStep(0.1);
+    {
+        ProgressStage conversion(progress);
+        if (!finishLayer(c, source, progress, threads))
+            return NightSkyOutcome::Cancelled;
+    }
+    c.params = P;
+    c.width = W;
+    c.height = H;
+    c.valid = true;
+    compose(0.1);
+    return NightSkyOutcome::Rendered;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,149 @@
+#pragma once
+// The night sky's picture: nebula puffs in the nebula zones, warped by a
+// smooth random displacement and faded toward the bottom, then stars with
+// rays, trails and meteors anywhere in the zones, each kind from its own
+// seeded random sequence, drawn into a float layer that is composed over
+// the image. Two caches spare work: the finished layer with the record and
+// image size it was made for, and the nebula with its own key.
+
+#include "filters/MaskEffectShell.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/Rect.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Zelto {
+namespace DataStorage {
+class ProgressData;
+}
+namespace Document {
+namespace Filters {
+
+// The fields of the night-sky record, in table order. Colours hold
+// 0xAARRGGBB; alpha 0 means "use the base colour".
+enum NightSkyField
+{
+    NsBaseColor,
+    NsUseStars,
+    NsUseNebulas,
+    NsUseShoots,
+    NsUseMeteors,
+    NsDimming,
+    NsStarColor,
+    NsStarColorDev,
+    NsStarSize,
+    NsStarDensity,
+    NsStarUseRays,
+    NsStarRayRadius,
+    NsStarRndSeed,
+    NsNebulaColor,
+    NsNebulaColorDev,
+    NsNebulaSpread,
+    NsNebulaAmount,
+    NsNebulaDeform,
+    NsNebulaBright,
+    NsNebulaRndSeed,
+    NsShootColor,
+    NsShootColorDev,
+    NsShootSize,
+    NsShootElongate,
+    NsShootDensity,
+    NsShootAngle,
+    NsShootRndSeed,
+    NsMeteorColor,
+    NsMeteorColorDev,
+    NsMeteorSize,
+    NsMeteorElongate,
+    NsMeteorDensity,
+    NsMeteorAngle,
+    NsMeteorRndSeed,
+    NightSkyFieldCount
+};
+
+extern const MaskEffectRow kNightSkyRows[NightSkyFieldCount];
+
+// The record's table without panel (for clamping and the preset files).
+const MaskEffectSpec& nightSkyRowsSpec();
+
+// Whether two records give different skies: the fields of a switched-off
+// kind, and the ray size while rays are off, never count; the stroke
+// revision does.
+bool nightSkyParamsDiffer(const MaskEffectParams& a, const MaskEffectParams& b);
+
+// Zone values of the zone channel.
+constexpr std::uint8_t kNightSkyStarZone = 1;
+constexpr std::uint8_t kNightSkyNebulaZone = 2;
+
+// The float sky layer the primitives draw into, and the rectangle that
+// holds everything drawn so far.
+struct NightSkyLayer
+{
+    int W = 0, H = 0;
+    float* red = nullptr;
+    float* green = nullptr;
+    float* blue = nullptr;
+    float* alpha = nullptr;
+    DataStorage::Rect* rect = nullptr;
+};
+
+// A soft disc: coverage (1 - d²/r²) x hardness, limited to 1.
+void nightSkyDrawDisc(NightSkyLayer& layer, const float colour[3], float x, float y, float radius, float hardness);
+// A chain of discs from (x0, y0) to (x1, y1) narrowing to 0.7 of the width;
+// profile 1 swells and fades like a trail, any other fades from the start.
+void nightSkyDrawStroke(int profile, NightSkyLayer& layer, const float colour[3], float x0, float y0, float x1,
+                        float y1, float width, float intensity);
+// Four-point cubic interpolation in a 13 x 13 grid.
+float nightSkySampleWarpGrid(const float* grid, float u, float v);
+
+struct NightSkyCache
+{
+    // The finished layer. Valid only after a render ran to its end, for the
+    // record and the image size it was made with.
+    MaskEffectParams params;
+    std::int32_t width = -1;
+    std::int32_t height = -1;
+    bool valid = false;
+    DataStorage::Rect layerRect;
+    DataStorage::PixelPlane layerPlane;
+
+    // Work planes, W x H, kept between renders.
+    std::vector<float> red, green, blue, alpha, scratch;
+    std::vector<std::uint8_t> zones;
+
+    // The nebula as it stood before the fading, over nebulaRect; its key is
+    // the nebula fields, the base colour, the revision and the image size.
+    std::int32_t nebulaBaseColor = 0;
+    std::int32_t nebulaColor = 0;
+    std::array<std::int32_t, 6> nebulaSettings{{0, 18, 24, 15, 50, 0}};
+    std::int64_t nebulaRevision = -1;
+    std::int32_t nebulaWidth = -1;
+    std::int32_t nebulaHeight = -1;
+    DataStorage::Rect nebulaRect;
+    std::vector<float> nebulaPlanes[4];
+
+    // How often the layer and the nebula were drawn anew (for the tests).
+    int fullRenders = 0;
+    int nebulaBuilds = 0;
+};
+
+enum class NightSkyOutcome
+{
+    SourceCopied, // no zone, or nothing drawn: the result is the source
+    Rendered,     // drawn anew
+    Composed,     // the stored layer composed again
+    Cancelled,    // the result holds the source
+};
+
+// Clamps the record in place, then writes the result plane. threads caps
+// the workers of the row-parallel passes (0: all).
+NightSkyOutcome renderNightSky(MaskEffectParams& params, const DataStorage::PixelPlane& source,
+                               const DataStorage::DataChannel& zones, DataStorage::PixelPlane& result,
+                               NightSkyCache& cache, DataStorage::ProgressData* progress, unsigned threads = 0);
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
