@@ -7,6 +7,7 @@
 #include "filters/aurora/Aurora.h"
 #include "filters/clouds/Cumulus.h"
 #include "filters/lightning/Lightning.h"
+#include "filters/rain/Rain.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
 #include "window/WindowSeams.h"
@@ -31,6 +32,7 @@ void registerEffects()
     registerEffectClass<Aurora>(Aurora::kEffectId);
     registerEffectClass<Lightning>(Lightning::kEffectId);
     registerEffectClass<Cumulus>(Cumulus::kEffectId);
+    registerEffectClass<Rain>(Rain::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

@@ -14,6 +14,8 @@ static void initCumulus() { Q_INIT_RESOURCE(zeltolib_cumulus); }
 static void cleanupCumulus() { Q_CLEANUP_RESOURCE(zeltolib_cumulus); }
 static void initLightning() { Q_INIT_RESOURCE(zeltolib_lightning); }
 static void cleanupLightning() { Q_CLEANUP_RESOURCE(zeltolib_lightning); }
+static void initRain() { Q_INIT_RESOURCE(zeltolib_rain); }
+static void cleanupRain() { Q_CLEANUP_RESOURCE(zeltolib_rain); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -27,6 +29,7 @@ void registerBundles()
     initAurora();
     initLightning();
     initCumulus();
+    initRain();
 }
 
 void unregisterBundles()
@@ -34,6 +37,7 @@ void unregisterBundles()
     cleanupAurora();
     cleanupLightning();
     cleanupCumulus();
+    cleanupRain();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

@@ -11,6 +11,7 @@
 #include "datastorage/ops/BaseDataProcessing.h"
 
 #include "BenchSupport.h"
+#include "EffectBenchSupport.h"
 
 #include "filters/clouds/CumulusRender.h"
 
@@ -36,21 +37,7 @@ DataStorage::PixelPlane makeSource()
     return plane;
 }
 
-// An ellipse over the middle of the image, three quarters of it across.
-DataStorage::DataChannel makeMask()
-{
-    DataStorage::DataChannel mask(kWidth, kHeight, DataStorage::ElemU8);
-    const double cx = kWidth / 2.0, cy = kHeight / 2.0, rx = kWidth * 0.375, ry = kHeight * 0.3;
-    const std::uint8_t full = 255;
-    for (int y = 0; y < kHeight; ++y) {
-        const double e = 1.0 - ((y - cy) / ry) * ((y - cy) / ry);
-        if (e <= 0)
-            continue;
-        const int half = int(rx * std::sqrt(e));
-        mask.fillRect(DataStorage::Rect(int(cx) - half, y, int(cx) + half, y + 1), &full);
-    }
-    return mask;
-}
+DataStorage::DataChannel makeMask() { return centredEllipseMask(kWidth, kHeight); }
 
 // "ZELTO Wispy Clouds" with twenty layers: the most work a record asks.
 MaskEffectParams benchParams()

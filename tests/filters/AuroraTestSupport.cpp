@@ -3,6 +3,7 @@
 #include "datastorage/PlaneTransfer.h"
 
 #include <QDir>
+#include <QPainter>
 
 #include <vector>
 
@@ -81,6 +82,33 @@ QImage syntheticSky(int width, int height)
             image.setPixel(x, y, ground ? qRgba(40 + x * 60 / width, 50, 30, 255) : qRgba(sky / 3, sky / 2, sky, 255));
         }
     return image;
+}
+
+Zelto::DataStorage::PixelPlane emptyLike(const Zelto::DataStorage::PixelPlane& source)
+{
+    return Zelto::DataStorage::PixelPlane(source.pixelFormat(), source.size(), source.profile());
+}
+
+bool samePixels(const Zelto::DataStorage::PixelPlane& a, const Zelto::DataStorage::PixelPlane& b)
+{
+    return imageFromPlane(a) == imageFromPlane(b);
+}
+
+Zelto::DataStorage::DataChannel ellipseMask(int w, int h, const QRect& box)
+{
+    QImage image(w, h, QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(box);
+    painter.end();
+    Zelto::DataStorage::DataChannel mask(w, h, Zelto::DataStorage::ElemU8);
+    std::vector<std::uint8_t> bytes(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::copy(image.constScanLine(y), image.constScanLine(y) + w, bytes.begin() + std::ptrdiff_t(y) * w);
+    Zelto::DataStorage::setData(mask, mask.rect(), bytes.data(), std::uint32_t(w));
+    return mask;
 }
 
 } // namespace AuroraTest

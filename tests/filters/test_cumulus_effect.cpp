@@ -2,8 +2,7 @@
 // and ranges, the bundled presets, the panel, and the round trips of every
 // preset through the settings, preset texts and the document.
 
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "MaskEffectTestFixture.h"
 
 #include "filters/clouds/Cumulus.h"
 
@@ -33,59 +32,7 @@ constexpr std::int32_t kWhite = std::int32_t(0xFFFFFFFFu);
 
 std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p.values.begin(), p.values.end()); }
 
-class CumulusEffectTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { Resources::registerBundles(); }
-
-    void SetUp() override
-    {
-        registerEffectClass<Cumulus>(Cumulus::kEffectId);
-        ws = makeWorkSpace(64, 48, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(64, 48, 40));
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-    }
-
-    void TearDown() override
-    {
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            panel.reset();
-            filter = RefPtr<Cumulus>();
-        }
-        setEffectFactory(Cumulus::kEffectId, nullptr);
-        setRegisteredParamTable(Cumulus::kEffectId, nullptr);
-    }
-
-    void activate()
-    {
-        filter = static_cast<Cumulus*>(effectFactory(Cumulus::kEffectId)(1));
-        filter->setHost(&host);
-        filter->setView(&view);
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<Cumulus> filter;
-    std::unique_ptr<QWidget> panel;
-};
+using CumulusEffectTest = MaskEffectFixture<Cumulus>;
 
 } // namespace
 

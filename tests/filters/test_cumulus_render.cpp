@@ -26,28 +26,9 @@ using DataStorage::PixelPlane;
 
 namespace {
 
-PixelPlane emptyLike(const PixelPlane& source)
-{
-    return PixelPlane(source.pixelFormat(), source.size(), source.profile());
-}
-
-// An 8-bit mask holding a filled ellipse over the given box.
-DataChannel ellipseMask(int w, int h, const QRect& box)
-{
-    QImage image(w, h, QImage::Format_Grayscale8);
-    image.fill(0);
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(box);
-    painter.end();
-    DataChannel mask(w, h, DataStorage::ElemU8);
-    std::vector<std::uint8_t> bytes(std::size_t(w) * h);
-    for (int y = 0; y < h; ++y)
-        std::copy(image.constScanLine(y), image.constScanLine(y) + w, bytes.begin() + std::ptrdiff_t(y) * w);
-    EXPECT_TRUE(DataStorage::setData(mask, mask.rect(), bytes.data(), std::uint32_t(w)));
-    return mask;
-}
+using AuroraTest::ellipseMask;
+using AuroraTest::emptyLike;
+using AuroraTest::samePixels;
 
 // "ZELTO Default" with the stroke revision 1.
 MaskEffectParams defaultPreset()
@@ -56,11 +37,6 @@ MaskEffectParams defaultPreset()
     p.values = {4, 15, 7, 40, 50, 50, std::int32_t(0xFFFFFFFFu)};
     p.revision = 1;
     return p;
-}
-
-bool samePixels(const PixelPlane& a, const PixelPlane& b)
-{
-    return AuroraTest::imageFromPlane(a) == AuroraTest::imageFromPlane(b);
 }
 
 } // namespace
