@@ -7,6 +7,8 @@
 // under tools/corecount with 1 core (ZELTO_CORES=1).
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/Tile.h"
+#include "datastorage/ops/BaseDataProcessing.h"
 
 #include "BenchSupport.h"
 #include "EffectBenchSupport.h"
@@ -15,7 +17,6 @@
 
 #include "kernel/JobsPool.h"
 
-#include <cmath>
 #include <cstring>
 
 using namespace Zelto;

@@ -101,6 +101,14 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
     HostEmulator host(o);
     ASSERT_TRUE(host.create());
     const std::string home = tempDir() + "/home";
+    {
+        // The first effect of the list paints inside the host's selection;
+        // the round trip is checked with one that draws nothing without
+        // lines of its own.
+        ASSERT_EQ(::system(("mkdir -p '" + home + "/.config/ZELTO'").c_str()), 0);
+        std::ofstream settings(home + "/.config/ZELTO/Verdaline.conf");
+        settings << "[General]\nEffect=3\n";
+    }
     host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, o.exchangePath + ".bridge.log", o.exchangePath + ".app.log"},
                {"QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=apply", "ZELTO_RPC_LOG=0", "HOME=" + home,
                 "XDG_CONFIG_HOME=" + home + "/.config"});
@@ -168,10 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10,
 // the log and the host's picture comes back as it came, bit for bit.
 TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
 {
+    // The line effects ask for lines, the mask-painted ones for an area.
+    const char* const lines = "Use the Direction tool to draw lines.";
+    const char* const area = "The effect will be applied only in a selected area!";
     const struct {
         const char* name;
         int id;
-    } effects[] = {{"aurora", 9}, {"lightning", 3}};
+        const char* message;
+    } effects[] = {{"aurora", 9, lines}, {"lightning", 3, lines}, {"rain", 0, area}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);
@@ -199,7 +211,7 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
         EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
         const std::string log = readFile(o.exchangePath + ".app.log");
-        EXPECT_NE(log.find("Use the Direction tool to draw lines."), std::string::npos) << "the message was logged";
+        EXPECT_NE(log.find(effect.message), std::string::npos) << "the message was logged";
         host.send(M2S_Stop, nullptr, 0);
         EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
     }

@@ -272,6 +272,10 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // clouds form inside it; the top and bottom strips stay as they were.
         {"cumulus", "effect=4;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(110, 100, 100, 40),
          {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
+        // The same band gets rain: streaks fall through it; the top and
+        // bottom strips stay as they were.
+        {"rain", "effect=0;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(130, 110, 60, 20),
+         {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));
