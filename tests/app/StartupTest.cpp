@@ -111,16 +111,16 @@ TEST(Startup, RegistersTheBuiltEffectsWithTheirPresetTables)
         int id;
         int rows;
     };
-    // Aurora, lightning and the cumulus clouds are built; the effect list
-    // offers no other.
-    for (const Case c : {Case{9, 15}, Case{3, 12}, Case{4, 7}}) {
+    // Aurora, lightning, the cumulus clouds and the rain are built; the
+    // effect list offers no other.
+    for (const Case c : {Case{9, 15}, Case{3, 12}, Case{4, 7}, Case{0, 6}}) {
         EXPECT_NE(Document::Filters::effectFactory(c.id), nullptr) << c.id;
         const Document::Filters::ParamTable* table = Document::Filters::paramTableForEffect(c.id);
         ASSERT_NE(table, nullptr) << c.id;
         EXPECT_EQ(table->size(), c.rows) << c.id;
     }
     for (int id = 0; id < Document::Filters::EffectCount; ++id)
-        if (id != 3 && id != 4 && id != 9) {
+        if (id != 3 && id != 4 && id != 9 && id != 0) {
             EXPECT_EQ(Document::Filters::effectFactory(id), nullptr) << id;
         }
 }
