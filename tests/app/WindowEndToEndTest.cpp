@@ -142,6 +142,13 @@ TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
         int16_t mode;
     } cases[] = {{"RGB 8-bit", 3},  {"RGB 16-bit", 11}, {"grey 8-bit", 1},
                  {"CMYK 8-bit", 4}, {"grey 16-bit", 10}, {"CMYK 16-bit", 13}};
+    // The window opens on an effect this build lacks, so Apply has nothing
+    // to ask (the first effect of the list, the rain, asks for an area).
+    ASSERT_TRUE(QDir().mkpath(home_.filePath(".config/ZELTO")));
+    QFile settings(home_.filePath(".config/ZELTO/Verdaline.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nEffect=1\n");
+    settings.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const HostDocument doc = patterned(c.mode, 150, 70);
