@@ -13,6 +13,7 @@
 #include "filters/rainbow/Rainbow.h"
 #include "filters/sun/Sun.h"
 #include "filters/nightsky/NightSky.h"
+#include "filters/rain/Rain.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
 #include "window/WindowSeams.h"
@@ -42,6 +43,7 @@ void registerEffects()
     registerEffectClass<Rainbow>(Rainbow::kEffectId);
     registerEffectClass<Ice7>(Ice7::kEffectId);
     registerEffectClass<NightSky>(NightSky::kEffectId);
+    registerEffectClass<Rain>(Rain::kEffectId);
     // The lightning names its table paramTable(), which the class template
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());

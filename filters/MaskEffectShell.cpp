@@ -20,10 +20,34 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zelto {
 namespace Document {
 namespace Filters {
+
+namespace {
+
+bool isReal(const MaskEffectRow& r) { return r.type == kRealRowType && !r.colour; }
+
+// Hundredths of a decimal value, halves away from zero; what no int32 can
+// hold (or NaN) gives the fallback.
+std::int32_t toHundredths(double v, std::int32_t fallback)
+{
+    if (!std::isfinite(v))
+        return fallback;
+    const double h = std::round(v * 100.0);
+    if (h < double(INT32_MIN) || h > double(INT32_MAX))
+        return h < 0 ? INT32_MIN : INT32_MAX;
+    return std::int32_t(h);
+}
+
+double fromHundredths(std::int32_t v) { return double(v) / 100.0; }
+
+// The general number format with six significant digits: 1 and 0.44.
+QString realText(std::int32_t hundredths) { return QString::number(fromHundredths(hundredths), 'g', 6); }
+
+} // namespace
 
 MaskEffectShell::MaskEffectShell(std::uint32_t layerId, const MaskEffectSpec& spec)
     : MaskToolFilter(layerId), m_spec(spec), m_current(defaults(spec)), m_lastRun(m_current)
@@ -120,6 +144,13 @@ void MaskEffectShell::fromParamSet(const MaskEffectSpec& spec, const ParamSet& s
                 readText(r, text, p.values[i]);
             continue;
         }
+        if (isReal(r)) {
+            bool ok = false;
+            const double v = set.getString(r.key, realText(p.values[i])).toDouble(&ok);
+            if (ok)
+                p.values[i] = toHundredths(v, p.values[i]);
+            continue;
+        }
         p.values[i] = r.colour ? std::int32_t(set.getUInt(r.key, std::uint32_t(p.values[i])))
                                : set.getInt(r.key, p.values[i]);
     }
@@ -135,6 +166,8 @@ void MaskEffectShell::toParamSet(const MaskEffectSpec& spec, const MaskEffectPar
             set.setBool(r.key, p.values[i] != 0);
         else if (r.colour)
             set.setUInt(r.key, std::uint32_t(p.values[i]));
+        else if (isReal(r))
+            set.setString(r.key, realText(p.values[i]));
         else
             set.setInt(r.key, p.values[i]);
     }
@@ -155,6 +188,9 @@ void MaskEffectShell::loadParams(const MaskEffectSpec& spec, const QString& grou
         } else if (r.colour) {
             const uint v = group.value(key, std::uint32_t(r.settingsDefault)).toUInt(&ok);
             p.values[i] = ok ? std::int32_t(v) : r.settingsDefault;
+        } else if (isReal(r)) {
+            const double v = group.value(key, fromHundredths(r.settingsDefault)).toDouble(&ok);
+            p.values[i] = ok ? toHundredths(v, r.settingsDefault) : r.settingsDefault;
         } else {
             // Read wide so that a huge stored number clamps instead of wrapping.
             qlonglong v = group.value(key, r.settingsDefault).toLongLong(&ok);
@@ -177,6 +213,8 @@ void MaskEffectShell::saveParams(const MaskEffectSpec& spec, const QString& grou
             group.setValue(QString::fromLatin1(r.name), p.values[i] != 0);
         else if (r.colour)
             group.setValue(QString::fromLatin1(r.name), std::uint32_t(p.values[i]));
+        else if (isReal(r))
+            group.setValue(QString::fromLatin1(r.name), fromHundredths(p.values[i]));
         else
             group.setValue(QString::fromLatin1(r.name), p.values[i]);
     }
@@ -206,6 +244,16 @@ QWidget* MaskEffectShell::CreateParamsWidget()
     auto addControl = [this](QWidget* parent, QVBoxLayout* column, const MaskEffectControl& control) {
         const MaskEffectRow& r = m_spec.rows[control.field];
         const int field = control.field;
+        if (isReal(r)) {
+            auto* row = new GUI::ParamDbl(parent);
+            row->setObjectName(QString::fromLatin1(control.object));
+            column->addWidget(row);
+            row->setDecimals(2);
+            row->setRange(fromHundredths(r.minimum), fromHundredths(r.maximum));
+            connect(row, &GUI::ParamDbl::finalizedValue, this,
+                    [this, field](double v) { setValue(field, toHundredths(v, m_current.values.value(field))); });
+            return;
+        }
         if (!r.colour) {
             auto* row = new GUI::Param(parent);
             row->setObjectName(QString::fromLatin1(control.object));
@@ -257,6 +305,11 @@ GUI::Param* MaskEffectShell::row(const char* objectName) const
     return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
 }
 
+GUI::ParamDbl* MaskEffectShell::realRow(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<GUI::ParamDbl*>(QString::fromLatin1(objectName)) : nullptr;
+}
+
 GUI::colorButton* MaskEffectShell::colourButton(const char* objectName) const
 {
     return m_panel ? m_panel->findChild<GUI::colorButton*>(QString::fromLatin1(objectName)) : nullptr;
@@ -269,6 +322,10 @@ void MaskEffectShell::Retranslate()
         for (int c = 0; c < m_spec.controlCount; ++c) {
             const MaskEffectControl& control = m_spec.controls[c];
             if (GUI::Param* p = row(control.object)) {
+                p->setText(tr(control.caption));
+                p->setStatusTip(tr(control.tip));
+            }
+            if (GUI::ParamDbl* p = realRow(control.object)) {
                 p->setText(tr(control.caption));
                 p->setStatusTip(tr(control.tip));
             }
@@ -310,6 +367,10 @@ void MaskEffectShell::ParamsToWidgets()
         if (GUI::Param* p = row(control.object)) {
             const bool blocked = p->blockSignals(true);
             p->setValue(v);
+            p->blockSignals(blocked);
+        } else if (GUI::ParamDbl* p = realRow(control.object)) {
+            const bool blocked = p->blockSignals(true);
+            p->setValue(fromHundredths(v));
             p->blockSignals(blocked);
         } else if (GUI::colorButton* b = colourButton(control.object)) {
             const bool blocked = b->blockSignals(true);

@@ -19,6 +19,7 @@
 namespace Zelto {
 namespace GUI {
 class Param;
+class ParamDbl;
 class colorButton;
 } // namespace GUI
 namespace Document {
@@ -26,7 +27,11 @@ namespace Filters {
 
 // One row of a mask effect's parameter table. The first three fields are
 // the preset files' row (ParamInfo); the rest is the value's range and its
-// settings default. A colour row holds 0xAARRGGBB and has no range.
+// settings default. A colour row holds 0xAARRGGBB and has no range. A real
+// row (type kRealRowType) holds its value in hundredths, the precision in
+// which records are compared; it travels as a decimal number.
+constexpr int kRealRowType = 2;
+
 // How a value is written in settings and parameter sets: as its number, a
 // colour by name ("transparent" when its alpha is 0, otherwise "#rrggbb",
 // read back opaque), or a flag (0 or 1; preset files say "yes" and "no").
@@ -176,6 +181,7 @@ public:
     const QList<MaskEffectParams>& presetList() const { return m_presets; }
     std::uint32_t strokeRevision() const { return m_strokeRevision; }
     GUI::Param* row(const char* objectName) const;
+    GUI::ParamDbl* realRow(const char* objectName) const;
     GUI::colorButton* colourButton(const char* objectName) const;
 
 protected:

@@ -26,6 +26,8 @@ static void initIce() { Q_INIT_RESOURCE(zeltolib_ice); }
 static void cleanupIce() { Q_CLEANUP_RESOURCE(zeltolib_ice); }
 static void initNightSky() { Q_INIT_RESOURCE(zeltolib_nightsky); }
 static void cleanupNightSky() { Q_CLEANUP_RESOURCE(zeltolib_nightsky); }
+static void initRain() { Q_INIT_RESOURCE(zeltolib_rain); }
+static void cleanupRain() { Q_CLEANUP_RESOURCE(zeltolib_rain); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -45,6 +47,7 @@ void registerBundles()
     initSun();
     initIce();
     initNightSky();
+    initRain();
 }
 
 void unregisterBundles()
@@ -58,6 +61,7 @@ void unregisterBundles()
     cleanupSun();
     cleanupIce();
     cleanupNightSky();
+    cleanupRain();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

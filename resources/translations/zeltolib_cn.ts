@@ -1866,4 +1866,59 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;星云区域&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;选择在其他对象之外添加星云的区域。在图像窗口中右键单击可更改工具大小。</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>离散</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值低时为稀疏的细雨，雨滴相距较远；数值高时为一堵雨墙。</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;长度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雨滴被拉长的程度。雨滴长短不一，但不会超过此值。</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;缩放&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雨滴在各个方向上的大小，而长度只改变其长度。</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雨滴下落的方向，暗示风向：90 时垂直下落，小于 90 时随右侧来风倾斜，大于 90 时随左侧来风倾斜。</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;离散&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;单个雨滴偏离角度所设方向的程度。为 0 时所有雨滴以相同角度下落。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;数值越高，雨滴越淡，透过雨滴可见更多图像。</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>在您绘制的区域内添加雨、雪或雨夹雪。</translation>
+    </message>
+</context>
 </TS>

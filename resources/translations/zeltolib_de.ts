@@ -1866,4 +1866,59 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nebelzone&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wählt die Bereiche, in denen der Nebel zu den übrigen Objekten kommt. Die Größe ändern Sie im Fenster, das ein Rechtsklick ins Bild öffnet.</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Niedrige Werte ergeben feinen Niesel mit weit verstreuten Tropfen, hohe Werte eine Regenwand.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Länge&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie weit die Tropfen in die Länge gezogen werden. Die Tropfen sind verschieden lang, aber nie länger als dieser Wert.</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Maßstab&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Größe der Tropfen in jeder Richtung; Länge ändert dagegen nur ihre Länge.</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Winkel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Richtung der fallenden Tropfen, die Wind andeutet: bei 90 fallen sie senkrecht, unter 90 schräg mit Wind von rechts, über 90 mit Wind von links.</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Streuung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie weit einzelne Tropfen von der mit Winkel gesetzten Richtung abweichen. Bei 0 fallen alle im selben Winkel.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparenz&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Höhere Werte lassen die Tropfen verblassen und mehr vom Bild durchscheinen.</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>Regen, Schnee oder Graupel in dem Bereich, den Sie malen.</translation>
+    </message>
+</context>
 </TS>

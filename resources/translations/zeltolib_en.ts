@@ -1866,4 +1866,59 @@ Please send the log file "ZELTO.log" to our support team.</translation>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nebula Zone&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Selects the areas where the nebula is added to the other objects. Change the size of the tool in the pop-up window opened with a right click in the image window.</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Low values give a sparse drizzle with the drops far apart; high values give a wall of rain.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Length&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How far the drops are stretched. The drops vary in length but never exceed this value.</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Scale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The size of the drops in every direction, while Length changes only their length.</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The direction of the falling drops, which suggests wind: at 90 they fall vertically, below 90 they slant with wind from the right, above 90 with wind from the left.</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How far single drops deviate from the direction set by Angle. At 0 all drops fall at the same angle.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparency&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Higher values fade the drops and show more of the image through them.</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>Rain, snow or sleet inside the area you paint.</translation>
+    </message>
+</context>
 </TS>

@@ -1866,4 +1866,59 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona de nebulosa&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Selecciona las zonas donde la nebulosa se añade a los demás objetos. El tamaño se cambia con un clic derecho en la imagen.</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Dispersión</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores bajos dan una llovizna escasa con gotas muy separadas; los altos, una cortina de lluvia.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longitud&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto se alargan las gotas. Las gotas varían de longitud, pero nunca superan este valor.</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Escala&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El tamaño de las gotas en todas las direcciones, mientras que Longitud solo cambia su largo.</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ángulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La dirección de las gotas al caer, que sugiere viento: con 90 caen en vertical, por debajo de 90 se inclinan con viento de la derecha y por encima de 90 con viento de la izquierda.</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto se desvían las gotas sueltas de la dirección fijada por Ángulo. Con 0 todas caen con el mismo ángulo.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparencia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Los valores altos atenúan las gotas y dejan ver más de la imagen a través de ellas.</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>Lluvia, nieve o aguanieve en la zona que pinta.</translation>
+    </message>
+</context>
 </TS>

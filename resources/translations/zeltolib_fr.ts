@@ -1866,4 +1866,59 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zone de nébuleuse&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Choisit les zones où la nébuleuse s’ajoute aux autres objets. La taille se règle dans la fenêtre ouverte par un clic droit dans l’image.</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Les valeurs faibles donnent une bruine clairsemée aux gouttes espacées, les valeurs élevées un mur de pluie.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longueur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'allongement des gouttes. Leur longueur varie mais ne dépasse jamais cette valeur.</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Échelle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La taille des gouttes dans toutes les directions, alors que Longueur ne change que leur longueur.</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direction de la chute des gouttes, qui suggère le vent : à 90 elles tombent à la verticale, en dessous de 90 elles penchent avec un vent venant de la droite, au-dessus de 90 avec un vent venant de la gauche.</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'écart des gouttes isolées par rapport à la direction fixée par Angle. À 0, toutes tombent sous le même angle.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparence&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Les valeurs élevées estompent les gouttes et laissent voir davantage l'image au travers.</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>Pluie, neige ou grésil dans la zone que vous peignez.</translation>
+    </message>
+</context>
 </TS>

@@ -1866,4 +1866,59 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona nebulosa&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Seleziona le aree in cui la nebulosa si aggiunge agli altri oggetti. La dimensione si cambia con un clic destro nell’immagine.</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Dispersione</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori bassi danno una pioggerella rada con gocce distanti, valori alti un muro di pioggia.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lunghezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto si allungano le gocce. Le gocce variano in lunghezza ma non superano mai questo valore.</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Scala&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La dimensione delle gocce in ogni direzione, mentre Lunghezza cambia solo la loro lunghezza.</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angolo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direzione delle gocce che cadono, che suggerisce il vento: a 90 cadono in verticale, sotto 90 si inclinano con vento da destra, sopra 90 con vento da sinistra.</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto le singole gocce si discostano dalla direzione impostata da Angolo. A 0 cadono tutte con lo stesso angolo.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Trasparenza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valori più alti attenuano le gocce e lasciano vedere più immagine attraverso di esse.</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>Pioggia, neve o nevischio nell'area che dipingi.</translation>
+    </message>
+</context>
 </TS>

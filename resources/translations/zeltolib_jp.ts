@@ -1866,4 +1866,59 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;星雲の領域&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;他の天体に星雲を加える領域を選びます。画像上で右クリックしてサイズを変えます。</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>分散</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;低い値では雨粒がまばらな霧雨に、高い値では雨の壁になります。</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;長さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雨粒を引き伸ばす度合いです。雨粒の長さはまちまちですが、この値を超えることはありません。</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;スケール&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;あらゆる方向の雨粒の大きさです。長さは雨粒の長さだけを変えます。</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雨粒が落ちる方向で、風を表します。90 では垂直に落ち、90 未満では右からの風で、90 を超えると左からの風で傾きます。</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;分散&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;個々の雨粒が角度で設定した方向からずれる度合いです。0 ではすべて同じ角度で落ちます。</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;値を高くすると雨粒が薄くなり、雨粒を通して画像がより多く見えます。</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>ペイントした領域に雨、雪、みぞれを描きます。</translation>
+    </message>
+</context>
 </TS>

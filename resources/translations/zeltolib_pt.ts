@@ -1866,4 +1866,59 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zona de nebulosa&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Seleciona as áreas onde a nebulosa se junta aos outros objetos. O tamanho muda-se com um clique direito na imagem.</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Dispersão</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores baixos dão uma garoa esparsa com gotas afastadas; valores altos, uma parede de chuva.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Comprimento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto as gotas são alongadas. As gotas variam de comprimento, mas nunca passam deste valor.</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Escala&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O tamanho das gotas em todas as direções, enquanto Comprimento muda apenas o seu comprimento.</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ângulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A direção das gotas que caem, que sugere vento: em 90 caem na vertical, abaixo de 90 inclinam-se com vento da direita, acima de 90 com vento da esquerda.</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto as gotas isoladas se desviam da direção definida por Ângulo. Em 0 todas caem no mesmo ângulo.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Transparência&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Valores mais altos esmaecem as gotas e mostram mais da imagem através delas.</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>Chuva, neve ou granizo miúdo na área que você pinta.</translation>
+    </message>
+</context>
 </TS>

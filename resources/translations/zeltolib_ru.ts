@@ -1866,4 +1866,59 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Зона туманности&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Выбирает области, где к остальным объектам добавляется туманность. Размер меняется правым щелчком по изображению.</translation>
     </message>
 </context>
+<context>
+    <name>Rain</name>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Разброс</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Малые значения дают редкую морось с далеко разнесёнными каплями, большие — сплошную стену дождя.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Длина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько вытягиваются капли. Длина капель различается, но никогда не превышает это значение.</translation>
+    </message>
+    <message>
+        <source>SCALE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Масштаб&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Размер капель во всех направлениях, тогда как Длина меняет только их длину.</translation>
+    </message>
+    <message>
+        <source>ANGLE_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Угол&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Направление падения капель, которое передаёт ветер: при 90 они падают вертикально, ниже 90 наклоняются при ветре справа, выше 90 — при ветре слева.</translation>
+    </message>
+    <message>
+        <source>DISPERTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Разброс&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько отдельные капли отклоняются от направления, заданного параметром Угол. При 0 все падают под одним углом.</translation>
+    </message>
+    <message>
+        <source>TRANSPARENCY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Прозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Большие значения делают капли бледнее, и сквозь них видно больше изображения.</translation>
+    </message>
+    <message>
+        <source>Rain_HINT</source>
+        <translation>Дождь, снег или мокрый снег в области, которую вы рисуете.</translation>
+    </message>
+</context>
 </TS>

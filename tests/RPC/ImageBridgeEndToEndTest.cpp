@@ -101,6 +101,14 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
     HostEmulator host(o);
     ASSERT_TRUE(host.create());
     const std::string home = tempDir() + "/home";
+    {
+        // The first effect of the list paints inside the host's selection;
+        // the round trip is checked with one that draws nothing without
+        // lines of its own.
+        ASSERT_EQ(::system(("mkdir -p '" + home + "/.config/ZELTO'").c_str()), 0);
+        std::ofstream settings(home + "/.config/ZELTO/Verdaline.conf");
+        settings << "[General]\nEffect=3\n";
+    }
     host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, o.exchangePath + ".bridge.log", o.exchangePath + ".app.log"},
                {"QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=apply", "ZELTO_RPC_LOG=0", "HOME=" + home,
                 "XDG_CONFIG_HOME=" + home + "/.config"});
@@ -169,20 +177,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10,
 // log.
 TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
 {
+    // The line effects ask for lines, the mask-painted ones for an area.
+    static const char* const lines = "Use the Direction tool to draw lines.";
+    static const char* const area = "The effect will be applied only in a selected area!";
     const struct {
         const char* name;
         int id;
         // What the effect logs; a mask-painted effect that has nothing to
         // say gives the picture back without a message (null).
-        const char* message = "Use the Direction tool to draw lines.";
+        const char* message = lines;
         // Places something of its own when it starts (the rainbow's bow,
         // the sun): Apply renders that instead of handing the picture back.
         bool drawsUnasked = false;
-    } effects[] = {{"aurora", 9}, {"lightning", 3}, {"cumulus", 4, nullptr}, {"fire", 6, nullptr},
-                   {"frost", 5, "The effect will be applied only in a selected area!"}, {"rainbow", 8, nullptr, true},
-                   {"sun", 1, nullptr, true},
-                   {"ice", 7, "Mark the effect areas using selection tools."},
-                   {"nightsky", 10, "The effect will be applied only in a selected area!"}};
+    } effects[] = {{"aurora", 9, lines}, {"lightning", 3, lines}, {"cumulus", 4, nullptr}, {"fire", 6, nullptr},
+                   {"frost", 5, area}, {"rainbow", 8, nullptr, true}, {"sun", 1, nullptr, true},
+                   {"ice", 7, "Mark the effect areas using selection tools."}, {"nightsky", 10, area},
+                   {"rain", 0, area}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);

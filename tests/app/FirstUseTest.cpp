@@ -43,6 +43,7 @@ using Window::PluginUI;
 
 namespace {
 
+constexpr int kRain = 0;
 constexpr int kLightning = 3;
 constexpr int kAurora = 9;
 
@@ -128,10 +129,11 @@ protected:
 
 TEST_F(FirstUseTest, EveryBuiltEffectChosenAfterTheFirstStartShowsItsToolPalette)
 {
-    // Nothing stored: the window opens on the first row, an effect this
-    // build lacks, so there is no palette yet when the window is shown.
-    EXPECT_EQ(ui->currentEffect(), nullptr);
-    for (int id : {kLightning, kAurora}) {
+    // Nothing stored: the window opens on the first row, the rain; each
+    // effect chosen afterwards brings its own palette.
+    ASSERT_TRUE(ui->currentEffect());
+    EXPECT_EQ(Document::Filters::effectIdByName(ui->currentEffect()->metaObject()->className()), kRain);
+    for (int id : {kRain, kLightning, kAurora}) {
         SCOPED_TRACE(id);
         choose(id);
         GUI::ToolPalette* palette = ui->toolPaletteWidget();

@@ -111,18 +111,18 @@ TEST(Startup, RegistersTheBuiltEffectsWithTheirPresetTables)
         int id;
         int rows;
     };
-    // Aurora, lightning, the cumulus clouds, the fire, the frost, the ice,
-    // the rainbow, the sun and the night sky are built; the effect list
+    // Every effect but the snow and the water is built; the effect list
     // offers no other.
     for (const Case c : {Case{9, 15}, Case{3, 12}, Case{4, 7}, Case{6, 7}, Case{5, 8}, Case{7, 16}, Case{8, 7},
-                         Case{1, 13}, Case{10, 34}}) {
+                         Case{1, 13}, Case{10, 34}, Case{0, 6}}) {
         EXPECT_NE(Document::Filters::effectFactory(c.id), nullptr) << c.id;
         const Document::Filters::ParamTable* table = Document::Filters::paramTableForEffect(c.id);
         ASSERT_NE(table, nullptr) << c.id;
         EXPECT_EQ(table->size(), c.rows) << c.id;
     }
     for (int id = 0; id < Document::Filters::EffectCount; ++id)
-        if (id != 1 && id != 3 && id != 4 && id != 5 && id != 6 && id != 7 && id != 8 && id != 9 && id != 10) {
+        if (id != 0 && id != 1 && id != 3 && id != 4 && id != 5 && id != 6 && id != 7 && id != 8 && id != 9 &&
+            id != 10) {
             EXPECT_EQ(Document::Filters::effectFactory(id), nullptr) << id;
         }
 }

@@ -142,6 +142,14 @@ TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
         int16_t mode;
     } cases[] = {{"RGB 8-bit", 3},  {"RGB 16-bit", 11}, {"grey 8-bit", 1},
                  {"CMYK 8-bit", 4}, {"grey 16-bit", 10}, {"CMYK 16-bit", 13}};
+    // The stored effect is one this build lacks (the water), so the window
+    // opens with none chosen and Apply has nothing to ask (an unknown id
+    // opens the first effect, the rain, which would ask for an area).
+    ASSERT_TRUE(QDir().mkpath(home_.filePath(".config/ZELTO")));
+    QFile settings(home_.filePath(".config/ZELTO/Verdaline.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nEffect=2\n");
+    settings.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const HostDocument doc = patterned(c.mode, 150, 70);
@@ -303,6 +311,10 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // band untouched.
         {"nightsky", "effect=10;tool=1;line=60,70,260,70;line=60,90,260,90;tool=4;line=130,80,190,80",
          QRect(145, 75, 30, 10), {QRect(5, 105, 50, 80), QRect(40, 180, 65, 60)}},
+        // The same band gets rain: streaks fall through it; the top and
+        // bottom strips stay as they were.
+        {"rain", "effect=0;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(130, 110, 60, 20),
+         {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

@@ -84,6 +84,16 @@ QImage syntheticSky(int width, int height)
     return image;
 }
 
+Zelto::DataStorage::PixelPlane emptyLike(const Zelto::DataStorage::PixelPlane& source)
+{
+    return Zelto::DataStorage::PixelPlane(source.pixelFormat(), source.size(), source.profile());
+}
+
+bool samePixels(const Zelto::DataStorage::PixelPlane& a, const Zelto::DataStorage::PixelPlane& b)
+{
+    return imageFromPlane(a) == imageFromPlane(b);
+}
+
 Zelto::DataStorage::DataChannel ellipseMask(int w, int h, const QRect& box)
 {
     QImage image(w, h, QImage::Format_Grayscale8);
@@ -94,16 +104,11 @@ Zelto::DataStorage::DataChannel ellipseMask(int w, int h, const QRect& box)
     painter.drawEllipse(box);
     painter.end();
     Zelto::DataStorage::DataChannel mask(w, h, Zelto::DataStorage::ElemU8);
-    std::vector<std::uint8_t> bytes(std::size_t(w) * h);
+    std::vector<std::uint8_t> bytes(std::size_t(w) * std::size_t(h));
     for (int y = 0; y < h; ++y)
         std::copy(image.constScanLine(y), image.constScanLine(y) + w, bytes.begin() + std::ptrdiff_t(y) * w);
     Zelto::DataStorage::setData(mask, mask.rect(), bytes.data(), std::uint32_t(w));
     return mask;
-}
-
-Zelto::DataStorage::PixelPlane emptyLike(const Zelto::DataStorage::PixelPlane& source)
-{
-    return Zelto::DataStorage::PixelPlane(source.pixelFormat(), source.size(), source.profile());
 }
 
 } // namespace AuroraTest

@@ -1,6 +1,6 @@
 #pragma once
-// Planes from and to pictures for the aurora tests, and a checksum of a
-// plane's pixels in its own element type.
+// Planes from and to pictures for the effect render tests, a checksum of a
+// plane's pixels in its own element type, and painted masks.
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
@@ -26,10 +26,11 @@ QString saveArtifact(const QImage& image, const QString& name);
 // A small picture with a dark sky gradient and a lighter ground.
 QImage syntheticSky(int width, int height);
 
-// An 8-bit mask of the size holding a filled ellipse over the box (255
-// inside, 0 outside).
-Zelto::DataStorage::DataChannel ellipseMask(int width, int height, const QRect& box);
-// A plane of the source's format and size (its channels new).
+// A plane of the source's format, size and profile, not yet written.
 Zelto::DataStorage::PixelPlane emptyLike(const Zelto::DataStorage::PixelPlane& source);
+// Same 8-bit RGBA pictures.
+bool samePixels(const Zelto::DataStorage::PixelPlane& a, const Zelto::DataStorage::PixelPlane& b);
+// An 8-bit mask holding a filled ellipse over the given box.
+Zelto::DataStorage::DataChannel ellipseMask(int width, int height, const QRect& box);
 
 } // namespace AuroraTest

@@ -29,6 +29,7 @@ namespace {
 
 using AuroraTest::ellipseMask;
 using AuroraTest::emptyLike;
+using AuroraTest::samePixels;
 
 // "ZELTO Default" with the stroke revision 1.
 MaskEffectParams defaultPreset()
@@ -37,11 +38,6 @@ MaskEffectParams defaultPreset()
     p.values = {4, 15, 7, 40, 50, 50, std::int32_t(0xFFFFFFFFu)};
     p.revision = 1;
     return p;
-}
-
-bool samePixels(const PixelPlane& a, const PixelPlane& b)
-{
-    return AuroraTest::imageFromPlane(a) == AuroraTest::imageFromPlane(b);
 }
 
 } // namespace

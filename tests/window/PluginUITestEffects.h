@@ -9,16 +9,22 @@
 // The program builds the ice: the window meets the real one under its name.
 #include "filters/ice/Ice7.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
-
-class Rain : public Glow7
+// The program's own rain effect is Zelto::Document::Filters::Rain; the
+// stand-in takes the effect's short name at global scope (the effect table
+// knows it by that name too), so that the two never share a symbol when a
+// test links the program's registrations.
+class Rain : public Zelto::Document::Filters::Glow7
 {
     Q_OBJECT
 public:
     explicit Rain(std::uint32_t layerId) : Glow7(layerId) {}
 };
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using ::Rain;
 
 // Offers its preset parameters, as the effects do for preset files.
 class Water : public Glow7

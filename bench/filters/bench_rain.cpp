@@ -1,0 +1,86 @@
+// The rain's full run (streaks drawn at every position of a dense record,
+// blurred and composed) on a 4096 x 3072 RGBA 8-bit image with a large
+// painted ellipse, measured in turns against copying the image's pixels
+// once (memcpy), so the ratio stays comparable on a loaded machine. A
+// second benchmark measures the re-run after a transparency change, which
+// keeps the streak layer and only composes. Single-threaded figures: run
+// under tools/corecount with 1 core (ZELTO_CORES=1).
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/Tile.h"
+#include "datastorage/ops/BaseDataProcessing.h"
+
+#include "BenchSupport.h"
+#include "EffectBenchSupport.h"
+
+#include "filters/rain/RainRender.h"
+
+#include "kernel/JobsPool.h"
+
+#include <cstring>
+
+using namespace Zelto;
+using namespace Zelto::Document::Filters;
+
+namespace {
+
+constexpr int kWidth = 4096;
+constexpr int kHeight = 3072;
+
+DataStorage::DataChannel makeMask() { return centredEllipseMask(kWidth, kHeight); }
+
+// "ZELTO Downpour": many positions of long streaks.
+MaskEffectParams benchParams()
+{
+    MaskEffectParams p;
+    p.values = {15, 15, 100, 70, 15, 50};
+    p.revision = 1;
+    return p;
+}
+
+void BM_RainFullRun(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    const DataStorage::DataChannel mask = makeMask();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    RainStreakCache cache;
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    std::uint32_t revision = 1;
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+        [&] {
+            MaskEffectParams p = benchParams();
+            p.revision = ++revision; // a new stroke: the streaks are drawn again
+            renderRain(p, source, mask, result, cache, nullptr);
+        },
+        "memcpy", "rain", "rain_per_memcpy");
+    state.counters["threads"] = double(JobsPool::maxThreads);
+}
+BENCHMARK(BM_RainFullRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RainTransparencyChange(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    const DataStorage::DataChannel mask = makeMask();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    RainStreakCache cache;
+    MaskEffectParams first = benchParams();
+    renderRain(first, source, mask, result, cache, nullptr);
+    int sigma = 0;
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+        [&] {
+            MaskEffectParams p = benchParams();
+            sigma = (sigma + 37) % 100;
+            p.values[RainSigmaI] = sigma;
+            renderRain(p, source, mask, result, cache, nullptr);
+        },
+        "memcpy", "recompose", "recompose_per_memcpy");
+    state.counters["threads"] = double(JobsPool::maxThreads);
+}
+BENCHMARK(BM_RainTransparencyChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,240 @@
+#include "filters/rain/RainRender.h"
+
+#include "filters/ApplyOperands.h"
+#include "filters/EffectRandom.h"
+#include "filters/FloatBlur.h"
+
+#include "datastorage/ElementType.h"
+#include "datastorage/PlaneTransfer.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/normal/NormalBlend.h"
+#include "datastorage/ops/AlphaBlend.h"
+#include "datastorage/ops/ApplyEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+using namespace DataStorage;
+
+const MaskEffectRow kRainRows[RainFieldCount] = {
+    {"Den", fourCharCode("aRn1"), 1, 0, 20, 5, false},
+    {"LineRain", fourCharCode("aRn2"), 1, 0, 100, 12, false},
+    {"SizeRain", fourCharCode("aRn3"), kRealRowType, 10, 1000, 100, false},
+    {"Angle", fourCharCode("aRn4"), 1, 0, 180, 100, false},
+    {"Dev", fourCharCode("aRn5"), 1, 0, 90, 10, false},
+    {"SigmaI", fourCharCode("aRn6"), 1, 0, 100, 50, false},
+};
+
+namespace {
+
+constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30
+constexpr std::uint32_t kLastColourId = 12;
+constexpr std::uint32_t kSeed = 101;
+constexpr float kBlurSigma = 2.f;
+constexpr double kDrawShare = 0.8;
+constexpr double kBlurShare = 0.1;
+
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeRain]) / 100.0); }
+
+// Writes one streak (a segment with a soft round edge) into the buffer,
+// replacing what lies under it. Rows and columns are limited to the work
+// rectangle as well as the image, so no rounding can reach past the buffer.
+void drawStreak(float x, float y, float wd, float hl, float s, float c, int imageW, int imageH, int left, int top,
+                int w, int h, float* buffer)
+{
+    const float x0 = x - s * hl, y0 = y - c * hl;
+    const float x1 = x + s * hl, y1 = y + c * hl;
+    const float dx = x1 - x0, dy = y1 - y0;
+    const float len = hl + hl;
+    const int rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), top);
+    const int rowLast = std::min(int(std::min(float(imageH - 1), std::max(y0, y1) + wd + 1.f)), top + h - 1);
+    const int colFirst = std::max(int(std::max(0.f, std::min(x0, x1) - wd)), left);
+    const int colLast = std::min(int(std::min(float(imageW - 1), std::max(x0, x1) + wd + 1.f)), left + w - 1);
+    for (int py = rowFirst; py <= rowLast; ++py) {
+        float* line = buffer + std::size_t(py - top) * std::size_t(w) - left;
+        for (int px = colFirst; px <= colLast; ++px) {
+            const float ax = float(px) - x0, ay = float(py) - y0;
+            float t;
+            if (ax * dx + ay * dy <= 0.f) {
+                t = std::sqrt(ax * ax + ay * ay);
+            } else {
+                const float bx = float(px) - x1, by = float(py) - y1;
+                if (bx * dx + by * dy >= 0.f)
+                    t = std::sqrt(bx * bx + by * by);
+                else
+                    t = std::fabs(ax * dy - ay * dx) / len;
+            }
+            if (t <= wd)
+                line[px] = 1.f - t / wd;
+        }
+    }
+}
+
+} // namespace
+
+int rainMargin(int lineRain, float sizeRain)
+{
+    return int((float(lineRain) * 5.f + 4.1f) * sizeRain + 1.f) + 6;
+}
+
+bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top, int w, int h,
+                     const std::uint8_t* mask, float* buffer, ProgressData* progress)
+{
+    const std::int32_t* v = p.values.data();
+    const float size = sizeOf(p);
+    const float length = float(v[RainLineRain]) / 100.f;
+    const float spread = float(v[RainDev]) / 100.f;
+    const float direction = float(v[RainAngle] - 90);
+    const int positions = int(float(v[RainDen]) * (float(W) * float(H)) / 1000.f);
+    ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(positions);
+    EffectRandom random;
+    random.state = kSeed;
+    for (int i = 0; i < positions; ++i) {
+        const int d = 20 + random.draw() % 101;
+        const int x = random.draw() % W;
+        const int y = random.draw() % H;
+        if (x < left || x >= left + w || y < top || y >= top + h ||
+            mask[std::size_t(y - top) * std::size_t(w) + std::size_t(x - left)] == 0) {
+            if (progress)
+                progress->step();
+            continue;
+        }
+        int S = 1;
+        for (int k = 0; k < 4; ++k)
+            S += random.draw() % 11;
+        const float wd = ((float(S) * size) / 10.f) * 20.f / float(d);
+        const int k = random.draw() % 101 + 100;
+        const float len = ((5.f * size - wd) * (float(k) * length)) * 20.f / float(d);
+        const int k1 = random.draw() % 201 - 100;
+        const int k2 = random.draw() % 201 - 100;
+        const float a = ((float(k2) * spread + direction) + (float(k1) * spread + direction + 0.f)) * 0.5f;
+        const float rad = float(double(a) * M_PI / 180.0);
+        drawStreak(float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad), W, H, left, top, w, h, buffer);
+        if (canceled(progress))
+            return false;
+        if (progress)
+            progress->step();
+    }
+    return true;
+}
+
+RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
+                       RainStreakCache& cache, ProgressData* progress)
+{
+    static const MaskEffectSpec rowsOnly{nullptr, nullptr, nullptr, kRainRows, RainFieldCount, nullptr, 0, 0};
+    MaskEffectShell::clamp(rowsOnly, p);
+    const std::int32_t* v = p.values.data();
+    ProgressStage outer(progress);
+    const int W = source.width(), H = source.height();
+    const Rect plane(0, 0, W, H);
+    copyPlane(result, source, source.channelMask(kAllColourAndAlpha), plane, QPoint(0, 0));
+    if (W <= 0 || H <= 0 || mask.width() != W || mask.height() != H)
+        return RainOutcome::SourceCopied;
+    const Rect bounds = mask.nonZeroBounds(plane);
+    if (bounds.isEmpty())
+        return RainOutcome::SourceCopied;
+
+    const int m = rainMargin(v[RainLineRain], sizeOf(p));
+    const Rect work = Rect(bounds.left - m, bounds.top - m, bounds.right + m, bounds.bottom + m).intersected(plane);
+    const int w = work.width(), h = work.height();
+
+    RenderCacheKey key;
+    key.values = {v[RainDen], v[RainLineRain], v[RainSizeRain], v[RainAngle], v[RainDev]};
+    key.revision = p.revision;
+    key.width = W;
+    key.height = H;
+    double compose = 1.0;
+    bool drawn = false;
+    if (!cache.key.matches(key)) {
+        DataChannel layer(W, H, ElemF32);
+        if (progress)
+            progress->nextStep(kDrawShare);
+        std::vector<float> streaks(std::size_t(w) * std::size_t(h), 0.f);
+        std::vector<std::uint8_t> maskBytes(std::size_t(w) * std::size_t(h));
+        bool complete = getData(mask, work, maskBytes.data(), std::uint32_t(w)) &&
+                        drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.data(), streaks.data(),
+                                        progress);
+        if (complete) {
+            if (progress)
+                progress->nextStep(kBlurShare);
+            gaussianBlurFloat(w, h, streaks.data(), w, streaks.data(), w, kBlurSigma, nullptr, nullptr, progress,
+                              true);
+            complete = !canceled(progress) &&
+                       setData(layer, work, streaks.data(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
+        }
+        if (!complete) {
+            // The earlier layer and its key stay: both still describe one
+            // finished drawing.
+            p.values[RainDen] = -1;
+            return RainOutcome::Cancelled;
+        }
+        cache.layer.swap(layer);
+        cache.key = key;
+        ++cache.draws;
+        drawn = true;
+        compose = 1.0 - kDrawShare - kBlurShare;
+    }
+
+    const float opacity = float(100 - v[RainSigmaI]) / 100.f;
+    const std::int32_t type = source.commonType();
+    DataChannel white(W, H, ElemF32);
+    const float one = 1.f;
+    white.fillRect(plane, &one);
+    DataChannel fullAlpha;
+    const DataChannel* alpha = source.channel(ChannelAlpha);
+    if (!alpha) {
+        // Without an alpha channel the image counts as opaque.
+        fullAlpha = DataChannel(W, H, type);
+        fillFull(fullAlpha, plane);
+        alpha = &fullAlpha;
+    }
+    BaseDataProcessing::ptr_t blend, alphaUnion;
+    createDataProcessing_blend(blend, type, type, type, ElemF32, ElemF32);
+    createDataProcessing_alpha_blend(alphaUnion, type, type, ElemF32);
+    if (!blend || !alphaUnion)
+        return RainOutcome::SourceCopied;
+    blend->setOpacity(opacity);
+    alphaUnion->setOpacity(opacity);
+
+    std::vector<std::uint32_t> colours;
+    for (std::uint32_t id = 1; id <= kLastColourId; ++id)
+        if (source.hasChannel(id))
+            colours.push_back(id);
+    const double share = compose / double(colours.size() + 1);
+    const RectSet area(work);
+    for (std::uint32_t id : colours) {
+        DataChannel* out = result.channelRW(id);
+        if (progress)
+            progress->nextStep(share);
+        applyDataProcessing5(blend.get(), targetOver(out, area), from(source.channel(id)), from(alpha), from(&white),
+                             from(&cache.layer), progress);
+        if (canceled(progress)) {
+            p.values[RainSigmaI] = -1;
+            return RainOutcome::Cancelled;
+        }
+    }
+    blend.reset();
+    if (DataChannel* outAlpha = source.hasChannel(ChannelAlpha) ? result.channelRW(ChannelAlpha) : nullptr) {
+        if (progress)
+            progress->nextStep(share);
+        applyDataProcessing3(alphaUnion.get(), targetOver(outAlpha, area), from(alpha), from(&cache.layer), progress);
+        if (canceled(progress)) {
+            p.values[RainSigmaI] = -1;
+            return RainOutcome::Cancelled;
+        }
+    }
+    return drawn ? RainOutcome::Drawn : RainOutcome::Composed;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

@@ -1,0 +1,71 @@
+#pragma once
+// The rain's picture: streaks drawn from a fixed seed at random positions
+// inside the painted mask, softened with a small Gaussian, kept between
+// renders, and laid over the image as light, semi-transparent strokes
+// around the mask.
+
+#include "filters/MaskEffectShell.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+
+#include <cstdint>
+
+namespace Zelto {
+namespace DataStorage {
+class ProgressData;
+}
+namespace Document {
+namespace Filters {
+
+// The fields of the rain record, in table order. SizeRain is a real row
+// (hundredths).
+enum RainField
+{
+    RainDen,
+    RainLineRain,
+    RainSizeRain,
+    RainAngle,
+    RainDev,
+    RainSigmaI,
+    RainFieldCount
+};
+
+extern const MaskEffectRow kRainRows[RainFieldCount];
+
+// The blurred streak layer between renders (float, the image's size, 0
+// outside the work rectangle it was drawn for). Its key holds every field
+// but the transparency, the stroke revision and the image size.
+struct RainStreakCache
+{
+    RenderCacheKey key;
+    DataStorage::DataChannel layer;
+    int draws = 0; // how often a layer was completed (for the tests)
+};
+
+enum class RainOutcome
+{
+    SourceCopied, // empty mask: the result is the source, the cache untouched
+    Drawn,        // a new layer was drawn, blurred and composed
+    Composed,     // the cached layer was composed again
+    Cancelled,    // Den (drawing) or SigmaI (composition) of the record is -1
+};
+
+// Clamps the record in place, then writes the result plane. A cancelled
+// drawing leaves the source copy in the result and the cache as it was.
+RainOutcome renderRain(MaskEffectParams& params, const DataStorage::PixelPlane& source,
+                       const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result,
+                       RainStreakCache& cache, DataStorage::ProgressData* progress);
+
+// The margin around the mask's bounds that holds every streak centred in it.
+int rainMargin(int lineRain, float sizeRain);
+
+// Draws the streaks of one layer into buffer (the work rectangle
+// (left, top, w, h) of an imageW x imageH image, rows packed, all 0 at the
+// start) from the work rectangle's mask bytes. Returns false when cancelled.
+bool drawRainStreaks(const MaskEffectParams& params, int imageW, int imageH, int left, int top, int w, int h,
+                     const std::uint8_t* mask, float* buffer, DataStorage::ProgressData* progress);
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
