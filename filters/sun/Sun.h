@@ -81,6 +81,9 @@ public:
     void ViewResized(const QSize&) override { UpdateDecoration(); }
     void RefreshAfterCommit() override { UpdateDecoration(); }
     void ShowStrokes(bool show) override;
+    // The placement (and any shield strokes) to and from a point file.
+    bool SaveStrokes(const QString& path) override;
+    bool LoadStrokes(const QString& path) override;
     void BuildToolPalette(ToolPaletteHost* palette) override;
     void OnToolSelected(bool selected) override;
     QString currentToolName() const override;

@@ -4,7 +4,9 @@
 
 #include "filters/sun/Sun.h"
 
+#include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
+#include "filters/StrokesFile.h"
 
 #include "dataview/ImageWindow.h"
 #include "document/DocumentData.h"
@@ -14,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -316,6 +319,81 @@ void Sun::editPlacement(const NodeInfo& point)
         break;
     }
     m_dragMode = DragNone;
+}
+
+// ------------------------------------------------------------------ files
+
+namespace {
+
+const char kSunElement[] = "sun";
+
+} // namespace
+
+bool Sun::SaveStrokes(const QString& path)
+{
+    DataStorage::DataPyramid& shield = shieldPyramid();
+    const DataStorage::DataChannel* channel =
+        shield.levelCount() > 0 ? shield.channel(Strokes::ShieldChannel) : nullptr;
+    const DataStorage::DataChannel none;
+    QString detail;
+    const bool ok = EffectPointFile::write(
+        path, QString::fromLatin1(kShortName),
+        [&](QXmlStreamWriter& xml) { m_current.writePlacement(xml, m_imageSize); }, channel ? *channel : none,
+        &detail);
+    if (!ok)
+        StrokesFile::reportWriteError(view() ? view()->widget() : nullptr, path, detail);
+    return ok;
+}
+
+bool Sun::LoadStrokes(const QString& path)
+{
+    DataStorage::DataPyramid& shield = shieldPyramid();
+    // Read into a copy: a refused file leaves the placement as it was.
+    SunParams read = m_current;
+    bool found = false;
+    auto sun = [&](QXmlStreamReader& xml) {
+        if (xml.name() != QLatin1String(kSunElement))
+            return false;
+        // A later element overrides what an earlier one gave.
+        found = read.readPlacement(xml, m_imageSize) || found;
+        return true;
+    };
+    const EffectPointFile::ReadResult result = EffectPointFile::read(
+        path, QString::fromLatin1(kShortName), shield.levelCount() > 0 ? shield.size() : m_imageSize, sun,
+        [&] { return found; });
+    QWidget* parent = view() ? view()->widget() : nullptr;
+    if (result.status != EffectPointFile::ReadStatus::Ok) {
+        if (result.status == EffectPointFile::ReadStatus::WrongType && !result.type.isEmpty())
+            StrokesFile::reportWrongKind(parent, path, EffectNameForType(result.type));
+        else
+            StrokesFile::reportLoadError(parent, path);
+        return false;
+    }
+    m_current.cx = read.cx;
+    m_current.cy = read.cy;
+    m_current.radius = read.radius;
+    m_current.angle = read.angle;
+    const bool strokes = !result.strokes.isNull() && shield.levelCount() > 0;
+    if (strokes)
+        if (DataStorage::DataChannel* c = shield.channelRW(Strokes::ShieldChannel)) {
+            EffectPointFile::applyStrokes(result.strokes, *c);
+            shield.touch();
+        }
+    if (WorkSpace* ws = workSpace()) {
+        if (!ws->inTransaction()) {
+            ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
+            ParamsToDocument(ws);
+            if (strokes)
+                storeStrokeChannels(DataStorage::RectSet());
+            // The stored result no longer shows this placement.
+            setHaveResult(false);
+            ws->TransactionCommit();
+        }
+    }
+    makePlacementVisible();
+    UpdateDecoration();
+    RequestDefferedUpdate();
+    return true;
 }
 
 } // namespace Filters

@@ -164,36 +164,58 @@ TEST_F(RegisteredApp, EveryLanguageNamesAndHintsTheBlendModes)
 
 // Every language heads each hint of a panel with that panel's own caption
 // in bold dark blue, and each language other than English has its own
-// words for the hint bodies and the effect's description (a text left in
-// English would read as translated).
+// words for the hint bodies and the further texts (a text left in English
+// would read as translated).
+struct HintRow
+{
+    const char* context;
+    const char* caption;
+    const char* hint;
+};
+using ContextText = std::pair<const char*, const char*>;
+
+static void expectHintsHeadedByCaptions(ZeltoApplication& app, const std::vector<HintRow>& rows,
+                                        const std::vector<ContextText>& ownWords)
+{
+    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
+    const QString tail = QStringLiteral("</b></font><br><br>");
+    auto texts = [&] {
+        QStringList out;
+        for (const HintRow& r : rows)
+            out << QCoreApplication::translate(r.context, r.hint).section(tail, 1);
+        for (const ContextText& t : ownWords)
+            out << QCoreApplication::translate(t.first, t.second);
+        return out;
+    };
+    app.switchLanguage(QStringLiteral("en"));
+    const QStringList english = texts();
+    for (const char* code : kCodes) {
+        app.switchLanguage(QString::fromLatin1(code));
+        for (const HintRow& r : rows) {
+            SCOPED_TRACE(std::string(code) + " " + r.caption);
+            const QString caption = QCoreApplication::translate(r.context, r.caption);
+            const QString hint = QCoreApplication::translate(r.context, r.hint);
+            EXPECT_TRUE(hint.startsWith(head + caption + tail)) << hint.toStdString();
+            EXPECT_GE(hint.size() - (head + caption + tail).size(), 8) << "a body follows the caption";
+        }
+        if (QLatin1String(code) == QLatin1String("en"))
+            continue;
+        const QStringList bodies = texts();
+        for (int i = 0; i < bodies.size(); ++i)
+            EXPECT_NE(bodies[i].toStdString(), english[i].toStdString()) << code << ": text " << i << " left in English";
+    }
+}
+
+// The same for a panel whose captions and hints share one context, with the
+// effect's description as the further text.
 static void expectHintsHeadedByCaptions(ZeltoApplication& app, const char* context,
                                         const std::vector<std::pair<const char*, const char*>>& rows,
                                         const char* description)
 {
-    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
-    const QString tail = QStringLiteral("</b></font><br><br>");
-    app.switchLanguage(QStringLiteral("en"));
-    QStringList englishBodies;
+    std::vector<HintRow> inContext;
     for (const auto& r : rows)
-        englishBodies << QCoreApplication::translate(context, r.second).section(tail, 1);
-    englishBodies << QCoreApplication::translate(context, description);
-    for (const char* code : kCodes) {
-        app.switchLanguage(QString::fromLatin1(code));
-        QStringList bodies;
-        for (const auto& r : rows) {
-            SCOPED_TRACE(std::string(code) + " " + r.first);
-            const QString caption = QCoreApplication::translate(context, r.first);
-            const QString hint = QCoreApplication::translate(context, r.second);
-            EXPECT_TRUE(hint.startsWith(head + caption + tail)) << hint.toStdString();
-            EXPECT_GE(hint.size() - (head + caption + tail).size(), 8) << "a body follows the caption";
-            bodies << hint.section(tail, 1);
-        }
-        bodies << QCoreApplication::translate(context, description);
-        if (QLatin1String(code) == QLatin1String("en"))
-            continue;
-        for (int i = 0; i < bodies.size(); ++i)
-            EXPECT_NE(bodies[i].toStdString(), englishBodies[i].toStdString()) << code << ": text " << i << " left in English";
-    }
+        inContext.push_back({context, r.first, r.second});
+    expectHintsHeadedByCaptions(app, inContext, {{context, description}});
 }
 
 TEST_F(RegisteredApp, EveryLanguageHeadsTheCloudsHintsWithItsCaptions)
@@ -287,54 +309,31 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheRainbowHintsWithItsCaptions)
 // panel's own caption, shows no key, and has its own words for them.
 TEST_F(RegisteredApp, EveryLanguageHeadsTheSunHintsWithItsCaptions)
 {
-    const std::pair<const char*, const char*> rows[] = {
-        {"Power", "POWER_PARAM_HINT"},
-        {"Smooth Color", "SMOOTH_COLOR_PARAM_HINT"},
-        {"Sun Color", "SUN_COLOR_PARAM_HINT"},
-        {"Glow Color", "GLOW_COLOR_PARAM_HINT"},
-        {"Additional Glow Color", "ADDITIONAL_GLOW_COLOR_PARAM_HINT"},
-        {"Enable Rays", "ENABLE_RAYS_PARAM_HINT"},
-        {"Random direction", "RANDOM_DIRECTION_PARAM_HINT"},
-        {"Number", "NUMBER_PARAM_HINT"},
-        {"Max Length", "MAX_LENGTH_PARAM_HINT"},
-        {"Intensity", "INTENSITY_PARAM_HINT"},
-        {"Width", "WIDTH_PARAM_HINT"},
-        {"Transparency", "TRANSPARENCY_PARAM_HINT"},
-    };
+    const char panel[] = "Sun";
     const char tool[] = "Zelto::Document::Filters::Sun";
-    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
-    const QString tail = QStringLiteral("</b></font><br><br>");
-    auto texts = [&] {
-        QStringList out;
-        for (const auto& r : rows)
-            out << QCoreApplication::translate("Sun", r.second).section(tail, 1);
-        out << QCoreApplication::translate("Sun", "Sun_HINT") << QCoreApplication::translate("Sun", "Rays")
-            << QCoreApplication::translate(tool, "Move tool status tip").section(tail, 1);
-        return out;
-    };
-    app->switchLanguage(QStringLiteral("en"));
-    const QStringList english = texts();
-    EXPECT_EQ(QCoreApplication::translate(tool, "Move tool"), QStringLiteral("Move Tool"));
+    expectHintsHeadedByCaptions(*app,
+                                {{panel, "Power", "POWER_PARAM_HINT"},
+                                 {panel, "Smooth Color", "SMOOTH_COLOR_PARAM_HINT"},
+                                 {panel, "Sun Color", "SUN_COLOR_PARAM_HINT"},
+                                 {panel, "Glow Color", "GLOW_COLOR_PARAM_HINT"},
+                                 {panel, "Additional Glow Color", "ADDITIONAL_GLOW_COLOR_PARAM_HINT"},
+                                 {panel, "Enable Rays", "ENABLE_RAYS_PARAM_HINT"},
+                                 {panel, "Random direction", "RANDOM_DIRECTION_PARAM_HINT"},
+                                 {panel, "Number", "NUMBER_PARAM_HINT"},
+                                 {panel, "Max Length", "MAX_LENGTH_PARAM_HINT"},
+                                 {panel, "Intensity", "INTENSITY_PARAM_HINT"},
+                                 {panel, "Width", "WIDTH_PARAM_HINT"},
+                                 {panel, "Transparency", "TRANSPARENCY_PARAM_HINT"},
+                                 {tool, "Move tool", "Move tool status tip"}},
+                                {{panel, "Sun_HINT"}, {panel, "Rays"}});
     for (const char* code : kCodes) {
         app->switchLanguage(QString::fromLatin1(code));
-        for (const auto& r : rows) {
-            SCOPED_TRACE(std::string(code) + " " + r.first);
-            const QString caption = QCoreApplication::translate("Sun", r.first);
-            const QString hint = QCoreApplication::translate("Sun", r.second);
-            EXPECT_TRUE(hint.startsWith(head + caption + tail)) << hint.toStdString();
-            EXPECT_GE(hint.size() - (head + caption + tail).size(), 8) << "a body follows the caption";
-        }
-        const QString move = QCoreApplication::translate(tool, "Move tool");
-        EXPECT_TRUE(QCoreApplication::translate(tool, "Move tool status tip").startsWith(head + move + tail)) << code;
-        EXPECT_NE(QCoreApplication::translate("Sun", "Sun_HINT"), QStringLiteral("Sun_HINT")) << code;
-        if (QLatin1String(code) == QLatin1String("en"))
-            continue;
-        const QStringList own = texts();
-        for (int i = 0; i < own.size(); ++i)
-            EXPECT_NE(own[i].toStdString(), english[i].toStdString()) << code << ": text " << i << " left in English";
+        EXPECT_NE(QCoreApplication::translate(panel, "Sun_HINT"), QStringLiteral("Sun_HINT")) << code;
     }
+    app->switchLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate(tool, "Move tool"), QStringLiteral("Move Tool"));
     app->switchLanguage(QStringLiteral("de"));
-    EXPECT_EQ(QCoreApplication::translate("Sun", "Enable Rays"), QStringLiteral("Strahlen zeigen"));
+    EXPECT_EQ(QCoreApplication::translate(panel, "Enable Rays"), QStringLiteral("Strahlen zeigen"));
 }
 
 // Every language heads each hint of the ice panel with the caption of its
@@ -617,38 +616,18 @@ TEST_F(RegisteredApp, LightningPresetsAndIcon)
 // in English.
 TEST_F(RegisteredApp, EveryLanguageHeadsTheFrostHintsWithItsCaptions)
 {
-    const std::pair<const char*, const char*> rows[] = {
-        {"Forming", "ICE_FORMING_GROUP_HINT"},     {"Thickness", "ICE_THICKNESS_PARAM_HINT"},
-        {"Fill", "ICE_FILL_PARAM_HINT"},           {"Branching", "ICE_BRANCHING_PARAM_HINT"},
-        {"Attributes", "ICE_ATTRIBUTES_GROUP_HINT"}, {"Freeze", "FREEZE_PARAM_HINT"},
-        {"Transparency", "TRANSPARENCY_PARAM_HINT"}, {"Shadow", "SHADOW_PARAM_HINT"},
-        {"Uniformity", "UNIFORMITY_PARAM_HINT"},   {"Color", "COLOR_PARAM_HINT"},
-    };
-    const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
-    const QString tail = QStringLiteral("</b></font><br><br>");
-    auto texts = [&] {
-        QStringList out;
-        for (const auto& r : rows)
-            out << QCoreApplication::translate("Ice", r.second).section(tail, 1);
-        out << QCoreApplication::translate("Ice", "Frost_HINT");
-        return out;
-    };
+    expectHintsHeadedByCaptions(*app, "Ice",
+                                {{"Forming", "ICE_FORMING_GROUP_HINT"},
+                                 {"Thickness", "ICE_THICKNESS_PARAM_HINT"},
+                                 {"Fill", "ICE_FILL_PARAM_HINT"},
+                                 {"Branching", "ICE_BRANCHING_PARAM_HINT"},
+                                 {"Attributes", "ICE_ATTRIBUTES_GROUP_HINT"},
+                                 {"Freeze", "FREEZE_PARAM_HINT"},
+                                 {"Transparency", "TRANSPARENCY_PARAM_HINT"},
+                                 {"Shadow", "SHADOW_PARAM_HINT"},
+                                 {"Uniformity", "UNIFORMITY_PARAM_HINT"},
+                                 {"Color", "COLOR_PARAM_HINT"}},
+                                "Frost_HINT");
     app->switchLanguage(QStringLiteral("en"));
-    const QStringList english = texts();
     EXPECT_EQ(QCoreApplication::translate("Ice", "Thickness"), QStringLiteral("Expansion"));
-    for (const char* code : kCodes) {
-        app->switchLanguage(QString::fromLatin1(code));
-        for (const auto& r : rows) {
-            SCOPED_TRACE(std::string(code) + " " + r.first);
-            const QString caption = QCoreApplication::translate("Ice", r.first);
-            const QString hint = QCoreApplication::translate("Ice", r.second);
-            EXPECT_TRUE(hint.startsWith(head + caption + tail)) << hint.toStdString();
-            EXPECT_GE(hint.size() - (head + caption + tail).size(), 8) << "a body follows the caption";
-        }
-        if (QLatin1String(code) == QLatin1String("en"))
-            continue;
-        const QStringList bodies = texts();
-        for (int i = 0; i < bodies.size(); ++i)
-            EXPECT_NE(bodies[i].toStdString(), english[i].toStdString()) << code << ": text " << i << " left in English";
-    }
 }

@@ -1,7 +1,7 @@
 // The sun effect on an image window over a real workspace: its parameter
 // table, the values through the settings, the presets and the document,
 // the panel's enabling, and the placement by mouse with the Move tool and
-// its overlays.
+// its overlays, and the placement through a point file.
 
 #include "ViewFilterFixture.h"
 
@@ -10,10 +10,16 @@
 #include "document/DocumentData.h"
 #include "gui/Param.h"
 #include "resources/Resources.h"
+#include "filters/EffectPointFile.h"
 #include "filters/EffectTable.h"
+#include "kernel/ProductInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -88,9 +94,42 @@ protected:
 
     int presetRow(const char* name) const { return combo.findText(QString::fromLatin1(name)); }
 
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void writeFile(const QString& p, const QByteArray& bytes)
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile(const QString& p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString lastError() const { return seams.dialogs.errors.empty() ? QString() : seams.dialogs.errors.back().second; }
+    void place(std::int32_t cx, std::int32_t cy, float radius, float angle)
+    {
+        SunParams& p = filter->currentParams();
+        p.cx = cx;
+        p.cy = cy;
+        p.radius = radius;
+        p.angle = angle;
+    }
+    // Attaches the sun to a fresh picture of another size.
+    void attachToPicture(int width, int height)
+    {
+        filter->DetachView();
+        filter->Deactivate();
+        ws->SetFilter(nullptr);
+        ws = makeWorkSpace(width, height);
+        ws->SetFilter(filter.get());
+        filter->AttachView();
+    }
+
     QComboBox combo;
     QPushButton save, remove, reset;
     std::unique_ptr<QWidget> panel;
+    QTemporaryDir dir;
 };
 
 } // namespace
@@ -393,4 +432,162 @@ TEST_F(SunEffectTest, OverlaysShowTheSunWithItsRaysOnlyWithTheMoveToolAndBefore)
     release(c);
     settle();
     EXPECT_TRUE(before->isChecked());
+}
+
+TEST_F(SunEffectTest, PlacementRoundTripsThroughAFileAndScalesWithThePicture)
+{
+    // 1000 x 600: the diagonal is 1166.19, so this radius is a tenth of it.
+    const float radius = std::sqrt(float(1000 * 1000 + 600 * 600)) / 10.f;
+    place(250, 150, radius, 0.5f);
+    const QString file = path("sun.verdal");
+    ASSERT_TRUE(filter->SaveStrokes(file)) << lastError().toStdString();
+    const QByteArray text = readFile(file);
+    EXPECT_TRUE(text.contains("<verdaline type=\"Sun\">")) << text.constData();
+    EXPECT_TRUE(text.contains("<center x=\"0.25\" y=\"0.25\"/>")) << text.constData();
+    EXPECT_TRUE(text.contains("<radius>0.1</radius>")) << text.constData();
+    EXPECT_TRUE(text.contains("<angle>0.5</angle>")) << text.constData();
+    EXPECT_FALSE(text.contains("strokes")) << "nothing shielded, no strokes";
+
+    place(10, 20, 3.f, -1.f);
+    filter->currentParams().Number = 9;
+    before->setChecked(false);
+    showStroke->setChecked(false);
+    ASSERT_FALSE(ws->canUndo());
+    ASSERT_TRUE(filter->LoadStrokes(file)) << lastError().toStdString();
+    const SunParams& p = filter->currentParams();
+    EXPECT_EQ(QPoint(p.cx, p.cy), QPoint(250, 150));
+    EXPECT_NEAR(p.radius, radius, 1e-3);
+    EXPECT_EQ(p.angle, 0.5f);
+    EXPECT_EQ(p.Number, 9) << "only the placement comes from the file";
+    EXPECT_TRUE(before->isChecked());
+    EXPECT_TRUE(showStroke->isChecked());
+    EXPECT_FALSE(filter->readHaveResult()) << "the stored result is out of date";
+    EXPECT_TRUE(ws->canUndo()) << "the load is an undoable step";
+    // The document holds the loaded placement.
+    place(0, 0, 1.f, 0.f);
+    ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
+    EXPECT_EQ(QPoint(filter->currentParams().cx, filter->currentParams().cy), QPoint(250, 150));
+
+    // Into a picture twice as large: centre and radius scale with it.
+    attachToPicture(2000, 1200);
+    ASSERT_TRUE(filter->LoadStrokes(file)) << lastError().toStdString();
+    EXPECT_EQ(QPoint(filter->currentParams().cx, filter->currentParams().cy), QPoint(500, 300));
+    EXPECT_NEAR(filter->currentParams().radius, 2 * radius, 2e-3);
+    EXPECT_EQ(filter->currentParams().angle, 0.5f);
+}
+
+TEST_F(SunEffectTest, HandWrittenPlacementsAreClampedAndKeepWhatTheyLeaveOut)
+{
+    struct Case
+    {
+        const char* name;
+        const char* sun;
+        QPoint centre;
+        float radius, angle;
+    };
+    // Before each load: centre (100, 200), radius 30, angle 1 in 1000 x 600.
+    const float diagonal = std::sqrt(float(1000 * 1000 + 600 * 600));
+    const Case cases[] = {
+        {"truncated", "<sun><center x=\"0.3337\" y=\"0.9999\"/></sun>", {333, 599}, 30.f, 1.f},
+        {"clamped", "<sun><center x=\"-2\" y=\"7\"/><radius>3</radius></sun>", {0, 600}, diagonal, 1.f},
+        {"half a centre", "<sun><center x=\"0.5\"/><angle>-0.25</angle></sun>", {100, 200}, 30.f, -0.25f},
+        {"not numbers", "<sun><radius>wide</radius><angle>x</angle></sun>", {100, 200}, 0.f, 0.f},
+        {"later wins", "<sun><radius>0.5</radius></sun><other><sun/></other><sun><radius>0.25</radius></sun>",
+         {100, 200}, diagonal / 4, 1.f},
+        {"unknown children", "<sun><rays n=\"3\"><ray/></rays><angle>2</angle></sun>", {100, 200}, 30.f, 2.f},
+    };
+    for (const Case& c : cases) {
+        place(100, 200, 30.f, 1.f);
+        const QString file = path("hand.verdal");
+        writeFile(file, QByteArray("<?xml version=\"1.0\"?><verdaline type=\"Sun\">") + c.sun + "</verdaline>");
+        seams.dialogs.errors.clear();
+        ASSERT_TRUE(filter->LoadStrokes(file)) << c.name << ": " << lastError().toStdString();
+        const SunParams& p = filter->currentParams();
+        EXPECT_EQ(QPoint(p.cx, p.cy), c.centre) << c.name;
+        EXPECT_NEAR(p.radius, c.radius, 1e-3) << c.name;
+        EXPECT_EQ(p.angle, c.angle) << c.name;
+    }
+}
+
+TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
+{
+    std::string manyChildren = "<verdaline type=\"Sun\"><sun>";
+    for (int i = 0; i < 100; ++i)
+        manyChildren += "<radius>0.1</radius>";
+    manyChildren += "</sun></verdaline>";
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bow.verdal",
+         "<verdaline type=\"Rainbow\"><points><pt0 x=\"0\" y=\"0\"/><pt1 x=\"1\" y=\"0\"/>"
+         "<pt2 x=\"1\" y=\"1\"/></points></verdaline>",
+         "Rainbow effect"},
+        {"lines.verdal", "<verdaline type=\"TrunkList\"/>", "Lightning/Aurora effect"},
+        {"broken.verdal", "<verdaline type=\"Sun\"><sun><center x=\"0.5\" y=\"0.5\"/><radius>0.2", "Error loading"},
+        {"nosun.verdal", "<verdaline type=\"Sun\"><points/></verdaline>", "Error loading"},
+        {"outside.verdal", "<sun><radius>0.2</radius></sun>", "Error loading"},
+        {"notype.verdal", "<verdaline><sun><radius>0.2</radius></sun></verdaline>", "Error loading"},
+        {"many.verdal", QByteArray::fromStdString(manyChildren), "Error loading"},
+        {"notxml.verdal", "just text", "Error loading"},
+    };
+    place(100, 200, 30.f, 1.f);
+    const bool couldUndo = ws->canUndo();
+    for (const Case& c : cases) {
+        writeFile(path(c.name), c.bytes);
+        seams.dialogs.errors.clear();
+        EXPECT_FALSE(filter->LoadStrokes(path(c.name))) << c.name;
+        ASSERT_EQ(seams.dialogs.errors.size(), 1u) << c.name;
+        EXPECT_EQ(seams.dialogs.errors.back().first, QString::fromUtf8(ProductInfo::name())) << c.name;
+        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.message))) << c.name << ": " << lastError().toStdString();
+        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.name))) << c.name;
+        for (const char* detail : {EffectPointFile::kDetailRead, EffectPointFile::kDetailNoPoints})
+            EXPECT_FALSE(lastError().contains(QString::fromLatin1(detail))) << c.name << ": no detail line";
+        const SunParams& p = filter->currentParams();
+        EXPECT_EQ(QPoint(p.cx, p.cy), QPoint(100, 200)) << c.name;
+        EXPECT_EQ(p.radius, 30.f) << c.name;
+        EXPECT_EQ(p.angle, 1.f) << c.name;
+        EXPECT_EQ(ws->canUndo(), couldUndo) << c.name << ": nothing recorded";
+    }
+    EXPECT_FALSE(filter->LoadStrokes(path("missing.verdal")));
+    EXPECT_TRUE(lastError().contains(QStringLiteral("missing.verdal")));
+}
+
+TEST_F(SunEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
+{
+    place(250, 150, 20.f, 0.f);
+    // A folder in the way cannot be replaced by the file: the write fails at
+    // its end, after the content was written.
+    const QString target = path("taken.verdal");
+    ASSERT_TRUE(QDir().mkpath(target));
+    writeFile(target + QStringLiteral("/keep.txt"), "old");
+    seams.dialogs.errors.clear();
+    EXPECT_FALSE(filter->SaveStrokes(target));
+    ASSERT_EQ(seams.dialogs.errors.size(), 1u);
+    EXPECT_TRUE(lastError().contains(QStringLiteral("taken.verdal"))) << lastError().toStdString();
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+        << "no temporary left behind";
+
+    // In a folder that cannot be written (where permissions hold for this
+    // user): the old file stays as it was.
+    const QString locked = path("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString old = locked + QStringLiteral("/sun.verdal");
+    writeFile(old, "old content");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (!QFileInfo(locked).isWritable()) {
+        seams.dialogs.errors.clear();
+        EXPECT_FALSE(filter->SaveStrokes(old));
+        EXPECT_EQ(seams.dialogs.errors.size(), 1u);
+        EXPECT_EQ(readFile(old), QByteArray("old content"));
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // A writable existing file is replaced as a whole.
+    ASSERT_TRUE(filter->SaveStrokes(old));
+    EXPECT_TRUE(readFile(old).startsWith("<?xml"));
 }
