@@ -1,8 +1,9 @@
 // The water's pixel passes against plain per-pixel models: the tile frame
 // (visits, clipping, progress, cancellation, key rule) and the projection
-// onto the water plane with the sweep seeds.
+// onto the water plane with the sweep seeds, the wave field and its cache.
 
 #include "filters/water/WaterProjection.h"
+#include "filters/water/WaterWaves.h"
 
 #include <gtest/gtest.h>
 
@@ -387,4 +388,229 @@ TEST(WaterProjectionPass, PictureOfTheWaterPlane)
         }
     QDir().mkpath(ZELTO_ARTIFACTS_DIR);
     EXPECT_TRUE(img.save(QStringLiteral(ZELTO_ARTIFACTS_DIR "/water_projection.png")));
+}
+
+namespace {
+
+// The wave field written out per pixel from its formulas, independently of
+// the pass's helpers.
+struct WaveModel
+{
+    static float lattice(std::int32_t a, std::int32_t b)
+    {
+        auto f = [](std::int64_t n) {
+            return std::int32_t(std::uint32_t(std::uint64_t(32412 * n * ((21176320 * n) | 23)) & 0xFFFFFFFFu));
+        };
+        const std::int32_t fa = f(a), fb = f(b);
+        const std::int32_t ra = fa % 13, rb = fb % 31;
+        const std::int64_t prod = (std::int64_t(fb) + fa) * (rb + ra);
+        const std::uint32_t h = std::uint32_t(std::uint64_t(prod) & 0x7FFFFFFCu);
+        return float(h % 432435136u) / 432435136.0f;
+    }
+    static float kernel(float t)
+    {
+        return t < 1 ? 1.5f * t * t * t - 2.5f * t * t + 1.0f
+                     : t < 2 ? -0.5f * t * t * t + 2.5f * t * t - 4.0f * t + 2.0f : 0.0f;
+    }
+    static float noise(float qy, float qx)
+    {
+        const int iy = qy >= 0 ? int(qy + 0.5f) : int(qy - 0.5f);
+        const int ix = qx >= 0 ? int(qx + 0.5f) : int(qx - 0.5f);
+        float n = 0;
+        for (int r = 0; r < 5; ++r) {
+            float row = 0;
+            for (int c = -2; c <= 2; ++c)
+                row += lattice(iy - 2 + r, ix + c) * kernel(std::fabs(float(c) + (float(ix) - qx)));
+            n += row * kernel(std::fabs(((float(iy) - qy) + float(r)) - 2));
+        }
+        return n;
+    }
+
+    static std::vector<float> field(const std::vector<std::uint8_t>& mask, int w, int h, const WaterParams& p,
+                                    std::uint32_t& seed)
+    {
+        std::vector<float> amp, dc, ds, il, ph;
+        auto draw = [&seed] {
+            seed = seed * 214013u + 2531011u;
+            return int((seed >> 16) & 0x7FFF);
+        };
+        for (int k = 0; k < p.nWave; ++k) {
+            amp.push_back(float(p.amplitude + draw() % p.amplitude) / 10.0f);
+            const float a = float(double(draw() % (p.dispersal + 1) + p.direction - p.dispersal / 2) * M_PI / 180.0);
+            dc.push_back(std::cos(a));
+            ds.push_back(std::sin(a));
+            il.push_back(1.0f / float(p.waveLength + 2 * (draw() % p.waveLength)));
+            ph.push_back(float(double(float(draw() % 26) / 100.0f) * 2 * M_PI));
+        }
+        const float ang = float(double(p.horizonAngle) * M_PI / 180.0);
+        const float cosA = std::cos(ang), sinA = std::sin(ang);
+        const float rowScale = 2.0f / float(h - 2), centreX = float(w) * 0.5f, bottomY = float(h) - 1.0f;
+        std::vector<float> out(size_t(w) * h, 0.0f);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (mask[size_t(y) * w + x] != 255)
+                    continue;
+                const float t = (bottomY - float(y)) * rowScale;
+                const float d = cosA - sinA * t;
+                const float gy = (t * cosA + sinA) * 401.0f / d;
+                const float gx = (float(x) - centreX) * (rowScale * 401.0f) / d;
+                float s = 0;
+                for (size_t k = 0; k < amp.size(); ++k) {
+                    const float v = (dc[k] * gx + ds[k] * gy) * il[k] + ph[k];
+                    s = float(double(s) + double(amp[k]) * std::pow(double(std::sin(v)), 5.0));
+                }
+                float n = 0, sc = 1.0f;
+                const float L = float(p.waveLength);
+                for (int o = 0; o < 3; ++o, sc *= 0.5f)
+                    n += noise(gy / sc / L, gx / sc / L);
+                out[size_t(y) * w + x] = float(p.b) / 10.0f * (n / 3.0f) + s;
+            }
+        return out;
+    }
+};
+
+// A projected canvas with a shore hole, and its wave field.
+struct WaveCanvas
+{
+    ProjectionChannels projection;
+    DataChannel height;
+    WaveCanvas(int w, int h, const WaterParams& p) : projection(w, h, 0.0f), height(w, h, ElemF32)
+    {
+        projection.mask.fillRect(Rect(10, h - 30, 50, h - 5), nullptr);
+        projection.run(p, {projection.mask.rect()});
+    }
+    std::uint32_t run(const WaterParams& p, const std::vector<Rect>& pieces)
+    {
+        std::uint32_t seed = 101;
+        for (const Rect& r : pieces) {
+            std::uint32_t pieceSeed = 101;
+            WaterWavePass pass(projection.mask, height, p, 3, &pieceSeed);
+            pass.run(r, nullptr);
+            seed = pieceSeed;
+        }
+        return seed;
+    }
+};
+
+} // namespace
+
+TEST(WaterWavePass, LatticeValuesAtTheNamedPoints)
+{
+    struct Case
+    {
+        int a, b;
+        float value;
+    };
+    const Case cases[] = {{0, 0, 0.0f}, {1, 0, 0.597699f}, {0, 1, 0.088838f}, {1, 1, 0.474999f}, {-1, 0, 0.0f}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(waterLatticeValue(c.a, c.b), c.value, 1e-6) << c.a << "," << c.b;
+        EXPECT_EQ(waterLatticeValue(c.a, c.b), WaveModel::lattice(c.a, c.b));
+    }
+    for (int a = -40; a < 40; a += 3)
+        for (int b = -1000000; b < 1000000; b += 77777)
+            ASSERT_EQ(waterLatticeValue(a, b), WaveModel::lattice(a, b)) << a << "," << b;
+}
+
+TEST(WaterWavePass, MatchesThePerPixelModel)
+{
+    struct Case
+    {
+        const char* name;
+        float angle;
+        int nWave, amplitude, waveLength, direction, dispersal, b;
+    };
+    const Case cases[] = {
+        {"defaults", 45, 10, 20, 70, 100, 60, 35},
+        {"no waves: the ripple alone", 45, 0, 20, 70, 100, 60, 35},
+        {"no ripple: the waves alone", 30, 20, 100, 1, 0, 90, 0},
+        {"short waves, steep camera", 80, 7, 1, 3, 180, 0, 100},
+    };
+    const int w = 150, h = 101;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaterParams p;
+        p.horizonAngle = c.angle;
+        p.nWave = c.nWave;
+        p.amplitude = c.amplitude;
+        p.waveLength = c.waveLength;
+        p.direction = c.direction;
+        p.dispersal = c.dispersal;
+        p.b = c.b;
+        WaveCanvas canvas(w, h, p);
+        const std::uint32_t seed = canvas.run(p, {canvas.height.rect()});
+        std::uint32_t modelSeed = 101;
+        const std::vector<float> model = WaveModel::field(canvas.projection.maskElements(), w, h, p, modelSeed);
+        EXPECT_EQ(bitsOf<float>(canvas.height), bitsOf(model));
+        EXPECT_EQ(seed, modelSeed);
+        if (c.nWave == 0) {
+            EXPECT_EQ(seed, 101u);
+        }
+    }
+}
+
+TEST(WaterWavePass, SameSeedSamePixelsWhateverTheCut)
+{
+    WaterParams p;
+    p.horizonAngle = 60;
+    WaveCanvas whole(201, 150, p), again(201, 150, p), pieces(201, 150, p);
+    whole.run(p, {whole.height.rect()});
+    again.run(p, {again.height.rect()});
+    pieces.run(p, {{0, 0, 90, 77}, {90, 0, 201, 77}, {0, 77, 201, 150}});
+    EXPECT_EQ(bitsOf<float>(whole.height), bitsOf<float>(again.height));
+    EXPECT_EQ(bitsOf<float>(whole.height), bitsOf<float>(pieces.height));
+    // Non-water pixels keep 0, inside the hole's mixed tiles too.
+    EXPECT_EQ(elementAt<float>(whole.height, 20, 130), 0.0f);
+    EXPECT_EQ(elementAt<float>(whole.height, 3, 10), 0.0f);
+    EXPECT_NE(elementAt<float>(whole.height, 60, 130), 0.0f);
+}
+
+TEST(WaterWaveCache, KeyHoldsTheWorkingSize)
+{
+    WaterParams p;
+    WaterWaveCache cache;
+    EXPECT_FALSE(cache.isCurrent(p, QSize(64, 48)));
+    cache.store(DataChannel::ptr_t(new DataChannel(64, 48, ElemF32)), p);
+    EXPECT_TRUE(cache.isCurrent(p, QSize(64, 48)));
+    // Same parameters on a canvas of another size: the field must be made anew.
+    EXPECT_FALSE(cache.isCurrent(p, QSize(96, 48)));
+    EXPECT_FALSE(cache.isCurrent(p, QSize(64, 47)));
+    WaterParams outside = p;
+    outside.deep = 3;
+    outside.gls = 4;
+    EXPECT_TRUE(cache.isCurrent(outside, QSize(64, 48)));
+    for (int field = 0; field < 7; ++field) {
+        WaterParams changed = p;
+        int* values[] = {&changed.nWave, &changed.amplitude, &changed.waveLength, &changed.direction,
+                         &changed.dispersal, &changed.b};
+        if (field == 6)
+            changed.horizonAngle += 1;
+        else
+            *values[field] += 1;
+        EXPECT_FALSE(cache.isCurrent(changed, QSize(64, 48))) << field;
+    }
+    cache.markStale();
+    EXPECT_FALSE(cache.isCurrent(p, QSize(64, 48)));
+}
+
+TEST(WaterWavePass, PictureOfTheWaveField)
+{
+    // Heights as grey (mid grey is flat water), non-water red; the crests
+    // must run across the plane and shrink towards the horizon.
+    const int w = 320, h = 200;
+    WaterParams p;
+    p.horizonAngle = 40;
+    WaveCanvas canvas(w, h, p);
+    canvas.run(p, {canvas.height.rect()});
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (elementAt<std::uint8_t>(canvas.projection.mask, x, y) != 255) {
+                img.setPixel(x, y, qRgb(200, 40, 40));
+                continue;
+            }
+            const int g = std::max(0, std::min(255, int(128.0f + 12.0f * elementAt<float>(canvas.height, x, y))));
+            img.setPixel(x, y, qRgb(g, g, g));
+        }
+    QDir().mkpath(ZELTO_ARTIFACTS_DIR);
+    EXPECT_TRUE(img.save(QStringLiteral(ZELTO_ARTIFACTS_DIR "/water_waves.png")));
 }
