@@ -1,6 +1,7 @@
 #include "filters/clouds/CumulusRender.h"
 
 #include "filters/ApplyOperands.h"
+#include "filters/CubicKernel.h"
 #include "filters/EffectRandom.h"
 
 #include "datastorage/ElementType.h"
@@ -39,15 +40,6 @@ constexpr int kFieldSide = 400;
 int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
 
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
-
-float cubic(float d)
-{
-    if (d < 1.f)
-        return 1.5f * d * d * d - 2.5f * d * d + 1.f;
-    if (d < 2.f)
-        return -0.5f * d * d * d + 2.5f * d * d - 4.f * d + 2.f;
-    return 0.f;
-}
 
 // Reflects a shifted position back into 0..n-1.
 int mirrored(int p, int n)
@@ -156,9 +148,10 @@ float cumulusNoise(int x, int y, int sizeNoise)
         const int iu = int(std::round(uu)), iv = int(std::round(vv));
         float value = 0.f;
         for (int i = -2; i <= 2; ++i) {
-            const float ku = cubic(std::fabs(float(i + iu) - uu));
+            const float ku = cubicConvolutionWeight(std::fabs(float(i + iu) - uu));
             for (int j = -2; j <= 2; ++j)
-                value += cumulusLatticeValue(iu + i, iv + j) * ku * cubic(std::fabs(float(j + iv) - vv));
+                value += cumulusLatticeValue(iu + i, iv + j) * ku *
+                         cubicConvolutionWeight(std::fabs(float(j + iv) - vv));
         }
         sum += value * amplitude;
         weights += amplitude;

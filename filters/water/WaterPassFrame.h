@@ -1,0 +1,145 @@
+#pragma once
+// The frame every water pass shares: one run over a rectangle walks its
+// 64 x 64 tiles row by row, asks the pass for a tile code, applies the
+// pass's element operation to the clipped tile and honours cancellation
+// after every tile. The pass supplies
+//   int switchTile(std::uint32_t tx, std::uint32_t ty)  -> 0 skip, 1 uniform, 2 mixed
+//   void uniformElement(int i), void mixedElement(int i)
+// where i = x + 64 y inside the current tile.
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/Rect.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+enum WaterTileCode : int {
+    WaterTileSkip = 0,
+    WaterTileUniform = 1,
+    WaterTileMixed = 2,
+};
+
+struct WaterTileRange
+{
+    std::uint32_t tx0, ty0, tx1, ty1;
+};
+
+// Tiles of the rectangle; an empty rectangle still spans one tile column
+// and one tile row, so that it is visited (and counted) once.
+inline WaterTileRange waterTileRange(const DataStorage::Rect& r)
+{
+    WaterTileRange t;
+    t.tx0 = std::uint32_t(r.left) / 64u;
+    t.ty0 = std::uint32_t(r.top) / 64u;
+    t.tx1 = (std::uint32_t(r.right) + 63u) / 64u;
+    t.ty1 = (std::uint32_t(r.bottom) + 63u) / 64u;
+    if (t.tx1 == t.tx0)
+        t.tx1 = t.tx0 + 1;
+    if (t.ty1 == t.ty0)
+        t.ty1 = t.ty0 + 1;
+    return t;
+}
+
+// Tile code of a pass keyed on an 8-bit mask: a uniform tile whose value
+// the pass rejects is skipped, an accepted one is processed without the
+// per-element test.
+template <class Accept>
+int waterKeyTileCode(const DataStorage::DataChannel::TileReadOnly& key, Accept accept)
+{
+    if (!key.isUniform())
+        return WaterTileMixed;
+    std::uint8_t v[DataStorage::MaxElemBytes];
+    key.value(v);
+    return accept(v[0]) ? WaterTileUniform : WaterTileSkip;
+}
+
+template <class Pass>
+class WaterPassFrame
+{
+public:
+    void run(const DataStorage::Rect& rect, DataStorage::ProgressData* progress)
+    {
+        m_rect = rect;
+        const WaterTileRange t = waterTileRange(rect);
+        m_tx0 = t.tx0;
+        m_ty0 = t.ty0;
+        m_tx1 = t.tx1;
+        m_ty1 = t.ty1;
+        m_progress = progress;
+        if (!progress) {
+            walkTiles(rect);
+            return;
+        }
+        DataStorage::ProgressStage stage(progress);
+        progress->setStepCount(std::int32_t((m_tx1 - m_tx0) * (m_ty1 - m_ty0)));
+        walkTiles(rect);
+    }
+
+protected:
+    WaterPassFrame() = default;
+
+    // One progress step per visited tile, skipped tiles included.
+    void stepTile(std::uint32_t tx, std::uint32_t ty)
+    {
+        if (m_progress)
+            m_progress->step();
+        m_tileX = tx;
+        m_tileY = ty;
+    }
+
+    std::uint32_t m_tileX = 0, m_tileY = 0;
+    DataStorage::Rect m_rect;
+    std::uint32_t m_tx0 = 0, m_ty0 = 0, m_tx1 = 0, m_ty1 = 0;
+    DataStorage::ProgressData* m_progress = nullptr;
+
+private:
+    void walkTiles(const DataStorage::Rect& rect)
+    {
+        const WaterTileRange t = waterTileRange(rect);
+        if (t.tx0 >= t.tx1 || t.ty0 >= t.ty1)
+            return;
+        Pass& pass = static_cast<Pass&>(*this);
+        for (std::uint32_t ty = t.ty0; ty < t.ty1; ++ty) {
+            for (std::uint32_t tx = t.tx0; tx < t.tx1; ++tx) {
+                const int x0 = std::max(int(tx) * 64, rect.left), y0 = std::max(int(ty) * 64, rect.top);
+                const int x1 = std::min(int(tx) * 64 + 64, rect.right), y1 = std::min(int(ty) * 64 + 64, rect.bottom);
+                const int code = pass.switchTile(tx, ty);
+                if (code == WaterTileMixed)
+                    visit(x0, y0, x1, y1, [&pass](int i) { pass.mixedElement(i); });
+                else if (code == WaterTileUniform)
+                    visit(x0, y0, x1, y1, [&pass](int i) { pass.uniformElement(i); });
+                if (m_progress && m_progress->isCanceled())
+                    return;
+            }
+        }
+    }
+
+    template <class Op>
+    static void visit(int x0, int y0, int x1, int y1, Op op)
+    {
+        const int w = x1 - x0, rows = y1 - y0;
+        if (w <= 0 || rows <= 0)
+            return;
+        const int i0 = (x0 & 63) + 64 * (y0 & 63);
+        if (w == 64) {
+            // Whole tile rows: one contiguous run of indices.
+            const int last = 64 * ((y1 - 1) & 63) + ((x1 - 1) & 63);
+            for (int i = i0; i <= last; ++i)
+                op(i);
+            return;
+        }
+        for (int r = 0, i = i0; r < rows; ++r, i += 64 - w)
+            for (int c = 0; c < w; ++c, ++i)
+                op(i);
+    }
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

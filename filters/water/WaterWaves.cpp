@@ -1,0 +1,168 @@
+#include "filters/water/WaterWaves.h"
+
+#include "filters/CubicKernel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+std::int32_t latticeHash(std::int32_t n)
+{
+    // Wrapping signed arithmetic, done unsigned to stay defined.
+    const std::uint32_t u = std::uint32_t(n);
+    return std::int32_t(32412u * u * ((21176320u * u) | 23u));
+}
+
+// Half away from zero; far coordinates are held inside the 32-bit range
+// (they only occur at the horizon of extreme canvases).
+std::int32_t roundAway(float q)
+{
+    const float limit = 1073741824.0f;
+    q = std::max(-limit, std::min(limit, q));
+    return q >= 0.0f ? std::int32_t(q + 0.5f) : std::int32_t(q - 0.5f);
+}
+
+struct Lcg
+{
+    std::uint32_t state;
+    std::int32_t draw()
+    {
+        state = state * 214013u + 2531011u;
+        return std::int32_t((state >> 16) & 0x7FFFu);
+    }
+};
+
+} // namespace
+
+float waterLatticeValue(std::int32_t a, std::int32_t b)
+{
+    const std::int32_t fa = latticeHash(a), fb = latticeHash(b);
+    const std::int32_t ra = fa % 13, rb = fb % 31;
+    const std::uint32_t h =
+        (std::uint32_t(fb) + std::uint32_t(fa)) * std::uint32_t(rb + ra) & 0x7FFFFFFCu;
+    return float(h % 432435136u) / 432435136.0f;
+}
+
+float waterLatticeNoise(float qy, float qx)
+{
+    const std::int32_t iy = roundAway(qy), ix = roundAway(qx);
+    const float fy = float(iy) - qy, fx = float(ix) - qx;
+    float wx[5];
+    for (int c = -2; c <= 2; ++c)
+        wx[c + 2] = cubicConvolutionWeight(std::fabs(float(c) + fx));
+    float noise = 0.0f;
+    for (int r = 0; r < 5; ++r) {
+        const std::int32_t a = std::int32_t(std::uint32_t(iy) - 2u + std::uint32_t(r));
+        float row = 0.0f;
+        for (int c = 0; c < 5; ++c)
+            row += waterLatticeValue(a, std::int32_t(std::uint32_t(ix) - 2u + std::uint32_t(c))) * wx[c];
+        noise += row * cubicConvolutionWeight(std::fabs((fy + float(r)) - 2.0f));
+    }
+    return noise;
+}
+
+WaterWavePass::WaterWavePass(const DataStorage::DataChannel& mask, DataStorage::DataChannel& height,
+                             const WaterParams& params, int octaves, std::uint32_t* seed)
+    : m_mask(&mask)
+    , m_height(&height)
+    , m_camera(mask.width(), mask.height(), params.horizonAngle)
+    , m_rippleGain(float(params.b) / 10.0f)
+    , m_rippleScale(params.waveLength)
+    , m_octaves(octaves)
+{
+    const int n = std::max(0, params.nWave);
+    if (n == 0)
+        return;
+    // The render clamps these; a zero here would divide by zero.
+    const int amplitude = std::max(1, params.amplitude);
+    const int waveLength = std::max(1, params.waveLength);
+    const int dispersal = std::max(0, params.dispersal);
+    Lcg random{*seed};
+    m_waves.reserve(size_t(n));
+    for (int k = 0; k < n; ++k) {
+        Wave w;
+        w.amplitude = float(amplitude + random.draw() % amplitude) / 10.0f;
+        const int degrees = random.draw() % (dispersal + 1) + params.direction - dispersal / 2;
+        const float angle = float(double(degrees) * M_PI / 180.0);
+        w.dirCos = std::cos(angle);
+        w.dirSin = std::sin(angle);
+        w.inverseLength = 1.0f / float(waveLength + 2 * (random.draw() % waveLength));
+        const float turn = float(random.draw() % 26) / 100.0f;
+        w.phase = float(double(turn) * 2.0 * M_PI);
+        m_waves.push_back(w);
+    }
+    *seed = random.state;
+}
+
+int WaterWavePass::switchTile(std::uint32_t tx, std::uint32_t ty)
+{
+    stepTile(tx, ty);
+    m_mask.switchToXY(int(tx), int(ty));
+    const int code = waterKeyTileCode(m_mask, [](std::uint8_t v) { return v == 255; });
+    if (code == WaterTileSkip)
+        return code;
+    m_originX = tx * 64u;
+    m_originY = ty * 64u;
+    m_height.switchToXY(int(tx), int(ty));
+    return code;
+}
+
+void WaterWavePass::element(int i)
+{
+    const WaterCamera& c = m_camera;
+    const float x = float(std::int32_t(m_originX) + (i & 63));
+    const float y = float(std::int32_t(m_originY) + (i >> 6));
+    const float t = (c.bottomY - y) * c.rowScale;
+    const float d = c.cosA - c.sinA * t;
+    const float gy = (t * c.cosA + c.sinA) * c.focal / d;
+    const float gx = (x - c.centreX) * (c.rowScale * c.focal) / d;
+
+    float sum = 0.0f;
+    for (const Wave& w : m_waves) {
+        const float u = w.dirCos * gx + w.dirSin * gy;
+        const float v = u * w.inverseLength + w.phase;
+        sum = float(double(sum) + double(w.amplitude) * std::pow(double(std::sin(v)), 5.0));
+    }
+
+    float ripple = 0.0f;
+    if (m_octaves > 0) {
+        const float scale = float(m_rippleScale);
+        float s = 1.0f, noise = 0.0f;
+        for (int o = 0; o < m_octaves; ++o) {
+            noise += waterLatticeNoise(gy / s / scale, gx / s / scale);
+            s *= 0.5f;
+        }
+        ripple = m_rippleGain * (noise / float(m_octaves));
+    }
+    m_height.ptr<float>()[i] = ripple + sum;
+}
+
+WaterWaveKey WaterWaveKey::of(const WaterParams& p, QSize workingSize)
+{
+    WaterWaveKey k;
+    k.horizonAngle = p.horizonAngle;
+    k.nWave = p.nWave;
+    k.amplitude = p.amplitude;
+    k.waveLength = p.waveLength;
+    k.direction = p.direction;
+    k.dispersal = p.dispersal;
+    k.b = p.b;
+    k.size = workingSize;
+    return k;
+}
+
+bool WaterWaveKey::operator==(const WaterWaveKey& o) const
+{
+    return horizonAngle == o.horizonAngle && nWave == o.nWave && amplitude == o.amplitude &&
+           waveLength == o.waveLength && direction == o.direction && dispersal == o.dispersal && b == o.b &&
+           size == o.size;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
