@@ -1,0 +1,373 @@
+// The snow brush's snowflake machinery alone: the work arrays, the
+// synthesized flakes against an independent model of their skeleton and the
+// random structures of a fixed seed.
+
+#include "FiltersTestSupport.h"
+
+#include "datastorage/MatrixDynamic.h"
+#include "filters/EffectRandom.h"
+#include "filters/snow/SnowflakeSynthesis.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace Zelto;
+using namespace Zelto::Document::Filters;
+
+namespace {
+
+// ---------------------------------------------------------------- arrays
+
+TEST(SnowWorkArray, FreshArrayIsEmptyAndGrowingGivesZeros)
+{
+    MatrixDynamic<float> m;
+    EXPECT_EQ(m.width(), 0);
+    EXPECT_EQ(m.height(), 0);
+    EXPECT_EQ(m.data(), nullptr);
+
+    m.resize(4, 4);
+    ASSERT_NE(m.data(), nullptr);
+    EXPECT_EQ(m.elements(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(m.data()[i], 0.0f);
+    EXPECT_EQ(&m(3, 2), m.data() + 2 * 4 + 3);
+}
+
+TEST(SnowWorkArray, ResizeKeepsValuesInStorageOrderAndReusesMemory)
+{
+    MatrixDynamic<unsigned char> m;
+    m.resize(3, 2);
+    for (int i = 0; i < 6; ++i)
+        m.data()[i] = static_cast<unsigned char>(10 + i);
+    m(0, 1) = 77;
+    m.resize(2, 3);
+    EXPECT_EQ(m.width(), 2);
+    EXPECT_EQ(m.height(), 3);
+    EXPECT_EQ(m(1, 1), 77); // index 3 either way
+    EXPECT_EQ(m(0, 0), 10);
+    EXPECT_EQ(m(1, 2), 15);
+
+    const unsigned char* before = m.data();
+    const std::size_t capacity = m.capacity();
+    m.resize(1, 1);
+    m.resize(2, 2);
+    EXPECT_EQ(m.data(), before);
+    EXPECT_EQ(m.capacity(), capacity);
+
+    m.resize(0, 0);
+    EXPECT_EQ(m.width(), 0);
+    EXPECT_EQ(m.height(), 0);
+    m.resize(-3, 5); // a negative side counts as 0
+    EXPECT_EQ(m.width(), 0);
+    EXPECT_EQ(m.elements(), 0u);
+
+    m.resize(2, 2);
+    m(1, 1) = 9;
+    m.clear();
+    EXPECT_EQ(m(1, 1), 0);
+}
+
+TEST(SnowWorkArray, SwapExchangesWithoutCopyingAndBaseSeesTheSameGrid)
+{
+    MatrixDynamic<float> a(3, 2, 1.5f), b(1, 4, -2.0f);
+    const float* pa = a.data();
+    const float* pb = b.data();
+    a.swap(b);
+    EXPECT_EQ(a.width(), 1);
+    EXPECT_EQ(a.height(), 4);
+    EXPECT_EQ(a.data(), pb);
+    EXPECT_EQ(b.data(), pa);
+    EXPECT_EQ(a(0, 3), -2.0f);
+    EXPECT_EQ(b(2, 1), 1.5f);
+
+    // Copies own their elements.
+    MatrixDynamic<float> c(b);
+    c(0, 0) = 8.0f;
+    EXPECT_EQ(b(0, 0), 1.5f);
+    EXPECT_NE(c.data(), b.data());
+
+    std::unique_ptr<MatrixBase<float>> base(new MatrixDynamic<float>(2, 2, 3.0f));
+    EXPECT_EQ((*base)(1, 1), 3.0f);
+    EXPECT_EQ(base->row(1), base->data() + 2);
+}
+
+// ---------------------------------------------------------------- synthesis
+
+// The whole skeleton (all arms, every twig and ring edge) in double, without
+// the mirrored quadrant, as the flake is defined.
+std::vector<float> modelFlake(const SnowflakeStructure& st, double N, double k, int& size)
+{
+    const int R = int(std::floor(N * (3.0 + 0.5 * (1.0 - k)) + 0.5));
+    size = 2 * R + 1;
+    std::vector<const SnowflakeLevel*> used;
+    for (const SnowflakeLevel& l : st.levels)
+        if (l.edge || l.twig)
+            used.push_back(&l);
+    const int U = int(used.size());
+    const double u = N / (U + 1), pi = 3.14159265358979323846;
+    struct Seg
+    {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Seg> segs;
+    auto ang = [&](int i) { return i * 2 * pi / 6; };
+    auto nodeAt = [&](int i, int j, double& x, double& y) {
+        const double d = (j + 1 + st.branchShift) * u;
+        x = R + d * std::cos(ang(i));
+        y = R + d * std::sin(ang(i));
+    };
+    for (int i = 0; i < 6; ++i) {
+        segs.push_back({double(R), double(R), R + N * std::cos(ang(i)), R + N * std::sin(ang(i))});
+        for (int j = 0; j < U; ++j) {
+            double x, y;
+            nodeAt(i, j, x, y);
+            const double len = (j + 1 + st.branchShift) * u * used[std::size_t(j)]->twigLength;
+            if (used[std::size_t(j)]->twig)
+                for (double side : {pi / 3, -pi / 3})
+                    segs.push_back({x, y, x + len * std::cos(ang(i) + side), y + len * std::sin(ang(i) + side)});
+            if (used[std::size_t(j)]->edge) {
+                double ex, ey;
+                nodeAt((i + 1) % 6, j, ex, ey);
+                segs.push_back({x, y, ex, ey});
+            }
+        }
+    }
+    const double w = (1 - k) * N * 0.25;
+    const double cut = 4 * (w + 2);
+    std::vector<float> out(std::size_t(size) * std::size_t(size), 0.0f);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double best = 1e30;
+            for (const Seg& s : segs) {
+                const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, l2 = dx * dx + dy * dy;
+                double t = l2 > 0 ? ((x - s.x0) * dx + (y - s.y0) * dy) / l2 : 0.0;
+                t = std::min(1.0, std::max(0.0, t));
+                const double px = s.x0 + t * dx - x, py = s.y0 + t * dy - y;
+                best = std::min(best, px * px + py * py);
+            }
+            if (best < cut * cut)
+                out[std::size_t(y) * size + x] = float(std::exp(-best / (2 * w * w + 0.0001)));
+        }
+    return out;
+}
+
+SnowflakeStructure structureOf(float shift, std::initializer_list<SnowflakeLevel> levels)
+{
+    SnowflakeStructure s;
+    s.branchShift = shift;
+    int n = 0;
+    for (const SnowflakeLevel& l : levels)
+        s.levels[n++] = l;
+    for (; n < 4; ++n)
+        s.levels[n] = {false, false, 0.7f};
+    return s;
+}
+
+struct FlakeCase
+{
+    const char* name;
+    SnowflakeStructure structure;
+    float size, thickness;
+};
+
+TEST(SnowflakeSynthesis, MatchesTheWholeSkeletonModel)
+{
+    std::uint32_t seed = 7;
+    SnowflakeStructure randomOne;
+    randomSnowflakeStructure(randomOne, seed);
+    const FlakeCase cases[] = {
+        {"default structure", SnowflakeStructure(), 15.0f, 0.7f},
+        {"arms only", structureOf(0.0f, {}), 20.0f, 0.8f},
+        {"level 3 twig alone acts as level 1", structureOf(0.0f, {{false, false, 0.7f}, {false, false, 0.7f},
+                                                                  {false, true, 0.5f}}), 18.0f, 0.75f},
+        {"edge-only level", structureOf(0.0f, {{true, false, 0.7f}}), 16.0f, 0.7f},
+        {"shift 1 puts level 4 on the tip", structureOf(1.0f, {{false, true, 0.3f}, {true, true, 0.4f},
+                                                              {false, true, 0.2f}, {true, true, 1.5f}}), 24.0f, 0.9f},
+        {"random structure", randomOne, 30.0f, 0.95f},
+    };
+    for (const FlakeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatrixDynamic<float> image;
+        synthesizeSnowflake(image, 6, c.structure, c.size, c.thickness);
+        int size = 0;
+        const std::vector<float> model = modelFlake(c.structure, c.size, c.thickness, size);
+        ASSERT_EQ(image.width(), size);
+        ASSERT_EQ(image.height(), size);
+        float worst = 0.0f;
+        int nonZero = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float v = image(x, y);
+                worst = std::max(worst, std::fabs(v - model[std::size_t(y) * size + x]));
+                nonZero += v > 0.0f;
+                // Beyond the cut-off both are exactly zero.
+                if (model[std::size_t(y) * size + x] == 0.0f && v != 0.0f)
+                    ADD_FAILURE() << "cell " << x << "," << y << " is " << v << " beyond the cut-off";
+                ASSERT_EQ(v, image(size - 1 - x, y));
+                ASSERT_EQ(v, image(x, size - 1 - y));
+            }
+        EXPECT_LT(worst, 2e-3f);
+        EXPECT_GT(nonZero, 0);
+        const int R = size / 2;
+        EXPECT_FLOAT_EQ(image(R, R), 1.0f);
+        EXPECT_EQ(image(0, 0), 0.0f);
+    }
+}
+
+TEST(SnowflakeSynthesis, WorkedSizesAndTheDefaultTwigs)
+{
+    struct Row
+    {
+        float n, k;
+        int R;
+    };
+    for (const Row& r : {Row{15, 0.7f, 47}, Row{30, 0.8f, 93}, Row{60, 0.842857f, 185}, Row{100, 0.9f, 305},
+                         Row{100, 0.95f, 303}}) {
+        SCOPED_TRACE(r.n);
+        MatrixDynamic<float> image;
+        synthesizeSnowflake(image, 6, SnowflakeStructure(), r.n, r.k);
+        EXPECT_EQ(image.width(), 2 * r.R + 1);
+        EXPECT_EQ(image.height(), 2 * r.R + 1);
+    }
+
+    // N = 100, k = 0.9: nodes at 33.3 and 66.7, twigs 23.3 and 46.7 long,
+    // line width w = 2.5.
+    MatrixDynamic<float> image;
+    synthesizeSnowflake(image, 6, SnowflakeStructure(), 100.0f, 0.9f);
+    const double R = 305, pi = 3.14159265358979323846;
+    auto along = [&](double d, double len) {
+        const double x = R + d + len * std::cos(pi / 3), y = R + len * std::sin(pi / 3);
+        return image(int(std::lround(x)), int(std::lround(y)));
+    };
+    EXPECT_GT(along(100.0 / 3, 20.0), 0.8f); // on the first twig
+    EXPECT_LT(along(100.0 / 3, 33.0), 0.01f); // ten cells past its end
+    EXPECT_GT(along(200.0 / 3, 44.0), 0.8f); // on the second twig
+    EXPECT_LT(along(200.0 / 3, 57.0), 0.01f);
+    EXPECT_GT(image(int(R) + 99, int(R)), 0.8f); // arm tip
+    EXPECT_LT(image(int(R) + 110, int(R)), 0.01f);
+}
+
+TEST(SnowflakeSynthesis, SizesAtAndBeyondTheEnds)
+{
+    MatrixDynamic<float> image;
+    synthesizeSnowflake(image, 6, SnowflakeStructure(), 0.0f, 0.7f);
+    ASSERT_EQ(image.width(), 1);
+    EXPECT_FLOAT_EQ(image(0, 0), 1.0f);
+
+    synthesizeSnowflake(image, 6, SnowflakeStructure(), 1.0f, 0.95f);
+    EXPECT_EQ(image.width(), 7);
+
+    for (float bad : {-1.0f, std::nanf(""), INFINITY, kSnowflakeMaxArm * 2}) {
+        synthesizeSnowflake(image, 6, SnowflakeStructure(), bad, 0.8f);
+        EXPECT_EQ(image.width(), 0) << bad;
+        EXPECT_EQ(image.height(), 0) << bad;
+    }
+
+    // A large flake then a small one: the image keeps its storage.
+    synthesizeSnowflake(image, 6, SnowflakeStructure(), 100.0f, 0.9f);
+    const float* storage = image.data();
+    synthesizeSnowflake(image, 6, SnowflakeStructure(), 15.0f, 0.7f);
+    EXPECT_EQ(image.data(), storage);
+    EXPECT_EQ(image.width(), 95);
+    // Nothing of the large flake survives in the small one.
+    int size = 0;
+    const std::vector<float> model = modelFlake(SnowflakeStructure(), 15.0, 0.7, size);
+    for (int i = 0; i < size * size; ++i)
+        ASSERT_NEAR(image.data()[i], model[std::size_t(i)], 2e-3f);
+}
+
+TEST(SnowflakeSynthesis, RandomStructureFromSeedOne)
+{
+    SnowflakeStructure s;
+    std::uint32_t seed = 1;
+    randomSnowflakeStructure(s, seed);
+    EXPECT_FLOAT_EQ(s.branchShift, 0.9f);
+    EXPECT_EQ(s.levelCount, 3);
+    EXPECT_TRUE(s.levels[0].edge);
+    EXPECT_TRUE(s.levels[0].twig);
+    EXPECT_FLOAT_EQ(s.levels[0].twigLength, 0.4f);
+    EXPECT_FALSE(s.levels[1].edge);
+    EXPECT_TRUE(s.levels[1].twig);
+    EXPECT_FLOAT_EQ(s.levels[1].twigLength, 0.2f);
+    EXPECT_FALSE(s.levels[2].edge);
+    EXPECT_TRUE(s.levels[2].twig);
+    EXPECT_FLOAT_EQ(s.levels[2].twigLength, 0.8f);
+    EXPECT_FALSE(s.levels[3].edge);
+    EXPECT_FALSE(s.levels[3].twig);
+    EXPECT_FLOAT_EQ(s.levels[3].twigLength, 0.7f); // kept
+
+    EffectRandom ten{1};
+    for (int i = 0; i < 10; ++i)
+        ten.draw();
+    EXPECT_EQ(seed, ten.state);
+}
+
+TEST(SnowflakeSynthesis, FixedSeedsGiveTheSameFlake)
+{
+    auto flakeOf = [](std::uint32_t seed) {
+        SnowflakeStructure s;
+        randomSnowflakeStructure(s, seed);
+        MatrixDynamic<float> image;
+        synthesizeSnowflake(image, 6, s, 40.0f, 0.85f);
+        return std::vector<float>(image.data(), image.data() + image.elements());
+    };
+    const std::vector<float> a = flakeOf(12345);
+    const std::vector<float> b = flakeOf(12345);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+    EXPECT_NE(a, flakeOf(54321));
+
+    // Over many seeds the structures stay inside their ranges.
+    std::uint32_t seed = 99;
+    for (int i = 0; i < 500; ++i) {
+        SnowflakeStructure s;
+        randomSnowflakeStructure(s, seed);
+        ASSERT_GE(s.levelCount, 1);
+        ASSERT_LE(s.levelCount, 4);
+        ASSERT_GE(s.branchShift, 0.0f);
+        ASSERT_LE(s.branchShift, 1.0f);
+        for (int n = 0; n < s.levelCount; ++n) {
+            ASSERT_GE(s.levels[n].twigLength, 0.2f - 1e-6f);
+            ASSERT_LE(s.levels[n].twigLength, 1.5f + 1e-6f);
+            ASSERT_TRUE(s.levels[n].edge || s.levels[n].twig || s.levels[n].edge == false);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- picture
+
+TEST(SnowflakeSynthesis, PictureOfAFewFlakes)
+{
+    const int cell = 200, cols = 4;
+    QImage sheet(cell * cols, cell * 2, QImage::Format_Grayscale8);
+    sheet.fill(0);
+    std::uint32_t seed = 1;
+    MatrixDynamic<float> image;
+    for (int n = 0; n < cols * 2; ++n) {
+        SnowflakeStructure s;
+        if (n > 0)
+            randomSnowflakeStructure(s, seed);
+        synthesizeSnowflake(image, 6, s, 30.0f + 2.0f * n, 0.7f + 0.03f * n);
+        const int ox = (n % cols) * cell + cell / 2 - image.width() / 2;
+        const int oy = (n / cols) * cell + cell / 2 - image.height() / 2;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int px = ox + x, py = oy + y;
+                if (px >= (n % cols) * cell && px < (n % cols + 1) * cell && py >= (n / cols) * cell &&
+                    py < (n / cols + 1) * cell)
+                    sheet.scanLine(py)[px] = uchar(std::lround(image(x, y) * 255.0f));
+            }
+    }
+    const QString path = QDir(FiltersTest::artifactsDir()).filePath("snow_flakes.png");
+    EXPECT_TRUE(sheet.save(path));
+}
+
+} // namespace
