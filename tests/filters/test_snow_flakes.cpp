@@ -1,11 +1,15 @@
 // The snow brush's snowflake machinery alone: the work arrays, the
-// synthesized flakes against an independent model of their skeleton and the
-// random structures of a fixed seed.
+// synthesized flakes against an independent model of their skeleton, the
+// random structures of a fixed seed, and the softening blur against a plain
+// three-pass box model.
 
 #include "FiltersTestSupport.h"
 
 #include "datastorage/MatrixDynamic.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/raster/BoxBlur.h"
 #include "filters/EffectRandom.h"
+#include "filters/snow/SnowflakeBlur.h"
 #include "filters/snow/SnowflakeSynthesis.h"
 
 #include <QDir>
@@ -342,6 +346,216 @@ TEST(SnowflakeSynthesis, FixedSeedsGiveTheSameFlake)
     }
 }
 
+// ---------------------------------------------------------------- softening
+
+// Three passes of the extended box along one line with the edge samples
+// repeated, in double.
+std::vector<double> modelBoxLine(std::vector<double> v, const DataStorage::ExtendedBoxBlur::Axis& a)
+{
+    const int n = int(v.size());
+    for (int p = 0; p < 3; ++p) {
+        std::vector<double> out(v.size());
+        for (int i = 0; i < n; ++i) {
+            auto at = [&](int j) { return v[std::size_t(std::min(std::max(j, 0), n - 1))]; };
+            double s = a.outerWeight * (at(i - a.radius) + at(i + a.radius));
+            for (int j = -(a.radius - 1); j <= a.radius - 1; ++j)
+                s += double(a.centreWeight) * at(i + j);
+            out[std::size_t(i)] = s;
+        }
+        v = out;
+    }
+    return v;
+}
+
+std::vector<float> modelBlur(const std::vector<float>& in, int w, int h, float sigma, bool clamp)
+{
+    const auto axis = DataStorage::ExtendedBoxBlur::makeAxis(3, sigma);
+    std::vector<double> img(in.begin(), in.end());
+    for (int x = 0; x < w; ++x) {
+        std::vector<double> col(static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y)
+            col[std::size_t(y)] = img[std::size_t(y) * w + x];
+        col = modelBoxLine(col, axis);
+        for (int y = 0; y < h; ++y)
+            img[std::size_t(y) * w + x] = col[std::size_t(y)];
+    }
+    std::vector<float> out(in.size());
+    for (int y = 0; y < h; ++y) {
+        std::vector<double> row(img.begin() + std::ptrdiff_t(y) * w, img.begin() + std::ptrdiff_t(y + 1) * w);
+        row = modelBoxLine(row, axis);
+        for (int x = 0; x < w; ++x) {
+            double v = row[std::size_t(x)];
+            if (clamp)
+                v = std::min(1.0, std::max(0.0, v));
+            out[std::size_t(y) * w + x] = float(v);
+        }
+    }
+    return out;
+}
+
+std::vector<float> noise(int n, std::uint32_t seed, float scale)
+{
+    EffectRandom r{seed};
+    std::vector<float> v(static_cast<std::size_t>(n));
+    for (float& f : v)
+        f = float(r.draw()) / 32767.0f * scale;
+    return v;
+}
+
+struct SimdOverride
+{
+    explicit SimdOverride(int level)
+    {
+        DataStorage::setCpuHasSseOverride(level);
+        DataStorage::setCpuHasAvx2Override(level);
+    }
+    ~SimdOverride()
+    {
+        DataStorage::setCpuHasSseOverride(-1);
+        DataStorage::setCpuHasAvx2Override(-1);
+    }
+};
+
+TEST(SnowflakeSoftening, MatchesThreeBoxPassesWithRepeatedEdges)
+{
+    struct Case
+    {
+        int softness, w, h;
+    };
+    // Sizes across the 64-column bands and not multiples of four.
+    for (const Case& c : {Case{3, 21, 17}, Case{7, 70, 37}, Case{30, 131, 66}, Case{100, 9, 140}}) {
+        SCOPED_TRACE(c.softness);
+        const std::vector<float> in = noise(c.w * c.h, std::uint32_t(c.softness), 1.3f);
+        const std::vector<float> want = modelBlur(in, c.w, c.h, float(c.softness) / 3.0f, true);
+        std::vector<float> got[2];
+        for (int path = 0; path < 2; ++path) {
+            SimdOverride force(path == 0 ? 0 : -1);
+            got[path] = in;
+            MatrixDynamic<float> scratch;
+            softenStampBuffer(c.softness, c.w, c.h, got[path].data(), scratch);
+            EXPECT_EQ(scratch.width(), c.w);
+            float worst = 0.0f;
+            for (std::size_t i = 0; i < in.size(); ++i) {
+                worst = std::max(worst, std::fabs(got[path][i] - want[i]));
+                ASSERT_GE(got[path][i], 0.0f);
+                ASSERT_LE(got[path][i], 1.0f);
+            }
+            EXPECT_LT(worst, 2e-5f) << "path " << path;
+        }
+        EXPECT_EQ(std::memcmp(got[0].data(), got[1].data(), in.size() * sizeof(float)), 0)
+            << "the plain and the vector passes differ";
+    }
+}
+
+TEST(SnowflakeSoftening, SoftnessThreeHasUnitVarianceAndKeepsTheMass)
+{
+    const int n = 31, c = 15;
+    std::vector<float> buf(std::size_t(n) * n, 0.0f);
+    buf[std::size_t(c) * n + c] = 1.0f;
+    MatrixDynamic<float> scratch;
+    softenStampBuffer(3, n, n, buf.data(), scratch);
+    double mass = 0, varX = 0, varY = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double v = buf[std::size_t(y) * n + x];
+            mass += v;
+            varX += v * (x - c) * (x - c);
+            varY += v * (y - c) * (y - c);
+        }
+    EXPECT_NEAR(mass, 1.0, 1e-5);
+    EXPECT_NEAR(varX, 1.0, 1e-4);
+    EXPECT_NEAR(varY, 1.0, 1e-4);
+    // Weights 1/6, 2/3, 1/6 per pass: the centre after three passes in
+    // one axis is 11/27, squared for both axes.
+    const double centre1d = 11.0 / 27.0;
+    EXPECT_NEAR(buf[std::size_t(c) * n + c], centre1d * centre1d, 1e-6);
+}
+
+TEST(SnowflakeSoftening, ConstantsClampsTinyAndNoSoftness)
+{
+    MatrixDynamic<float> scratch;
+    std::vector<float> flat(40 * 9, 0.625f);
+    softenStampBuffer(12, 40, 9, flat.data(), scratch);
+    for (float v : flat)
+        ASSERT_NEAR(v, 0.625f, 1e-6f);
+
+    std::vector<float> bright(12 * 12, 1.75f);
+    softenStampBuffer(6, 12, 12, bright.data(), scratch);
+    for (float v : bright)
+        ASSERT_EQ(v, 1.0f);
+
+    struct One
+    {
+        float in, out;
+    };
+    for (const One& o : {One{0.3f, 0.3f}, One{2.0f, 1.0f}, One{-0.5f, 0.0f}}) {
+        float v = o.in;
+        softenStampBuffer(3, 1, 1, &v, scratch);
+        EXPECT_FLOAT_EQ(v, o.out) << o.in;
+    }
+
+    // No softness: untouched, even out of range.
+    std::vector<float> raw = {1.5f, -0.25f, 0.5f, 0.0f};
+    const std::vector<float> before = raw;
+    softenStampBuffer(0, 2, 2, raw.data(), scratch);
+    EXPECT_EQ(raw, before);
+
+    // Empty sizes touch nothing.
+    float lone = 5.0f;
+    softenStampBuffer(3, 0, 4, &lone, scratch);
+    softenStampBuffer(3, 4, -1, &lone, scratch);
+    EXPECT_EQ(lone, 5.0f);
+}
+
+TEST(SnowflakeSoftening, ChannelsMaskAlphaAndCancel)
+{
+    const int w = 23, h = 19;
+    const std::vector<float> colour = noise(w * h, 5, 1.0f);
+    const std::vector<float> plain = modelBlur(colour, w, h, 2.0f, false);
+
+    // Three channels: colour premultiplied by a constant alpha of 0.5, a
+    // copied channel, and the alpha; a separate destination.
+    std::vector<float> src(std::size_t(w) * h * 3), dst(src.size(), -9.0f);
+    for (int i = 0; i < w * h; ++i) {
+        src[std::size_t(i) * 3] = colour[std::size_t(i)];
+        src[std::size_t(i) * 3 + 1] = float(i);
+        src[std::size_t(i) * 3 + 2] = 0.5f;
+    }
+    const unsigned char mask[3] = {1, 0, 1};
+    FloatChannelsBlur blur;
+    blur.source = src.data();
+    blur.sourceStride = std::uint32_t(w);
+    blur.destination = dst.data();
+    blur.destinationStride = std::uint32_t(w);
+    blur.channels = 3;
+    blur.mask = mask;
+    blur.width = w;
+    blur.height = h;
+    blur.alphaIndex = 2;
+    blur.sigmaX = blur.sigmaY = 2.0f;
+    blurFloatChannels(blur);
+    for (int i = 0; i < w * h; ++i) {
+        ASSERT_NEAR(dst[std::size_t(i) * 3], plain[std::size_t(i)], 2e-5f);
+        ASSERT_EQ(dst[std::size_t(i) * 3 + 1], float(i));
+        ASSERT_NEAR(dst[std::size_t(i) * 3 + 2], 0.5f, 1e-6f);
+    }
+
+    // Zero alpha: the premultiplied colour (zero) stays undivided.
+    for (int i = 0; i < w * h; ++i)
+        src[std::size_t(i) * 3 + 2] = 0.0f;
+    blurFloatChannels(blur);
+    for (int i = 0; i < w * h; ++i)
+        ASSERT_EQ(dst[std::size_t(i) * 3], 0.0f);
+
+    // A pending cancel leaves the destination as it was.
+    DataStorage::ProgressData progress;
+    progress.setCanceled(true);
+    std::fill(dst.begin(), dst.end(), -9.0f);
+    blur.progress = &progress;
+    blurFloatChannels(blur);
+    EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](float v) { return v == -9.0f; }));
+}
+
 // ---------------------------------------------------------------- picture
 
 TEST(SnowflakeSynthesis, PictureOfAFewFlakes)
@@ -350,12 +564,14 @@ TEST(SnowflakeSynthesis, PictureOfAFewFlakes)
     QImage sheet(cell * cols, cell * 2, QImage::Format_Grayscale8);
     sheet.fill(0);
     std::uint32_t seed = 1;
-    MatrixDynamic<float> image;
+    MatrixDynamic<float> image, scratch;
     for (int n = 0; n < cols * 2; ++n) {
         SnowflakeStructure s;
         if (n > 0)
             randomSnowflakeStructure(s, seed);
         synthesizeSnowflake(image, 6, s, 30.0f + 2.0f * n, 0.7f + 0.03f * n);
+        if (n >= cols) // the second row softened
+            softenStampBuffer(3 * (n - cols + 1), image.width(), image.height(), image.data(), scratch);
         const int ox = (n % cols) * cell + cell / 2 - image.width() / 2;
         const int oy = (n / cols) * cell + cell / 2 - image.height() / 2;
         for (int y = 0; y < image.height(); ++y)
