@@ -1,7 +1,7 @@
 // The snow brush's snowflake machinery alone: the work arrays, the
 // synthesized flakes against an independent model of their skeleton, the
-// random structures of a fixed seed, and the softening blur against a plain
-// three-pass box model.
+// random structures of a fixed seed, the softening blur against a plain
+// three-pass box model, and the ice crystals grown from a flake.
 
 #include "FiltersTestSupport.h"
 
@@ -9,6 +9,7 @@
 #include "datastorage/ProgressData.h"
 #include "datastorage/raster/BoxBlur.h"
 #include "filters/EffectRandom.h"
+#include "filters/snow/IceCrystal.h"
 #include "filters/snow/SnowflakeBlur.h"
 #include "filters/snow/SnowflakeSynthesis.h"
 
@@ -556,12 +557,185 @@ TEST(SnowflakeSoftening, ChannelsMaskAlphaAndCancel)
     EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](float v) { return v == -9.0f; }));
 }
 
+// ---------------------------------------------------------------- icing
+
+std::vector<unsigned char> bytesOf(const MatrixDynamic<unsigned char>& m)
+{
+    return std::vector<unsigned char>(m.data(), m.data() + m.elements());
+}
+
+MatrixDynamic<float> flakeFor(float size, float thickness)
+{
+    MatrixDynamic<float> flake;
+    synthesizeSnowflake(flake, 6, SnowflakeStructure(), size, thickness);
+    return flake;
+}
+
+TEST(SnowflakeIcing, BoxMeanMatchesTheClippedWindowMean)
+{
+    struct Case
+    {
+        int rx, ry, w, h;
+    };
+    for (const Case& c : {Case{1, 1, 7, 5}, Case{2, 3, 9, 11}, Case{4, 4, 3, 2}, Case{0, 1, 5, 1}}) {
+        SCOPED_TRACE(c.w * 100 + c.h);
+        EffectRandom r{std::uint32_t(c.w * c.h)};
+        std::vector<unsigned char> in(std::size_t(c.w) * c.h), out(in.size());
+        for (unsigned char& v : in)
+            v = static_cast<unsigned char>(r.draw() & 255);
+        boxMean8(c.rx, c.ry, c.w, c.h, in.data(), out.data());
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                int sum = 0, n = 0;
+                for (int yy = std::max(0, y - c.ry); yy <= std::min(c.h - 1, y + c.ry); ++yy)
+                    for (int xx = std::max(0, x - c.rx); xx <= std::min(c.w - 1, x + c.rx); ++xx, ++n)
+                        sum += in[std::size_t(yy) * c.w + xx];
+                ASSERT_EQ(out[std::size_t(y) * c.w + x], int(float(sum) / float(n) + 0.5f)) << x << "," << y;
+            }
+    }
+    // An isolated 187 in an empty inner area becomes 21; corners average 4
+    // cells and edges 6.
+    std::vector<unsigned char> in(25, 0), out(25);
+    in[12] = 187;
+    boxMean8(1, 1, 5, 5, in.data(), out.data());
+    EXPECT_EQ(out[12], 21);
+    std::vector<unsigned char> corner(9, 0);
+    corner[0] = 200;
+    boxMean8(1, 1, 3, 3, corner.data(), out.data());
+    EXPECT_EQ(out[0], 50);  // 200 / 4
+    EXPECT_EQ(out[1], 33);  // 200 / 6
+    EXPECT_EQ(out[4], 22);  // 200 / 9
+}
+
+TEST(SnowflakeIcing, CoverageFollowsTheFlakeSize)
+{
+    struct Case
+    {
+        int side, coverage;
+    };
+    for (const Case& c : {Case{16, 85}, Case{95, 187}, Case{100, 191}, Case{611, 242}}) {
+        MatrixDynamic<float> flake;
+        flake.resize(c.side, c.side);
+        flake(c.side / 2, 1) = 0.75f; // one crystal cell in the upper half
+        IceCrystal ice;
+        buildIceCrystal(flake, 3, false, 0.0f, ice);
+        EXPECT_EQ(ice.alpha(c.side / 2, 1), c.coverage) << c.side;
+        EXPECT_EQ(ice.alpha(c.side - 1 - c.side / 2, c.side - 2), c.coverage) << c.side; // its reflection
+        EXPECT_NE(ice.shade(c.side / 2, 1), 0);
+        EXPECT_EQ(ice.alpha(0, c.side - 1), 0);
+    }
+}
+
+TEST(SnowflakeIcing, SkeletonWalkersAndFixedSeeds)
+{
+    const MatrixDynamic<float> flake = flakeFor(15.0f, 0.7f);
+    const int W = flake.width(), H = flake.height();
+    auto crystalNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px >= 0 && px < W && py >= 0 && py < H &&
+                    (flake(px, py) > 0.5f || flake(W - 1 - px, H - 1 - py) > 0.5f))
+                    return true;
+            }
+        return false;
+    };
+
+    // Without walkers only the thresholded skeleton is painted.
+    IceCrystal bare;
+    buildIceCrystal(flake, 42, false, 0.0f, bare);
+    int skeleton = 0, painted = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (flake(x, y) > 0.5f && y < (H + 1) / 2) {
+                ++skeleton;
+                EXPECT_EQ(bare.alpha(x, y), 187);
+            }
+            if (bare.alpha(x, y)) {
+                ++painted;
+                EXPECT_TRUE(crystalNear(x, y)) << x << "," << y;
+                EXPECT_NE(bare.shade(x, y), 0);
+            }
+        }
+    EXPECT_GT(skeleton, 0);
+
+    // Walkers grow the crystal; the same seed grows the same one.
+    IceCrystal a, b, c;
+    buildIceCrystal(flake, 42, false, 0.8f * 10.0f, a);
+    buildIceCrystal(flake, 42, false, 0.8f * 10.0f, b);
+    buildIceCrystal(flake, 43, false, 0.8f * 10.0f, c);
+    EXPECT_EQ(bytesOf(a.alpha), bytesOf(b.alpha));
+    EXPECT_EQ(bytesOf(a.shade), bytesOf(b.shade));
+    EXPECT_NE(bytesOf(a.shade), bytesOf(c.shade));
+    const int grown = int(std::count_if(a.alpha.data(), a.alpha.data() + a.alpha.elements(),
+                                        [](unsigned char v) { return v != 0; }));
+    EXPECT_GT(grown, painted);
+
+    // Point symmetry, apart from cells a later spot overwrote.
+    int asymmetric = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            asymmetric += (a.alpha(x, y) != 0) != (a.alpha(W - 1 - x, H - 1 - y) != 0);
+    EXPECT_LT(asymmetric, grown / 10);
+}
+
+TEST(SnowflakeIcing, SmoothingAndTheScratch)
+{
+    const MatrixDynamic<float> flake = flakeFor(15.0f, 0.7f);
+    const int W = flake.width(), H = flake.height();
+    IceCrystal rough;
+    rough.scratch.resize(2, 1);
+    rough.scratch(0, 0) = 9;
+    buildIceCrystal(flake, 7, false, 0.8f, rough);
+    EXPECT_EQ(rough.scratch.width(), 2); // untouched without smoothing
+    EXPECT_EQ(rough.scratch(0, 0), 9);
+
+    IceCrystal smooth;
+    buildIceCrystal(flake, 7, true, 0.8f, smooth);
+    std::vector<unsigned char> want(std::size_t(W) * H);
+    boxMean8(1, 1, W, H, rough.alpha.data(), want.data());
+    EXPECT_EQ(bytesOf(smooth.alpha), want);
+    boxMean8(1, 1, W, H, rough.shade.data(), want.data());
+    EXPECT_EQ(bytesOf(smooth.shade), want);
+    EXPECT_EQ(bytesOf(smooth.scratch), bytesOf(rough.shade));
+}
+
+TEST(SnowflakeIcing, EmptyTinyAndHalfValuedFlakes)
+{
+    struct Case
+    {
+        int w, h;
+        float value;
+    };
+    // Exactly 0.5 is not crystal; below 2 cells nothing is walked at all.
+    for (const Case& c : {Case{30, 20, 0.5f}, Case{0, 0, 1.0f}, Case{1, 1, 1.0f}, Case{1, 9, 1.0f},
+                          Case{2, 2, 0.0f}}) {
+        SCOPED_TRACE(c.w * 100 + c.h);
+        MatrixDynamic<float> flake(c.w, c.h, c.value);
+        IceCrystal ice;
+        buildIceCrystal(flake, 9999, true, 2.0f, ice);
+        EXPECT_EQ(ice.alpha.width(), c.w);
+        EXPECT_EQ(ice.alpha.height(), c.h);
+        EXPECT_EQ(ice.shade.width(), c.w);
+        for (std::size_t i = 0; i < ice.alpha.elements(); ++i) {
+            ASSERT_EQ(ice.alpha.data()[i], 0);
+            ASSERT_EQ(ice.shade.data()[i], 0);
+        }
+    }
+    // A 2 x 2 crystal is painted whole.
+    MatrixDynamic<float> full(2, 2, 1.0f);
+    IceCrystal ice;
+    buildIceCrystal(full, 0, false, 1e9f, ice); // an absurd density stays bounded
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(ice.alpha.data()[i], 0) << "2 x 2 has no coverage (q = 0)";
+}
+
 // ---------------------------------------------------------------- picture
 
 TEST(SnowflakeSynthesis, PictureOfAFewFlakes)
 {
     const int cell = 200, cols = 4;
-    QImage sheet(cell * cols, cell * 2, QImage::Format_Grayscale8);
+    QImage sheet(cell * cols, cell * 3, QImage::Format_Grayscale8);
     sheet.fill(0);
     std::uint32_t seed = 1;
     MatrixDynamic<float> image, scratch;
@@ -580,6 +754,19 @@ TEST(SnowflakeSynthesis, PictureOfAFewFlakes)
                 if (px >= (n % cols) * cell && px < (n % cols + 1) * cell && py >= (n / cols) * cell &&
                     py < (n / cols + 1) * cell)
                     sheet.scanLine(py)[px] = uchar(std::lround(image(x, y) * 255.0f));
+            }
+    }
+    // Third row: ice crystals of the first row's flake size.
+    for (int n = 0; n < cols; ++n) {
+        synthesizeSnowflake(image, 6, SnowflakeStructure(), 60.0f, 0.842857f);
+        IceCrystal ice;
+        buildIceCrystal(image, n * 1000, n % 2 == 1, 0.4f + 0.4f * float(n), ice);
+        const int ox = n * cell + cell / 2 - image.width() / 2, oy = 2 * cell + cell / 2 - image.height() / 2;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int px = ox + x, py = oy + y;
+                if (px >= n * cell && px < (n + 1) * cell && py >= 2 * cell && py < 3 * cell)
+                    sheet.scanLine(py)[px] = uchar(ice.alpha(x, y) * ice.shade(x, y) / 255);
             }
     }
     const QString path = QDir(FiltersTest::artifactsDir()).filePath("snow_flakes.png");
