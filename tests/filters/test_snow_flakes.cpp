@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -737,6 +738,16 @@ TEST(SnowflakeSynthesis, PictureOfAFewFlakes)
     const int cell = 200, cols = 4;
     QImage sheet(cell * cols, cell * 3, QImage::Format_Grayscale8);
     sheet.fill(0);
+    // Centres a w x h picture in the sheet's cell, cut to the cell.
+    auto place = [&](int col, int row, int w, int h, const std::function<uchar(int, int)>& valueAt) {
+        const int ox = col * cell + cell / 2 - w / 2, oy = row * cell + cell / 2 - h / 2;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int px = ox + x, py = oy + y;
+                if (px >= col * cell && px < (col + 1) * cell && py >= row * cell && py < (row + 1) * cell)
+                    sheet.scanLine(py)[px] = valueAt(x, y);
+            }
+    };
     std::uint32_t seed = 1;
     MatrixDynamic<float> image, scratch;
     for (int n = 0; n < cols * 2; ++n) {
@@ -746,28 +757,17 @@ TEST(SnowflakeSynthesis, PictureOfAFewFlakes)
         synthesizeSnowflake(image, 6, s, 30.0f + 2.0f * n, 0.7f + 0.03f * n);
         if (n >= cols) // the second row softened
             softenStampBuffer(3 * (n - cols + 1), image.width(), image.height(), image.data(), scratch);
-        const int ox = (n % cols) * cell + cell / 2 - image.width() / 2;
-        const int oy = (n / cols) * cell + cell / 2 - image.height() / 2;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const int px = ox + x, py = oy + y;
-                if (px >= (n % cols) * cell && px < (n % cols + 1) * cell && py >= (n / cols) * cell &&
-                    py < (n / cols + 1) * cell)
-                    sheet.scanLine(py)[px] = uchar(std::lround(image(x, y) * 255.0f));
-            }
+        place(n % cols, n / cols, image.width(), image.height(),
+              [&](int x, int y) { return uchar(std::lround(image(x, y) * 255.0f)); });
     }
-    // Third row: ice crystals of the first row's flake size.
+    // Third row: ice crystals, growing denser to the right, every other one
+    // smoothed.
     for (int n = 0; n < cols; ++n) {
-        synthesizeSnowflake(image, 6, SnowflakeStructure(), 60.0f, 0.842857f);
+        synthesizeSnowflake(image, 6, SnowflakeStructure(), 30.0f, 0.8f);
         IceCrystal ice;
         buildIceCrystal(image, n * 1000, n % 2 == 1, 0.4f + 0.4f * float(n), ice);
-        const int ox = n * cell + cell / 2 - image.width() / 2, oy = 2 * cell + cell / 2 - image.height() / 2;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const int px = ox + x, py = oy + y;
-                if (px >= n * cell && px < (n + 1) * cell && py >= 2 * cell && py < 3 * cell)
-                    sheet.scanLine(py)[px] = uchar(ice.alpha(x, y) * ice.shade(x, y) / 255);
-            }
+        place(n, 2, image.width(), image.height(),
+              [&](int x, int y) { return uchar(ice.alpha(x, y) * ice.shade(x, y) / 255); });
     }
     const QString path = QDir(FiltersTest::artifactsDir()).filePath("snow_flakes.png");
     EXPECT_TRUE(sheet.save(path));
