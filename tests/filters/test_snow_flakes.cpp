@@ -343,8 +343,10 @@ TEST(SnowflakeSynthesis, FixedSeedsGiveTheSameFlake)
         for (int n = 0; n < s.levelCount; ++n) {
             ASSERT_GE(s.levels[n].twigLength, 0.2f - 1e-6f);
             ASSERT_LE(s.levels[n].twigLength, 1.5f + 1e-6f);
-            ASSERT_TRUE(s.levels[n].edge || s.levels[n].twig || s.levels[n].edge == false);
+            ASSERT_TRUE(s.levels[n].edge || s.levels[n].twig); // a plain level always has twigs
         }
+        for (int n = s.levelCount; n < 4; ++n)
+            ASSERT_FALSE(s.levels[n].edge || s.levels[n].twig);
     }
 }
 
