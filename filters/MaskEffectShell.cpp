@@ -134,7 +134,7 @@ void readText(const MaskEffectRow& r, const QString& text, std::int32_t& out)
 
 void MaskEffectShell::fromParamSet(const MaskEffectSpec& spec, const ParamSet& set, MaskEffectParams& p)
 {
-    if (p.values.size() != spec.rowCount)
+    if (p.values.size() != spec.rowCount || spec.paramSetOverDefaults)
         p.values = defaults(spec).values;
     for (int i = 0; i < spec.rowCount; ++i) {
         const MaskEffectRow& r = spec.rows[i];
@@ -176,27 +176,29 @@ void MaskEffectShell::toParamSet(const MaskEffectSpec& spec, const MaskEffectPar
 void MaskEffectShell::loadParams(const MaskEffectSpec& spec, const QString& groupName, MaskEffectParams& p)
 {
     const SettingsGroupRO group(filterSettings(), groupName);
+    const bool keep = spec.missingKeyKeepsValue && p.values.size() == spec.rowCount;
     p.values.resize(spec.rowCount);
     for (int i = 0; i < spec.rowCount; ++i) {
         const MaskEffectRow& r = spec.rows[i];
         const QString key = QString::fromLatin1(r.name);
+        const std::int32_t fallback = keep ? p.values[i] : r.settingsDefault;
         bool ok = false;
         if (r.text != MaskRowText::Number) {
-            p.values[i] = r.settingsDefault;
+            p.values[i] = fallback;
             if (group.contains(key))
                 readText(r, group.value(key).toString(), p.values[i]);
         } else if (r.colour) {
-            const uint v = group.value(key, std::uint32_t(r.settingsDefault)).toUInt(&ok);
-            p.values[i] = ok ? std::int32_t(v) : r.settingsDefault;
+            const uint v = group.value(key, std::uint32_t(fallback)).toUInt(&ok);
+            p.values[i] = ok ? std::int32_t(v) : fallback;
         } else if (isReal(r)) {
-            const double v = group.value(key, fromHundredths(r.settingsDefault)).toDouble(&ok);
-            p.values[i] = ok ? toHundredths(v, r.settingsDefault) : r.settingsDefault;
+            const double v = group.value(key, fromHundredths(fallback)).toDouble(&ok);
+            p.values[i] = ok ? toHundredths(v, fallback) : fallback;
         } else {
             // Read wide so that a huge stored number clamps instead of wrapping.
-            qlonglong v = group.value(key, r.settingsDefault).toLongLong(&ok);
+            qlonglong v = group.value(key, fallback).toLongLong(&ok);
             if (spec.negativeAboveRange && v < 0)
                 v = r.maximum;
-            p.values[i] = ok ? std::int32_t(std::clamp<qlonglong>(v, r.minimum, r.maximum)) : r.settingsDefault;
+            p.values[i] = ok ? std::int32_t(std::clamp<qlonglong>(v, r.minimum, r.maximum)) : fallback;
         }
     }
     clamp(spec, p);

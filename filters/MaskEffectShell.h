@@ -122,6 +122,11 @@ struct MaskEffectSpec
     // Integer values read as unsigned: a negative one counts as above the
     // range and becomes its maximum.
     bool negativeAboveRange = false;
+    // A settings group that lacks a key keeps the record's value for it
+    // (otherwise the row's default), and a parameter set is read over the
+    // defaults (otherwise over the record's values), as the night sky asks.
+    bool missingKeyKeepsValue = false;
+    bool paramSetOverDefaults = false;
 };
 
 class MaskEffectShell : public MaskToolFilter

@@ -122,7 +122,8 @@ W* child(QWidget* panel, const char* name)
 const MaskEffectSpec& NightSky::effectSpec()
 {
     static const MaskEffectSpec spec{kShortName, kBuiltInPresets, kPanelContext, kNightSkyRows, NightSkyFieldCount,
-                                     nullptr,    0,               262};
+                                     nullptr,    0,               262,           nullptr,       0,
+                                     false,      true,            true};
     return spec;
 }
 

@@ -286,6 +286,39 @@ TEST_F(NightSkyEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDoc
     EXPECT_TRUE(seams.settings.contains(QStringLiteral("Filters/NightSky/BaseDimming")));
 }
 
+// A settings group that lacks a key keeps the record's value for it; a
+// parameter set that lacks a code gives that field its default, whatever
+// the record held before.
+TEST_F(NightSkyEffectTest, AMissingKeyKeepsTheValueAndAMissingCodeTakesTheDefault)
+{
+    int dimming = -1;
+    for (int i = 0; i < spec().rowCount; ++i)
+        if (QLatin1String(spec().rows[i].name) == QLatin1String("BaseDimming"))
+            dimming = i;
+    ASSERT_GE(dimming, 0);
+    const MaskEffectRow& row = spec().rows[dimming];
+    const std::int32_t kept = row.settingsDefault == row.minimum ? row.minimum + 1 : row.minimum;
+
+    activate();
+    filter->OnLoadPreset(3);
+    const MaskEffectParams loaded = filter->currentParams();
+    filter->SaveParams(QStringLiteral("Filters/NightSky"));
+    seams.settings.remove(QStringLiteral("Filters/NightSky/BaseDimming"));
+    filter->currentParams().values[dimming] = kept;
+    filter->ResetParams(QStringLiteral("Filters/NightSky"));
+    MaskEffectParams want = loaded;
+    want.values[dimming] = kept;
+    EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(want)) << "the missing key kept the record's value";
+
+    Preset partial;
+    partial.setInt(row.key, kept);
+    MaskEffectParams read = loaded;
+    MaskEffectShell::fromParamSet(spec(), partial, read);
+    MaskEffectParams defaults = MaskEffectShell::defaults(spec());
+    defaults.values[dimming] = kept;
+    EXPECT_EQ(valuesOf(read), valuesOf(defaults)) << "every missing code took its default";
+}
+
 TEST_F(NightSkyEffectTest, OneKindStaysOnAndTouchingAKindSwitchesItOn)
 {
     activate();
