@@ -165,6 +165,14 @@ bool ToolFilter::BlendLayerWithMode(const RectSet& region, int mode, const Pixel
 bool ToolFilter::BlendLayerMasked(Rect rect, const DataChannel& mask, const PixelPlane& layer,
                                   const PixelPlane& backdrop, PixelPlane& result, ProgressData* progress, float opacity)
 {
+    return BlendLayerMasked(RectSet(rect), mask, layer, backdrop, result, progress, opacity);
+}
+
+bool ToolFilter::BlendLayerMasked(const RectSet& region, const DataChannel& mask, const PixelPlane& layer,
+                                  const PixelPlane& backdrop, PixelPlane& result, ProgressData* progress, float opacity)
+{
+    RectSet bounded = rectsCopy(region);
+    const Rect rect = rectsBoundingRect(bounded);
     ProgressStage stage(progress);
     const bool hasAlpha = backdrop.hasChannel(ChannelAlpha);
     bool transparent = false;
@@ -179,7 +187,6 @@ bool ToolFilter::BlendLayerMasked(Rect rect, const DataChannel& mask, const Pixe
     if (!layerAlpha)
         return false;
     DataChannel m(*layerAlpha);
-    const RectSet region(rect);
 
     const int steps = (maskUsable ? 1 : 0) + (transparent ? 1 : 0) + colourCount(colours);
     if (progress && steps > 0)

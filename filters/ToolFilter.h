@@ -272,6 +272,10 @@ public:
     static bool BlendLayerMasked(DataStorage::Rect rect, const DataStorage::DataChannel& mask,
                                  const DataStorage::PixelPlane& layer, const DataStorage::PixelPlane& backdrop,
                                  DataStorage::PixelPlane& result, DataStorage::ProgressData* progress, float opacity);
+    // The same over disjoint rectangles, in one pass per channel.
+    static bool BlendLayerMasked(const DataStorage::RectSet& region, const DataStorage::DataChannel& mask,
+                                 const DataStorage::PixelPlane& layer, const DataStorage::PixelPlane& backdrop,
+                                 DataStorage::PixelPlane& result, DataStorage::ProgressData* progress, float opacity);
 
     static QString EffectNameForType(const QString& strokesType);
     // "Filters/" + the settings name.

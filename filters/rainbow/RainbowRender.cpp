@@ -285,6 +285,7 @@ bool drawBow(const RainbowParams& p, const PixelPlane& source, RainbowCache& cac
             cache.layer.setChannel(DataStorage::ChannelAlpha, source.commonType());
     }
     cache.rect = Rect();
+    cache.pieces.clear();
     DataStorage::ProgressStage stage(progress);
 
     if (p.IsWhite) {
@@ -368,6 +369,7 @@ void RainbowCache::release()
     layer = PixelPlane();
     mask = DataChannel();
     rect = Rect();
+    pieces.clear();
     invalidate();
 }
 
@@ -520,6 +522,40 @@ void gaussianBlurRGBA(int width, int height, const float* src, int srcStride, fl
     }
 }
 
+namespace {
+
+// The tile-aligned parts of `rect` that hold any of the layer's alpha: for
+// each band of 64 rows, the tiles from the first to the last that hold some
+// left of the middle, and likewise right of it. Whole tiles outside them
+// have no bow, so the composition leaves them as the source.
+DataStorage::RectSet bowPieces(const DataStorage::PixelPlane& layer, const Rect& rect)
+{
+    DataStorage::RectSet pieces;
+    const DataChannel* alpha = layer.channel(DataStorage::ChannelAlpha);
+    if (!alpha || rect.isEmpty()) {
+        if (!rect.isEmpty())
+            DataStorage::rectsAdd(pieces, rect);
+        return pieces;
+    }
+    const int middle = ((rect.left + rect.right) / 2) & ~63;
+    for (int top = rect.top & ~63; top < rect.bottom; top += 64) {
+        const Rect band = Rect(rect.left, top, rect.right, top + 64).intersected(rect);
+        for (const Rect half : {Rect(band.left, band.top, std::max(band.left, middle), band.bottom),
+                                Rect(std::min(band.right, middle), band.top, band.right, band.bottom)}) {
+            if (half.isEmpty())
+                continue;
+            const Rect bounds = alpha->nonZeroBounds(half);
+            if (bounds.isEmpty())
+                continue;
+            DataStorage::rectsAdd(
+                pieces, Rect(bounds.left & ~63, band.top, (bounds.right + 63) & ~63, band.bottom).intersected(half));
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
 RainbowOutcome renderRainbow(RainbowParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
                              RainbowCache& cache, ProgressData* progress, unsigned threads)
 {
@@ -566,6 +602,7 @@ RainbowOutcome renderRainbow(RainbowParams& p, const PixelPlane& source, const D
         }
         cache.bowParams = p;
         cache.bowValid = true;
+        cache.pieces = bowPieces(cache.layer, cache.rect);
     }
     DataStorage::copyPlane(result, source, DataStorage::kAllChannelsMask, source.rect(), QPoint(0, 0));
     if (!cache.rect.isEmpty()) {
@@ -573,8 +610,8 @@ RainbowOutcome renderRainbow(RainbowParams& p, const PixelPlane& source, const D
             progress->nextStep(wCompose / sum);
         const DataChannel none;
         const float opacity = 1.f - float(p.Transparency) / 100.f;
-        const bool ok = ToolFilter::BlendLayerMasked(cache.rect, maskEmpty ? none : cache.mask, cache.layer, source,
-                                                     result, progress, opacity);
+        const bool ok = ToolFilter::BlendLayerMasked(cache.pieces, maskEmpty ? none : cache.mask, cache.layer,
+                                                     source, result, progress, opacity);
         if (!ok || canceled(progress)) {
             p.Transparency = -1;
             return RainbowOutcome::Cancelled;

@@ -38,6 +38,10 @@ struct RainbowCache
     DataStorage::PixelPlane layer;
     // The layer's pixels the bow covers (empty: no bow).
     DataStorage::Rect rect;
+    // The parts of rect the composition visits: per band of tile rows, the
+    // tiles left and right of the middle that hold any of the bow, so the
+    // empty inside of the ring is not composed again on every re-run.
+    DataStorage::RectSet pieces;
     // The shield as the last render copied it, at the revision given (-1:
     // none).
     DataStorage::DataChannel mask;
