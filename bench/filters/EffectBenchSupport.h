@@ -2,6 +2,8 @@
 // What the effect benchmarks share: the flat, opaque RGBA 8-bit image they
 // render on, and a painted ellipse over its middle.
 
+#include "BenchSupport.h"
+
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 inline Zelto::DataStorage::PixelPlane flatOpaqueRgba8(int width, int height, std::uint8_t grey)
 {
@@ -41,4 +45,16 @@ inline Zelto::DataStorage::DataChannel paintedEllipse(int width, int height, dou
 inline Zelto::DataStorage::DataChannel centredEllipseMask(int width, int height)
 {
     return paintedEllipse(width, height, width / 2.0, height / 2.0, width * 0.375, height * 0.3);
+}
+
+// Runs `render` in turns with one copy of a width x height RGBA 8-bit image
+// (see runInTurns), so that each effect's time is also reported as a
+// multiple of that copy.
+template <class Render>
+void runBesideOneImageCopy(benchmark::State& state, int width, int height, Render&& render, const char* name,
+                           const char* ratioName)
+{
+    std::vector<std::uint8_t> src(std::size_t(width) * std::size_t(height) * 4, 7), dst(src.size());
+    runInTurns(
+        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); }, render, "memcpy", name, ratioName);
 }

@@ -55,15 +55,14 @@ void BM_AuroraFullRun(benchmark::State& state)
     // render's allocations are not part of a run.
     AuroraParams warmUp = benchParams();
     renderAurora(warmUp, source, result, cache, nullptr, threads);
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             AuroraParams p = benchParams();
             cache.rect = DataStorage::Rect(); // a full computation every time
             renderAurora(p, source, result, cache, nullptr, threads);
         },
-        "memcpy", "aurora", "aurora_per_memcpy");
+        "aurora", "aurora_per_memcpy");
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_AuroraFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -76,15 +75,14 @@ void BM_AuroraOpacityChange(benchmark::State& state)
     AuroraParams first = benchParams();
     renderAurora(first, source, result, cache, nullptr);
     int deg = 1;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             AuroraParams p = benchParams();
             p.Deg = 1 + (deg++ % 100);
             renderAurora(p, source, result, cache, nullptr);
         },
-        "memcpy", "compose", "compose_per_memcpy");
+        "compose", "compose_per_memcpy");
 }
 BENCHMARK(BM_AuroraOpacityChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 

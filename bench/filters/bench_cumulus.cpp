@@ -70,16 +70,15 @@ void BM_CumulusFullRun(benchmark::State& state)
     const DataStorage::DataChannel mask = makeMask();
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
     CumulusCache cache;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     std::uint32_t revision = 1;
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             p.revision = ++revision; // a new stroke: the noise field too
             renderCumulus(p, source, mask, result, cache, nullptr, threads);
         },
-        "memcpy", "cumulus", "cumulus_per_memcpy");
+        "cumulus", "cumulus_per_memcpy");
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_CumulusFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -94,16 +93,15 @@ void BM_CumulusColourChange(benchmark::State& state)
     MaskEffectParams first = benchParams();
     renderCumulus(first, source, mask, result, cache, nullptr, threads);
     std::uint32_t grey = 0;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             grey = (grey + 37) & 0xFFu;
             p.values[CumulusColor] = std::int32_t(0xFF000000u | grey << 16 | grey << 8 | grey);
             renderCumulus(p, source, mask, result, cache, nullptr, threads);
         },
-        "memcpy", "recolour", "recolour_per_memcpy");
+        "recolour", "recolour_per_memcpy");
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_CumulusColourChange)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -46,17 +46,16 @@ void BM_FireFullRun(benchmark::State& state)
     const DataStorage::PixelPlane source = makeSource();
     const DataStorage::DataChannel mask = makeMask();
     DataStorage::PixelPlane result;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     std::int32_t revision = 0;
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             FireParams p;
             p.revision = ++revision; // a new field every time
             FireCache cache;
             renderFire(p, source, mask, result, cache, nullptr, threads);
         },
-        "memcpy", "fire", "fire_per_memcpy");
+        "fire", "fire_per_memcpy");
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_FireFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -71,15 +70,14 @@ void BM_FireColorChange(benchmark::State& state)
     FireParams first;
     renderFire(first, source, mask, result, cache, nullptr, threads);
     int color = 0;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             FireParams p;
             p.Color = -180 + (color++ % 360);
             renderFire(p, source, mask, result, cache, nullptr, threads);
         },
-        "memcpy", "colour", "colour_per_memcpy");
+        "colour", "colour_per_memcpy");
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_FireColorChange)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);

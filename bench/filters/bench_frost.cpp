@@ -42,16 +42,15 @@ void BM_FrostFullRun(benchmark::State& state)
     const DataStorage::DataChannel mask = makeMask();
     DataStorage::PixelPlane result;
     FrostCache cache;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     std::uint32_t revision = 1;
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             p.revision = ++revision; // a new stroke: every stage again
             renderFrost(p, source, mask, result, cache, nullptr);
         },
-        "memcpy", "frost", "frost_per_memcpy");
+        "frost", "frost_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_FrostFullRun)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -65,16 +64,15 @@ void BM_FrostColourChange(benchmark::State& state)
     MaskEffectParams first = benchParams();
     renderFrost(first, source, mask, result, cache, nullptr);
     std::uint32_t grey = 0;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             grey = (grey + 37) & 0xFFu;
             p.values[FrostColor] = std::int32_t(0xFF000000u | grey << 16 | grey << 8 | 255u);
             renderFrost(p, source, mask, result, cache, nullptr);
         },
-        "memcpy", "recolour", "recolour_per_memcpy");
+        "recolour", "recolour_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_FrostColourChange)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -41,16 +41,15 @@ void BM_IceFullRun(benchmark::State& state)
     const DataStorage::DataChannel mask = centredEllipseMask(kWidth, kHeight);
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
     IceCache cache;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     std::uint32_t revision = 1;
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             p.revision = ++revision; // a new stroke: every layer again
             renderIce(p, source, mask, result, cache, nullptr);
         },
-        "memcpy", "ice", "ice_per_memcpy");
+        "ice", "ice_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_IceFullRun)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -64,16 +63,15 @@ void BM_IceGlareChange(benchmark::State& state)
     MaskEffectParams first = benchParams();
     renderIce(first, source, mask, result, cache, nullptr);
     int glare = 0;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             glare = (glare + 37) % 101;
             p.values[IceGlare] = glare;
             renderIce(p, source, mask, result, cache, nullptr);
         },
-        "memcpy", "reglare", "reglare_per_memcpy");
+        "reglare", "reglare_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_IceGlareChange)->Unit(benchmark::kMillisecond)->Iterations(3);

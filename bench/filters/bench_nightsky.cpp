@@ -58,15 +58,14 @@ void BM_NightSkyFullRun(benchmark::State& state)
     MaskEffectParams warmUp = benchParams();
     renderNightSky(warmUp, source, zones, result, cache, nullptr, threads);
     std::uint32_t revision = 1;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             p.revision = ++revision; // new zones: both caches are rebuilt
             renderNightSky(p, source, zones, result, cache, nullptr, threads);
         },
-        "memcpy", "nightsky", "nightsky_per_memcpy");
+        "nightsky", "nightsky_per_memcpy");
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_NightSkyFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -80,15 +79,14 @@ void BM_NightSkyChangeOutsideTheKey(benchmark::State& state)
     MaskEffectParams first = benchParams();
     renderNightSky(first, source, zones, result, cache, nullptr);
     int size = 0;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             p.values[NsMeteorSize] = 10 + (size++ % 90); // meteors are off
             renderNightSky(p, source, zones, result, cache, nullptr);
         },
-        "memcpy", "compose", "compose_per_memcpy");
+        "compose", "compose_per_memcpy");
 }
 BENCHMARK(BM_NightSkyChangeOutsideTheKey)->Unit(benchmark::kMillisecond)->Iterations(3);
 

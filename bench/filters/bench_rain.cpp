@@ -44,16 +44,15 @@ void BM_RainFullRun(benchmark::State& state)
     const DataStorage::DataChannel mask = makeMask();
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
     RainStreakCache cache;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     std::uint32_t revision = 1;
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             p.revision = ++revision; // a new stroke: the streaks are drawn again
             renderRain(p, source, mask, result, cache, nullptr);
         },
-        "memcpy", "rain", "rain_per_memcpy");
+        "rain", "rain_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_RainFullRun)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -67,16 +66,15 @@ void BM_RainTransparencyChange(benchmark::State& state)
     MaskEffectParams first = benchParams();
     renderRain(first, source, mask, result, cache, nullptr);
     int sigma = 0;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             MaskEffectParams p = benchParams();
             sigma = (sigma + 37) % 100;
             p.values[RainSigmaI] = sigma;
             renderRain(p, source, mask, result, cache, nullptr);
         },
-        "memcpy", "recompose", "recompose_per_memcpy");
+        "recompose", "recompose_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_RainTransparencyChange)->Unit(benchmark::kMillisecond)->Iterations(3);

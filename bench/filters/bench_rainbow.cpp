@@ -47,15 +47,14 @@ void BM_RainbowFullRun(benchmark::State& state)
     const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
     RainbowCache cache;
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     double shift = 0;
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             RainbowParams p = benchParams(shift += 1); // a moved bow: drawn again
             renderRainbow(p, source, DataStorage::DataChannel(), result, cache, nullptr);
         },
-        "memcpy", "rainbow", "rainbow_per_memcpy");
+        "rainbow", "rainbow_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_RainbowFullRun)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -67,16 +66,15 @@ void BM_RainbowTransparencyChange(benchmark::State& state)
     RainbowCache cache;
     RainbowParams first = benchParams(0);
     renderRainbow(first, source, DataStorage::DataChannel(), result, cache, nullptr);
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
     int transparency = 0;
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             RainbowParams p = benchParams(0);
             p.Transparency = transparency = (transparency + 7) % 100;
             renderRainbow(p, source, DataStorage::DataChannel(), result, cache, nullptr);
         },
-        "memcpy", "recompose", "recompose_per_memcpy");
+        "recompose", "recompose_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_RainbowTransparencyChange)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -56,14 +56,13 @@ void BM_SunFullRun(benchmark::State& state)
     std::vector<float> profile;
     // The blur spreads over its own workers: held to the same count.
     DataStorage::setBlurThreadLimit(int(threads));
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); },
+    runBesideOneImageCopy(
+        state, kWidth, kHeight,
         [&] {
             SunParams p = benchParams();
             renderSun(p, source, result, profile, nullptr, threads);
         },
-        "memcpy", "sun", "sun_per_memcpy");
+        "sun", "sun_per_memcpy");
     DataStorage::setBlurThreadLimit(0);
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
