@@ -1,11 +1,13 @@
 // The water's pixel passes against plain per-pixel models: the tile frame
 // (visits, clipping, progress, cancellation, key rule) and the projection
 // onto the water plane with the sweep seeds, the wave field and its cache,
-// the surface normals and the shading.
+// the surface normals, the shading, the unpremultiply and the output.
 
 #include "filters/water/WaterBottom.h"
+#include "filters/water/WaterOutput.h"
 #include "filters/water/WaterProjection.h"
 #include "filters/water/WaterReflection.h"
+#include "filters/water/WaterUnpremultiply.h"
 #include "filters/water/WaterWaves.h"
 
 #include <gtest/gtest.h>
@@ -1227,4 +1229,256 @@ TEST(WaterReflectionPass, SamplePositionsOutsideTheRangeBecomeZero)
     };
     for (const Case& c : cases)
         EXPECT_EQ(waterSamplePosition(c.v, 100), c.expected) << c.v;
+}
+
+TEST(WaterUnpremultiplyPass, DividesTrustedSumsAndMarksTheRest)
+{
+    struct Case
+    {
+        const char* name;
+        float weight, r, g, b;
+        std::uint8_t state;
+        float er, eg, eb;
+    };
+    const Case cases[] = {
+        {"weight exactly 0.1 is not trusted", 0.1f, 0.3f, 0.2f, 0.1f, 0, 0.3f, 0.2f, 0.1f},
+        {"divided and held to 0..1", 0.2f, 0.1f, 0.3f, -0.05f, 1, 0.5f, 1.0f, 0.0f},
+        {"no splat reached it", 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f, 0.0f, 0.0f},
+        {"a full weight", 2.0f, 1.0f, 0.5f, 0.25f, 1, 0.5f, 0.25f, 0.125f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataChannel state(70, 10, ElemU8), red(70, 10, ElemF32), green(70, 10, ElemF32), blue(70, 10, ElemF32),
+            weight(70, 10, ElemF32);
+        const std::uint8_t old = 7;
+        state.fillRect(state.rect(), &old); // overwritten everywhere
+        setElement(weight, 66, 4, c.weight);
+        setElement(red, 66, 4, c.r);
+        setElement(green, 66, 4, c.g);
+        setElement(blue, 66, 4, c.b);
+        WaterUnpremultiplyPass pass(state, red, green, blue, weight);
+        pass.run(state.rect(), nullptr);
+        EXPECT_EQ(elementAt<std::uint8_t>(state, 66, 4), c.state);
+        EXPECT_EQ(elementAt<float>(red, 66, 4), c.er);
+        EXPECT_EQ(elementAt<float>(green, 66, 4), c.eg);
+        EXPECT_EQ(elementAt<float>(blue, 66, 4), c.eb);
+        EXPECT_EQ(elementAt<std::uint8_t>(state, 3, 3), 0);
+    }
+}
+
+TEST(WaterUnpremultiplyPass, MatchesTheModelWhateverTheCutAndThreads)
+{
+    const int W = 150, H = 130;
+    Grid<float> weight(W, H), colour[3] = {{W, H}, {W, H}, {W, H}};
+    Fixed f{9};
+    for (size_t i = 0; i < weight.v.size(); ++i) {
+        weight.v[i] = f.next(-0.1f, 1.5f);
+        for (auto& c : colour)
+            c.v[i] = f.next(-0.2f, 1.8f);
+    }
+    Grid<std::uint8_t> stateModel(W, H);
+    Grid<float> model[3] = {colour[0], colour[1], colour[2]};
+    for (size_t i = 0; i < weight.v.size(); ++i) {
+        const float a = weight.v[i];
+        stateModel.v[i] = a > 0.1f ? 1 : 0;
+        if (a > 0.1f)
+            for (auto& c : model)
+                c.v[i] = c.v[i] / a < 0 ? 0.0f : std::min(1.0f, c.v[i] / a);
+    }
+    const std::vector<std::vector<Rect>> cuts = {{{0, 0, W, H}}, {{0, 0, 64, H}, {64, 0, W, H}}};
+    for (size_t cut = 0; cut < cuts.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        DataChannel state(W, H, ElemU8), w(W, H, ElemF32), r(W, H, ElemF32), g(W, H, ElemF32), b(W, H, ElemF32);
+        weight.to(w);
+        colour[0].to(r);
+        colour[1].to(g);
+        colour[2].to(b);
+        std::vector<std::thread> threads;
+        for (const Rect& rect : cuts[cut])
+            threads.emplace_back([&, rect] {
+                WaterUnpremultiplyPass pass(state, r, g, b, w);
+                pass.run(rect, nullptr);
+            });
+        for (auto& t : threads)
+            t.join();
+        EXPECT_EQ(bitsOf<std::uint8_t>(state), bitsOf(stateModel.v));
+        EXPECT_EQ(bitsOf<float>(r), bitsOf(model[0].v));
+        EXPECT_EQ(bitsOf<float>(g), bitsOf(model[1].v));
+        EXPECT_EQ(bitsOf<float>(b), bitsOf(model[2].v));
+    }
+}
+
+TEST(WaterOutputPass, ConvertsToTheElementTypeHeldToItsRange)
+{
+    struct Case
+    {
+        float v;
+        std::uint8_t u8;
+        std::uint16_t u16;
+    };
+    const Case cases[] = {
+        {0.5f, 128, 32768}, {1.0f, 255, 65535}, {0.0f, 0, 0},       {0.001f, 0, 66},
+        {-0.2f, 0, 0},      {1.3f, 255, 65535}, {NAN, 0, 0},        {1e30f, 255, 65535},
+        {-1e30f, 0, 0},     {0.998f, 254, 65404},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(waterOutputElement<std::uint8_t>(c.v), c.u8) << c.v;
+        EXPECT_EQ(waterOutputElement<std::uint16_t>(c.v), c.u16) << c.v;
+    }
+    EXPECT_EQ(waterOutputElement<float>(1.3f), 1.3f);
+    EXPECT_EQ(waterOutputElement<float>(-0.2f), -0.2f);
+}
+
+namespace {
+
+// An output pass over three tiles: state uniformly 0, uniformly 1, mixed
+// (0, 1 and 2); colours in and beyond 0..1. The output starts as a copy
+// of a source with its own colours and alpha.
+template <class T>
+void expectOutputPass()
+{
+    const int W = 192, H = 64;
+    const std::int32_t type = sizeof(T) == 1 ? ElemU8 : sizeof(T) == 2 ? ElemU16 : ElemF32;
+    DataChannel state(W, H, ElemU8);
+    const std::uint8_t one = 1;
+    state.fillRect(Rect(64, 0, 192, 64), &one);
+    Grid<std::uint8_t> states = Grid<std::uint8_t>::of(state);
+    for (int y = 0; y < H; ++y)
+        for (int x = 128; x < W; ++x) {
+            states.at(x, y) = std::uint8_t((x + y) % 3);
+            setElement(state, x, y, states.at(x, y));
+        }
+    PixelPlane colour(kRGBMask, ElemF32, QSize(W, H));
+    Fixed f{3};
+    Grid<float> values[3] = {{W, H}, {W, H}, {W, H}};
+    const std::uint32_t ids[3] = {ChannelRed, ChannelGreen, ChannelBlue};
+    for (int c = 0; c < 3; ++c) {
+        for (float& v : values[c].v)
+            v = f.next(-0.3f, 1.3f);
+        values[c].to(*colour.channelRW(ids[c]));
+    }
+    PixelPlane output(kRGBMask | (1u << ChannelAlpha), type, QSize(W, H));
+    const T before = T(sizeof(T) == 4 ? 0.25f : 77);
+    for (std::uint32_t id : {ChannelRed, ChannelGreen, ChannelBlue, ChannelAlpha})
+        output.channelRW(id)->fillRect(output.rect(), &before);
+    const Tile* untouched = output.channel(ChannelRed)->tileIdentity(0);
+    WaterOutputPass<T> pass(state, colour, output);
+    ProgressData progress;
+    pass.run(output.rect(), &progress);
+    EXPECT_EQ(output.channel(ChannelRed)->tileIdentity(0), untouched);
+    for (int c = 0; c < 3; ++c)
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const T expected = states.at(x, y) == 1 ? waterOutputElement<T>(values[c].at(x, y)) : before;
+                ASSERT_EQ(elementAt<T>(*output.channel(ids[c]), x, y), expected) << c << ":" << x << "," << y;
+                ASSERT_EQ(elementAt<T>(*output.channel(ChannelAlpha), x, y), before);
+            }
+}
+
+} // namespace
+
+TEST(WaterOutputPass, WritesWaterColoursWhereTheStateIsOneInEachType)
+{
+    {
+        SCOPED_TRACE("8-bit");
+        expectOutputPass<std::uint8_t>();
+    }
+    {
+        SCOPED_TRACE("16-bit");
+        expectOutputPass<std::uint16_t>();
+    }
+    {
+        SCOPED_TRACE("float");
+        expectOutputPass<float>();
+    }
+    // A colour beyond 1 on the uniform path must not wrap to a dark value.
+    DataChannel state(64, 64, ElemU8);
+    const std::uint8_t one = 1;
+    state.fillRect(state.rect(), &one);
+    PixelPlane colour(kRGBMask, ElemF32, QSize(64, 64)), output(kRGBMask, ElemU8, QSize(64, 64));
+    const float bright = 1.5f, below = -0.5f;
+    colour.channelRW(ChannelRed)->fillRect(colour.rect(), &bright);
+    colour.channelRW(ChannelGreen)->fillRect(colour.rect(), &below);
+    WaterOutputPass8 pass(state, colour, output);
+    pass.run(output.rect(), nullptr);
+    EXPECT_EQ(elementAt<std::uint8_t>(*output.channel(ChannelRed), 5, 5), 255);
+    EXPECT_EQ(elementAt<std::uint8_t>(*output.channel(ChannelGreen), 5, 5), 0);
+}
+
+TEST(WaterPasses, PictureOfTheShadedWater)
+{
+    // The passes in the render's order on a synthetic landscape: sky, a
+    // dark hill and a red house above the horizon. Below the horizon the
+    // water must mirror them, darkening with depth, with a glint of the sun;
+    // pixels no splat reached keep the source (the fill is not run here).
+    const int w = 320, h = 200;
+    WaterParams p;
+    p.horizonAngle = 45;
+    p.sunColor = QColor(255, 250, 220);
+    p.waterColor = QColor(10, 60, 80);
+    PixelPlane source(kRGBMask | (1u << ChannelAlpha), ElemU8, QSize(w, h));
+    const std::uint8_t opaque = 255;
+    source.channelRW(ChannelAlpha)->fillRect(source.rect(), &opaque);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool hill = y > 80 + int(25 * std::cos(x / 40.0));
+            const bool house = x > 200 && x < 240 && y > 70;
+            QRgb c = qRgb(120 + y / 2, 170 + y / 4, 250);
+            if (hill)
+                c = qRgb(40, 90 + (x % 40), 40);
+            if (house)
+                c = qRgb(200, 40, 30);
+            setElement<std::uint8_t>(*source.channelRW(ChannelRed), x, y, std::uint8_t(qRed(c)));
+            setElement<std::uint8_t>(*source.channelRW(ChannelGreen), x, y, std::uint8_t(qGreen(c)));
+            setElement<std::uint8_t>(*source.channelRW(ChannelBlue), x, y, std::uint8_t(qBlue(c)));
+        }
+    ProjectionChannels proj(w, h, 0.0f);
+    proj.run(p, {proj.mask.rect()});
+    DataChannel height(w, h, ElemF32);
+    std::uint32_t seed = 101;
+    {
+        WaterWavePass waves(proj.mask, height, p, 3, &seed);
+        waves.run(height.rect(), nullptr);
+    }
+    // A shore distance growing away from the camera stands in for the sweep.
+    DataChannel distance(w, h, ElemF32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            setElement<float>(distance, x, y, 50.0f + 0.2f * elementAt<float>(proj.gy, x, y));
+    DataChannel nx(w, h, ElemF32), ny(w, h, ElemF32), nz(w, h, ElemF32);
+    {
+        WaterBottomPass bottom(nx, ny, nz, proj.gx, proj.gy, height, proj.mask);
+        bottom.run(nx.rect(), nullptr);
+    }
+    DataChannel weight(w, h, ElemF32), state(w, h, ElemU8);
+    PixelPlane colour(kRGBMask, ElemF32, QSize(w, h));
+    {
+        WaterReflectionPass8 shade(proj.mask, proj.gx, proj.gy, height, nx, ny, nz, distance, source, weight,
+                                   colour, p);
+        shade.run(weight.rect(), nullptr);
+    }
+    {
+        WaterUnpremultiplyPass unpremultiply(state, *colour.channelRW(ChannelRed), *colour.channelRW(ChannelGreen),
+                                             *colour.channelRW(ChannelBlue), weight);
+        unpremultiply.run(weight.rect(), nullptr);
+    }
+    PixelPlane output(source);
+    {
+        WaterOutputPass8 out(state, colour, output);
+        out.run(output.rect(), nullptr);
+    }
+    QImage img(w, h, QImage::Format_RGB32);
+    int water = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            img.setPixel(x, y,
+                         qRgb(elementAt<std::uint8_t>(*output.channel(ChannelRed), x, y),
+                              elementAt<std::uint8_t>(*output.channel(ChannelGreen), x, y),
+                              elementAt<std::uint8_t>(*output.channel(ChannelBlue), x, y)));
+            water += elementAt<std::uint8_t>(state, x, y);
+        }
+    EXPECT_GT(water, w * h / 4); // most of the lower half is shaded
+    EXPECT_EQ(elementAt<std::uint8_t>(state, 10, 10), 0);
+    QDir().mkpath(ZELTO_ARTIFACTS_DIR);
+    EXPECT_TRUE(img.save(QStringLiteral(ZELTO_ARTIFACTS_DIR "/water_shaded.png")));
 }
