@@ -368,3 +368,50 @@ TEST(CumulusRender, ACancelledRunLeavesNoHalfMadeLayers)
         EXPECT_EQ(cache.noiseBuilds, 1) << c.cut;
     }
 }
+
+TEST(CumulusRender, AColourOnlyRerunEqualsAColdRenderInEveryTypeOnOneThreadAndAll)
+{
+    // Opaque sky with a translucent band and a transparent strip, so that
+    // kept layers are composed over opaque and non-opaque backdrops alike.
+    QImage sky = AuroraTest::syntheticSky(150, 90);
+    for (int y = 0; y < sky.height(); ++y)
+        for (int x = 0; x < sky.width(); ++x) {
+            const QRgb c = sky.pixel(x, y);
+            const int alpha = x >= 40 && x < 47 ? 0 : (y >= 30 && y < 60 ? 90 + x : 255);
+            sky.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), alpha));
+        }
+    const DataChannel mask = ellipseMask(150, 90, QRect(12, 6, 126, 76));
+    const std::int32_t types[] = {DataStorage::ElemU8, DataStorage::ElemU16, DataStorage::ElemF32};
+    const std::uint32_t colours[] = {0xFF3050F0u, 0xFF000000u, 0xFFFF8000u};
+    // The warm render's threads and the re-runs' (0: all of the pool's).
+    const unsigned threadCases[][2] = {{0, 0}, {1, 1}, {0, 1}};
+    for (std::int32_t type : types) {
+        const PixelPlane source = AuroraTest::planeFromImage(sky, type);
+        std::uint64_t coldSums[3];
+        for (int k = 0; k < 3; ++k) {
+            CumulusCache own;
+            MaskEffectParams q = defaultPreset();
+            q.values[CumulusColor] = std::int32_t(colours[k]);
+            PixelPlane cold = emptyLike(source);
+            ASSERT_EQ(renderCumulus(q, source, mask, cold, own, nullptr, 1), CumulusOutcome::Rendered);
+            coldSums[k] = AuroraTest::checksum(cold);
+        }
+        for (const auto& t : threadCases) {
+            CumulusCache cache;
+            MaskEffectParams warmRecord = defaultPreset();
+            PixelPlane warm = emptyLike(source), rerun = emptyLike(source);
+            ASSERT_EQ(renderCumulus(warmRecord, source, mask, warm, cache, nullptr, t[0]), CumulusOutcome::Rendered);
+            for (int k = 0; k < 3; ++k) {
+                MaskEffectParams p = defaultPreset();
+                p.values[CumulusColor] = std::int32_t(colours[k]);
+                ASSERT_EQ(renderCumulus(p, source, mask, rerun, cache, nullptr, t[1]), CumulusOutcome::Rendered);
+                const std::uint64_t sum = AuroraTest::checksum(rerun);
+                EXPECT_EQ(sum, coldSums[k]) << "type " << type << " threads " << t[1] << " colour " << std::hex
+                                            << colours[k];
+                EXPECT_NE(sum, AuroraTest::checksum(warm)) << "type " << type << " colour " << std::hex << colours[k];
+            }
+            EXPECT_EQ(cache.layerBuilds, 1) << "type " << type;
+            EXPECT_EQ(cache.noiseBuilds, 1) << "type " << type;
+        }
+    }
+}
