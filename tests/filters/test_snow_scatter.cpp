@@ -1,6 +1,7 @@
 // The snow's scatter brush: its parameters through the settings and into
 // their ranges, one flake's colouring and placement on small fixtures, the
-// stamping along a stroke (spacing, seeds, the copy each stroke works on).
+// stamping along a stroke (spacing, seeds, the copy each stroke works on)
+// and the scatter page driving the brush.
 
 #include "FilterFakes.h"
 #include "FiltersTestSupport.h"
@@ -12,9 +13,20 @@
 #include "filters/EffectRandom.h"
 #include "filters/snow/ScatterBrush.h"
 #include "filters/snow/SnowScatter.h"
+#include "filters/snow/ScatterToolPage.h"
+#include "gui/AngleDial.h"
+#include "gui/ColorButton.h"
+#include "gui/ParamFrames.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -777,6 +789,234 @@ TEST(SnowScatterStroke, BlendLaysTheFlakesOverTheBaseOnlyWhereTheyAre)
             picture.setPixel(x, y, qRgb(pixelAt(target, ChannelRed, x, y), pixelAt(target, ChannelGreen, x, y),
                                         pixelAt(target, ChannelBlue, x, y)));
     ASSERT_TRUE(picture.save(QDir(FiltersTest::artifactsDir()).filePath(QStringLiteral("snow_scatter_stroke.png"))));
+}
+
+// ---------------------------------------------------------------- the page
+
+struct PageFixture : ::testing::Test
+{
+    ScatterToolPage page;
+
+    void SetUp() override
+    {
+        page.resize(320, 480);
+        page.show();
+        page.tabs()->setCurrentIndex(1);
+    }
+    template <class T>
+    T* find(const char* name) const
+    {
+        T* w = page.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QCheckBox* box(const char* stem, int level) const
+    {
+        return find<QCheckBox>((QByteArray(stem) + QByteArray::number(level)).constData());
+    }
+    // Clicks a check box as a person would.
+    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2)); }
+    // Types a value into a row's spin box and presses Enter.
+    void type(GUI::ZeltoParam* row, int value)
+    {
+        QSpinBox* spin = row->spinBox();
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(value));
+        QTest::keyClick(spin, Qt::Key_Return);
+    }
+    // Only "Twig" of `level` checked, Randomize off.
+    void onlyTwig(int level)
+    {
+        ScatterBrush b;
+        b.branchRandom = false;
+        for (int i = 0; i < 4; ++i)
+            b.structure.levels[i] = {false, i + 1 == level, 0.5f};
+        page.showBrush(b);
+    }
+};
+
+TEST_F(PageFixture, UncheckingTheLastTwigChecksTheFirstAndFollowsTheRule)
+{
+    onlyTwig(2);
+    QSignalSpy changed(&page, &ScatterToolPage::scatterParamsChanged);
+    click(box("vIsTwig_", 2));
+    EXPECT_FALSE(box("vIsTwig_", 2)->isChecked());
+    EXPECT_TRUE(box("vIsTwig_", 1)->isChecked());
+    EXPECT_TRUE(find<QSlider>("vTwigLen_1")->isEnabled());
+    EXPECT_TRUE(find<QSpinBox>("vTwigBox_1")->isEnabled());
+    EXPECT_FALSE(find<QSlider>("vTwigLen_2")->isEnabled());
+    EXPECT_FALSE(find<QSpinBox>("vTwigBox_2")->isEnabled());
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(PageFixture, UncheckingTheFirstTwigAloneChecksItsEdge)
+{
+    onlyTwig(1);
+    click(box("vIsTwig_", 1));
+    EXPECT_FALSE(box("vIsTwig_", 1)->isChecked());
+    EXPECT_TRUE(box("vIsEdge_", 1)->isChecked());
+    EXPECT_FALSE(find<QSlider>("vTwigLen_1")->isEnabled());
+    EXPECT_FALSE(find<QSpinBox>("vTwigBox_1")->isEnabled());
+}
+
+TEST_F(PageFixture, UncheckingAnEdgeWhileATwigStaysChangesNothingElse)
+{
+    ScatterBrush b;
+    b.branchRandom = false;
+    b.structure.levels[2].edge = true;
+    page.showBrush(b);
+    click(box("vIsEdge_", 3));
+    EXPECT_FALSE(box("vIsEdge_", 3)->isChecked());
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_FALSE(box("vIsEdge_", level)->isChecked()) << level;
+        EXPECT_EQ(box("vIsTwig_", level)->isChecked(), level <= 2) << level;
+    }
+}
+
+TEST_F(PageFixture, RandomizeDisablesTheGridButNotTheBranchShift)
+{
+    onlyTwig(3);
+    QCheckBox* random = find<QCheckBox>("vBranchRandom");
+    click(random);
+    EXPECT_TRUE(random->isChecked());
+    EXPECT_FALSE(page.structureGrid()->isEnabled());
+    EXPECT_TRUE(find<GUI::ZeltoParam>("vBranchShift")->isEnabled());
+    click(random);
+    EXPECT_TRUE(page.structureGrid()->isEnabled());
+    EXPECT_TRUE(find<QSlider>("vTwigLen_3")->isEnabled());
+    EXPECT_FALSE(find<QSlider>("vTwigLen_1")->isEnabled());
+}
+
+TEST_F(PageFixture, EditedWidgetsReachTheBrushAtTheNextRead)
+{
+    ScatterBrush brush;
+    page.showBrush(brush);
+    page.tabs()->setCurrentIndex(2);
+    QSignalSpy changed(&page, &ScatterToolPage::scatterParamsChanged);
+    type(find<GUI::ZeltoParam>("vDisperScale"), 12);
+    type(find<GUI::ZeltoParam>("vToolRndAlpha"), 90);
+    type(find<GUI::ZeltoParam>("vToolRndZProj"), 75);
+    EXPECT_GE(changed.count(), 2);
+    page.tabs()->setCurrentIndex(1);
+    click(find<QCheckBox>("vBranchRandom"));
+    find<QSpinBox>("vTwigBox_2")->setValue(35);
+    page.tabs()->setCurrentIndex(0);
+    QGroupBox* ice = find<QGroupBox>("vToolIsIce");
+    ice->setFocus();
+    QTest::keyClick(ice, Qt::Key_Space);
+    EXPECT_EQ(brush.disperScale, 75); // the brush follows only when read
+    page.readBrush(brush, 120, 30, 70);
+    EXPECT_EQ(brush.disperScale, 12);
+    EXPECT_EQ(brush.randomAlpha, 90);
+    EXPECT_EQ(brush.randomZProj, 75);
+    EXPECT_FALSE(brush.branchRandom);
+    EXPECT_EQ(find<QSlider>("vTwigLen_2")->value(), 35);
+    EXPECT_FLOAT_EQ(brush.structure.levels[1].twigLength, 0.35f);
+    EXPECT_FLOAT_EQ(brush.scatterRadius, 60.0f);
+    EXPECT_FLOAT_EQ(brush.scatterDensity, 0.3f);
+    EXPECT_FLOAT_EQ(brush.toolOpacity, 0.7f);
+    EXPECT_FALSE(brush.toolIsIce);
+}
+
+TEST_F(PageFixture, ShowingClampsAndTheNextReadTakesTheShownValue)
+{
+    ScatterBrush brush;
+    brush.toolScale = 500;
+    brush.toolAngle = 100;
+    brush.structure.levels[0].twigLength = 3.0f;
+    brush.toolColor = QColor(10, 20, 30);
+    page.showBrush(brush);
+    EXPECT_EQ(find<GUI::ZeltoParam>("vToolScale")->intValue(), 150);
+    EXPECT_EQ(find<GUI::ZeltoAngleParam>("vToolAngle")->value(), -80);
+    EXPECT_EQ(find<QSpinBox>("vTwigBox_1")->value(), 150);
+    EXPECT_EQ(find<GUI::colorButton>("vToolColor")->color(), QColor(10, 20, 30));
+    page.readBrush(brush, 500, 20, 100);
+    EXPECT_EQ(brush.toolScale, 150);
+    EXPECT_EQ(brush.toolAngle, -80);
+    EXPECT_FLOAT_EQ(brush.structure.levels[0].twigLength, 1.5f);
+    EXPECT_EQ(brush.toolColor, QColor(10, 20, 30));
+}
+
+struct PenRecorder : PenEditor
+{
+    std::vector<std::tuple<char, int, int>> calls;
+    void setPenSize(int slot, int n) override { calls.emplace_back('s', slot, n); }
+    void setHardness(int slot, int n) override { calls.emplace_back('h', slot, n); }
+    void setPressure(int slot, int n) override { calls.emplace_back('p', slot, n); }
+    void setOpacity(int slot, int n) override { calls.emplace_back('o', slot, n); }
+    void setPenParams(int, int, int) override {}
+    void setCurrentPen(int) override {}
+    void setCursorMode(int) override {}
+};
+
+TEST_F(PageFixture, ToolResetShowsTheDefaultsAndSetsTheScatterPen)
+{
+    ScatterBrush brush;
+    brush.flakeSizeLimit = 33;
+    brush.toolScale = 20;
+    brush.branchRandom = false;
+    brush.toolIsIce = false;
+    brush.structure.levels[3].twig = true;
+    page.showBrush(brush);
+    QSignalSpy reset(&page, &ScatterToolPage::toolResetClicked);
+    click(page.resetButton());
+    ASSERT_EQ(reset.count(), 1);
+    PenRecorder pen;
+    page.resetTool(brush, &pen);
+    EXPECT_EQ(brush.flakeSizeLimit, 33);
+    EXPECT_TRUE(find<QCheckBox>("vBranchRandom")->isChecked());
+    EXPECT_EQ(find<GUI::ZeltoParam>("vBranchShift")->intValue(), 0);
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_EQ(find<QSlider>(("vTwigLen_" + std::to_string(level)).c_str())->value(), 70);
+        EXPECT_EQ(box("vIsTwig_", level)->isChecked(), level <= 2);
+        EXPECT_FALSE(box("vIsEdge_", level)->isChecked());
+    }
+    const std::pair<const char*, int> rows[] = {{"vToolScale", 60},    {"vToolIceDensity", 80}, {"vDisperColor", 15},
+                                                {"vDisperScale", 75},  {"vDisperAngle", 90},    {"vToolRndZProj", 50},
+                                                {"vToolRndBlur", 60},  {"vToolRndAlpha", 40}};
+    for (const auto& row : rows)
+        EXPECT_EQ(find<GUI::ZeltoParam>(row.first)->intValue(), row.second) << row.first;
+    EXPECT_EQ(find<GUI::ZeltoAngleParam>("vToolAngle")->value(), 0);
+    EXPECT_TRUE(find<QGroupBox>("vToolIsIce")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>("vToolIceSmooth")->isChecked());
+    EXPECT_EQ(find<GUI::colorButton>("vToolColor")->color(), QColor(230, 230, 255));
+    const std::vector<std::tuple<char, int, int>> expected{{'s', 7, 500}, {'p', 7, 20}, {'o', 7, 100}};
+    EXPECT_EQ(pen.calls, expected);
+}
+
+TEST_F(PageFixture, CaptionsAreTheEnglishTexts)
+{
+    EXPECT_EQ(page.tabs()->tabText(0), QStringLiteral("Option"));
+    EXPECT_EQ(page.tabs()->tabText(1), QStringLiteral("Structure"));
+    EXPECT_EQ(page.tabs()->tabText(2), QStringLiteral("Variations"));
+    EXPECT_EQ(page.resetButton()->text(), QStringLiteral("Tool Reset"));
+    EXPECT_EQ(find<QGroupBox>("vToolIsIce")->title(), QStringLiteral("As Ice"));
+    EXPECT_EQ(find<QCheckBox>("vBranchRandom")->text(), QStringLiteral("Randomize"));
+}
+
+// A stroke painted after a page edit uses the edit; an edit during the
+// stroke does not reach it.
+TEST_F(PageFixture, StrokeTakesThePageAtItsStartOnly)
+{
+    ScatterBrush brush = smallBrush();
+    page.showBrush(brush);
+    page.tabs()->setCurrentIndex(2);
+    type(find<GUI::ZeltoParam>("vDisperColor"), 0);
+    SnowScatter engine;
+    RectSet region;
+    page.readBrush(brush, 40, 60, 100);
+    NodeInfo first = penPoint(NodeInfo::Begin, 60, 60);
+    engine.OnNewPoint(first, brush);
+    EXPECT_EQ(engine.strokeJob(), nullptr);
+    engine.ScatterSegment(first, first, QSize(128, 128), region);
+    type(find<GUI::ZeltoParam>("vDisperColor"), 60);
+    page.readBrush(brush, 40, 60, 100);
+    NodeInfo next = penPoint(NodeInfo::End, 90, 70);
+    engine.OnNewPoint(next, brush);
+    engine.ScatterSegment(first, next, QSize(128, 128), region);
+    ASSERT_NE(engine.strokeJob(), nullptr);
+    EXPECT_EQ(engine.strokeJob()->brush.disperColor, 0);
 }
 
 } // namespace
