@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace Zelto;
@@ -566,6 +567,19 @@ TEST(SnowScatterSpacing, InactiveJobStopsBeforeTheNextPosition)
     engine.ScatterSegment(p0, p1, QSize(400, 20), region, [&] { return ++asked < 3; });
     EXPECT_EQ(stamped, 2 * 3); // two positions of three flakes, then stopped
     EXPECT_EQ(engine.remainder(), 0.0f);
+}
+
+TEST(SnowScatterSpacing, AbsurdJumpsStampNothingAndEnd)
+{
+    for (double far : {1.0e18, 1.0e30, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SnowScatter engine;
+        int stamped = 0;
+        RectSet region;
+        const NodeInfo p0 = beginStroke(engine, spacingBrush(100, 100, 15, 0), 0, 10, QSize(400, 20), region);
+        engine.stampObserver = [&](float, float) { ++stamped; };
+        engine.ScatterSegment(p0, penPoint(NodeInfo::Continue, far, 10), QSize(400, 20), region);
+        EXPECT_EQ(stamped, 0) << far;
+    }
 }
 
 // A stroke of the small brush across a 256 x 128 document.
