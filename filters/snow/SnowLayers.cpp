@@ -180,12 +180,20 @@ bool makeSnowForeFog(const SnowSettings& s, QSize size, PixelPlane& out, Progres
         for (int k = 0; k < 8; ++k) {
             gen.setOctaves(1, 2.0f, 5.0f);
             const float z = float(k) + 0.5f;
-            for (int y = 0; y < gh; ++y) {
-                for (int x = 0; x < gw; ++x)
-                    A[std::size_t(y) * gw + x] = (gen.fractalNoise(float(x) * fx, float(y) * fy, z) + 1.0f) * 0.5f;
-                if (!rowDone())
-                    return false;
-            }
+            // The rows on the worker pool; the noise is read only.
+            JobsPool::parallelFor(
+                0, std::uint32_t(gh),
+                [&](std::uint32_t first, std::uint32_t last) {
+                    for (int y = int(first); y < int(last); ++y)
+                        for (int x = 0; x < gw; ++x)
+                            A[std::size_t(y) * gw + x] =
+                                (gen.fractalNoise(float(x) * fx, float(y) * fy, z) + 1.0f) * 0.5f;
+                },
+                8, threads);
+            if (progress)
+                progress->step(gh - 1);
+            if (!rowDone())
+                return false;
             const int ox = gen.rand(gw);
             const int oy = gen.rand(gh);
             for (int y = 0; y < gh; ++y) {

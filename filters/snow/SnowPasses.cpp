@@ -154,7 +154,22 @@ void snowMakeStreakNoise(const PerlinNoiseGen& gen, int angle, DataChannel& chan
     const double c = std::cos(a), s = std::sin(a);
     const double hw = double(w) * 0.5, hh = double(h) * 0.5, hd = double(d) * 0.5;
     const DataStorage::Matrix3x3 m = {c, -s, 0.0, s, c, 0.0, hd - c * hw - s * hh, hd + s * hw - c * hh, 1.0};
-    DataStorage::transformChannelBox(square, channel, square.rect(), channel.rect(), m, progress, 0.0f);
+    // Bands of tile rows on the worker pool: each band reads the square
+    // alone and writes tiles of its own.
+    ProgressStage resampleStage(progress);
+    const int bands = int(channel.tilesY());
+    if (progress)
+        progress->setStepCount(bands);
+    snowForTileRows(
+        0, 1, 0, bands, progress, threads,
+        [&](int band, int) {
+            const Rect rows = Rect(0, band * 64, w, band * 64 + 64).intersected(channel.rect());
+            DataStorage::transformChannelBox(square, channel, square.rect(), rows, m, nullptr, 0.0f);
+        },
+        [&](int) {
+            if (progress)
+                progress->step(bands);
+        });
 }
 
 void snowApplyCurve(const CurveTable& curve, DataChannel& channel, ProgressData* progress, float gain,
