@@ -603,11 +603,12 @@ bool composeBow(const RainbowCache& cache, const DataChannel& mask, const PixelP
                 ProgressData* progress, float opacity, unsigned threads)
 {
     const std::vector<Rect>& rects = cache.pieces.rects;
-    const std::uint32_t workers = std::min<std::uint32_t>(threads ? threads : JobsPool::maxThreads, std::uint32_t(rects.size()));
+    const std::uint32_t workers =
+        std::min<std::uint32_t>(threads ? threads : JobsPool::maxThreads, std::uint32_t(rects.size()));
     if (workers < 2 || !ToolFilter::BlendLayerMaskedOpaque(cache.pieces, source))
         return ToolFilter::BlendLayerMasked(cache.pieces, mask, cache.layer, source, result, progress, opacity);
-    // Workers asking for a shared channel at once would each get a copy of
-    // their own: the written channels become the result's own here.
+    // The written channels become the result's own before the workers
+    // start, so that none of them detaches a channel another one writes.
     for (std::uint32_t id = 1; id <= 12; ++id)
         if (source.hasChannel(id))
             result.channelRW(id);
