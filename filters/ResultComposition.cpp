@@ -168,19 +168,22 @@ bool ToolFilter::BlendLayerMasked(Rect rect, const DataChannel& mask, const Pixe
     return BlendLayerMasked(RectSet(rect), mask, layer, backdrop, result, progress, opacity);
 }
 
+bool ToolFilter::BlendLayerMaskedOpaque(const RectSet& region, const PixelPlane& backdrop)
+{
+    const DataChannel* alpha = backdrop.channel(ChannelAlpha);
+    if (!alpha)
+        return true;
+    RectSet bounded = rectsCopy(region);
+    const Rect rect = rectsBoundingRect(bounded);
+    const Rect tiles(rect.left & ~63, rect.top & ~63, (rect.right + 63) & ~63, (rect.bottom + 63) & ~63);
+    return isFullOver(*alpha, tiles.intersected(alpha->rect()));
+}
+
 bool ToolFilter::BlendLayerMasked(const RectSet& region, const DataChannel& mask, const PixelPlane& layer,
                                   const PixelPlane& backdrop, PixelPlane& result, ProgressData* progress, float opacity)
 {
-    RectSet bounded = rectsCopy(region);
-    const Rect rect = rectsBoundingRect(bounded);
     ProgressStage stage(progress);
-    const bool hasAlpha = backdrop.hasChannel(ChannelAlpha);
-    bool transparent = false;
-    if (hasAlpha) {
-        const Rect tiles(rect.left & ~63, rect.top & ~63, (rect.right + 63) & ~63, (rect.bottom + 63) & ~63);
-        const DataChannel* alpha = backdrop.channel(ChannelAlpha);
-        transparent = !isFullOver(*alpha, tiles.intersected(alpha->rect()));
-    }
+    const bool transparent = !BlendLayerMaskedOpaque(region, backdrop);
     const std::uint32_t colours = backdrop.channelMask(kColourMask);
     const bool maskUsable = mask.width() == backdrop.width() && mask.height() == backdrop.height();
     const DataChannel* layerAlpha = layer.channel(ChannelAlpha);

@@ -276,6 +276,10 @@ public:
     static bool BlendLayerMasked(const DataStorage::RectSet& region, const DataStorage::DataChannel& mask,
                                  const DataStorage::PixelPlane& layer, const DataStorage::PixelPlane& backdrop,
                                  DataStorage::PixelPlane& result, DataStorage::ProgressData* progress, float opacity);
+    // Whether BlendLayerMasked over the region takes the path of an opaque
+    // backdrop (one without alpha, or fully opaque over the region's tiles);
+    // every part of such a region takes it too.
+    static bool BlendLayerMaskedOpaque(const DataStorage::RectSet& region, const DataStorage::PixelPlane& backdrop);
 
     static QString EffectNameForType(const QString& strokesType);
     // "Filters/" + the settings name.

@@ -77,7 +77,7 @@ void BM_RainbowTransparencyChange(benchmark::State& state)
         "recompose", "recompose_per_memcpy");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
-BENCHMARK(BM_RainbowTransparencyChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RainbowTransparencyChange)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 

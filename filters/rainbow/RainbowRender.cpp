@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -554,6 +555,84 @@ DataStorage::RectSet bowPieces(const DataStorage::PixelPlane& layer, const Rect&
     return pieces;
 }
 
+// The source's own channels: a plane of the same channels then takes the
+// source's channels whole instead of tile by tile.
+void takeSource(PixelPlane& result, const PixelPlane& source)
+{
+    DataStorage::copyPlane(result, source, source.channelMask(), source.rect(), QPoint(0, 0));
+}
+
+// The result becomes the source, except that a colour tile lying wholly
+// inside the region keeps the result's own tile: the composition writes
+// every element of its region, so the old elements do not matter, and a
+// tile that nothing else holds is then written in place instead of being
+// cloned into fresh memory (which the system has to zero and map first).
+void takeSourceKeepingComposedTiles(PixelPlane& result, const PixelPlane& source, const DataStorage::RectSet& region)
+{
+    const PixelPlane previous = result;
+    takeSource(result, source);
+    if (previous.size() != source.size())
+        return;
+    for (std::uint32_t id = 1; id <= 12; ++id) {
+        const DataChannel* from = source.channel(id);
+        const DataChannel* old = previous.channel(id);
+        if (!from || !old || old->type() != from->type() || old == from)
+            continue;
+        DataChannel* out = nullptr;
+        for (const Rect& r : region.rects) {
+            for (int ty = r.top >> DataStorage::TileShift; ty <= (r.bottom - 1) >> DataStorage::TileShift; ++ty) {
+                for (int tx = r.left >> DataStorage::TileShift; tx <= (r.right - 1) >> DataStorage::TileShift; ++tx) {
+                    const int n = ty * int(from->tilesX()) + tx;
+                    if (!r.contains(from->tileRect(n)))
+                        continue;
+                    if (!out)
+                        out = result.channelRW(id);
+                    out->shareTile(n, *old, n);
+                }
+            }
+        }
+    }
+}
+
+// Composes the cached bow over its pieces. Over an opaque backdrop the
+// pieces are spread over the workers, each composing whole rectangles of
+// them: every tile is then cut into the same pieces as in one pass, so the
+// pixels do not depend on the split. A backdrop with transparency takes one
+// pass, whose choice of path looks at all the pieces at once.
+bool composeBow(const RainbowCache& cache, const DataChannel& mask, const PixelPlane& source, PixelPlane& result,
+                ProgressData* progress, float opacity, unsigned threads)
+{
+    const std::vector<Rect>& rects = cache.pieces.rects;
+    const std::uint32_t workers =
+        std::min<std::uint32_t>(threads ? threads : JobsPool::maxThreads, std::uint32_t(rects.size()));
+    if (workers < 2 || !ToolFilter::BlendLayerMaskedOpaque(cache.pieces, source))
+        return ToolFilter::BlendLayerMasked(cache.pieces, mask, cache.layer, source, result, progress, opacity);
+    // The written channels become the result's own before the workers
+    // start, so that none of them detaches a channel another one writes.
+    for (std::uint32_t id = 1; id <= 12; ++id)
+        if (source.hasChannel(id))
+            result.channelRW(id);
+    DataStorage::ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(std::int32_t(rects.size()));
+    std::atomic<bool> failed{false};
+    JobsPool::parallelFor(
+        0, std::uint32_t(rects.size()),
+        [&](std::uint32_t first, std::uint32_t last) {
+            if (failed.load() || canceled(progress))
+                return;
+            DataStorage::RectSet part;
+            part.rects.assign(rects.begin() + first, rects.begin() + last);
+            part.boundsDirty = true;
+            if (!ToolFilter::BlendLayerMasked(part, mask, cache.layer, source, result, nullptr, opacity))
+                failed.store(true);
+            if (progress)
+                progress->step(std::int32_t(last - first));
+        },
+        1, workers);
+    return !failed.load();
+}
+
 } // namespace
 
 RainbowOutcome renderRainbow(RainbowParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
@@ -604,15 +683,18 @@ RainbowOutcome renderRainbow(RainbowParams& p, const PixelPlane& source, const D
         cache.bowValid = true;
         cache.pieces = bowPieces(cache.layer, cache.rect);
     }
-    DataStorage::copyPlane(result, source, DataStorage::kAllChannelsMask, source.rect(), QPoint(0, 0));
-    if (!cache.rect.isEmpty()) {
+    if (cache.rect.isEmpty()) {
+        takeSource(result, source);
+    } else {
+        takeSourceKeepingComposedTiles(result, source, cache.pieces);
         if (progress)
             progress->nextStep(wCompose / sum);
         const DataChannel none;
         const float opacity = 1.f - float(p.Transparency) / 100.f;
-        const bool ok = ToolFilter::BlendLayerMasked(cache.pieces, maskEmpty ? none : cache.mask, cache.layer,
-                                                     source, result, progress, opacity);
+        const bool ok = composeBow(cache, maskEmpty ? none : cache.mask, source, result, progress, opacity, threads);
         if (!ok || canceled(progress)) {
+            // The kept tiles may hold an older picture where the composition stopped.
+            takeSource(result, source);
             p.Transparency = -1;
             return RainbowOutcome::Cancelled;
         }

@@ -98,8 +98,8 @@ enum class RainbowOutcome
 // Clamps params in place and renders into result (which the caller filled
 // with the source). On a failed or cancelled run the fields that force the
 // next run are reset (BowWidth -1, Transparency -1 or strokesRevision 0).
-// threads caps the workers of the drawing (0: all); the pixels do not
-// depend on it.
+// threads caps the workers of the drawing and the composition (0: all);
+// the pixels do not depend on it.
 RainbowOutcome renderRainbow(RainbowParams& params, const DataStorage::PixelPlane& source,
                              const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result,
                              RainbowCache& cache, DataStorage::ProgressData* progress, unsigned threads = 0);

@@ -1,7 +1,8 @@
 // The rainbow's render alone: the arc through three points, the colour
 // table across the band, the round end caps, the pictures in every element
 // type (fixed inputs give fixed pixels, whatever the thread count), the
-// shield, the bow cache and the runs that draw no bow.
+// shield, the bow cache with re-runs over any earlier result, and the runs
+// that draw no bow.
 
 #include "AuroraTestSupport.h"
 #include "FiltersTestSupport.h"
@@ -341,6 +342,65 @@ TEST(RainbowRender, TransparencyAndTheShieldOnlyComposeTheCachedBow)
     ASSERT_EQ(renderRainbow(p, source, DataChannel(160, 120, DataStorage::ElemU8), open, cache, nullptr),
               RainbowOutcome::Composed);
     EXPECT_EQ(AuroraTest::imageFromPlane(open), opaque);
+}
+
+TEST(RainbowRender, ReRunOverAnyEarlierResultGivesTheFreshPicture)
+{
+    // An earlier result of unrelated pixels, in tiles of its own: a re-run
+    // writes the bow over those tiles it covers whole and must show the
+    // source everywhere else, whole tiles and the rest of cut ones alike.
+    const int w = 320, h = 240;
+    const QImage sky = AuroraTest::syntheticSky(w, h);
+    const PixelPlane source = AuroraTest::planeFromImage(sky, DataStorage::ElemU8);
+    QImage junk(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            junk.setPixel(x, y, qRgba((x * 7 + y) & 255, (y * 5 + x * 3) & 255, (x ^ y) & 255, 255));
+    // A band wider than a tile whose ends stop above the bottom edge, so
+    // the composition covers whole tiles and cuts others.
+    RainbowParams p;
+    p.pt0 = QPointF(48, 150);
+    p.pt1 = QPointF(160, 40);
+    p.pt2 = QPointF(272, 150);
+    p.BowWidth = 200;
+    RainbowCache cache;
+    PixelPlane result = copyOf(source);
+    ASSERT_EQ(renderRainbow(p, source, DataChannel(), result, cache, nullptr), RainbowOutcome::Composed);
+
+    // A tile of the red channel that the composition covers whole.
+    const DataChannel& red = *source.channel(DataStorage::ChannelRed);
+    int whole = -1;
+    for (int n = 0; n < int(red.tileCount()) && whole < 0; ++n)
+        for (const DataStorage::Rect& r : cache.pieces.rects)
+            if (r.contains(red.tileRect(n)))
+                whole = n;
+    ASSERT_GE(whole, 0);
+    ASSERT_NE(cache.rect.bottom % DataStorage::TileDim, 0);
+    ASSERT_LT(cache.rect.bottom, h);
+
+    for (unsigned threads : {1u, 0u}) {
+        SCOPED_TRACE(threads);
+        result = AuroraTest::planeFromImage(junk, DataStorage::ElemU8);
+        const DataStorage::Tile* own = result.channel(DataStorage::ChannelRed)->tileIdentity(whole);
+        p.Transparency = 30;
+        ASSERT_EQ(renderRainbow(p, source, DataChannel(), result, cache, nullptr, threads), RainbowOutcome::Composed);
+        PixelPlane fresh = copyOf(source);
+        RainbowCache freshCache;
+        RainbowParams q = p;
+        ASSERT_EQ(renderRainbow(q, source, DataChannel(), fresh, freshCache, nullptr), RainbowOutcome::Composed);
+        EXPECT_EQ(AuroraTest::imageFromPlane(result), AuroraTest::imageFromPlane(fresh));
+        EXPECT_EQ(result.channel(DataStorage::ChannelRed)->tileIdentity(whole), own)
+            << "the covered tile is written in place, not cloned";
+    }
+
+    // A cancelled composition leaves the source, not the earlier pixels.
+    result = AuroraTest::planeFromImage(junk, DataStorage::ElemU8);
+    DataStorage::ProgressData progress;
+    progress.setCanceled(true);
+    p.Transparency = 50;
+    EXPECT_EQ(renderRainbow(p, source, DataChannel(), result, cache, &progress), RainbowOutcome::Cancelled);
+    EXPECT_EQ(p.Transparency, -1);
+    EXPECT_EQ(AuroraTest::imageFromPlane(result), sky);
 }
 
 TEST(RainbowRender, FogbowWithoutColouringIsWhite)
