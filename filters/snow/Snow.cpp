@@ -450,9 +450,17 @@ void Snow::selectMatchingPreset()
 
 void Snow::FillBuiltInPresets()
 {
-    // An option missing from a preset keeps the value of the one before.
+    // An option missing from a preset keeps the value of the one before;
+    // the user's presets start again from the defaults.
     SnowSettings running;
+    bool userRows = false;
+    QComboBox* combo = host() ? host()->comboPresets : nullptr;
     auto fromRecord = [&](const Preset& record) {
+        // The row was just added: a separator before it starts the user's rows.
+        if (!userRows && combo && combo->count() >= 2 && combo->itemText(combo->count() - 2).isEmpty()) {
+            userRows = true;
+            running = SnowSettings();
+        }
         snowSettingsFromParamSet(running, record);
         SnowSettings clamped = running;
         clampSnowSettings(clamped);

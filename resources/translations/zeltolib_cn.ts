@@ -2067,6 +2067,94 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <source>Snow_HINT</source>
         <translation>在整幅图像上添加降雪、薄雾和雾气，并可用画笔撒落雪花。</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>雪花</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>结构</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>变化</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>重置工具选项</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>结冰</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>随机形状</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>偏离中心</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>边缘</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>侧枝</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>层数</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>颜色变化</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>大小变化</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>旋转变化</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>倾斜变化</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>模糊变化</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>不透明度变化</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

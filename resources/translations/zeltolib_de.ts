@@ -2067,6 +2067,94 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
         <source>Snow_HINT</source>
         <translation>Schneefall, Dunst und Nebel über dem ganzen Bild, mit einem Pinsel, der Schneeflocken verstreut.</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>Schneeflocken</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variationen</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Werkzeugoptionen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Vereisung</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Zufällige Form</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Versatz von der Mitte</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Kanten</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Seitenzweige</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Anzahl der Ebenen</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Farbvariationen</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Größenvariationen</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Drehvariationen</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Neigungsvariationen</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Unschärfevariationen</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Deckkraftvariationen</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2067,6 +2067,94 @@ Please send the log file "ZELTO.log" to our support team.</translation>
         <source>Snow_HINT</source>
         <translation>Snowfall, haze and fog over the whole picture, with a brush that scatters snowflakes.</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>Snowflakes</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variations</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Tool Options Reset</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Icing</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Random Shape</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Shift from Center</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Sidebranches</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Number of Levels</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Color Variations</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Size Variations</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Rotation Variations</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Tilt Variations</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Blur Variations</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Opacity Variations</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

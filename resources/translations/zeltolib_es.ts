@@ -2067,6 +2067,94 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <source>Snow_HINT</source>
         <translation>Nevada, bruma y niebla sobre toda la imagen, con un pincel que esparce copos de nieve.</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>Copos</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variaciones</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Restablecer opciones de la herramienta</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Congelación</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Forma aleatoria</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Desplazamiento del centro</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Ramas laterales</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Número de niveles</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Variaciones de color</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Variaciones de tamaño</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Variaciones de rotación</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Variaciones de inclinación</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Variaciones de desenfoque</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Variaciones de opacidad</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2067,6 +2067,94 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <source>Snow_HINT</source>
         <translation>Chute de neige, brume et brouillard sur toute l'image, avec un pinceau qui sème des flocons.</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>Flocons</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variations</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Réinitialiser les options de l'outil</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Givrage</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Forme aléatoire</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Décalage du centre</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bords</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Ramifications</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Nombre de niveaux</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Variations de couleur</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Variations de taille</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Variations de rotation</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Variations d'inclinaison</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Variations de flou</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Variations d'opacité</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2067,6 +2067,94 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <source>Snow_HINT</source>
         <translation>Nevicata, foschia e nebbia su tutta l'immagine, con un pennello che sparge fiocchi di neve.</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>Fiocchi</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struttura</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variazioni</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Ripristina opzioni strumento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Glassatura</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Forma casuale</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Spostamento dal centro</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Rami laterali</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Numero di livelli</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Variazioni di colore</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Variazioni di dimensione</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Variazioni di rotazione</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Variazioni di inclinazione</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Variazioni di sfocatura</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Variazioni di opacità</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

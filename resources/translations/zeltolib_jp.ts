@@ -2067,6 +2067,94 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <source>Snow_HINT</source>
         <translation>画像全体に降雪、もや、霧を加え、雪片を散らすブラシも使えます。</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>雪片</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>構造</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>バリエーション</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>ツールオプションをリセット</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>氷結</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>滑らかに</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>ランダムな形</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>中心からのずれ</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>縁</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>側枝</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>レベル数</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>色のばらつき</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>サイズのばらつき</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>回転のばらつき</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>傾きのばらつき</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>ぼかしのばらつき</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>不透明度のばらつき</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

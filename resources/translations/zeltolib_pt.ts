@@ -2067,6 +2067,94 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <source>Snow_HINT</source>
         <translation>Neve, bruma e névoa sobre toda a imagem, com um pincel que espalha flocos de neve.</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>Flocos</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Estrutura</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variações</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Redefinir opções da ferramenta</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Congelamento</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Forma aleatória</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Deslocamento do centro</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bordas</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Ramos laterais</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Número de níveis</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Variações de cor</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Variações de tamanho</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Variações de rotação</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Variações de inclinação</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Variações de desfoque</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Variações de opacidade</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2067,6 +2067,94 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <source>Snow_HINT</source>
         <translation>Снегопад, дымка и туман на всём изображении и кисть, рассыпающая снежинки.</translation>
     </message>
+    <message>
+        <source>Option</source>
+        <translation>Снежинки</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Структура</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Вариации</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Сбросить параметры инструмента</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Обледенение</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Случайная форма</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Смещение от центра</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Края</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Боковые ветви</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Число уровней</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Вариации цвета</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Вариации размера</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Вариации поворота</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Вариации наклона</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Вариации размытия</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Вариации непрозрачности</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -506,6 +506,29 @@ TEST_F(SnowEffectTest, UserPresetsAreStoredListedReplacedAndMatched)
     EXPECT_EQ(filter->presetList().size(), 25);
 }
 
+TEST_F(SnowEffectTest, StoredUserPresetsStartFromTheDefaultsNotTheLastBuiltInPreset)
+{
+    // The last built-in preset has the seed 9270; a stored user preset
+    // without a seed gets the default seed, not that one.
+    Preset mine;
+    mine.setName(QStringLiteral("Mine"));
+    mine.setInt(fourCharCode("aSw2"), 12);
+    Preset next;
+    next.setName(QStringLiteral("Next"));
+    next.setInt(fourCharCode("aSwB"), 55);
+    ToolFilter::SavePresetsToSettings(QStringLiteral("Filters/Snow"), {mine, next});
+    activate();
+    ASSERT_EQ(combo.count(), 26);
+    EXPECT_EQ(combo.itemText(24), QStringLiteral("Mine"));
+    EXPECT_FALSE(combo.itemData(24).isValid()) << "a user row";
+    const SnowSettings& first = filter->presetList()[24].settings;
+    EXPECT_EQ(first.seed2, 0);
+    EXPECT_EQ(first.cold_color_opacity, 12);
+    const SnowSettings& second = filter->presetList()[25].settings;
+    EXPECT_EQ(second.seed2, 55);
+    EXPECT_EQ(second.cold_color_opacity, 12) << "user presets carry over among themselves";
+}
+
 TEST_F(SnowEffectTest, ChangesThatDrawNothingNewNeedNoRun)
 {
     activate();

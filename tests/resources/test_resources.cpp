@@ -657,7 +657,8 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheSnowHintsWithItsCaptions)
                                  {panel, "orig_color_opacity", "ColorizeOrigOpacity_HINT"},
                                  {tools, "Shield Marker", "Shield Marker status tip"},
                                  {tools, "Scatter Tool", "Scatter Tool status tip"}},
-                                {{panel, "Snow_HINT"}, {panel, "Snow"}, {panel, "Scatter Tool"},
+                                {{panel, "Snow_HINT"}, {panel, "Snow"}, {panel, "Scatter Tool"}, {panel, "Option"},
+                                 {panel, "Twig Length"}, {panel, "Random Z-Projection"},
                                  {"DocumentFilters", "No shield strokes for saving"}});
     app->switchLanguage(QStringLiteral("en"));
     const std::pair<const char*, const char*> english[] = {
@@ -665,7 +666,9 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheSnowHintsWithItsCaptions)
         {"Middle Snowflake Opacity", "Medium Snowflakes"}, {"Foggy && Fog", "Fog"},
         {"foggy_background_opacity", "Lighten"},   {"Addons", "Extra"},
         {"Colorize", "Colorizing"},                {"orig_color_opacity", "Reveal Original Colors"},
-        {"Scatter Tool", "Snow Brush"},
+        {"Scatter Tool", "Snow Brush"},           {"Option", "Snowflakes"},
+        {"Twig", "Sidebranches"},                  {"Random Z-Projection", "Tilt Variations"},
+        {"Tool Reset", "Tool Options Reset"},
     };
     for (const auto& e : english)
         EXPECT_EQ(QCoreApplication::translate(panel, e.first), QString::fromUtf8(e.second)) << e.first;
