@@ -57,7 +57,10 @@ void AlignedFloats::resize(std::size_t n)
 
 void blurSetup(BlurState& state, BlurSize clipSize, const Rect& tileRect)
 {
-    const int side = std::max(std::max(clipSize.width, clipSize.height), 1);
+    // The writer covers whole tiles, so a clip that ends inside a tile still
+    // needs room up to the tile's edge.
+    const int tileSide = 64 * std::max(tileRect.width(), tileRect.height());
+    const int side = std::max(std::max(std::max(clipSize.width, clipSize.height), tileSide), 1);
     // Room for the padded transposed rows of blurPassSetup's stride.
     const std::size_t n = std::size_t(64) * (std::size_t(4 * ((side + 3) / 4)) + 32);
     state.bufferA.resize(n);
