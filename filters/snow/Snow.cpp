@@ -5,6 +5,7 @@
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
+#include "filters/snow/ScatterToolPage.h"
 
 #include "document/DocumentData.h"
 #include "document/WorkSpace.h"
@@ -118,7 +119,7 @@ Snow::Snow(std::uint32_t layerId)
 {
     registerMetaTypes();
     m_usesShield = true;
-    connect(&m_penTool, &PenTool::NewPoint, this, &ToolFilter::OnNewPoint);
+    connect(&m_penTool, &PenTool::NewPoint, this, &Snow::OnNewPoint);
     connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
     setPenViewTool(&m_penTool);
 }
@@ -260,6 +261,12 @@ void Snow::buildPanel(QWidget* form)
     scatterOuter->setObjectName(QStringLiteral("verticalLayout_6"));
     scatterOuter->setSpacing(0);
     scatterOuter->setContentsMargins(0, 4, 0, 0);
+    auto* page = new ScatterToolPage(tabScatter);
+    page->setObjectName(QStringLiteral("scatterPage"));
+    scatterOuter->addWidget(page);
+    page->showBrush(m_brush);
+    connect(page, &ScatterToolPage::scatterParamsChanged, this, &Snow::ScatterParamsChanged);
+    connect(page, &ScatterToolPage::toolResetClicked, this, &Snow::OnToolResetClicked);
     scatterOuter->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     tabWidget->addTab(tabSnow, QString());
@@ -304,6 +311,25 @@ QSpinBox* Snow::seedBox() const
 QPushButton* Snow::randomButton() const
 {
     return m_panel ? m_panel->findChild<QPushButton*>(QStringLiteral("btnRandom")) : nullptr;
+}
+
+ScatterToolPage* Snow::scatterPage() const
+{
+    return m_panel ? m_panel->findChild<ScatterToolPage*>(QStringLiteral("scatterPage")) : nullptr;
+}
+
+void Snow::ScatterParamsChanged()
+{
+    if (ScatterToolPage* page = scatterPage())
+        page->readBrush(m_brush, pen().penSize(ScatterToolPage::kScatterPenSlot),
+                        pen().pressure(ScatterToolPage::kScatterPenSlot),
+                        pen().opacity(ScatterToolPage::kScatterPenSlot));
+}
+
+void Snow::OnToolResetClicked()
+{
+    if (ScatterToolPage* page = scatterPage())
+        page->resetTool(m_brush, dynamic_cast<PenEditor*>(penViewTool()));
 }
 
 QTabWidget* Snow::tabs() const
@@ -527,11 +553,16 @@ void Snow::ResetParams(const QString& settingsGroup)
     FillBuiltInPresets();
     m_current.settings = readSnowSettingsGroup(filterSettings(), settingsGroup);
     ParamsToWidgets();
+    loadScatterBrush(m_brush, settingsGroup);
+    if (ScatterToolPage* page = scatterPage())
+        page->showBrush(m_brush);
 }
 
 void Snow::SaveParams(const QString& settingsGroup)
 {
     writeSnowSettingsGroup(m_current.settings, filterSettings(), settingsGroup);
+    ScatterParamsChanged();
+    saveScatterBrush(m_brush, settingsGroup);
 }
 
 bool Snow::ParamsToDocument(WorkSpace* workSpace)
@@ -564,12 +595,14 @@ void Snow::OnStrokesChanged()
 
 void Snow::Activate()
 {
+    m_driver.invalidate();
     ToolFilter::Activate();
 }
 
 void Snow::Deactivate()
 {
     ToolFilter::Deactivate();
+    m_driver.release();
 }
 
 void Snow::AttachView()
@@ -696,12 +729,48 @@ bool Snow::LoadStrokes(const QString& path)
 
 // ------------------------------------------------------------------ render
 
-void Snow::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel&,
+void Snow::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                   DataStorage::PixelPlane& result)
 {
     SnowParamsRecord& p = m_lastRun.job();
-    clampSnowSettings(p.settings);
-    result = source;
+    m_driver.render(p, source, strokeMask, result, &progress);
+    // A cancelled core marks the record; the next request runs again.
+    if (p.settings.cold_color_opacity == -1)
+        m_lastRun.markUnfinished();
+}
+
+// ------------------------------------------------------------------ scatter brush
+
+void Snow::OnNewPoint(NodeInfo& point)
+{
+    if (currentToolId() == kScatterTool) {
+        // Each stroke takes its own copy of the brush as it begins.
+        if (point.kind == NodeInfo::Begin)
+            ScatterParamsChanged();
+        m_scatter.OnNewPoint(point, m_brush);
+    }
+    ToolFilter::OnNewPoint(point);
+}
+
+void Snow::ScatterStroke(NodeInfo& from, NodeInfo& to)
+{
+    DataStorage::PixelPlane& result = penResult();
+    DataStorage::RectSet changed;
+    m_scatter.ScatterSegment(from, to, QSize(result.width(), result.height()), changed,
+                             [this] { return isActive(); });
+    if (changed.isEmpty())
+        return;
+    // Laid over the layer as the stroke began, so each segment shows at once.
+    m_scatter.BlendResult(changed, penLayerSnapshot(), result, nullptr);
+    for (const DataStorage::Rect& r : changed.rects)
+        DataStorage::rectsAdd(penBatchRegion(), r);
+}
+
+void Snow::BlendResult(std::uint32_t outlineMode)
+{
+    // The brush's strokes are laid on segment by segment.
+    if (outlineMode != PenTool::ModeScatter)
+        ToolFilter::BlendResult(outlineMode);
 }
 
 } // namespace Filters

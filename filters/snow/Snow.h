@@ -5,7 +5,10 @@
 // last-run and one record per preset row), the panel, the three tools and
 // the shield strokes file.
 
+#include "filters/snow/ScatterBrush.h"
 #include "filters/snow/SnowParams.h"
+#include "filters/snow/SnowRenderDriver.h"
+#include "filters/snow/SnowScatter.h"
 #include "filters/snow/SnowSettings.h"
 #include "filters/LastRunRecord.h"
 #include "filters/PenTool.h"
@@ -29,6 +32,8 @@ class ZeltoAngleParam;
 }
 namespace Document {
 namespace Filters {
+
+class ScatterToolPage;
 
 class Snow : public ToolFilter
 {
@@ -86,6 +91,9 @@ public:
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
     void OnStrokesChanged() override;
+    // The scatter brush's pen job (work thread).
+    void ScatterStroke(NodeInfo& from, NodeInfo& to) override;
+    void BlendResult(std::uint32_t outlineMode) override;
     void SetUserPresets(const QList<Preset>& records) override;
     void GetUserPresets(QList<Preset>& out) override;
     void OnLoadPreset(int index) override;
@@ -104,6 +112,10 @@ public:
     std::uint32_t randomSeedState() const { return m_seedState; }
     void setRandomSeedState(std::uint32_t state) { m_seedState = state; }
     PenTool& penTool() { return m_penTool; }
+    const SnowRenderDriver& renderDriver() const { return m_driver; }
+    const SnowScatter& scatter() const { return m_scatter; }
+    ScatterBrush& scatterBrush() { return m_brush; }
+    ScatterToolPage* scatterPage() const;
     // Panel widgets by object name; null without a panel.
     GUI::Param* paramRow(const char* objectName) const;
     GUI::ZeltoAngleParam* angleRow() const;
@@ -117,6 +129,9 @@ public slots:
     void OnValueChanged();
     void OnBtnRandomClicked();
     void Retranslate() override;
+    void OnNewPoint(Zelto::Document::Filters::NodeInfo& point);
+    void ScatterParamsChanged();
+    void OnToolResetClicked();
 
 private:
     void buildPanel(QWidget* form);
@@ -129,6 +144,11 @@ private:
     std::int32_t m_revisionCounter = 0;
     std::uint32_t m_seedState = 0;
     PenTool m_penTool;
+    // The render's caches (work thread while a render runs).
+    SnowRenderDriver m_driver;
+    // The brush as the page shows it (GUI thread) and its strokes.
+    ScatterBrush m_brush;
+    SnowScatter m_scatter;
 };
 
 } // namespace Filters

@@ -823,3 +823,48 @@ TEST_F(SnowEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("<?xml")) << "replaced as a whole";
 }
+
+TEST_F(SnowEffectTest, RenderLaysTheSnowOverThePictureExceptUnderTheShield)
+{
+    activate();
+    filter->OnLoadPreset(row("ZELTO Default"));
+    const DataStorage::PixelPlane::ptr_t source = FiltersTest::makePlane(64, 48, 40);
+    DataStorage::DataChannel mask(QSize(64, 48), DataStorage::ElemU8);
+    const std::uint8_t full = 255;
+    mask.fillRect(DataStorage::Rect(8, 8, 24, 24), &full);
+    auto render = [&](const DataStorage::DataChannel& m) {
+        filter->RememberLastRun();
+        filter->TakeLastRun();
+        DataStorage::PixelPlane result(*source);
+        filter->Render(*source, m, result);
+        return result;
+    };
+    const DataStorage::PixelPlane shielded = render(mask);
+    int changed = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (std::uint32_t c : {2u, 3u, 4u}) {
+                const bool under = x >= 8 && x < 24 && y >= 8 && y < 24;
+                const std::uint8_t v = FiltersTest::pixelAt(shielded, c, x, y);
+                if (under)
+                    ASSERT_EQ(v, 40) << "the shield keeps the picture at " << x << "," << y;
+                else
+                    changed += v != 40;
+            }
+    EXPECT_GT(changed, (64 * 48 - 16 * 16) * 3 / 2) << "the snow changes most of the rest";
+    EXPECT_GT(filter->renderDriver().snowLayer.width(), 0) << "the layer is kept for the next run";
+
+    // Switched off, the picture comes back as it was.
+    filter->turnBox()->click();
+    const DataStorage::PixelPlane off = render(DataStorage::DataChannel());
+    for (int y = 0; y < 48; y += 7)
+        for (int x = 0; x < 64; x += 5)
+            EXPECT_EQ(FiltersTest::pixelAt(off, 2, x, y), 40);
+
+    // Leaving the effect frees the layer; coming back renders afresh.
+    filter->Deactivate();
+    EXPECT_EQ(filter->renderDriver().snowLayer.width(), 0);
+    filter->Activate();
+    EXPECT_EQ(filter->renderDriver().cachedMaskRevision, -1);
+    EXPECT_TRUE(filter->renderDriver().cachedLayerSettings.isAllZero());
+}
