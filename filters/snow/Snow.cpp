@@ -165,12 +165,24 @@ QWidget* Snow::CreateParamsWidget()
     return form;
 }
 
+namespace {
+
+QVBoxLayout* columnLayout(const char* name, int spacing, const QMargins& margins, QWidget* owner = nullptr)
+{
+    auto* layout = owner ? new QVBoxLayout(owner) : new QVBoxLayout;
+    layout->setObjectName(QString::fromLatin1(name));
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(margins);
+    return layout;
+}
+
+QSpacerItem* verticalSpacer() { return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding); }
+
+} // namespace
+
 void Snow::buildPanel(QWidget* form)
 {
-    auto* outer = new QVBoxLayout(form);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    outer->setSpacing(2);
-    outer->setContentsMargins(0, 2, 0, 0);
+    auto* outer = columnLayout("verticalLayout_2", 2, QMargins(0, 2, 0, 0), form);
     auto* turnRow = new QHBoxLayout;
     turnRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     turnRow->setSpacing(2);
@@ -184,61 +196,40 @@ void Snow::buildPanel(QWidget* form)
     tabWidget->setFocusPolicy(Qt::NoFocus);
     tabWidget->setUsesScrollButtons(false);
     outer->addWidget(tabWidget);
+    tabWidget->addTab(buildSnowTab(), QString());
+    tabWidget->addTab(buildAddonsTab(), QString());
+    tabWidget->addTab(buildScatterTab(), QString());
+    tabWidget->setCurrentIndex(TabSnow);
+    // The brush's options only while the brush is the tool.
+    tabWidget->setTabEnabled(TabScatter, false);
+    connect(turn, &QCheckBox::clicked, this, &Snow::OnValueChanged);
+}
 
-    auto* tabSnow = new QWidget;
-    tabSnow->setObjectName(QStringLiteral("tabSnow"));
-    auto* snowOuter = new QVBoxLayout(tabSnow);
-    snowOuter->setObjectName(QStringLiteral("verticalLayout_5"));
-    snowOuter->setSpacing(0);
-    snowOuter->setContentsMargins(2, 4, 2, 0);
-    auto* snowRows = new QVBoxLayout;
-    snowRows->setObjectName(QStringLiteral("verticalLayout_4"));
-    snowRows->setSpacing(2);
-    snowOuter->addLayout(snowRows);
-
-    auto* tabColorize = new QWidget;
-    tabColorize->setObjectName(QStringLiteral("tabColorize"));
-    auto* addonsOuter = new QVBoxLayout(tabColorize);
-    addonsOuter->setObjectName(QStringLiteral("verticalLayout_12"));
-    addonsOuter->setSpacing(0);
-    addonsOuter->setContentsMargins(2, 4, 2, 0);
-    auto* addons = new QVBoxLayout;
-    addons->setObjectName(QStringLiteral("verticalLayout_3"));
-    addons->setSpacing(4);
-    addonsOuter->addLayout(addons);
-    auto* fog = new QGroupBox(tabColorize);
-    fog->setObjectName(QStringLiteral("v_fog_use"));
-    fog->setFlat(true);
-    fog->setCheckable(true);
-    auto* fogRows = new QVBoxLayout(fog);
-    fogRows->setObjectName(QStringLiteral("verticalLayout_10"));
-    fogRows->setSpacing(2);
-    fogRows->setContentsMargins(0, 2, 0, 2);
-    auto* colorize = new QGroupBox(tabColorize);
-    colorize->setObjectName(QStringLiteral("grpColorize"));
-    auto* colorRows = new QVBoxLayout(colorize);
-    colorRows->setObjectName(QStringLiteral("verticalLayout"));
-    colorRows->setSpacing(2);
-    colorRows->setContentsMargins(0, 2, 0, 2);
-    addons->addWidget(fog);
-    addons->addWidget(colorize);
-    addons->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    const int rowCount = int(sizeof kIntRows / sizeof kIntRows[0]);
-    for (int i = 0; i < rowCount; ++i) {
+void Snow::addParamRows(int first, int end, QWidget* parent, QBoxLayout* layout)
+{
+    for (int i = first; i < end; ++i) {
         const IntRow& r = kIntRows[i];
-        QWidget* parent = i < kSnowTabRows ? tabSnow : i < kFogRowsEnd ? static_cast<QWidget*>(fog) : colorize;
         auto* row = new GUI::Param(parent);
         row->setObjectName(QString::fromLatin1(r.object));
         row->setRange(r.minimum, r.maximum);
-        (i < kSnowTabRows ? snowRows : i < kFogRowsEnd ? fogRows : colorRows)->addWidget(row);
+        layout->addWidget(row);
         connect(row, &GUI::Param::valueChanged, this, &Snow::OnValueChanged);
     }
-    auto* angle = new GUI::ZeltoAngleParam(tabSnow);
+}
+
+QWidget* Snow::buildSnowTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tabSnow"));
+    auto* outer = columnLayout("verticalLayout_5", 0, QMargins(2, 4, 2, 0), tab);
+    auto* rows = columnLayout("verticalLayout_4", 2, QMargins());
+    outer->addLayout(rows);
+    addParamRows(0, kSnowTabRows, tab, rows);
+    auto* angle = new GUI::ZeltoAngleParam(tab);
     angle->setObjectName(QStringLiteral("v_AngleNoise"));
     angle->setHalfCircle(true);
-    snowRows->addWidget(angle);
-    auto* frameSeed = new QFrame(tabSnow);
+    rows->addWidget(angle);
+    auto* frameSeed = new QFrame(tab);
     frameSeed->setObjectName(QStringLiteral("frameSeed"));
     auto* seedRow = new QHBoxLayout(frameSeed);
     seedRow->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -252,35 +243,50 @@ void Snow::buildPanel(QWidget* form)
     seed->setObjectName(QStringLiteral("v_seed2"));
     seed->setRange(0, 9999);
     seedRow->addWidget(seed);
-    snowRows->addWidget(frameSeed);
-    snowOuter->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto* tabScatter = new QWidget;
-    tabScatter->setObjectName(QStringLiteral("tabScatter"));
-    auto* scatterOuter = new QVBoxLayout(tabScatter);
-    scatterOuter->setObjectName(QStringLiteral("verticalLayout_6"));
-    scatterOuter->setSpacing(0);
-    scatterOuter->setContentsMargins(0, 4, 0, 0);
-    auto* page = new ScatterToolPage(tabScatter);
-    page->setObjectName(QStringLiteral("scatterPage"));
-    scatterOuter->addWidget(page);
-    page->showBrush(m_brush);
-    connect(page, &ScatterToolPage::scatterParamsChanged, this, &Snow::ScatterParamsChanged);
-    connect(page, &ScatterToolPage::toolResetClicked, this, &Snow::OnToolResetClicked);
-    scatterOuter->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    tabWidget->addTab(tabSnow, QString());
-    tabWidget->addTab(tabColorize, QString());
-    tabWidget->addTab(tabScatter, QString());
-    tabWidget->setCurrentIndex(TabSnow);
-    // The brush's options only while the brush is the tool.
-    tabWidget->setTabEnabled(TabScatter, false);
-
-    connect(turn, &QCheckBox::clicked, this, &Snow::OnValueChanged);
-    connect(fog, &QGroupBox::clicked, this, &Snow::OnValueChanged);
+    rows->addWidget(frameSeed);
+    outer->addItem(verticalSpacer());
     connect(angle, &GUI::ZeltoAngleParam::valueChanged, this, &Snow::OnValueChanged);
     connect(seed, QOverload<int>::of(&QSpinBox::valueChanged), this, &Snow::OnValueChanged);
     connect(random, &QPushButton::clicked, this, &Snow::OnBtnRandomClicked);
+    return tab;
+}
+
+QWidget* Snow::buildAddonsTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tabColorize"));
+    auto* outer = columnLayout("verticalLayout_12", 0, QMargins(2, 4, 2, 0), tab);
+    auto* addons = columnLayout("verticalLayout_3", 4, QMargins());
+    outer->addLayout(addons);
+    auto* fog = new QGroupBox(tab);
+    fog->setObjectName(QStringLiteral("v_fog_use"));
+    fog->setFlat(true);
+    fog->setCheckable(true);
+    addParamRows(kSnowTabRows, kFogRowsEnd, fog, columnLayout("verticalLayout_10", 2, QMargins(0, 2, 0, 2), fog));
+    auto* colorize = new QGroupBox(tab);
+    colorize->setObjectName(QStringLiteral("grpColorize"));
+    addParamRows(kFogRowsEnd, int(sizeof kIntRows / sizeof kIntRows[0]), colorize,
+                 columnLayout("verticalLayout", 2, QMargins(0, 2, 0, 2), colorize));
+    addons->addWidget(fog);
+    addons->addWidget(colorize);
+    addons->addItem(verticalSpacer());
+    connect(fog, &QGroupBox::clicked, this, &Snow::OnValueChanged);
+    return tab;
+}
+
+QWidget* Snow::buildScatterTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tabScatter"));
+    auto* outer = columnLayout("verticalLayout_6", 0, QMargins(0, 4, 0, 0), tab);
+    auto* page = new ScatterToolPage(tab);
+    page->setObjectName(QStringLiteral("scatterPage"));
+    outer->addWidget(page);
+    outer->addItem(verticalSpacer());
+    page->showBrush(m_brush);
+    connect(page, &ScatterToolPage::scatterParamsChanged, this, &Snow::ScatterParamsChanged);
+    connect(page, &ScatterToolPage::toolResetClicked, this, &Snow::OnToolResetClicked);
+    return tab;
 }
 
 GUI::Param* Snow::paramRow(const char* objectName) const

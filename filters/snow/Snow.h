@@ -19,6 +19,7 @@
 #include <QList>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -135,6 +136,11 @@ public slots:
 
 private:
     void buildPanel(QWidget* form);
+    QWidget* buildSnowTab();
+    QWidget* buildAddonsTab();
+    QWidget* buildScatterTab();
+    // Rows [first, end) of the panel's integer rows into the layout.
+    void addParamRows(int first, int end, QWidget* parent, QBoxLayout* layout);
     void selectMatchingPreset();
     QAction* toolAction(std::uint32_t id) const { return toolActionById(id); }
 
