@@ -11,6 +11,8 @@
 #include "document/WorkSpace.h"
 #include "gui/AngleDial.h"
 #include "gui/Param.h"
+#include "style/StyleBase.h"
+#include "style/StyleTypes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -195,6 +197,8 @@ void Snow::buildPanel(QWidget* form)
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     tabWidget->setFocusPolicy(Qt::NoFocus);
     tabWidget->setUsesScrollButtons(false);
+    tabWidget->setProperty("zeltoShape", Style::Shape::BorderNone);
+    tabWidget->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
     outer->addWidget(tabWidget);
     tabWidget->addTab(buildSnowTab(), QString());
     tabWidget->addTab(buildAddonsTab(), QString());
