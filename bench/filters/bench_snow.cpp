@@ -7,7 +7,20 @@
 // and a change of the source-colour band (every layer is kept, only the
 // composite runs).
 //
-// Measured figures: see the report of the change that added this file.
+// Measured on the shared 8-core machine under a load average of 20 to 31
+// (other builds running; the pool's workers were preempted over a hundred
+// thousand times a run), so the wall times swing widely:
+//   full run, one thread:  5.4 to 8.1 s (5.1 to 7.0 s CPU), 430 to 840
+//                          copies of the image
+//   full run, all cores:   6.0 to 9.3 s wall, 1.6 to 2.3 s CPU on the
+//                          calling thread (the rest on the pool), 200 to 840
+//                          copies; on this load the pool gave no gain in
+//                          wall time
+//   shield stroke re-run:  4 to 12 ms, one to three copies of the image (the mask
+//                          copy shares tiles; the blend touches only the
+//                          tiles the mask does not cover whole)
+//   source-colour re-run:  0.83 to 1.56 s, the composite alone, 45 to 210
+//                          copies, 10 to 20 percent of the full run
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace Zelto {
 namespace Document {
@@ -157,16 +159,21 @@ struct Elements<float>
 };
 
 template <class T>
-void compositeTile(int tile, const Rect& part, DataChannel* const out[4], const DataChannel* const layers[5],
-                   const DataChannel* const fore[4], const Blend& bl, const float* rowOrigin)
+void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], DataChannel* const out[4],
+                   const DataChannel* const layers[5], const DataChannel* const fore[4], const Blend& bl,
+                   const float* rowOrigin)
 {
     using E = Elements<T>;
-    DataChannel::TileReadWrite acc[4];
+    DataChannel::TileReadOnly sacc[4];
+    const T* s[4];
+    std::unique_ptr<SnowTileWriter> acc[4];
     T* p[4];
     for (int k = 0; k < 4; ++k) {
-        acc[k].reset(out[k]);
-        acc[k].switchTo(tile);
-        p[k] = acc[k].template ptr<T>();
+        sacc[k].reset(in[k]);
+        sacc[k].switchTo(tile);
+        s[k] = sacc[k].template ptr<T>();
+        acc[k].reset(new SnowTileWriter(out[k], tile));
+        p[k] = acc[k]->template ptr<T>();
     }
     DataChannel::TileReadOnly lacc[5];
     const float* lp[5] = {};
@@ -188,8 +195,8 @@ void compositeTile(int tile, const Rect& part, DataChannel* const out[4], const 
         const float ko = rowOrigin[y];
         for (int x = part.left; x < part.right; ++x) {
             const int i = (y & 63) * 64 + (x & 63);
-            float col[3] = {E::read(p[0][i]), E::read(p[1][i]), E::read(p[2][i])};
-            const float A = E::read(p[3][i]);
+            float col[3] = {E::read(s[0][i]), E::read(s[1][i]), E::read(s[2][i])};
+            const float A = E::read(s[3][i]);
             const float src[3] = {col[0], col[1], col[2]};
             float a = A;
             if (A > 0.0f && bl.desaturate) {
@@ -249,9 +256,13 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
     const int w = source.width(), h = source.height();
     PixelPlane P(source);
     const std::uint32_t ids[4] = {ChannelRed, ChannelGreen, ChannelBlue, ChannelAlpha};
+    // Every element is written from the source's: fresh channels, not copies.
+    const DataChannel* in[4];
     DataChannel* out[4];
-    for (int k = 0; k < 4; ++k)
-        out[k] = P.channelRW(ids[k]);
+    for (int k = 0; k < 4; ++k) {
+        in[k] = source.channel(ids[k]);
+        out[k] = P.channelForOverwrite(ids[k]);
+    }
     const DataChannel* layers[5] = {
         plan.inUse[SnowBackFog] ? &cache.backFog : nullptr, plan.inUse[SnowWave2] ? &cache.wave2 : nullptr,
         plan.inUse[SnowWave3] ? &cache.wave3 : nullptr, plan.inUse[SnowWave4] ? &cache.wave4 : nullptr,
@@ -286,11 +297,11 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
             const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(Rect(0, 0, w, h));
             const int tile = ty * across + tx;
             if (type == ElemU8)
-                compositeTile<std::uint8_t>(tile, part, out, layers, fore, bl, rowOrigin.data());
+                compositeTile<std::uint8_t>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
             else if (type == ElemU16)
-                compositeTile<std::uint16_t>(tile, part, out, layers, fore, bl, rowOrigin.data());
+                compositeTile<std::uint16_t>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
             else
-                compositeTile<float>(tile, part, out, layers, fore, bl, rowOrigin.data());
+                compositeTile<float>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
         },
         [&](int) {
             if (progress)

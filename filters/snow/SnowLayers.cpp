@@ -54,8 +54,7 @@ template <class Fn>
 bool mapElements(DataChannel& channel, const Rect& rect, ProgressData* progress, unsigned threads, Fn&& fn)
 {
     return forTilesOf(rect, progress, threads, [&](int tx, int ty, const Rect& part) {
-        DataChannel::TileReadWrite acc(&channel);
-        acc.switchToXY(tx, ty);
+        SnowTileWriter acc(&channel, ty * int(channel.tilesX()) + tx);
         float* p = acc.ptr<float>();
         for (int y = part.top; y < part.bottom; ++y)
             for (int x = part.left; x < part.right; ++x) {
@@ -180,12 +179,20 @@ bool makeSnowForeFog(const SnowSettings& s, QSize size, PixelPlane& out, Progres
         for (int k = 0; k < 8; ++k) {
             gen.setOctaves(1, 2.0f, 5.0f);
             const float z = float(k) + 0.5f;
-            for (int y = 0; y < gh; ++y) {
-                for (int x = 0; x < gw; ++x)
-                    A[std::size_t(y) * gw + x] = (gen.fractalNoise(float(x) * fx, float(y) * fy, z) + 1.0f) * 0.5f;
-                if (!rowDone())
-                    return false;
-            }
+            // The rows on the worker pool; the noise is read only.
+            JobsPool::parallelFor(
+                0, std::uint32_t(gh),
+                [&](std::uint32_t first, std::uint32_t last) {
+                    for (int y = int(first); y < int(last); ++y)
+                        for (int x = 0; x < gw; ++x)
+                            A[std::size_t(y) * gw + x] =
+                                (gen.fractalNoise(float(x) * fx, float(y) * fy, z) + 1.0f) * 0.5f;
+                },
+                8, threads);
+            if (progress)
+                progress->step(gh - 1);
+            if (!rowDone())
+                return false;
             const int ox = gen.rand(gw);
             const int oy = gen.rand(gh);
             for (int y = 0; y < gh; ++y) {
@@ -236,8 +243,7 @@ bool makeSnowForeFog(const SnowSettings& s, QSize size, PixelPlane& out, Progres
         ProgressStage enlargeStage(progress);
         const bool done = forTilesOf(plane.rect(), progress, threads, [&](int tx, int ty, const Rect& part) {
             for (int c = 0; c < 3; ++c) {
-                DataChannel::TileReadWrite acc(colour[c]);
-                acc.switchToXY(tx, ty);
+                SnowTileWriter acc(colour[c], ty * int(colour[c]->tilesX()) + tx);
                 std::uint8_t* p = acc.ptr<std::uint8_t>();
                 for (int y = part.top; y < part.bottom; ++y) {
                     const std::size_t r0 = std::size_t(yi[std::size_t(y)]) * gw, r1i = r0 + std::size_t(gw);
@@ -275,8 +281,7 @@ bool makeSnowForeFog(const SnowSettings& s, QSize size, PixelPlane& out, Progres
     }
     DataChannel* alpha = plane.channelRW(ChannelAlpha);
     const bool done = forTilesOf(plane.rect(), progress, threads, [&](int tx, int ty, const Rect& part) {
-        DataChannel::TileReadWrite acc(alpha);
-        acc.switchToXY(tx, ty);
+        SnowTileWriter acc(alpha, ty * int(alpha->tilesX()) + tx);
         std::uint8_t* p = acc.ptr<std::uint8_t>();
         for (int y = part.top; y < part.bottom; ++y) {
             const float rt = rowTop[std::size_t(y)], rb = rowBottom[std::size_t(y)];
@@ -367,8 +372,7 @@ bool makeSnowNearFlakes(const SnowSettings& s, QSize size, DataChannel& out, Pro
             0, int(streaked.tilesY()), 0, int(streaked.tilesX()), progress, threads,
             [&](int tx, int ty) {
                 SnowTileReadCache n(&noise);
-                DataChannel::TileReadWrite acc(&streaked);
-                acc.switchToXY(tx, ty);
+                SnowTileWriter acc(&streaked, ty * int(streaked.tilesX()) + tx);
                 float* p = acc.ptr<float>();
                 const int y1 = std::min(h, ty * 64 + 64), x1 = std::min(w, tx * 64 + 64);
                 for (int y = ty * 64; y < y1; ++y)

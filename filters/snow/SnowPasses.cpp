@@ -3,6 +3,7 @@
 #include "datastorage/ChannelTransform.h"
 #include "datastorage/ElementType.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/Tile.h"
 #include "datastorage/raster/BlurInRect.h"
 #include "filters/PerlinNoiseGen.h"
 #include "kernel/JobsPool.h"
@@ -44,6 +45,32 @@ bool snowForTileRows(int rowFirst, int rowLast, int colFirst, int colLast, Progr
     return true;
 }
 
+SnowTileWriter::SnowTileWriter(DataChannel* channel, int tileNum) : m_channel(channel), m_tile(tileNum)
+{
+    if (channel->isTileUniform(tileNum)) {
+        std::uint64_t value = 0; // room for any element type
+        channel->tileValue(tileNum, &value);
+        m_scratch = DataChannel(DataStorage::TileDim, DataStorage::TileDim, channel->type());
+        m_scratch.resetTile(0, &value);
+        m_scratchAcc.reset(&m_scratch);
+        m_scratchAcc.switchTo(0);
+        m_scratched = true;
+    } else {
+        m_acc.reset(channel);
+        m_acc.switchTo(tileNum);
+    }
+}
+
+SnowTileWriter::~SnowTileWriter()
+{
+    if (m_scratched) {
+        m_scratchAcc.release();
+        m_channel->shareTile(m_tile, m_scratch, 0);
+    } else {
+        m_acc.release();
+    }
+}
+
 CurveTable snowDensityCurve(int density, bool squared)
 {
     CurveTable c;
@@ -71,8 +98,7 @@ void snowFillNoise(const PerlinNoiseGen& gen, DataChannel& channel, const Rect& 
     snowForTileRows(
         ty0, ty1, tx0, tx1, progress, threads,
         [&](int tx, int ty) {
-            DataChannel::TileReadWrite acc(&channel);
-            acc.switchToXY(tx, ty);
+            SnowTileWriter acc(&channel, ty * int(channel.tilesX()) + tx);
             float* p = acc.ptr<float>();
             const int y0 = std::max(r.top, ty * 64), y1 = std::min(r.bottom, ty * 64 + 64);
             const int x0 = std::max(r.left, tx * 64), x1 = std::min(r.right, tx * 64 + 64);
@@ -154,7 +180,29 @@ void snowMakeStreakNoise(const PerlinNoiseGen& gen, int angle, DataChannel& chan
     const double c = std::cos(a), s = std::sin(a);
     const double hw = double(w) * 0.5, hh = double(h) * 0.5, hd = double(d) * 0.5;
     const DataStorage::Matrix3x3 m = {c, -s, 0.0, s, c, 0.0, hd - c * hw - s * hh, hd + s * hw - c * hh, 1.0};
-    DataStorage::transformChannelBox(square, channel, square.rect(), channel.rect(), m, progress, 0.0f);
+    // Bands of one tile row on the worker pool, each rendered into a channel
+    // of its own (its tiles allocated under its own lock) and then shared
+    // into the output.
+    ProgressStage resampleStage(progress);
+    const int bands = int(channel.tilesY()), across = int(channel.tilesX());
+    if (progress)
+        progress->setStepCount(bands);
+    snowForTileRows(
+        0, 1, 0, bands, progress, threads,
+        [&](int band, int) {
+            const int y0 = band * 64;
+            DataChannel rows(w, std::min(64, h - y0), DataStorage::ElemF32);
+            DataStorage::Matrix3x3 mb = m;
+            mb[6] += double(y0) * s;
+            mb[7] += double(y0) * c;
+            DataStorage::transformChannelBox(square, rows, square.rect(), rows.rect(), mb, nullptr, 0.0f);
+            for (int tx = 0; tx < across; ++tx)
+                channel.shareTile(band * across + tx, rows, tx);
+        },
+        [&](int) {
+            if (progress)
+                progress->step(bands);
+        });
 }
 
 void snowApplyCurve(const CurveTable& curve, DataChannel& channel, ProgressData* progress, float gain,
@@ -177,8 +225,7 @@ void snowApplyCurve(const CurveTable& curve, DataChannel& channel, ProgressData*
                 channel.resetTile(tile, &mapped);
                 return;
             }
-            DataChannel::TileReadWrite acc(&channel);
-            acc.switchTo(tile);
+            SnowTileWriter acc(&channel, tile);
             float* p = acc.ptr<float>();
             const int rows = std::min(64, h - ty * 64), cols = std::min(64, w - tx * 64);
             for (int r = 0; r < rows; ++r)

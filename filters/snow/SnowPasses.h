@@ -144,6 +144,32 @@ using SnowTileWriteCache = SnowTileCache<DataStorage::DataChannel::TileReadWrite
 
 bool snowCancelled(const DataStorage::ProgressData* progress);
 
+// Write access to one tile from a worker. A uniform tile (a fresh channel's
+// zeros) is built in a one-tile channel of the writer's own and shared in
+// when done, so the tile's allocation runs under that channel's lock rather
+// than under the lock every worker of the shared channel waits on.
+class SnowTileWriter
+{
+public:
+    SnowTileWriter(DataStorage::DataChannel* channel, int tileNum);
+    ~SnowTileWriter();
+    SnowTileWriter(const SnowTileWriter&) = delete;
+    SnowTileWriter& operator=(const SnowTileWriter&) = delete;
+    template <class T>
+    T* ptr() const
+    {
+        return (m_scratched ? m_scratchAcc : m_acc).template ptr<T>();
+    }
+
+private:
+    DataStorage::DataChannel* m_channel;
+    int m_tile;
+    bool m_scratched = false;
+    DataStorage::DataChannel m_scratch;
+    DataStorage::DataChannel::TileReadWrite m_acc;
+    DataStorage::DataChannel::TileReadWrite m_scratchAcc;
+};
+
 // Runs fn(tileX, tileY) for every tile of the tile rows [rowFirst, rowLast)
 // and columns [colFirst, colLast), a tile row at a time spread over the
 // worker pool; after each row stepsAfterRow(tileY) reports progress and a

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -711,10 +712,20 @@ TEST(SnowDriver, ASecondRunSharesTheKeptLayerAndAMaskChangeOnlyBlends)
     EXPECT_EQ(second.channel(DataStorage::ChannelRed), run.driver.snowLayer.channel(DataStorage::ChannelRed));
 
     // A stroke: the mask is copied and blended; the layer is not made again.
+    // The copy takes a fifth of the progress, the blend the rest.
     run.lastRun.strokesRevision = 2;
     const QRect shield(8, 8, 20, 16);
     PixelPlane shielded = emptyLike(source);
-    run.driver.render(run.lastRun, source, boxMask(w, h, shield), shielded, nullptr);
+    CancellingProgress progress;
+    std::vector<double> reported;
+    progress.when = [&] {
+        reported.push_back(progress.value());
+        return false;
+    };
+    run.driver.render(run.lastRun, source, boxMask(w, h, shield), shielded, &progress);
+    ASSERT_GE(reported.size(), 2u);
+    EXPECT_NEAR(reported.front(), 0.2, 1e-9);
+    EXPECT_NEAR(reported.back(), 1.0, 1e-9);
     EXPECT_EQ(run.builds(), made);
     EXPECT_EQ(run.driver.cachedMaskRevision, 2);
     expectShielded(shielded, source, run.driver.snowLayer, shield, QRect(36, 30, 20, 14));
