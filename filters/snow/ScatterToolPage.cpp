@@ -29,22 +29,26 @@ using GUI::ZeltoParam;
 
 namespace {
 
-QString tr(const char* text)
+QString snowText(const char* text)
 {
     return QCoreApplication::translate("Snow", text);
 }
 
-ZeltoParam* paramRow(QWidget* parent, const char* name, const char* caption, ScatterRange range,
-                     const QString& units = QString())
+} // namespace
+
+ZeltoParam* ScatterToolPage::paramRow(QWidget* parent, const char* name, const char* caption, ScatterRange range,
+                                      const QString& units)
 {
     auto* row = new ZeltoParam(parent);
     row->setObjectName(QLatin1String(name));
-    row->setText(tr(caption));
+    m_texts.push_back([row, caption] { row->setText(snowText(caption)); });
     row->setRange(range.minimum, range.maximum);
     if (!units.isEmpty())
         row->setUnits(units);
     return row;
 }
+
+namespace {
 
 void showValue(ZeltoParam* row, int value, ScatterRange range)
 {
@@ -67,14 +71,21 @@ ScatterToolPage::ScatterToolPage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabScatterPages"));
-    m_tabs->addTab(buildOptionPage(), tr("Option"));
-    m_tabs->addTab(buildStructurePage(), tr("Structure"));
-    m_tabs->addTab(buildVariationsPage(), tr("Variations"));
+    m_tabs->addTab(buildOptionPage(), QString());
+    m_tabs->addTab(buildStructurePage(), QString());
+    m_tabs->addTab(buildVariationsPage(), QString());
     layout->addWidget(m_tabs);
-    m_reset = new QPushButton(tr("Tool Reset"), this);
+    m_reset = new QPushButton(this);
     m_reset->setObjectName(QStringLiteral("btnToolReset"));
     layout->addWidget(m_reset);
     layout->addStretch(1);
+    m_texts.push_back([this] {
+        m_tabs->setTabText(0, snowText("Option"));
+        m_tabs->setTabText(1, snowText("Structure"));
+        m_tabs->setTabText(2, snowText("Variations"));
+        m_reset->setText(snowText("Tool Reset"));
+    });
+    retranslate();
 
     showBrush(ScatterBrush());
 
@@ -109,7 +120,8 @@ QWidget* ScatterToolPage::buildOptionPage()
     page->setObjectName(QStringLiteral("tabOption"));
     auto* layout = new QVBoxLayout(page);
     auto* colourRow = new QHBoxLayout;
-    auto* colourLabel = new QLabel(tr("Color"), page);
+    auto* colourLabel = new QLabel(page);
+    m_texts.push_back([colourLabel] { colourLabel->setText(snowText("Color")); });
     m_color = new GUI::colorButton(page);
     m_color->setObjectName(QStringLiteral("vToolColor"));
     colourLabel->setBuddy(m_color);
@@ -121,16 +133,20 @@ QWidget* ScatterToolPage::buildOptionPage()
     layout->addWidget(m_scale);
     m_angle = new GUI::ZeltoAngleParam(page);
     m_angle->setObjectName(QStringLiteral("vToolAngle"));
-    m_angle->setText(tr("Rotation"));
+    m_texts.push_back([this] { m_angle->setText(snowText("Rotation")); });
     m_angle->setHalfCircle(true);
     m_angle->setMinimum(kToolAngleRange.minimum);
     layout->addWidget(m_angle);
-    m_ice = new QGroupBox(tr("As Ice"), page);
+    m_ice = new QGroupBox(page);
     m_ice->setObjectName(QStringLiteral("vToolIsIce"));
     m_ice->setCheckable(true);
     auto* iceLayout = new QVBoxLayout(m_ice);
     m_iceDensity = paramRow(m_ice, "vToolIceDensity", "Skeleton Icing", kIceDensityRange);
-    m_iceSmooth = new QCheckBox(tr("Smoothing"), m_ice);
+    m_iceSmooth = new QCheckBox(m_ice);
+    m_texts.push_back([this] {
+        m_ice->setTitle(snowText("As Ice"));
+        m_iceSmooth->setText(snowText("Smoothing"));
+    });
     m_iceSmooth->setObjectName(QStringLiteral("vToolIceSmooth"));
     iceLayout->addWidget(m_iceDensity);
     iceLayout->addWidget(m_iceSmooth);
@@ -144,7 +160,8 @@ QWidget* ScatterToolPage::buildStructurePage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tabStructure"));
     auto* layout = new QVBoxLayout(page);
-    m_random = new QCheckBox(tr("Randomize"), page);
+    m_random = new QCheckBox(page);
+    m_texts.push_back([this] { m_random->setText(snowText("Randomize")); });
     m_random->setObjectName(QStringLiteral("vBranchRandom"));
     layout->addWidget(m_random);
     m_branchShift = paramRow(page, "vBranchShift", "Branch Shift", kBranchShiftRange);
@@ -152,9 +169,13 @@ QWidget* ScatterToolPage::buildStructurePage()
     m_grid = new QWidget(page);
     m_grid->setObjectName(QStringLiteral("widgetStruct"));
     auto* grid = new QGridLayout(m_grid);
-    grid->addWidget(new QLabel(tr("Edge"), m_grid), 0, 0);
-    grid->addWidget(new QLabel(tr("Twig"), m_grid), 0, 1);
-    grid->addWidget(new QLabel(tr("Twig Length"), m_grid), 0, 2, 1, 2);
+    const char* columns[] = {QT_TRANSLATE_NOOP("Snow", "Edge"), QT_TRANSLATE_NOOP("Snow", "Twig"),
+                             QT_TRANSLATE_NOOP("Snow", "Twig Length")};
+    for (int c = 0; c < 3; ++c) {
+        auto* label = new QLabel(m_grid);
+        grid->addWidget(label, 0, c, 1, c == 2 ? 2 : 1);
+        m_texts.push_back([label, text = columns[c]] { label->setText(snowText(text)); });
+    }
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         m_edge[i] = new QCheckBox(m_grid);
@@ -193,6 +214,12 @@ QWidget* ScatterToolPage::buildVariationsPage()
         layout->addWidget(row);
     layout->addStretch(1);
     return page;
+}
+
+void ScatterToolPage::retranslate()
+{
+    for (const auto& setText : m_texts)
+        setText();
 }
 
 void ScatterToolPage::showBrush(const ScatterBrush& source)

@@ -12,6 +12,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -30,6 +33,7 @@ namespace Document {
 namespace Filters {
 
 struct ScatterBrush;
+struct ScatterRange;
 class PenEditor;
 
 class ScatterToolPage : public QWidget
@@ -50,6 +54,9 @@ public:
     // "Tool Reset": the brush back to its defaults, shown, and the scatter
     // pen set to match (when a pen editor is given).
     void resetTool(ScatterBrush& brush, PenEditor* pen);
+
+    // Sets every caption again from the catalogue (after a language change).
+    void retranslate();
 
     QTabWidget* tabs() const { return m_tabs; }
     QPushButton* resetButton() const { return m_reset; }
@@ -72,6 +79,8 @@ private:
     QWidget* buildOptionPage();
     QWidget* buildStructurePage();
     QWidget* buildVariationsPage();
+    GUI::ZeltoParam* paramRow(QWidget* parent, const char* name, const char* caption, ScatterRange range,
+                              const QString& units = QString());
 
     QTabWidget* m_tabs = nullptr;
     GUI::colorButton* m_color = nullptr;
@@ -94,6 +103,8 @@ private:
     GUI::ZeltoParam* m_blur = nullptr;
     GUI::ZeltoParam* m_alpha = nullptr;
     QPushButton* m_reset = nullptr;
+    // Each sets some captions from their keys in the context "Snow".
+    std::vector<std::function<void()>> m_texts;
 };
 
 } // namespace Filters

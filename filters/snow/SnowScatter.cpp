@@ -434,6 +434,10 @@ void SnowScatter::ScatterSegment(const NodeInfo& previous, const NodeInfo& curre
         m_remainder = L;
         return;
     }
+    // A jump of over a million positions is no pen movement; at such
+    // lengths the float steps would also stop shortening L.
+    if (L / spacing > 1.0e6f)
+        return;
     for (;;) {
         if (active && !active())
             return;

@@ -22,16 +22,19 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace Zelto;
@@ -568,6 +571,19 @@ TEST(SnowScatterSpacing, InactiveJobStopsBeforeTheNextPosition)
     EXPECT_EQ(engine.remainder(), 0.0f);
 }
 
+TEST(SnowScatterSpacing, AbsurdJumpsStampNothingAndEnd)
+{
+    for (double far : {1.0e18, 1.0e30, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SnowScatter engine;
+        int stamped = 0;
+        RectSet region;
+        const NodeInfo p0 = beginStroke(engine, spacingBrush(100, 100, 15, 0), 0, 10, QSize(400, 20), region);
+        engine.stampObserver = [&](float, float) { ++stamped; };
+        engine.ScatterSegment(p0, penPoint(NodeInfo::Continue, far, 10), QSize(400, 20), region);
+        EXPECT_EQ(stamped, 0) << far;
+    }
+}
+
 // A stroke of the small brush across a 256 x 128 document.
 struct Stroke
 {
@@ -993,6 +1009,35 @@ TEST_F(PageFixture, CaptionsAreTheEnglishTexts)
     EXPECT_EQ(page.resetButton()->text(), QStringLiteral("Tool Reset"));
     EXPECT_EQ(find<QGroupBox>("vToolIsIce")->title(), QStringLiteral("As Ice"));
     EXPECT_EQ(find<QCheckBox>("vBranchRandom")->text(), QStringLiteral("Randomize"));
+}
+
+// Marks every text it is asked for in the context "Snow".
+struct SnowMarker : QTranslator
+{
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return QLatin1String(context) == QLatin1String("Snow") ? QStringLiteral("~") + QLatin1String(source)
+                                                                : QString();
+    }
+};
+
+TEST_F(PageFixture, CaptionsComeFromTheSnowContextAgainAfterALanguageChange)
+{
+    SnowMarker marker;
+    QCoreApplication::installTranslator(&marker);
+    page.retranslate();
+    QCoreApplication::removeTranslator(&marker);
+    EXPECT_EQ(page.tabs()->tabText(1), QStringLiteral("~Structure"));
+    EXPECT_EQ(page.resetButton()->text(), QStringLiteral("~Tool Reset"));
+    EXPECT_EQ(find<QGroupBox>("vToolIsIce")->title(), QStringLiteral("~As Ice"));
+    EXPECT_EQ(find<QCheckBox>("vToolIceSmooth")->text(), QStringLiteral("~Smoothing"));
+    EXPECT_EQ(find<GUI::ZeltoAngleParam>("vToolAngle")->text(), QStringLiteral("~Rotation"));
+    const QList<QLabel*> labels = page.findChildren<QLabel*>();
+    for (const char* caption : {"~Color", "~Edge", "~Twig", "~Twig Length", "~Random Z-Projection", "~Branch Shift"}) {
+        const bool shown = std::any_of(labels.begin(), labels.end(),
+                                       [&](const QLabel* l) { return l->text() == QLatin1String(caption); });
+        EXPECT_TRUE(shown) << caption;
+    }
 }
 
 // A stroke painted after a page edit uses the edit; an edit during the
