@@ -373,6 +373,8 @@ void Snow::Retranslate()
             frame->setStatusTip(trPanel("SnowRandomSeed_HINT"));
         if (QPushButton* b = randomButton())
             b->setText(trPanel("Random Seed"));
+        if (ScatterToolPage* page = scatterPage())
+            page->retranslate();
         if (QTabWidget* t = tabs()) {
             t->setTabText(TabSnow, trPanel("Snow"));
             t->setTabText(TabAddons, trPanel("Addons"));
