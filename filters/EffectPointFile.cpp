@@ -2,8 +2,13 @@
 
 #include "filters/MaskStrokesFile.h"
 #include "filters/StrokesFile.h"
+#include "filters/ToolFilter.h"
 
+#include "document/WorkSpace.h"
+
+#include <QAbstractButton>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -187,6 +192,31 @@ bool applyStrokes(const QImage& image, DataChannel& shield)
         return MaskStrokesFile::imageToChannel(grey, shield);
     }
     return MaskStrokesFile::imageToChannel(image, shield);
+}
+
+void commitLoadedShield(ToolFilter& filter, const QImage& strokes)
+{
+    DataStorage::DataPyramid& shield = filter.shieldPyramid();
+    if (!strokes.isNull() && shield.levelCount() > 0)
+        if (DataChannel* c = shield.channelRW(Strokes::ShieldChannel)) {
+            applyStrokes(strokes, *c);
+            shield.touch();
+        }
+    if (WorkSpace* ws = filter.workSpace()) {
+        if (!ws->inTransaction()) {
+            ws->TransactionBegin(QCoreApplication::translate("UndoRedo", "Load strokes"), QString(), Job::UndoEdit);
+            filter.ParamsToDocument(ws);
+            filter.storeStrokeChannels(DataStorage::RectSet());
+            filter.OnStrokesChanged();
+            ws->TransactionCommit();
+        }
+    }
+    if (FilterHostUi* ui = filter.host()) {
+        if (ui->btnBefore && !ui->btnBefore->isChecked())
+            ui->btnBefore->click();
+        if (ui->btnShowStroke && !ui->btnShowStroke->isChecked())
+            ui->btnShowStroke->setChecked(true);
+    }
 }
 
 const char* failureDetail(ReadStatus status)

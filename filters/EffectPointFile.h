@@ -20,6 +20,9 @@ class QXmlStreamWriter;
 namespace Zelto {
 namespace Document {
 namespace Filters {
+
+class ToolFilter;
+
 namespace EffectPointFile {
 
 extern const char kStrokesElement[];
@@ -84,6 +87,12 @@ ReadResult parse(const QByteArray& bytes, const QString& type, QSize documentSiz
 // The shield image's bytes into the whole channel: copied at equal size,
 // otherwise stretched by nearest pixel. A null image changes nothing.
 bool applyStrokes(const QImage& image, DataStorage::DataChannel& shield);
+
+// After a successful read: the shield image (if any) into the filter's
+// shield, one undoable "Load strokes" step that stores the parameters and
+// the shield in the document with a new strokes revision, and the view
+// switched to show the strokes.
+void commitLoadedShield(ToolFilter& filter, const QImage& strokes);
 
 // The message of a failed read: the wrong-effect text with the effect's
 // name for WrongType, else the load error with its detail line.

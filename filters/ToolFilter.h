@@ -389,6 +389,13 @@ protected:
     // duo-mask, shield.
     std::vector<StrokeSlot> usedStrokeSlots();
 
+    // A brush that paints on the result, inside its pen job (work thread):
+    // the region handed to the GUI thread with the next batch, the result
+    // it paints into, and the layer as it was when the stroke began.
+    DataStorage::RectSet& penBatchRegion() { return m_batchRegion; }
+    DataStorage::PixelPlane& penResult() { return m_result; }
+    const DataStorage::PixelPlane& penLayerSnapshot() const { return m_layerSnapshot; }
+
     bool m_usesMask = false;
     bool m_usesDuoMask = false;
     bool m_usesShield = false;

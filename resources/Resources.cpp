@@ -28,6 +28,8 @@ static void initNightSky() { Q_INIT_RESOURCE(zeltolib_nightsky); }
 static void cleanupNightSky() { Q_CLEANUP_RESOURCE(zeltolib_nightsky); }
 static void initRain() { Q_INIT_RESOURCE(zeltolib_rain); }
 static void cleanupRain() { Q_CLEANUP_RESOURCE(zeltolib_rain); }
+static void initSnow() { Q_INIT_RESOURCE(zeltolib_snow); }
+static void cleanupSnow() { Q_CLEANUP_RESOURCE(zeltolib_snow); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -48,6 +50,7 @@ void registerBundles()
     initIce();
     initNightSky();
     initRain();
+    initSnow();
 }
 
 void unregisterBundles()
@@ -62,6 +65,7 @@ void unregisterBundles()
     cleanupIce();
     cleanupNightSky();
     cleanupRain();
+    cleanupSnow();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

@@ -725,26 +725,7 @@ bool Rainbow::LoadStrokes(const QString& path)
     }
     setPoints(m_current, pts);
     m_penTool.setArcPoints(m_current.pt0, m_current.pt1, m_current.pt2);
-    if (!read.strokes.isNull() && shield.levelCount() > 0)
-        if (DataStorage::DataChannel* c = shield.channelRW(Strokes::ShieldChannel)) {
-            EffectPointFile::applyStrokes(read.strokes, *c);
-            shield.touch();
-        }
-    if (WorkSpace* ws = workSpace()) {
-        if (!ws->inTransaction()) {
-            ws->TransactionBegin(QCoreApplication::translate("UndoRedo", "Load strokes"), QString(), Job::UndoEdit);
-            ParamsToDocument(ws);
-            storeStrokeChannels(DataStorage::RectSet());
-            OnStrokesChanged();
-            ws->TransactionCommit();
-        }
-    }
-    if (FilterHostUi* ui = host()) {
-        if (ui->btnBefore && !ui->btnBefore->isChecked())
-            ui->btnBefore->click();
-        if (ui->btnShowStroke && !ui->btnShowStroke->isChecked())
-            ui->btnShowStroke->setChecked(true);
-    }
+    EffectPointFile::commitLoadedShield(*this, read.strokes);
     UpdateDecoration();
     RequestDefferedUpdate();
     return true;

@@ -32,7 +32,10 @@ void deriveSnowSettings(SnowSettings& s)
     s.AngleNoise3 = s.AngleNoise4 = s.AngleNoise;
     s.Snfl_density3 = s.Snfl_density4 = s.near_flakes_density = s.Snfl_small_density;
     s.near_flakes_amplitude = s.random_wave_amplitude3;
-    const float w = float(s.random_wave_wavelength2 - 20) / 10.0f;
+    // Held to its range first: the clamp would bring the results there
+    // anyway, and a wild value must not overflow the conversions below.
+    const std::int32_t wavelength = std::min(std::max(s.random_wave_wavelength2, 20), 30);
+    const float w = float(wavelength - 20) / 10.0f;
     // Nearest integer, halves upward.
     s.random_wave_wavelength3 = int(std::floor(40.0f * w + 0.5f)) + 30;
     s.random_wave_wavelength4 = int(std::floor(60.0f * w + 0.5f)) + 70;

@@ -653,6 +653,10 @@
         <source>Ice_HINT</source>
         <translation>用一层受光的冰覆盖所画的区域，冰中穿插着针状和羽状晶体。</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>没有可保存的排除笔触</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Rain_HINT</source>
         <translation>在您绘制的区域内添加雨、雪或雨夹雪。</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>应用效果</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>附加</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>雪花画笔</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>小雪花</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>中雪花</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>大雪花</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>随机种子</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>雾</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>提亮</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>着色</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>去饱和</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>显示原始颜色</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;应用效果&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;打开或关闭雪效果，以便与原始图像进行比较。</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;飘落雪花的大小。</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;飘落雪花的数量。数值越高，雪下得越密。</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;小雪花&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;远处小雪花的可见度。为 0 时不绘制。</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;中雪花&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;中等雪花的可见度。为 0 时不绘制。</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大雪花&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;近处大雪花的可见度。为 0 时不绘制。</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雪花飘落时所沿的方向。</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机种子&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;更换种子会在相同设置下生成不同的雪花图案。</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;雾&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在图像上方添加薄雾，在前景添加雾气。</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;提亮&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;薄雾使图像上部变亮的程度。</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;不透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;前景雾的不透明度。</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;前景中雾气的浓厚程度。</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;去饱和&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;去除图像的色彩，如同灰暗的冬日。</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;强度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;冷蓝色调的强度。</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;显示原始颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在图像底部附近恢复原始颜色。</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>在整幅图像上添加降雪、薄雾和雾气，并可用画笔撒落雪花。</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>雪花</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>结构</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>变化</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>重置工具选项</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>结冰</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>随机形状</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>偏离中心</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>边缘</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>侧枝</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>层数</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>颜色变化</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>大小变化</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>旋转变化</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>倾斜变化</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>模糊变化</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>不透明度变化</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>排除工具</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;排除工具&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;涂抹应保持无雪的区域。</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;橡皮擦&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使用此工具编辑排除区域。</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>雪花画笔</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;雪花画笔&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;沿笔触在结果上绘制雪花。</translation>
     </message>
 </context>
 </TS>

@@ -653,6 +653,10 @@ Wählen Sie den Effekt %2, um diese Datei zu laden. </translation>
         <source>Ice_HINT</source>
         <translation>Bedeckt den gemalten Bereich mit einer beleuchteten Eisschicht, durchzogen von Nadel- und Federkristallen.</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>Keine Ausschlussstriche zum Speichern</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
     <message>
         <source>Rain_HINT</source>
         <translation>Regen, Schnee oder Graupel in dem Bereich, den Sie malen.</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>Effekt anwenden</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Schnee</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Schneepinsel</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>Kleine Flocken</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>Mittlere Flocken</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>Große Flocken</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Zufallswert</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Einfärben</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>Entsättigung</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>Originalfarben zeigen</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Effekt anwenden&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Schaltet den Schnee ein oder aus, um das Ergebnis mit dem Originalbild zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Größe der fallenden Schneeflocken.</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie viele Flocken fallen. Je höher der Wert, desto dichter der Schneefall.</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Kleine Flocken&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sichtbarkeit der kleinen, fernen Flocken. Bei 0 werden sie nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Mittlere Flocken&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sichtbarkeit der mittleren Flocken. Bei 0 werden sie nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Große Flocken&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sichtbarkeit der großen, nahen Flocken. Bei 0 werden sie nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Winkel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Richtung, in die der Schnee fällt.</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufallswert&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ein anderer Startwert ergibt bei gleichen Einstellungen ein anderes Flockenmuster.</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nebel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fügt oben im Bild einen Dunst und im Vordergrund Nebel hinzu.</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Aufhellen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark der Dunst den oberen Bildteil aufhellt.</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deckkraft&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Deckkraft des Nebels im Vordergrund.</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie dicht der Nebel im Vordergrund ist.</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Entsättigung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Nimmt dem Bild die Farben wie an einem grauen Wintertag.</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Stärke&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Stärke des kalten blauen Farbtons.</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Originalfarben zeigen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Bringt die eigenen Farben des Bildes am unteren Rand zurück.</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>Schneefall, Dunst und Nebel über dem ganzen Bild, mit einem Pinsel, der Schneeflocken verstreut.</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Schneeflocken</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variationen</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Werkzeugoptionen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Vereisung</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Zufällige Form</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Versatz von der Mitte</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Kanten</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Seitenzweige</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Anzahl der Ebenen</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Farbvariationen</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Größenvariationen</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Drehvariationen</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Neigungsvariationen</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Unschärfevariationen</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Deckkraftvariationen</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Ausschlusswerkzeug</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ausschlusswerkzeug&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Malen Sie über die Bereiche, die frei von Schnee bleiben sollen.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Radiergummi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mit diesem Werkzeug bearbeiten Sie den ausgeschlossenen Bereich.</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Schneepinsel</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Schneepinsel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Malt Schneeflocken entlang Ihres Strichs auf das Ergebnis.</translation>
     </message>
 </context>
 </TS>

@@ -945,6 +945,10 @@ Select %2 effect to load this file. </translation>
         <source>Ice_HINT</source>
         <translation>Covers the area you paint with a lit sheet of ice crossed by needle and feather crystals.</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>No exclusion strokes to save</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Please send the log file "ZELTO.log" to our support team.</translation>
     <message>
         <source>Rain_HINT</source>
         <translation>Rain, snow or sleet inside the area you paint.</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>Apply Effect</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Snow Brush</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>Small Snowflakes</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>Medium Snowflakes</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>Large Snowflakes</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Random Seed</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Colorizing</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>Reveal Original Colors</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Apply Effect&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Turns the snow on or off, to compare the result with the original image.</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The size of the falling snowflakes.</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How many snowflakes fall. The higher the value, the thicker the snowfall.</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Small Snowflakes&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibility of the small, distant snowflakes. At 0 they are not drawn.</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Medium Snowflakes&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibility of the medium snowflakes. At 0 they are not drawn.</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Large Snowflakes&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibility of the large, near snowflakes. At 0 they are not drawn.</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The direction in which the snow falls.</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random Seed&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Another seed gives another pattern of snowflakes with the same settings.</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fog&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Adds a haze at the top of the picture and fog in the foreground.</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lighten&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How much the haze lightens the upper part of the picture.</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Opacity of the fog in the foreground.</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How thick the fog in the foreground is.</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desaturation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Takes the colours out of the picture, as on a grey winter day.</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strength&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Strength of the cold blue tint.</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Reveal Original Colors&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Brings the picture's own colours back near the bottom.</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>Snowfall, haze and fog over the whole picture, with a brush that scatters snowflakes.</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Snowflakes</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variations</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Tool Options Reset</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Icing</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Random Shape</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Shift from Center</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Edges</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Sidebranches</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Number of Levels</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Color Variations</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Size Variations</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Rotation Variations</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Tilt Variations</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Blur Variations</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Opacity Variations</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Exclusion Tool</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Exclusion Tool&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Paint over the areas that should stay free of snow.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Eraser&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use this tool to edit the excluded area.</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Snow Brush</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Snow Brush&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Paints snowflakes on the result along your stroke.</translation>
     </message>
 </context>
 </TS>

@@ -653,6 +653,10 @@ Elija el efecto %2 para cargar este archivo. </translation>
         <source>Ice_HINT</source>
         <translation>Cubre la zona pintada con una capa de hielo iluminada, cruzada por cristales de agujas y plumas.</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>No hay trazos de exclusión para guardar</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
     <message>
         <source>Rain_HINT</source>
         <translation>Lluvia, nieve o aguanieve en la zona que pinta.</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>Aplicar efecto</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Nieve</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Adicionales</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Pincel de nieve</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>Copos pequeños</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>Copos medianos</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>Copos grandes</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Semilla aleatoria</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>Niebla</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>Aclarar</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Coloración</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>Desaturación</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>Mostrar colores originales</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Aplicar efecto&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Activa o desactiva la nieve para comparar el resultado con la imagen original.</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El tamaño de los copos que caen.</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuántos copos caen. Cuanto mayor es el valor, más intensa es la nevada.</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Copos pequeños&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilidad de los copos pequeños y lejanos. Con 0 no se dibujan.</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Copos medianos&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilidad de los copos medianos. Con 0 no se dibujan.</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Copos grandes&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilidad de los copos grandes y cercanos. Con 0 no se dibujan.</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ángulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La dirección en la que cae la nieve.</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Semilla aleatoria&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Otra semilla da otra disposición de copos con los mismos ajustes.</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Niebla&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Añade una bruma en la parte superior de la imagen y niebla en primer plano.</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Aclarar&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto aclara la bruma la parte superior de la imagen.</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Opacidad de la niebla en primer plano.</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Lo espesa que es la niebla en primer plano.</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desaturación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quita color a la imagen, como en un día gris de invierno.</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Intensidad del tono azul frío.</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Mostrar colores originales&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Devuelve los colores propios de la imagen cerca de la parte inferior.</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>Nevada, bruma y niebla sobre toda la imagen, con un pincel que esparce copos de nieve.</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Copos</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variaciones</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Restablecer opciones de la herramienta</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Congelación</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Forma aleatoria</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Desplazamiento del centro</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Ramas laterales</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Número de niveles</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Variaciones de color</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Variaciones de tamaño</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Variaciones de rotación</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Variaciones de inclinación</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Variaciones de desenfoque</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Variaciones de opacidad</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Herramienta de exclusión</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Herramienta de exclusión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pinte las zonas que deben quedar sin nieve.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borrador&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta herramienta para editar la zona excluida.</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Pincel de nieve</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pincel de nieve&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pinta copos de nieve sobre el resultado a lo largo del trazo.</translation>
     </message>
 </context>
 </TS>

@@ -653,6 +653,10 @@ Choisissez l'effet %2 pour charger ce fichier. </translation>
         <source>Ice_HINT</source>
         <translation>Recouvre la zone peinte d'une couche de glace éclairée, traversée de cristaux en aiguilles et en plumes.</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>Aucun trait d'exclusion à enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
     <message>
         <source>Rain_HINT</source>
         <translation>Pluie, neige ou grésil dans la zone que vous peignez.</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>Appliquer l'effet</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Suppléments</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Pinceau de neige</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>Petits flocons</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>Flocons moyens</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>Gros flocons</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Graine aléatoire</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Coloration</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>Révéler les couleurs d'origine</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Appliquer l'effet&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Active ou désactive la neige pour comparer le résultat avec l'image d'origine.</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La taille des flocons qui tombent.</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le nombre de flocons qui tombent. Plus la valeur est élevée, plus la chute de neige est dense.</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Petits flocons&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilité des petits flocons lointains. À 0, ils ne sont pas dessinés.</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flocons moyens&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilité des flocons moyens. À 0, ils ne sont pas dessinés.</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gros flocons&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilité des gros flocons proches. À 0, ils ne sont pas dessinés.</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direction dans laquelle tombe la neige.</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Graine aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Une autre graine donne une autre disposition des flocons avec les mêmes réglages.</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brouillard&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ajoute une brume en haut de l'image et du brouillard au premier plan.</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Éclaircir&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;À quel point la brume éclaircit le haut de l'image.</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Opacité du brouillard au premier plan.</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'épaisseur du brouillard au premier plan.</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Désaturation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Retire les couleurs de l'image, comme par un jour d'hiver gris.</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Intensité de la teinte bleue froide.</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Révéler les couleurs d'origine&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Fait revenir les couleurs d'origine de l'image vers le bas.</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>Chute de neige, brume et brouillard sur toute l'image, avec un pinceau qui sème des flocons.</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Flocons</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variations</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Réinitialiser les options de l'outil</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Givrage</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Forme aléatoire</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Décalage du centre</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bords</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Ramifications</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Nombre de niveaux</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Variations de couleur</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Variations de taille</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Variations de rotation</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Variations d'inclinaison</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Variations de flou</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Variations d'opacité</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Outil d'exclusion</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Outil d'exclusion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Peignez les zones qui doivent rester sans neige.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomme&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cet outil modifie la zone exclue.</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Pinceau de neige</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pinceau de neige&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Peint des flocons de neige sur le résultat le long de votre tracé.</translation>
     </message>
 </context>
 </TS>

@@ -653,6 +653,10 @@ Scegli l'effetto %2 per caricare questo file. </translation>
         <source>Ice_HINT</source>
         <translation>Copre l'area dipinta con uno strato di ghiaccio illuminato, attraversato da cristalli ad ago e a piuma.</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>Nessun tratto di esclusione da salvare</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
     <message>
         <source>Rain_HINT</source>
         <translation>Pioggia, neve o nevischio nell'area che dipingi.</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>Applica effetto</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Aggiunte</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Pennello neve</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>Fiocchi piccoli</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>Fiocchi medi</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>Fiocchi grandi</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Seme casuale</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>Nebbia</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>Schiarire</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Colorazione</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>Desaturazione</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>Mostra colori originali</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Applica effetto&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Attiva o disattiva la neve per confrontare il risultato con l'immagine originale.</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La dimensione dei fiocchi che cadono.</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanti fiocchi cadono. Più alto è il valore, più fitta è la nevicata.</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fiocchi piccoli&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilità dei fiocchi piccoli e lontani. Con 0 non vengono disegnati.</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fiocchi medi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilità dei fiocchi medi. Con 0 non vengono disegnati.</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Fiocchi grandi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilità dei fiocchi grandi e vicini. Con 0 non vengono disegnati.</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Angolo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direzione in cui cade la neve.</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Seme casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Un altro seme dà un'altra disposizione dei fiocchi con le stesse impostazioni.</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nebbia&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Aggiunge foschia nella parte alta dell'immagine e nebbia in primo piano.</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Schiarire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto la foschia schiarisce la parte alta dell'immagine.</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Opacità della nebbia in primo piano.</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto è fitta la nebbia in primo piano.</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desaturazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Toglie colore all'immagine, come in una grigia giornata d'inverno.</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Intensità della tinta blu fredda.</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Mostra colori originali&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Riporta i colori originali dell'immagine vicino al fondo.</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>Nevicata, foschia e nebbia su tutta l'immagine, con un pennello che sparge fiocchi di neve.</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Fiocchi</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struttura</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variazioni</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Ripristina opzioni strumento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Glassatura</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Levigatura</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Forma casuale</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Spostamento dal centro</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Rami laterali</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Numero di livelli</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Variazioni di colore</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Variazioni di dimensione</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Variazioni di rotazione</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Variazioni di inclinazione</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Variazioni di sfocatura</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Variazioni di opacità</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Strumento di esclusione</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strumento di esclusione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dipingi le aree che devono restare senza neve.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Gomma&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Usate questo strumento per modificare l'area esclusa.</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Pennello neve</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pennello neve&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dipinge fiocchi di neve sul risultato lungo il tratto.</translation>
     </message>
 </context>
 </TS>

@@ -653,6 +653,10 @@
         <source>Ice_HINT</source>
         <translation>塗った範囲を、針と羽の結晶が走る照らされた氷の層で覆います。</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>保存する除外ストロークがありません</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Rain_HINT</source>
         <translation>ペイントした領域に雨、雪、みぞれを描きます。</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>効果を適用</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>雪ブラシ</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>小さな雪片</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>中くらいの雪片</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>大きな雪片</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>乱数シード</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>霧</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>明るく</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>着色</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>彩度を下げる</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>元の色を表示</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;効果を適用&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雪のオン・オフを切り替え、結果を元の画像と比べます。</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;降る雪片の大きさです。</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;降る雪片の量です。値が大きいほど雪が濃くなります。</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;小さな雪片&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;遠くの小さな雪片の見え方です。0 では描かれません。</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;中くらいの雪片&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;中くらいの雪片の見え方です。0 では描かれません。</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大きな雪片&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;手前の大きな雪片の見え方です。0 では描かれません。</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雪が降る方向です。</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;乱数シード&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;シードを変えると、同じ設定で別の雪片の模様になります。</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;霧&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画像の上部にもやを、手前に霧を加えます。</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;明るく&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;もやが画像の上部をどれだけ明るくするかです。</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;不透明度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;手前の霧の不透明度です。</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;手前の霧の濃さです。</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;彩度を下げる&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;灰色の冬の日のように、画像から色を抜きます。</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;強さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;冷たい青みの強さです。</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;元の色を表示&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画像の下部付近で元の色を戻します。</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>画像全体に降雪、もや、霧を加え、雪片を散らすブラシも使えます。</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>雪片</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>構造</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>バリエーション</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>ツールオプションをリセット</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>氷結</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>滑らかに</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>ランダムな形</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>中心からのずれ</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>縁</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>側枝</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>レベル数</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>色のばらつき</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>サイズのばらつき</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>回転のばらつき</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>傾きのばらつき</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>ぼかしのばらつき</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>不透明度のばらつき</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>除外ツール</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;除外ツール&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雪を付けたくない部分を塗ります。</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;消しゴム&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;除外した領域を編集するツールです。</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>雪ブラシ</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;雪ブラシ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ストロークに沿って結果に雪片を描きます。</translation>
     </message>
 </context>
 </TS>

@@ -653,6 +653,10 @@ Escolha o efeito %2 para carregar este arquivo. </translation>
         <source>Ice_HINT</source>
         <translation>Cobre a área pintada com uma camada de gelo iluminada, atravessada por cristais em agulha e em pena.</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>Nenhum traço de exclusão para salvar</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
     <message>
         <source>Rain_HINT</source>
         <translation>Chuva, neve ou granizo miúdo na área que você pinta.</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>Aplicar efeito</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neve</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Adicionais</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Pincel de neve</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>Flocos pequenos</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>Flocos médios</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>Flocos grandes</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Semente aleatória</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>Névoa</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>Clarear</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Coloração</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>Dessaturação</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>Revelar cores originais</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Aplicar efeito&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Liga ou desliga a neve para comparar o resultado com a imagem original.</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O tamanho dos flocos que caem.</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quantos flocos caem. Quanto maior o valor, mais densa a nevasca.</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flocos pequenos&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilidade dos flocos pequenos e distantes. Com 0 não são desenhados.</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flocos médios&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilidade dos flocos médios. Com 0 não são desenhados.</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Flocos grandes&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Visibilidade dos flocos grandes e próximos. Com 0 não são desenhados.</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ângulo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A direção em que a neve cai.</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Semente aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Outra semente dá outra disposição de flocos com as mesmas configurações.</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Névoa&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Adiciona uma bruma no alto da imagem e névoa em primeiro plano.</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Clarear&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto a bruma clareia a parte superior da imagem.</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Opacidade da névoa em primeiro plano.</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A espessura da névoa em primeiro plano.</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dessaturação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Tira as cores da imagem, como num dia cinzento de inverno.</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Intensidade do tom azul frio.</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Revelar cores originais&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Traz de volta as cores originais da imagem perto da parte inferior.</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>Neve, bruma e névoa sobre toda a imagem, com um pincel que espalha flocos de neve.</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Flocos</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Estrutura</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Variações</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Redefinir opções da ferramenta</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Congelamento</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Forma aleatória</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Deslocamento do centro</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bordas</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Ramos laterais</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Número de níveis</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Variações de cor</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Variações de tamanho</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Variações de rotação</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Variações de inclinação</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Variações de desfoque</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Variações de opacidade</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Ferramenta de exclusão</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ferramenta de exclusão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pinte as áreas que devem ficar sem neve.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Borracha&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Use esta ferramenta para editar a área excluída.</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Pincel de neve</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pincel de neve&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pinta flocos de neve sobre o resultado ao longo do traço.</translation>
     </message>
 </context>
 </TS>

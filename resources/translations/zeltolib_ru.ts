@@ -653,6 +653,10 @@
         <source>Ice_HINT</source>
         <translation>Покрывает нарисованную область освещённым слоем льда с кристаллами-иглами и перьями.</translation>
     </message>
+    <message>
+        <source>No shield strokes for saving</source>
+        <translation>Нет штрихов исключения для сохранения</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -1919,6 +1923,264 @@ Please send the log file "ZELTO.log" to our support team.</source>
     <message>
         <source>Rain_HINT</source>
         <translation>Дождь, снег или мокрый снег в области, которую вы рисуете.</translation>
+    </message>
+</context>
+<context>
+    <name>Snow</name>
+    <message>
+        <source>Effect Turn</source>
+        <translation>Применить эффект</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Снег</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Снежная кисть</translation>
+    </message>
+    <message>
+        <source>Random Wave Length (Size)</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Snowflake Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Small Snowflake Opacity</source>
+        <translation>Мелкие снежинки</translation>
+    </message>
+    <message>
+        <source>Middle Snowflake Opacity</source>
+        <translation>Средние снежинки</translation>
+    </message>
+    <message>
+        <source>Large Snowflake Opacity</source>
+        <translation>Крупные снежинки</translation>
+    </message>
+    <message>
+        <source>Angle Noise</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Случайное число</translation>
+    </message>
+    <message>
+        <source>Foggy &amp;&amp; Fog</source>
+        <translation>Туман</translation>
+    </message>
+    <message>
+        <source>foggy_background_opacity</source>
+        <translation>Осветление</translation>
+    </message>
+    <message>
+        <source>fog_foreground_opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>fog_foreground_density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Тонирование</translation>
+    </message>
+    <message>
+        <source>Desaturation</source>
+        <translation>Обесцвечивание</translation>
+    </message>
+    <message>
+        <source>cold_color_opacity</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>orig_color_opacity</source>
+        <translation>Вернуть исходные цвета</translation>
+    </message>
+    <message>
+        <source>EffectTurn_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Применить эффект&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Включает или выключает снег, чтобы сравнить результат с исходным изображением.</translation>
+    </message>
+    <message>
+        <source>SnowWaveLen(Size)_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Размер падающих снежинок.</translation>
+    </message>
+    <message>
+        <source>SnowDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Количество падающих снежинок. Чем больше значение, тем гуще снегопад.</translation>
+    </message>
+    <message>
+        <source>SnowSmallOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Мелкие снежинки&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Заметность мелких далёких снежинок. При 0 они не рисуются.</translation>
+    </message>
+    <message>
+        <source>SnowMiddleOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Средние снежинки&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Заметность средних снежинок. При 0 они не рисуются.</translation>
+    </message>
+    <message>
+        <source>SnowLargeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Крупные снежинки&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Заметность крупных близких снежинок. При 0 они не рисуются.</translation>
+    </message>
+    <message>
+        <source>SnowAngleNoise_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Угол&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Направление, в котором падает снег.</translation>
+    </message>
+    <message>
+        <source>SnowRandomSeed_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайное число&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Другое число даёт другой узор снежинок при тех же настройках.</translation>
+    </message>
+    <message>
+        <source>FoggyAndFogBox_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Туман&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Добавляет дымку в верхней части изображения и туман на переднем плане.</translation>
+    </message>
+    <message>
+        <source>FoggyBackOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Осветление&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько дымка осветляет верхнюю часть изображения.</translation>
+    </message>
+    <message>
+        <source>FogForeOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Непрозрачность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Непрозрачность тумана на переднем плане.</translation>
+    </message>
+    <message>
+        <source>FogForeDensity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Густота тумана на переднем плане.</translation>
+    </message>
+    <message>
+        <source>ColorizeDesatur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Обесцвечивание&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Убирает цвета из изображения, как в серый зимний день.</translation>
+    </message>
+    <message>
+        <source>ColorizeColdOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Сила&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Сила холодного синего оттенка.</translation>
+    </message>
+    <message>
+        <source>ColorizeOrigOpacity_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вернуть исходные цвета&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Возвращает исходные цвета изображения в нижней части.</translation>
+    </message>
+    <message>
+        <source>Snow_HINT</source>
+        <translation>Снегопад, дымка и туман на всём изображении и кисть, рассыпающая снежинки.</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Снежинки</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Структура</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <translation>Вариации</translation>
+    </message>
+    <message>
+        <source>Tool Reset</source>
+        <translation>Сбросить параметры инструмента</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>As Ice</source>
+        <translation>Обледенение</translation>
+    </message>
+    <message>
+        <source>Skeleton Icing</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Smoothing</source>
+        <translation>Сглаживание</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation>Случайная форма</translation>
+    </message>
+    <message>
+        <source>Branch Shift</source>
+        <translation>Смещение от центра</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Края</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Боковые ветви</translation>
+    </message>
+    <message>
+        <source>Twig Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Branch Count</source>
+        <translation>Число уровней</translation>
+    </message>
+    <message>
+        <source>Color Deviation</source>
+        <translation>Вариации цвета</translation>
+    </message>
+    <message>
+        <source>Size Deviation</source>
+        <translation>Вариации размера</translation>
+    </message>
+    <message>
+        <source>Rotate Deviation</source>
+        <translation>Вариации поворота</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection</source>
+        <translation>Вариации наклона</translation>
+    </message>
+    <message>
+        <source>Random Blur</source>
+        <translation>Вариации размытия</translation>
+    </message>
+    <message>
+        <source>Opacity Variation</source>
+        <translation>Вариации непрозрачности</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Snow</name>
+    <message>
+        <source>Shield Marker</source>
+        <translation>Инструмент исключения</translation>
+    </message>
+    <message>
+        <source>Shield Marker status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Инструмент исключения&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Закрасьте области, которые должны остаться без снега.</translation>
+    </message>
+    <message>
+        <source>Marker eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Marker eraser status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ластик&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Инструмент правит исключённую область.</translation>
+    </message>
+    <message>
+        <source>Scatter Tool</source>
+        <translation>Снежная кисть</translation>
+    </message>
+    <message>
+        <source>Scatter Tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Снежная кисть&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Рисует снежинки на результате вдоль мазка.</translation>
     </message>
 </context>
 </TS>

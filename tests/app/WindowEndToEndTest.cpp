@@ -315,6 +315,10 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // bottom strips stay as they were.
         {"rain", "effect=0;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(130, 110, 60, 20),
          {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
+        // The Shield Marker paints a broad band across the middle, then the
+        // snow covers the picture: the haze at the top changes it; the
+        // middle of the band keeps the input.
+        {"snow", "effect=11;tool=7;line=90,120,230,120", QRect(0, 0, 320, 30), {QRect(110, 112, 100, 16)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

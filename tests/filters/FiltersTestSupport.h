@@ -5,6 +5,7 @@
 
 #include "support/PlanesAndMessages.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace FiltersTest {
@@ -15,5 +16,9 @@ using ZeltoTest::pixelAt;
 
 // Directory for pictures a person should look at (build/artifacts).
 QString artifactsDir();
+
+// A small grey PNG whose header claims side x side pixels (the header's
+// checksum fixed up), for readers that must refuse it by its header.
+QByteArray pngClaimingSize(int side);
 
 } // namespace FiltersTest

@@ -71,18 +71,6 @@ QByteArray fileWithImage(const QImage& image, const char* type = "Rainbow")
            "<strokes>" + png.toBase64() + "</strokes></verdaline>\n";
 }
 
-// The PNG chunk checksum.
-std::uint32_t crc32(const QByteArray& bytes)
-{
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (char ch : bytes) {
-        c ^= std::uint8_t(ch);
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return c ^ 0xFFFFFFFFu;
-}
-
 class RainbowEffectTest : public ::testing::Test
 {
 protected:
@@ -485,22 +473,7 @@ TEST(EffectPointFile, TheShieldImageIsBoundedBeforeItIsDecoded)
 {
     // A PNG whose header declares 30000 x 30000 pixels but whose data is
     // tiny: it is refused by its header, never decoded.
-    QImage small(4, 4, QImage::Format_Grayscale8);
-    small.fill(9);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(small.save(&buffer, "PNG"));
-    // IHDR width and height sit at bytes 16..23, its CRC at 29..32.
-    for (int i : {16, 20}) {
-        png[i] = 0;
-        png[i + 1] = 0;
-        png[i + 2] = char(0x75);
-        png[i + 3] = char(0x30);
-    }
-    const std::uint32_t crc = crc32(png.mid(12, 17));
-    for (int k = 0; k < 4; ++k)
-        png[29 + k] = char(crc >> (24 - 8 * k));
+    const QByteArray png = FiltersTest::pngClaimingSize(30000);
     const QByteArray file = "<verdaline type=\"Rainbow\"><strokes>" + png.toBase64() + "</strokes></verdaline>";
     const EffectPointFile::ReadResult r =
         EffectPointFile::parse(file, QStringLiteral("Rainbow"), QSize(100, 100), {}, [] { return true; });

@@ -631,3 +631,51 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheFrostHintsWithItsCaptions)
     app->switchLanguage(QStringLiteral("en"));
     EXPECT_EQ(QCoreApplication::translate("Ice", "Thickness"), QStringLiteral("Expansion"));
 }
+
+// The snow's panel, tools and file message in every language: each tip is
+// headed by its own caption, none is left in English, and the English shows
+// the words of the panel rather than its keys.
+TEST_F(RegisteredApp, EveryLanguageHeadsTheSnowHintsWithItsCaptions)
+{
+    const char panel[] = "Snow";
+    const char tools[] = "Zelto::Document::Filters::Snow";
+    expectHintsHeadedByCaptions(*app,
+                                {{panel, "Effect Turn", "EffectTurn_HINT"},
+                                 {panel, "Random Wave Length (Size)", "SnowWaveLen(Size)_HINT"},
+                                 {panel, "Snowflake Density", "SnowDensity_HINT"},
+                                 {panel, "Small Snowflake Opacity", "SnowSmallOpacity_HINT"},
+                                 {panel, "Middle Snowflake Opacity", "SnowMiddleOpacity_HINT"},
+                                 {panel, "Large Snowflake Opacity", "SnowLargeOpacity_HINT"},
+                                 {panel, "Angle Noise", "SnowAngleNoise_HINT"},
+                                 {panel, "Random Seed", "SnowRandomSeed_HINT"},
+                                 {panel, "Foggy && Fog", "FoggyAndFogBox_HINT"},
+                                 {panel, "foggy_background_opacity", "FoggyBackOpacity_HINT"},
+                                 {panel, "fog_foreground_opacity", "FogForeOpacity_HINT"},
+                                 {panel, "fog_foreground_density", "FogForeDensity_HINT"},
+                                 {panel, "Desaturation", "ColorizeDesatur_HINT"},
+                                 {panel, "cold_color_opacity", "ColorizeColdOpacity_HINT"},
+                                 {panel, "orig_color_opacity", "ColorizeOrigOpacity_HINT"},
+                                 {tools, "Shield Marker", "Shield Marker status tip"},
+                                 {tools, "Scatter Tool", "Scatter Tool status tip"}},
+                                {{panel, "Snow_HINT"}, {panel, "Snow"}, {panel, "Scatter Tool"}, {panel, "Option"},
+                                 {panel, "Twig Length"}, {panel, "Random Z-Projection"},
+                                 {"DocumentFilters", "No shield strokes for saving"}});
+    app->switchLanguage(QStringLiteral("en"));
+    const std::pair<const char*, const char*> english[] = {
+        {"Effect Turn", "Apply Effect"},           {"Random Wave Length (Size)", "Size"},
+        {"Middle Snowflake Opacity", "Medium Snowflakes"}, {"Foggy && Fog", "Fog"},
+        {"foggy_background_opacity", "Lighten"},   {"Addons", "Extra"},
+        {"Colorize", "Colorizing"},                {"orig_color_opacity", "Reveal Original Colors"},
+        {"Scatter Tool", "Snow Brush"},           {"Option", "Snowflakes"},
+        {"Twig", "Sidebranches"},                  {"Random Z-Projection", "Tilt Variations"},
+        {"Tool Reset", "Tool Options Reset"},
+    };
+    for (const auto& e : english)
+        EXPECT_EQ(QCoreApplication::translate(panel, e.first), QString::fromUtf8(e.second)) << e.first;
+    EXPECT_EQ(QCoreApplication::translate(tools, "Shield Marker"), QStringLiteral("Exclusion Tool"));
+    EXPECT_EQ(QCoreApplication::translate(tools, "Marker eraser"), QStringLiteral("Eraser"));
+    EXPECT_EQ(QCoreApplication::translate("DocumentFilters", "No shield strokes for saving"),
+              QStringLiteral("No exclusion strokes to save"));
+    app->switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate(panel, "Snow"), QStringLiteral("Schnee"));
+}

@@ -1,0 +1,790 @@
+#include "filters/snow/Snow.h"
+
+#include "filters/EffectParamsRecord.h"
+#include "filters/EffectPointFile.h"
+#include "filters/EffectPresetRows.h"
+#include "filters/FilterSeams.h"
+#include "filters/StrokesFile.h"
+#include "filters/snow/ScatterToolPage.h"
+
+#include "document/DocumentData.h"
+#include "document/WorkSpace.h"
+#include "gui/AngleDial.h"
+#include "gui/Param.h"
+#include "style/StyleBase.h"
+#include "style/StyleTypes.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <ctime>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+const char kPanelContext[] = "Snow";
+const char kClassContext[] = "Zelto::Document::Filters::Snow";
+
+QString trPanel(const char* text) { return QCoreApplication::translate(kPanelContext, text); }
+
+// The integer rows of the panel, in panel order: the Snow tab's five, then
+// the fog group's three, then the colouring group's three.
+struct IntRow
+{
+    const char* object;
+    const char* caption;
+    const char* tip;
+    std::int32_t SnowSettings::*value;
+    int minimum;
+    int maximum;
+};
+const IntRow kIntRows[] = {
+    {"v_random_wave_wavelength2", "Random Wave Length (Size)", "SnowWaveLen(Size)_HINT",
+     &SnowSettings::random_wave_wavelength2, 20, 30},
+    {"v_Snfl_small_density", "Snowflake Density", "SnowDensity_HINT", &SnowSettings::Snfl_small_density, 80, 120},
+    {"v_random_wave_amplitude2", "Small Snowflake Opacity", "SnowSmallOpacity_HINT",
+     &SnowSettings::random_wave_amplitude2, 0, 100},
+    {"v_random_wave_amplitude3", "Middle Snowflake Opacity", "SnowMiddleOpacity_HINT",
+     &SnowSettings::random_wave_amplitude3, 0, 100},
+    {"v_random_wave_amplitude4", "Large Snowflake Opacity", "SnowLargeOpacity_HINT",
+     &SnowSettings::random_wave_amplitude4, 0, 100},
+    {"v_foggy_back_opacity", "foggy_background_opacity", "FoggyBackOpacity_HINT", &SnowSettings::foggy_back_opacity,
+     0, 80},
+    {"v_fog_fore_opacity", "fog_foreground_opacity", "FogForeOpacity_HINT", &SnowSettings::fog_fore_opacity, 0, 80},
+    {"v_fog_density", "fog_foreground_density", "FogForeDensity_HINT", &SnowSettings::fog_density, 50, 100},
+    {"v_Saturation", "Desaturation", "ColorizeDesatur_HINT", &SnowSettings::Saturation, 0, 100},
+    {"v_cold_color_opacity", "cold_color_opacity", "ColorizeColdOpacity_HINT", &SnowSettings::cold_color_opacity, 0,
+     100},
+    {"v_orig_color_opacity", "orig_color_opacity", "ColorizeOrigOpacity_HINT", &SnowSettings::orig_color_opacity, 0,
+     70},
+};
+constexpr int kSnowTabRows = 5;
+constexpr int kFogRowsEnd = 8;
+
+struct PaletteTool
+{
+    std::uint32_t id;
+    const char* text;
+    const char* tip;
+    const char* icon;
+    std::uint32_t penKind;
+};
+const PaletteTool kPaletteTools[] = {
+    {Snow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
+    {Snow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
+    {Snow::kScatterTool, "Scatter Tool", "Scatter Tool status tip", "tools/SnowFlake", PenKind::ResultBrush},
+};
+
+const PaletteTool* paletteTool(std::uint32_t id)
+{
+    for (const PaletteTool& t : kPaletteTools)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
+// A preset row's record: the values of the preset, strokes revision 0.
+SnowParamsRecord presetRecord(const SnowSettings& s)
+{
+    SnowParamsRecord r;
+    r.settings = s;
+    return r;
+}
+
+bool shieldEmpty(const DataStorage::DataChannel* shield)
+{
+    if (!shield || shield->width() < 1 || shield->height() < 1)
+        return true;
+    std::uint8_t v = 0;
+    return shield->isUniform(&v) && v == 0;
+}
+
+} // namespace
+
+Snow::Snow(std::uint32_t layerId)
+    : ToolFilter(layerId), m_seedState(std::uint32_t(std::clock())), m_penTool(&pen())
+{
+    registerMetaTypes();
+    m_usesShield = true;
+    connect(&m_penTool, &PenTool::NewPoint, this, &Snow::OnNewPoint);
+    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
+    setPenViewTool(&m_penTool);
+}
+
+Snow::~Snow()
+{
+    // The work thread reads the last-run record.
+    stopThread();
+}
+
+const ParamTable* Snow::presetParamTable()
+{
+    static const ParamTable table = [] {
+        ParamTable t;
+        for (const SnowField& f : kSnowFields)
+            t.append({f.name, f.key, f.type});
+        return t;
+    }();
+    return &table;
+}
+
+bool Snow::IsSameAsLastRun() const
+{
+    const SnowParamsRecord& last = m_lastRun.value();
+    return !m_lastRun.unfinished() && snowSettingsEquivalent(m_current.settings, last.settings) &&
+           m_current.strokesRevision == last.strokesRevision;
+}
+
+// ------------------------------------------------------------------ panel
+
+QWidget* Snow::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel;
+    auto* form = new QWidget;
+    form->setObjectName(QString::fromLatin1(kPanelContext));
+    form->resize(250, 300);
+    form->setMinimumSize(250, 0);
+    buildPanel(form);
+    m_panel = form;
+    Retranslate();
+    ParamsToWidgets();
+    return form;
+}
+
+namespace {
+
+QVBoxLayout* columnLayout(const char* name, int spacing, const QMargins& margins, QWidget* owner = nullptr)
+{
+    auto* layout = owner ? new QVBoxLayout(owner) : new QVBoxLayout;
+    layout->setObjectName(QString::fromLatin1(name));
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(margins);
+    return layout;
+}
+
+QSpacerItem* verticalSpacer() { return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding); }
+
+} // namespace
+
+void Snow::buildPanel(QWidget* form)
+{
+    auto* outer = columnLayout("verticalLayout_2", 2, QMargins(0, 2, 0, 0), form);
+    auto* turnRow = new QHBoxLayout;
+    turnRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    turnRow->setSpacing(2);
+    turnRow->setContentsMargins(4, 0, 0, 0);
+    auto* turn = new QCheckBox(form);
+    turn->setObjectName(QStringLiteral("v_is_turn"));
+    turnRow->addWidget(turn);
+    outer->addLayout(turnRow);
+    auto* tabWidget = new QTabWidget(form);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    tabWidget->setFocusPolicy(Qt::NoFocus);
+    tabWidget->setUsesScrollButtons(false);
+    tabWidget->setProperty("zeltoShape", Style::Shape::BorderNone);
+    tabWidget->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
+    outer->addWidget(tabWidget);
+    tabWidget->addTab(buildSnowTab(), QString());
+    tabWidget->addTab(buildAddonsTab(), QString());
+    tabWidget->addTab(buildScatterTab(), QString());
+    tabWidget->setCurrentIndex(TabSnow);
+    // The brush's options only while the brush is the tool.
+    tabWidget->setTabEnabled(TabScatter, false);
+    connect(turn, &QCheckBox::clicked, this, &Snow::OnValueChanged);
+}
+
+void Snow::addParamRows(int first, int end, QWidget* parent, QBoxLayout* layout)
+{
+    for (int i = first; i < end; ++i) {
+        const IntRow& r = kIntRows[i];
+        auto* row = new GUI::Param(parent);
+        row->setObjectName(QString::fromLatin1(r.object));
+        row->setRange(r.minimum, r.maximum);
+        layout->addWidget(row);
+        connect(row, &GUI::Param::valueChanged, this, &Snow::OnValueChanged);
+    }
+}
+
+QWidget* Snow::buildSnowTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tabSnow"));
+    auto* outer = columnLayout("verticalLayout_5", 0, QMargins(2, 4, 2, 0), tab);
+    auto* rows = columnLayout("verticalLayout_4", 2, QMargins());
+    outer->addLayout(rows);
+    addParamRows(0, kSnowTabRows, tab, rows);
+    auto* angle = new GUI::ZeltoAngleParam(tab);
+    angle->setObjectName(QStringLiteral("v_AngleNoise"));
+    angle->setHalfCircle(true);
+    rows->addWidget(angle);
+    auto* frameSeed = new QFrame(tab);
+    frameSeed->setObjectName(QStringLiteral("frameSeed"));
+    auto* seedRow = new QHBoxLayout(frameSeed);
+    seedRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    seedRow->setSpacing(8);
+    seedRow->setContentsMargins(0, 4, 0, 0);
+    seedRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* random = new QPushButton(frameSeed);
+    random->setObjectName(QStringLiteral("btnRandom"));
+    seedRow->addWidget(random);
+    auto* seed = new QSpinBox(frameSeed);
+    seed->setObjectName(QStringLiteral("v_seed2"));
+    seed->setRange(0, 9999);
+    seedRow->addWidget(seed);
+    rows->addWidget(frameSeed);
+    outer->addItem(verticalSpacer());
+    connect(angle, &GUI::ZeltoAngleParam::valueChanged, this, &Snow::OnValueChanged);
+    connect(seed, QOverload<int>::of(&QSpinBox::valueChanged), this, &Snow::OnValueChanged);
+    connect(random, &QPushButton::clicked, this, &Snow::OnBtnRandomClicked);
+    return tab;
+}
+
+QWidget* Snow::buildAddonsTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tabColorize"));
+    auto* outer = columnLayout("verticalLayout_12", 0, QMargins(2, 4, 2, 0), tab);
+    auto* addons = columnLayout("verticalLayout_3", 4, QMargins());
+    outer->addLayout(addons);
+    auto* fog = new QGroupBox(tab);
+    fog->setObjectName(QStringLiteral("v_fog_use"));
+    fog->setFlat(true);
+    fog->setCheckable(true);
+    addParamRows(kSnowTabRows, kFogRowsEnd, fog, columnLayout("verticalLayout_10", 2, QMargins(0, 2, 0, 2), fog));
+    auto* colorize = new QGroupBox(tab);
+    colorize->setObjectName(QStringLiteral("grpColorize"));
+    addParamRows(kFogRowsEnd, int(sizeof kIntRows / sizeof kIntRows[0]), colorize,
+                 columnLayout("verticalLayout", 2, QMargins(0, 2, 0, 2), colorize));
+    addons->addWidget(fog);
+    addons->addWidget(colorize);
+    addons->addItem(verticalSpacer());
+    connect(fog, &QGroupBox::clicked, this, &Snow::OnValueChanged);
+    return tab;
+}
+
+QWidget* Snow::buildScatterTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tabScatter"));
+    auto* outer = columnLayout("verticalLayout_6", 0, QMargins(0, 4, 0, 0), tab);
+    auto* page = new ScatterToolPage(tab);
+    page->setObjectName(QStringLiteral("scatterPage"));
+    outer->addWidget(page);
+    outer->addItem(verticalSpacer());
+    page->showBrush(m_brush);
+    connect(page, &ScatterToolPage::scatterParamsChanged, this, &Snow::ScatterParamsChanged);
+    connect(page, &ScatterToolPage::toolResetClicked, this, &Snow::OnToolResetClicked);
+    return tab;
+}
+
+GUI::Param* Snow::paramRow(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
+}
+
+GUI::ZeltoAngleParam* Snow::angleRow() const
+{
+    return m_panel ? m_panel->findChild<GUI::ZeltoAngleParam*>(QStringLiteral("v_AngleNoise")) : nullptr;
+}
+
+QCheckBox* Snow::turnBox() const
+{
+    return m_panel ? m_panel->findChild<QCheckBox*>(QStringLiteral("v_is_turn")) : nullptr;
+}
+
+QGroupBox* Snow::fogBox() const
+{
+    return m_panel ? m_panel->findChild<QGroupBox*>(QStringLiteral("v_fog_use")) : nullptr;
+}
+
+QSpinBox* Snow::seedBox() const
+{
+    return m_panel ? m_panel->findChild<QSpinBox*>(QStringLiteral("v_seed2")) : nullptr;
+}
+
+QPushButton* Snow::randomButton() const
+{
+    return m_panel ? m_panel->findChild<QPushButton*>(QStringLiteral("btnRandom")) : nullptr;
+}
+
+ScatterToolPage* Snow::scatterPage() const
+{
+    return m_panel ? m_panel->findChild<ScatterToolPage*>(QStringLiteral("scatterPage")) : nullptr;
+}
+
+void Snow::ScatterParamsChanged()
+{
+    if (ScatterToolPage* page = scatterPage())
+        page->readBrush(m_brush, pen().penSize(ScatterToolPage::kScatterPenSlot),
+                        pen().pressure(ScatterToolPage::kScatterPenSlot),
+                        pen().opacity(ScatterToolPage::kScatterPenSlot));
+}
+
+void Snow::OnToolResetClicked()
+{
+    if (ScatterToolPage* page = scatterPage())
+        page->resetTool(m_brush, dynamic_cast<PenEditor*>(penViewTool()));
+}
+
+QTabWidget* Snow::tabs() const
+{
+    return m_panel ? m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget")) : nullptr;
+}
+
+void Snow::Retranslate()
+{
+    if (m_panel) {
+        for (const IntRow& r : kIntRows)
+            if (GUI::Param* p = paramRow(r.object)) {
+                p->setText(trPanel(r.caption));
+                p->setStatusTip(trPanel(r.tip));
+            }
+        if (GUI::ZeltoAngleParam* a = angleRow()) {
+            a->setText(trPanel("Angle Noise"));
+            a->setStatusTip(trPanel("SnowAngleNoise_HINT"));
+        }
+        if (QCheckBox* box = turnBox()) {
+            box->setText(trPanel("Effect Turn"));
+            box->setStatusTip(trPanel("EffectTurn_HINT"));
+        }
+        if (QGroupBox* box = fogBox()) {
+            box->setTitle(trPanel("Foggy && Fog"));
+            box->setStatusTip(trPanel("FoggyAndFogBox_HINT"));
+        }
+        if (auto* box = m_panel->findChild<QGroupBox*>(QStringLiteral("grpColorize")))
+            box->setTitle(trPanel("Colorize"));
+        if (auto* frame = m_panel->findChild<QFrame*>(QStringLiteral("frameSeed")))
+            frame->setStatusTip(trPanel("SnowRandomSeed_HINT"));
+        if (QPushButton* b = randomButton())
+            b->setText(trPanel("Random Seed"));
+        if (ScatterToolPage* page = scatterPage())
+            page->retranslate();
+        if (QTabWidget* t = tabs()) {
+            t->setTabText(TabSnow, trPanel("Snow"));
+            t->setTabText(TabAddons, trPanel("Addons"));
+            t->setTabText(TabScatter, trPanel("Scatter Tool"));
+        }
+    }
+    for (const PaletteTool& t : kPaletteTools)
+        if (QAction* a = toolAction(t.id)) {
+            a->setText(QCoreApplication::translate(kClassContext, t.text));
+            a->setStatusTip(QCoreApplication::translate(kClassContext, t.tip));
+        }
+    ToolFilter::Retranslate();
+}
+
+void Snow::OnValueChanged()
+{
+    if (!m_panel)
+        return;
+    // The fixed fields take their defaults; the rest come from the rows.
+    SnowSettings s;
+    if (QCheckBox* box = turnBox())
+        s.is_turn = box->isChecked() ? 1 : 0;
+    if (QGroupBox* box = fogBox())
+        s.fog_use = box->isChecked() ? 1 : 0;
+    for (const IntRow& r : kIntRows)
+        if (GUI::Param* p = paramRow(r.object))
+            s.*r.value = p->value();
+    if (QSpinBox* box = seedBox())
+        s.seed2 = box->value();
+    if (GUI::ZeltoAngleParam* a = angleRow())
+        s.AngleNoise = a->value();
+    deriveSnowSettings(s);
+    if (!snowSettingsEquivalent(s, m_current.settings))
+        RequestDefferedUpdate();
+    m_current.settings = s;
+    setPresetEdited();
+}
+
+void Snow::OnBtnRandomClicked()
+{
+    m_seedState = m_seedState * 214013u + 2531011u;
+    if (QSpinBox* box = seedBox())
+        box->setValue(int((m_seedState >> 16) & 32767u) % 10000);
+}
+
+void Snow::ParamsToWidgets()
+{
+    if (!m_panel)
+        return;
+    const SnowSettings& s = m_current.settings;
+    // Signals stay blocked: the widgets follow the record, not the reverse.
+    for (const IntRow& r : kIntRows)
+        if (GUI::Param* p = paramRow(r.object)) {
+            const bool blocked = p->blockSignals(true);
+            const std::int32_t v = s.*r.value;
+            p->setValue(r.value == &SnowSettings::Saturation && v < 0 ? -v : v);
+            p->blockSignals(blocked);
+        }
+    if (QCheckBox* box = turnBox()) {
+        const bool blocked = box->blockSignals(true);
+        box->setChecked(SnowSettings::flag(s.is_turn));
+        box->blockSignals(blocked);
+    }
+    if (QGroupBox* box = fogBox()) {
+        const bool blocked = box->blockSignals(true);
+        box->setChecked(SnowSettings::flag(s.fog_use));
+        box->blockSignals(blocked);
+    }
+    if (QSpinBox* box = seedBox()) {
+        const bool blocked = box->blockSignals(true);
+        box->setValue(s.seed2);
+        box->blockSignals(blocked);
+    }
+    if (GUI::ZeltoAngleParam* a = angleRow()) {
+        const bool blocked = a->blockSignals(true);
+        a->setValue(s.AngleNoise);
+        a->blockSignals(blocked);
+    }
+    selectMatchingPreset();
+}
+
+// ------------------------------------------------------------------ presets
+
+void Snow::selectMatchingPreset()
+{
+    QComboBox* combo = host() ? host()->comboPresets : nullptr;
+    if (combo) {
+        // Presets carry no strokes: the revision is compared as 0.
+        const SnowSettings& now = m_current.settings;
+        auto matches = [&](int row) {
+            return row >= 0 && row < m_presets.size() && !combo->itemText(row).isEmpty() &&
+                   m_presets[row].strokesRevision == 0 && snowSettingsEquivalent(m_presets[row].settings, now);
+        };
+        int row = combo->currentIndex();
+        if (!matches(row)) {
+            row = -1;
+            for (int i = 0; i < m_presets.size() && i < combo->count(); ++i)
+                if (matches(i)) {
+                    row = i;
+                    combo->setCurrentIndex(i);
+                    break;
+                }
+        }
+        if (row >= 0) {
+            acceptPresetRow(*this, row);
+            return;
+        }
+    }
+    setPresetEdited();
+}
+
+void Snow::FillBuiltInPresets()
+{
+    // An option missing from a preset keeps the value of the one before;
+    // the user's presets start again from the defaults.
+    SnowSettings running;
+    bool userRows = false;
+    QComboBox* combo = host() ? host()->comboPresets : nullptr;
+    auto fromRecord = [&](const Preset& record) {
+        // The row was just added: a separator before it starts the user's rows.
+        if (!userRows && combo && combo->count() >= 2 && combo->itemText(combo->count() - 2).isEmpty()) {
+            userRows = true;
+            running = SnowSettings();
+        }
+        snowSettingsFromParamSet(running, record);
+        SnowSettings clamped = running;
+        clampSnowSettings(clamped);
+        return presetRecord(clamped);
+    };
+    auto fromGroup = [&](const SettingsGroupRO& presets, const QString& name) {
+        return presetRecord(readSnowSettingsGroup(filterSettings(), presets.path() + QLatin1Char('/') + name));
+    };
+    fillPresetRows(*this, kBuiltInPresets, m_presets, SnowParamsRecord(), fromRecord, fromGroup);
+}
+
+void Snow::OnLoadPreset(int index)
+{
+    if (index < 0 || index >= m_presets.size())
+        return;
+    setCurrentPresetIndex(index);
+    const SnowSettings before = m_current.settings;
+    m_current.settings = m_presets[index].settings;
+    ParamsToWidgets();
+    if (!snowSettingsEquivalent(before, m_current.settings))
+        RequestDefferedUpdate();
+}
+
+void Snow::StorePreset(int index)
+{
+    if (index < 0)
+        return;
+    if (index >= m_presets.size())
+        m_presets.append(presetRecord(m_current.settings));
+    else
+        m_presets[index] = presetRecord(m_current.settings);
+}
+
+void Snow::DeletePreset(int index)
+{
+    if (index >= 0 && index < m_presets.size())
+        m_presets.removeAt(index);
+}
+
+void Snow::SetUserPresets(const QList<Preset>& records)
+{
+    // Not reset between records: a record without a key keeps the value
+    // of the one before it.
+    SnowSettings values;
+    const int last = replaceUserPresets(*this, m_presets, records, SnowParamsRecord(),
+                                        [&](SnowParamsRecord& entry, const Preset& record) {
+                                            snowSettingsFromParamSet(values, record);
+                                            entry = presetRecord(values);
+                                        });
+    if (last >= 0)
+        OnLoadPreset(last);
+}
+
+void Snow::GetUserPresets(QList<Preset>& out)
+{
+    collectUserPresets(*this, m_presets, out,
+                       [](const SnowParamsRecord& r, Preset& preset) { snowSettingsToParamSet(r.settings, preset); });
+}
+
+// ------------------------------------------------------------------ settings and document
+
+void Snow::ResetParams(const QString& settingsGroup)
+{
+    FillBuiltInPresets();
+    m_current.settings = readSnowSettingsGroup(filterSettings(), settingsGroup);
+    ParamsToWidgets();
+    loadScatterBrush(m_brush, settingsGroup);
+    if (ScatterToolPage* page = scatterPage())
+        page->showBrush(m_brush);
+}
+
+void Snow::SaveParams(const QString& settingsGroup)
+{
+    writeSnowSettingsGroup(m_current.settings, filterSettings(), settingsGroup);
+    ScatterParamsChanged();
+    saveScatterBrush(m_brush, settingsGroup);
+}
+
+bool Snow::ParamsToDocument(WorkSpace* workSpace)
+{
+    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
+}
+
+bool Snow::ParamsFromDocument(const DocumentData& document)
+{
+    VariantDataHolder::ptr_t held;
+    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
+    if (!holder)
+        return false;
+    m_current = holder->params;
+    clampSnowSettings(m_current.settings);
+    // The restored state counts as rendered.
+    m_lastRun.set(m_current);
+    ParamsToWidgets();
+    return true;
+}
+
+void Snow::OnStrokesChanged()
+{
+    m_current.strokesRevision = ++m_revisionCounter;
+    if (WorkSpace* ws = workSpace())
+        ParamsToDocument(ws);
+}
+
+// ------------------------------------------------------------------ life cycle
+
+void Snow::Activate()
+{
+    m_driver.invalidate();
+    ToolFilter::Activate();
+}
+
+void Snow::Deactivate()
+{
+    ToolFilter::Deactivate();
+    m_driver.release();
+}
+
+void Snow::AttachView()
+{
+    ToolFilter::AttachView();
+    WorkSpace* ws = workSpace();
+    if (ws && ws->document())
+        ParamsFromDocument(*ws->document());
+}
+
+void Snow::OnWorkSpaceChanges(std::uint32_t flags)
+{
+    WorkSpace* ws = workSpace();
+    if ((flags & 0x10u) && ws && !ws->inTransaction())
+        ToolFilter::OnWorkSpaceChanges(flags);
+}
+
+// ------------------------------------------------------------------ tools
+
+void Snow::BuildToolPalette(ToolPaletteHost* palette)
+{
+    if (!palette)
+        return;
+    const ToolPaletteServices& services = ToolPaletteServices::current();
+    for (const PaletteTool& t : kPaletteTools) {
+        const QString iconName = toolIconName(int(t.id));
+        auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
+        action->setCheckable(true);
+        action->setData(int(t.id));
+        palette->addToolAction(action);
+        ToolRecord record;
+        record.action = action;
+        record.toolId = t.id;
+        record.penKind = t.penKind;
+        record.viewTool = &m_penTool;
+        m_tools.push_back(record);
+    }
+    ToolFilter::BuildToolPalette(palette);
+    if (services.registerShortcut)
+        services.registerShortcut(toolAction(kScatterTool), QStringLiteral("SnowBrush"), QKeySequence(Qt::Key_B));
+}
+
+void Snow::OnToolSelected(bool selected)
+{
+    const std::uint32_t tool = currentToolId();
+    QTabWidget* t = tabs();
+    if (selected && tool == kScatterTool) {
+        m_penTool.setCursorMode(PenTool::ModeScatter);
+        m_penTool.setCurrentPen(7);
+        if (t) {
+            t->setTabEnabled(TabScatter, true);
+            t->setCurrentIndex(TabScatter);
+        }
+        ToolFilter::OnToolSelected(selected);
+        return;
+    }
+    if (selected && (tool == kShieldMarker || tool == kMarkerEraser)) {
+        // Each shield tool keeps its own brush size.
+        m_penTool.setCursorMode(PenTool::ModeHistoryBrush);
+        m_penTool.setCurrentPen(tool == kShieldMarker ? 3 : 5);
+    }
+    if (t) {
+        if (t->currentIndex() == TabScatter)
+            t->setCurrentIndex(TabSnow);
+        t->setTabEnabled(TabScatter, false);
+    }
+    ToolFilter::OnToolSelected(selected);
+}
+
+QString Snow::currentToolName() const
+{
+    if (paletteTool(currentToolId()))
+        if (QAction* a = toolAction(currentToolId()))
+            return a->text();
+    return ToolFilter::currentToolName();
+}
+
+QString Snow::toolIconName(int toolId) const
+{
+    if (const PaletteTool* t = paletteTool(std::uint32_t(toolId)))
+        return QString::fromLatin1(t->icon);
+    return ToolFilter::toolIconName(toolId);
+}
+
+// ------------------------------------------------------------------ files
+
+bool Snow::SaveStrokes(const QString& path)
+{
+    const DataStorage::DataChannel* shield =
+        shieldPyramid().levelCount() > 0 ? shieldPyramid().channel(Strokes::ShieldChannel) : nullptr;
+    QWidget* parent = view() ? view()->widget() : nullptr;
+    if (shieldEmpty(shield)) {
+        FilterDialogs::current().critical(
+            parent, StrokesFile::writeErrorTitle(),
+            QCoreApplication::translate("DocumentFilters", "No shield strokes for saving"));
+        return false;
+    }
+    QString detail;
+    const bool ok = EffectPointFile::write(path, QString::fromLatin1(kShortName), nullptr, *shield, &detail);
+    if (!ok)
+        StrokesFile::reportWriteError(parent, path, detail);
+    return ok;
+}
+
+bool Snow::LoadStrokes(const QString& path)
+{
+    DataStorage::DataPyramid& shield = shieldPyramid();
+    const QSize size = shield.levelCount() > 0 ? shield.size() : QSize(0, 0);
+    // The snow's file holds no points: only its shield image counts.
+    EffectPointFile::ReadResult read =
+        EffectPointFile::read(path, QString::fromLatin1(kShortName), size, nullptr, [] { return true; });
+    if (read.status == EffectPointFile::ReadStatus::Ok && read.strokes.isNull())
+        read.status = EffectPointFile::ReadStatus::MapFormat;
+    QWidget* parent = view() ? view()->widget() : nullptr;
+    if (read.status != EffectPointFile::ReadStatus::Ok) {
+        FilterDialogs::current().critical(parent, StrokesFile::writeErrorTitle(),
+                                          EffectPointFile::failureText(path, read, EffectNameForType(read.type)));
+        return false;
+    }
+    EffectPointFile::commitLoadedShield(*this, read.strokes);
+    RequestDefferedUpdate();
+    return true;
+}
+
+// ------------------------------------------------------------------ render
+
+void Snow::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                  DataStorage::PixelPlane& result)
+{
+    SnowParamsRecord& p = m_lastRun.job();
+    m_driver.render(p, source, strokeMask, result, &progress);
+    // A cancelled core marks the record; the next request runs again.
+    if (p.settings.cold_color_opacity == -1)
+        m_lastRun.markUnfinished();
+}
+
+// ------------------------------------------------------------------ scatter brush
+
+void Snow::OnNewPoint(NodeInfo& point)
+{
+    if (currentToolId() == kScatterTool) {
+        // Each stroke takes its own copy of the brush as it begins.
+        if (point.kind == NodeInfo::Begin)
+            ScatterParamsChanged();
+        m_scatter.OnNewPoint(point, m_brush);
+    }
+    ToolFilter::OnNewPoint(point);
+}
+
+void Snow::ScatterStroke(NodeInfo& from, NodeInfo& to)
+{
+    DataStorage::PixelPlane& result = penResult();
+    DataStorage::RectSet changed;
+    m_scatter.ScatterSegment(from, to, QSize(result.width(), result.height()), changed,
+                             [this] { return isActive(); });
+    if (changed.isEmpty())
+        return;
+    // Laid over the layer as the stroke began, so each segment shows at once.
+    m_scatter.BlendResult(changed, penLayerSnapshot(), result, nullptr);
+    for (const DataStorage::Rect& r : changed.rects)
+        DataStorage::rectsAdd(penBatchRegion(), r);
+}
+
+void Snow::BlendResult(std::uint32_t outlineMode)
+{
+    // The brush's strokes are laid on segment by segment.
+    if (outlineMode != PenTool::ModeScatter)
+        ToolFilter::BlendResult(outlineMode);
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
