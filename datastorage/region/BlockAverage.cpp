@@ -11,7 +11,6 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
-#include "datastorage/raster/BoxBlur.h" // cpuHasAvx2
 
 #include <algorithm>
 #include <cstdint>

@@ -7,7 +7,6 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
-#include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
 #include <array>
