@@ -10,7 +10,6 @@
 #include "datastorage/ProgressData.h"
 #include "datastorage/SimdLevel.h"
 #include "datastorage/region/ResampleFrame.h"
-#include "datastorage/raster/BoxBlur.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

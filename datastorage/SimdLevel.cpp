@@ -13,6 +13,8 @@ namespace DataStorage {
 namespace {
 std::atomic<std::int32_t> g_override{-1};
 std::atomic<std::int32_t> g_avx512Override{-1};
+std::atomic<int> g_sseOverride{-1};
+std::atomic<int> g_avx2Override{-1};
 
 std::int32_t queryProcessor()
 {
@@ -47,6 +49,28 @@ bool queryAvx512()
     return false;
 #endif
 }
+bool querySse()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (__get_cpuid_max(0, nullptr) < 1)
+        return false;
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    __cpuid(1, a, b, c, d);
+    return (d >> 25) & 1u;
+#else
+    return false;
+#endif
+}
+
+bool queryAvx2()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
 } // namespace
 
 std::int32_t detectedSimdLevel()
@@ -76,6 +100,35 @@ bool cpuHasAvx512()
 void setCpuHasAvx512Override(std::int32_t value)
 {
     g_avx512Override.store(value < 0 ? -1 : (value ? 1 : 0), std::memory_order_relaxed);
+}
+
+bool cpuHasSse()
+{
+    // Detected once: the processor query traps to the hypervisor on virtual
+    // machines and showed in the profiles of small resizes.
+    static const bool hw = querySse();
+    return hw && g_sseOverride.load(std::memory_order_relaxed) != 0;
+}
+
+void setCpuHasSseOverride(int value)
+{
+    g_sseOverride.store(value < 0 ? -1 : (value ? 1 : 0), std::memory_order_relaxed);
+}
+
+bool detectedAvx2()
+{
+    static const bool hw = queryAvx2();
+    return hw;
+}
+
+bool cpuHasAvx2()
+{
+    return detectedAvx2() && g_avx2Override.load(std::memory_order_relaxed) != 0 && cpuHasSse();
+}
+
+void setCpuHasAvx2Override(int value)
+{
+    g_avx2Override.store(value < 0 ? -1 : (value ? 1 : 0), std::memory_order_relaxed);
 }
 
 } // namespace DataStorage

@@ -27,5 +27,19 @@ void setCpuSimdLevelOverride(std::int32_t level);
 bool cpuHasAvx512();
 void setCpuHasAvx512Override(std::int32_t value);
 
+// CPUID leaf 1, EDX bit 25 (asked once): the box passes' SSE form. Tests
+// force the portable path with 0 (or the SSE path with 1, effective only
+// when the processor has SSE); -1 removes the override.
+bool cpuHasSse();
+void setCpuHasSseOverride(int value);
+
+// AVX2 as the processor reports it (asked once), and SSE; tests switch the
+// AVX2 forms off with 0 (-1 removes the override).
+bool cpuHasAvx2();
+void setCpuHasAvx2Override(int value);
+
+// AVX2 as the processor reports it, no override consulted.
+bool detectedAvx2();
+
 } // namespace DataStorage
 } // namespace Zelto

@@ -14,12 +14,7 @@ std::atomic<int> g_avx2Override{-1};
 
 bool cpuHasAvx2()
 {
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-#else
-    return false;
-#endif
+    return DataStorage::detectedAvx2();
 }
 
 void setAvx2Override(int value) { g_avx2Override.store(value); }

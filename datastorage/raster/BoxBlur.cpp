@@ -7,7 +7,6 @@
 #include <cmath>
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <cpuid.h>
 #include <immintrin.h>
 #define ZELTO_RASTER_X86 1
 #endif
@@ -71,66 +70,6 @@ ExtendedBoxBlur::Axis ExtendedBoxBlur::makeAxis(int passes, float sigma)
 ExtendedBoxBlur::ExtendedBoxBlur(int passes, float sigmaX, float sigmaY)
     : x(makeAxis(passes, sigmaX)), y(makeAxis(passes, sigmaY))
 {
-}
-
-// --- processor test ---------------------------------------------------------
-
-namespace {
-std::atomic<int> g_sseOverride{-1};
-
-bool detectSse()
-{
-#ifdef ZELTO_RASTER_X86
-    if (__get_cpuid_max(0, nullptr) < 1)
-        return false;
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    __cpuid(1, a, b, c, d);
-    return (d >> 25) & 1u;
-#else
-    return false;
-#endif
-}
-} // namespace
-
-namespace {
-std::atomic<int> g_avx2Override{-1};
-
-bool detectAvx2()
-{
-#ifdef ZELTO_RASTER_X86
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
-}
-} // namespace
-
-bool cpuHasAvx2()
-{
-    static const bool hw = detectAvx2();
-    return hw && g_avx2Override.load(std::memory_order_relaxed) != 0 && cpuHasSse();
-}
-
-void setCpuHasAvx2Override(int value)
-{
-    g_avx2Override.store(value < 0 ? -1 : (value ? 1 : 0), std::memory_order_relaxed);
-}
-
-bool cpuHasSse()
-{
-    // Detected once: the processor query traps to the hypervisor on virtual
-    // machines and showed in the profiles of small resizes.
-    static const bool hw = detectSse();
-    const int o = g_sseOverride.load(std::memory_order_relaxed);
-    if (o == 0)
-        return false;
-    return hw;
-}
-
-void setCpuHasSseOverride(int value)
-{
-    g_sseOverride.store(value < 0 ? -1 : (value ? 1 : 0), std::memory_order_relaxed);
 }
 
 // --- box pass ---------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "datastorage/SimdLevel.h" // cpuHasSse, cpuHasAvx2 and their overrides
+
 namespace Zelto {
 namespace DataStorage {
 
@@ -40,17 +42,6 @@ struct ExtendedBoxBlur
     Axis x;
     Axis y;
 };
-
-// CPUID leaf 1, EDX bit 25. Asked afresh on every call; an override set by
-// tests takes precedence.
-bool cpuHasSse();
-// AVX2 as the processor reports it (asked once), and SSE; tests switch the
-// AVX2 form off with 0 (-1 removes the override).
-bool cpuHasAvx2();
-void setCpuHasAvx2Override(int value);
-// Tests force the portable path with 0 (or the SSE path with 1, effective
-// only when the processor has SSE); -1 removes the override.
-void setCpuHasSseOverride(int value);
 
 // One pass of `axis` along the row index over rows 64*band ..
 // min(64*band + 64, length) - 1 of a buffer of `length` rows and `width`

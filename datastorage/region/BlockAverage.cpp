@@ -11,7 +11,7 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
-#include "datastorage/raster/BoxBlur.h" // cpuHasAvx2
+#include "datastorage/SimdTarget.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -113,80 +113,144 @@ constexpr int laneOf(int b, int k, int w)
                                : (b < w / 2 ? 4 * (b / 2) + b % 2 : 4 * ((b - w / 2) / 2) + 2 + (b - w / 2) % 2);
 }
 
-template <int K>
-__attribute__((target("avx2"))) int averageBlocksAvx2(const float* p, int ky, int count, float n, float* out)
+// The wide forms need gcc's flatten to inline the lane operations into
+// the entries that carry the target (see SimdTarget.h); elsewhere the SSE
+// form serves.
+#if defined(ZELTO_AVX512_BEGIN)
+#define ZELTO_BLOCK_AVERAGE_WIDE 1
+// The lanes the wide forms run on: 8 floats (AVX2) and 16 floats
+// (AVX-512), with the operations the block sums use. The shuffles and
+// unpacks work inside each 128-bit lane at both widths.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+struct F32x8
 {
-    static_assert(K == 1 || K == 2 || K == 4, "whole vectors of blocks only");
-    const __m256 divisor = _mm256_set1_ps(n);
-    const __m256i order = _mm256_setr_epi32(laneOf(0, K, 8), laneOf(1, K, 8), laneOf(2, K, 8), laneOf(3, K, 8),
-                                            laneOf(4, K, 8), laneOf(5, K, 8), laneOf(6, K, 8), laneOf(7, K, 8));
-    const int groups = count & ~7;
-    for (int x = 0; x < groups; x += 8, p += 8 * K) {
-        __m256 s = _mm256_setzero_ps();
-        for (int j = 0; j < ky; ++j) {
-            const float* r = p + std::size_t(j) * TileDim;
-            if constexpr (K == 1) {
-                s = _mm256_add_ps(s, _mm256_loadu_ps(r));
-            } else if constexpr (K == 2) {
-                const __m256 a = _mm256_loadu_ps(r), b = _mm256_loadu_ps(r + 8);
-                s = _mm256_add_ps(s, _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-                s = _mm256_add_ps(s, _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-            } else {
-                const __m256 a0 = _mm256_loadu_ps(r), a1 = _mm256_loadu_ps(r + 8);
-                const __m256 a2 = _mm256_loadu_ps(r + 16), a3 = _mm256_loadu_ps(r + 24);
-                const __m256 t0 = _mm256_unpacklo_ps(a0, a1), t1 = _mm256_unpackhi_ps(a0, a1);
-                const __m256 t2 = _mm256_unpacklo_ps(a2, a3), t3 = _mm256_unpackhi_ps(a2, a3);
-                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(t0), _mm256_castps_pd(t2))));
-                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(t0), _mm256_castps_pd(t2))));
-                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(t1), _mm256_castps_pd(t3))));
-                s = _mm256_add_ps(s, _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(t1), _mm256_castps_pd(t3))));
-            }
-        }
-        _mm256_storeu_ps(out + x, _mm256_permutevar8x32_ps(_mm256_div_ps(s, divisor), order));
+    static constexpr int kLanes = 8;
+    using V = __m256;
+    static V zero() { return _mm256_setzero_ps(); }
+    static V splat(float x) { return _mm256_set1_ps(x); }
+    static V load(const float* p) { return _mm256_loadu_ps(p); }
+    static V add(V a, V b) { return _mm256_add_ps(a, b); }
+    static V div(V a, V b) { return _mm256_div_ps(a, b); }
+    template <int Imm>
+    static V shuffle(V a, V b) { return _mm256_shuffle_ps(a, b, Imm); }
+    static V unpackLo(V a, V b) { return _mm256_unpacklo_ps(a, b); }
+    static V unpackHi(V a, V b) { return _mm256_unpackhi_ps(a, b); }
+    static V unpackLo64(V a, V b)
+    {
+        return _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(a), _mm256_castps_pd(b)));
     }
-    return groups;
-}
+    static V unpackHi64(V a, V b)
+    {
+        return _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(a), _mm256_castps_pd(b)));
+    }
+    // out[i] = v[lane[i]].
+    static void storePermuted(float* out, V v, const std::int32_t* lane)
+    {
+        _mm256_storeu_ps(out, _mm256_permutevar8x32_ps(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane))));
+    }
+};
+#pragma GCC pop_options
 
 // gcc 12 takes the undefined start register of the unmasked AVX-512
 // shuffles and permutations for an uninitialised variable.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-template <int K>
-__attribute__((target("avx512f"))) int averageBlocksAvx512(const float* p, int ky, int count, float n, float* out)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+ZELTO_AVX512_BEGIN
+struct F32x16
+{
+    static constexpr int kLanes = 16;
+    using V = __m512;
+    static V zero() { return _mm512_setzero_ps(); }
+    static V splat(float x) { return _mm512_set1_ps(x); }
+    static V load(const float* p) { return _mm512_loadu_ps(p); }
+    static V add(V a, V b) { return _mm512_add_ps(a, b); }
+    static V div(V a, V b) { return _mm512_div_ps(a, b); }
+    template <int Imm>
+    static V shuffle(V a, V b) { return _mm512_shuffle_ps(a, b, Imm); }
+    static V unpackLo(V a, V b) { return _mm512_unpacklo_ps(a, b); }
+    static V unpackHi(V a, V b) { return _mm512_unpackhi_ps(a, b); }
+    static V unpackLo64(V a, V b)
+    {
+        return _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(a), _mm512_castps_pd(b)));
+    }
+    static V unpackHi64(V a, V b)
+    {
+        return _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(a), _mm512_castps_pd(b)));
+    }
+    static void storePermuted(float* out, V v, const std::int32_t* lane)
+    {
+        _mm512_storeu_ps(out, _mm512_permutexvar_ps(_mm512_loadu_si512(lane), v));
+    }
+};
+ZELTO_AVX512_END
+
+// The order laneOf gives for a group of L::kLanes blocks.
+template <int K, int W>
+struct LaneOrder
+{
+    std::int32_t lane[W];
+    constexpr LaneOrder() : lane()
+    {
+        for (int b = 0; b < W; ++b)
+            lane[b] = laneOf(b, K, W);
+    }
+};
+
+// The wide forms for K = 1, 2 and 4, once over the lane type; inlined whole
+// into the entry of each width (flatten), which carries its target, so no
+// vector crosses a call at the baseline's ABI.
+#pragma GCC diagnostic ignored "-Wpsabi"
+template <class L, int K>
+inline int averageBlocksWide(const float* p, int ky, int count, float n, float* out)
 {
     static_assert(K == 1 || K == 2 || K == 4, "whole vectors of blocks only");
-    const __m512 divisor = _mm512_set1_ps(n);
-    const __m512i order = _mm512_setr_epi32(
-        laneOf(0, K, 16), laneOf(1, K, 16), laneOf(2, K, 16), laneOf(3, K, 16), laneOf(4, K, 16), laneOf(5, K, 16),
-        laneOf(6, K, 16), laneOf(7, K, 16), laneOf(8, K, 16), laneOf(9, K, 16), laneOf(10, K, 16),
-        laneOf(11, K, 16), laneOf(12, K, 16), laneOf(13, K, 16), laneOf(14, K, 16), laneOf(15, K, 16));
-    const int groups = count & ~15;
-    for (int x = 0; x < groups; x += 16, p += 16 * K) {
-        __m512 s = _mm512_setzero_ps();
+    constexpr int W = L::kLanes;
+    static constexpr LaneOrder<K, W> order{};
+    const typename L::V divisor = L::splat(n);
+    const int groups = count & ~(W - 1);
+    for (int x = 0; x < groups; x += W, p += W * K) {
+        typename L::V s = L::zero();
         for (int j = 0; j < ky; ++j) {
             const float* r = p + std::size_t(j) * TileDim;
             if constexpr (K == 1) {
-                s = _mm512_add_ps(s, _mm512_loadu_ps(r));
+                s = L::add(s, L::load(r));
             } else if constexpr (K == 2) {
-                const __m512 a = _mm512_loadu_ps(r), b = _mm512_loadu_ps(r + 16);
-                s = _mm512_add_ps(s, _mm512_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-                s = _mm512_add_ps(s, _mm512_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+                const typename L::V a = L::load(r), b = L::load(r + W);
+                s = L::add(s, L::template shuffle<_MM_SHUFFLE(2, 0, 2, 0)>(a, b));
+                s = L::add(s, L::template shuffle<_MM_SHUFFLE(3, 1, 3, 1)>(a, b));
             } else {
-                const __m512 a0 = _mm512_loadu_ps(r), a1 = _mm512_loadu_ps(r + 16);
-                const __m512 a2 = _mm512_loadu_ps(r + 32), a3 = _mm512_loadu_ps(r + 48);
-                const __m512 t0 = _mm512_unpacklo_ps(a0, a1), t1 = _mm512_unpackhi_ps(a0, a1);
-                const __m512 t2 = _mm512_unpacklo_ps(a2, a3), t3 = _mm512_unpackhi_ps(a2, a3);
-                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t0), _mm512_castps_pd(t2))));
-                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t0), _mm512_castps_pd(t2))));
-                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(t1), _mm512_castps_pd(t3))));
-                s = _mm512_add_ps(s, _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(t1), _mm512_castps_pd(t3))));
+                const typename L::V a0 = L::load(r), a1 = L::load(r + W);
+                const typename L::V a2 = L::load(r + 2 * W), a3 = L::load(r + 3 * W);
+                const typename L::V t0 = L::unpackLo(a0, a1), t1 = L::unpackHi(a0, a1);
+                const typename L::V t2 = L::unpackLo(a2, a3), t3 = L::unpackHi(a2, a3);
+                s = L::add(s, L::unpackLo64(t0, t2));
+                s = L::add(s, L::unpackHi64(t0, t2));
+                s = L::add(s, L::unpackLo64(t1, t3));
+                s = L::add(s, L::unpackHi64(t1, t3));
             }
         }
-        _mm512_storeu_ps(out + x, _mm512_permutexvar_ps(order, _mm512_div_ps(s, divisor)));
+        L::storePermuted(out + x, L::div(s, divisor), order.lane);
     }
     return groups;
 }
+
+template <int K>
+__attribute__((target("avx2"), flatten)) int averageBlocksAvx2(const float* p, int ky, int count, float n,
+                                                                float* out)
+{
+    return averageBlocksWide<F32x8, K>(p, ky, count, n, out);
+}
+
+template <int K>
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) int
+averageBlocksAvx512(const float* p, int ky, int count, float n, float* out)
+{
+    return averageBlocksWide<F32x16, K>(p, ky, count, n, out);
+}
 #pragma GCC diagnostic pop
+#endif
 
 // The widest form the processor has first, the narrower ones for what is
 // left.
@@ -194,10 +258,12 @@ template <int K, bool Avx512, bool Avx2>
 int averageBlocksVector(const float* p, int ky, int count, float n, float* out)
 {
     int done = 0;
+#if defined(ZELTO_BLOCK_AVERAGE_WIDE)
     if constexpr (Avx512)
         done = averageBlocksAvx512<K>(p, ky, count, n, out);
     if constexpr (Avx2)
         done += averageBlocksAvx2<K>(p + done * K, ky, count - done, n, out + done);
+#endif
     return done + averageBlocksSse<K>(p + done * K, ky, count - done, n, out + done);
 }
 
@@ -206,6 +272,9 @@ using AverageBlocksFn = int (*)(const float*, int, int, float, float*);
 template <int K>
 AverageBlocksFn averageBlocksAt(bool avx512, bool avx2)
 {
+#if !defined(ZELTO_BLOCK_AVERAGE_WIDE)
+    avx512 = avx2 = false;
+#endif
     if constexpr (K <= 4) {
         if (avx512)
             return &averageBlocksVector<K, true, true>;

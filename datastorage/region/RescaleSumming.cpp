@@ -6,7 +6,6 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
-#include "datastorage/raster/BoxBlur.h"
 #include "kernel/JobsPool.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 
 #include "datastorage/ChannelTransform.h"
 #include "datastorage/SimdLevel.h"
-#include "datastorage/raster/BoxBlur.h"
 #include "datastorage/raster/RectBounds.h"
 
 #include <algorithm>
