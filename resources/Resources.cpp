@@ -28,6 +28,8 @@ static void initNightSky() { Q_INIT_RESOURCE(zeltolib_nightsky); }
 static void cleanupNightSky() { Q_CLEANUP_RESOURCE(zeltolib_nightsky); }
 static void initRain() { Q_INIT_RESOURCE(zeltolib_rain); }
 static void cleanupRain() { Q_CLEANUP_RESOURCE(zeltolib_rain); }
+static void initWater() { Q_INIT_RESOURCE(zeltolib_water); }
+static void cleanupWater() { Q_CLEANUP_RESOURCE(zeltolib_water); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -48,6 +50,7 @@ void registerBundles()
     initIce();
     initNightSky();
     initRain();
+    initWater();
 }
 
 void unregisterBundles()
@@ -62,6 +65,7 @@ void unregisterBundles()
     cleanupIce();
     cleanupNightSky();
     cleanupRain();
+    cleanupWater();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();
