@@ -538,7 +538,8 @@ void Water::UpdateDecoration()
 
 void Water::OnNewPoint(NodeInfo& point)
 {
-    if (!view() || !view()->hasFastViewport())
+    // The view answers for its viewport; an image window shows its own.
+    if (!fastViewport() && !(view() && view()->hasFastViewport()))
         return;
     if (currentToolId() != kHorizonTool) {
         ToolFilter::OnNewPoint(point);
