@@ -1981,7 +1981,7 @@ Please send the log file "ZELTO.log" to our support team.</source>
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波浪的高度。</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波浪的高度。波浪越高，倒影越破碎。</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

@@ -1981,7 +1981,7 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Höhe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Höhe der Wellen.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Höhe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Höhe der Wellen: höhere Wellen zerteilen die Spiegelung stärker.</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

@@ -1981,7 +1981,7 @@ Please send the log file "ZELTO.log" to our support team.</translation>
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Height&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The height of the waves.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Height&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The height of the waves: higher waves break up the reflection more.</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

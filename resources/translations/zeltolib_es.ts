@@ -1981,7 +1981,7 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La altura de las olas.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La altura de las olas: las olas más altas rompen más el reflejo.</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

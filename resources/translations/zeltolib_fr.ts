@@ -1981,7 +1981,7 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hauteur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La hauteur des vagues.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hauteur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La hauteur des vagues : des vagues plus hautes brisent davantage le reflet.</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

@@ -1981,7 +1981,7 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'altezza delle onde.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'altezza delle onde: onde più alte spezzano di più il riflesso.</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

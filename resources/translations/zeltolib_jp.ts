@@ -1981,7 +1981,7 @@ Please send the log file "ZELTO.log" to our support team.</source>
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波の高さです。</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波の高さです。波が高いほど映り込みが大きく乱れます。</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

@@ -1981,7 +1981,7 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A altura das ondas.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A altura das ondas: ondas mais altas quebram mais o reflexo.</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

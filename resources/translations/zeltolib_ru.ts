@@ -1981,7 +1981,7 @@ Please send the log file "ZELTO.log" to our support team.</source>
     </message>
     <message>
         <source>HEIGHT_PARAM_HINT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Высота&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Высота волн.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Высота&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Высота волн: чем выше волны, тем сильнее они дробят отражение.</translation>
     </message>
     <message>
         <source>LENGTH_PARAM_HINT</source>

@@ -514,3 +514,20 @@ TEST_F(WaterEffectTest, HorizonToolSetsTheAngleOnlyAtRelease)
     filter->OnNewPoint(other);
     EXPECT_EQ(current().horizonAngle, kept);
 }
+
+TEST_F(WaterEffectTest, APanelChangeStartsAPreviewAfterItsDelay)
+{
+    activate();
+    filter->setAutoRun(true);
+    int finished = 0;
+    QObject::connect(filter.get(), &ToolFilter::CalcFinished, [&](bool) { ++finished; });
+    emit filter->paramRow("vAmplitude")->finalizedValue(55);
+    seams.clock.advance(199);
+    EXPECT_TRUE(filter->deferredUpdatePending());
+    seams.clock.advance(1);
+    EXPECT_FALSE(filter->deferredUpdatePending());
+    EXPECT_EQ(filter->jobMode(), Job::ModePreview) << "the water has a preview mode";
+    ASSERT_TRUE(waitFor([&] { return finished == 1; }));
+    EXPECT_EQ(filter->lastFinishedMode(), Job::ModePreview);
+    EXPECT_EQ(filter->lastRunParams().amplitude, 55);
+}
