@@ -6,6 +6,7 @@
 #include "AuroraTestSupport.h"
 
 #include "filters/water/WaterHoleFill.h"
+#include "filters/water/WaterPipeline.h"
 #include "filters/water/WaterProjection.h"
 #include "filters/water/WaterStages.h"
 
@@ -442,4 +443,324 @@ TEST(WaterSurfaceDistance, SpreadsUpwardsFromTheBottomRowAndNeverShrinks)
         EXPECT_GE(distance[p], 50.0f) << p;
         EXPECT_LT(distance[p], 1e10f) << p;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The pipeline.
+
+namespace {
+
+using AuroraTest::emptyLike;
+
+// Fills every channel of the plane with a marker, so a test sees what the
+// render wrote.
+PixelPlane markedLike(const PixelPlane& source)
+{
+    PixelPlane p = emptyLike(source);
+    const std::uint32_t ids = p.channelMask(kAllChannelsMask);
+    for (std::uint32_t id = 1; id < 31; ++id)
+        if (ids & (1u << id))
+            p.channelRW(id)->fillRectMax(p.rect());
+    return p;
+}
+
+bool sameChannel(const PixelPlane& a, const PixelPlane& b, std::uint32_t id)
+{
+    const DataChannel* ca = a.channel(id);
+    const DataChannel* cb = b.channel(id);
+    if (!ca || !cb || ca->type() != cb->type() || ca->size() != cb->size())
+        return false;
+    const std::size_t bytes = std::size_t(ca->width()) * ca->elemSize();
+    std::vector<std::uint8_t> ra(bytes * std::size_t(ca->height())), rb(ra.size());
+    getData(*ca, ca->rect(), ra.data(), std::uint32_t(bytes));
+    getData(*cb, cb->rect(), rb.data(), std::uint32_t(bytes));
+    return ra == rb;
+}
+
+// A picture's checksum in one element type.
+struct GoldenCase
+{
+    std::int32_t type;
+    const char* name;
+    std::uint64_t golden;
+};
+
+WaterParams horizonAt(float angle)
+{
+    WaterParams p;
+    p.horizonAngle = angle;
+    return p;
+}
+
+} // namespace
+
+TEST(WaterPipeline, PreviewScaleGrowsWithTheSquareRootOfTheAreaIn64Bits)
+{
+    struct Case
+    {
+        int w, h, scale;
+    };
+    const Case cases[] = {
+        {1000, 1000, 1}, {2000, 1500, 2}, {3000, 3000, 3}, {4096, 3072, 4}, {0, 0, 1}, {1, 1, 1},
+        // 32-bit products wrap: to 0 (scale 1) and to a negative (no scale).
+        {65536, 65536, 66}, {70000, 70000, 70}, {2147483647, 2, 66},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(waterPreviewScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+TEST(WaterPipeline, HorizonRowFollowsTheTilt)
+{
+    EXPECT_EQ(waterHorizonRow(90.0f, 101), 100);
+    EXPECT_EQ(waterHorizonRow(45.0f, 101), 49); // 50 less a hair, truncated
+    EXPECT_EQ(waterHorizonRow(0.0f, 101), -1);
+    EXPECT_EQ(waterHorizonRow(10.0f, 101), -1);
+}
+
+TEST(WaterPipeline, CanvasesUnderThreeByThreeGiveTheSourceBack)
+{
+    const QSize sizes[] = {{2, 2}, {2, 50}, {50, 2}, {1, 1}};
+    for (const QSize& s : sizes)
+        for (std::uint32_t mode : {0u, 2u}) {
+            SCOPED_TRACE(testing::Message() << s.width() << "x" << s.height() << " mode " << mode);
+            const PixelPlane source =
+                AuroraTest::planeFromImage(AuroraTest::syntheticSky(s.width(), s.height()), ElemU8);
+            PixelPlane result = markedLike(source);
+            WaterPipeline pipeline;
+            WaterParams p = horizonAt(80.0f);
+            EXPECT_EQ(pipeline.render(p, source, result, mode, nullptr), WaterRenderOutcome::SourceCopied);
+            EXPECT_TRUE(AuroraTest::samePixels(source, result));
+        }
+}
+
+TEST(WaterPipeline, TheWaveFieldIsRecomputedOnlyWhenItsKeyChanges)
+{
+    struct Step
+    {
+        const char* name;
+        void (*change)(WaterParams&);
+        std::uint32_t mode;
+        bool waves;
+    };
+    const Step steps[] = {
+        {"first preview", [](WaterParams&) {}, 0, true},
+        {"same values", [](WaterParams&) {}, 0, false},
+        {"colour", [](WaterParams& p) { p.waterColor = QColor(10, 80, 120); }, 0, false},
+        {"depth, brightness and shifts", [](WaterParams& p) { p.deep = 70, p.gls = 30, p.p0 = 10, p.p1 = 20; }, 0,
+         false},
+        {"dispersal", [](WaterParams& p) { p.dispersal = 30; }, 0, true},
+        {"microwaves", [](WaterParams& p) { p.b = 50; }, 0, true},
+        {"angle", [](WaterParams& p) { p.horizonAngle = 70.0f; }, 0, true},
+        {"preview again", [](WaterParams&) {}, 0, false},
+        {"full job", [](WaterParams&) {}, 2, true},
+        {"preview after a full job", [](WaterParams&) {}, 0, true},
+    };
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(96, 64), ElemU8);
+    WaterPipeline pipeline;
+    WaterParams current = horizonAt(60.0f);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change(current);
+        WaterParams job = current;
+        PixelPlane result = emptyLike(source);
+        const int before = pipeline.waveBuilds();
+        ASSERT_EQ(pipeline.render(job, source, result, s.mode, nullptr), WaterRenderOutcome::Rendered);
+        EXPECT_EQ(pipeline.waveBuilds() - before, s.waves ? 1 : 0);
+        EXPECT_EQ(pipeline.lastStages().contains(QStringLiteral("Stage11")), s.waves);
+    }
+}
+
+TEST(WaterPipeline, TheWaveCacheDoesNotServeACanvasOfAnotherSize)
+{
+    WaterPipeline pipeline;
+    const WaterParams values = horizonAt(60.0f);
+    for (const QSize& s : {QSize(96, 64), QSize(80, 64), QSize(96, 64)}) {
+        SCOPED_TRACE(testing::Message() << s.width() << "x" << s.height());
+        const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(s.width(), s.height()), ElemU8);
+        PixelPlane cached = emptyLike(source), fresh = emptyLike(source);
+        WaterParams a = values, b = values;
+        const int before = pipeline.waveBuilds();
+        ASSERT_EQ(pipeline.renderPreview(a, source, cached, nullptr), WaterRenderOutcome::Rendered);
+        EXPECT_EQ(pipeline.waveBuilds() - before, 1);
+        WaterPipeline own;
+        ASSERT_EQ(own.renderPreview(b, source, fresh, nullptr), WaterRenderOutcome::Rendered);
+        EXPECT_TRUE(AuroraTest::samePixels(cached, fresh));
+    }
+}
+
+TEST(WaterPipeline, PreviewsOfLargeImagesWorkReducedWithTheRescaleStages)
+{
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(1800, 1400), ElemU8);
+    PixelPlane result = emptyLike(source);
+    WaterPipeline pipeline;
+    WaterParams p = horizonAt(60.0f);
+    ASSERT_EQ(pipeline.renderPreview(p, source, result, nullptr), WaterRenderOutcome::Rendered);
+    EXPECT_EQ(pipeline.lastWorkingSize(), QSize(900, 700));
+    const QStringList expected = {"Stage1", "Stage11", "Stage2", "MakeBottom", "Stage3", "Stage4", "Stage5",
+                                  "rescale_dc", "rescale_pp", "Stage6"};
+    EXPECT_EQ(pipeline.lastStages(), expected);
+    // Water below the horizon, the picture above it.
+    const QImage in = AuroraTest::imageFromPlane(source), out = AuroraTest::imageFromPlane(result);
+    const int horizon = waterHorizonRow(60.0f, 1400);
+    int changedBelow = 0;
+    for (int y = horizon + 20; y < 1400; y += 7)
+        for (int x = 0; x < 1800; x += 7)
+            changedBelow += out.pixel(x, y) != in.pixel(x, y);
+    EXPECT_GT(changedBelow, 1000);
+    for (int y = 0; y < horizon - 20; y += 5)
+        for (int x = 0; x < 1800; x += 5)
+            ASSERT_EQ(out.pixel(x, y), in.pixel(x, y)) << x << "," << y;
+}
+
+TEST(WaterPipeline, FixedSeedsGiveTheSameWaterInEveryElementType)
+{
+    const GoldenCase cases[] = {
+        {ElemU8, "water_synthetic_8bit.png", 0x9d3bed5d673c034full},
+        {ElemU16, "water_synthetic_16bit.png", 0xe622f5772270ec68ull},
+        {ElemF32, "water_synthetic_float.png", 0xda3829278c1ba28bull},
+    };
+    const QImage sky = AuroraTest::syntheticSky(160, 120);
+    for (const GoldenCase& c : cases) {
+        const PixelPlane source = AuroraTest::planeFromImage(sky, c.type);
+        PixelPlane first = emptyLike(source), second = emptyLike(source), preview = emptyLike(source);
+        WaterPipeline a, b;
+        WaterParams pa = horizonAt(55.0f), pb = pa, pc = pa;
+        ASSERT_EQ(a.renderFull(pa, source, first, nullptr), WaterRenderOutcome::Rendered);
+        ASSERT_EQ(b.renderFull(pb, source, second, nullptr), WaterRenderOutcome::Rendered);
+        // A small image's preview works at full size: the same picture.
+        ASSERT_EQ(b.renderPreview(pc, source, preview, nullptr), WaterRenderOutcome::Rendered);
+        const std::uint64_t sum = AuroraTest::checksum(first);
+        EXPECT_EQ(sum, AuroraTest::checksum(second)) << c.name;
+        EXPECT_EQ(sum, AuroraTest::checksum(preview)) << c.name;
+        AuroraTest::saveArtifact(AuroraTest::imageFromPlane(first), QString::fromLatin1(c.name));
+        EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
+    }
+}
+
+TEST(WaterPipeline, BundledSamplePicture)
+{
+    const QImage sample(QStringLiteral(ZELTO_SAMPLE_IMAGE));
+    ASSERT_FALSE(sample.isNull());
+    const GoldenCase cases[] = {
+        {ElemU8, "water_landscape_8bit.png", 0xd67f74c1a58ff961ull},
+        {ElemU16, "water_landscape_16bit.png", 0xa323223a72243346ull},
+        {ElemF32, "water_landscape_float.png", 0x677cc4639bdc2cb8ull},
+    };
+    const float angle = 51.0f; // the horizon about 60 % down
+    const int horizon = waterHorizonRow(angle, sample.height());
+    for (const GoldenCase& c : cases) {
+        const PixelPlane source = AuroraTest::planeFromImage(sample, c.type);
+        PixelPlane result = emptyLike(source);
+        WaterPipeline pipeline;
+        WaterParams p = horizonAt(angle);
+        ASSERT_EQ(pipeline.renderFull(p, source, result, nullptr), WaterRenderOutcome::Rendered);
+        const QImage out = AuroraTest::imageFromPlane(result);
+        AuroraTest::saveArtifact(out, QString::fromLatin1(c.name));
+        const std::uint64_t sum = AuroraTest::checksum(result);
+        EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
+        const QImage in = AuroraTest::imageFromPlane(source);
+        for (int y = 0; y < horizon - 2; ++y)
+            for (int x = 0; x < sample.width(); ++x)
+                ASSERT_EQ(out.pixel(x, y), in.pixel(x, y)) << c.name << " " << x << "," << y;
+    }
+}
+
+TEST(WaterPipeline, AlphaIsTheSourcesAboveTheHorizonAndOpaqueBelow)
+{
+    QImage sky = AuroraTest::syntheticSky(96, 80).convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < sky.height(); ++y)
+        for (int x = 0; x < sky.width(); ++x) {
+            QColor c = sky.pixelColor(x, y);
+            c.setAlpha(40 + (x + y) % 100);
+            sky.setPixelColor(x, y, c);
+        }
+    const PixelPlane source = AuroraTest::planeFromImage(sky, ElemU8);
+    ASSERT_TRUE(source.hasChannel(13));
+    PixelPlane result = markedLike(source);
+    WaterPipeline pipeline;
+    WaterParams p = horizonAt(60.0f);
+    ASSERT_EQ(pipeline.renderPreview(p, source, result, nullptr), WaterRenderOutcome::Rendered);
+    const int horizon = waterHorizonRow(60.0f, 80);
+    const auto in = channelData<std::uint8_t>(*source.channel(13));
+    const auto out = channelData<std::uint8_t>(*result.channel(13));
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 96; ++x)
+            ASSERT_EQ(out[std::size_t(y * 96 + x)], y < horizon ? in[std::size_t(y * 96 + x)] : 255) << x << "," << y;
+}
+
+TEST(WaterPipeline, CancellingLeavesTheColoursAndAsksForANewRender)
+{
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(96, 64), ElemU8);
+    for (std::uint32_t mode : {0u, 2u}) {
+        SCOPED_TRACE(mode);
+        PixelPlane result = markedLike(source);
+        const PixelPlane given = result;
+        WaterPipeline pipeline;
+        WaterParams p = horizonAt(60.0f);
+        ProgressData progress;
+        progress.setCanceled(true);
+        EXPECT_EQ(pipeline.render(p, source, result, mode, &progress), WaterRenderOutcome::Cancelled);
+        EXPECT_EQ(p.b, -1);
+        for (std::uint32_t id : {2u, 3u, 4u})
+            EXPECT_TRUE(sameChannel(result, given, id)) << id;
+        EXPECT_EQ(progress.stageDepth(), 0);
+        // A cancelled preview keeps no wave field for the next one.
+        progress.setCanceled(false);
+        WaterParams again = horizonAt(60.0f);
+        PixelPlane out = emptyLike(source);
+        const int before = pipeline.waveBuilds();
+        ASSERT_EQ(pipeline.renderPreview(again, source, out, &progress), WaterRenderOutcome::Rendered);
+        EXPECT_EQ(pipeline.waveBuilds() - before, 1);
+    }
+}
+
+TEST(WaterPipeline, SamplesOfOtherTypesGetNoWater)
+{
+    // Doubles: the preview stops before compositing, the full job gives the
+    // source's colours back.
+    PixelPlane source(kRGBMask, ElemF64, QSize(40, 30));
+    const double grey = 0.25;
+    for (std::uint32_t id : {2u, 3u, 4u})
+        source.channelRW(id)->fillRect(source.rect(), &grey);
+    for (std::uint32_t mode : {0u, 2u}) {
+        SCOPED_TRACE(mode);
+        PixelPlane result = markedLike(source);
+        const PixelPlane given = result;
+        WaterPipeline pipeline;
+        WaterParams p = horizonAt(60.0f);
+        EXPECT_EQ(pipeline.render(p, source, result, mode, nullptr), WaterRenderOutcome::Unsupported);
+        for (std::uint32_t id : {2u, 3u, 4u})
+            EXPECT_TRUE(sameChannel(result, mode == 0 ? given : source, id)) << id;
+    }
+}
+
+TEST(WaterPipeline, ClampKeepsEveryValueInItsRange)
+{
+    WaterParams p;
+    p.horizonAngle = std::nanf("");
+    p.nWave = 1000;
+    p.amplitude = 0;
+    p.waveLength = -5;
+    p.direction = 999;
+    p.dispersal = -1;
+    p.deep = 101;
+    p.gls = 100;
+    p.p0 = 91;
+    p.p1 = 181;
+    p.b = -3;
+    clampWaterParamsForRender(p);
+    EXPECT_EQ(p.horizonAngle, 0.0f);
+    EXPECT_EQ(p.nWave, 20);
+    EXPECT_EQ(p.amplitude, 1);
+    EXPECT_EQ(p.waveLength, 1);
+    EXPECT_EQ(p.direction, 180);
+    EXPECT_EQ(p.dispersal, 0);
+    EXPECT_EQ(p.deep, 100);
+    EXPECT_EQ(p.gls, 99);
+    EXPECT_EQ(p.p0, 90);
+    EXPECT_EQ(p.p1, 180);
+    EXPECT_EQ(p.b, 0);
+    p.horizonAngle = 120.0f;
+    clampWaterParamsForRender(p);
+    EXPECT_EQ(p.horizonAngle, 90.0f);
 }
