@@ -77,12 +77,16 @@ WaterReflectionPass<T>::SampleSet::SampleSet(const DataStorage::PixelPlane& p)
 template <class T>
 void WaterReflectionPass<T>::SampleSet::read(int x, int y, float out[4])
 {
-    moveIfElsewhere(x, y, tileX, tileY, r, g, b, a);
+    if (a.channel())
+        moveIfElsewhere(x, y, tileX, tileY, r, g, b, a);
+    else
+        moveIfElsewhere(x, y, tileX, tileY, r, g, b);
     const int i = (x & 63) + 64 * (y & 63);
     out[0] = unitOf<T>(r.ptr<T>()[i]);
     out[1] = unitOf<T>(g.ptr<T>()[i]);
     out[2] = unitOf<T>(b.ptr<T>()[i]);
-    out[3] = unitOf<T>(a.ptr<T>()[i]);
+    // A picture without alpha is opaque.
+    out[3] = a.channel() ? unitOf<T>(a.ptr<T>()[i]) : 1.0f;
 }
 
 template <class T>

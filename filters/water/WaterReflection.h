@@ -25,7 +25,8 @@ class WaterReflectionPass : public WaterPassFrame<WaterReflectionPass<T>>
 {
 public:
     // All channels and planes have the working size. The source plane holds
-    // red, green, blue and alpha; both accumulators must be zero.
+    // red, green and blue, and alpha unless it is opaque; both accumulators
+    // must be zero.
     WaterReflectionPass(const DataStorage::DataChannel& mask, const DataStorage::DataChannel& groundX,
                         const DataStorage::DataChannel& groundY, const DataStorage::DataChannel& height,
                         const DataStorage::DataChannel& normalX, const DataStorage::DataChannel& normalY,

@@ -1482,3 +1482,18 @@ TEST(WaterPasses, PictureOfTheShadedWater)
     QDir().mkpath(ZELTO_ARTIFACTS_DIR);
     EXPECT_TRUE(img.save(QStringLiteral(ZELTO_ARTIFACTS_DIR "/water_shaded.png")));
 }
+
+TEST(WaterReflectionPass, APictureWithoutAlphaIsOpaque)
+{
+    ShadingFixture f;
+    for (auto& a : f.picture[3].v)
+        a = 255;
+    const PixelPlane opaque = f.source<std::uint16_t>();
+    PixelPlane noAlpha = opaque;
+    noAlpha.removeChannel(ChannelAlpha);
+    ShadingChannels a(f), b(f);
+    a.run<std::uint16_t>(opaque, f.params, {a.mask.rect()});
+    b.run<std::uint16_t>(noAlpha, f.params, {b.mask.rect()});
+    for (std::uint32_t id : {ChannelRed, ChannelGreen, ChannelBlue})
+        EXPECT_EQ(bitsOf<float>(a.channel(id)), bitsOf<float>(b.channel(id)));
+}
