@@ -13,31 +13,6 @@ constexpr int kMinimumSources = 3;
 // up-left, up, up-right, left, right, down-left, down, down-right.
 constexpr int kInnerOffsets[8] = {-65, -64, -63, -1, 1, 63, 64, 65};
 
-// The accessor of a cross that holds the tile at (hx, hy) from its centre,
-// each -1, 0 or 1 and not both non-zero.
-const DataChannel::TileReadOnly& crossPart(const DataChannel::TileCross& c, int hx, int hy)
-{
-    if (hy < 0)
-        return c.up;
-    if (hy > 0)
-        return c.down;
-    if (hx < 0)
-        return c.left;
-    if (hx > 0)
-        return c.right;
-    return c.centre;
-}
-
-float elementOf(const DataChannel::TileCross& cross, int hx, int hy, int index, int diagonalTile)
-{
-    if (hx != 0 && hy != 0) {
-        // The corner tile is not part of the cross; held only for this read.
-        DataChannel::TileReadOnly corner(cross.centre.channel(), diagonalTile);
-        return corner.ptr<float>()[index];
-    }
-    return crossPart(cross, hx, hy).ptr<float>()[index];
-}
-
 } // namespace
 
 WaterHoleFillPass::WaterHoleFillPass(DataChannel& known, DataChannel& red, DataChannel& green, DataChannel& blue,
@@ -77,25 +52,12 @@ int WaterHoleFillPass::switchTile(std::uint32_t tx, std::uint32_t ty)
 
 void WaterHoleFillPass::addBorderNeighbour(Sum& s, int lx, int ly) const
 {
-    const int hx = lx < 0 ? -1 : (lx > 63 ? 1 : 0);
-    const int hy = ly < 0 ? -1 : (ly > 63 ? 1 : 0);
-    const int index = (lx & 63) + 64 * (ly & 63);
-    int corner = -1;
-    std::uint8_t mark;
-    if (hx != 0 && hy != 0) {
-        const DataChannel* known = m_knownRead.centre.channel();
-        corner = (int(m_tileY) + hy) * int(known->tilesX()) + int(m_tileX) + hx;
-        DataChannel::TileReadOnly diagonal(known, corner);
-        mark = diagonal.ptr<std::uint8_t>()[index];
-    } else {
-        mark = crossPart(m_knownRead, hx, hy).ptr<std::uint8_t>()[index];
-    }
-    if (mark != WaterColourKnown)
+    if (waterCrossElement<std::uint8_t>(m_knownRead, lx, ly) != WaterColourKnown)
         return;
     ++s.count;
-    s.r += elementOf(m_redRead, hx, hy, index, corner);
-    s.g += elementOf(m_greenRead, hx, hy, index, corner);
-    s.b += elementOf(m_blueRead, hx, hy, index, corner);
+    s.r += waterCrossElement<float>(m_redRead, lx, ly);
+    s.g += waterCrossElement<float>(m_greenRead, lx, ly);
+    s.b += waterCrossElement<float>(m_blueRead, lx, ly);
 }
 
 void WaterHoleFillPass::element(int i)
