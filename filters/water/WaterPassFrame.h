@@ -143,3 +143,38 @@ private:
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+// Moves every accessor given to tile (tx, ty), in that order.
+template <class... Accessors>
+void waterSwitchAll(std::uint32_t tx, std::uint32_t ty, Accessors&... accessors)
+{
+    (accessors.switchToXY(int(tx), int(ty)), ...);
+}
+
+// The element at tile-local (lx, ly), each in -1..64, of a cross accessor's
+// tile: beyond an edge it comes from the edge neighbour, beyond a corner
+// from a short read of the diagonal tile, which the cross does not hold.
+// The element must lie inside the channel.
+template <class T>
+T waterCrossElement(const DataStorage::DataChannel::TileCross& c, int lx, int ly)
+{
+    const int ox = lx < 0 ? -1 : (lx > 63 ? 1 : 0);
+    const int oy = ly < 0 ? -1 : (ly > 63 ? 1 : 0);
+    const int i = (lx & 63) + 64 * (ly & 63);
+    if (oy == 0)
+        return (ox == 0 ? c.centre : ox < 0 ? c.left : c.right).ptr<T>()[i];
+    if (ox == 0)
+        return (oy < 0 ? c.up : c.down).ptr<T>()[i];
+    const DataStorage::DataChannel* channel = c.centre.channel();
+    const DataStorage::DataChannel::TileReadOnly corner(
+        channel, (c.position.x() + ox) + (c.position.y() + oy) * int(channel->tilesX()));
+    return corner.ptr<T>()[i];
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
