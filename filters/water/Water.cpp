@@ -5,7 +5,6 @@
 #include "filters/FilterSeams.h"
 
 #include "dataview/ImageWindow.h"
-#include "datastorage/PlaneTransfer.h"
 #include "document/DocumentData.h"
 #include "document/WorkSpace.h"
 #include "gpu/FastViewport.h"
@@ -123,16 +122,7 @@ const ParamTable* Water::presetParamTable()
     return &table;
 }
 
-int Water::horizonRow(float angle, int height)
-{
-    const double h1 = double(height - 1);
-    const double a = double(angle) * kPi / 180.0;
-    const double row = h1 - 0.5 * h1 * std::cos(a) / std::sin(a);
-    // Angle 0 looks straight down: the horizon lies far above the picture.
-    if (!(row > -2147483648.0))
-        return std::numeric_limits<int>::min();
-    return int(row);
-}
+int Water::horizonRow(float angle, int height) { return waterHorizonRow(angle, height); }
 
 float Water::angleForRow(double y, int height)
 {
@@ -576,10 +566,8 @@ void Water::OnNewPoint(NodeInfo& point)
 void Water::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel&,
                    DataStorage::PixelPlane& result)
 {
-    WaterParams& p = m_lastRun.job();
-    p.clamp();
-    // Until the pixel passes are joined up the water leaves the picture as it is.
-    DataStorage::copyPlane(result, source, 0xFFFFFFFFu, source.rect(), QPoint(0, 0));
+    if (m_pipeline.render(m_lastRun.job(), source, result, m_renderMode, &progress) == WaterRenderOutcome::Cancelled)
+        m_lastRun.markUnfinished();
 }
 
 } // namespace Filters

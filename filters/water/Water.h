@@ -6,6 +6,7 @@
 // render's wave cache.
 
 #include "filters/water/WaterParams.h"
+#include "filters/water/WaterPipeline.h"
 #include "filters/LastRunRecord.h"
 #include "filters/PenTool.h"
 #include "filters/ToolFilter.h"
@@ -57,8 +58,8 @@ public:
     // files; registerEffectClass registers it with the class.
     static const ParamTable* presetParamTable();
 
-    // Row of the horizon for a tilt angle on an image h rows high, and the
-    // angle for a row y in 0..h.
+    // Row of the horizon for a tilt angle on an image h rows high (-1 when
+    // it lies above the picture), and the angle for a row y in 0..h.
     static int horizonRow(float angle, int height);
     static float angleForRow(double y, int height);
 
@@ -83,7 +84,11 @@ public:
     bool ParamsFromDocument(const DocumentData& document) override;
     bool IsSameAsLastRun() const override { return !m_lastRun.unfinished() && m_current == m_lastRun.value(); }
     void RememberLastRun() override { m_lastRun.remember(m_current); }
-    void TakeLastRun() override { m_lastRun.take(); }
+    void TakeLastRun() override
+    {
+        m_lastRun.take();
+        m_renderMode = jobMode();
+    }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
     void SetUserPresets(const QList<Preset>& records) override;
@@ -98,6 +103,7 @@ public:
     Params& currentParams() { return m_current; }
     const Params& lastRunParams() const { return m_lastRun.value(); }
     const QList<Params>& presetList() const { return m_presets; }
+    const WaterPipeline& pipeline() const { return m_pipeline; }
     int horizonRow() const { return m_horizonRow; }
     PenTool& penTool() { return m_penTool; }
     GPU::Decoration& horizonDecoration() { return m_horizon; }
@@ -141,6 +147,10 @@ private:
     QPointer<QAction> m_horizonAction;
     QList<Params> m_presets;
     PenTool m_penTool;
+    // Work thread: the job's mode, taken with its parameters.
+    std::uint32_t m_renderMode = 0;
+    // Last, so that its wave field goes first.
+    WaterPipeline m_pipeline;
 };
 
 } // namespace Filters

@@ -30,8 +30,6 @@ constexpr int kRippleOctaves = 3;
 constexpr std::uint32_t kWaveSeed = 101;
 constexpr int kSmallestSide = 3; // the projection divides by the height less 2
 
-int clampInt(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
-
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 enum class Shading
@@ -43,21 +41,7 @@ enum class Shading
 
 } // namespace
 
-void clampWaterParamsForRender(WaterParams& p)
-{
-    // NaN fails both tests and takes the lower end.
-    p.horizonAngle = p.horizonAngle >= 0.0f ? std::min(p.horizonAngle, 90.0f) : 0.0f;
-    p.nWave = clampInt(p.nWave, 0, 20);
-    p.amplitude = clampInt(p.amplitude, 1, 100);
-    p.waveLength = clampInt(p.waveLength, 1, 100);
-    p.direction = clampInt(p.direction, 0, 180);
-    p.dispersal = clampInt(p.dispersal, 0, 90);
-    p.deep = clampInt(p.deep, 0, 100);
-    p.gls = clampInt(p.gls, 0, 99);
-    p.p0 = clampInt(p.p0, 0, 90);
-    p.p1 = clampInt(p.p1, 0, 180);
-    p.b = clampInt(p.b, 0, 100);
-}
+void clampWaterParamsForRender(WaterParams& p) { p.clamp(); }
 
 int waterPreviewScale(int width, int height)
 {

@@ -225,7 +225,7 @@ TEST(WaterHorizon, RowAndAngleFollowEachOther)
     EXPECT_EQ(Water::horizonRow(45.f, 801), 399);
     EXPECT_EQ(Water::horizonRow(90.f, 801), 800);
     EXPECT_EQ(Water::horizonRow(Water::angleForRow(500, 1001), 1001), 499);
-    EXPECT_LT(Water::horizonRow(0.f, 100), -1000000) << "looking straight down puts the horizon far above";
+    EXPECT_EQ(Water::horizonRow(0.f, 100), -1) << "looking straight down puts the horizon above the picture";
 }
 
 TEST_F(WaterEffectTest, SettingsLoadClampedAndNeverCarryTheAngle)
