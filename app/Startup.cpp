@@ -14,6 +14,7 @@
 #include "filters/sun/Sun.h"
 #include "filters/nightsky/NightSky.h"
 #include "filters/rain/Rain.h"
+#include "filters/water/Water.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
 #include "window/WindowSeams.h"
@@ -48,6 +49,7 @@ void registerEffects()
     // does not look for.
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
     registerEffectClass<Sun>(Sun::kEffectId);
+    registerEffectClass<Water>(Water::kEffectId);
 }
 
 // The colour widgets paint in the profile of their screen, as the image

@@ -318,6 +318,9 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // bottom strips stay as they were.
         {"rain", "effect=0;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(130, 110, 60, 20),
          {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
+        // The horizon tool drags the horizon up to row 100: below it the
+        // picture becomes water, above it stays as it was.
+        {"water", "effect=2;tool=1;line=160,150,160,100", QRect(0, 110, 320, 130), {QRect(0, 0, 320, 100)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));
