@@ -463,6 +463,10 @@ TEST_F(WaterEffectTest, PanelRowsSetTheValuesAndAlwaysMarkThePresetEdited)
     EXPECT_TRUE(tabs->widget(0)->isAncestorOf(filter->paramRow("vB")));
     EXPECT_TRUE(tabs->widget(1)->isAncestorOf(filter->colourButton("vSunColor")));
     EXPECT_EQ(filter->paramRow("vGls")->maximum(), 99);
+
+    panel->resize(240, 400);
+    panel->show();
+    EXPECT_TRUE(panel->grab().toImage().save(QStringLiteral(ZELTO_ARTIFACTS_DIR "/water_panel.png")));
 }
 
 TEST_F(WaterEffectTest, HorizonToolSetsTheAngleOnlyAtRelease)
