@@ -348,6 +348,30 @@ TEST_F(WaterEffectTest, UserPresetsStoreExportAndImportClamped)
     filter->DeletePreset(13);
     combo.removeItem(13);
     EXPECT_EQ(filter->presetList().size(), combo.count());
+
+    // Five user rows, then three imported: the first three are renamed,
+    // the last two go with their records.
+    for (int i = 0; i < 4; ++i) {
+        ToolFilter::appendPresetItem(&combo, QStringLiteral("Extra %1").arg(i), QVariant());
+        filter->StorePreset(combo.count() - 1);
+    }
+    ASSERT_EQ(combo.count(), 17);
+    QList<Preset> three;
+    for (int i = 0; i < 3; ++i) {
+        Preset p;
+        p.setName(QStringLiteral("New %1").arg(i));
+        p.setInt(fourCharCode("aWaA"), 10 * i);
+        three.append(p);
+    }
+    filter->SetUserPresets(three);
+    ASSERT_EQ(combo.count(), 15);
+    ASSERT_EQ(filter->presetList().size(), 15);
+    EXPECT_EQ(combo.itemText(10), QStringLiteral("ZELTO Reflective")) << "the built-in rows stay";
+    EXPECT_TRUE(combo.itemText(11).isEmpty()) << "and the separator";
+    EXPECT_EQ(combo.itemText(14), QStringLiteral("New 2"));
+    EXPECT_EQ(filter->presetList()[14].b, 20);
+    EXPECT_EQ(combo.currentIndex(), 14);
+    EXPECT_EQ(current().b, 20);
 }
 
 TEST_F(WaterEffectTest, EveryBuiltInPresetRoundTripsThroughSettingsPresetTextAndDocument)
