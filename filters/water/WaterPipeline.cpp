@@ -190,6 +190,12 @@ WaterRenderOutcome WaterPipeline::render(WaterParams& params, const PixelPlane& 
         copyPlane(result, source, source.channelMask(kAllChannelsMask), source.rect(), QPoint(0, 0));
         return WaterRenderOutcome::SourceCopied;
     }
+    if (source.channelMask(kRGBMask) != kRGBMask || result.channelMask(kRGBMask) != kRGBMask) {
+        // The passes read and write red, green and blue: grey or CMYK
+        // pictures get no water.
+        copyPlane(result, source, source.channelMask(kAllChannelsMask), source.rect(), QPoint(0, 0));
+        return WaterRenderOutcome::Unsupported;
+    }
 
     ProgressStage progressStage(progress);
     Run run(params, source, result, progress);

@@ -734,6 +734,24 @@ TEST(WaterPipeline, SamplesOfOtherTypesGetNoWater)
     }
 }
 
+TEST(WaterPipeline, PicturesWithoutRedGreenAndBlueGiveTheSourceBack)
+{
+    PixelPlane source(kGrayMask | (1u << 13), ElemU8, QSize(40, 30));
+    std::vector<std::uint8_t> ramp(40 * 30);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = std::uint8_t(i % 251);
+    setChannelData(*source.channelRW(1), ramp);
+    for (std::uint32_t mode : {0u, 2u}) {
+        SCOPED_TRACE(mode);
+        PixelPlane result = markedLike(source);
+        WaterPipeline pipeline;
+        WaterParams p = horizonAt(60.0f);
+        EXPECT_EQ(pipeline.render(p, source, result, mode, nullptr), WaterRenderOutcome::Unsupported);
+        EXPECT_TRUE(sameChannel(result, source, 1));
+        EXPECT_TRUE(sameChannel(result, source, 13));
+    }
+}
+
 TEST(WaterPipeline, ClampKeepsEveryValueInItsRange)
 {
     WaterParams p;
