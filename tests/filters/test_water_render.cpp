@@ -12,6 +12,7 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/ElementType.h"
+#include "datastorage/PlaneTransfer.h"
 #include "datastorage/ProgressData.h"
 
 #include <gtest/gtest.h>
@@ -686,6 +687,17 @@ TEST(WaterPipeline, AlphaIsTheSourcesAboveTheHorizonAndOpaqueBelow)
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 96; ++x)
             ASSERT_EQ(out[std::size_t(y * 96 + x)], y < horizon ? in[std::size_t(y * 96 + x)] : 255) << x << "," << y;
+
+    // Without alpha in the source the result's alpha is left as it was.
+    PixelPlane opaque(kRGBMask, ElemU8, source.size());
+    copyPlane(opaque, source, kRGBMask, source.rect(), QPoint(0, 0));
+    PixelPlane kept = emptyLike(source);
+    const std::uint8_t given = 77;
+    kept.channelRW(13)->fillRect(kept.rect(), &given);
+    WaterParams q = horizonAt(60.0f);
+    ASSERT_EQ(WaterPipeline().renderPreview(q, opaque, kept, nullptr), WaterRenderOutcome::Rendered);
+    for (std::uint8_t a : channelData<std::uint8_t>(*kept.channel(13)))
+        ASSERT_EQ(a, given);
 }
 
 TEST(WaterPipeline, CancellingLeavesTheColoursAndAsksForANewRender)
