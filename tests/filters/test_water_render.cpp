@@ -591,25 +591,30 @@ TEST(WaterPipeline, TheWaveCacheDoesNotServeACanvasOfAnotherSize)
 
 TEST(WaterPipeline, PreviewsOfLargeImagesWorkReducedWithTheRescaleStages)
 {
-    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(1800, 1400), ElemU8);
+    // The sample enlarged past 2.25 megapixels: the preview works at half size.
+    const QImage sample = QImage(QStringLiteral(ZELTO_SAMPLE_IMAGE)).scaled(1920, 1280);
+    ASSERT_FALSE(sample.isNull());
+    const PixelPlane source = AuroraTest::planeFromImage(sample, ElemU8);
     PixelPlane result = emptyLike(source);
     WaterPipeline pipeline;
-    WaterParams p = horizonAt(60.0f);
+    const float angle = 51.0f;
+    WaterParams p = horizonAt(angle);
     ASSERT_EQ(pipeline.renderPreview(p, source, result, nullptr), WaterRenderOutcome::Rendered);
-    EXPECT_EQ(pipeline.lastWorkingSize(), QSize(900, 700));
+    EXPECT_EQ(pipeline.lastWorkingSize(), QSize(960, 640));
     const QStringList expected = {"Stage1", "Stage11", "Stage2", "MakeBottom", "Stage3", "Stage4", "Stage5",
                                   "rescale_dc", "rescale_pp", "Stage6"};
     EXPECT_EQ(pipeline.lastStages(), expected);
     // Water below the horizon, the picture above it.
     const QImage in = AuroraTest::imageFromPlane(source), out = AuroraTest::imageFromPlane(result);
-    const int horizon = waterHorizonRow(60.0f, 1400);
+    AuroraTest::saveArtifact(out.scaled(480, 320), QStringLiteral("water_landscape_preview_reduced.png"));
+    const int horizon = waterHorizonRow(angle, 1280);
     int changedBelow = 0;
-    for (int y = horizon + 20; y < 1400; y += 7)
-        for (int x = 0; x < 1800; x += 7)
+    for (int y = horizon + 20; y < 1280; y += 7)
+        for (int x = 0; x < 1920; x += 7)
             changedBelow += out.pixel(x, y) != in.pixel(x, y);
-    EXPECT_GT(changedBelow, 1000);
-    for (int y = 0; y < horizon - 20; y += 5)
-        for (int x = 0; x < 1800; x += 5)
+    EXPECT_GT(changedBelow, 10000);
+    for (int y = 0; y < horizon - 4; y += 3)
+        for (int x = 0; x < 1920; x += 3)
             ASSERT_EQ(out.pixel(x, y), in.pixel(x, y)) << x << "," << y;
 }
 
