@@ -565,9 +565,15 @@ TEST(WaterPipeline, TheWaveFieldIsRecomputedOnlyWhenItsKeyChanges)
         WaterParams job = current;
         PixelPlane result = emptyLike(source);
         const int before = pipeline.waveBuilds();
-        ASSERT_EQ(pipeline.render(job, source, result, s.mode, nullptr), WaterRenderOutcome::Rendered);
+        ProgressData progress;
+        ASSERT_EQ(pipeline.render(job, source, result, s.mode, &progress), WaterRenderOutcome::Rendered);
         EXPECT_EQ(pipeline.waveBuilds() - before, s.waves ? 1 : 0);
         EXPECT_EQ(pipeline.lastStages().contains(QStringLiteral("Stage11")), s.waves);
+        // The stages share the bar, with or without waves; the hole fill's
+        // unknown number of iterations never pushes it past the end.
+        EXPECT_LE(progress.value(), 1.0 + 1e-9);
+        EXPECT_GT(progress.value(), 0.9);
+        EXPECT_EQ(progress.stageDepth(), 0);
     }
 }
 
