@@ -33,6 +33,25 @@ int WaterBottomPass::switchTile(std::uint32_t tx, std::uint32_t ty)
     return code;
 }
 
+void WaterBottomPass::uniformElement(int i)
+{
+    const int lx = i & 63, ly = i >> 6;
+    // All water, away from the range's edges and the tile's border: every
+    // neighbour is usable and lies in this tile.
+    if (m_edges != 0 || lx == 0 || lx == 63 || ly == 0 || ly == 63) {
+        element(i);
+        return;
+    }
+    static const int offsets[9] = {-65, -64, -63, -1, 0, 1, 63, 64, 65};
+    const float* centre[3] = {m_groundX.centre.ptr<float>(), m_groundY.centre.ptr<float>(),
+                              m_height.centre.ptr<float>()};
+    float s[3][9];
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 9; ++k)
+            s[c][k] = centre[c][i + offsets[k]];
+    writeNormal(i, s);
+}
+
 void WaterBottomPass::element(int i)
 {
     const int lx = i & 63, ly = i >> 6;
@@ -72,6 +91,11 @@ void WaterBottomPass::element(int i)
             }
         }
     }
+    writeNormal(i, s);
+}
+
+void WaterBottomPass::writeNormal(int i, const float s[3][9])
+{
     enum { NW, N, NE, W, C, E, SW, S, SE };
     float u[3], v[3];
     for (int c = 0; c < 3; ++c) {

@@ -21,7 +21,7 @@ public:
                     const DataStorage::DataChannel& mask);
 
     int switchTile(std::uint32_t tx, std::uint32_t ty);
-    void uniformElement(int i) { element(i); }
+    void uniformElement(int i);
     void mixedElement(int i)
     {
         if (m_mask.centre.ptr<std::uint8_t>()[i] == 255)
@@ -30,6 +30,9 @@ public:
 
 private:
     void element(int i);
+    // From the samples of ground X, ground Y and height over the 3 x 3
+    // neighbourhood (row by row) to the normal of element i.
+    void writeNormal(int i, const float s[3][9]);
 
     // 1 first tile row of the range, 2 last row, 4 first column, 8 last column.
     std::uint32_t m_edges = 0;

@@ -128,14 +128,22 @@ bool waterFillHoles(const DataChannel& region, DataChannel& known, DataChannel& 
         progress->setStepCount(1000000);
     // In 64 bits: twice the area of a large canvas does not fit 32.
     std::uint64_t previous = 2u * std::uint64_t(std::max(0, rect.width())) * std::uint64_t(std::max(0, rect.height()));
+    // The number of iterations is not known ahead: each takes half of the
+    // stage that is left, so the bar never runs past the stage.
+    double left = 1.0;
     for (;;) {
         std::uint64_t missing = 0;
+        if (progress)
+            progress->nextStep(left / 4.0);
         {
             WaterHoleFillPass fill(known, red, green, blue, region, &missing);
             fill.run(rect, progress);
         }
         if (progress && progress->isCanceled())
             return false;
+        if (progress)
+            progress->nextStep(left / 4.0);
+        left /= 2.0;
         {
             WaterFillCommitPass commit(known);
             commit.run(rect, progress);

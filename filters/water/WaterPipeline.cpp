@@ -91,6 +91,22 @@ struct WaterPipeline::Run
 
 namespace {
 
+// Calls pass with a value of the element type (8-bit, 16-bit or float);
+// false for any other type.
+template <class Pass>
+bool forSampleType(std::int32_t type, Pass pass)
+{
+    if (type == ElemU8)
+        pass(std::uint8_t());
+    else if (type == ElemU16)
+        pass(std::uint16_t());
+    else if (type == ElemF32)
+        pass(float());
+    else
+        return false;
+    return true;
+}
+
 // Projection, waves, distance, normals, shading, normalisation and hole
 // fill on one canvas; known ends up 1 where the colour plane holds water.
 template <class Stage, class Waves>
@@ -125,19 +141,12 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
 
     DataChannel weight(size, ElemF32);
     run.stage("Stage3");
-    auto shade = [&](auto* sample) {
-        using T = std::remove_pointer_t<decltype(sample)>;
-        WaterReflectionPass<T> pass(mask, planeX, planeZ, *waves, normalX, normalY, normalZ, distance, source,
-                                    weight, colour, run.params);
+    const bool shaded = forSampleType(run.type, [&](auto sample) {
+        WaterReflectionPass<decltype(sample)> pass(mask, planeX, planeZ, *waves, normalX, normalY, normalZ,
+                                                   distance, source, weight, colour, run.params);
         pass.run(rect, run.progress);
-    };
-    if (run.type == ElemU8)
-        shade(static_cast<std::uint8_t*>(nullptr));
-    else if (run.type == ElemU16)
-        shade(static_cast<std::uint16_t*>(nullptr));
-    else if (run.type == ElemF32)
-        shade(static_cast<float*>(nullptr));
-    else if (!run.fullJob)
+    });
+    if (!shaded && !run.fullJob)
         return Shading::NoShading;
     if (run.canceled())
         return Shading::Cancelled;
@@ -173,6 +182,12 @@ WaterRenderOutcome WaterPipeline::render(WaterParams& params, const PixelPlane& 
     if (work.width() < kSmallestSide || work.height() < kSmallestSide) {
         copyPlane(result, source, source.channelMask(kAllChannelsMask), source.rect(), QPoint(0, 0));
         return WaterRenderOutcome::SourceCopied;
+    }
+    if (source.channelMask(kRGBMask) != kRGBMask || result.channelMask(kRGBMask) != kRGBMask) {
+        // The passes read and write red, green and blue: grey or CMYK
+        // pictures get no water.
+        copyPlane(result, source, source.channelMask(kAllChannelsMask), source.rect(), QPoint(0, 0));
+        return WaterRenderOutcome::Unsupported;
     }
 
     ProgressStage progressStage(progress);
@@ -239,13 +254,9 @@ void composite(const PixelPlane& source, PixelPlane& result, std::uint32_t colou
                const DataChannel& finalMask, const PixelPlane& finalColour, ProgressData* progress)
 {
     copyPlane(result, source, colourMask, source.rect(), QPoint(0, 0));
-    const Rect all = result.rect();
-    if (type == ElemU8)
-        WaterOutputPass<std::uint8_t>(finalMask, finalColour, result).run(all, progress);
-    else if (type == ElemU16)
-        WaterOutputPass<std::uint16_t>(finalMask, finalColour, result).run(all, progress);
-    else if (type == ElemF32)
-        WaterOutputPass<float>(finalMask, finalColour, result).run(all, progress);
+    forSampleType(type, [&](auto sample) {
+        WaterOutputPass<decltype(sample)>(finalMask, finalColour, result).run(result.rect(), progress);
+    });
 }
 
 } // namespace

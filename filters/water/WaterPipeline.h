@@ -36,7 +36,7 @@ enum class WaterRenderOutcome
 {
     Rendered,
     SourceCopied, // a canvas under 3 x 3: the result is the source
-    Unsupported,  // no 8-bit, 16-bit or float samples: no water drawn
+    Unsupported,  // no red, green and blue of 8-bit, 16-bit or float: no water
     Cancelled,    // the result is not finished; the record's B is -1
 };
 

@@ -12,6 +12,7 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/ElementType.h"
+#include "datastorage/PlaneTransfer.h"
 #include "datastorage/ProgressData.h"
 
 #include <gtest/gtest.h>
@@ -564,9 +565,15 @@ TEST(WaterPipeline, TheWaveFieldIsRecomputedOnlyWhenItsKeyChanges)
         WaterParams job = current;
         PixelPlane result = emptyLike(source);
         const int before = pipeline.waveBuilds();
-        ASSERT_EQ(pipeline.render(job, source, result, s.mode, nullptr), WaterRenderOutcome::Rendered);
+        ProgressData progress;
+        ASSERT_EQ(pipeline.render(job, source, result, s.mode, &progress), WaterRenderOutcome::Rendered);
         EXPECT_EQ(pipeline.waveBuilds() - before, s.waves ? 1 : 0);
         EXPECT_EQ(pipeline.lastStages().contains(QStringLiteral("Stage11")), s.waves);
+        // The stages share the bar, with or without waves; the hole fill's
+        // unknown number of iterations never pushes it past the end.
+        EXPECT_LE(progress.value(), 1.0 + 1e-9);
+        EXPECT_GT(progress.value(), 0.9);
+        EXPECT_EQ(progress.stageDepth(), 0);
     }
 }
 
@@ -590,25 +597,30 @@ TEST(WaterPipeline, TheWaveCacheDoesNotServeACanvasOfAnotherSize)
 
 TEST(WaterPipeline, PreviewsOfLargeImagesWorkReducedWithTheRescaleStages)
 {
-    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(1800, 1400), ElemU8);
+    // The sample enlarged past 2.25 megapixels: the preview works at half size.
+    const QImage sample = QImage(QStringLiteral(ZELTO_SAMPLE_IMAGE)).scaled(1920, 1280);
+    ASSERT_FALSE(sample.isNull());
+    const PixelPlane source = AuroraTest::planeFromImage(sample, ElemU8);
     PixelPlane result = emptyLike(source);
     WaterPipeline pipeline;
-    WaterParams p = horizonAt(60.0f);
+    const float angle = 51.0f;
+    WaterParams p = horizonAt(angle);
     ASSERT_EQ(pipeline.renderPreview(p, source, result, nullptr), WaterRenderOutcome::Rendered);
-    EXPECT_EQ(pipeline.lastWorkingSize(), QSize(900, 700));
+    EXPECT_EQ(pipeline.lastWorkingSize(), QSize(960, 640));
     const QStringList expected = {"Stage1", "Stage11", "Stage2", "MakeBottom", "Stage3", "Stage4", "Stage5",
                                   "rescale_dc", "rescale_pp", "Stage6"};
     EXPECT_EQ(pipeline.lastStages(), expected);
     // Water below the horizon, the picture above it.
     const QImage in = AuroraTest::imageFromPlane(source), out = AuroraTest::imageFromPlane(result);
-    const int horizon = waterHorizonRow(60.0f, 1400);
+    AuroraTest::saveArtifact(out.scaled(480, 320), QStringLiteral("water_landscape_preview_reduced.png"));
+    const int horizon = waterHorizonRow(angle, 1280);
     int changedBelow = 0;
-    for (int y = horizon + 20; y < 1400; y += 7)
-        for (int x = 0; x < 1800; x += 7)
+    for (int y = horizon + 20; y < 1280; y += 7)
+        for (int x = 0; x < 1920; x += 7)
             changedBelow += out.pixel(x, y) != in.pixel(x, y);
-    EXPECT_GT(changedBelow, 1000);
-    for (int y = 0; y < horizon - 20; y += 5)
-        for (int x = 0; x < 1800; x += 5)
+    EXPECT_GT(changedBelow, 10000);
+    for (int y = 0; y < horizon - 4; y += 3)
+        for (int x = 0; x < 1920; x += 3)
             ASSERT_EQ(out.pixel(x, y), in.pixel(x, y)) << x << "," << y;
 }
 
@@ -686,6 +698,17 @@ TEST(WaterPipeline, AlphaIsTheSourcesAboveTheHorizonAndOpaqueBelow)
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 96; ++x)
             ASSERT_EQ(out[std::size_t(y * 96 + x)], y < horizon ? in[std::size_t(y * 96 + x)] : 255) << x << "," << y;
+
+    // Without alpha in the source the result's alpha is left as it was.
+    PixelPlane opaque(kRGBMask, ElemU8, source.size());
+    copyPlane(opaque, source, kRGBMask, source.rect(), QPoint(0, 0));
+    PixelPlane kept = emptyLike(source);
+    const std::uint8_t given = 77;
+    kept.channelRW(13)->fillRect(kept.rect(), &given);
+    WaterParams q = horizonAt(60.0f);
+    ASSERT_EQ(WaterPipeline().renderPreview(q, opaque, kept, nullptr), WaterRenderOutcome::Rendered);
+    for (std::uint8_t a : channelData<std::uint8_t>(*kept.channel(13)))
+        ASSERT_EQ(a, given);
 }
 
 TEST(WaterPipeline, CancellingLeavesTheColoursAndAsksForANewRender)
@@ -731,6 +754,24 @@ TEST(WaterPipeline, SamplesOfOtherTypesGetNoWater)
         EXPECT_EQ(pipeline.render(p, source, result, mode, nullptr), WaterRenderOutcome::Unsupported);
         for (std::uint32_t id : {2u, 3u, 4u})
             EXPECT_TRUE(sameChannel(result, mode == 0 ? given : source, id)) << id;
+    }
+}
+
+TEST(WaterPipeline, PicturesWithoutRedGreenAndBlueGiveTheSourceBack)
+{
+    PixelPlane source(kGrayMask | (1u << 13), ElemU8, QSize(40, 30));
+    std::vector<std::uint8_t> ramp(40 * 30);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = std::uint8_t(i % 251);
+    setChannelData(*source.channelRW(1), ramp);
+    for (std::uint32_t mode : {0u, 2u}) {
+        SCOPED_TRACE(mode);
+        PixelPlane result = markedLike(source);
+        WaterPipeline pipeline;
+        WaterParams p = horizonAt(60.0f);
+        EXPECT_EQ(pipeline.render(p, source, result, mode, nullptr), WaterRenderOutcome::Unsupported);
+        EXPECT_TRUE(sameChannel(result, source, 1));
+        EXPECT_TRUE(sameChannel(result, source, 13));
     }
 }
 
