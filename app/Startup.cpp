@@ -15,6 +15,7 @@
 #include "filters/nightsky/NightSky.h"
 #include "filters/rain/Rain.h"
 #include "filters/snow/Snow.h"
+#include "filters/water/Water.h"
 #include "gui/ScreenColors.h"
 #include "style/WidgetHooks.h"
 #include "window/WindowSeams.h"
@@ -50,6 +51,7 @@ void registerEffects()
     setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
     registerEffectClass<Sun>(Sun::kEffectId);
     registerEffectClass<Snow>(Snow::kEffectId);
+    registerEffectClass<Water>(Water::kEffectId);
 }
 
 // The colour widgets paint in the profile of their screen, as the image

@@ -182,6 +182,26 @@ int replaceUserPresets(ToolFilter& filter, QList<Record>& presets, const QList<P
     return last;
 }
 
+// The record of a row the user saved: a row past the list appends it.
+template <class Record>
+void storePresetRow(QList<Record>& presets, int row, const Record& record)
+{
+    if (row < 0)
+        return;
+    if (row >= presets.size())
+        presets.append(record);
+    else
+        presets[row] = record;
+}
+
+// Drops the record of a deleted row; any other index changes nothing.
+template <class Record>
+void removePresetRow(QList<Record>& presets, int row)
+{
+    if (row >= 0 && row < presets.size())
+        presets.removeAt(row);
+}
+
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

@@ -30,6 +30,8 @@ static void initRain() { Q_INIT_RESOURCE(zeltolib_rain); }
 static void cleanupRain() { Q_CLEANUP_RESOURCE(zeltolib_rain); }
 static void initSnow() { Q_INIT_RESOURCE(zeltolib_snow); }
 static void cleanupSnow() { Q_CLEANUP_RESOURCE(zeltolib_snow); }
+static void initWater() { Q_INIT_RESOURCE(zeltolib_water); }
+static void cleanupWater() { Q_CLEANUP_RESOURCE(zeltolib_water); }
 static void cleanupIcons() { Q_CLEANUP_RESOURCE(zeltolib_resources); }
 static void cleanupTranslations() { Q_CLEANUP_RESOURCE(zeltolib_translations); }
 
@@ -51,6 +53,7 @@ void registerBundles()
     initNightSky();
     initRain();
     initSnow();
+    initWater();
 }
 
 void unregisterBundles()
@@ -66,6 +69,7 @@ void unregisterBundles()
     cleanupNightSky();
     cleanupRain();
     cleanupSnow();
+    cleanupWater();
     cleanupTrunks();
     cleanupTranslations();
     cleanupIcons();

@@ -2183,4 +2183,122 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;雪花画笔&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;沿笔触在结果上绘制雪花。</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>分散</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>涟漪</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>垂直偏移</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>水平偏移</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>耀光</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;构成水面的波浪数量。波浪越多，水面越不规则。</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波浪的高度。波浪越高，倒影越破碎。</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;长度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;从一个波峰到下一个波峰的距离。</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;方向&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波浪的主要方向（度）。</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;分散&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各个波浪的方向可偏离主方向的程度。</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;深度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;水的深度：越深，水本身的颜色越明显，水底越不可见。</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;涟漪&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波浪上细小涟漪的强度。</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;亮度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;水面上光线耀光的亮度。</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;垂直偏移&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;将耀光移向地平线或观察者。</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;水平偏移&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;将耀光向左或向右移动。</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;水的颜色。单击色板可选择其他颜色。</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;耀光的颜色。单击色板可选择其他颜色。</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>在您放置的地平线下方生成带有波浪和倒影的水面。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>地平线工具</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;地平线工具&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在图像中拖动以放置地平线：线下方将变为水面。</translation>
+    </message>
+</context>
 </TS>

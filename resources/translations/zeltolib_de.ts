@@ -2183,4 +2183,122 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Schneepinsel&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Malt Schneeflocken entlang Ihres Strichs auf das Ergebnis.</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>Kräuselung</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>Vertikale Verschiebung</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>Horizontale Verschiebung</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dichte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Anzahl der Wellen, aus denen die Oberfläche besteht. Mehr Wellen ergeben ein unruhigeres Meer.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Höhe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Höhe der Wellen: höhere Wellen zerteilen die Spiegelung stärker.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Länge&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Abstand von einem Wellenkamm zum nächsten.</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Richtung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Hauptrichtung der Wellen in Grad.</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Streuung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie weit die Richtungen einzelner Wellen von der Hauptrichtung abweichen dürfen.</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tiefe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Tiefe des Wassers: tieferes Wasser zeigt mehr Eigenfarbe und weniger Grund.</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Kräuselung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Stärke der feinen Kräuselung auf den Wellen.</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Helligkeit&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Helligkeit des Lichtglanzes auf dem Wasser.</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Vertikale Verschiebung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Verschiebt den Glanz zum Horizont oder zum Betrachter.</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Horizontale Verschiebung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Verschiebt den Glanz nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Wassers. Klicken Sie auf das Farbfeld, um eine andere Farbe zu wählen.</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe des Glanzes. Klicken Sie auf das Farbfeld, um eine andere Farbe zu wählen.</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>Wasser mit Wellen und Spiegelungen unterhalb eines Horizonts, den Sie setzen.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>Horizont-Werkzeug</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Horizont-Werkzeug&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ziehen Sie im Bild, um den Horizont zu setzen: unterhalb der Linie entsteht das Wasser.</translation>
+    </message>
+</context>
 </TS>

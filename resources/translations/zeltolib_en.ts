@@ -2183,4 +2183,122 @@ Please send the log file "ZELTO.log" to our support team.</translation>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Snow Brush&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Paints snowflakes on the result along your stroke.</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersal</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>Microwaves</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>Vertical Shift</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>Horizontal Shift</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Glare</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Density&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The number of waves that make up the surface. More waves give a busier, more irregular sea.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Height&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The height of the waves: higher waves break up the reflection more.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Length&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The distance from one wave crest to the next.</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direction&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The main direction in which the waves run, in degrees.</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersal&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How far the directions of single waves may differ from the main direction.</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Depth&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The depth of the water: deeper water shows more of its own color and less of the bottom.</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Microwaves&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The strength of the fine ripples on top of the waves.</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brightness&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The brightness of the glare of the light on the water.</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Vertical Shift&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Moves the glare towards the horizon or towards the viewer.</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Horizontal Shift&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Moves the glare to the left or to the right.</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the water. Click the color plate to choose another color.</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color of the glare. Click the color plate to choose another color.</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>Water with waves and reflections below a horizon that you place.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>Horizon tool</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Horizon tool&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Drag in the image to place the horizon: the water fills the picture below the line.</translation>
+    </message>
+</context>
 </TS>

@@ -2183,4 +2183,122 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pincel de nieve&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pinta copos de nieve sobre el resultado a lo largo del trazo.</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersión</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profundidad</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>Ondulaciones</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>Desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>Desplazamiento horizontal</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Olas</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Destello</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El número de olas que forman la superficie. Más olas dan un mar más agitado.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La altura de las olas: las olas más altas rompen más el reflejo.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longitud&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La distancia de una cresta de ola a la siguiente.</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dirección&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La dirección principal de las olas, en grados.</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersión&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto puede diferir la dirección de cada ola de la dirección principal.</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Profundidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La profundidad del agua: el agua profunda muestra más su color y menos el fondo.</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ondulaciones&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La intensidad de las finas ondulaciones sobre las olas.</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brillo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El brillo del destello de la luz sobre el agua.</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desplazamiento vertical&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mueve el destello hacia el horizonte o hacia el observador.</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desplazamiento horizontal&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Mueve el destello a la izquierda o a la derecha.</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color del agua. Haga clic en la muestra para elegir otro color.</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color del destello. Haga clic en la muestra para elegir otro color.</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>Agua con olas y reflejos bajo un horizonte que usted coloca.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>Herramienta Horizonte</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Herramienta Horizonte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Arrastre en la imagen para colocar el horizonte: el agua llena la imagen bajo la línea.</translation>
+    </message>
+</context>
 </TS>

@@ -2183,4 +2183,122 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pinceau de neige&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Peint des flocons de neige sur le résultat le long de votre tracé.</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>Rides</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Vagues</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le nombre de vagues qui forment la surface. Plus de vagues donnent une mer plus agitée.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Hauteur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La hauteur des vagues : des vagues plus hautes brisent davantage le reflet.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longueur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La distance d'une crête de vague à la suivante.</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direction&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direction principale des vagues, en degrés.</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersion&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'écart permis entre la direction de chaque vague et la direction principale.</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Profondeur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La profondeur de l'eau : une eau profonde montre plus sa couleur et moins le fond.</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rides&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'intensité des fines rides à la surface des vagues.</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Luminosité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La luminosité du reflet de la lumière sur l'eau.</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Décalage vertical&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Déplace le reflet vers l'horizon ou vers l'observateur.</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Décalage horizontal&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Déplace le reflet vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur de l'eau. Cliquez sur la plaque de couleur pour en choisir une autre.</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur du reflet. Cliquez sur la plaque de couleur pour en choisir une autre.</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>De l'eau avec vagues et reflets sous un horizon que vous placez.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>Outil Horizon</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Outil Horizon&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Faites glisser dans l'image pour placer l'horizon : l'eau remplit l'image sous la ligne.</translation>
+    </message>
+</context>
 </TS>

@@ -2183,4 +2183,122 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pennello neve&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dipinge fiocchi di neve sul risultato lungo il tratto.</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersione</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profondità</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>Increspature</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>Spostamento verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>Spostamento orizzontale</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Riflesso</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il numero di onde che formano la superficie. Più onde danno un mare più mosso.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'altezza delle onde: onde più alte spezzano di più il riflesso.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lunghezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La distanza tra una cresta d'onda e la successiva.</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direzione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La direzione principale delle onde, in gradi.</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto la direzione di ogni onda può scostarsi da quella principale.</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Profondità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La profondità dell'acqua: l'acqua profonda mostra più il suo colore e meno il fondo.</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Increspature&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'intensità delle sottili increspature sulle onde.</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Luminosità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La luminosità del riflesso della luce sull'acqua.</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Spostamento verticale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sposta il riflesso verso l'orizzonte o verso l'osservatore.</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Spostamento orizzontale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sposta il riflesso a sinistra o a destra.</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore dell'acqua. Fare clic sul campione per scegliere un altro colore.</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore del riflesso. Fare clic sul campione per scegliere un altro colore.</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>Acqua con onde e riflessi sotto un orizzonte che posizionate voi.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>Strumento Orizzonte</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Strumento Orizzonte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Trascinare nell'immagine per posizionare l'orizzonte: l'acqua riempie l'immagine sotto la linea.</translation>
+    </message>
+</context>
 </TS>

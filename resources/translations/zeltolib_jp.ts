@@ -2183,4 +2183,122 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;雪ブラシ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ストロークに沿って結果に雪片を描きます。</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>分散</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深さ</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>さざ波</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>垂直シフト</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>水平シフト</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>波</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>きらめき</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;密度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;水面を形作る波の数です。波が多いほど海面は不規則になります。</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;高さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波の高さです。波が高いほど映り込みが大きく乱れます。</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;長さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波の山から次の山までの距離です。</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;方向&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波が進む主な方向（度）です。</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;分散&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;個々の波の向きが主な方向からどれだけずれてよいかを決めます。</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;深さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;水の深さです。深いほど水の色が強くなり、底が見えにくくなります。</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;さざ波&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;波の上の細かなさざ波の強さです。</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;明るさ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;水面の光のきらめきの明るさです。</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;垂直シフト&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;きらめきを地平線側または手前側へ移動します。</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;水平シフト&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;きらめきを左右に移動します。</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;水の色です。色見本をクリックすると別の色を選べます。</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;きらめきの色です。色見本をクリックすると別の色を選べます。</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>配置した地平線の下に、波と映り込みのある水面を描きます。</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>地平線ツール</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;地平線ツール&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画像内をドラッグして地平線を配置します。線より下が水面になります。</translation>
+    </message>
+</context>
 </TS>

@@ -2183,4 +2183,122 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Pincel de neve&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Pinta flocos de neve sobre o resultado ao longo do traço.</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Dispersão</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Profundidade</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>Ondulações</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>Deslocamento vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>Deslocamento horizontal</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Ondas</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Reflexo</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Densidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O número de ondas que formam a superfície. Mais ondas dão um mar mais agitado.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Altura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A altura das ondas: ondas mais altas quebram mais o reflexo.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Comprimento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A distância de uma crista de onda à seguinte.</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Direção&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A direção principal das ondas, em graus.</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dispersão&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto a direção de cada onda pode diferir da direção principal.</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Profundidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A profundidade da água: água profunda mostra mais a sua cor e menos o fundo.</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ondulações&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A intensidade das finas ondulações sobre as ondas.</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Brilho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O brilho do reflexo da luz na água.</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deslocamento vertical&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Move o reflexo em direção ao horizonte ou ao observador.</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deslocamento horizontal&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Move o reflexo para a esquerda ou para a direita.</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor da água. Clique na amostra para escolher outra cor.</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor do reflexo. Clique na amostra para escolher outra cor.</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>Água com ondas e reflexos abaixo de um horizonte que você posiciona.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>Ferramenta Horizonte</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ferramenta Horizonte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Arraste na imagem para posicionar o horizonte: a água preenche a imagem abaixo da linha.</translation>
+    </message>
+</context>
 </TS>

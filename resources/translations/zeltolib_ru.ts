@@ -2183,4 +2183,122 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Снежная кисть&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Рисует снежинки на результате вдоль мазка.</translation>
     </message>
 </context>
+<context>
+    <name>Water</name>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Dispersal</source>
+        <translation>Разброс</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Глубина</translation>
+    </message>
+    <message>
+        <source>Microwaves</source>
+        <translation>Рябь</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Vertical Shift</source>
+        <translation>Вертикальный сдвиг</translation>
+    </message>
+    <message>
+        <source>Horizontal Shift</source>
+        <translation>Горизонтальный сдвиг</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Волны</translation>
+    </message>
+    <message>
+        <source>Glare</source>
+        <translation>Блики</translation>
+    </message>
+    <message>
+        <source>DENSITY_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Плотность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Количество волн, из которых складывается поверхность. Чем больше волн, тем неспокойнее вода.</translation>
+    </message>
+    <message>
+        <source>HEIGHT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Высота&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Высота волн: чем выше волны, тем сильнее они дробят отражение.</translation>
+    </message>
+    <message>
+        <source>LENGTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Длина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Расстояние от одного гребня волны до следующего.</translation>
+    </message>
+    <message>
+        <source>DIRECTION_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Направление&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Основное направление движения волн в градусах.</translation>
+    </message>
+    <message>
+        <source>DISPERSAL_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Разброс&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько направления отдельных волн могут отличаться от основного.</translation>
+    </message>
+    <message>
+        <source>DEPTH_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Глубина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Глубина воды: в глубокой воде больше её собственного цвета и меньше видно дно.</translation>
+    </message>
+    <message>
+        <source>MICROWAVES_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Рябь&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Сила мелкой ряби поверх волн.</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Яркость&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Яркость бликов света на воде.</translation>
+    </message>
+    <message>
+        <source>VERTICAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вертикальный сдвиг&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Смещает блики к горизонту или к зрителю.</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL_SHIFT_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Горизонтальный сдвиг&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Смещает блики влево или вправо.</translation>
+    </message>
+    <message>
+        <source>WATER_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет воды. Щёлкните по образцу, чтобы выбрать другой цвет.</translation>
+    </message>
+    <message>
+        <source>GLARE_COLOR_PARAM_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет бликов. Щёлкните по образцу, чтобы выбрать другой цвет.</translation>
+    </message>
+    <message>
+        <source>Water_HINT</source>
+        <translation>Вода с волнами и отражениями ниже горизонта, который вы задаёте.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelto::Document::Filters::Water</name>
+    <message>
+        <source>Horizon tool</source>
+        <translation>Инструмент «Горизонт»</translation>
+    </message>
+    <message>
+        <source>Horizon tool status tip</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Инструмент «Горизонт»&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Перетащите по изображению, чтобы задать горизонт: ниже линии появится вода.</translation>
+    </message>
+</context>
 </TS>

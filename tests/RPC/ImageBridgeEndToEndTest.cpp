@@ -192,7 +192,7 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
     } effects[] = {{"aurora", 9, lines}, {"lightning", 3, lines}, {"cumulus", 4, nullptr}, {"fire", 6, nullptr},
                    {"frost", 5, area}, {"rainbow", 8, nullptr, true}, {"sun", 1, nullptr, true},
                    {"ice", 7, "Mark the effect areas using selection tools."}, {"nightsky", 10, area},
-                   {"rain", 0, area}, {"snow", 11, nullptr, true}};
+                   {"rain", 0, area}, {"snow", 11, nullptr, true}, {"water", 2, nullptr, true}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);

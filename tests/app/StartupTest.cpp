@@ -111,19 +111,16 @@ TEST(Startup, RegistersTheBuiltEffectsWithTheirPresetTables)
         int id;
         int rows;
     };
-    // Every effect but the water is built; the effect list offers no other.
+    // Every effect is built and registered, each with its parameter table.
     for (const Case c : {Case{9, 15}, Case{3, 12}, Case{4, 7}, Case{6, 7}, Case{5, 8}, Case{7, 16}, Case{8, 7},
-                         Case{1, 13}, Case{10, 34}, Case{0, 6}, Case{11, 15}}) {
+                         Case{1, 13}, Case{10, 34}, Case{0, 6}, Case{11, 15}, Case{2, 12}}) {
         EXPECT_NE(Document::Filters::effectFactory(c.id), nullptr) << c.id;
         const Document::Filters::ParamTable* table = Document::Filters::paramTableForEffect(c.id);
         ASSERT_NE(table, nullptr) << c.id;
         EXPECT_EQ(table->size(), c.rows) << c.id;
     }
     for (int id = 0; id < Document::Filters::EffectCount; ++id)
-        if (id != 0 && id != 1 && id != 3 && id != 4 && id != 5 && id != 6 && id != 7 && id != 8 && id != 9 &&
-            id != 10 && id != 11) {
-            EXPECT_EQ(Document::Filters::effectFactory(id), nullptr) << id;
-        }
+        EXPECT_NE(Document::Filters::effectFactory(id), nullptr) << id;
 }
 
 // The colour widgets show their colours through the profile the manager

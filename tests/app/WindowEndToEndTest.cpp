@@ -63,7 +63,8 @@ protected:
     // One program run with Start over the document; the script and its
     // argument go to the driver, the answers to the dialogs it meets.
     StartRun runStart(const HostDocument& document, const std::string& script, const std::string& arg = {},
-                      const std::string& answers = {}, const std::string& title = "photo.tif")
+                      const std::string& answers = {}, const std::string& title = "photo.tif",
+                      bool unattended = false)
     {
         StartRun run;
         Options o;
@@ -80,7 +81,7 @@ protected:
         }
         const QString report = dir_.filePath("report.json");
         QFile::remove(report);
-        const std::vector<std::string> env = {
+        std::vector<std::string> env = {
             "HOME=" + home_.path().toStdString(),
             "XDG_CONFIG_HOME=" + home_.filePath(".config").toStdString(),
             "ZELTO_RPC_LOG=0",
@@ -90,6 +91,8 @@ protected:
             "ZELTO_DRIVE_REPORT=" + report.toStdString(),
         };
         ::unsetenv("ZELTO_UI_AUTOPILOT");
+        if (unattended)
+            env.push_back("ZELTO_UI_AUTOPILOT=apply");
         const std::string logs = dir_.path().toStdString();
         host.start(ZELTO_DRIVEN_PATH, {o.exchangePath, logs + "/bridge.log", logs + "/app.log"}, env);
         const Message inited = host.handshake(0);
@@ -142,22 +145,22 @@ TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
         int16_t mode;
     } cases[] = {{"RGB 8-bit", 3},  {"RGB 16-bit", 11}, {"grey 8-bit", 1},
                  {"CMYK 8-bit", 4}, {"grey 16-bit", 10}, {"CMYK 16-bit", 13}};
-    // The stored effect is one this build lacks (the water), so the window
-    // opens with none chosen and Apply has nothing to ask (an unknown id
-    // opens the first effect, the rain, which would ask for an area).
+    // Every effect of the list is built, and each either draws something
+    // of its own or declines with nothing to work on. The clouds decline
+    // without a message, and an unattended Apply then hands the picture
+    // back as it came: the window's path for a picture nobody changed.
     ASSERT_TRUE(QDir().mkpath(home_.filePath(".config/ZELTO")));
     QFile settings(home_.filePath(".config/ZELTO/Verdaline.conf"));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[General]\nEffect=2\n");
+    settings.write("[General]\nEffect=4\n");
     settings.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const HostDocument doc = patterned(c.mode, 150, 70);
         ASSERT_FALSE(doc.empty());
-        const StartRun run = runStart(doc, "apply");
+        const StartRun run = runStart(doc, "apply", {}, {}, "photo.tif", true);
         ASSERT_TRUE(run.replied) << logs();
         EXPECT_TRUE(run.report.value("done").toBool()) << logs();
-        EXPECT_TRUE(run.report.value("applyFound").toBool());
         EXPECT_EQ(run.result, 0) << logs();
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_FALSE(run.report.value("visibleAfterApply").toBool()) << "apply closes the window";
@@ -319,6 +322,9 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // snow covers the picture: the haze at the top changes it; the
         // middle of the band keeps the input.
         {"snow", "effect=11;tool=7;line=90,120,230,120", QRect(0, 0, 320, 30), {QRect(110, 112, 100, 16)}},
+        // The horizon tool drags the horizon up to row 100: below it the
+        // picture becomes water, above it stays as it was.
+        {"water", "effect=2;tool=1;line=160,150,160,100", QRect(0, 110, 320, 130), {QRect(0, 0, 320, 100)}},
     };
     const HostDocument doc = HostDocument::synthetic(320, 240, 3, false, 8);
     QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));

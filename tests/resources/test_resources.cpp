@@ -678,4 +678,31 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheSnowHintsWithItsCaptions)
               QStringLiteral("No exclusion strokes to save"));
     app->switchLanguage(QStringLiteral("de"));
     EXPECT_EQ(QCoreApplication::translate(panel, "Snow"), QStringLiteral("Schnee"));
+// The water's panel and horizon tool: every language heads each hint with
+// the caption it explains and has its own words for the hints, the tool
+// and the effect's description.
+TEST_F(RegisteredApp, EveryLanguageHeadsTheWaterHintsWithItsCaptions)
+{
+    const char panel[] = "Water";
+    const char tool[] = "Zelto::Document::Filters::Water";
+    expectHintsHeadedByCaptions(*app,
+                                {{panel, "Density", "DENSITY_PARAM_HINT"},
+                                 {panel, "Height", "HEIGHT_PARAM_HINT"},
+                                 {panel, "Length", "LENGTH_PARAM_HINT"},
+                                 {panel, "Direction", "DIRECTION_PARAM_HINT"},
+                                 {panel, "Dispersal", "DISPERSAL_PARAM_HINT"},
+                                 {panel, "Depth", "DEPTH_PARAM_HINT"},
+                                 {panel, "Microwaves", "MICROWAVES_PARAM_HINT"},
+                                 {panel, "Brightness", "BRIGHTNESS_PARAM_HINT"},
+                                 {panel, "Vertical Shift", "VERTICAL_SHIFT_PARAM_HINT"},
+                                 {panel, "Horizontal Shift", "HORIZONTAL_SHIFT_PARAM_HINT"},
+                                 {panel, "Color", "WATER_COLOR_PARAM_HINT"},
+                                 {panel, "Color", "GLARE_COLOR_PARAM_HINT"},
+                                 {tool, "Horizon tool", "Horizon tool status tip"}},
+                                {{panel, "Water_HINT"}, {panel, "Waves"}, {panel, "Glare"}, {tool, "Horizon tool"}});
+    app->switchLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate(panel, "Microwaves"), QStringLiteral("Microwaves"));
+    EXPECT_EQ(QCoreApplication::translate(tool, "Horizon tool"), QStringLiteral("Horizon tool"));
+    app->switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate(panel, "Density"), QStringLiteral("Dichte"));
 }

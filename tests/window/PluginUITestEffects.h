@@ -20,24 +20,27 @@ public:
     explicit Rain(std::uint32_t layerId) : Glow7(layerId) {}
 };
 
+// The same for the water (Zelto::Document::Filters::Water in the program);
+// it offers its preset parameters, as the effects do for preset files.
+class Water : public Zelto::Document::Filters::Glow7
+{
+    Q_OBJECT
+public:
+    explicit Water(std::uint32_t layerId) : Glow7(layerId) {}
+    static const Zelto::Document::Filters::ParamTable* presetParamTable()
+    {
+        static const Zelto::Document::Filters::ParamTable table = {
+            {"Strength", Zelto::Document::Filters::keyFromText("wStr"), Zelto::Document::Filters::ParamInt}};
+        return &table;
+    }
+};
+
 namespace Zelto {
 namespace Document {
 namespace Filters {
 
 using ::Rain;
-
-// Offers its preset parameters, as the effects do for preset files.
-class Water : public Glow7
-{
-    Q_OBJECT
-public:
-    explicit Water(std::uint32_t layerId) : Glow7(layerId) {}
-    static const Document::Filters::ParamTable* presetParamTable()
-    {
-        static const Document::Filters::ParamTable table = {{"Strength", Document::Filters::keyFromText("wStr"), Document::Filters::ParamInt}};
-        return &table;
-    }
-};
+using ::Water;
 
 } // namespace Filters
 } // namespace Document

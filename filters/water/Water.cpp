@@ -1,0 +1,575 @@
+#include "filters/water/Water.h"
+
+#include "filters/EffectParamsRecord.h"
+#include "filters/EffectPresetRows.h"
+#include "filters/FilterSeams.h"
+
+#include "dataview/ImageWindow.h"
+#include "document/DocumentData.h"
+#include "document/WorkSpace.h"
+#include "gpu/FastViewport.h"
+#include "gui/ColorButton.h"
+#include "gui/Param.h"
+#include "style/StyleBase.h"
+#include "style/StyleTypes.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+const char kPanelContext[] = "Water";
+const char kClassContext[] = "Zelto::Document::Filters::Water";
+constexpr double kPi = 3.14159265358979323846;
+
+QString trPanel(const char* text) { return QCoreApplication::translate(kPanelContext, text); }
+
+// The integer rows of the panel in table order, with their page (0 waves,
+// 1 glare).
+struct IntRow
+{
+    const char* object;
+    const char* caption;
+    const char* tip;
+    int WaterParams::*value;
+    void (Water::*slot)(int);
+    int page;
+};
+const IntRow kIntRows[] = {
+    {"vNWave", "Density", "DENSITY_PARAM_HINT", &WaterParams::nWave, &Water::OnNWaveChanged, 0},
+    {"vAmplitude", "Height", "HEIGHT_PARAM_HINT", &WaterParams::amplitude, &Water::OnAmplitudeChanged, 0},
+    {"vWaveLength", "Length", "LENGTH_PARAM_HINT", &WaterParams::waveLength, &Water::OnWaveLengthChanged, 0},
+    {"vDirection", "Direction", "DIRECTION_PARAM_HINT", &WaterParams::direction, &Water::OnDirectionChanged, 0},
+    {"vDispersal", "Dispersal", "DISPERSAL_PARAM_HINT", &WaterParams::dispersal, &Water::OnDispersalChanged, 0},
+    {"vDeep", "Depth", "DEPTH_PARAM_HINT", &WaterParams::deep, &Water::OnDeepChanged, 0},
+    {"vB", "Microwaves", "MICROWAVES_PARAM_HINT", &WaterParams::b, &Water::OnBChanged, 0},
+    {"vGls", "Brightness", "BRIGHTNESS_PARAM_HINT", &WaterParams::gls, &Water::OnGlsChanged, 1},
+    {"vP0", "Vertical Shift", "VERTICAL_SHIFT_PARAM_HINT", &WaterParams::p0, &Water::OnP0Changed, 1},
+    {"vP1", "Horizontal Shift", "HORIZONTAL_SHIFT_PARAM_HINT", &WaterParams::p1, &Water::OnP1Changed, 1},
+};
+
+// The colour rows: label, button, hint, field and slot per page.
+struct ColourRow
+{
+    const char* layout;
+    const char* label;
+    const char* button;
+    const char* tip;
+    QColor WaterParams::*value;
+    void (Water::*slot)(int);
+    int page;
+};
+const ColourRow kColourRows[] = {
+    {"horizontalLayout1", "label1", "vWaterColor", "WATER_COLOR_PARAM_HINT", &WaterParams::waterColor,
+     &Water::OnWaterColorChanged, 0},
+    {"horizontalLayout2", "label2", "vSunColor", "GLARE_COLOR_PARAM_HINT", &WaterParams::sunColor,
+     &Water::OnSunColorChanged, 1},
+};
+
+const WaterField& fieldOf(int WaterParams::*value)
+{
+    for (const WaterField& f : kWaterFields)
+        if (f.intValue == value)
+            return f;
+    return kWaterFields[0];
+}
+
+} // namespace
+
+Water::Water(std::uint32_t layerId) : ToolFilter(layerId), m_penTool(&pen())
+{
+    registerMetaTypes();
+    m_current.horizonAngle = 45.0f;
+    m_current.sunColor = QColor();
+    m_current.waterColor = QColor();
+    m_lastRun.set(m_current);
+    m_horizon.Reset(9, true, 4, 1.0f);
+    m_horizon.AddLine(true, HorizonLine, 0, 0, 1, 1);
+    m_horizon.SetVisible(false);
+    connect(&m_penTool, &PenTool::NewPoint, this, &Water::OnNewPoint);
+    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
+    setPenViewTool(&m_penTool);
+}
+
+Water::~Water()
+{
+    // The work thread reads the last-run record; the decoration goes with
+    // the members after that.
+    stopThread();
+}
+
+const ParamTable* Water::presetParamTable()
+{
+    static const ParamTable table = [] {
+        ParamTable t;
+        for (const WaterField& f : kWaterFields)
+            t.append({f.name, f.key, ParamInt});
+        return t;
+    }();
+    return &table;
+}
+
+int Water::horizonRow(float angle, int height) { return waterHorizonRow(angle, height); }
+
+float Water::angleForRow(double y, int height)
+{
+    const double h1 = double(height - 1);
+    if (h1 <= 0.0)
+        return 90.0f;
+    return float((kPi / 2 - std::atan(2.0 * (h1 - y) / h1)) * 180.0 / kPi);
+}
+
+DataView::ImageWindow* Water::imageWindow() const
+{
+    // The window layer hands the image window itself in as the view's widget.
+    return view() ? qobject_cast<DataView::ImageWindow*>(view()->widget()) : nullptr;
+}
+
+GPU::FastViewport* Water::fastViewport() const
+{
+    DataView::ImageWindow* w = imageWindow();
+    return w ? w->GetMasterViewport() : nullptr;
+}
+
+// ------------------------------------------------------------------ panel
+
+QWidget* Water::CreateParamsWidget()
+{
+    if (m_panel)
+        return m_panel.data();
+    auto* form = new QWidget;
+    form->setObjectName(QString::fromLatin1(kPanelContext));
+    form->resize(200, 154);
+    form->setMinimumSize(200, 0);
+    m_panel = form;
+    buildPanel(form);
+    Retranslate();
+    ParamsToWidgets();
+    return form;
+}
+
+void Water::buildPanel(QWidget* form)
+{
+    auto* outer = new QVBoxLayout(form);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setSpacing(2);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* tabs = new QTabWidget(form);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    outer->addWidget(tabs);
+
+    QVBoxLayout* pages[2];
+    const char* pageNames[2] = {"groupBox1", "groupBox2"};
+    const char* layoutNames[2] = {"vboxLayout", "vboxLayout1"};
+    for (int i = 0; i < 2; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(pageNames[i]));
+        pages[i] = new QVBoxLayout(page);
+        pages[i]->setObjectName(QLatin1String(layoutNames[i]));
+        pages[i]->setSpacing(2);
+        pages[i]->setContentsMargins(2, 2, 2, 2);
+        tabs->addTab(page, QString());
+    }
+    for (const IntRow& r : kIntRows) {
+        auto* row = new GUI::Param(pages[r.page]->parentWidget());
+        row->setObjectName(QLatin1String(r.object));
+        const WaterField& f = fieldOf(r.value);
+        row->setRange(f.minimum, f.maximum);
+        pages[r.page]->addWidget(row);
+        connect(row, &GUI::Param::finalizedValue, this, r.slot);
+    }
+    for (const ColourRow& c : kColourRows) {
+        QWidget* page = pages[c.page]->parentWidget();
+        auto* line = new QHBoxLayout;
+        line->setObjectName(QLatin1String(c.layout));
+        line->setSpacing(2);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(page);
+        label->setObjectName(QLatin1String(c.label));
+        label->setIndent(1);
+        auto* button = new GUI::colorButton(page);
+        button->setObjectName(QLatin1String(c.button));
+        button->setMinimumSize(48, 23);
+        line->addWidget(label);
+        line->addWidget(button);
+        pages[c.page]->addLayout(line);
+        connect(button, &GUI::colorButton::valueChanged, this, c.slot);
+    }
+    pages[1]->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    tabs->setCurrentIndex(0);
+    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
+    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
+    tabs->setUsesScrollButtons(false);
+}
+
+GUI::Param* Water::paramRow(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<GUI::Param*>(QLatin1String(objectName)) : nullptr;
+}
+
+GUI::colorButton* Water::colourButton(const char* objectName) const
+{
+    return m_panel ? m_panel->findChild<GUI::colorButton*>(QLatin1String(objectName)) : nullptr;
+}
+
+QTabWidget* Water::tabWidget() const
+{
+    return m_panel ? m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget")) : nullptr;
+}
+
+void Water::Retranslate()
+{
+    if (m_panel) {
+        for (const IntRow& r : kIntRows)
+            if (GUI::Param* p = paramRow(r.object)) {
+                p->setStatusTip(trPanel(r.tip));
+                p->setText(trPanel(r.caption));
+            }
+        for (const ColourRow& c : kColourRows) {
+            if (auto* label = m_panel->findChild<QLabel*>(QLatin1String(c.label))) {
+                label->setText(trPanel("Color"));
+                // The water's label carries its hint; the glare's only the button.
+                if (c.page == 0)
+                    label->setStatusTip(trPanel(c.tip));
+            }
+            if (GUI::colorButton* b = colourButton(c.button))
+                b->setStatusTip(trPanel(c.tip));
+        }
+        if (QTabWidget* tabs = tabWidget()) {
+            tabs->setTabText(0, trPanel("Waves"));
+            tabs->setTabText(1, trPanel("Glare"));
+        }
+    }
+    if (m_horizonAction) {
+        m_horizonAction->setText(QCoreApplication::translate(kClassContext, "Horizon tool"));
+        m_horizonAction->setStatusTip(QCoreApplication::translate(kClassContext, "Horizon tool status tip"));
+    }
+    ToolFilter::Retranslate();
+}
+
+void Water::setIntValue(int WaterParams::*field, int value)
+{
+    if (m_current.*field != value) {
+        m_current.*field = value;
+        RequestDefferedUpdate();
+    }
+    setPresetEdited();
+}
+
+void Water::setColourValue(QColor WaterParams::*field, int rgba)
+{
+    if (waterColourValue(m_current.*field) != std::uint32_t(rgba)) {
+        (m_current.*field).setRgba(QRgb(std::uint32_t(rgba)));
+        RequestDefferedUpdate();
+    }
+    setPresetEdited();
+}
+
+void Water::OnNWaveChanged(int value) { setIntValue(&WaterParams::nWave, value); }
+void Water::OnAmplitudeChanged(int value) { setIntValue(&WaterParams::amplitude, value); }
+void Water::OnWaveLengthChanged(int value) { setIntValue(&WaterParams::waveLength, value); }
+void Water::OnDirectionChanged(int value) { setIntValue(&WaterParams::direction, value); }
+void Water::OnDispersalChanged(int value) { setIntValue(&WaterParams::dispersal, value); }
+void Water::OnDeepChanged(int value) { setIntValue(&WaterParams::deep, value); }
+void Water::OnGlsChanged(int value) { setIntValue(&WaterParams::gls, value); }
+void Water::OnP0Changed(int value) { setIntValue(&WaterParams::p0, value); }
+void Water::OnP1Changed(int value) { setIntValue(&WaterParams::p1, value); }
+void Water::OnBChanged(int value) { setIntValue(&WaterParams::b, value); }
+void Water::OnSunColorChanged(int rgba) { setColourValue(&WaterParams::sunColor, rgba); }
+void Water::OnWaterColorChanged(int rgba) { setColourValue(&WaterParams::waterColor, rgba); }
+
+void Water::ParamsToWidgets()
+{
+    if (m_panel) {
+        for (const IntRow& r : kIntRows)
+            if (GUI::Param* p = paramRow(r.object)) {
+                const bool blocked = p->blockSignals(true);
+                p->setValue(m_current.*r.value);
+                p->blockSignals(blocked);
+            }
+        for (const ColourRow& c : kColourRows)
+            if (GUI::colorButton* b = colourButton(c.button)) {
+                const bool blocked = b->blockSignals(true);
+                b->setColor(int(waterColourValue(m_current.*c.value)));
+                b->blockSignals(blocked);
+            }
+    }
+    if (fastViewport())
+        placeLine(m_horizonRow);
+    selectMatchingPreset();
+}
+
+// ------------------------------------------------------------------ presets
+
+void Water::selectMatchingPreset()
+{
+    // The angle never takes part in matching.
+    selectMatchingPresetRow(*this, m_presets, m_current.presetRecord());
+}
+
+void Water::FillBuiltInPresets()
+{
+    // An option missing from a preset keeps the value of the one before.
+    WaterParams running = WaterParams::defaults();
+    auto fromRecord = [&](const Preset& record) {
+        running.readFrom(record);
+        running.clamp();
+        return running.presetRecord();
+    };
+    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
+    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
+        WaterParams entry;
+        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
+        return entry.presetRecord();
+    };
+    // The separator's record (angle 45, no colours) never equals a preset's.
+    fillPresetRows(*this, kBuiltInPresets, m_presets, WaterParams(), fromRecord, fromGroup);
+}
+
+void Water::OnLoadPreset(int index)
+{
+    if (index < 0 || index >= m_presets.size())
+        return;
+    setCurrentPresetIndex(index);
+    const WaterParams before = m_current;
+    m_current.copyValues(m_presets[index]);
+    ParamsToWidgets();
+    if (m_current != before)
+        RequestDefferedUpdate();
+}
+
+void Water::StorePreset(int index) { storePresetRow(m_presets, index, m_current.presetRecord()); }
+
+void Water::DeletePreset(int index) { removePresetRow(m_presets, index); }
+
+void Water::SetUserPresets(const QList<Preset>& records)
+{
+    // Not reset between records: a record without a key keeps the value of
+    // the one before it. Imported values are clamped as the render would,
+    // since the wave count sizes the render's arrays.
+    WaterParams values = WaterParams::defaults();
+    const int last = replaceUserPresets(*this, m_presets, records, WaterParams(),
+                                        [&](WaterParams& entry, const Preset& record) {
+                                            values.readFrom(record);
+                                            values.clamp();
+                                            entry = values.presetRecord();
+                                        });
+    if (last >= 0)
+        OnLoadPreset(last);
+}
+
+void Water::GetUserPresets(QList<Preset>& out)
+{
+    collectUserPresets(*this, m_presets, out, [](const WaterParams& p, Preset& preset) { p.writeTo(preset); });
+}
+
+// ------------------------------------------------------------------ settings and document
+
+void Water::ResetParams(const QString& settingsGroup)
+{
+    FillBuiltInPresets();
+    m_current.readSettings(filterSettings(), settingsGroup);
+    ParamsToWidgets();
+    UpdateDecoration();
+}
+
+void Water::SaveParams(const QString& settingsGroup) { m_current.writeSettings(filterSettings(), settingsGroup); }
+
+bool Water::ParamsToDocument(WorkSpace* workSpace)
+{
+    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
+}
+
+bool Water::ParamsFromDocument(const DocumentData& document)
+{
+    VariantDataHolder::ptr_t held;
+    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
+    if (!holder)
+        return false;
+    m_current = holder->params;
+    m_current.clamp();
+    // The restored state counts as rendered.
+    m_lastRun.set(m_current);
+    m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight);
+    ParamsToWidgets();
+    return true;
+}
+
+// ------------------------------------------------------------------ view and horizon
+
+void Water::AttachView()
+{
+    ToolFilter::AttachView();
+    WorkSpace* ws = workSpace();
+    if (!ws || !ws->document())
+        return;
+    if (GPU::FastViewport* viewport = fastViewport())
+        if (!viewport->IsConnected(&m_horizon))
+            viewport->ConnectDecoration(&m_horizon, 1, nullptr);
+    if (FilterHostUi* ui = host())
+        if (ui->btnShowStroke)
+            connect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Water::UpdateDecoration,
+                    Qt::UniqueConnection);
+    const QSize size = ws->document()->size();
+    m_imageWidth = size.width();
+    m_imageHeight = size.height();
+    m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight);
+    ParamsFromDocument(*ws->document());
+    UpdateDecoration();
+}
+
+void Water::DetachView()
+{
+    // Off the viewport first: once detached the filter no longer sees its view.
+    if (GPU::FastViewport* viewport = fastViewport())
+        if (viewport->IsConnected(&m_horizon))
+            viewport->DisconnectDecoration(&m_horizon);
+    if (FilterHostUi* ui = host())
+        if (ui->btnShowStroke)
+            disconnect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Water::UpdateDecoration);
+    ToolFilter::DetachView();
+}
+
+void Water::OnWorkSpaceChanges(std::uint32_t flags)
+{
+    ToolFilter::OnWorkSpaceChanges(flags);
+    UpdateDecoration();
+}
+
+void Water::ShowStrokes(bool show)
+{
+    UpdateDecoration();
+    ToolFilter::ShowStrokes(show);
+}
+
+void Water::BuildToolPalette(ToolPaletteHost* palette)
+{
+    if (!palette)
+        return;
+    const ToolPaletteServices& services = ToolPaletteServices::current();
+    const QString iconName = toolIconName(int(kHorizonTool));
+    m_horizonAction = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
+    m_horizonAction->setCheckable(true);
+    m_horizonAction->setData(int(kHorizonTool));
+    palette->addToolAction(m_horizonAction);
+    ToolRecord record;
+    record.action = m_horizonAction;
+    record.toolId = kHorizonTool;
+    record.penKind = PenKind::StrokeTool;
+    record.viewTool = &m_penTool;
+    m_tools.push_back(record);
+    ToolFilter::BuildToolPalette(palette);
+}
+
+void Water::OnToolSelected(bool selected)
+{
+    if (selected && currentToolId() == kHorizonTool)
+        m_penTool.setCursorMode(PenTool::ModeHorizon);
+    UpdateDecoration();
+    ToolFilter::OnToolSelected(selected);
+}
+
+QString Water::currentToolName() const
+{
+    if (currentToolId() == kHorizonTool && m_horizonAction)
+        return m_horizonAction->text();
+    return ToolFilter::currentToolName();
+}
+
+QString Water::toolIconName(int toolId) const
+{
+    if (toolId == int(kHorizonTool))
+        return QStringLiteral("tools/strelka");
+    return ToolFilter::toolIconName(toolId);
+}
+
+void Water::placeLine(double row)
+{
+    GPU::FastViewport* viewport = fastViewport();
+    if (!viewport)
+        return;
+    const GPU::DPoint a = viewport->ImageToViewport({0.0, row});
+    const GPU::DPoint b = viewport->ImageToViewport({double(m_imageWidth), row});
+    m_horizon.BeginUpdate();
+    m_horizon.SetLine(HorizonLine, a.x, a.y, b.x, b.y);
+    m_horizon.EndUpdate();
+}
+
+void Water::UpdateDecoration()
+{
+    if (!workSpace())
+        return;
+    FilterHostUi* ui = host();
+    const bool before = ui && ui->btnBefore && ui->btnBefore->isChecked();
+    const bool strokes = ui && ui->btnShowStroke && ui->btnShowStroke->isChecked();
+    if (!before || !strokes) {
+        m_horizon.SetVisible(false);
+        return;
+    }
+    GPU::FastViewport* viewport = fastViewport();
+    if (viewport && viewport->IsConnected(&m_horizon))
+        placeLine(m_horizonRow);
+    m_horizon.SetVisible(true);
+}
+
+void Water::OnNewPoint(NodeInfo& point)
+{
+    // The view answers for its viewport; an image window shows its own.
+    if (!fastViewport() && !(view() && view()->hasFastViewport()))
+        return;
+    if (currentToolId() != kHorizonTool) {
+        ToolFilter::OnNewPoint(point);
+        return;
+    }
+    const double y = std::min(std::max(double(point.y), 0.0), double(m_imageHeight));
+    switch (point.kind) {
+    case NodeInfo::Begin:
+        if (FilterHostUi* ui = host()) {
+            if (ui->btnBefore && !ui->btnBefore->isChecked())
+                ui->btnBefore->click();
+            if (ui->btnShowStroke && !ui->btnShowStroke->isChecked()) {
+                ui->btnShowStroke->setChecked(true);
+                UpdateDecoration();
+            }
+        }
+        placeLine(y);
+        break;
+    case NodeInfo::Continue:
+        placeLine(y);
+        break;
+    case NodeInfo::End:
+        m_horizonRow = int(y);
+        m_current.horizonAngle = angleForRow(y, m_imageHeight);
+        RequestDefferedUpdate();
+        break;
+    default:
+        break;
+    }
+}
+
+// ------------------------------------------------------------------ render
+
+void Water::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel&,
+                   DataStorage::PixelPlane& result)
+{
+    if (m_pipeline.render(m_lastRun.job(), source, result, m_renderMode, &progress) == WaterRenderOutcome::Cancelled)
+        m_lastRun.markUnfinished();
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

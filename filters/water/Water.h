@@ -1,0 +1,158 @@
+#pragma once
+// The water effect: below a horizon line the picture becomes a wavy water
+// surface that reflects what lies above it. The object keeps the values
+// and the horizon angle (current and last-run copies), the panel, the
+// preset rows, the horizon tool with its line over the image, and the
+// render's wave cache.
+
+#include "filters/water/WaterParams.h"
+#include "filters/water/WaterPipeline.h"
+#include "filters/LastRunRecord.h"
+#include "filters/PenTool.h"
+#include "filters/ToolFilter.h"
+
+#include "filters/EffectTable.h"
+#include "gpu/Decoration.h"
+
+#include <QList>
+#include <QPointer>
+
+class QAction;
+class QTabWidget;
+
+namespace Zelto {
+namespace DataView {
+class ImageWindow;
+}
+namespace GPU {
+class FastViewport;
+}
+namespace GUI {
+class Param;
+class colorButton;
+}
+namespace Document {
+namespace Filters {
+
+class Water : public ToolFilter
+{
+    Q_OBJECT
+    Q_CLASSINFO("FilterName", "Water")
+    Q_CLASSINFO("FilterIcon", ":/filter/water")
+    Q_CLASSINFO("FilterDescription", "Water_HINT")
+public:
+    using Params = WaterParams;
+    using ParamsDataHolder = WaterParamsHolder;
+
+    static constexpr int kEffectId = 2;
+    static constexpr const char* kShortName = "Water";
+    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/water.xml";
+    static constexpr std::uint32_t kHorizonTool = 1;
+    // Shape id of the horizon line.
+    enum { HorizonLine = 1 };
+
+    explicit Water(std::uint32_t layerId);
+    ~Water() override;
+
+    // The twelve rows of the parameter table in table order, for the preset
+    // files; registerEffectClass registers it with the class.
+    static const ParamTable* presetParamTable();
+
+    // Row of the horizon for a tilt angle on an image h rows high (-1 when
+    // it lies above the picture), and the angle for a row y in 0..h.
+    static int horizonRow(float angle, int height);
+    static float angleForRow(double y, int height);
+
+    // --- Tool-filter interface ---
+    void AttachView() override;
+    void DetachView() override;
+    void OnWorkSpaceChanges(std::uint32_t flags) override;
+    void ViewZoomed(double) override { UpdateDecoration(); }
+    void ViewMoved(const QPointF&) override { UpdateDecoration(); }
+    void ViewResized(const QSize&) override { UpdateDecoration(); }
+    void ShowStrokes(bool show) override;
+    void RefreshAfterCommit() override { UpdateDecoration(); }
+    bool SupportsPreview() const override { return true; }
+    QWidget* CreateParamsWidget() override;
+    void BuildToolPalette(ToolPaletteHost* palette) override;
+    void OnToolSelected(bool selected) override;
+    QString currentToolName() const override;
+    QString toolIconName(int toolId) const override;
+    void ResetParams(const QString& settingsGroup) override;
+    void SaveParams(const QString& settingsGroup) override;
+    bool ParamsToDocument(WorkSpace* workSpace) override;
+    bool ParamsFromDocument(const DocumentData& document) override;
+    bool IsSameAsLastRun() const override { return !m_lastRun.unfinished() && m_current == m_lastRun.value(); }
+    void RememberLastRun() override { m_lastRun.remember(m_current); }
+    void TakeLastRun() override
+    {
+        m_lastRun.take();
+        m_renderMode = jobMode();
+    }
+    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                DataStorage::PixelPlane& result) override;
+    void SetUserPresets(const QList<Preset>& records) override;
+    void GetUserPresets(QList<Preset>& out) override;
+    void OnLoadPreset(int index) override;
+    void StorePreset(int index) override;
+    void DeletePreset(int index) override;
+    void ParamsToWidgets() override;
+    void FillBuiltInPresets();
+
+    // --- State for the window and the tests ---
+    Params& currentParams() { return m_current; }
+    const Params& lastRunParams() const { return m_lastRun.value(); }
+    const QList<Params>& presetList() const { return m_presets; }
+    const WaterPipeline& pipeline() const { return m_pipeline; }
+    int horizonRow() const { return m_horizonRow; }
+    PenTool& penTool() { return m_penTool; }
+    GPU::Decoration& horizonDecoration() { return m_horizon; }
+    // The panel's widgets by object name; null without a panel.
+    GUI::Param* paramRow(const char* objectName) const;
+    GUI::colorButton* colourButton(const char* objectName) const;
+    QTabWidget* tabWidget() const;
+
+public slots:
+    void OnNWaveChanged(int value);
+    void OnAmplitudeChanged(int value);
+    void OnWaveLengthChanged(int value);
+    void OnDirectionChanged(int value);
+    void OnDispersalChanged(int value);
+    void OnDeepChanged(int value);
+    void OnGlsChanged(int value);
+    void OnP0Changed(int value);
+    void OnP1Changed(int value);
+    void OnBChanged(int value);
+    void OnSunColorChanged(int rgba);
+    void OnWaterColorChanged(int rgba);
+    void UpdateDecoration();
+    void OnNewPoint(Zelto::Document::Filters::NodeInfo& point);
+    void Retranslate() override;
+
+private:
+    DataView::ImageWindow* imageWindow() const;
+    GPU::FastViewport* fastViewport() const;
+    void buildPanel(QWidget* form);
+    void setIntValue(int Params::*field, int value);
+    void setColourValue(QColor Params::*field, int rgba);
+    void placeLine(double row);
+    void selectMatchingPreset();
+
+    Params m_current;
+    LastRunRecord<Params> m_lastRun;
+    GPU::Decoration m_horizon;
+    int m_imageWidth = 0;
+    int m_imageHeight = 0;
+    int m_horizonRow = 0;
+    QPointer<QAction> m_horizonAction;
+    QList<Params> m_presets;
+    PenTool m_penTool;
+    // Work thread: the job's mode, taken with its parameters.
+    std::uint32_t m_renderMode = 0;
+    // Last, so that its wave field goes first.
+    WaterPipeline m_pipeline;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

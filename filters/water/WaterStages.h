@@ -1,0 +1,25 @@
+#pragma once
+// The stages of the water render that run whole rather than tile by tile:
+// the sweep of the surface distance from the bottom row upwards.
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/ProgressData.h"
+#include "datastorage/Rect.h"
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+// Gives every water pixel (mask 255) of known-state 0 inside the rectangle
+// the least distance of its known neighbours plus the step over the water
+// plane to them, working up from the bottom row (rows below are final, the
+// row above still holds its seeds), and marks it known. False when
+// cancelled; the rows done so far are written.
+bool waterSurfaceDistance(DataStorage::DataChannel& known, DataStorage::DataChannel& distance,
+                          const DataStorage::DataChannel& mask, const DataStorage::DataChannel& planeX,
+                          const DataStorage::DataChannel& planeZ, const DataStorage::Rect& rect,
+                          DataStorage::ProgressData* progress);
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
