@@ -678,6 +678,8 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheSnowHintsWithItsCaptions)
               QStringLiteral("No exclusion strokes to save"));
     app->switchLanguage(QStringLiteral("de"));
     EXPECT_EQ(QCoreApplication::translate(panel, "Snow"), QStringLiteral("Schnee"));
+}
+
 // The water's panel and horizon tool: every language heads each hint with
 // the caption it explains and has its own words for the hints, the tool
 // and the effect's description.
