@@ -169,13 +169,28 @@ QWidget* ScatterToolPage::buildStructurePage()
     m_grid = new QWidget(page);
     m_grid->setObjectName(QStringLiteral("widgetStruct"));
     auto* grid = new QGridLayout(m_grid);
-    const char* columns[] = {QT_TRANSLATE_NOOP("Snow", "Edge"), QT_TRANSLATE_NOOP("Snow", "Twig"),
-                             QT_TRANSLATE_NOOP("Snow", "Twig Length")};
-    for (int c = 0; c < 3; ++c) {
-        auto* label = new QLabel(m_grid);
-        grid->addWidget(label, 0, c, 1, c == 2 ? 2 : 1);
-        m_texts.push_back([label, text = columns[c]] { label->setText(snowText(text)); });
-    }
+    // The edge and twig columns are headed by pictograms (the effect loads
+    // them for the style's palette), named by their tool tips.
+    auto* edgeLabel = new QLabel(m_grid);
+    edgeLabel->setObjectName(QStringLiteral("labelEdge"));
+    edgeLabel->setScaledContents(true);
+    edgeLabel->setFixedSize(16, 18);
+    auto* twigLabel = new QLabel(m_grid);
+    twigLabel->setObjectName(QStringLiteral("labelTwig"));
+    twigLabel->setScaledContents(true);
+    twigLabel->setFixedSize(16, 16);
+    auto* lengthLabel = new QLabel(m_grid);
+    lengthLabel->setObjectName(QStringLiteral("label_3"));
+    lengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lengthLabel->setIndent(4);
+    grid->addWidget(edgeLabel, 0, 0);
+    grid->addWidget(twigLabel, 0, 1);
+    grid->addWidget(lengthLabel, 0, 2, 1, 2);
+    m_texts.push_back([edgeLabel, twigLabel, lengthLabel] {
+        edgeLabel->setToolTip(snowText(QT_TRANSLATE_NOOP("Snow", "Edge")));
+        twigLabel->setToolTip(snowText(QT_TRANSLATE_NOOP("Snow", "Twig")));
+        lengthLabel->setText(snowText(QT_TRANSLATE_NOOP("Snow", "Twig Length")));
+    });
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         m_edge[i] = new QCheckBox(m_grid);

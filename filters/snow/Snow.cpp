@@ -11,11 +11,13 @@
 #include "document/WorkSpace.h"
 #include "gui/AngleDial.h"
 #include "gui/Param.h"
+#include "kernel/ZeltoApplication.h"
 #include "style/StyleBase.h"
 #include "style/StyleTypes.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,9 +25,11 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -152,6 +156,10 @@ bool Snow::IsSameAsLastRun() const
 
 // ------------------------------------------------------------------ panel
 
+namespace {
+void setFocusOrder(QWidget* form);
+} // namespace
+
 QWidget* Snow::CreateParamsWidget()
 {
     if (m_panel)
@@ -162,6 +170,10 @@ QWidget* Snow::CreateParamsWidget()
     form->setMinimumSize(250, 0);
     buildPanel(form);
     m_panel = form;
+    setFocusOrder(form);
+    UpdatePixmaps();
+    if (ZeltoApplication* app = ZeltoApplication::instance())
+        connect(app, &ZeltoApplication::styleChanged, this, &Snow::UpdatePixmaps, Qt::UniqueConnection);
     Retranslate();
     ParamsToWidgets();
     return form;
@@ -180,7 +192,55 @@ QVBoxLayout* columnLayout(const char* name, int spacing, const QMargins& margins
 
 QSpacerItem* verticalSpacer() { return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding); }
 
+void setFocusOrder(QWidget* form)
+{
+    QWidget* previous = nullptr;
+    for (const QString& name : Snow::focusOrder()) {
+        QWidget* w = form->findChild<QWidget*>(name);
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 } // namespace
+
+const QStringList& Snow::focusOrder()
+{
+    static const QStringList order = [] {
+        QStringList names{QStringLiteral("v_is_turn"), QStringLiteral("vBranchRandom")};
+        for (int level = 1; level <= 4; ++level)
+            for (const char* prefix : {"vIsEdge_", "vIsTwig_", "vTwigBox_"})
+                names << QString::fromLatin1(prefix) + QString::number(level);
+        names << QStringLiteral("btnToolReset") << QStringLiteral("btnRandom") << QStringLiteral("v_seed2")
+              << QStringLiteral("vToolIsIce") << QStringLiteral("v_fog_use") << QStringLiteral("vToolColor");
+        return names;
+    }();
+    return order;
+}
+
+void Snow::UpdatePixmaps()
+{
+    if (!m_panel)
+        return;
+    const QPalette palette = QApplication::style()->standardPalette();
+    const QColor window = palette.color(palette.currentColorGroup(), QPalette::Window);
+    const QString word = window.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black");
+    const struct
+    {
+        const char* label;
+        const char* prefix;
+    } pictograms[] = {{"labelEdge", "snow_edge_"}, {"labelTwig", "snow_twig_"}};
+    for (const auto& p : pictograms)
+        if (auto* label = m_panel->findChild<QLabel*>(QString::fromLatin1(p.label))) {
+            const QString path = QStringLiteral(":/png/Resources/") + QString::fromLatin1(p.prefix) + word +
+                                 QStringLiteral(".svg");
+            label->setPixmap(QIcon(path).pixmap(label->size()));
+            label->setProperty("pictogram", path);
+        }
+}
 
 void Snow::buildPanel(QWidget* form)
 {

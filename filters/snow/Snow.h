@@ -125,6 +125,8 @@ public:
     QSpinBox* seedBox() const;
     QPushButton* randomButton() const;
     QTabWidget* tabs() const;
+    // The panel's keyboard focus order, first to last.
+    static const QStringList& focusOrder();
 
 public slots:
     void OnValueChanged();
@@ -133,6 +135,9 @@ public slots:
     void OnNewPoint(Zelto::Document::Filters::NodeInfo& point);
     void ScatterParamsChanged();
     void OnToolResetClicked();
+    // The edge and twig pictograms in the colour that shows on the style's
+    // window colour.
+    void UpdatePixmaps();
 
 private:
     void buildPanel(QWidget* form);

@@ -13,8 +13,10 @@
 #include "filters/EffectPointFile.h"
 #include "gui/AngleDial.h"
 #include "gui/Param.h"
+#include "kernel/ZeltoApplication.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
@@ -22,12 +24,17 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 using namespace Zelto;
 using namespace Zelto::Document;
@@ -867,4 +874,89 @@ TEST_F(SnowEffectTest, RenderLaysTheSnowOverThePictureExceptUnderTheShield)
     filter->Activate();
     EXPECT_EQ(filter->renderDriver().cachedMaskRevision, -1);
     EXPECT_TRUE(filter->renderDriver().cachedLayerSettings.isAllZero());
+}
+
+namespace {
+// A style whose standard palette has the given window colour.
+class WindowColourStyle : public QProxyStyle
+{
+public:
+    WindowColourStyle(QColor window) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_window(window)
+    {
+    }
+    QPalette standardPalette() const override
+    {
+        QPalette p = QProxyStyle::standardPalette();
+        p.setColor(QPalette::Window, m_window);
+        return p;
+    }
+
+private:
+    QColor m_window;
+};
+} // namespace
+
+// The edge and twig pictograms are drawn in the colour that shows on the
+// style's window colour, and a change of style loads them again.
+TEST_F(SnowEffectTest, PictogramsFollowTheStylesWindowColour)
+{
+    activate();
+    // The program's application announces style changes; this test's
+    // plain application cannot, so the slot is called as that signal would.
+    ZeltoApplication* app = ZeltoApplication::instance();
+    const QString oldStyle = QApplication::style()->objectName();
+    QWidget* form = filter->CreateParamsWidget();
+    auto* edge = form->findChild<QLabel*>(QStringLiteral("labelEdge"));
+    auto* twig = form->findChild<QLabel*>(QStringLiteral("labelTwig"));
+    ASSERT_TRUE(edge && twig);
+    EXPECT_EQ(edge->size(), QSize(16, 18));
+    EXPECT_EQ(twig->size(), QSize(16, 16));
+    struct Case
+    {
+        QColor window;
+        const char* word;
+    } cases[] = {{QColor(30, 30, 30), "white"}, {QColor(240, 240, 240), "black"}, {QColor(127, 127, 127), "white"}};
+    for (const Case& c : cases) {
+        QApplication::setStyle(new WindowColourStyle(c.window));
+        if (app)
+            app->emitStyleChanged();
+        else
+            filter->UpdatePixmaps();
+        const QString word = QString::fromLatin1(c.word);
+        EXPECT_EQ(edge->property("pictogram").toString(), QStringLiteral(":/png/Resources/snow_edge_") + word + ".svg");
+        EXPECT_EQ(twig->property("pictogram").toString(), QStringLiteral(":/png/Resources/snow_twig_") + word + ".svg");
+        ASSERT_FALSE(edge->pixmap(Qt::ReturnByValue).isNull()) << c.word;
+        ASSERT_FALSE(twig->pixmap(Qt::ReturnByValue).isNull()) << c.word;
+    }
+    EXPECT_FALSE(edge->toolTip().isEmpty());
+    EXPECT_FALSE(twig->toolTip().isEmpty());
+    if (QStyle* restored = QStyleFactory::create(oldStyle))
+        QApplication::setStyle(restored);
+}
+
+// Tab walks the panel in its own order, across the three tabs.
+TEST_F(SnowEffectTest, TabWalksThePanelInItsOrder)
+{
+    activate();
+    QWidget* form = filter->CreateParamsWidget();
+    std::vector<QWidget*> listed;
+    for (const QString& name : Snow::focusOrder()) {
+        QWidget* w = form->findChild<QWidget*>(name);
+        ASSERT_TRUE(w) << name.toStdString();
+        listed.push_back(w);
+    }
+    // Where each listed widget (or its focus proxy) first turns up in the
+    // focus chain, walking from the first.
+    std::vector<int> seen;
+    QWidget* w = listed.front();
+    const int bound = int(form->findChildren<QWidget*>().size()) + 2;
+    for (int step = 0; step < bound && seen.size() < listed.size(); ++step, w = w->nextInFocusChain())
+        for (int i = 0; i < int(listed.size()); ++i)
+            if ((listed[i] == w || listed[i]->focusProxy() == w) &&
+                std::find(seen.begin(), seen.end(), i) == seen.end())
+                seen.push_back(i);
+    std::vector<int> expected(listed.size());
+    for (int i = 0; i < int(expected.size()); ++i)
+        expected[i] = i;
+    EXPECT_EQ(seen, expected);
 }

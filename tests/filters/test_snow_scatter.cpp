@@ -1033,11 +1033,14 @@ TEST_F(PageFixture, CaptionsComeFromTheSnowContextAgainAfterALanguageChange)
     EXPECT_EQ(find<QCheckBox>("vToolIceSmooth")->text(), QStringLiteral("~Smoothing"));
     EXPECT_EQ(find<GUI::ZeltoAngleParam>("vToolAngle")->text(), QStringLiteral("~Rotation"));
     const QList<QLabel*> labels = page.findChildren<QLabel*>();
-    for (const char* caption : {"~Color", "~Edge", "~Twig", "~Twig Length", "~Random Z-Projection", "~Branch Shift"}) {
+    for (const char* caption : {"~Color", "~Twig Length", "~Random Z-Projection", "~Branch Shift"}) {
         const bool shown = std::any_of(labels.begin(), labels.end(),
                                        [&](const QLabel* l) { return l->text() == QLatin1String(caption); });
         EXPECT_TRUE(shown) << caption;
     }
+    // The edge and twig columns show pictograms, named by their tool tips.
+    EXPECT_EQ(find<QLabel>("labelEdge")->toolTip(), QStringLiteral("~Edge"));
+    EXPECT_EQ(find<QLabel>("labelTwig")->toolTip(), QStringLiteral("~Twig"));
 }
 
 // A stroke painted after a page edit uses the edit; an edit during the
