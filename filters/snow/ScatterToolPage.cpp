@@ -201,6 +201,7 @@ QWidget* ScatterToolPage::buildOptionPage()
     layout->addWidget(m_angle);
     m_ice = new QGroupBox(page);
     m_ice->setObjectName(QStringLiteral("vToolIsIce"));
+    m_ice->setFlat(true);
     m_ice->setCheckable(true);
     auto* iceLayout = new QVBoxLayout(m_ice);
     m_iceDensity = paramRow(m_ice, "vToolIceDensity", "Skeleton Icing", kIceDensityRange);

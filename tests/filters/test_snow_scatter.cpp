@@ -1102,6 +1102,7 @@ TEST_F(PageFixture, FormDetailsOfTheColourRowLevelCountAndTabs)
     EXPECT_EQ(find<QLabel>("label4")->buddy(), colour);
     EXPECT_EQ(colour->minimumSize(), QSize(48, 24));
     EXPECT_EQ(colour->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(find<QGroupBox>("vToolIsIce")->isFlat());
 
     auto* count = find<QSlider>("vBranchCount");
     EXPECT_TRUE(count->isHidden());
