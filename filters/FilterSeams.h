@@ -76,6 +76,13 @@ public:
     // The palette object: it emits "actionTriggered(QAction*)".
     virtual QObject* object() = 0;
     virtual void addToolAction(QAction* action) = 0;
+    // Puts the action in front of "before", or at the end when "before" is
+    // not in the palette. Hosts without an order just append.
+    virtual void insertToolAction(QAction* before, QAction* action)
+    {
+        (void)before;
+        addToolAction(action);
+    }
     virtual void addSeparator() = 0;
     // Whether the last entry is a separator (or the palette is empty).
     virtual bool endsWithSeparator() const = 0;

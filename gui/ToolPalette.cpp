@@ -459,6 +459,12 @@ QAction* ToolPalette::addSeparator()
 
 void ToolPalette::insertAction(QAction* before, QAction* action)
 {
+    if (!action)
+        return;
+    // An action already here moves: its old button goes first, so the
+    // place of "before" is looked up without it.
+    if (actions().contains(action))
+        removeAction(action);
     const int at = m_layout->indexOfAction(before);
     if (at >= 0)
         QWidget::insertAction(before, action);

@@ -170,6 +170,8 @@ QObject* PaletteBinding::object() { return m_palette; }
 
 void PaletteBinding::addToolAction(QAction* action) { m_palette->insertAction(nullptr, action); }
 
+void PaletteBinding::insertToolAction(QAction* before, QAction* action) { m_palette->insertAction(before, action); }
+
 void PaletteBinding::addSeparator() { m_palette->addSeparator(); }
 
 bool PaletteBinding::endsWithSeparator() const

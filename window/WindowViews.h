@@ -111,6 +111,7 @@ public:
     explicit PaletteBinding(GUI::ToolPalette* palette) : m_palette(palette) {}
     QObject* object() override;
     void addToolAction(QAction* action) override;
+    void insertToolAction(QAction* before, QAction* action) override;
     void addSeparator() override;
     bool endsWithSeparator() const override;
     void setEnabled(bool enabled) override;

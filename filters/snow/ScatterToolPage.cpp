@@ -5,6 +5,7 @@
 #include "gui/AngleDial.h"
 #include "gui/ColorButton.h"
 #include "gui/ParamFrames.h"
+#include "style/StyleTypes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +35,45 @@ QString snowText(const char* text)
 {
     return QCoreApplication::translate("Snow", text);
 }
+
+// The status tips of the page's widgets, by object name; the four levels'
+// widgets follow in retranslate().
+struct StatusTip
+{
+    const char* object;
+    const char* tip;
+};
+const StatusTip kStatusTips[] = {
+    {"widgetColor", "ToolBaseColor_HINT"},
+    {"vToolScale", "ToolBaseSize_HINT"},
+    {"vToolAngle", "ToolBaseRotate_HINT"},
+    {"vToolIsIce", "ToolIceGroup_HINT"},
+    {"vToolIceDensity", "ToolSkeletonIcing_HINT"},
+    {"vToolIceSmooth", "Smoothing_ToolIce_HINT"},
+    {"vBranchRandom", "ToolStructRandomize_HINT"},
+    {"vBranchShift", "ToolBranchShift_HINT"},
+    {"labelEdge", "ToolEdgeCheck_HINT"},
+    {"labelTwig", "ToolTwigCheck_HINT"},
+    {"label_3", "ToolTwigLength_HINT"},
+    {"vBranchCount", "ToolBranchCount_HINT"},
+    {"btnToolReset", "ToolStructReset_HINT"},
+    {"vDisperColor", "ToolColorDeviate_HINT"},
+    {"vDisperScale", "ToolSizeDeviate_HINT"},
+    {"vDisperAngle", "ToolRotateDeviate_HINT"},
+    {"vToolRndZProj", "Random Z-Projection_HINT"},
+    {"vToolRndBlur", "Random Blur_HINT"},
+    {"vToolRndAlpha", "Opacity Variation_HINT"},
+};
+const StatusTip kLevelStatusTips[] = {
+    {"vIsEdge_", "ToolEdgeCheck_HINT"},
+    {"vIsTwig_", "ToolTwigCheck_HINT"},
+    {"vTwigLen_", "ToolTwigLength_HINT"},
+    {"vTwigBox_", "ToolTwigLength_HINT"},
+};
+
+// The program's style answers this custom metric with the width of its
+// colour buttons; foreign styles answer 0.
+constexpr int kColorButtonWidthMetric = 24;
 
 } // namespace
 
@@ -69,15 +110,24 @@ ScatterToolPage::ScatterToolPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabScatter"));
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
     m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("tabScatterPages"));
+    m_tabs->setObjectName(QStringLiteral("tabToolOption"));
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
     m_tabs->addTab(buildOptionPage(), QString());
     m_tabs->addTab(buildStructurePage(), QString());
     m_tabs->addTab(buildVariationsPage(), QString());
+    m_tabs->setCurrentIndex(0);
     layout->addWidget(m_tabs);
+    auto* resetRow = new QHBoxLayout;
+    resetRow->setSpacing(2);
+    resetRow->addStretch(1);
     m_reset = new QPushButton(this);
     m_reset->setObjectName(QStringLiteral("btnToolReset"));
-    layout->addWidget(m_reset);
+    resetRow->addWidget(m_reset);
+    layout->addLayout(resetRow);
     layout->addStretch(1);
     m_texts.push_back([this] {
         m_tabs->setTabText(0, snowText("Option"));
@@ -119,16 +169,28 @@ QWidget* ScatterToolPage::buildOptionPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tabOption"));
     auto* layout = new QVBoxLayout(page);
-    auto* colourRow = new QHBoxLayout;
-    auto* colourLabel = new QLabel(page);
+    auto* colourHolder = new QWidget(page);
+    colourHolder->setObjectName(QStringLiteral("widgetColor"));
+    auto* colourRow = new QHBoxLayout(colourHolder);
+    colourRow->setContentsMargins(0, 0, 0, 0);
+    auto* colourLabel = new QLabel(colourHolder);
+    colourLabel->setObjectName(QStringLiteral("label4"));
     m_texts.push_back([colourLabel] { colourLabel->setText(snowText("Color")); });
-    m_color = new GUI::colorButton(page);
+    m_color = new GUI::colorButton(colourHolder);
     m_color->setObjectName(QStringLiteral("vToolColor"));
+    m_color->setMinimumSize(48, 24);
+    m_color->setFocusPolicy(Qt::StrongFocus);
+    // A skin with wide colour buttons gets its width; a narrow answer keeps
+    // the designed minimum.
+    const int colourWidth = m_color->style()->pixelMetric(Style::customMetric(kColorButtonWidthMetric), nullptr,
+                                                          m_color);
+    if (colourWidth >= 51)
+        m_color->setFixedWidth(colourWidth);
     colourLabel->setBuddy(m_color);
     colourRow->addWidget(colourLabel);
     colourRow->addStretch(1);
     colourRow->addWidget(m_color);
-    layout->addLayout(colourRow);
+    layout->addWidget(colourHolder);
     m_scale = paramRow(page, "vToolScale", "Size", kToolScaleRange);
     layout->addWidget(m_scale);
     m_angle = new GUI::ZeltoAngleParam(page);
@@ -139,6 +201,7 @@ QWidget* ScatterToolPage::buildOptionPage()
     layout->addWidget(m_angle);
     m_ice = new QGroupBox(page);
     m_ice->setObjectName(QStringLiteral("vToolIsIce"));
+    m_ice->setFlat(true);
     m_ice->setCheckable(true);
     auto* iceLayout = new QVBoxLayout(m_ice);
     m_iceDensity = paramRow(m_ice, "vToolIceDensity", "Skeleton Icing", kIceDensityRange);
@@ -158,7 +221,7 @@ QWidget* ScatterToolPage::buildOptionPage()
 QWidget* ScatterToolPage::buildStructurePage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("tabStructure"));
+    page->setObjectName(QStringLiteral("tabStruct"));
     auto* layout = new QVBoxLayout(page);
     m_random = new QCheckBox(page);
     m_texts.push_back([this] { m_random->setText(snowText("Randomize")); });
@@ -169,6 +232,8 @@ QWidget* ScatterToolPage::buildStructurePage()
     m_grid = new QWidget(page);
     m_grid->setObjectName(QStringLiteral("widgetStruct"));
     auto* grid = new QGridLayout(m_grid);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(4);
     // The edge and twig columns are headed by pictograms (the effect loads
     // them for the style's palette), named by their tool tips.
     auto* edgeLabel = new QLabel(m_grid);
@@ -183,13 +248,23 @@ QWidget* ScatterToolPage::buildStructurePage()
     lengthLabel->setObjectName(QStringLiteral("label_3"));
     lengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lengthLabel->setIndent(4);
-    grid->addWidget(edgeLabel, 0, 0);
-    grid->addWidget(twigLabel, 0, 1);
-    grid->addWidget(lengthLabel, 0, 2, 1, 2);
-    m_texts.push_back([edgeLabel, twigLabel, lengthLabel] {
+    grid->addWidget(edgeLabel, 0, 1);
+    grid->addWidget(twigLabel, 0, 2);
+    grid->addWidget(lengthLabel, 0, 3, 1, 2);
+    // The brush always draws its levels from the four rows; the level count
+    // is not a choice, so its slider stays hidden.
+    auto* levelCount = new QSlider(Qt::Vertical, m_grid);
+    levelCount->setObjectName(QStringLiteral("vBranchCount"));
+    levelCount->setRange(1, 4);
+    levelCount->setValue(2);
+    levelCount->setInvertedAppearance(true);
+    levelCount->hide();
+    grid->addWidget(levelCount, 1, 0, 4, 1);
+    m_texts.push_back([edgeLabel, twigLabel, lengthLabel, levelCount] {
         edgeLabel->setToolTip(snowText(QT_TRANSLATE_NOOP("Snow", "Edge")));
         twigLabel->setToolTip(snowText(QT_TRANSLATE_NOOP("Snow", "Twig")));
         lengthLabel->setText(snowText(QT_TRANSLATE_NOOP("Snow", "Twig Length")));
+        levelCount->setToolTip(snowText(QT_TRANSLATE_NOOP("Snow", "Branch Count")));
     });
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
@@ -200,13 +275,14 @@ QWidget* ScatterToolPage::buildStructurePage()
         m_twigLength[i] = new QSlider(Qt::Horizontal, m_grid);
         m_twigLength[i]->setObjectName(QStringLiteral("vTwigLen_") + n);
         m_twigLength[i]->setRange(kTwigLengthRange.minimum, kTwigLengthRange.maximum);
+        m_twigLength[i]->setFocusPolicy(Qt::NoFocus);
         m_twigBox[i] = new QSpinBox(m_grid);
         m_twigBox[i]->setObjectName(QStringLiteral("vTwigBox_") + n);
         m_twigBox[i]->setRange(kTwigLengthRange.minimum, kTwigLengthRange.maximum);
-        grid->addWidget(m_edge[i], i + 1, 0);
-        grid->addWidget(m_twig[i], i + 1, 1);
-        grid->addWidget(m_twigLength[i], i + 1, 2);
-        grid->addWidget(m_twigBox[i], i + 1, 3);
+        grid->addWidget(m_edge[i], i + 1, 1, Qt::AlignHCenter);
+        grid->addWidget(m_twig[i], i + 1, 2, Qt::AlignHCenter);
+        grid->addWidget(m_twigLength[i], i + 1, 3);
+        grid->addWidget(m_twigBox[i], i + 1, 4);
     }
     layout->addWidget(m_grid);
     layout->addStretch(1);
@@ -216,7 +292,7 @@ QWidget* ScatterToolPage::buildStructurePage()
 QWidget* ScatterToolPage::buildVariationsPage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("tabVariations"));
+    page->setObjectName(QStringLiteral("tabVariation"));
     auto* layout = new QVBoxLayout(page);
     const QString degrees = QString(QChar(0x00B0));
     m_disperColor = paramRow(page, "vDisperColor", "Color Deviation", kDisperColorRange);
@@ -235,6 +311,13 @@ void ScatterToolPage::retranslate()
 {
     for (const auto& setText : m_texts)
         setText();
+    for (const StatusTip& t : kStatusTips)
+        if (auto* w = findChild<QWidget*>(QLatin1String(t.object)))
+            w->setStatusTip(snowText(t.tip));
+    for (int level = 1; level <= 4; ++level)
+        for (const StatusTip& t : kLevelStatusTips)
+            if (auto* w = findChild<QWidget*>(QLatin1String(t.object) + QString::number(level)))
+                w->setStatusTip(snowText(t.tip));
 }
 
 void ScatterToolPage::showBrush(const ScatterBrush& source)

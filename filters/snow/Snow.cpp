@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -267,6 +268,7 @@ void Snow::buildPanel(QWidget* form)
     // The brush's options only while the brush is the tool.
     tabWidget->setTabEnabled(TabScatter, false);
     connect(turn, &QCheckBox::clicked, this, &Snow::OnValueChanged);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &Snow::OnTabChanged);
 }
 
 void Snow::addParamRows(int first, int end, QWidget* parent, QBoxLayout* layout)
@@ -400,6 +402,14 @@ void Snow::OnToolResetClicked()
 {
     if (ScatterToolPage* page = scatterPage())
         page->resetTool(m_brush, dynamic_cast<PenEditor*>(penViewTool()));
+}
+
+void Snow::OnTabChanged(int)
+{
+    QTabWidget* t = tabs();
+    auto* frame = m_panel ? m_panel->findChild<QFrame*>(QStringLiteral("frameSeed")) : nullptr;
+    if (t && frame)
+        frame->setHidden(t->currentIndex() == TabScatter);
 }
 
 QTabWidget* Snow::tabs() const
@@ -704,7 +714,9 @@ void Snow::BuildToolPalette(ToolPaletteHost* palette)
         auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
         action->setCheckable(true);
         action->setData(int(t.id));
-        palette->addToolAction(action);
+        // The brush goes in front of the framework's History Brush below.
+        if (t.id != kScatterTool)
+            palette->addToolAction(action);
         ToolRecord record;
         record.action = action;
         record.toolId = t.id;
@@ -713,8 +725,14 @@ void Snow::BuildToolPalette(ToolPaletteHost* palette)
         m_tools.push_back(record);
     }
     ToolFilter::BuildToolPalette(palette);
+    QAction* brush = toolAction(kScatterTool);
+    palette->insertToolAction(toolActionById(ToolId::HistoryBrush), brush);
+    if (auto* w = qobject_cast<QWidget*>(palette->object()))
+        for (QToolButton* b : w->findChildren<QToolButton*>())
+            if (b->defaultAction() == brush)
+                b->setMinimumSize(29, 29);
     if (services.registerShortcut)
-        services.registerShortcut(toolAction(kScatterTool), QStringLiteral("SnowBrush"), QKeySequence(Qt::Key_B));
+        services.registerShortcut(brush, QStringLiteral("SnowBrush"), QKeySequence(Qt::Key_B));
 }
 
 void Snow::OnToolSelected(bool selected)

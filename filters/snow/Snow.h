@@ -138,6 +138,9 @@ public slots:
     // The edge and twig pictograms in the colour that shows on the style's
     // window colour.
     void UpdatePixmaps();
+    // The seed frame belongs to the snow and is hidden while the brush's
+    // tab is current.
+    void OnTabChanged(int num);
 
 private:
     void buildPanel(QWidget* form);

@@ -2155,6 +2155,82 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <source>Opacity Variation</source>
         <translation>不透明度变化</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画笔绘制雪花所用的颜色。</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;画笔绘制的雪花的大小。</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;旋转&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;每片雪花旋转的角度。</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;结冰&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;将雪花绘制为冰晶，而不是柔和的雪片。</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;强度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;冰覆盖雪花骨架的强度。</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;平滑&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;使冰晶的边缘变得柔和。</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;随机形状&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;让每片雪花具有各自的随机形状，而不使用下面设定的结构。</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;偏离中心&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;侧枝从离中心多远处开始。</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;边缘&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在此层级绘制雪花的边缘。</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;侧枝&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;在此层级绘制侧枝。</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;长度&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;每个层级侧枝的长度。</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;层数&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;雪花的枝层数量。</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;重置工具选项&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;将雪花画笔的所有选项恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;颜色变化&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;每片雪花颜色的变化程度。</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;大小变化&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;每片雪花大小的变化程度。</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;旋转变化&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;每片雪花旋转的变化程度。</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;倾斜变化&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;每片雪花相对观察者倾斜的程度。</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;模糊变化&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;每片雪花随机模糊的程度。</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;不透明度变化&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;每片雪花不透明度的变化程度。</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2155,6 +2155,82 @@ Bitte senden Sie die Protokolldatei „ZELTO.log“ an unser Support-Team.</tran
         <source>Opacity Variation</source>
         <translation>Deckkraftvariationen</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Farbe, in der der Pinsel seine Schneeflocken malt.</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größe&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Größe der Schneeflocken, die der Pinsel malt.</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Drehung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Der Winkel, um den jede Schneeflocke gedreht wird.</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Vereisung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Zeichnet die Schneeflocken als Eiskristalle statt als weiche Flocken.</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensität&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark das Eis das Gerüst der Schneeflocke bedeckt.</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glättung&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Macht die Ränder der Eiskristalle weicher.</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Zufällige Form&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Gibt jeder Schneeflocke eine eigene zufällige Form statt der unten eingestellten Struktur.</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Versatz von der Mitte&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie weit von der Mitte die Seitenzweige beginnen.</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Kanten&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Zeichnet auf dieser Ebene die Kante der Schneeflocke.</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Seitenzweige&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Zeichnet auf dieser Ebene Seitenzweige.</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Länge&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Die Länge der Seitenzweige auf jeder Ebene.</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Anzahl der Ebenen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie viele Ebenen von Zweigen die Schneeflocke hat.</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Werkzeugoptionen zurücksetzen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Setzt alle Optionen des Schneepinsels auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Farbvariationen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark die Farbe jeder Schneeflocke schwankt.</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Größenvariationen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark die Größe jeder Schneeflocke schwankt.</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Drehvariationen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark die Drehung jeder Schneeflocke schwankt.</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Neigungsvariationen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark jede Schneeflocke vom Betrachter weg geneigt wird.</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Unschärfevariationen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark jede Schneeflocke zufällig weichgezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deckkraftvariationen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Wie stark die Deckkraft jeder Schneeflocke schwankt.</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2155,6 +2155,82 @@ Please send the log file "ZELTO.log" to our support team.</translation>
         <source>Opacity Variation</source>
         <translation>Opacity Variations</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The color in which the brush paints its snowflakes.</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The size of the snowflakes the brush paints.</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rotation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The angle by which every snowflake is turned.</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Icing&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Draws the snowflakes as ice crystals instead of soft flakes.</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensity&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How strongly the ice covers the skeleton of the snowflake.</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Smoothing&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Softens the edges of the ice crystals.</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Random Shape&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Gives every snowflake its own random shape instead of the structure set below.</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Shift from Center&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How far from the center the side branches start.</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Edges&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Draws the edge of the snowflake on this level.</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Sidebranches&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Draws side branches on this level.</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Length&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;The length of the side branches on each level.</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Number of Levels&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How many levels of branches the snowflake has.</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tool Options Reset&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Sets all options of the snow brush back to their defaults.</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color Variations&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How much the color of each snowflake varies.</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Size Variations&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How much the size of each snowflake varies.</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rotation Variations&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How much the rotation of each snowflake varies.</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tilt Variations&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How much each snowflake is tilted away from the viewer.</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Blur Variations&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How much each snowflake is blurred at random.</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Opacity Variations&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;How much the opacity of each snowflake varies.</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2155,6 +2155,82 @@ Envíe el archivo de registro «ZELTO.log» a nuestro equipo de soporte.</transl
         <source>Opacity Variation</source>
         <translation>Variaciones de opacidad</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El color con el que el pincel pinta sus copos.</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El tamaño de los copos que pinta el pincel.</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rotación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;El ángulo en que se gira cada copo.</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Congelación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dibuja los copos como cristales de hielo en lugar de copos suaves.</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Con qué intensidad el hielo cubre el esqueleto del copo.</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Suavizado&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Suaviza los bordes de los cristales de hielo.</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Forma aleatoria&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Da a cada copo su propia forma aleatoria en lugar de la estructura indicada abajo.</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Desplazamiento del centro&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A qué distancia del centro empiezan las ramas laterales.</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bordes&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dibuja el borde del copo en este nivel.</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramas laterales&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dibuja ramas laterales en este nivel.</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longitud&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La longitud de las ramas laterales en cada nivel.</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Número de niveles&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuántos niveles de ramas tiene el copo.</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Restablecer opciones de la herramienta&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Devuelve todas las opciones del pincel de nieve a sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variaciones de color&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto varía el color de cada copo.</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variaciones de tamaño&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto varía el tamaño de cada copo.</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variaciones de rotación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto varía el giro de cada copo.</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variaciones de inclinación&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto se inclina cada copo respecto al observador.</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variaciones de desenfoque&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto se desenfoca cada copo al azar.</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variaciones de opacidad&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Cuánto varía la opacidad de cada copo.</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

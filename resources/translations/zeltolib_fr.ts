@@ -2155,6 +2155,82 @@ Veuillez envoyer le fichier journal « ZELTO.log » à notre service d'assistanc
         <source>Opacity Variation</source>
         <translation>Variations d'opacité</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La couleur dans laquelle le pinceau peint ses flocons.</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La taille des flocons peints par le pinceau.</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rotation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'angle dont chaque flocon est tourné.</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Givrage&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dessine les flocons comme des cristaux de glace au lieu de flocons doux.</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'intensité avec laquelle la glace couvre le squelette du flocon.</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lissage&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Adoucit les bords des cristaux de glace.</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Forme aléatoire&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Donne à chaque flocon sa propre forme aléatoire au lieu de la structure définie ci-dessous.</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Décalage du centre&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La distance au centre à laquelle commencent les branches latérales.</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bords&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dessine le bord du flocon à ce niveau.</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramifications&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dessine des branches latérales à ce niveau.</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Longueur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La longueur des branches latérales à chaque niveau.</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Nombre de niveaux&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le nombre de niveaux de branches du flocon.</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Réinitialiser les options de l'outil&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Remet toutes les options du pinceau à neige à leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variations de couleur&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La variation de couleur de chaque flocon.</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variations de taille&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La variation de taille de chaque flocon.</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variations de rotation&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La variation de rotation de chaque flocon.</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variations d'inclinaison&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'inclinaison de chaque flocon par rapport à l'observateur.</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variations de flou&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Le flou aléatoire appliqué à chaque flocon.</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variations d'opacité&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La variation d'opacité de chaque flocon.</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2155,6 +2155,82 @@ Invia il file di registro «ZELTO.log» al nostro servizio di assistenza.</trans
         <source>Opacity Variation</source>
         <translation>Variazioni di opacità</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Il colore con cui il pennello dipinge i fiocchi.</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La dimensione dei fiocchi dipinti dal pennello.</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rotazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;L'angolo di cui viene ruotato ogni fiocco.</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Glassatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Disegna i fiocchi come cristalli di ghiaccio invece che come fiocchi morbidi.</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto il ghiaccio ricopre lo scheletro del fiocco.</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Levigatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Ammorbidisce i bordi dei cristalli di ghiaccio.</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Forma casuale&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dà a ogni fiocco una propria forma casuale invece della struttura impostata sotto.</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Spostamento dal centro&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A quale distanza dal centro iniziano i rami laterali.</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bordi&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Disegna il bordo del fiocco a questo livello.</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rami laterali&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Disegna rami laterali a questo livello.</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Lunghezza&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;La lunghezza dei rami laterali a ogni livello.</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Numero di livelli&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanti livelli di rami ha il fiocco.</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ripristina opzioni strumento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Riporta tutte le opzioni del pennello neve ai valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variazioni di colore&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto varia il colore di ogni fiocco.</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variazioni di dimensione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto varia la dimensione di ogni fiocco.</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variazioni di rotazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto varia la rotazione di ogni fiocco.</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variazioni di inclinazione&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto ogni fiocco è inclinato rispetto all'osservatore.</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variazioni di sfocatura&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto ogni fiocco viene sfocato a caso.</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variazioni di opacità&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto varia l'opacità di ogni fiocco.</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2155,6 +2155,82 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <source>Opacity Variation</source>
         <translation>不透明度のばらつき</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ブラシが雪の結晶を描く色です。</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ブラシが描く雪の結晶の大きさです。</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;回転&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各結晶を回転させる角度です。</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;氷結&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;柔らかい雪片ではなく氷の結晶として描きます。</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;強さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;氷が結晶の骨格を覆う強さです。</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;滑らかに&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;氷の結晶の縁を滑らかにします。</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ランダムな形&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;下で設定した構造の代わりに、結晶ごとにランダムな形を与えます。</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;中心からのずれ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;側枝が中心からどれだけ離れて始まるかです。</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;縁&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;このレベルで結晶の縁を描きます。</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;側枝&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;このレベルで側枝を描きます。</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;長さ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各レベルの側枝の長さです。</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;レベル数&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;結晶の枝のレベル数です。</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ツールオプションをリセット&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;スノーブラシのすべてのオプションを既定値に戻します。</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;色のばらつき&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各結晶の色のばらつきです。</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;サイズのばらつき&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各結晶の大きさのばらつきです。</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;回転のばらつき&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各結晶の回転のばらつきです。</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;傾きのばらつき&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各結晶が見る人から傾く度合いです。</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ぼかしのばらつき&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各結晶にランダムにかかるぼかしの度合いです。</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;不透明度のばらつき&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;各結晶の不透明度のばらつきです。</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2155,6 +2155,82 @@ Envie o arquivo de log "ZELTO.log" para nossa equipe de suporte.</translation>
         <source>Opacity Variation</source>
         <translation>Variações de opacidade</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A cor com que o pincel pinta os flocos.</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O tamanho dos flocos que o pincel pinta.</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Rotação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O ângulo em que cada floco é girado.</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Congelamento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Desenha os flocos como cristais de gelo em vez de flocos macios.</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Intensidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto o gelo cobre o esqueleto do floco.</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Suavização&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Suaviza as bordas dos cristais de gelo.</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Forma aleatória&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Dá a cada floco uma forma aleatória própria em vez da estrutura definida abaixo.</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Deslocamento do centro&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;A que distância do centro começam os ramos laterais.</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bordas&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Desenha a borda do floco neste nível.</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Ramos laterais&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Desenha ramos laterais neste nível.</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Comprimento&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;O comprimento dos ramos laterais em cada nível.</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Número de níveis&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quantos níveis de ramos o floco tem.</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Redefinir opções da ferramenta&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Volta todas as opções do pincel de neve aos valores padrão.</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variações de cor&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto varia a cor de cada floco.</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variações de tamanho&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto varia o tamanho de cada floco.</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variações de rotação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto varia a rotação de cada floco.</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variações de inclinação&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto cada floco é inclinado em relação ao observador.</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variações de desfoque&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto cada floco é desfocado ao acaso.</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Variações de opacidade&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Quanto varia a opacidade de cada floco.</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -2155,6 +2155,82 @@ Please send the log file "ZELTO.log" to our support team.</source>
         <source>Opacity Variation</source>
         <translation>Вариации непрозрачности</translation>
     </message>
+    <message>
+        <source>ToolBaseColor_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Цвет&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Цвет, которым кисть рисует снежинки.</translation>
+    </message>
+    <message>
+        <source>ToolBaseSize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Размер&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Размер снежинок, которые рисует кисть.</translation>
+    </message>
+    <message>
+        <source>ToolBaseRotate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Поворот&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Угол поворота каждой снежинки.</translation>
+    </message>
+    <message>
+        <source>ToolIceGroup_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Обледенение&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Рисует снежинки как кристаллы льда вместо мягких хлопьев.</translation>
+    </message>
+    <message>
+        <source>ToolSkeletonIcing_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Интенсивность&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько сильно лёд покрывает каркас снежинки.</translation>
+    </message>
+    <message>
+        <source>Smoothing_ToolIce_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Сглаживание&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Смягчает края кристаллов льда.</translation>
+    </message>
+    <message>
+        <source>ToolStructRandomize_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Случайная форма&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Даёт каждой снежинке свою случайную форму вместо структуры, заданной ниже.</translation>
+    </message>
+    <message>
+        <source>ToolBranchShift_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Смещение от центра&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;На каком расстоянии от центра начинаются боковые ветви.</translation>
+    </message>
+    <message>
+        <source>ToolEdgeCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Края&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Рисует край снежинки на этом уровне.</translation>
+    </message>
+    <message>
+        <source>ToolTwigCheck_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Боковые ветви&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Рисует боковые ветви на этом уровне.</translation>
+    </message>
+    <message>
+        <source>ToolTwigLength_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Длина&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Длина боковых ветвей на каждом уровне.</translation>
+    </message>
+    <message>
+        <source>ToolBranchCount_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Число уровней&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Сколько уровней ветвей у снежинки.</translation>
+    </message>
+    <message>
+        <source>ToolStructReset_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Сбросить параметры инструмента&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Возвращает все параметры снежной кисти к значениям по умолчанию.</translation>
+    </message>
+    <message>
+        <source>ToolColorDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вариации цвета&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько меняется цвет каждой снежинки.</translation>
+    </message>
+    <message>
+        <source>ToolSizeDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вариации размера&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько меняется размер каждой снежинки.</translation>
+    </message>
+    <message>
+        <source>ToolRotateDeviate_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вариации поворота&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько меняется поворот каждой снежинки.</translation>
+    </message>
+    <message>
+        <source>Random Z-Projection_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вариации наклона&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько каждая снежинка наклонена от зрителя.</translation>
+    </message>
+    <message>
+        <source>Random Blur_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вариации размытия&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько каждая снежинка случайно размыта.</translation>
+    </message>
+    <message>
+        <source>Opacity Variation_HINT</source>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Вариации непрозрачности&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Насколько меняется непрозрачность каждой снежинки.</translation>
+    </message>
 </context>
 <context>
     <name>Zelto::Document::Filters::Snow</name>

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -150,6 +151,11 @@ class FakePalette : public QObject, public ToolPaletteHost
 public:
     QObject* object() override { return this; }
     void addToolAction(QAction* action) override { entries.push_back(action); }
+    void insertToolAction(QAction* before, QAction* action) override
+    {
+        auto at = before ? std::find(entries.begin(), entries.end(), before) : entries.end();
+        entries.insert(at, action);
+    }
     void addSeparator() override { entries.push_back(nullptr); }
     bool endsWithSeparator() const override { return entries.empty() || entries.back() == nullptr; }
     void setEnabled(bool on) override { enabled = on; }

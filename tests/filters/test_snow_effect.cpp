@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -689,6 +690,14 @@ TEST_F(SnowEffectTest, ThePaletteHoldsTheShieldToolsAndTheBrushWithItsHotKey)
         EXPECT_EQ(record->action->text(), QString::fromLatin1(t.text)) << "the key, English through the catalogue";
     }
     EXPECT_TRUE(filter->findToolById(ToolId::HistoryBrush)) << "the framework's tools follow";
+    // The brush sits with the framework's brush, after the separator.
+    std::vector<int> order;
+    for (QAction* a : palette.entries)
+        order.push_back(a ? a->data().toInt() : 0);
+    const std::vector<int> expected = {int(Snow::kShieldMarker), int(Snow::kMarkerEraser), 0,
+                                       int(Snow::kScatterTool),  int(ToolId::HistoryBrush),  int(ToolId::Hand),
+                                       int(ToolId::Zoom)};
+    EXPECT_EQ(order, expected);
     bool brushKey = false;
     for (const auto& e : ShortcutLog::entries())
         brushKey = brushKey || (e.first == QStringLiteral("SnowBrush") && e.second == QKeySequence(Qt::Key_B));
@@ -932,6 +941,33 @@ TEST_F(SnowEffectTest, PictogramsFollowTheStylesWindowColour)
     EXPECT_FALSE(twig->toolTip().isEmpty());
     if (QStyle* restored = QStyleFactory::create(oldStyle))
         QApplication::setStyle(restored);
+}
+
+// The outer tabs: the style's tab shape, no scroll buttons, borderless;
+// the seed frame steps aside while the brush's tab is current.
+TEST_F(SnowEffectTest, OuterTabsAndTheSeedFrame)
+{
+    activate();
+    QWidget* form = filter->CreateParamsWidget();
+    QTabWidget* t = filter->tabs();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->tabShape(), QTabWidget::Triangular) << "a plain style is not the modern one";
+    EXPECT_FALSE(t->usesScrollButtons());
+    EXPECT_EQ(t->property("zeltoShape").toString(), QStringLiteral("BorderNone"));
+
+    auto* frame = form->findChild<QFrame*>(QStringLiteral("frameSeed"));
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->isHidden());
+    t->setTabEnabled(Snow::TabScatter, true);
+    const struct
+    {
+        int tab;
+        bool hidden;
+    } steps[] = {{Snow::TabScatter, true}, {Snow::TabAddons, false}, {Snow::TabScatter, true}, {Snow::TabSnow, false}};
+    for (const auto& step : steps) {
+        t->setCurrentIndex(step.tab);
+        EXPECT_EQ(frame->isHidden(), step.hidden) << step.tab;
+    }
 }
 
 // Tab walks the panel in its own order, across the three tabs.

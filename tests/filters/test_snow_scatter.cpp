@@ -19,14 +19,19 @@
 #include "gui/ParamFrames.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -35,6 +40,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace Zelto;
@@ -1041,6 +1048,135 @@ TEST_F(PageFixture, CaptionsComeFromTheSnowContextAgainAfterALanguageChange)
     // The edge and twig columns show pictograms, named by their tool tips.
     EXPECT_EQ(find<QLabel>("labelEdge")->toolTip(), QStringLiteral("~Edge"));
     EXPECT_EQ(find<QLabel>("labelTwig")->toolTip(), QStringLiteral("~Twig"));
+}
+
+// Every widget of the page explains itself in the status bar with its own
+// hint of the context "Snow"; the four levels share their column's hints.
+TEST_F(PageFixture, StatusTipsComeFromTheSnowContext)
+{
+    SnowMarker marker;
+    QCoreApplication::installTranslator(&marker);
+    page.retranslate();
+    QCoreApplication::removeTranslator(&marker);
+    std::vector<std::pair<std::string, const char*>> tips = {
+        {"widgetColor", "ToolBaseColor_HINT"},
+        {"vToolScale", "ToolBaseSize_HINT"},
+        {"vToolAngle", "ToolBaseRotate_HINT"},
+        {"vToolIsIce", "ToolIceGroup_HINT"},
+        {"vToolIceDensity", "ToolSkeletonIcing_HINT"},
+        {"vToolIceSmooth", "Smoothing_ToolIce_HINT"},
+        {"vBranchRandom", "ToolStructRandomize_HINT"},
+        {"vBranchShift", "ToolBranchShift_HINT"},
+        {"labelEdge", "ToolEdgeCheck_HINT"},
+        {"labelTwig", "ToolTwigCheck_HINT"},
+        {"label_3", "ToolTwigLength_HINT"},
+        {"vBranchCount", "ToolBranchCount_HINT"},
+        {"btnToolReset", "ToolStructReset_HINT"},
+        {"vDisperColor", "ToolColorDeviate_HINT"},
+        {"vDisperScale", "ToolSizeDeviate_HINT"},
+        {"vDisperAngle", "ToolRotateDeviate_HINT"},
+        {"vToolRndZProj", "Random Z-Projection_HINT"},
+        {"vToolRndBlur", "Random Blur_HINT"},
+        {"vToolRndAlpha", "Opacity Variation_HINT"},
+    };
+    for (const std::string level : {"1", "2", "3", "4"}) {
+        tips.emplace_back("vIsEdge_" + level, "ToolEdgeCheck_HINT");
+        tips.emplace_back("vIsTwig_" + level, "ToolTwigCheck_HINT");
+        tips.emplace_back("vTwigLen_" + level, "ToolTwigLength_HINT");
+        tips.emplace_back("vTwigBox_" + level, "ToolTwigLength_HINT");
+    }
+    for (const auto& t : tips) {
+        QWidget* w = find<QWidget>(t.first.c_str());
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->statusTip(), QStringLiteral("~") + QLatin1String(t.second)) << t.first;
+    }
+    EXPECT_EQ(find<QSlider>("vBranchCount")->toolTip(), QStringLiteral("~Branch Count"));
+}
+
+// The form's fixed details: the colour row, the hidden level count, the
+// inner tabs and what takes keyboard focus.
+TEST_F(PageFixture, FormDetailsOfTheColourRowLevelCountAndTabs)
+{
+    auto* colour = find<GUI::colorButton>("vToolColor");
+    EXPECT_EQ(colour->parentWidget(), find<QWidget>("widgetColor"));
+    EXPECT_EQ(find<QLabel>("label4")->buddy(), colour);
+    EXPECT_EQ(colour->minimumSize(), QSize(48, 24));
+    EXPECT_EQ(colour->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(find<QGroupBox>("vToolIsIce")->isFlat());
+
+    auto* count = find<QSlider>("vBranchCount");
+    EXPECT_TRUE(count->isHidden());
+    EXPECT_EQ(count->orientation(), Qt::Vertical);
+    EXPECT_EQ(count->minimum(), 1);
+    EXPECT_EQ(count->maximum(), 4);
+    EXPECT_EQ(count->value(), 2);
+    EXPECT_TRUE(count->invertedAppearance());
+
+    QTabWidget* tabs = page.tabs();
+    EXPECT_EQ(tabs->objectName(), QStringLiteral("tabToolOption"));
+    EXPECT_EQ(tabs->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(tabs->property("zeltoShape").toString(), QStringLiteral("BorderNone"));
+    const char* pages[] = {"tabOption", "tabStruct", "tabVariation"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(tabs->widget(i)->objectName(), QLatin1String(pages[i]));
+
+    // The grid: the level count left of the edge and twig columns.
+    auto* grid = qobject_cast<QGridLayout*>(find<QWidget>("widgetStruct")->layout());
+    ASSERT_TRUE(grid);
+    struct Cell
+    {
+        const char* name;
+        int row, column;
+    } cells[] = {{"labelEdge", 0, 1},  {"labelTwig", 0, 2}, {"label_3", 0, 3},    {"vBranchCount", 1, 0},
+                 {"vIsEdge_1", 1, 1},  {"vIsTwig_1", 1, 2}, {"vTwigLen_1", 1, 3}, {"vTwigBox_1", 1, 4},
+                 {"vIsEdge_4", 4, 1},  {"vTwigBox_4", 4, 4}};
+    for (const Cell& c : cells) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(find<QWidget>(c.name)), &row, &column, &rows, &columns);
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(c.row, c.column)) << c.name;
+    }
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_EQ(find<QSlider>(("vTwigLen_" + std::to_string(level)).c_str())->focusPolicy(), Qt::NoFocus);
+}
+
+// A style that answers the colour-button width metric with a set value.
+class ColourWidthStyle : public QProxyStyle
+{
+public:
+    explicit ColourWidthStyle(int width) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_width(width)
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == QStyle::PixelMetric(QStyle::PM_CustomBase + 24))
+            return m_width;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int m_width;
+};
+
+// Wide colour buttons of the skin fix the colour button's width; a narrow
+// answer (or a foreign style's 0) leaves the designed minimum.
+TEST(ScatterToolPageStyle, ColourButtonTakesTheSkinsWidthFrom51)
+{
+    const QString oldStyle = QApplication::style()->objectName();
+    const struct
+    {
+        int metric;
+        int minimum, maximum;
+    } cases[] = {{62, 62, 62}, {51, 51, 51}, {50, 48, QWIDGETSIZE_MAX}, {0, 48, QWIDGETSIZE_MAX}};
+    for (const auto& c : cases) {
+        QApplication::setStyle(new ColourWidthStyle(c.metric));
+        ScatterToolPage page;
+        auto* colour = page.findChild<GUI::colorButton*>(QStringLiteral("vToolColor"));
+        ASSERT_TRUE(colour);
+        EXPECT_EQ(colour->minimumWidth(), c.minimum) << c.metric;
+        EXPECT_EQ(colour->maximumWidth(), c.maximum) << c.metric;
+    }
+    if (QStyle* restored = QStyleFactory::create(oldStyle))
+        QApplication::setStyle(restored);
 }
 
 // A stroke painted after a page edit uses the edit; an edit during the

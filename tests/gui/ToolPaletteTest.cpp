@@ -114,6 +114,56 @@ TEST_F(PaletteFixture, RemovingAndClearingTakeTheItemsAway)
     EXPECT_EQ(palette->layout()->count(), 0);
 }
 
+TEST_F(PaletteFixture, InsertedActionsTakeTheirPlaceInFrontOfTheirNeighbour)
+{
+    // The button order of the layout and the widget's action list agree.
+    auto order = [this] {
+        QStringList texts;
+        for (int i = 0; i < palette->layout()->count(); ++i)
+            texts << static_cast<ToolPaletteItem*>(palette->layout()->itemAt(i))->action()->text();
+        QStringList listed;
+        for (QAction* a : palette->actions())
+            listed << a->text();
+        EXPECT_EQ(texts, listed);
+        return texts;
+    };
+    QAction brush(QStringLiteral("Brush"));
+    palette->insertAction(second, &brush);
+    EXPECT_EQ(order(), QStringList({"Pen", "Brush", "Eraser", "Bucket"}));
+    ASSERT_TRUE(buttonOf(&brush));
+
+    // Moving it: one button, in its new place.
+    palette->insertAction(first, &brush);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(order(), QStringList({"Brush", "Pen", "Eraser", "Bucket"}));
+    palette->insertAction(third, &brush);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(order(), QStringList({"Pen", "Eraser", "Brush", "Bucket"}));
+    int buttons = 0;
+    for (auto* b : palette->findChildren<ToolPaletteButton*>())
+        buttons += b->defaultAction() == &brush;
+    EXPECT_EQ(buttons, 1);
+
+    // A neighbour that is not in the palette, or itself: at the end.
+    QAction stranger(QStringLiteral("Stranger")), smudge(QStringLiteral("Smudge"));
+    palette->insertAction(&stranger, &smudge);
+    EXPECT_EQ(order(), QStringList({"Pen", "Eraser", "Brush", "Bucket", "Smudge"}));
+    palette->insertAction(&brush, &brush);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(order(), QStringList({"Pen", "Eraser", "Bucket", "Smudge", "Brush"}));
+    palette->insertAction(first, nullptr); // ignored
+    EXPECT_EQ(palette->layout()->count(), 5);
+
+    // Clicking the inserted button reports its action.
+    QSignalSpy triggered(palette, &ToolPalette::actionTriggered);
+    palette->layout()->activate();
+    QTest::mouseClick(buttonOf(&brush), Qt::LeftButton);
+    ASSERT_EQ(triggered.count(), 1);
+    EXPECT_EQ(triggered.at(0).at(0).value<QAction*>(), &brush);
+    palette->removeAction(&brush);
+    palette->removeAction(&smudge);
+}
+
 TEST_F(PaletteFixture, TearOffStartsAt26PixelsFromAHandlePressOnly)
 {
     palette->layout()->activate();

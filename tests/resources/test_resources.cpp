@@ -656,7 +656,26 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheSnowHintsWithItsCaptions)
                                  {panel, "cold_color_opacity", "ColorizeColdOpacity_HINT"},
                                  {panel, "orig_color_opacity", "ColorizeOrigOpacity_HINT"},
                                  {tools, "Shield Marker", "Shield Marker status tip"},
-                                 {tools, "Scatter Tool", "Scatter Tool status tip"}},
+                                 {tools, "Scatter Tool", "Scatter Tool status tip"},
+                                 {panel, "Color", "ToolBaseColor_HINT"},
+                                 {panel, "Size", "ToolBaseSize_HINT"},
+                                 {panel, "Rotation", "ToolBaseRotate_HINT"},
+                                 {panel, "As Ice", "ToolIceGroup_HINT"},
+                                 {panel, "Skeleton Icing", "ToolSkeletonIcing_HINT"},
+                                 {panel, "Smoothing", "Smoothing_ToolIce_HINT"},
+                                 {panel, "Randomize", "ToolStructRandomize_HINT"},
+                                 {panel, "Branch Shift", "ToolBranchShift_HINT"},
+                                 {panel, "Edge", "ToolEdgeCheck_HINT"},
+                                 {panel, "Twig", "ToolTwigCheck_HINT"},
+                                 {panel, "Twig Length", "ToolTwigLength_HINT"},
+                                 {panel, "Branch Count", "ToolBranchCount_HINT"},
+                                 {panel, "Tool Reset", "ToolStructReset_HINT"},
+                                 {panel, "Color Deviation", "ToolColorDeviate_HINT"},
+                                 {panel, "Size Deviation", "ToolSizeDeviate_HINT"},
+                                 {panel, "Rotate Deviation", "ToolRotateDeviate_HINT"},
+                                 {panel, "Random Z-Projection", "Random Z-Projection_HINT"},
+                                 {panel, "Random Blur", "Random Blur_HINT"},
+                                 {panel, "Opacity Variation", "Opacity Variation_HINT"}},
                                 {{panel, "Snow_HINT"}, {panel, "Snow"}, {panel, "Scatter Tool"}, {panel, "Option"},
                                  {panel, "Twig Length"}, {panel, "Random Z-Projection"},
                                  {"DocumentFilters", "No shield strokes for saving"}});
@@ -669,6 +688,9 @@ TEST_F(RegisteredApp, EveryLanguageHeadsTheSnowHintsWithItsCaptions)
         {"Scatter Tool", "Snow Brush"},           {"Option", "Snowflakes"},
         {"Twig", "Sidebranches"},                  {"Random Z-Projection", "Tilt Variations"},
         {"Tool Reset", "Tool Options Reset"},
+        {"ToolBranchShift_HINT",
+         "<font color=\"#18115A\"><b>Shift from Center</b></font><br><br>How far from the center the side "
+         "branches start."},
     };
     for (const auto& e : english)
         EXPECT_EQ(QCoreApplication::translate(panel, e.first), QString::fromUtf8(e.second)) << e.first;
