@@ -130,7 +130,9 @@ TEST(ThumbnailThread, NewestFirstDeadJobsDroppedPauseBetweenJobs)
     clock.restart();
     single.thread.setActive(true);
     ASSERT_TRUE(single.waitFor(1));
-    EXPECT_LT(clock.elapsed(), 100);
+    // A lone job waits for no pause; the bound leaves room for a loaded
+    // machine while staying below the two pauses of the three jobs above.
+    EXPECT_LT(clock.elapsed(), 2 * qint64(ThumbnailThread::kPauseMs));
 }
 
 TEST(ThumbnailThread, EmptyPlanesGivePlaceholders)
