@@ -1,5 +1,7 @@
 #include "filters/snow/SnowCore.h"
 
+#include "filters/snow/SnowCompositeLanes.h"
+
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
@@ -59,14 +61,6 @@ bool backFogStale(const SnowSettings& s, const SnowSettings& r)
         return true;
     return s.foggy_back_opacity != 0 && s.foggy_back_height != r.foggy_back_height;
 }
-
-// Per-pixel constants of the composite.
-struct Blend
-{
-    bool desaturate = false, coldHard = false, coldSoft = false, origin = false;
-    float d = 0.f, c = 0.f, c2 = 0.f;
-    bool use[SnowLayerCount] = {};
-};
 
 inline float lumOf(float r, float g, float b)
 {
@@ -160,7 +154,7 @@ struct Elements<float>
 
 template <class T>
 void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], DataChannel* const out[4],
-                   const DataChannel* const layers[5], const DataChannel* const fore[4], const Blend& bl,
+                   const DataChannel* const layers[5], const DataChannel* const fore[4], const SnowBlend& bl,
                    const float* rowOrigin)
 {
     using E = Elements<T>;
@@ -175,25 +169,50 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
         acc[k].reset(new SnowTileWriter(out[k], tile));
         p[k] = acc[k]->template ptr<T>();
     }
+    // A layer tile of zeros leaves every pixel as it is: skip it.
+    const auto zeroTile = [tile](const DataChannel* c) {
+        if (!c->isTileUniform(tile))
+            return false;
+        std::uint64_t value = 0; // room for any element type
+        c->tileValue(tile, &value);
+        return value == 0;
+    };
     DataChannel::TileReadOnly lacc[5];
     const float* lp[5] = {};
     for (int i = 0; i < 5; ++i)
-        if (layers[i]) {
+        if (layers[i] && !zeroTile(layers[i])) {
             lacc[i].reset(layers[i]);
             lacc[i].switchTo(tile);
             lp[i] = lacc[i].ptr<float>();
         }
     DataChannel::TileReadOnly facc[4];
     const std::uint8_t* fp[4] = {};
-    if (fore[0])
+    if (fore[0] && !zeroTile(fore[3]))
         for (int k = 0; k < 4; ++k) {
             facc[k].reset(fore[k]);
             facc[k].switchTo(tile);
             fp[k] = facc[k].ptr<std::uint8_t>();
         }
+    const bool lanes = snowCompositeLanesAvailable();
+    const int type = in[0]->type();
+    const float keepC = 1.0f - bl.c, keepC2 = 1.0f - bl.c2;
     for (int y = part.top; y < part.bottom; ++y) {
         const float ko = rowOrigin[y];
-        for (int x = part.left; x < part.right; ++x) {
+        int x = part.left;
+        if (lanes) {
+            const int at = (y & 63) * 64 + (x & 63);
+            SnowCompositeRun run;
+            for (int k = 0; k < 4; ++k) {
+                run.source[k] = s[k] + at;
+                run.result[k] = p[k] + at;
+                run.fore[k] = fp[k] ? fp[k] + at : nullptr;
+            }
+            for (int l = 0; l < 5; ++l)
+                run.layers[l] = lp[l] ? lp[l] + at : nullptr;
+            run.origin = ko;
+            x += snowCompositeLanes(type, bl, run, part.right - x);
+        }
+        for (; x < part.right; ++x) {
             const int i = (y & 63) * 64 + (x & 63);
             float col[3] = {E::read(s[0][i]), E::read(s[1][i]), E::read(s[2][i])};
             const float A = E::read(s[3][i]);
@@ -208,7 +227,7 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
                 float b[3];
                 coldColour(lumOf(col[0], col[1], col[2]), b);
                 for (int k = 0; k < 3; ++k)
-                    col[k] = col[k] * (1.0f - bl.c) + bl.c * hardLight(col[k], b[k]);
+                    col[k] = col[k] * keepC + bl.c * hardLight(col[k], b[k]);
             }
             // Back fog and the three wave layers united into one coverage.
             float D = 0.0f;
@@ -234,7 +253,7 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
                 float b[3];
                 coldColour(lumOf(col[0], col[1], col[2]), b);
                 for (int k = 0; k < 3; ++k)
-                    col[k] = col[k] * (1.0f - bl.c2) + bl.c2 * softLight(col[k], b[k]);
+                    col[k] = col[k] * keepC2 + bl.c2 * softLight(col[k], b[k]);
             }
             if (a > 0.0f && A > 0.0f && bl.origin) {
                 float o[3];
@@ -271,7 +290,7 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
     if (plan.inUse[SnowForeFog])
         for (int k = 0; k < 4; ++k)
             fore[k] = cache.foreFog.channel(ids[k]);
-    Blend bl;
+    SnowBlend bl;
     bl.d = float(std::abs(s.Saturation)) / 100.0f;
     bl.desaturate = s.Saturation != 0;
     bl.c = float(s.cold_color_opacity) / 100.0f;
