@@ -5,6 +5,7 @@
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/Tile.h"
 #include "filters/snow/SnowLayers.h"
 #include "filters/snow/SnowPasses.h"
 
@@ -152,6 +153,40 @@ struct Elements<float>
     static float write(float v) { return snowClamp01(v); }
 };
 
+// Fills one tile of a channel the composite made fresh (every slot the
+// shared zero tile) in a scratch channel of its own, then shares it into
+// the slot. Knowing the slot is zero spares the general tile writer's
+// queries, each a turn of the channel's lock, which the workers writing
+// the same channel otherwise queue for.
+class FreshTileWriter
+{
+public:
+    FreshTileWriter(DataChannel* channel, int tile)
+        : m_channel(channel), m_tile(tile), m_scratch(DataStorage::TileDim, DataStorage::TileDim, channel->type())
+    {
+        m_acc.reset(&m_scratch);
+        m_acc.switchTo(0);
+    }
+    ~FreshTileWriter()
+    {
+        m_acc.release();
+        m_channel->shareTile(m_tile, m_scratch, 0);
+    }
+    FreshTileWriter(const FreshTileWriter&) = delete;
+    FreshTileWriter& operator=(const FreshTileWriter&) = delete;
+    template <class T>
+    T* ptr() const
+    {
+        return m_acc.template ptr<T>();
+    }
+
+private:
+    DataChannel* m_channel;
+    int m_tile;
+    DataChannel m_scratch;
+    DataChannel::TileReadWrite m_acc;
+};
+
 template <class T>
 void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], DataChannel* const out[4],
                    const DataChannel* const layers[5], const DataChannel* const fore[4], const SnowBlend& bl,
@@ -160,34 +195,26 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
     using E = Elements<T>;
     DataChannel::TileReadOnly sacc[4];
     const T* s[4];
-    std::unique_ptr<SnowTileWriter> acc[4];
+    std::unique_ptr<FreshTileWriter> acc[4];
     T* p[4];
     for (int k = 0; k < 4; ++k) {
         sacc[k].reset(in[k]);
         sacc[k].switchTo(tile);
         s[k] = sacc[k].template ptr<T>();
-        acc[k].reset(new SnowTileWriter(out[k], tile));
+        acc[k].reset(new FreshTileWriter(out[k], tile));
         p[k] = acc[k]->template ptr<T>();
     }
-    // A layer tile of zeros leaves every pixel as it is: skip it.
-    const auto zeroTile = [tile](const DataChannel* c) {
-        if (!c->isTileUniform(tile))
-            return false;
-        std::uint64_t value = 0; // room for any element type
-        c->tileValue(tile, &value);
-        return value == 0;
-    };
     DataChannel::TileReadOnly lacc[5];
     const float* lp[5] = {};
     for (int i = 0; i < 5; ++i)
-        if (layers[i] && !zeroTile(layers[i])) {
+        if (layers[i]) {
             lacc[i].reset(layers[i]);
             lacc[i].switchTo(tile);
             lp[i] = lacc[i].ptr<float>();
         }
     DataChannel::TileReadOnly facc[4];
     const std::uint8_t* fp[4] = {};
-    if (fore[0] && !zeroTile(fore[3]))
+    if (fore[0])
         for (int k = 0; k < 4; ++k) {
             facc[k].reset(fore[k]);
             facc[k].switchTo(tile);
@@ -268,6 +295,19 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
     }
 }
 
+// One flag a tile of the channel: 1 where the tile is uniformly 0.
+std::vector<std::uint8_t> zeroTilesOf(const DataChannel& c)
+{
+    std::vector<std::uint8_t> flags(c.tileCount(), 0);
+    for (std::size_t t = 0; t < flags.size(); ++t)
+        if (c.isTileUniform(int(t))) {
+            std::uint64_t value = 0; // room for any element type
+            c.tileValue(int(t), &value);
+            flags[t] = value == 0;
+        }
+    return flags;
+}
+
 bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLayerPlan& plan,
                const PixelPlane& source, PixelPlane& layer, ProgressData* progress, unsigned threads)
 {
@@ -308,6 +348,12 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
     }
     const int type = source.channelType(ChannelRed);
     const int across = int(P.tilesX()), down = int(P.tilesY());
+    const int layerIndex[5] = {SnowBackFog, SnowWave2, SnowWave3, SnowWave4, SnowNearFlakes};
+    const DataChannel* const noFore[4] = {};
+    const auto zeroTile = [&cache](int layer, int tile) {
+        const std::vector<std::uint8_t>& flags = cache.zeroTiles[layer];
+        return std::size_t(tile) < flags.size() && flags[std::size_t(tile)] != 0;
+    };
     if (progress)
         progress->setStepCount(across * down);
     const bool done = snowForTileRows(
@@ -315,12 +361,17 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
         [&](int tx, int ty) {
             const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(Rect(0, 0, w, h));
             const int tile = ty * across + tx;
+            // A layer tile of zeros leaves every pixel as it is: skip it.
+            const DataChannel* tileLayers[5];
+            for (int l = 0; l < 5; ++l)
+                tileLayers[l] = zeroTile(layerIndex[l], tile) ? nullptr : layers[l];
+            const DataChannel* const* tileFore = zeroTile(SnowForeFog, tile) ? noFore : fore;
             if (type == ElemU8)
-                compositeTile<std::uint8_t>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
+                compositeTile<std::uint8_t>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
             else if (type == ElemU16)
-                compositeTile<std::uint16_t>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
+                compositeTile<std::uint16_t>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
             else
-                compositeTile<float>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
+                compositeTile<float>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
         },
         [&](int) {
             if (progress)
@@ -419,6 +470,8 @@ bool generateSnowLayer(const SnowSettings& settings, SnowLayerCache& cache, cons
             channels[i]->swap(channel);
         else
             cache.foreFog.swap(plane);
+        cache.zeroTiles[i] =
+            zeroTilesOf(channels[i] ? *channels[i] : *cache.foreFog.channel(DataStorage::ChannelAlpha));
         recordFields(cache.recorded, settings, kGroupFields[i].first, kGroupFields[i].last);
         ++cache.builds[i];
     }

@@ -712,6 +712,28 @@ TEST(SnowCore, TheVectorCompositeStoresThePlainLoopsElements)
     EXPECT_FALSE(snowCompositeLanesAvailable());
 }
 
+TEST(SnowCore, LeavingOutTheZeroLayerTilesChangesNoElement)
+{
+    // The near flakes are clear around the centre: tiles of zeros.
+    const SnowSettings s = everything();
+    const PixelPlane source = sky(256, 192, DataStorage::ElemF32);
+    SnowLayerCache cache;
+    PixelPlane skipping, reading;
+    ASSERT_TRUE(generateSnowLayer(s, cache, source, skipping, nullptr));
+    int zero = 0;
+    for (const auto& flags : cache.zeroTiles)
+        zero += int(std::count(flags.begin(), flags.end(), 1));
+    EXPECT_GT(zero, 0);
+    // The same layers composed again without the flags read every tile.
+    for (auto& flags : cache.zeroTiles)
+        flags.clear();
+    const int builds[6] = {cache.builds[0], cache.builds[1], cache.builds[2],
+                           cache.builds[3], cache.builds[4], cache.builds[5]};
+    ASSERT_TRUE(generateSnowLayer(s, cache, source, reading, nullptr));
+    EXPECT_TRUE(std::equal(builds, builds + 6, cache.builds));
+    EXPECT_EQ(firstDifference(skipping, reading), "");
+}
+
 TEST(SnowCore, BundledSamplePicture)
 {
     const QImage sample(QStringLiteral(ZELTO_SAMPLE_IMAGE));
