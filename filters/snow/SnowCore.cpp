@@ -9,7 +9,10 @@
 #include "filters/snow/SnowLayers.h"
 #include "filters/snow/SnowPasses.h"
 
+#include "kernel/JobsPool.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -356,27 +359,41 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
     };
     if (progress)
         progress->setStepCount(across * down);
-    const bool done = snowForTileRows(
-        0, down, 0, across, progress, threads,
-        [&](int tx, int ty) {
-            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(Rect(0, 0, w, h));
-            const int tile = ty * across + tx;
-            // A layer tile of zeros leaves every pixel as it is: skip it.
-            const DataChannel* tileLayers[5];
-            for (int l = 0; l < 5; ++l)
-                tileLayers[l] = zeroTile(layerIndex[l], tile) ? nullptr : layers[l];
-            const DataChannel* const* tileFore = zeroTile(SnowForeFog, tile) ? noFore : fore;
-            if (type == ElemU8)
-                compositeTile<std::uint8_t>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
-            else if (type == ElemU16)
-                compositeTile<std::uint16_t>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
-            else
-                compositeTile<float>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
-        },
-        [&](int) {
-            if (progress)
-                progress->step(across);
-        });
+    const auto composeTile = [&](int tile) {
+        const int tx = tile % across, ty = tile / across;
+        const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(Rect(0, 0, w, h));
+        // A layer tile of zeros leaves every pixel as it is: skip it.
+        const DataChannel* tileLayers[5];
+        for (int l = 0; l < 5; ++l)
+            tileLayers[l] = zeroTile(layerIndex[l], tile) ? nullptr : layers[l];
+        const DataChannel* const* tileFore = zeroTile(SnowForeFog, tile) ? noFore : fore;
+        if (type == ElemU8)
+            compositeTile<std::uint8_t>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
+        else if (type == ElemU16)
+            compositeTile<std::uint16_t>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
+        else
+            compositeTile<float>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
+    };
+    // Bands of tile rows, between which progress and cancelling are looked
+    // at; inside a band every worker takes the next tile left, so a worker
+    // the system holds back delays the band by one tile, not by a share.
+    const unsigned workers = threads == 0 ? JobsPool::maxThreads : std::min(threads, JobsPool::maxThreads);
+    constexpr int kBandRows = 4;
+    bool done = true;
+    for (int band = 0; band < down && done; band += kBandRows) {
+        const int first = band * across, last = std::min(down, band + kBandRows) * across;
+        std::atomic<int> next(first);
+        JobsPool::parallelFor(
+            0, workers,
+            [&](std::uint32_t, std::uint32_t) {
+                for (int tile = next++; tile < last; tile = next++)
+                    composeTile(tile);
+            },
+            1, workers);
+        if (progress)
+            progress->step(last - first);
+        done = !snowCancelled(progress);
+    }
     if (!done)
         return false;
     layer.swap(P);
