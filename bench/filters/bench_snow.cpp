@@ -21,6 +21,13 @@
 //                          tiles the mask does not cover whole)
 //   source-colour re-run:  0.83 to 1.56 s, the composite alone, 45 to 210
 //                          copies, 10 to 20 percent of the full run
+// With the composite's eight-lane row loop, its zero layer tiles left out
+// and its tiles handed out one at a time (load average 3 to 11):
+//   source-colour re-run:  one thread 239 to 354 ms, 40 to 64 copies, 6.1
+//                          to 7.5 percent of the full run in the same
+//                          process (867 to 1016 ms, 20 percent, before);
+//                          all cores 134 to 135 ms, 25 to 38 copies, 8.7 to
+//                          10.9 percent (383 to 655 ms, 16 percent, before)
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"

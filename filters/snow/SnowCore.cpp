@@ -1,12 +1,18 @@
 #include "filters/snow/SnowCore.h"
 
+#include "filters/snow/SnowCompositeLanes.h"
+
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/Tile.h"
 #include "filters/snow/SnowLayers.h"
 #include "filters/snow/SnowPasses.h"
 
+#include "kernel/JobsPool.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -59,14 +65,6 @@ bool backFogStale(const SnowSettings& s, const SnowSettings& r)
         return true;
     return s.foggy_back_opacity != 0 && s.foggy_back_height != r.foggy_back_height;
 }
-
-// Per-pixel constants of the composite.
-struct Blend
-{
-    bool desaturate = false, coldHard = false, coldSoft = false, origin = false;
-    float d = 0.f, c = 0.f, c2 = 0.f;
-    bool use[SnowLayerCount] = {};
-};
 
 inline float lumOf(float r, float g, float b)
 {
@@ -158,21 +156,55 @@ struct Elements<float>
     static float write(float v) { return snowClamp01(v); }
 };
 
+// Fills one tile of a channel the composite made fresh (every slot the
+// shared zero tile) in a scratch channel of its own, then shares it into
+// the slot. Knowing the slot is zero spares the general tile writer's
+// queries, each a turn of the channel's lock, which the workers writing
+// the same channel otherwise queue for.
+class FreshTileWriter
+{
+public:
+    FreshTileWriter(DataChannel* channel, int tile)
+        : m_channel(channel), m_tile(tile), m_scratch(DataStorage::TileDim, DataStorage::TileDim, channel->type())
+    {
+        m_acc.reset(&m_scratch);
+        m_acc.switchTo(0);
+    }
+    ~FreshTileWriter()
+    {
+        m_acc.release();
+        m_channel->shareTile(m_tile, m_scratch, 0);
+    }
+    FreshTileWriter(const FreshTileWriter&) = delete;
+    FreshTileWriter& operator=(const FreshTileWriter&) = delete;
+    template <class T>
+    T* ptr() const
+    {
+        return m_acc.template ptr<T>();
+    }
+
+private:
+    DataChannel* m_channel;
+    int m_tile;
+    DataChannel m_scratch;
+    DataChannel::TileReadWrite m_acc;
+};
+
 template <class T>
 void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], DataChannel* const out[4],
-                   const DataChannel* const layers[5], const DataChannel* const fore[4], const Blend& bl,
+                   const DataChannel* const layers[5], const DataChannel* const fore[4], const SnowBlend& bl,
                    const float* rowOrigin)
 {
     using E = Elements<T>;
     DataChannel::TileReadOnly sacc[4];
     const T* s[4];
-    std::unique_ptr<SnowTileWriter> acc[4];
+    std::unique_ptr<FreshTileWriter> acc[4];
     T* p[4];
     for (int k = 0; k < 4; ++k) {
         sacc[k].reset(in[k]);
         sacc[k].switchTo(tile);
         s[k] = sacc[k].template ptr<T>();
-        acc[k].reset(new SnowTileWriter(out[k], tile));
+        acc[k].reset(new FreshTileWriter(out[k], tile));
         p[k] = acc[k]->template ptr<T>();
     }
     DataChannel::TileReadOnly lacc[5];
@@ -191,9 +223,26 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
             facc[k].switchTo(tile);
             fp[k] = facc[k].ptr<std::uint8_t>();
         }
+    const bool lanes = snowCompositeLanesAvailable();
+    const int type = in[0]->type();
+    const float keepC = 1.0f - bl.c, keepC2 = 1.0f - bl.c2;
     for (int y = part.top; y < part.bottom; ++y) {
         const float ko = rowOrigin[y];
-        for (int x = part.left; x < part.right; ++x) {
+        int x = part.left;
+        if (lanes) {
+            const int at = (y & 63) * 64 + (x & 63);
+            SnowCompositeRun run;
+            for (int k = 0; k < 4; ++k) {
+                run.source[k] = s[k] + at;
+                run.result[k] = p[k] + at;
+                run.fore[k] = fp[k] ? fp[k] + at : nullptr;
+            }
+            for (int l = 0; l < 5; ++l)
+                run.layers[l] = lp[l] ? lp[l] + at : nullptr;
+            run.origin = ko;
+            x += snowCompositeLanes(type, bl, run, part.right - x);
+        }
+        for (; x < part.right; ++x) {
             const int i = (y & 63) * 64 + (x & 63);
             float col[3] = {E::read(s[0][i]), E::read(s[1][i]), E::read(s[2][i])};
             const float A = E::read(s[3][i]);
@@ -208,7 +257,7 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
                 float b[3];
                 coldColour(lumOf(col[0], col[1], col[2]), b);
                 for (int k = 0; k < 3; ++k)
-                    col[k] = col[k] * (1.0f - bl.c) + bl.c * hardLight(col[k], b[k]);
+                    col[k] = col[k] * keepC + bl.c * hardLight(col[k], b[k]);
             }
             // Back fog and the three wave layers united into one coverage.
             float D = 0.0f;
@@ -234,7 +283,7 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
                 float b[3];
                 coldColour(lumOf(col[0], col[1], col[2]), b);
                 for (int k = 0; k < 3; ++k)
-                    col[k] = col[k] * (1.0f - bl.c2) + bl.c2 * softLight(col[k], b[k]);
+                    col[k] = col[k] * keepC2 + bl.c2 * softLight(col[k], b[k]);
             }
             if (a > 0.0f && A > 0.0f && bl.origin) {
                 float o[3];
@@ -247,6 +296,19 @@ void compositeTile(int tile, const Rect& part, const DataChannel* const in[4], D
             p[3][i] = E::write(a);
         }
     }
+}
+
+// One flag a tile of the channel: 1 where the tile is uniformly 0.
+std::vector<std::uint8_t> zeroTilesOf(const DataChannel& c)
+{
+    std::vector<std::uint8_t> flags(c.tileCount(), 0);
+    for (std::size_t t = 0; t < flags.size(); ++t)
+        if (c.isTileUniform(int(t))) {
+            std::uint64_t value = 0; // room for any element type
+            c.tileValue(int(t), &value);
+            flags[t] = value == 0;
+        }
+    return flags;
 }
 
 bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLayerPlan& plan,
@@ -271,7 +333,7 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
     if (plan.inUse[SnowForeFog])
         for (int k = 0; k < 4; ++k)
             fore[k] = cache.foreFog.channel(ids[k]);
-    Blend bl;
+    SnowBlend bl;
     bl.d = float(std::abs(s.Saturation)) / 100.0f;
     bl.desaturate = s.Saturation != 0;
     bl.c = float(s.cold_color_opacity) / 100.0f;
@@ -289,24 +351,49 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
     }
     const int type = source.channelType(ChannelRed);
     const int across = int(P.tilesX()), down = int(P.tilesY());
+    const int layerIndex[5] = {SnowBackFog, SnowWave2, SnowWave3, SnowWave4, SnowNearFlakes};
+    const DataChannel* const noFore[4] = {};
+    const auto zeroTile = [&cache](int layer, int tile) {
+        const std::vector<std::uint8_t>& flags = cache.zeroTiles[layer];
+        return std::size_t(tile) < flags.size() && flags[std::size_t(tile)] != 0;
+    };
     if (progress)
         progress->setStepCount(across * down);
-    const bool done = snowForTileRows(
-        0, down, 0, across, progress, threads,
-        [&](int tx, int ty) {
-            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(Rect(0, 0, w, h));
-            const int tile = ty * across + tx;
-            if (type == ElemU8)
-                compositeTile<std::uint8_t>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
-            else if (type == ElemU16)
-                compositeTile<std::uint16_t>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
-            else
-                compositeTile<float>(tile, part, in, out, layers, fore, bl, rowOrigin.data());
-        },
-        [&](int) {
-            if (progress)
-                progress->step(across);
-        });
+    const auto composeTile = [&](int tile) {
+        const int tx = tile % across, ty = tile / across;
+        const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(Rect(0, 0, w, h));
+        // A layer tile of zeros leaves every pixel as it is: skip it.
+        const DataChannel* tileLayers[5];
+        for (int l = 0; l < 5; ++l)
+            tileLayers[l] = zeroTile(layerIndex[l], tile) ? nullptr : layers[l];
+        const DataChannel* const* tileFore = zeroTile(SnowForeFog, tile) ? noFore : fore;
+        if (type == ElemU8)
+            compositeTile<std::uint8_t>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
+        else if (type == ElemU16)
+            compositeTile<std::uint16_t>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
+        else
+            compositeTile<float>(tile, part, in, out, tileLayers, tileFore, bl, rowOrigin.data());
+    };
+    // Bands of tile rows, between which progress and cancelling are looked
+    // at; inside a band every worker takes the next tile left, so a worker
+    // the system holds back delays the band by one tile, not by a share.
+    const unsigned workers = threads == 0 ? JobsPool::maxThreads : std::min(threads, JobsPool::maxThreads);
+    constexpr int kBandRows = 4;
+    bool done = true;
+    for (int band = 0; band < down && done; band += kBandRows) {
+        const int first = band * across, last = std::min(down, band + kBandRows) * across;
+        std::atomic<int> next(first);
+        JobsPool::parallelFor(
+            0, workers,
+            [&](std::uint32_t, std::uint32_t) {
+                for (int tile = next++; tile < last; tile = next++)
+                    composeTile(tile);
+            },
+            1, workers);
+        if (progress)
+            progress->step(last - first);
+        done = !snowCancelled(progress);
+    }
     if (!done)
         return false;
     layer.swap(P);
@@ -400,6 +487,8 @@ bool generateSnowLayer(const SnowSettings& settings, SnowLayerCache& cache, cons
             channels[i]->swap(channel);
         else
             cache.foreFog.swap(plane);
+        cache.zeroTiles[i] =
+            zeroTilesOf(channels[i] ? *channels[i] : *cache.foreFog.channel(DataStorage::ChannelAlpha));
         recordFields(cache.recorded, settings, kGroupFields[i].first, kGroupFields[i].last);
         ++cache.builds[i];
     }

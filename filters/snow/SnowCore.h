@@ -12,6 +12,9 @@
 
 #include <QSize>
 
+#include <cstdint>
+#include <vector>
+
 namespace Zelto {
 namespace DataStorage {
 class ProgressData;
@@ -31,6 +34,10 @@ struct SnowLayerCache
     SnowSettings recorded = SnowSettings::allZero();
     // The image size the layers have; another size makes them all again.
     QSize size;
+    // Per layer (SnowLayerIndex order; the fore fog by its alpha), one flag
+    // a tile: the tile is uniformly 0, so the composite leaves it out.
+    // Made with the layer.
+    std::vector<std::uint8_t> zeroTiles[6];
     // How often each layer was made (back fog, waves 2-4, fore fog, near
     // flakes), for the tests.
     int builds[6] = {0, 0, 0, 0, 0, 0};

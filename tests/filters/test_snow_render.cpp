@@ -7,6 +7,7 @@
 #include "FiltersTestSupport.h"
 
 #include "filters/PerlinNoiseGen.h"
+#include "filters/snow/SnowCompositeLanes.h"
 #include "filters/snow/SnowCore.h"
 #include "filters/snow/SnowLayers.h"
 #include "filters/snow/SnowPasses.h"
@@ -17,12 +18,14 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/SimdLevel.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -587,6 +590,148 @@ TEST(SnowCore, FixedSeedsGiveTheSamePicturesInEveryElementTypeOnOneThreadAndAll)
         AuroraTest::saveArtifact(AuroraTest::imageFromPlane(all), QString::fromLatin1(c.name));
         EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
     }
+}
+
+namespace {
+
+// Sets one element (a unit value in the plane's element type).
+void putUnit(PixelPlane& p, std::uint32_t id, int x, int y, float v)
+{
+    DataChannel* c = p.channelRW(id);
+    const Rect r(x, y, x + 1, y + 1);
+    if (c->type() == DataStorage::ElemU8) {
+        const std::uint8_t b = std::uint8_t(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f));
+        c->fillRect(r, &b);
+    } else if (c->type() == DataStorage::ElemU16) {
+        const std::uint16_t w = std::uint16_t(std::lround(std::min(1.0f, std::max(0.0f, v)) * 65535.0f));
+        c->fillRect(r, &w);
+    } else {
+        c->fillRect(r, &v);
+    }
+}
+
+// The first element whose bytes differ, as "channel x,y"; empty when none.
+std::string firstDifference(const PixelPlane& a, const PixelPlane& b)
+{
+    const int size = int(DataStorage::elementSizeOf(a.channelType(DataStorage::ChannelRed)));
+    for (std::uint32_t id : {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue,
+                             DataStorage::ChannelAlpha}) {
+        DataChannel::TileReadOnly pa(a.channel(id)), pb(b.channel(id));
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                pa.switchToXY(x >> 6, y >> 6);
+                pb.switchToXY(x >> 6, y >> 6);
+                const std::size_t at = std::size_t((y & 63) * 64 + (x & 63)) * std::size_t(size);
+                if (std::memcmp(pa.ptr<std::uint8_t>() + at, pb.ptr<std::uint8_t>() + at, std::size_t(size)) != 0)
+                    return std::to_string(id) + " " + std::to_string(x) + "," + std::to_string(y);
+            }
+    }
+    return {};
+}
+
+// Puts the processor overrides back whatever a test forced.
+struct SimdOverrides
+{
+    ~SimdOverrides()
+    {
+        DataStorage::setCpuSimdLevelOverride(-1);
+        DataStorage::setCpuHasAvx2Override(-1);
+    }
+};
+
+} // namespace
+
+TEST(SnowCore, TheVectorCompositeStoresThePlainLoopsElements)
+{
+    if (!snowCompositeLanesAvailable())
+        GTEST_SKIP() << "no vector form on this processor";
+    SimdOverrides restore;
+    // Width 75: a full tile and one of eleven columns, so each row ends in
+    // a lane group and three pixels for the plain loop.
+    const int w = 75, h = 70;
+    struct Variant
+    {
+        const char* name;
+        std::function<void(SnowSettings&)> edit;
+    };
+    const Variant variants[] = {
+        {"every layer and tint", [](SnowSettings&) {}},
+        {"no tints", [](SnowSettings& s) { s.Saturation = s.cold_color_opacity = s.cold_soft_opacity = 0; }},
+        {"desaturation alone, negative",
+         [](SnowSettings& s) { s.Saturation = -35, s.cold_color_opacity = s.cold_soft_opacity = 0; }},
+        {"no fog, no source colours", [](SnowSettings& s) { s.fog_use = 0, s.orig_color_opacity = 0; }},
+        {"near flakes alone, source colours over the whole height",
+         [](SnowSettings& s) {
+             s.fog_use = 0;
+             s.random_wave_amplitude2 = s.random_wave_amplitude3 = s.random_wave_amplitude4 = 0;
+             s.orig_color_height = 100;
+             s.orig_color_opacity = 100;
+         }},
+        {"only the tints", [](SnowSettings& s) {
+             s.fog_use = 0;
+             s.random_wave_amplitude2 = s.random_wave_amplitude3 = s.random_wave_amplitude4 = 0;
+             s.near_flakes_amplitude = 0;
+             s.orig_color_height = 100;
+         }}};
+    // Transparent, partly covered and opaque bands, with the cube's corners
+    // and out-of-range floats on the bottom rows, so the source colours are
+    // pulled back inside the cube on every face.
+    const float corners[][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1},
+                                {1, 1, 1}, {0, 0, 0}, {1.5f, -0.25f, 0.5f}, {0.02f, 0.9f, 0.99f}};
+    for (std::int32_t type : {DataStorage::ElemU8, DataStorage::ElemU16, DataStorage::ElemF32}) {
+        PixelPlane source = sky(w, h, type);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (y < 12)
+                    putUnit(source, DataStorage::ChannelAlpha, x, y, 0.0f);
+                else if (y < 30)
+                    putUnit(source, DataStorage::ChannelAlpha, x, y, float(x % 9) / 8.0f);
+                if (y >= h - 20) {
+                    const float* c = corners[(x + y) % 10];
+                    putUnit(source, DataStorage::ChannelRed, x, y, c[0]);
+                    putUnit(source, DataStorage::ChannelGreen, x, y, c[1]);
+                    putUnit(source, DataStorage::ChannelBlue, x, y, c[2]);
+                }
+            }
+        for (const Variant& v : variants) {
+            SnowSettings s = everything();
+            v.edit(s);
+            SnowLayerCache cache;
+            PixelPlane vector, plain;
+            DataStorage::setCpuSimdLevelOverride(-1);
+            ASSERT_TRUE(generateSnowLayer(s, cache, source, vector, nullptr));
+            DataStorage::setCpuSimdLevelOverride(0);
+            ASSERT_FALSE(snowCompositeLanesAvailable());
+            ASSERT_TRUE(generateSnowLayer(s, cache, source, plain, nullptr));
+            EXPECT_EQ(firstDifference(vector, plain), "") << "type " << type << ", " << v.name;
+        }
+        DataStorage::setCpuSimdLevelOverride(-1);
+    }
+    // The processor's AVX2 switched off alone keeps the plain loop too.
+    DataStorage::setCpuHasAvx2Override(0);
+    EXPECT_FALSE(snowCompositeLanesAvailable());
+}
+
+TEST(SnowCore, LeavingOutTheZeroLayerTilesChangesNoElement)
+{
+    // The near flakes are clear around the centre: tiles of zeros.
+    const SnowSettings s = everything();
+    const PixelPlane source = sky(256, 192, DataStorage::ElemF32);
+    SnowLayerCache cache;
+    PixelPlane skipping, reading;
+    ASSERT_TRUE(generateSnowLayer(s, cache, source, skipping, nullptr));
+    int zero = 0;
+    for (const auto& flags : cache.zeroTiles)
+        zero += int(std::count(flags.begin(), flags.end(), 1));
+    EXPECT_GT(zero, 0);
+    // The same layers composed again without the flags read every tile.
+    for (auto& flags : cache.zeroTiles)
+        flags.clear();
+    const int builds[6] = {cache.builds[0], cache.builds[1], cache.builds[2],
+                           cache.builds[3], cache.builds[4], cache.builds[5]};
+    ASSERT_TRUE(generateSnowLayer(s, cache, source, reading, nullptr));
+    EXPECT_TRUE(std::equal(builds, builds + 6, cache.builds));
+    EXPECT_EQ(firstDifference(skipping, reading), "");
 }
 
 TEST(SnowCore, BundledSamplePicture)
