@@ -2,6 +2,7 @@
 
 #include "filters/Circle.h"
 #include "filters/EffectParamsRecord.h"
+#include "filters/EffectPaletteTools.h"
 #include "filters/EffectPointFile.h"
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
@@ -65,14 +66,6 @@ const IntRow kIntRows[] = {
 // The first two sit above the fogbow group, the rest inside it.
 constexpr int kFogbowRows = 2;
 
-struct PaletteTool
-{
-    std::uint32_t id;
-    const char* text;
-    const char* tip;
-    const char* icon;
-    std::uint32_t penKind;
-};
 const PaletteTool kPaletteTools[] = {
     {Rainbow::kPlacingTool, "Placing tool", "Placing tool status tip", "tools/transform", PenKind::ViewTool},
     {Rainbow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
@@ -81,10 +74,7 @@ const PaletteTool kPaletteTools[] = {
 
 const PaletteTool* paletteTool(std::uint32_t id)
 {
-    for (const PaletteTool& t : kPaletteTools)
-        if (t.id == id)
-            return &t;
-    return nullptr;
+    return findPaletteTool(kPaletteTools, id);
 }
 
 const RainbowField& fieldOf(std::int32_t RainbowParams::*value)

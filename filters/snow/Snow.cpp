@@ -1,6 +1,7 @@
 #include "filters/snow/Snow.h"
 
 #include "filters/EffectParamsRecord.h"
+#include "filters/EffectPaletteTools.h"
 #include "filters/EffectPointFile.h"
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
@@ -81,14 +82,6 @@ const IntRow kIntRows[] = {
 constexpr int kSnowTabRows = 5;
 constexpr int kFogRowsEnd = 8;
 
-struct PaletteTool
-{
-    std::uint32_t id;
-    const char* text;
-    const char* tip;
-    const char* icon;
-    std::uint32_t penKind;
-};
 const PaletteTool kPaletteTools[] = {
     {Snow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
     {Snow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
@@ -97,10 +90,7 @@ const PaletteTool kPaletteTools[] = {
 
 const PaletteTool* paletteTool(std::uint32_t id)
 {
-    for (const PaletteTool& t : kPaletteTools)
-        if (t.id == id)
-            return &t;
-    return nullptr;
+    return findPaletteTool(kPaletteTools, id);
 }
 
 // A preset row's record: the values of the preset, strokes revision 0.
