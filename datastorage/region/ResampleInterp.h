@@ -8,6 +8,7 @@
 #include "datastorage/region/RegionOps.h"
 #include "datastorage/region/ResampleFrame.h"
 
+#include "datastorage/RegionLanes.h"
 #include "datastorage/SimdLevel.h"
 
 #include <algorithm>
