@@ -5,6 +5,8 @@
 // entry that carries the form's target.
 //
 //   F32x1, F32x4, F32x8, F32x16   float lanes: plain, SSE, AVX2, AVX-512
+//   U8x16, U8x32, U8x64           byte lanes in 16-bit pair sums: SSSE3,
+//                                 AVX2, AVX-512 BW
 //
 // Every type has the same members (what a form lacks, its kernels do not
 // use), static and inline, in a type of its own per target:
@@ -90,6 +92,37 @@ struct F32x4
     static void fence(V& v) { asm volatile("" : "+x"(v)::"memory"); }
 };
 
+// The 16-bit lane operations every byte lane type has (prefix as above):
+// pairSums multiplies neighbouring unsigned bytes by signed byte weights
+// and sums them in pairs.
+#define ZELTO_PAIR_LANE_OPS(P)                                                                                      \
+    static V splat16(std::int16_t x) { return P##_set1_epi16(x); }                                                \
+    static V pairSums(V bytes, V weights) { return P##_maddubs_epi16(bytes, weights); }                            \
+    static V add16(V a, V b) { return P##_add_epi16(a, b); }                                                       \
+    static V mul16(V a, V b) { return P##_mullo_epi16(a, b); }                                                     \
+    static V shiftRight16(V a, __m128i count) { return P##_srl_epi16(a, count); }
+
+// The pair sums of 16 bytes (SSSE3): maddubs forms 8 16-bit lanes.
+ZELTO_SSSE3_BEGIN
+struct U8x16
+{
+    static constexpr int kBytes = 16;
+    using V = __m128i;
+    ZELTO_PAIR_LANE_OPS(_mm)
+    static V loadBytes(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    // The 16-bit lanes of a, then of b, saturated to bytes in element order.
+    static V packBytes(V a, V b) { return _mm_packus_epi16(a, b); }
+    static void storeBytes(std::uint8_t* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    // The first count (below kBytes) bytes of v, nothing past them.
+    static void storeFirstBytes(std::uint8_t* p, V v, int count)
+    {
+        alignas(16) std::uint8_t part[kBytes];
+        _mm_store_si128(reinterpret_cast<__m128i*>(part), v);
+        std::memcpy(p, part, std::size_t(count));
+    }
+};
+ZELTO_SSSE3_END
+
 #if defined(ZELTO_AVX512_BEGIN)
 #define ZELTO_WIDE_LANES 1
 
@@ -108,6 +141,25 @@ struct F32x8
     static void fence(V& v) { asm volatile("" : "+x"(v)::"memory"); }
 };
 
+struct U8x32
+{
+    static constexpr int kBytes = 32;
+    using V = __m256i;
+    ZELTO_PAIR_LANE_OPS(_mm256)
+    static V loadBytes(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    // packus works per 128-bit lane: the quarters come out a0 b0 a1 b1.
+    static V packBytes(V a, V b)
+    {
+        return _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), _MM_SHUFFLE(3, 1, 2, 0));
+    }
+    static void storeBytes(std::uint8_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    static void storeFirstBytes(std::uint8_t* p, V v, int count)
+    {
+        alignas(32) std::uint8_t part[kBytes];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(part), v);
+        std::memcpy(p, part, std::size_t(count));
+    }
+};
 #pragma GCC pop_options
 
 // gcc 12 takes the undefined start register of the unmasked AVX-512
@@ -129,10 +181,28 @@ struct F32x16
     static void fence(V&) {}
 };
 
+struct U8x64
+{
+    static constexpr int kBytes = 64;
+    using V = __m512i;
+    ZELTO_PAIR_LANE_OPS(_mm512)
+    static V loadBytes(const std::uint8_t* p) { return _mm512_loadu_si512(p); }
+    // packus leaves each 128-bit lane as eight bytes of a, eight of b.
+    static V packBytes(V a, V b)
+    {
+        return _mm512_permutexvar_epi64(_mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0), _mm512_packus_epi16(a, b));
+    }
+    static void storeBytes(std::uint8_t* p, V v) { _mm512_storeu_si512(p, v); }
+    static void storeFirstBytes(std::uint8_t* p, V v, int count)
+    {
+        _mm512_mask_storeu_epi8(p, __mmask64((std::uint64_t(1) << count) - 1), v);
+    }
+};
 ZELTO_AVX512_END
 #pragma GCC diagnostic pop
 #endif
 #undef ZELTO_FLOAT_LANE_OPS
+#undef ZELTO_PAIR_LANE_OPS
 #endif
 
 } // namespace
