@@ -49,52 +49,32 @@ __attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, c
     }
 }
 
-// The bicubic sums of group k (four lanes, or eight from group k on) from
-// gathered rows, in the order of the direct rows, for R (1 or 2)
-// destination rows with row weights wy[d] that read the same four rows (in
-// enlargements neighbouring destination rows often do): each tap is loaded
-// once for all of them.
-template <int R>
-__attribute__((target("sse2,ssse3"))) inline void bicubicGathered4(const float* const rows[4],
-                                                                   const float* const wy[R], int k, __m128* acc)
+// The lane templates below are inlined into entries of their own target.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// The bicubic sums of L::kLanes columns (groups k on) from gathered rows,
+// in the order of the direct rows, for R (1 or 2) destination rows with row
+// weights wy[d] that read the same four rows (in enlargements neighbouring
+// destination rows often do): each tap is loaded once for all of them.
+template <class L, int R>
+inline void gatheredSums(const float* const rows[4], const float* const wy[R], int k, typename L::V* acc)
 {
     for (int d = 0; d < R; ++d)
-        acc[d] = _mm_setzero_ps();
+        acc[d] = L::zero();
     for (int r = 0; r < 4; ++r) {
-        __m128 y[R];
+        typename L::V y[R];
         for (int d = 0; d < R; ++d)
-            y[d] = _mm_set1_ps(wy[d][r]);
+            y[d] = L::splat(wy[d][r]);
         for (int j = 0; j < 4; ++j) {
-            const __m128 t = _mm_loadu_ps(rows[r] + j * TileDim + 4 * k);
+            const typename L::V t = L::load(rows[r] + j * TileDim + 4 * k);
             for (int d = 0; d < R; ++d)
-                acc[d] = _mm_add_ps(_mm_mul_ps(t, y[d]), acc[d]);
+                acc[d] = L::add(L::mul(t, y[d]), acc[d]);
         }
         // Keeps the compiler from loading all sixteen taps up front, which
         // spills them from the sixteen registers when two rows are made:
         // each block row's sums are done before the next row's loads.
         for (int d = 0; d < R; ++d)
-            asm volatile("" : "+x"(acc[d])::"memory");
-    }
-}
-
-template <int R>
-__attribute__((target("avx2"))) inline void bicubicGathered8(const float* const rows[4], const float* const wy[R],
-                                                             int k, __m256* acc)
-{
-    for (int d = 0; d < R; ++d)
-        acc[d] = _mm256_setzero_ps();
-    for (int r = 0; r < 4; ++r) {
-        __m256 y[R];
-        for (int d = 0; d < R; ++d)
-            y[d] = _mm256_set1_ps(wy[d][r]);
-        for (int j = 0; j < 4; ++j) {
-            const __m256 t = _mm256_loadu_ps(rows[r] + j * TileDim + 4 * k);
-            for (int d = 0; d < R; ++d)
-                acc[d] = _mm256_add_ps(_mm256_mul_ps(t, y[d]), acc[d]);
-        }
-        // As in bicubicGathered4.
-        for (int d = 0; d < R; ++d)
-            asm volatile("" : "+x"(acc[d])::"memory");
+            L::fence(acc[d]);
     }
 }
 
@@ -104,13 +84,13 @@ __attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const float* const 
                                                              std::uint8_t* const out[R], int k)
 {
     __m128 acc[R];
-    bicubicGathered4<R>(rows, wy, k, acc);
+    gatheredSums<Lanes::F32x4, R>(rows, wy, k, acc);
     for (int d = 0; d < R; ++d)
         storeBytes(out[d] + 4 * k, acc[d]);
 }
 
 template <int R>
-__attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("sse2,ssse3"), flatten)) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
                                                                 const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k)
@@ -118,8 +98,9 @@ __attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColu
             bicubicGatheredU8<R>(rows, wy, out, k);
 }
 
+#if defined(ZELTO_WIDE_LANES)
 template <int R>
-__attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("avx2"), flatten)) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
                                                               const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k) {
@@ -129,12 +110,13 @@ __attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumn
             continue;
         }
         __m256 acc[R];
-        bicubicGathered8<R>(rows, wy, k, acc);
+        gatheredSums<Lanes::F32x8, R>(rows, wy, k, acc);
         for (int d = 0; d < R; ++d)
             storeBytes8(out[d] + 4 * k, acc[d]);
         ++k;
     }
 }
+#endif
 
 void bicubicRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out,
                    int from = 0)
@@ -185,81 +167,56 @@ __attribute__((target("avx2"))) void bicubicRowF32Avx2(const VectorColumns& vc, 
         bicubicRowF32(vc, rows, wy, out, k);
 }
 
-// bicubicRowF32 on gathered rows for R destination rows, groups `from`
-// onward.
-template <int R>
-void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+// bicubicRowF32 on gathered rows for R destination rows, L::kLanes columns
+// a step from group `from` on, the groups left four at a time.
+template <class L, int R>
+inline void gatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
                            float* const out[R], int from = 0)
 {
-    for (int k = from; k < vc.groups; ++k) {
-        __m128 acc[R];
-        bicubicGathered4<R>(rows, wy, k, acc);
+    constexpr int kGroups = L::kLanes / 4;
+    int k = from;
+    for (; k + kGroups - 1 < vc.groups; k += kGroups) {
+        typename L::V acc[R];
+        gatheredSums<L, R>(rows, wy, k, acc);
         for (int d = 0; d < R; ++d)
-            _mm_storeu_ps(out[d] + 4 * k, storeFloatLanes(acc[d]));
+            L::store(out[d] + 4 * k, L::clampUnit(acc[d]));
     }
+    if constexpr (kGroups > 1)
+        if (k < vc.groups)
+            gatheredRowF32<Lanes::F32x4, R>(vc, rows, wy, out, k);
 }
 
+// The forms per processor, each in an entry of its own target (see
+// RegionLanes.h).
 template <int R>
-__attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
-                                                               const float* const wy[R], float* const out[R])
+void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+                           float* const out[R])
 {
-    int k = 0;
-    for (; k + 1 < vc.groups; k += 2) {
-        __m256 acc[R];
-        bicubicGathered8<R>(rows, wy, k, acc);
-        for (int d = 0; d < R; ++d)
-            _mm256_storeu_ps(out[d] + 4 * k, storeFloatLanes8(acc[d]));
-    }
-    if (k < vc.groups)
-        bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
+    gatheredRowF32<Lanes::F32x4, R>(vc, rows, wy, out);
 }
 
-// The float gathered bicubic rows sixteen columns at a time with AVX-512:
-// the same products and sums in the same order per element, twice the
-// lanes per instruction (the gathered layout keeps columns contiguous).
 // gcc 12 takes the undefined start register of the unmasked AVX-512 minimum
 // and maximum for an uninitialised variable.
-
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-__attribute__((target("avx512f"))) inline __m512 storeFloatLanes16(__m512 v)
+#if defined(ZELTO_WIDE_LANES)
+template <int R>
+__attribute__((target("avx2"), flatten)) void bicubicGatheredRowF32Avx2(const VectorColumns& vc,
+                                                                        const float* const rows[4],
+                                                                        const float* const wy[R], float* const out[R])
 {
-    return _mm512_max_ps(_mm512_setzero_ps(), _mm512_min_ps(v, _mm512_set1_ps(1.0f)));
+    gatheredRowF32<Lanes::F32x8, R>(vc, rows, wy, out);
 }
 
-// bicubicGathered4 sixteen lanes (groups k to k + 3) at a time.
+// Sixteen columns a step with AVX-512: the same products and sums in the
+// same order per element, twice the lanes per instruction (the gathered
+// layout keeps columns contiguous).
 template <int R>
-__attribute__((target("avx512f"))) inline void bicubicGathered16(const float* const rows[4], const float* const wy[R],
-                                                                 int k, __m512* acc)
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void
+bicubicGatheredRowF32Avx512(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+                            float* const out[R])
 {
-    for (int d = 0; d < R; ++d)
-        acc[d] = _mm512_setzero_ps();
-    for (int r = 0; r < 4; ++r) {
-        __m512 y[R];
-        for (int d = 0; d < R; ++d)
-            y[d] = _mm512_set1_ps(wy[d][r]);
-        for (int j = 0; j < 4; ++j) {
-            const __m512 t = _mm512_loadu_ps(rows[r] + j * TileDim + 4 * k);
-            for (int d = 0; d < R; ++d)
-                acc[d] = _mm512_add_ps(_mm512_mul_ps(t, y[d]), acc[d]);
-        }
-    }
-}
-
-template <int R>
-__attribute__((target("avx512f"))) void bicubicGatheredRowF32Avx512(const VectorColumns& vc,
-                                                                   const float* const rows[4],
-                                                                   const float* const wy[R], float* const out[R])
-{
-    int k = 0;
-    for (; k + 3 < vc.groups; k += 4) {
-        __m512 acc[R];
-        bicubicGathered16<R>(rows, wy, k, acc);
-        for (int d = 0; d < R; ++d)
-            _mm512_storeu_ps(out[d] + 4 * k, storeFloatLanes16(acc[d]));
-    }
-    if (k < vc.groups)
-        bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
+    gatheredRowF32<Lanes::F32x16, R>(vc, rows, wy, out);
 }
 
 // storeBytes on sixteen lanes: negative sums and those the conversion
@@ -274,19 +231,19 @@ __attribute__((target("avx512f"))) inline void storeBytes16(std::uint8_t* out, _
 // The 8-bit gathered rows sixteen columns at a time where four groups in a
 // row fit, else eight or four as bicubicGatheredRowU8Avx2.
 template <int R>
-__attribute__((target("avx512f"))) void bicubicGatheredRowU8Avx512(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void bicubicGatheredRowU8Avx512(const VectorColumns& vc, const float* const rows[4],
                                                                   const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k) {
         if (k + 3 < vc.groups && vc.fits[k] && vc.fits[k + 1] && vc.fits[k + 2] && vc.fits[k + 3]) {
             __m512 acc[R];
-            bicubicGathered16<R>(rows, wy, k, acc);
+            gatheredSums<Lanes::F32x16, R>(rows, wy, k, acc);
             for (int d = 0; d < R; ++d)
                 storeBytes16(out[d] + 4 * k, acc[d]);
             k += 3;
         } else if (pairFits(vc, k)) {
             __m256 acc[R];
-            bicubicGathered8<R>(rows, wy, k, acc);
+            gatheredSums<Lanes::F32x8, R>(rows, wy, k, acc);
             for (int d = 0; d < R; ++d)
                 storeBytes8(out[d] + 4 * k, acc[d]);
             ++k;
@@ -295,6 +252,7 @@ __attribute__((target("avx512f"))) void bicubicGatheredRowU8Avx512(const VectorC
         }
     }
 }
+#endif
 
 #pragma GCC diagnostic pop
 // The vector columns of the bicubic tile in hand, kept for the next tiles
@@ -392,6 +350,7 @@ __attribute__((target("avx512f"))) void gatherRowF32Avx512(const CubicColumnPlan
         gatherRowF32(vc, row, 4, out, k);
 }
 
+#pragma GCC diagnostic pop
 #pragma GCC diagnostic pop
 #endif
 
@@ -505,12 +464,14 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* const outs[2] = {out, out + TileDim};
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
+#if defined(ZELTO_WIDE_LANES)
                 if (wide512)
                     next ? bicubicGatheredRowU8Avx512<2>(vc, rows, wy, outs)
                          : bicubicGatheredRowU8Avx512<1>(vc, rows, wy, outs);
                 else if (wide)
                     next ? bicubicGatheredRowU8Avx2<2>(vc, rows, wy, outs) : bicubicGatheredRowU8Avx2<1>(vc, rows, wy, outs);
                 else
+#endif
                     next ? bicubicGatheredRowU8<2>(vc, rows, wy, outs) : bicubicGatheredRowU8<1>(vc, rows, wy, outs);
             } else if (rowVector) {
                 if (wide)
@@ -530,12 +491,14 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             const bool aside = rowVector && !c.cubic.everyGroup;
             float* const to[2] = {aside ? spare[0] : outs[0], aside ? spare[1] : outs[1]};
             if (rowVector && gathered) {
+#if defined(ZELTO_WIDE_LANES)
                 if (wide512)
                     next ? bicubicGatheredRowF32Avx512<2>(vc, rows, wy, to)
                          : bicubicGatheredRowF32Avx512<1>(vc, rows, wy, to);
                 else if (wide)
                     next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, to) : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, to);
                 else
+#endif
                     next ? bicubicGatheredRowF32<2>(vc, rows, wy, to) : bicubicGatheredRowF32<1>(vc, rows, wy, to);
             } else if (rowVector) {
                 if (wide)
