@@ -547,32 +547,41 @@ const PhaseColumns& phaseColumnsOf(Context<float, LinearTap>& c, const Rect& t)
     return pc;
 }
 
-// The tile row's plan, made when the tile's rows or block rows differ from
-// the last tile's.
-const PhaseRows& phaseRowsOf(Context<float, LinearTap>& c, const Rect& t)
+// The source rows (in the block) of tile t's destination rows, -1 for a
+// row outside the source, and the span they read, made when the tile's rows
+// or block rows differ from the last tile's; keep(i, tap) adds what the
+// plan holds of row i.
+template <class C, class Plan, class Keep>
+void planTileRows(const C& c, const Rect& t, Plan& p, Keep keep)
 {
-    PhaseRows& pr = c.phaseRows;
     const Rect key(t.top, c.b.top, t.bottom, c.b.bottom);
-    if (pr.key == key)
-        return pr;
-    pr.key = key;
+    if (p.key == key)
+        return;
+    p.key = key;
     const int bh = c.b.height();
-    pr.firstRow = bh;
-    pr.lastRow = -1;
+    p.firstRow = bh;
+    p.lastRow = -1;
     for (int y = t.top; y < t.bottom; ++y) {
         const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
-        int* rr = pr.rowOf[y - t.top];
+        int* rr = p.rowOf[y - t.top];
         if (sy < c.cs.top || sy >= c.cs.bottom) {
             rr[0] = -1;
             continue;
         }
         rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
         rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
-        pr.fraction[y - t.top] = r.fraction;
-        pr.firstRow = std::min(pr.firstRow, rr[0]);
-        pr.lastRow = std::max(pr.lastRow, rr[1]);
+        keep(y - t.top, r);
+        p.firstRow = std::min(p.firstRow, rr[0]);
+        p.lastRow = std::max(p.lastRow, rr[1]);
     }
+}
+
+// The tile row's plan for the float rows.
+const PhaseRows& phaseRowsOf(Context<float, LinearTap>& c, const Rect& t)
+{
+    PhaseRows& pr = c.phaseRows;
+    planTileRows(c, t, pr, [&](int i, const LinearTap& r) { pr.fraction[i] = r.fraction; });
     return pr;
 }
 
@@ -1063,26 +1072,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
         return false;
     const IntegerColumns& ic = cp.ic;
     IntegerRowPlan& rp = c.rowPlan;
-    const Rect rowKey(t.top, c.b.top, t.bottom, c.b.bottom);
-    if (rp.key != rowKey) {
-        rp.key = rowKey;
-        rp.firstRow = bh;
-        rp.lastRow = -1;
-        for (int y = t.top; y < t.bottom; ++y) {
-            const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
-            const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
-            int* rr = rp.rowOf[y - t.top];
-            if (sy < c.cs.top || sy >= c.cs.bottom) {
-                rr[0] = -1;
-                continue;
-            }
-            rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
-            rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
-            rp.weights[y - t.top] = rowWeights(r.fraction, c.rowBits);
-            rp.firstRow = std::min(rp.firstRow, rr[0]);
-            rp.lastRow = std::max(rp.lastRow, rr[1]);
-        }
-    }
+    planTileRows(c, t, rp, [&](int i, const LinearTap& r) { rp.weights[i] = rowWeights(r.fraction, c.rowBits); });
     const int firstRow = rp.firstRow, lastRow = rp.lastRow;
     if (lastRow < firstRow)
         return true;
