@@ -20,10 +20,6 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-
 namespace Zelto {
 namespace DataStorage {
 namespace RegionOps {
