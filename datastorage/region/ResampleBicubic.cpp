@@ -90,7 +90,7 @@ __attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const float* const 
 }
 
 template <int R>
-__attribute__((target("sse2,ssse3"), flatten)) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("sse2,ssse3"), flatten)) void bicubicGatheredRow(const VectorColumns& vc, const float* const rows[4],
                                                                 const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k)
@@ -100,7 +100,7 @@ __attribute__((target("sse2,ssse3"), flatten)) void bicubicGatheredRowU8(const V
 
 #if defined(ZELTO_WIDE_LANES)
 template <int R>
-__attribute__((target("avx2"), flatten)) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("avx2"), flatten)) void bicubicGatheredRowAvx2(const VectorColumns& vc, const float* const rows[4],
                                                               const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k) {
@@ -189,7 +189,7 @@ inline void gatheredRowF32(const VectorColumns& vc, const float* const rows[4], 
 // The forms per processor, each in an entry of its own target (see
 // RegionLanes.h).
 template <int R>
-void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+void bicubicGatheredRow(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
                            float* const out[R])
 {
     gatheredRowF32<Lanes::F32x4, R>(vc, rows, wy, out);
@@ -201,7 +201,7 @@ void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], 
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #if defined(ZELTO_WIDE_LANES)
 template <int R>
-__attribute__((target("avx2"), flatten)) void bicubicGatheredRowF32Avx2(const VectorColumns& vc,
+__attribute__((target("avx2"), flatten)) void bicubicGatheredRowAvx2(const VectorColumns& vc,
                                                                         const float* const rows[4],
                                                                         const float* const wy[R], float* const out[R])
 {
@@ -213,7 +213,7 @@ __attribute__((target("avx2"), flatten)) void bicubicGatheredRowF32Avx2(const Ve
 // layout keeps columns contiguous).
 template <int R>
 __attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void
-bicubicGatheredRowF32Avx512(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+bicubicGatheredRowAvx512(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
                             float* const out[R])
 {
     gatheredRowF32<Lanes::F32x16, R>(vc, rows, wy, out);
@@ -229,9 +229,9 @@ __attribute__((target("avx512f"))) inline void storeBytes16(std::uint8_t* out, _
 }
 
 // The 8-bit gathered rows sixteen columns at a time where four groups in a
-// row fit, else eight or four as bicubicGatheredRowU8Avx2.
+// row fit, else eight or four as bicubicGatheredRowAvx2.
 template <int R>
-__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void bicubicGatheredRowU8Avx512(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void bicubicGatheredRowAvx512(const VectorColumns& vc, const float* const rows[4],
                                                                   const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k) {
@@ -255,6 +255,24 @@ __attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void bicubicGather
 #endif
 
 #pragma GCC diagnostic pop
+// The gathered rows (8-bit or float) in the widest form the processor
+// has, for one destination row or two (`two`) reading the same rows.
+template <class T>
+void bicubicGatheredRows(bool wide, bool wide512, bool two, const VectorColumns& vc, const float* const rows[4],
+                         const float* const wy[2], T* const out[2])
+{
+#if defined(ZELTO_WIDE_LANES)
+    if (wide512)
+        return two ? bicubicGatheredRowAvx512<2>(vc, rows, wy, out) : bicubicGatheredRowAvx512<1>(vc, rows, wy, out);
+    if (wide)
+        return two ? bicubicGatheredRowAvx2<2>(vc, rows, wy, out) : bicubicGatheredRowAvx2<1>(vc, rows, wy, out);
+#else
+    (void)wide;
+    (void)wide512;
+#endif
+    two ? bicubicGatheredRow<2>(vc, rows, wy, out) : bicubicGatheredRow<1>(vc, rows, wy, out);
+}
+
 // The vector columns of the bicubic tile in hand, kept for the next tiles
 // while they read the same block columns with the same weights (every inner
 // tile of an enlargement by a whole factor does): made once, not per tile.
@@ -310,12 +328,12 @@ void planCubicColumns(CubicColumnPlan& p, int n, const std::int32_t* first, cons
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-// The gathered taps of a block row (see gatherRowU8) sixteen columns at a
+// The gathered taps of a block row (see gatherRow) sixteen columns at a
 // time with AVX-512, for tiles whose groups all fit in fours (every16): the
 // window is converted to floats once and each tap column is a permutation
 // of it, times the column weights. The same values as the narrower gathers,
 // which make the last groups that are not four and the other tiles' rows.
-__attribute__((target("avx512f"))) void gatherRowU8Avx512(const CubicColumnPlan& p, const std::uint8_t* row,
+__attribute__((target("avx512f"))) void gatherRowAvx512(const CubicColumnPlan& p, const std::uint8_t* row,
                                                          float* out)
 {
     const VectorColumns& vc = p.vc;
@@ -331,10 +349,10 @@ __attribute__((target("avx512f"))) void gatherRowU8Avx512(const CubicColumnPlan&
     }
     for (; k < vc.groups; ++k)
         if (vc.fits[k])
-            gatherRowU8(vc, row, 4, out, k);
+            gatherRow(vc, row, 4, out, k);
 }
 
-__attribute__((target("avx512f"))) void gatherRowF32Avx512(const CubicColumnPlan& p, const float* row, float* out)
+__attribute__((target("avx512f"))) void gatherRowAvx512(const CubicColumnPlan& p, const float* row, float* out)
 {
     const VectorColumns& vc = p.vc;
     int k = 0;
@@ -347,7 +365,7 @@ __attribute__((target("avx512f"))) void gatherRowF32Avx512(const CubicColumnPlan
         }
     }
     if (k < vc.groups)
-        gatherRowF32(vc, row, 4, out, k);
+        gatherRow(vc, row, 4, out, k);
 }
 
 #pragma GCC diagnostic pop
@@ -382,7 +400,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     }
     // 8-bit and float tiles whose taps lie in the block without clamping
     // take the vector rows where the processor has them.
-    bool gathered = false; // block rows gathered (see gatherRowU8)
+    bool gathered = false; // block rows gathered (see gatherRow)
     bool vector = false;
     const VectorColumns& vc = c.cubic.vc;
     const bool wide = c.wide;
@@ -407,21 +425,13 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         for (int r = 0; r < bh; ++r) {
             const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
             float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
-            if constexpr (std::is_same<T, std::uint8_t>::value) {
+            if constexpr (kVectorRows<T>) {
                 if (wide512 && c.cubic.every16)
-                    gatherRowU8Avx512(c.cubic, row, to);
+                    gatherRowAvx512(c.cubic, row, to);
                 else if (wide)
-                    gatherRowU8Avx2(vc, row, 4, to);
+                    gatherRowAvx2(vc, row, 4, to);
                 else
-                    gatherRowU8(vc, row, 4, to);
-            }
-            if constexpr (std::is_same<T, float>::value) {
-                if (wide512 && c.cubic.every16)
-                    gatherRowF32Avx512(c.cubic, row, to);
-                else if (wide)
-                    gatherRowF32Avx2(vc, row, 4, to);
-                else
-                    gatherRowF32(vc, row, 4, to);
+                    gatherRow(vc, row, 4, to);
             }
         }
         gathered = true;
@@ -464,15 +474,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* const outs[2] = {out, out + TileDim};
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
-#if defined(ZELTO_WIDE_LANES)
-                if (wide512)
-                    next ? bicubicGatheredRowU8Avx512<2>(vc, rows, wy, outs)
-                         : bicubicGatheredRowU8Avx512<1>(vc, rows, wy, outs);
-                else if (wide)
-                    next ? bicubicGatheredRowU8Avx2<2>(vc, rows, wy, outs) : bicubicGatheredRowU8Avx2<1>(vc, rows, wy, outs);
-                else
-#endif
-                    next ? bicubicGatheredRowU8<2>(vc, rows, wy, outs) : bicubicGatheredRowU8<1>(vc, rows, wy, outs);
+                bicubicGatheredRows(wide, wide512, next != nullptr, vc, rows, wy, outs);
             } else if (rowVector) {
                 if (wide)
                     bicubicRowU8Avx2(vc, rowDirect, r.w, out);
@@ -491,15 +493,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             const bool aside = rowVector && !c.cubic.everyGroup;
             float* const to[2] = {aside ? spare[0] : outs[0], aside ? spare[1] : outs[1]};
             if (rowVector && gathered) {
-#if defined(ZELTO_WIDE_LANES)
-                if (wide512)
-                    next ? bicubicGatheredRowF32Avx512<2>(vc, rows, wy, to)
-                         : bicubicGatheredRowF32Avx512<1>(vc, rows, wy, to);
-                else if (wide)
-                    next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, to) : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, to);
-                else
-#endif
-                    next ? bicubicGatheredRowF32<2>(vc, rows, wy, to) : bicubicGatheredRowF32<1>(vc, rows, wy, to);
+                bicubicGatheredRows(wide, wide512, next != nullptr, vc, rows, wy, to);
             } else if (rowVector) {
                 if (wide)
                     bicubicRowF32Avx2(vc, rowDirect, r.w, to[0]);

@@ -1225,9 +1225,9 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
                 const float* row = c.block.data() + std::size_t(r) * std::size_t(bw);
                 float* to = c.gathered.data() + std::size_t(r) * 2 * TileDim;
                 if (wide)
-                    gatherRowF32Avx2(vc, row, 2, to);
+                    gatherRowAvx2(vc, row, 2, to);
                 else
-                    gatherRowF32(vc, row, 2, to);
+                    gatherRow(vc, row, 2, to);
             }
             gathered = true;
         }
