@@ -164,11 +164,15 @@ void unpremultiplyT(const Rect& rect, ProgressData* progress, const DataChannel&
         });
 }
 
-// Tile stages accept only the channels they can address safely.
-bool stageChannelsFit(const Rect& r, const DataChannel& values, const DataChannel& alpha, const DataChannel& out)
+// Tile stages accept only the channels they can address safely: `typed`,
+// the side of element type `type`, and `floats`, the other side, among
+// them. r is rect clipped to the typed side.
+bool stageChannelsFit(std::int32_t type, const Rect& rect, const DataChannel& typed, const DataChannel& floats,
+                      const DataChannel& values, const DataChannel& alpha, const DataChannel& out, Rect& r)
 {
-    return alpha.type() == ElemF32 && Frame::insideChannel(r, values) && Frame::insideChannel(r, alpha) &&
-           Frame::insideChannel(r, out);
+    r = Frame::clipTo(rect, typed);
+    return typed.type() == type && floats.type() == ElemF32 && alpha.type() == ElemF32 &&
+           Frame::insideChannel(r, values) && Frame::insideChannel(r, alpha) && Frame::insideChannel(r, out);
 }
 
 struct PlaneRescale
@@ -303,19 +307,17 @@ bool dispatchStage(std::int32_t type, Fn&& fn)
 void premultiplyRect(std::int32_t type, const Rect& rect, ProgressData* progress, const DataChannel& values,
                      const DataChannel& alpha, DataChannel& out)
 {
-    const Rect r = Frame::clipTo(rect, values);
-    if (values.type() != type || out.type() != ElemF32 || !stageChannelsFit(r, values, alpha, out))
-        return;
-    dispatchStage(type, [&](auto zero) { premultiplyT<decltype(zero)>(r, progress, values, alpha, out); });
+    Rect r;
+    if (stageChannelsFit(type, rect, values, out, values, alpha, out, r))
+        dispatchStage(type, [&](auto zero) { premultiplyT<decltype(zero)>(r, progress, values, alpha, out); });
 }
 
 void unpremultiplyRect(std::int32_t type, const Rect& rect, ProgressData* progress, const DataChannel& values,
                        const DataChannel& alpha, DataChannel& out)
 {
-    const Rect r = Frame::clipTo(rect, out);
-    if (out.type() != type || values.type() != ElemF32 || !stageChannelsFit(r, values, alpha, out))
-        return;
-    dispatchStage(type, [&](auto zero) { unpremultiplyT<decltype(zero)>(r, progress, values, alpha, out); });
+    Rect r;
+    if (stageChannelsFit(type, rect, out, values, values, alpha, out, r))
+        dispatchStage(type, [&](auto zero) { unpremultiplyT<decltype(zero)>(r, progress, values, alpha, out); });
 }
 
 bool resamplePlaneBilinear(PixelPlane& dst, Rect dstRect, const PixelPlane& src, Rect srcRect, bool alphaAware,
