@@ -11,7 +11,7 @@
 #include "datastorage/region/ResampleFrame.h"
 
 #include "datastorage/SimdLevel.h"
-#include "datastorage/SimdTarget.h"
+#include "datastorage/RegionLanes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,10 +19,6 @@
 #include <limits>
 #include <type_traits>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
 
 namespace Zelto {
 namespace DataStorage {
@@ -114,78 +110,14 @@ constexpr int laneOf(int b, int k, int w)
 }
 
 // The wide forms need gcc's flatten to inline the lane operations into
-// the entries that carry the target (see SimdTarget.h); elsewhere the SSE
+// the entries that carry the target (see RegionLanes.h); elsewhere the SSE
 // form serves.
-#if defined(ZELTO_AVX512_BEGIN)
-#define ZELTO_BLOCK_AVERAGE_WIDE 1
-// The lanes the wide forms run on: 8 floats (AVX2) and 16 floats
-// (AVX-512), with the operations the block sums use. The shuffles and
-// unpacks work inside each 128-bit lane at both widths.
-#pragma GCC push_options
-#pragma GCC target("avx2")
-struct F32x8
-{
-    static constexpr int kLanes = 8;
-    using V = __m256;
-    static V zero() { return _mm256_setzero_ps(); }
-    static V splat(float x) { return _mm256_set1_ps(x); }
-    static V load(const float* p) { return _mm256_loadu_ps(p); }
-    static V add(V a, V b) { return _mm256_add_ps(a, b); }
-    static V div(V a, V b) { return _mm256_div_ps(a, b); }
-    template <int Imm>
-    static V shuffle(V a, V b) { return _mm256_shuffle_ps(a, b, Imm); }
-    static V unpackLo(V a, V b) { return _mm256_unpacklo_ps(a, b); }
-    static V unpackHi(V a, V b) { return _mm256_unpackhi_ps(a, b); }
-    static V unpackLo64(V a, V b)
-    {
-        return _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(a), _mm256_castps_pd(b)));
-    }
-    static V unpackHi64(V a, V b)
-    {
-        return _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(a), _mm256_castps_pd(b)));
-    }
-    // out[i] = v[lane[i]].
-    static void storePermuted(float* out, V v, const std::int32_t* lane)
-    {
-        _mm256_storeu_ps(out, _mm256_permutevar8x32_ps(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane))));
-    }
-};
-#pragma GCC pop_options
-
+#if defined(ZELTO_WIDE_LANES)
 // gcc 12 takes the undefined start register of the unmasked AVX-512
 // shuffles and permutations for an uninitialised variable.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
-ZELTO_AVX512_BEGIN
-struct F32x16
-{
-    static constexpr int kLanes = 16;
-    using V = __m512;
-    static V zero() { return _mm512_setzero_ps(); }
-    static V splat(float x) { return _mm512_set1_ps(x); }
-    static V load(const float* p) { return _mm512_loadu_ps(p); }
-    static V add(V a, V b) { return _mm512_add_ps(a, b); }
-    static V div(V a, V b) { return _mm512_div_ps(a, b); }
-    template <int Imm>
-    static V shuffle(V a, V b) { return _mm512_shuffle_ps(a, b, Imm); }
-    static V unpackLo(V a, V b) { return _mm512_unpacklo_ps(a, b); }
-    static V unpackHi(V a, V b) { return _mm512_unpackhi_ps(a, b); }
-    static V unpackLo64(V a, V b)
-    {
-        return _mm512_castpd_ps(_mm512_unpacklo_pd(_mm512_castps_pd(a), _mm512_castps_pd(b)));
-    }
-    static V unpackHi64(V a, V b)
-    {
-        return _mm512_castpd_ps(_mm512_unpackhi_pd(_mm512_castps_pd(a), _mm512_castps_pd(b)));
-    }
-    static void storePermuted(float* out, V v, const std::int32_t* lane)
-    {
-        _mm512_storeu_ps(out, _mm512_permutexvar_ps(_mm512_loadu_si512(lane), v));
-    }
-};
-ZELTO_AVX512_END
-
 // The order laneOf gives for a group of L::kLanes blocks.
 template <int K, int W>
 struct LaneOrder
@@ -240,14 +172,14 @@ template <int K>
 __attribute__((target("avx2"), flatten)) int averageBlocksAvx2(const float* p, int ky, int count, float n,
                                                                 float* out)
 {
-    return averageBlocksWide<F32x8, K>(p, ky, count, n, out);
+    return averageBlocksWide<Lanes::F32x8, K>(p, ky, count, n, out);
 }
 
 template <int K>
 __attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) int
 averageBlocksAvx512(const float* p, int ky, int count, float n, float* out)
 {
-    return averageBlocksWide<F32x16, K>(p, ky, count, n, out);
+    return averageBlocksWide<Lanes::F32x16, K>(p, ky, count, n, out);
 }
 #pragma GCC diagnostic pop
 #endif
@@ -258,7 +190,7 @@ template <int K, bool Avx512, bool Avx2>
 int averageBlocksVector(const float* p, int ky, int count, float n, float* out)
 {
     int done = 0;
-#if defined(ZELTO_BLOCK_AVERAGE_WIDE)
+#if defined(ZELTO_WIDE_LANES)
     if constexpr (Avx512)
         done = averageBlocksAvx512<K>(p, ky, count, n, out);
     if constexpr (Avx2)
@@ -272,7 +204,7 @@ using AverageBlocksFn = int (*)(const float*, int, int, float, float*);
 template <int K>
 AverageBlocksFn averageBlocksAt(bool avx512, bool avx2)
 {
-#if !defined(ZELTO_BLOCK_AVERAGE_WIDE)
+#if !defined(ZELTO_WIDE_LANES)
     avx512 = avx2 = false;
 #endif
     if constexpr (K <= 4) {

@@ -103,68 +103,76 @@ bool alphaTileIsZero(const DataChannel::TileReadOnly& a)
     return v == 0.0f;
 }
 
-template <class T>
-void premultiplyT(const Rect& rect, ProgressData* progress, const DataChannel& values, const DataChannel& alpha,
-                  DataChannel& out)
+// The tiles of rect with their values (V), alpha and output (O) open:
+// run(v, a, o, n) on each run of n elements; zeroAlpha(wout, tx, ty) takes
+// the tiles whose alpha is uniformly zero instead.
+template <class V, class O, class ZeroAlpha, class Run>
+void walkAlphaStage(const Rect& rect, ProgressData* progress, const DataChannel& values, const DataChannel& alpha,
+                    DataChannel& out, ZeroAlpha zeroAlpha, Run run)
 {
     DataChannel::TileReadOnly vin(&values, -1), ain(&alpha, -1);
     DataChannel::TileReadWrite wout(&out, -1, 0);
     walkStageTiles(rect, progress, [&](int tx, int ty, const Rect& t) {
         ain.switchToXY(tx, ty);
         if (alphaTileIsZero(ain)) {
-            wout.switchTo(-1);
-            out.resetTile(ty * int(out.tilesX()) + tx, nullptr);
+            zeroAlpha(wout, tx, ty);
             return;
         }
         vin.switchToXY(tx, ty);
         wout.switchToXY(tx, ty);
         if (!vin.isValid() || !ain.isValid() || !wout.isValid())
             return;
-        const T* v = vin.ptr<T>();
+        const V* v = vin.ptr<V>();
         const float* a = ain.ptr<float>();
-        float* o = wout.ptr<float>();
-        forRuns(t, [&](std::size_t off, int n) {
-            for (int i = 0; i < n; ++i)
-                o[off + i] = Unit<T>::toFloat(v[off + i]) * a[off + i];
-        });
+        O* o = wout.ptr<O>();
+        forRuns(t, [&](std::size_t off, int n) { run(v + off, a + off, o + off, n); });
     });
+}
+
+template <class T>
+void premultiplyT(const Rect& rect, ProgressData* progress, const DataChannel& values, const DataChannel& alpha,
+                  DataChannel& out)
+{
+    walkAlphaStage<T, float>(
+        rect, progress, values, alpha, out,
+        [&](DataChannel::TileReadWrite& wout, int tx, int ty) {
+            wout.switchTo(-1);
+            out.resetTile(ty * int(out.tilesX()) + tx, nullptr);
+        },
+        [](const T* v, const float* a, float* o, int n) {
+            for (int i = 0; i < n; ++i)
+                o[i] = Unit<T>::toFloat(v[i]) * a[i];
+        });
 }
 
 template <class T>
 void unpremultiplyT(const Rect& rect, ProgressData* progress, const DataChannel& values, const DataChannel& alpha,
                     DataChannel& out)
 {
-    DataChannel::TileReadOnly vin(&values, -1), ain(&alpha, -1);
-    DataChannel::TileReadWrite wout(&out, -1, 0);
-    walkStageTiles(rect, progress, [&](int tx, int ty, const Rect& t) {
-        ain.switchToXY(tx, ty);
-        if (alphaTileIsZero(ain))
-            return; // nothing visible: the destination keeps its values
-        vin.switchToXY(tx, ty);
-        wout.switchToXY(tx, ty);
-        if (!vin.isValid() || !ain.isValid() || !wout.isValid())
-            return;
-        const float* v = vin.ptr<float>();
-        const float* a = ain.ptr<float>();
-        T* o = wout.ptr<T>();
-        forRuns(t, [&](std::size_t off, int n) {
+    // Nothing visible where alpha is zero: the destination keeps its values.
+    walkAlphaStage<float, T>(
+        rect, progress, values, alpha, out, [](DataChannel::TileReadWrite&, int, int) {},
+        [](const float* v, const float* a, T* o, int n) {
             for (int i = 0; i < n; ++i) {
-                const float al = a[off + i];
+                const float al = a[i];
                 if (!(std::fabs(al) > kAlphaEpsilon))
                     continue;
-                const float q = v[off + i] / al;
+                const float q = v[i] / al;
                 const float c = q < 0.0f ? 0.0f : std::min(q, 1.0f);
-                o[off + i] = Unit<T>::fromFloat(c);
+                o[i] = Unit<T>::fromFloat(c);
             }
         });
-    });
 }
 
-// Tile stages accept only the channels they can address safely.
-bool stageChannelsFit(const Rect& r, const DataChannel& values, const DataChannel& alpha, const DataChannel& out)
+// Tile stages accept only the channels they can address safely: `typed`,
+// the side of element type `type`, and `floats`, the other side, among
+// them. r is rect clipped to the typed side.
+bool stageChannelsFit(std::int32_t type, const Rect& rect, const DataChannel& typed, const DataChannel& floats,
+                      const DataChannel& values, const DataChannel& alpha, const DataChannel& out, Rect& r)
 {
-    return alpha.type() == ElemF32 && Frame::insideChannel(r, values) && Frame::insideChannel(r, alpha) &&
-           Frame::insideChannel(r, out);
+    r = Frame::clipTo(rect, typed);
+    return typed.type() == type && floats.type() == ElemF32 && alpha.type() == ElemF32 &&
+           Frame::insideChannel(r, values) && Frame::insideChannel(r, alpha) && Frame::insideChannel(r, out);
 }
 
 struct PlaneRescale
@@ -299,19 +307,17 @@ bool dispatchStage(std::int32_t type, Fn&& fn)
 void premultiplyRect(std::int32_t type, const Rect& rect, ProgressData* progress, const DataChannel& values,
                      const DataChannel& alpha, DataChannel& out)
 {
-    const Rect r = Frame::clipTo(rect, values);
-    if (values.type() != type || out.type() != ElemF32 || !stageChannelsFit(r, values, alpha, out))
-        return;
-    dispatchStage(type, [&](auto zero) { premultiplyT<decltype(zero)>(r, progress, values, alpha, out); });
+    Rect r;
+    if (stageChannelsFit(type, rect, values, out, values, alpha, out, r))
+        dispatchStage(type, [&](auto zero) { premultiplyT<decltype(zero)>(r, progress, values, alpha, out); });
 }
 
 void unpremultiplyRect(std::int32_t type, const Rect& rect, ProgressData* progress, const DataChannel& values,
                        const DataChannel& alpha, DataChannel& out)
 {
-    const Rect r = Frame::clipTo(rect, out);
-    if (out.type() != type || values.type() != ElemF32 || !stageChannelsFit(r, values, alpha, out))
-        return;
-    dispatchStage(type, [&](auto zero) { unpremultiplyT<decltype(zero)>(r, progress, values, alpha, out); });
+    Rect r;
+    if (stageChannelsFit(type, rect, out, values, values, alpha, out, r))
+        dispatchStage(type, [&](auto zero) { unpremultiplyT<decltype(zero)>(r, progress, values, alpha, out); });
 }
 
 bool resamplePlaneBilinear(PixelPlane& dst, Rect dstRect, const PixelPlane& src, Rect srcRect, bool alphaAware,

@@ -49,52 +49,32 @@ __attribute__((target("avx2"))) void bicubicRowU8Avx2(const VectorColumns& vc, c
     }
 }
 
-// The bicubic sums of group k (four lanes, or eight from group k on) from
-// gathered rows, in the order of the direct rows, for R (1 or 2)
-// destination rows with row weights wy[d] that read the same four rows (in
-// enlargements neighbouring destination rows often do): each tap is loaded
-// once for all of them.
-template <int R>
-__attribute__((target("sse2,ssse3"))) inline void bicubicGathered4(const float* const rows[4],
-                                                                   const float* const wy[R], int k, __m128* acc)
+// The lane templates below are inlined into entries of their own target.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// The bicubic sums of L::kLanes columns (groups k on) from gathered rows,
+// in the order of the direct rows, for R (1 or 2) destination rows with row
+// weights wy[d] that read the same four rows (in enlargements neighbouring
+// destination rows often do): each tap is loaded once for all of them.
+template <class L, int R>
+inline void gatheredSums(const float* const rows[4], const float* const wy[R], int k, typename L::V* acc)
 {
     for (int d = 0; d < R; ++d)
-        acc[d] = _mm_setzero_ps();
+        acc[d] = L::zero();
     for (int r = 0; r < 4; ++r) {
-        __m128 y[R];
+        typename L::V y[R];
         for (int d = 0; d < R; ++d)
-            y[d] = _mm_set1_ps(wy[d][r]);
+            y[d] = L::splat(wy[d][r]);
         for (int j = 0; j < 4; ++j) {
-            const __m128 t = _mm_loadu_ps(rows[r] + j * TileDim + 4 * k);
+            const typename L::V t = L::load(rows[r] + j * TileDim + 4 * k);
             for (int d = 0; d < R; ++d)
-                acc[d] = _mm_add_ps(_mm_mul_ps(t, y[d]), acc[d]);
+                acc[d] = L::add(L::mul(t, y[d]), acc[d]);
         }
         // Keeps the compiler from loading all sixteen taps up front, which
         // spills them from the sixteen registers when two rows are made:
         // each block row's sums are done before the next row's loads.
         for (int d = 0; d < R; ++d)
-            asm volatile("" : "+x"(acc[d])::"memory");
-    }
-}
-
-template <int R>
-__attribute__((target("avx2"))) inline void bicubicGathered8(const float* const rows[4], const float* const wy[R],
-                                                             int k, __m256* acc)
-{
-    for (int d = 0; d < R; ++d)
-        acc[d] = _mm256_setzero_ps();
-    for (int r = 0; r < 4; ++r) {
-        __m256 y[R];
-        for (int d = 0; d < R; ++d)
-            y[d] = _mm256_set1_ps(wy[d][r]);
-        for (int j = 0; j < 4; ++j) {
-            const __m256 t = _mm256_loadu_ps(rows[r] + j * TileDim + 4 * k);
-            for (int d = 0; d < R; ++d)
-                acc[d] = _mm256_add_ps(_mm256_mul_ps(t, y[d]), acc[d]);
-        }
-        // As in bicubicGathered4.
-        for (int d = 0; d < R; ++d)
-            asm volatile("" : "+x"(acc[d])::"memory");
+            L::fence(acc[d]);
     }
 }
 
@@ -104,13 +84,13 @@ __attribute__((target("sse2,ssse3"))) void bicubicGatheredU8(const float* const 
                                                              std::uint8_t* const out[R], int k)
 {
     __m128 acc[R];
-    bicubicGathered4<R>(rows, wy, k, acc);
+    gatheredSums<Lanes::F32x4, R>(rows, wy, k, acc);
     for (int d = 0; d < R; ++d)
         storeBytes(out[d] + 4 * k, acc[d]);
 }
 
 template <int R>
-__attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("sse2,ssse3"), flatten)) void bicubicGatheredRow(const VectorColumns& vc, const float* const rows[4],
                                                                 const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k)
@@ -118,8 +98,9 @@ __attribute__((target("sse2,ssse3"))) void bicubicGatheredRowU8(const VectorColu
             bicubicGatheredU8<R>(rows, wy, out, k);
 }
 
+#if defined(ZELTO_WIDE_LANES)
 template <int R>
-__attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("avx2"), flatten)) void bicubicGatheredRowAvx2(const VectorColumns& vc, const float* const rows[4],
                                                               const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k) {
@@ -129,12 +110,13 @@ __attribute__((target("avx2"))) void bicubicGatheredRowU8Avx2(const VectorColumn
             continue;
         }
         __m256 acc[R];
-        bicubicGathered8<R>(rows, wy, k, acc);
+        gatheredSums<Lanes::F32x8, R>(rows, wy, k, acc);
         for (int d = 0; d < R; ++d)
             storeBytes8(out[d] + 4 * k, acc[d]);
         ++k;
     }
 }
+#endif
 
 void bicubicRowF32(const VectorColumns& vc, const float* const rows[4], const float wy[4], float* out,
                    int from = 0)
@@ -185,81 +167,56 @@ __attribute__((target("avx2"))) void bicubicRowF32Avx2(const VectorColumns& vc, 
         bicubicRowF32(vc, rows, wy, out, k);
 }
 
-// bicubicRowF32 on gathered rows for R destination rows, groups `from`
-// onward.
-template <int R>
-void bicubicGatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+// bicubicRowF32 on gathered rows for R destination rows, L::kLanes columns
+// a step from group `from` on, the groups left four at a time.
+template <class L, int R>
+inline void gatheredRowF32(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
                            float* const out[R], int from = 0)
 {
-    for (int k = from; k < vc.groups; ++k) {
-        __m128 acc[R];
-        bicubicGathered4<R>(rows, wy, k, acc);
+    constexpr int kGroups = L::kLanes / 4;
+    int k = from;
+    for (; k + kGroups - 1 < vc.groups; k += kGroups) {
+        typename L::V acc[R];
+        gatheredSums<L, R>(rows, wy, k, acc);
         for (int d = 0; d < R; ++d)
-            _mm_storeu_ps(out[d] + 4 * k, storeFloatLanes(acc[d]));
+            L::store(out[d] + 4 * k, L::clampUnit(acc[d]));
     }
+    if constexpr (kGroups > 1)
+        if (k < vc.groups)
+            gatheredRowF32<Lanes::F32x4, R>(vc, rows, wy, out, k);
 }
 
+// The forms per processor, each in an entry of its own target (see
+// RegionLanes.h).
 template <int R>
-__attribute__((target("avx2"))) void bicubicGatheredRowF32Avx2(const VectorColumns& vc, const float* const rows[4],
-                                                               const float* const wy[R], float* const out[R])
+void bicubicGatheredRow(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+                           float* const out[R])
 {
-    int k = 0;
-    for (; k + 1 < vc.groups; k += 2) {
-        __m256 acc[R];
-        bicubicGathered8<R>(rows, wy, k, acc);
-        for (int d = 0; d < R; ++d)
-            _mm256_storeu_ps(out[d] + 4 * k, storeFloatLanes8(acc[d]));
-    }
-    if (k < vc.groups)
-        bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
+    gatheredRowF32<Lanes::F32x4, R>(vc, rows, wy, out);
 }
 
-// The float gathered bicubic rows sixteen columns at a time with AVX-512:
-// the same products and sums in the same order per element, twice the
-// lanes per instruction (the gathered layout keeps columns contiguous).
 // gcc 12 takes the undefined start register of the unmasked AVX-512 minimum
 // and maximum for an uninitialised variable.
-
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-__attribute__((target("avx512f"))) inline __m512 storeFloatLanes16(__m512 v)
+#if defined(ZELTO_WIDE_LANES)
+template <int R>
+__attribute__((target("avx2"), flatten)) void bicubicGatheredRowAvx2(const VectorColumns& vc,
+                                                                        const float* const rows[4],
+                                                                        const float* const wy[R], float* const out[R])
 {
-    return _mm512_max_ps(_mm512_setzero_ps(), _mm512_min_ps(v, _mm512_set1_ps(1.0f)));
+    gatheredRowF32<Lanes::F32x8, R>(vc, rows, wy, out);
 }
 
-// bicubicGathered4 sixteen lanes (groups k to k + 3) at a time.
+// Sixteen columns a step with AVX-512: the same products and sums in the
+// same order per element, twice the lanes per instruction (the gathered
+// layout keeps columns contiguous).
 template <int R>
-__attribute__((target("avx512f"))) inline void bicubicGathered16(const float* const rows[4], const float* const wy[R],
-                                                                 int k, __m512* acc)
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void
+bicubicGatheredRowAvx512(const VectorColumns& vc, const float* const rows[4], const float* const wy[R],
+                            float* const out[R])
 {
-    for (int d = 0; d < R; ++d)
-        acc[d] = _mm512_setzero_ps();
-    for (int r = 0; r < 4; ++r) {
-        __m512 y[R];
-        for (int d = 0; d < R; ++d)
-            y[d] = _mm512_set1_ps(wy[d][r]);
-        for (int j = 0; j < 4; ++j) {
-            const __m512 t = _mm512_loadu_ps(rows[r] + j * TileDim + 4 * k);
-            for (int d = 0; d < R; ++d)
-                acc[d] = _mm512_add_ps(_mm512_mul_ps(t, y[d]), acc[d]);
-        }
-    }
-}
-
-template <int R>
-__attribute__((target("avx512f"))) void bicubicGatheredRowF32Avx512(const VectorColumns& vc,
-                                                                   const float* const rows[4],
-                                                                   const float* const wy[R], float* const out[R])
-{
-    int k = 0;
-    for (; k + 3 < vc.groups; k += 4) {
-        __m512 acc[R];
-        bicubicGathered16<R>(rows, wy, k, acc);
-        for (int d = 0; d < R; ++d)
-            _mm512_storeu_ps(out[d] + 4 * k, storeFloatLanes16(acc[d]));
-    }
-    if (k < vc.groups)
-        bicubicGatheredRowF32<R>(vc, rows, wy, out, k);
+    gatheredRowF32<Lanes::F32x16, R>(vc, rows, wy, out);
 }
 
 // storeBytes on sixteen lanes: negative sums and those the conversion
@@ -272,21 +229,21 @@ __attribute__((target("avx512f"))) inline void storeBytes16(std::uint8_t* out, _
 }
 
 // The 8-bit gathered rows sixteen columns at a time where four groups in a
-// row fit, else eight or four as bicubicGatheredRowU8Avx2.
+// row fit, else eight or four as bicubicGatheredRowAvx2.
 template <int R>
-__attribute__((target("avx512f"))) void bicubicGatheredRowU8Avx512(const VectorColumns& vc, const float* const rows[4],
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void bicubicGatheredRowAvx512(const VectorColumns& vc, const float* const rows[4],
                                                                   const float* const wy[R], std::uint8_t* const out[R])
 {
     for (int k = 0; k < vc.groups; ++k) {
         if (k + 3 < vc.groups && vc.fits[k] && vc.fits[k + 1] && vc.fits[k + 2] && vc.fits[k + 3]) {
             __m512 acc[R];
-            bicubicGathered16<R>(rows, wy, k, acc);
+            gatheredSums<Lanes::F32x16, R>(rows, wy, k, acc);
             for (int d = 0; d < R; ++d)
                 storeBytes16(out[d] + 4 * k, acc[d]);
             k += 3;
         } else if (pairFits(vc, k)) {
             __m256 acc[R];
-            bicubicGathered8<R>(rows, wy, k, acc);
+            gatheredSums<Lanes::F32x8, R>(rows, wy, k, acc);
             for (int d = 0; d < R; ++d)
                 storeBytes8(out[d] + 4 * k, acc[d]);
             ++k;
@@ -295,8 +252,27 @@ __attribute__((target("avx512f"))) void bicubicGatheredRowU8Avx512(const VectorC
         }
     }
 }
+#endif
 
 #pragma GCC diagnostic pop
+// The gathered rows (8-bit or float) in the widest form the processor
+// has, for one destination row or two (`two`) reading the same rows.
+template <class T>
+void bicubicGatheredRows(bool wide, bool wide512, bool two, const VectorColumns& vc, const float* const rows[4],
+                         const float* const wy[2], T* const out[2])
+{
+#if defined(ZELTO_WIDE_LANES)
+    if (wide512)
+        return two ? bicubicGatheredRowAvx512<2>(vc, rows, wy, out) : bicubicGatheredRowAvx512<1>(vc, rows, wy, out);
+    if (wide)
+        return two ? bicubicGatheredRowAvx2<2>(vc, rows, wy, out) : bicubicGatheredRowAvx2<1>(vc, rows, wy, out);
+#else
+    (void)wide;
+    (void)wide512;
+#endif
+    two ? bicubicGatheredRow<2>(vc, rows, wy, out) : bicubicGatheredRow<1>(vc, rows, wy, out);
+}
+
 // The vector columns of the bicubic tile in hand, kept for the next tiles
 // while they read the same block columns with the same weights (every inner
 // tile of an enlargement by a whole factor does): made once, not per tile.
@@ -352,12 +328,12 @@ void planCubicColumns(CubicColumnPlan& p, int n, const std::int32_t* first, cons
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-// The gathered taps of a block row (see gatherRowU8) sixteen columns at a
+// The gathered taps of a block row (see gatherRow) sixteen columns at a
 // time with AVX-512, for tiles whose groups all fit in fours (every16): the
 // window is converted to floats once and each tap column is a permutation
 // of it, times the column weights. The same values as the narrower gathers,
 // which make the last groups that are not four and the other tiles' rows.
-__attribute__((target("avx512f"))) void gatherRowU8Avx512(const CubicColumnPlan& p, const std::uint8_t* row,
+__attribute__((target("avx512f"))) void gatherRowAvx512(const CubicColumnPlan& p, const std::uint8_t* row,
                                                          float* out)
 {
     const VectorColumns& vc = p.vc;
@@ -373,10 +349,10 @@ __attribute__((target("avx512f"))) void gatherRowU8Avx512(const CubicColumnPlan&
     }
     for (; k < vc.groups; ++k)
         if (vc.fits[k])
-            gatherRowU8(vc, row, 4, out, k);
+            gatherRow(vc, row, 4, out, k);
 }
 
-__attribute__((target("avx512f"))) void gatherRowF32Avx512(const CubicColumnPlan& p, const float* row, float* out)
+__attribute__((target("avx512f"))) void gatherRowAvx512(const CubicColumnPlan& p, const float* row, float* out)
 {
     const VectorColumns& vc = p.vc;
     int k = 0;
@@ -389,9 +365,10 @@ __attribute__((target("avx512f"))) void gatherRowF32Avx512(const CubicColumnPlan
         }
     }
     if (k < vc.groups)
-        gatherRowF32(vc, row, 4, out, k);
+        gatherRow(vc, row, 4, out, k);
 }
 
+#pragma GCC diagnostic pop
 #pragma GCC diagnostic pop
 #endif
 
@@ -423,7 +400,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
     }
     // 8-bit and float tiles whose taps lie in the block without clamping
     // take the vector rows where the processor has them.
-    bool gathered = false; // block rows gathered (see gatherRowU8)
+    bool gathered = false; // block rows gathered (see gatherRow)
     bool vector = false;
     const VectorColumns& vc = c.cubic.vc;
     const bool wide = c.wide;
@@ -448,21 +425,13 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         for (int r = 0; r < bh; ++r) {
             const T* row = c.block.data() + std::size_t(r) * std::size_t(bw);
             float* to = c.gathered.data() + std::size_t(r) * 4 * TileDim;
-            if constexpr (std::is_same<T, std::uint8_t>::value) {
+            if constexpr (kVectorRows<T>) {
                 if (wide512 && c.cubic.every16)
-                    gatherRowU8Avx512(c.cubic, row, to);
+                    gatherRowAvx512(c.cubic, row, to);
                 else if (wide)
-                    gatherRowU8Avx2(vc, row, 4, to);
+                    gatherRowAvx2(vc, row, 4, to);
                 else
-                    gatherRowU8(vc, row, 4, to);
-            }
-            if constexpr (std::is_same<T, float>::value) {
-                if (wide512 && c.cubic.every16)
-                    gatherRowF32Avx512(c.cubic, row, to);
-                else if (wide)
-                    gatherRowF32Avx2(vc, row, 4, to);
-                else
-                    gatherRowF32(vc, row, 4, to);
+                    gatherRow(vc, row, 4, to);
             }
         }
         gathered = true;
@@ -505,13 +474,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
         T* const outs[2] = {out, out + TileDim};
         if constexpr (std::is_same<T, std::uint8_t>::value) {
             if (rowVector && gathered) {
-                if (wide512)
-                    next ? bicubicGatheredRowU8Avx512<2>(vc, rows, wy, outs)
-                         : bicubicGatheredRowU8Avx512<1>(vc, rows, wy, outs);
-                else if (wide)
-                    next ? bicubicGatheredRowU8Avx2<2>(vc, rows, wy, outs) : bicubicGatheredRowU8Avx2<1>(vc, rows, wy, outs);
-                else
-                    next ? bicubicGatheredRowU8<2>(vc, rows, wy, outs) : bicubicGatheredRowU8<1>(vc, rows, wy, outs);
+                bicubicGatheredRows(wide, wide512, next != nullptr, vc, rows, wy, outs);
             } else if (rowVector) {
                 if (wide)
                     bicubicRowU8Avx2(vc, rowDirect, r.w, out);
@@ -530,13 +493,7 @@ void bicubicTile(Context<T, CubicTap>& c, T* d, const Rect& t)
             const bool aside = rowVector && !c.cubic.everyGroup;
             float* const to[2] = {aside ? spare[0] : outs[0], aside ? spare[1] : outs[1]};
             if (rowVector && gathered) {
-                if (wide512)
-                    next ? bicubicGatheredRowF32Avx512<2>(vc, rows, wy, to)
-                         : bicubicGatheredRowF32Avx512<1>(vc, rows, wy, to);
-                else if (wide)
-                    next ? bicubicGatheredRowF32Avx2<2>(vc, rows, wy, to) : bicubicGatheredRowF32Avx2<1>(vc, rows, wy, to);
-                else
-                    next ? bicubicGatheredRowF32<2>(vc, rows, wy, to) : bicubicGatheredRowF32<1>(vc, rows, wy, to);
+                bicubicGatheredRows(wide, wide512, next != nullptr, vc, rows, wy, to);
             } else if (rowVector) {
                 if (wide)
                     bicubicRowF32Avx2(vc, rowDirect, r.w, to[0]);

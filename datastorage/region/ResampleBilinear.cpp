@@ -4,6 +4,10 @@
 
 #include "datastorage/region/ResampleInterp.h"
 
+// The lane templates are inlined into entries of their own target (see
+// RegionLanes.h); gcc warns of their vector returns at the end of the file.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace Zelto {
 namespace DataStorage {
 namespace RegionOps {
@@ -303,85 +307,42 @@ inline const std::uint8_t* pairedBytes(const std::uint8_t* const* starts, int la
     return seam;
 }
 
-// Eight results of a paired row from the source bytes at u and l.
-__attribute__((target("sse2,ssse3"))) inline __m128i pairedBytes8(const std::uint8_t* u, const std::uint8_t* l,
-                                                                  __m128i cw, __m128i wu, __m128i wl, __m128i round,
-                                                                  __m128i shift)
+// gcc 12 takes the undefined start register of the unmasked AVX-512
+// permutation for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The 16-bit results of a paired row from L::kBytes source bytes of each
+// row at u and l: each row's pairs weighted by the column weights, the two
+// rows by their row weights, rounded and shifted down.
+template <class L>
+inline typename L::V pairedSums(const std::uint8_t* u, const std::uint8_t* l, typename L::V cw, typename L::V wu,
+                                typename L::V wl, typename L::V round, __m128i shift)
 {
-    const __m128i hu = _mm_maddubs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u)), cw);
-    const __m128i hl = _mm_maddubs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l)), cw);
-    const __m128i sum =
-        _mm_srl_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(hu, wu), _mm_mullo_epi16(hl, wl)), round), shift);
-    return _mm_packus_epi16(sum, sum);
+    const typename L::V hu = L::pairSums(L::loadBytes(u), cw);
+    const typename L::V hl = L::pairSums(L::loadBytes(l), cw);
+    return L::shiftRight16(L::add16(L::add16(L::mul16(hu, wu), L::mul16(hl, wl)), round), shift);
 }
 
-__attribute__((target("sse2,ssse3"))) void pairedTileU8(const PairedTile& p)
+// The rows of a paired tile, L::kBytes results a step from twice as many
+// bytes of each source row. Windows starting on a multiple of L::kBytes
+// never straddle two tiles: where the columns start so, every step reads
+// in place, the last one only the windows it needs; elsewhere the windows
+// across a seam are put together first (pairedBytes).
+template <class L>
+inline void pairedRows(const PairedTile& p)
 {
-    const int n = p.n, start = p.start, lastColumn = p.lastColumn;
-    // Windows starting on a multiple of 16 never straddle two tiles.
-    const bool inTiles = (start & 15) == 0;
-    const __m128i cw = _mm_set1_epi16(std::int16_t(p.pairWeights));
-    const __m128i round = _mm_set1_epi16(std::int16_t(1 << (p.k - 1)));
-    const __m128i shift = _mm_cvtsi32_si128(p.k);
-    const std::uint8_t* us[PairedTile::kColumns];
-    const std::uint8_t* ls[PairedTile::kColumns];
-    alignas(16) std::uint8_t seamU[16], seamL[16], last[16];
-    const PairedLines lines(p);
-    for (int r = 0; r < p.rows; ++r) {
-        const void* const* ut;
-        const void* const* lt;
-        std::size_t uo, lo;
-        if (!lines.row(r, ut, uo, lt, lo))
-            continue;
-        lines.columnStarts(ut, uo, us);
-        lines.columnStarts(lt, lo, ls);
-        std::uint8_t* const out = p.out + std::size_t(r) * TileDim;
-        const __m128i wu = _mm_set1_epi16(std::int16_t(p.plan->weights[r] & 0xffff));
-        const __m128i wl = _mm_set1_epi16(std::int16_t(p.plan->weights[r] >> 16));
-        int i = 0;
-        if (inTiles)
-            for (int col = start; i + 8 <= n; i += 8, col += 16)
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
-                                 pairedBytes8(us[col >> 6] + (col & 63), ls[col >> 6] + (col & 63), cw, wu, wl,
-                                              round, shift));
-        for (; i < n; i += 8) {
-            const int col = start + 2 * i;
-            const __m128i v = pairedBytes8(pairedBytes(us, lastColumn, col, 16, seamU),
-                                           pairedBytes(ls, lastColumn, col, 16, seamL), cw, wu, wl, round, shift);
-            if (i + 8 <= n) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), v);
-            } else {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(last), v);
-                std::memcpy(out + i, last, std::size_t(n - i));
-            }
-        }
-    }
-}
-
-// Sixteen results.
-__attribute__((target("avx2"))) inline __m128i pairedBytes16(const std::uint8_t* u, const std::uint8_t* l,
-                                                             __m256i cw, __m256i wu, __m256i wl, __m256i round,
-                                                             __m128i shift)
-{
-    const __m256i hu = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(u)), cw);
-    const __m256i hl = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l)), cw);
-    const __m256i sum = _mm256_srl_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hu, wu), _mm256_mullo_epi16(hl, wl)), round), shift);
-    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), 0x08));
-}
-
-__attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
-{
+    using V = typename L::V;
+    constexpr int kStep = L::kBytes;
     const int n = p.n, start = p.start, lastColumn = p.lastColumn, rows = p.rows;
     const int* const weights = p.plan->weights;
     std::uint8_t* const out0 = p.out;
-    const bool inTiles = (start & 31) == 0;
-    const __m256i cw = _mm256_set1_epi16(std::int16_t(p.pairWeights));
-    const __m256i round = _mm256_set1_epi16(std::int16_t(1 << (p.k - 1)));
+    const bool inTiles = start % kStep == 0;
+    const V cw = L::splat16(std::int16_t(p.pairWeights));
+    const V round = L::splat16(std::int16_t(1 << (p.k - 1)));
     const __m128i shift = _mm_cvtsi32_si128(p.k);
     const std::uint8_t* us[PairedTile::kColumns];
     const std::uint8_t* ls[PairedTile::kColumns];
-    alignas(32) std::uint8_t seamU[32], seamL[32], last[16];
+    alignas(64) std::uint8_t seamU[kStep], seamL[kStep];
     const PairedLines lines(p);
     for (int r = 0; r < rows; ++r) {
         const void* const* ut;
@@ -390,93 +351,71 @@ __attribute__((target("avx2"))) void pairedTileU8Avx2(const PairedTile& p)
         if (!lines.row(r, ut, uo, lt, lo))
             continue;
         std::uint8_t* const out = out0 + std::size_t(r) * TileDim;
-        const __m256i wu = _mm256_set1_epi16(std::int16_t(weights[r] & 0xffff));
-        const __m256i wl = _mm256_set1_epi16(std::int16_t(weights[r] >> 16));
+        const V wu = L::splat16(std::int16_t(weights[r] & 0xffff));
+        const V wl = L::splat16(std::int16_t(weights[r] >> 16));
+        if (!inTiles) {
+            lines.columnStarts(ut, uo, us);
+            lines.columnStarts(lt, lo, ls);
+        }
+        // The windows at source column col of the two rows: in place, or
+        // put together across a seam (they hold until the next call).
+        auto upper = [&](int col) { return PairedLines::line(ut, col >> 6, uo + (col & 63)); };
+        auto lower = [&](int col) { return PairedLines::line(lt, col >> 6, lo + (col & 63)); };
+        auto windows = [&](int col, const std::uint8_t*& u, const std::uint8_t*& l) {
+            u = inTiles ? upper(col) : pairedBytes(us, lastColumn, col, kStep, seamU);
+            l = inTiles ? lower(col) : pairedBytes(ls, lastColumn, col, kStep, seamL);
+        };
         int i = 0;
+        // Whole steps in place: no seam, both windows always needed.
         if (inTiles)
-            for (int col = start; i + 16 <= n; i += 16, col += 32)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                                 pairedBytes16(PairedLines::line(ut, col >> 6, uo + (col & 63)),
-                                               PairedLines::line(lt, col >> 6, lo + (col & 63)), cw, wu, wl, round,
-                                               shift));
-        if (i == n)
-            continue;
-        lines.columnStarts(ut, uo, us);
-        lines.columnStarts(lt, lo, ls);
-        for (; i < n; i += 16) {
-            const int col = start + 2 * i;
-            const __m128i v = pairedBytes16(pairedBytes(us, lastColumn, col, 32, seamU),
-                                            pairedBytes(ls, lastColumn, col, 32, seamL), cw, wu, wl, round, shift);
-            if (i + 16 <= n) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
-            } else {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(last), v);
-                std::memcpy(out + i, last, std::size_t(n - i));
+            for (; i + kStep <= n; i += kStep) {
+                const int col = start + 2 * i;
+                const V a = pairedSums<L>(upper(col), lower(col), cw, wu, wl, round, shift);
+                const V b = pairedSums<L>(upper(col + kStep), lower(col + kStep), cw, wu, wl, round, shift);
+                L::storeBytes(out + i, L::packBytes(a, b));
             }
+        for (; i < n; i += kStep) {
+            const int col = start + 2 * i, left = n - i;
+            const std::uint8_t* u;
+            const std::uint8_t* l;
+            windows(col, u, l);
+            const V a = pairedSums<L>(u, l, cw, wu, wl, round, shift);
+            // The second window only where a result needs it.
+            V b = a;
+            if (left > kStep / 2) {
+                windows(col + kStep, u, l);
+                b = pairedSums<L>(u, l, cw, wu, wl, round, shift);
+            }
+            const V v = L::packBytes(a, b);
+            if (left >= kStep)
+                L::storeBytes(out + i, v);
+            else
+                L::storeFirstBytes(out + i, v, left);
         }
     }
 }
 
-// Thirty-two 16-bit results from 64 bytes of each source row.
-__attribute__((target("avx512f,avx512bw"))) inline __m512i pairedSums32(const std::uint8_t* u, const std::uint8_t* l,
-                                                                        __m512i cw, __m512i wu, __m512i wl,
-                                                                        __m512i round, __m128i shift)
+// The forms per processor, each in an entry of its own target (see
+// RegionLanes.h).
+__attribute__((target("sse2,ssse3"), flatten)) void pairedTileU8(const PairedTile& p)
 {
-    const __m512i hu = _mm512_maddubs_epi16(_mm512_loadu_si512(u), cw);
-    const __m512i hl = _mm512_maddubs_epi16(_mm512_loadu_si512(l), cw);
-    return _mm512_srl_epi16(
-        _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(hu, wu), _mm512_mullo_epi16(hl, wl)), round), shift);
+    pairedRows<Lanes::U8x16>(p);
 }
 
-// Tiles whose source columns start on a tile boundary: every 64-byte step
+#if defined(ZELTO_WIDE_LANES)
+__attribute__((target("avx2"), flatten)) void pairedTileU8Avx2(const PairedTile& p)
+{
+    pairedRows<Lanes::U8x32>(p);
+}
+
+// Tiles whose source columns start on a tile boundary: every 64-byte window
 // is one whole source tile row (one cache line), two of them one whole
-// destination row, which goes out in a single store. gcc 12 takes the
-// undefined start register of the unmasked permutation for an
-// uninitialised variable.
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void pairedTileU8Avx512(const PairedTile& p)
+// destination row, which goes out in a single store.
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void pairedTileU8Avx512(const PairedTile& p)
 {
-    const int n = p.n, rows = p.rows;
-    const int* const weights = p.plan->weights;
-    std::uint8_t* const out0 = p.out;
-    const __m512i cw = _mm512_set1_epi16(std::int16_t(p.pairWeights));
-    const __m512i round = _mm512_set1_epi16(std::int16_t(1 << (p.k - 1)));
-    const __m128i shift = _mm_cvtsi32_si128(p.k);
-    // packus leaves each 128-bit lane as eight results of a, eight of b.
-    const __m512i order = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
-    const PairedLines lines(p);
-    const auto line = &PairedLines::line;
-    for (int r = 0; r < rows; ++r) {
-        const void* const* ut;
-        const void* const* lt;
-        std::size_t uo, lo;
-        if (!lines.row(r, ut, uo, lt, lo))
-            continue;
-        std::uint8_t* const out = out0 + std::size_t(r) * TileDim;
-        const __m512i wu = _mm512_set1_epi16(std::int16_t(weights[r] & 0xffff));
-        const __m512i wl = _mm512_set1_epi16(std::int16_t(weights[r] >> 16));
-        int i = 0;
-        for (; i + 64 <= n; i += 64) {
-            const int x = i >> 5;
-            const __m512i a = pairedSums32(line(ut, x, uo), line(lt, x, lo), cw, wu, wl, round, shift);
-            const __m512i b = pairedSums32(line(ut, x + 1, uo), line(lt, x + 1, lo), cw, wu, wl, round, shift);
-            _mm512_storeu_si512(out + i, _mm512_permutexvar_epi64(order, _mm512_packus_epi16(a, b)));
-        }
-        // Fewer than 64 left, from one or two source tile columns, whose
-        // whole rows are read.
-        if (i < n) {
-            const int left = n - i, x = i >> 5;
-            const __m512i a = pairedSums32(line(ut, x, uo), line(lt, x, lo), cw, wu, wl, round, shift);
-            const __m512i b = left > 32 ? pairedSums32(line(ut, x + 1, uo), line(lt, x + 1, lo), cw, wu, wl, round, shift)
-                                        : a;
-            _mm512_mask_storeu_epi8(out + i, __mmask64((std::uint64_t(1) << left) - 1),
-                                    _mm512_permutexvar_epi64(order, _mm512_packus_epi16(a, b)));
-        }
-    }
+    pairedRows<Lanes::U8x64>(p);
 }
-
+#endif
 #pragma GCC diagnostic pop
 // bilinearRowF32 on gathered rows u and l, groups `from` onward.
 void bilinearGatheredRowF32(const VectorColumns& vc, const float* u, const float* l, float g, float* out, int from = 0)
@@ -608,32 +547,41 @@ const PhaseColumns& phaseColumnsOf(Context<float, LinearTap>& c, const Rect& t)
     return pc;
 }
 
-// The tile row's plan, made when the tile's rows or block rows differ from
-// the last tile's.
-const PhaseRows& phaseRowsOf(Context<float, LinearTap>& c, const Rect& t)
+// The source rows (in the block) of tile t's destination rows, -1 for a
+// row outside the source, and the span they read, made when the tile's rows
+// or block rows differ from the last tile's; keep(i, tap) adds what the
+// plan holds of row i.
+template <class C, class Plan, class Keep>
+void planTileRows(const C& c, const Rect& t, Plan& p, Keep keep)
 {
-    PhaseRows& pr = c.phaseRows;
     const Rect key(t.top, c.b.top, t.bottom, c.b.bottom);
-    if (pr.key == key)
-        return pr;
-    pr.key = key;
+    if (p.key == key)
+        return;
+    p.key = key;
     const int bh = c.b.height();
-    pr.firstRow = bh;
-    pr.lastRow = -1;
+    p.firstRow = bh;
+    p.lastRow = -1;
     for (int y = t.top; y < t.bottom; ++y) {
         const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
         const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
-        int* rr = pr.rowOf[y - t.top];
+        int* rr = p.rowOf[y - t.top];
         if (sy < c.cs.top || sy >= c.cs.bottom) {
             rr[0] = -1;
             continue;
         }
         rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
         rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
-        pr.fraction[y - t.top] = r.fraction;
-        pr.firstRow = std::min(pr.firstRow, rr[0]);
-        pr.lastRow = std::max(pr.lastRow, rr[1]);
+        keep(y - t.top, r);
+        p.firstRow = std::min(p.firstRow, rr[0]);
+        p.lastRow = std::max(p.lastRow, rr[1]);
     }
+}
+
+// The tile row's plan for the float rows.
+const PhaseRows& phaseRowsOf(Context<float, LinearTap>& c, const Rect& t)
+{
+    PhaseRows& pr = c.phaseRows;
+    planTileRows(c, t, pr, [&](int i, const LinearTap& r) { pr.fraction[i] = r.fraction; });
     return pr;
 }
 
@@ -773,11 +721,13 @@ void pairedTile(Context<std::uint8_t, LinearTap>& c, const IntegerColumnPlan& cp
     p.rows = t.height();
     p.out = d + std::size_t(t.top & 63) * TileDim + (t.left & 63);
     nextPairedSources(c, cp, p);
+#if defined(ZELTO_WIDE_LANES)
     if (c.wide512 && p.start == 0)
         pairedTileU8Avx512(p);
     else if (c.wide)
         pairedTileU8Avx2(p);
     else
+#endif
         pairedTileU8(p);
 }
 
@@ -1122,26 +1072,7 @@ bool integerTile(Context<std::uint8_t, LinearTap>& c, std::uint8_t* d, const Rec
         return false;
     const IntegerColumns& ic = cp.ic;
     IntegerRowPlan& rp = c.rowPlan;
-    const Rect rowKey(t.top, c.b.top, t.bottom, c.b.bottom);
-    if (rp.key != rowKey) {
-        rp.key = rowKey;
-        rp.firstRow = bh;
-        rp.lastRow = -1;
-        for (int y = t.top; y < t.bottom; ++y) {
-            const LinearTap& r = c.rows[std::size_t(y - c.rowBase)];
-            const std::int64_t sy = std::int64_t(r.index) + c.srcRect.top;
-            int* rr = rp.rowOf[y - t.top];
-            if (sy < c.cs.top || sy >= c.cs.bottom) {
-                rr[0] = -1;
-                continue;
-            }
-            rr[0] = clampTo(sy - c.b.top, 0, bh - 1);
-            rr[1] = clampTo(sy - c.b.top + 1, 0, bh - 1);
-            rp.weights[y - t.top] = rowWeights(r.fraction, c.rowBits);
-            rp.firstRow = std::min(rp.firstRow, rr[0]);
-            rp.lastRow = std::max(rp.lastRow, rr[1]);
-        }
-    }
+    planTileRows(c, t, rp, [&](int i, const LinearTap& r) { rp.weights[i] = rowWeights(r.fraction, c.rowBits); });
     const int firstRow = rp.firstRow, lastRow = rp.lastRow;
     if (lastRow < firstRow)
         return true;
@@ -1294,9 +1225,9 @@ void bilinearTile(Context<T, LinearTap>& c, T* d, const Rect& t)
                 const float* row = c.block.data() + std::size_t(r) * std::size_t(bw);
                 float* to = c.gathered.data() + std::size_t(r) * 2 * TileDim;
                 if (wide)
-                    gatherRowF32Avx2(vc, row, 2, to);
+                    gatherRowAvx2(vc, row, 2, to);
                 else
-                    gatherRowF32(vc, row, 2, to);
+                    gatherRow(vc, row, 2, to);
             }
             gathered = true;
         }

@@ -45,27 +45,22 @@ inline int clampInt(std::int64_t v)
     return v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : int(v));
 }
 
-// Float to int, truncating toward zero, saturating (NaN gives 0).
-inline int truncToInt(float v)
+// Float to int, truncating toward zero, saturating (NaN gives 0). Every
+// value from 2^31 - 1 up truncates to INT_MAX, so one bound serves both
+// precisions.
+template <class F>
+inline int truncSaturated(F v)
 {
     if (!(v == v))
         return 0;
-    if (v >= 2147483648.0f)
+    if (v >= F(2147483648.0))
         return INT_MAX;
-    if (v <= -2147483648.0f)
+    if (v <= F(-2147483648.0))
         return INT_MIN;
     return int(v);
 }
-inline int truncToInt(double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483647.0)
-        return INT_MAX;
-    if (v <= -2147483648.0)
-        return INT_MIN;
-    return int(v);
-}
+inline int truncToInt(float v) { return truncSaturated(v); }
+inline int truncToInt(double v) { return truncSaturated(v); }
 
 // Half away from zero, single precision.
 inline int roundHalfAway(float v) { return truncToInt(v >= 0.0f ? v + 0.5f : v - 0.5f); }

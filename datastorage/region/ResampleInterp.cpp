@@ -46,7 +46,7 @@ namespace Interp {
 // bicubic rule's first product, element times column weight, depends on the
 // block row and column only: gathered bicubic taps (tapCount 4) are stored
 // already multiplied, the same product the direct rows make.
-__attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, const std::uint8_t* row,
+__attribute__((target("sse2,ssse3"))) void gatherRow(const VectorColumns& vc, const std::uint8_t* row,
                                                        int tapCount, float* out, int only)
 {
     for (int k = only < 0 ? 0 : only; k < (only < 0 ? vc.groups : only + 1); ++k) {
@@ -61,13 +61,13 @@ __attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, 
 }
 
 // The same two groups at a time where both fit.
-__attribute__((target("avx2"))) void gatherRowU8Avx2(const VectorColumns& vc, const std::uint8_t* row, int tapCount,
+__attribute__((target("avx2"))) void gatherRowAvx2(const VectorColumns& vc, const std::uint8_t* row, int tapCount,
                                                      float* out)
 {
     for (int k = 0; k < vc.groups; ++k) {
         if (!pairFits(vc, k)) {
             if (vc.fits[k])
-                gatherRowU8(vc, row, tapCount, out, k);
+                gatherRow(vc, row, tapCount, out, k);
             continue;
         }
         const __m256i w = windows8(row, vc, k);
@@ -84,7 +84,7 @@ __attribute__((target("avx2"))) void gatherRowU8Avx2(const VectorColumns& vc, co
 // gathered once per tile (tap j of column i at j * TileDim + i; bicubic taps
 // times their column weights), and the rows read them back with the same
 // arithmetic as bilinearRowF32 and bicubicRowF32.
-void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out, int from,
+void gatherRow(const VectorColumns& vc, const float* row, int tapCount, float* out, int from,
                   int end)
 {
     for (int k = from; k < std::min(end, vc.groups); ++k) {
@@ -109,13 +109,13 @@ void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float
 }
 
 // The same eight columns at a time from one window load where they fit.
-__attribute__((target("avx2"))) void gatherRowF32Avx2(const VectorColumns& vc, const float* row, int tapCount,
+__attribute__((target("avx2"))) void gatherRowAvx2(const VectorColumns& vc, const float* row, int tapCount,
                                                       float* out)
 {
     int k = 0;
     for (; k + 1 < vc.groups; k += 2) {
         if (!vc.window[k / 2]) {
-            gatherRowF32(vc, row, tapCount, out, k, k + 2);
+            gatherRow(vc, row, tapCount, out, k, k + 2);
             continue;
         }
         const __m256 w = _mm256_loadu_ps(row + vc.first[4 * k]);
@@ -127,7 +127,7 @@ __attribute__((target("avx2"))) void gatherRowF32Avx2(const VectorColumns& vc, c
         }
     }
     if (k < vc.groups)
-        gatherRowF32(vc, row, tapCount, out, k);
+        gatherRow(vc, row, tapCount, out, k);
 }
 
 #endif

@@ -8,6 +8,7 @@
 #include "datastorage/region/RegionOps.h"
 #include "datastorage/region/ResampleFrame.h"
 
+#include "datastorage/RegionLanes.h"
 #include "datastorage/SimdLevel.h"
 
 #include <algorithm>
@@ -688,22 +689,22 @@ bool buildPhasePlan(PhasePlan& p, int n, const int* c0, const float* fr);
 // bicubic rule's first product, element times column weight, depends on the
 // block row and column only: gathered bicubic taps (tapCount 4) are stored
 // already multiplied, the same product the direct rows make.
-__attribute__((target("sse2,ssse3"))) void gatherRowU8(const VectorColumns& vc, const std::uint8_t* row,
+__attribute__((target("sse2,ssse3"))) void gatherRow(const VectorColumns& vc, const std::uint8_t* row,
                                                        int tapCount, float* out, int only = -1);
 
 // The same two groups at a time where both fit.
-__attribute__((target("avx2"))) void gatherRowU8Avx2(const VectorColumns& vc, const std::uint8_t* row, int tapCount,
+__attribute__((target("avx2"))) void gatherRowAvx2(const VectorColumns& vc, const std::uint8_t* row, int tapCount,
                                                      float* out);
 
 // Float enlargements, as the 8-bit ones: the taps of every block row are
 // gathered once per tile (tap j of column i at j * TileDim + i; bicubic taps
 // times their column weights), and the rows read them back with the same
 // arithmetic as bilinearRowF32 and bicubicRowF32.
-void gatherRowF32(const VectorColumns& vc, const float* row, int tapCount, float* out, int from = 0,
+void gatherRow(const VectorColumns& vc, const float* row, int tapCount, float* out, int from = 0,
                   int end = VectorColumns::kGroups);
 
 // The same eight columns at a time from one window load where they fit.
-__attribute__((target("avx2"))) void gatherRowF32Avx2(const VectorColumns& vc, const float* row, int tapCount,
+__attribute__((target("avx2"))) void gatherRowAvx2(const VectorColumns& vc, const float* row, int tapCount,
                                                       float* out);
 
 #endif

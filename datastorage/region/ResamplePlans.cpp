@@ -9,33 +9,37 @@ namespace DataStorage {
 namespace RegionOps {
 namespace Interp {
 
-// Tables for destination indices [first, last) relative to the rectangle.
-void buildTaps(std::vector<LinearTap>& taps, std::int64_t first, std::int64_t last, std::int64_t S, float s)
+// Tables for destination indices [first, last) relative to the rectangle:
+// each tap's source index, and fill(tap, t) its weights from the fraction t.
+template <class Tap, class Fill>
+void fillTaps(std::vector<Tap>& taps, std::int64_t first, std::int64_t last, float s, Fill fill)
 {
     taps.resize(std::size_t(last - first));
     for (std::int64_t i = first; i < last; ++i) {
         const float x = tapPosition(i, s);
-        LinearTap& t = taps[std::size_t(i - first)];
-        t.index = Frame::truncToInt(x);
-        t.fraction = x - float(t.index);
-        t.edge = t.index >= S - 1;
+        Tap& tap = taps[std::size_t(i - first)];
+        tap.index = Frame::truncToInt(x);
+        fill(tap, x - float(tap.index));
     }
+}
+
+void buildTaps(std::vector<LinearTap>& taps, std::int64_t first, std::int64_t last, std::int64_t S, float s)
+{
+    fillTaps(taps, first, last, s, [S](LinearTap& tap, float t) {
+        tap.fraction = t;
+        tap.edge = tap.index >= S - 1;
+    });
 }
 
 void buildTaps(std::vector<CubicTap>& taps, std::int64_t first, std::int64_t last, std::int64_t S, float s)
 {
-    taps.resize(std::size_t(last - first));
-    for (std::int64_t i = first; i < last; ++i) {
-        const float x = tapPosition(i, s);
-        CubicTap& c = taps[std::size_t(i - first)];
-        c.index = Frame::truncToInt(x);
-        const float t = x - float(c.index);
-        c.w[0] = cubicOuter(1.0f + t);
-        c.w[1] = cubicInner(t);
-        c.w[2] = cubicInner(1.0f - t);
-        c.w[3] = cubicOuter(2.0f - t);
-        c.edge = c.index <= 0 || c.index >= S - 2;
-    }
+    fillTaps(taps, first, last, s, [S](CubicTap& tap, float t) {
+        tap.w[0] = cubicOuter(1.0f + t);
+        tap.w[1] = cubicInner(t);
+        tap.w[2] = cubicInner(1.0f - t);
+        tap.w[3] = cubicOuter(2.0f - t);
+        tap.edge = tap.index <= 0 || tap.index >= S - 2;
+    });
 }
 
 // The windows of the float rows (see VectorColumns::window).

@@ -4,6 +4,7 @@
 
 #include "test_region_support.h"
 
+#include "datastorage/RegionLanes.h"
 #include "datastorage/SimdLevel.h"
 #include "datastorage/raster/BoxBlur.h"
 
@@ -12,6 +13,7 @@
 #include <set>
 #include <string>
 #include <cmath>
+#include <cstring>
 
 using namespace RegionTest;
 
@@ -859,6 +861,129 @@ TEST(ResampleBicubic, StepEdgeEnlargedTwice)
     auto dst = makeRef<DataChannel>(8, 1, ElemU8);
     ASSERT_TRUE(R::resampleBicubic(*dst, *src, dst->rect(), src->rect(), nullptr));
     EXPECT_EQ(readAll<std::uint8_t>(*dst), (std::vector<std::uint8_t>{0, 0, 0, 58, 197, 255, 255, 255}));
+}
+
+// The lane types the row kernels are written over: every width must give
+// each lane what the plain lane gives, bit for bit, including the NaN and
+// signed-zero cases the clamps and minima decide by operand order.
+const float kLaneA[16] = {0.5f, -0.0f, 0.0f, 1.0f, 1.5f, -2.0f, NAN, INFINITY,
+                          1e-45f, 3.0f, -1.0f, 0.25f, NAN, 2.0f, -INFINITY, 0.75f};
+const float kLaneB[16] = {0.25f, 0.0f, -0.0f, NAN, 3.0f, 2.0f, 1.0f, 4.0f,
+                          0.5f, NAN, -1.0f, 0.0f, 2.0f, INFINITY, 1.0f, 3.0f};
+constexpr int kFloatOps = 6;
+
+// The lane templates are inlined into entries of their own target.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+template <class L>
+inline void floatLaneOps(float* out)
+{
+    for (int i = 0; i < 16; i += L::kLanes) {
+        const auto a = L::load(kLaneA + i), b = L::load(kLaneB + i);
+        L::store(out + i, L::add(a, b));
+        L::store(out + 16 + i, L::mul(a, b));
+        L::store(out + 32 + i, L::div(a, b));
+        L::store(out + 48 + i, L::clampUnit(a));
+        L::store(out + 64 + i, L::min(a, b));
+        L::store(out + 80 + i, L::max(a, b));
+    }
+}
+
+// Bytes 0..2 * kBytes - 1 in windows a, b: the pair sums with weights 1 and
+// 2 packed back in element order, then the first `count` stored.
+template <class L>
+inline void byteLaneOps(const std::uint8_t* src, std::uint8_t* out, int count)
+{
+    const auto w = L::splat16(std::int16_t(1 | (2 << 8)));
+    const auto a = L::pairSums(L::loadBytes(src), w), b = L::pairSums(L::loadBytes(src + L::kBytes), w);
+    L::storeBytes(out, L::packBytes(a, b));
+    L::storeFirstBytes(out + L::kBytes, L::packBytes(a, b), count);
+}
+
+#if defined(ZELTO_REGION_LANES)
+__attribute__((target("sse2,ssse3"), flatten)) void byteLanes16(const std::uint8_t* s, std::uint8_t* o, int n)
+{
+    byteLaneOps<Lanes::U8x16>(s, o, n);
+}
+#endif
+#if defined(ZELTO_WIDE_LANES)
+__attribute__((target("avx2"), flatten)) void floatLanes8(float* out) { floatLaneOps<Lanes::F32x8>(out); }
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void floatLanes16(float* out)
+{
+    floatLaneOps<Lanes::F32x16>(out);
+}
+__attribute__((target("avx2"), flatten)) void byteLanes32(const std::uint8_t* s, std::uint8_t* o, int n)
+{
+    byteLaneOps<Lanes::U8x32>(s, o, n);
+}
+__attribute__((target("avx512f,avx512bw,avx512vl"), flatten)) void byteLanes64(const std::uint8_t* s,
+                                                                            std::uint8_t* o, int n)
+{
+    byteLaneOps<Lanes::U8x64>(s, o, n);
+}
+#endif
+#pragma GCC diagnostic pop
+
+TEST(RegionLanes, FloatWidthsMatchThePlainLaneBitForBit)
+{
+    float plain[16 * kFloatOps];
+    floatLaneOps<Lanes::F32x1>(plain);
+    // The clamp's NaN and signed-zero cases, as the kernels' stores rely on.
+    EXPECT_EQ(plain[48 + 6], 1.0f);
+    EXPECT_TRUE(std::signbit(plain[48 + 1]));
+    EXPECT_EQ(plain[48 + 5], 0.0f);
+    std::vector<std::pair<const char*, void (*)(float*)>> widths;
+#if defined(ZELTO_REGION_LANES)
+    widths.push_back({"4", [](float* o) { floatLaneOps<Lanes::F32x4>(o); }});
+#endif
+#if defined(ZELTO_WIDE_LANES)
+    if (detectedAvx2())
+        widths.push_back({"8", &floatLanes8});
+    if (cpuHasAvx512())
+        widths.push_back({"16", &floatLanes16});
+#endif
+    for (const auto& [name, run] : widths) {
+        float got[16 * kFloatOps];
+        run(got);
+        for (int k = 0; k < 16 * kFloatOps; ++k)
+            EXPECT_EQ(std::memcmp(&got[k], &plain[k], sizeof(float)), 0)
+                << name << " lanes, op " << k / 16 << ", lane " << k % 16 << ": " << got[k] << " vs " << plain[k];
+    }
+}
+
+TEST(RegionLanes, BytePairsComeOutInElementOrderAndStopAtTheCount)
+{
+    using ByteFn = void (*)(const std::uint8_t*, std::uint8_t*, int);
+    std::vector<std::pair<int, ByteFn>> widths;
+#if defined(ZELTO_REGION_LANES)
+    if (cpuSimdLevel() > 0)
+        widths.push_back({16, &byteLanes16});
+#endif
+#if defined(ZELTO_WIDE_LANES)
+    if (detectedAvx2())
+        widths.push_back({32, &byteLanes32});
+    if (cpuHasAvx512())
+        widths.push_back({64, &byteLanes64});
+#endif
+    for (const auto& [bytes, run] : widths) {
+        std::vector<std::uint8_t> src(std::size_t(2 * bytes));
+        for (int i = 0; i < 2 * bytes; ++i)
+            src[std::size_t(i)] = std::uint8_t(i * 37 + 11); // some pair sums pass 255
+        for (const int count : {1, bytes / 2 + 1, bytes - 1}) {
+            std::vector<std::uint8_t> out(std::size_t(3 * bytes), 0xA5);
+            run(src.data(), out.data(), count);
+            for (int i = 0; i < bytes; ++i) {
+                const int want = std::min(255, src[std::size_t(2 * i)] + 2 * src[std::size_t(2 * i + 1)]);
+                ASSERT_EQ(out[std::size_t(i)], want) << bytes << " bytes, result " << i;
+                const int part = i < count ? want : 0xA5;
+                ASSERT_EQ(out[std::size_t(bytes + i)], part) << bytes << " bytes, count " << count << ", byte " << i;
+            }
+            EXPECT_EQ(out[std::size_t(2 * bytes)], 0xA5);
+        }
+    }
+    if (widths.empty())
+        GTEST_SKIP() << "no vector byte lanes on this processor";
 }
 
 } // namespace
