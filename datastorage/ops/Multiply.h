@@ -20,8 +20,33 @@ template <int R = kFamilyCode, int A = kFamilyCode, int B = kFamilyCode> class D
 ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_mul, int32_t r, int32_t a, int32_t b);
 ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_invert_mul, int32_t r, int32_t a, int32_t b);
 
+// What the two multiplies share: the vector rows for blocks that suit them,
+// the plain loop for the rest.
+template <class Self, bool Invert, int R, int A, int B>
+class DataProcessing_product : public DataProcessingT<Self, R, A, B>
+{
+public:
+    static int processTileSimd(const BlockSize* s, void* r, const void* a, const void* b)
+    {
+        if constexpr (Invert)
+            return Ops::invMulRowsSimd<R, A, B>(s, r, a, b);
+        else
+            return Ops::mulRowsSimd<R, A, B>(s, r, a, b);
+    }
+
+    int process(ElemT<R>* dst, const ElemT<A>* a, const ElemT<B>* b, const BlockSize& s, uint32_t) const
+    {
+        if (Ops::useRowKernels(s))
+            return processTileSimd(&s, dst, a, b);
+        if (s.height < 1)
+            return s.height;
+        Ops::productRowsPlain<R, A, B, Invert>(s, dst, a, b);
+        return 0;
+    }
+};
+
 template <int R, int A, int B>
-class DataProcessing_mul : public DataProcessingT<DataProcessing_mul<R, A, B>, R, A, B>
+class DataProcessing_mul : public DataProcessing_product<DataProcessing_mul<R, A, B>, false, R, A, B>
 {
 public:
     // A uniform zero input makes the piece zero (a copy of that input).
@@ -33,25 +58,10 @@ public:
             return 2;
         return ua && ub ? ClassifyUniform : ClassifyProcess;
     }
-
-    static int processTileSimd(const BlockSize* s, void* r, const void* a, const void* b)
-    {
-        return Ops::mulRowsSimd<R, A, B>(s, r, a, b);
-    }
-
-    int process(ElemT<R>* dst, const ElemT<A>* a, const ElemT<B>* b, const BlockSize& s, uint32_t) const
-    {
-        if (Ops::useRowKernels(s))
-            return processTileSimd(&s, dst, a, b);
-        if (s.height < 1)
-            return s.height;
-        Ops::mulRowsPlain<R, A, B>(s, dst, a, b);
-        return 0;
-    }
 };
 
 template <int R, int A, int B>
-class DataProcessing_invert_mul : public DataProcessingT<DataProcessing_invert_mul<R, A, B>, R, A, B>
+class DataProcessing_invert_mul : public DataProcessing_product<DataProcessing_invert_mul<R, A, B>, true, R, A, B>
 {
 public:
     // Uniform zero a: zero; uniform zero b: a unchanged; uniform full b: zero.
@@ -66,21 +76,6 @@ public:
         if (Ops::isFull<B>(*ub))
             return ClassifyUniform;
         return ua ? ClassifyUniform : ClassifyProcess;
-    }
-
-    static int processTileSimd(const BlockSize* s, void* r, const void* a, const void* b)
-    {
-        return Ops::invMulRowsSimd<R, A, B>(s, r, a, b);
-    }
-
-    int process(ElemT<R>* dst, const ElemT<A>* a, const ElemT<B>* b, const BlockSize& s, uint32_t) const
-    {
-        if (Ops::useRowKernels(s))
-            return processTileSimd(&s, dst, a, b);
-        if (s.height < 1)
-            return s.height;
-        Ops::invMulRowsPlain<R, A, B>(s, dst, a, b);
-        return 0;
     }
 };
 
