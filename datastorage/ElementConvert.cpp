@@ -101,6 +101,29 @@ struct Mem
     }
 };
 
+// Eight 16-bit lanes of v as floats times k, stored at dst .. dst + 7.
+template <bool A>
+__attribute__((target("ssse3"))) inline void storeU16LanesAsF32(float* dst, __m128i v, __m128 k)
+{
+    const __m128i zero = _mm_setzero_si128();
+    Mem<A>::storeps(dst, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero)), k));
+    Mem<A>::storeps(dst + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(v, zero)), k));
+}
+
+// Sixteen floats from src times k, rounded to 32-bit integers, four to a vector.
+struct Ints16
+{
+    __m128i v[4];
+};
+template <bool A>
+__attribute__((target("ssse3"))) inline Ints16 scaledInts16(const float* src, __m128 k)
+{
+    Ints16 r;
+    for (int j = 0; j < 4; ++j)
+        r.v[j] = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + 4 * j), k));
+    return r;
+}
+
 template <bool A>
 __attribute__((target("ssse3"))) int u8ToU16(int count, std::uint16_t* dst, const std::uint8_t* src)
 {
@@ -124,12 +147,8 @@ __attribute__((target("ssse3"))) int u8ToF32(int count, float* dst, const std::u
     const __m128 k = _mm_set1_ps(K8f);
     for (int i = 0; i < done; i += 16) {
         const __m128i v = Mem<A>::load(src + i);
-        const __m128i lo = _mm_unpacklo_epi8(v, zero);
-        const __m128i hi = _mm_unpackhi_epi8(v, zero);
-        Mem<A>::storeps(dst + i, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero)), k));
-        Mem<A>::storeps(dst + i + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero)), k));
-        Mem<A>::storeps(dst + i + 8, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero)), k));
-        Mem<A>::storeps(dst + i + 12, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero)), k));
+        storeU16LanesAsF32<A>(dst + i, _mm_unpacklo_epi8(v, zero), k);
+        storeU16LanesAsF32<A>(dst + i + 8, _mm_unpackhi_epi8(v, zero), k);
     }
     Mem<A>::finish();
     return done;
@@ -156,15 +175,10 @@ template <bool A>
 __attribute__((target("ssse3"))) int u16ToF32(int count, float* dst, const std::uint16_t* src)
 {
     const int done = count / 16 * 16;
-    const __m128i zero = _mm_setzero_si128();
     const __m128 k = _mm_set1_ps(K16f);
     for (int i = 0; i < done; i += 16) {
-        const __m128i a = Mem<A>::load(src + i);
-        const __m128i b = Mem<A>::load(src + i + 8);
-        Mem<A>::storeps(dst + i, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(a, zero)), k));
-        Mem<A>::storeps(dst + i + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(a, zero)), k));
-        Mem<A>::storeps(dst + i + 8, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(b, zero)), k));
-        Mem<A>::storeps(dst + i + 12, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(b, zero)), k));
+        storeU16LanesAsF32<A>(dst + i, Mem<A>::load(src + i), k);
+        storeU16LanesAsF32<A>(dst + i + 8, Mem<A>::load(src + i + 8), k);
     }
     Mem<A>::finish();
     return done;
@@ -177,12 +191,9 @@ __attribute__((target("ssse3"))) int f32ToU8(int count, std::uint8_t* dst, const
     const __m128 k = _mm_set1_ps(255.0f);
     const __m128i mask = _mm_set1_epi16(0x00FF);
     for (int i = 0; i < done; i += 16) {
-        const __m128i i0 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i), k));
-        const __m128i i1 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 4), k));
-        const __m128i i2 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 8), k));
-        const __m128i i3 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 12), k));
-        const __m128i w0 = _mm_and_si128(_mm_packs_epi32(i0, i1), mask);
-        const __m128i w1 = _mm_and_si128(_mm_packs_epi32(i2, i3), mask);
+        const Ints16 q = scaledInts16<A>(src + i, k);
+        const __m128i w0 = _mm_and_si128(_mm_packs_epi32(q.v[0], q.v[1]), mask);
+        const __m128i w1 = _mm_and_si128(_mm_packs_epi32(q.v[2], q.v[3]), mask);
         Mem<A>::store(dst + i, _mm_packus_epi16(w0, w1));
     }
     Mem<A>::finish();
@@ -199,12 +210,9 @@ __attribute__((target("ssse3"))) int f32ToU16(int count, std::uint16_t* dst, con
     const __m128i lowHalf = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
     const __m128i highHalf = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 4, 5, 8, 9, 12, 13);
     for (int i = 0; i < done; i += 16) {
-        const __m128i i0 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i), k));
-        const __m128i i1 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 4), k));
-        const __m128i i2 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 8), k));
-        const __m128i i3 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 12), k));
-        Mem<A>::store(dst + i, _mm_or_si128(_mm_shuffle_epi8(i0, lowHalf), _mm_shuffle_epi8(i1, highHalf)));
-        Mem<A>::store(dst + i + 8, _mm_or_si128(_mm_shuffle_epi8(i2, lowHalf), _mm_shuffle_epi8(i3, highHalf)));
+        const Ints16 q = scaledInts16<A>(src + i, k);
+        Mem<A>::store(dst + i, _mm_or_si128(_mm_shuffle_epi8(q.v[0], lowHalf), _mm_shuffle_epi8(q.v[1], highHalf)));
+        Mem<A>::store(dst + i + 8, _mm_or_si128(_mm_shuffle_epi8(q.v[2], lowHalf), _mm_shuffle_epi8(q.v[3], highHalf)));
     }
     Mem<A>::finish();
     return done;
