@@ -9,6 +9,7 @@
 #include "datastorage/DataPalette.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/Rect.h"
+#include "datastorage/ScopedSpinLock.h"
 
 #include <QObject>
 #include <QSize>
@@ -74,7 +75,7 @@ public:
 
 private:
   friend class DataPyramid;
-  friend class LevelLock;
+  friend class ScopedSpinLock<DataPyramidLevel>;
   friend class PixelPlane;
 
   void lock() const noexcept;
@@ -99,17 +100,7 @@ private:
   mutable std::atomic<uint8_t> m_lock{0};
 };
 
-// Scoped spin lock of one level.
-class LevelLock {
-public:
-  explicit LevelLock(const DataPyramidLevel& l) : m_level(l) { m_level.lock(); }
-  ~LevelLock() { m_level.unlock(); }
-  LevelLock(const LevelLock&) = delete;
-  LevelLock& operator=(const LevelLock&) = delete;
-
-private:
-  const DataPyramidLevel& m_level;
-};
+using LevelLock = ScopedSpinLock<DataPyramidLevel>;
 
 class DataPyramid : public QObject {
   Q_OBJECT

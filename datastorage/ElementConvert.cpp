@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #define ZELTO_X86 1
@@ -12,6 +13,7 @@
 #include "datastorage/DsLog.h"
 #include "datastorage/PlainLoop.h"
 #include "datastorage/SimdLevel.h"
+#include "datastorage/SimdTarget.h"
 
 namespace Zelto {
 namespace DataStorage {
@@ -24,22 +26,18 @@ namespace Scalar {
 namespace {
 // Truncation toward zero without undefined behaviour: out-of-range and NaN
 // inputs give the processor's "integer indefinite" value INT_MIN.
-inline std::int32_t truncF(float x)
+template <class T> inline std::int32_t truncToInt(T x)
 {
+    static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>);
 #ifdef ZELTO_X86
-    return _mm_cvtt_ss2si(_mm_set_ss(x));
+    if constexpr (std::is_same_v<T, float>)
+        return _mm_cvtt_ss2si(_mm_set_ss(x));
+    else
+        return _mm_cvttsd_si32(_mm_set_sd(x));
 #else
-    if (!(x > -2147483904.0f && x < 2147483648.0f))
-        return INT_MIN;
-    return std::int32_t(x);
-#endif
-}
-inline std::int32_t truncD(double x)
-{
-#ifdef ZELTO_X86
-    return _mm_cvttsd_si32(_mm_set_sd(x));
-#else
-    if (!(x > -2147483649.0 && x < 2147483648.0))
+    // Anything above `below` truncates to INT32_MIN or more.
+    const T below = std::is_same_v<T, float> ? T(-2147483904.0f) : T(-2147483649.0);
+    if (!(x > below && x < T(2147483648.0)))
         return INT_MIN;
     return std::int32_t(x);
 #endif
@@ -48,10 +46,10 @@ inline std::int32_t truncD(double x)
 
 float u8ToF32(std::uint8_t v) { return float(v) * K8f; }
 float u16ToF32(std::uint16_t v) { return float(v) * K16f; }
-std::uint8_t f32ToU8(float x) { return std::uint8_t(truncF(x * 255.0f + 0.5f)); }
-std::uint16_t f32ToU16(float x) { return std::uint16_t(truncF(x * 65535.0f + 0.5f)); }
-std::uint8_t f64ToU8(double x) { return std::uint8_t(truncD(x * 255.0 + 0.5)); }
-std::uint16_t f64ToU16(double x) { return std::uint16_t(truncD(x * 65535.0 + 0.5)); }
+std::uint8_t f32ToU8(float x) { return std::uint8_t(truncToInt(x * 255.0f + 0.5f)); }
+std::uint16_t f32ToU16(float x) { return std::uint16_t(truncToInt(x * 65535.0f + 0.5f)); }
+std::uint8_t f64ToU8(double x) { return std::uint8_t(truncToInt(x * 255.0 + 0.5)); }
+std::uint16_t f64ToU16(double x) { return std::uint16_t(truncToInt(x * 65535.0 + 0.5)); }
 
 } // namespace Scalar
 
@@ -101,114 +99,112 @@ struct Mem
     }
 };
 
-template <bool A>
-__attribute__((target("ssse3"))) int u8ToU16(int count, std::uint16_t* dst, const std::uint8_t* src)
+ZELTO_SSSE3_BEGIN
+
+// Eight 16-bit lanes of v as floats times k, stored at dst .. dst + 7.
+template <bool A> inline void storeU16LanesAsF32(float* dst, __m128i v, __m128 k)
+{
+    const __m128i zero = _mm_setzero_si128();
+    Mem<A>::storeps(dst, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero)), k));
+    Mem<A>::storeps(dst + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(v, zero)), k));
+}
+
+// Sixteen floats from src times k, rounded to 32-bit integers, four to a vector.
+struct Ints16
+{
+    __m128i v[4];
+};
+template <bool A> inline Ints16 scaledInts16(const float* src, __m128 k)
+{
+    Ints16 r;
+    for (int j = 0; j < 4; ++j)
+        r.v[j] = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + 4 * j), k));
+    return r;
+}
+
+// The walk of every row kernel: block(i) for each whole block of 16
+// elements from i on, the streaming stores fenced after. Returns how many
+// elements it converted.
+template <bool A, class Block> inline int eachBlockOf16(int count, Block&& block)
 {
     const int done = count / 16 * 16;
+    for (int i = 0; i < done; i += 16)
+        block(i);
+    Mem<A>::finish();
+    return done;
+}
+
+template <bool A> int u8ToU16(int count, std::uint16_t* dst, const std::uint8_t* src)
+{
     const __m128i zero = _mm_setzero_si128();
     const __m128i k257 = _mm_set1_epi16(257);
-    for (int i = 0; i < done; i += 16) {
+    return eachBlockOf16<A>(count, [&](int i) {
         const __m128i v = Mem<A>::load(src + i);
         Mem<A>::store(dst + i, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), k257));
         Mem<A>::store(dst + i + 8, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), k257));
-    }
-    Mem<A>::finish();
-    return done;
+    });
 }
 
-template <bool A>
-__attribute__((target("ssse3"))) int u8ToF32(int count, float* dst, const std::uint8_t* src)
+template <bool A> int u8ToF32(int count, float* dst, const std::uint8_t* src)
 {
-    const int done = count / 16 * 16;
     const __m128i zero = _mm_setzero_si128();
     const __m128 k = _mm_set1_ps(K8f);
-    for (int i = 0; i < done; i += 16) {
+    return eachBlockOf16<A>(count, [&](int i) {
         const __m128i v = Mem<A>::load(src + i);
-        const __m128i lo = _mm_unpacklo_epi8(v, zero);
-        const __m128i hi = _mm_unpackhi_epi8(v, zero);
-        Mem<A>::storeps(dst + i, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero)), k));
-        Mem<A>::storeps(dst + i + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero)), k));
-        Mem<A>::storeps(dst + i + 8, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero)), k));
-        Mem<A>::storeps(dst + i + 12, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero)), k));
-    }
-    Mem<A>::finish();
-    return done;
+        storeU16LanesAsF32<A>(dst + i, _mm_unpacklo_epi8(v, zero), k);
+        storeU16LanesAsF32<A>(dst + i + 8, _mm_unpackhi_epi8(v, zero), k);
+    });
 }
 
-template <bool A>
-__attribute__((target("ssse3"))) int u16ToU8(int count, std::uint8_t* dst, const std::uint16_t* src)
+template <bool A> int u16ToU8(int count, std::uint8_t* dst, const std::uint16_t* src)
 {
-    const int done = count / 16 * 16;
     const __m128i k127 = _mm_set1_epi16(127);
     const __m128i kMul = _mm_set1_epi16(short(65281));
-    for (int i = 0; i < done; i += 16) {
+    return eachBlockOf16<A>(count, [&](int i) {
         __m128i a = _mm_adds_epu16(Mem<A>::load(src + i), k127);
         __m128i b = _mm_adds_epu16(Mem<A>::load(src + i + 8), k127);
         a = _mm_srli_epi16(_mm_mulhi_epu16(a, kMul), 8);
         b = _mm_srli_epi16(_mm_mulhi_epu16(b, kMul), 8);
         Mem<A>::store(dst + i, _mm_packus_epi16(a, b));
-    }
-    Mem<A>::finish();
-    return done;
+    });
 }
 
-template <bool A>
-__attribute__((target("ssse3"))) int u16ToF32(int count, float* dst, const std::uint16_t* src)
+template <bool A> int u16ToF32(int count, float* dst, const std::uint16_t* src)
 {
-    const int done = count / 16 * 16;
-    const __m128i zero = _mm_setzero_si128();
     const __m128 k = _mm_set1_ps(K16f);
-    for (int i = 0; i < done; i += 16) {
-        const __m128i a = Mem<A>::load(src + i);
-        const __m128i b = Mem<A>::load(src + i + 8);
-        Mem<A>::storeps(dst + i, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(a, zero)), k));
-        Mem<A>::storeps(dst + i + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(a, zero)), k));
-        Mem<A>::storeps(dst + i + 8, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(b, zero)), k));
-        Mem<A>::storeps(dst + i + 12, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(b, zero)), k));
-    }
-    Mem<A>::finish();
-    return done;
+    return eachBlockOf16<A>(count, [&](int i) {
+        storeU16LanesAsF32<A>(dst + i, Mem<A>::load(src + i), k);
+        storeU16LanesAsF32<A>(dst + i + 8, Mem<A>::load(src + i + 8), k);
+    });
 }
 
-template <bool A>
-__attribute__((target("ssse3"))) int f32ToU8(int count, std::uint8_t* dst, const float* src)
+template <bool A> int f32ToU8(int count, std::uint8_t* dst, const float* src)
 {
-    const int done = count / 16 * 16;
     const __m128 k = _mm_set1_ps(255.0f);
     const __m128i mask = _mm_set1_epi16(0x00FF);
-    for (int i = 0; i < done; i += 16) {
-        const __m128i i0 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i), k));
-        const __m128i i1 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 4), k));
-        const __m128i i2 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 8), k));
-        const __m128i i3 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 12), k));
-        const __m128i w0 = _mm_and_si128(_mm_packs_epi32(i0, i1), mask);
-        const __m128i w1 = _mm_and_si128(_mm_packs_epi32(i2, i3), mask);
+    return eachBlockOf16<A>(count, [&](int i) {
+        const Ints16 q = scaledInts16<A>(src + i, k);
+        const __m128i w0 = _mm_and_si128(_mm_packs_epi32(q.v[0], q.v[1]), mask);
+        const __m128i w1 = _mm_and_si128(_mm_packs_epi32(q.v[2], q.v[3]), mask);
         Mem<A>::store(dst + i, _mm_packus_epi16(w0, w1));
-    }
-    Mem<A>::finish();
-    return done;
+    });
 }
 
-template <bool A>
-__attribute__((target("ssse3"))) int f32ToU16(int count, std::uint16_t* dst, const float* src)
+template <bool A> int f32ToU16(int count, std::uint16_t* dst, const float* src)
 {
-    const int done = count / 16 * 16;
     const __m128 k = _mm_set1_ps(65535.0f);
     // Low two bytes of each 32-bit integer, gathered into the low or the high
     // half of a vector.
     const __m128i lowHalf = _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1);
     const __m128i highHalf = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 4, 5, 8, 9, 12, 13);
-    for (int i = 0; i < done; i += 16) {
-        const __m128i i0 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i), k));
-        const __m128i i1 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 4), k));
-        const __m128i i2 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 8), k));
-        const __m128i i3 = _mm_cvtps_epi32(_mm_mul_ps(Mem<A>::loadps(src + i + 12), k));
-        Mem<A>::store(dst + i, _mm_or_si128(_mm_shuffle_epi8(i0, lowHalf), _mm_shuffle_epi8(i1, highHalf)));
-        Mem<A>::store(dst + i + 8, _mm_or_si128(_mm_shuffle_epi8(i2, lowHalf), _mm_shuffle_epi8(i3, highHalf)));
-    }
-    Mem<A>::finish();
-    return done;
+    return eachBlockOf16<A>(count, [&](int i) {
+        const Ints16 q = scaledInts16<A>(src + i, k);
+        Mem<A>::store(dst + i, _mm_or_si128(_mm_shuffle_epi8(q.v[0], lowHalf), _mm_shuffle_epi8(q.v[1], highHalf)));
+        Mem<A>::store(dst + i + 8, _mm_or_si128(_mm_shuffle_epi8(q.v[2], lowHalf), _mm_shuffle_epi8(q.v[3], highHalf)));
+    });
 }
+
+ZELTO_SSSE3_END
 
 template <class D, class S>
 inline int dispatch(int count, D* dst, const S* src, int (*aligned)(int, D*, const S*),

@@ -6,17 +6,7 @@
 namespace Zelto {
 namespace DataStorage {
 
-// Scoped spin lock of one plane.
-class PlaneLock {
-public:
-  explicit PlaneLock(const PixelPlane& p) : m_plane(p) { m_plane.lock(); }
-  ~PlaneLock() { m_plane.unlock(); }
-  PlaneLock(const PlaneLock&) = delete;
-  PlaneLock& operator=(const PlaneLock&) = delete;
-
-private:
-  const PixelPlane& m_plane;
-};
+using PlaneLock = ScopedSpinLock<PixelPlane>;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/Rect.h"
 #include "datastorage/RefCounted.h"
+#include "datastorage/ScopedSpinLock.h"
 
 #include <QSize>
 
@@ -83,7 +84,7 @@ public:
   friend void swapChannels(PixelPlane& a, uint32_t idA, PixelPlane& b, uint32_t idB);
 
 private:
-  friend class PlaneLock;
+  friend class ScopedSpinLock<PixelPlane>;
   void lock() const noexcept;
   void unlock() const noexcept;
   void setGeometry(QSize size);

@@ -84,6 +84,19 @@ constexpr int kFamilyCode = 0;
         static BaseDataProcessing::ptr_t& create(BaseDataProcessing::ptr_t& out, __VA_ARGS__);     \
     }
 
+// Defines the factory of a family over (result, a, b) codes and the free
+// function of the same meaning that callers outside the family use.
+#define ZELTO_DATA_PROCESSING_FACTORY_3(Family, forwarder)                                         \
+    BaseDataProcessing::ptr_t& Family<>::create(BaseDataProcessing::ptr_t& out, int32_t r, int32_t a, \
+                                                int32_t b)                                         \
+    {                                                                                              \
+        return createDataProcessing<Family>(out, r, a, b);                                         \
+    }                                                                                              \
+    BaseDataProcessing::ptr_t& forwarder(BaseDataProcessing::ptr_t& out, int32_t r, int32_t a, int32_t b) \
+    {                                                                                              \
+        return Family<>::create(out, r, a, b);                                                     \
+    }
+
 namespace Ops {
 
 // Whether a block goes to a family's vector row kernels: width at least 2

@@ -20,23 +20,43 @@ template <int R = kFamilyCode, int A = kFamilyCode, int B = kFamilyCode> class D
 ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_mul, int32_t r, int32_t a, int32_t b);
 ZELTO_DATA_PROCESSING_FAMILY(DataProcessing_invert_mul, int32_t r, int32_t a, int32_t b);
 
-template <int R, int A, int B>
-class DataProcessing_mul : public DataProcessingT<DataProcessing_mul<R, A, B>, R, A, B>
+// The two multiplies: one template over Invert, the vector rows for blocks
+// that suit them, the plain loop for the rest.
+template <class Self, bool Invert, int R, int A, int B>
+class DataProcessing_product : public DataProcessingT<Self, R, A, B>
 {
 public:
-    // A uniform zero input makes the piece zero (a copy of that input).
+    // Both: a uniform zero a makes the piece zero (a copy of a).
+    // Multiply: a uniform zero b makes it a copy of b.
+    // Inverted: uniform zero b: a unchanged; uniform full b: zero.
     int32_t classify(const ElemT<A>* ua, const ElemT<B>* ub) const
     {
         if (ua && Ops::isZero(*ua))
             return 1;
-        if (ub && Ops::isZero(*ub))
-            return 2;
-        return ua && ub ? ClassifyUniform : ClassifyProcess;
+        if constexpr (!Invert)
+        {
+            if (ub && Ops::isZero(*ub))
+                return 2;
+            return ua && ub ? ClassifyUniform : ClassifyProcess;
+        }
+        else
+        {
+            if (!ub)
+                return ClassifyProcess;
+            if (Ops::isZero(*ub))
+                return 1;
+            if (Ops::isFull<B>(*ub))
+                return ClassifyUniform;
+            return ua ? ClassifyUniform : ClassifyProcess;
+        }
     }
 
     static int processTileSimd(const BlockSize* s, void* r, const void* a, const void* b)
     {
-        return Ops::mulRowsSimd<R, A, B>(s, r, a, b);
+        if constexpr (Invert)
+            return Ops::invMulRowsSimd<R, A, B>(s, r, a, b);
+        else
+            return Ops::mulRowsSimd<R, A, B>(s, r, a, b);
     }
 
     int process(ElemT<R>* dst, const ElemT<A>* a, const ElemT<B>* b, const BlockSize& s, uint32_t) const
@@ -45,43 +65,19 @@ public:
             return processTileSimd(&s, dst, a, b);
         if (s.height < 1)
             return s.height;
-        Ops::mulRowsPlain<R, A, B>(s, dst, a, b);
+        Ops::productRowsPlain<R, A, B, Invert>(s, dst, a, b);
         return 0;
     }
 };
 
+// The family names the factories and callers use.
 template <int R, int A, int B>
-class DataProcessing_invert_mul : public DataProcessingT<DataProcessing_invert_mul<R, A, B>, R, A, B>
+class DataProcessing_mul : public DataProcessing_product<DataProcessing_mul<R, A, B>, false, R, A, B>
 {
-public:
-    // Uniform zero a: zero; uniform zero b: a unchanged; uniform full b: zero.
-    int32_t classify(const ElemT<A>* ua, const ElemT<B>* ub) const
-    {
-        if (ua && Ops::isZero(*ua))
-            return 1;
-        if (!ub)
-            return ClassifyProcess;
-        if (Ops::isZero(*ub))
-            return 1;
-        if (Ops::isFull<B>(*ub))
-            return ClassifyUniform;
-        return ua ? ClassifyUniform : ClassifyProcess;
-    }
-
-    static int processTileSimd(const BlockSize* s, void* r, const void* a, const void* b)
-    {
-        return Ops::invMulRowsSimd<R, A, B>(s, r, a, b);
-    }
-
-    int process(ElemT<R>* dst, const ElemT<A>* a, const ElemT<B>* b, const BlockSize& s, uint32_t) const
-    {
-        if (Ops::useRowKernels(s))
-            return processTileSimd(&s, dst, a, b);
-        if (s.height < 1)
-            return s.height;
-        Ops::invMulRowsPlain<R, A, B>(s, dst, a, b);
-        return 0;
-    }
+};
+template <int R, int A, int B>
+class DataProcessing_invert_mul : public DataProcessing_product<DataProcessing_invert_mul<R, A, B>, true, R, A, B>
+{
 };
 
 // Forward to the factories.

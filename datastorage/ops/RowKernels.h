@@ -22,30 +22,39 @@ namespace Ops {
 
 // ---- scalar loops -------------------------------------------------------
 
-// r = a * b in the working precision of (A, B).
-template <int R, int A, int B>
-inline void mulRowsPlain(const BlockSize& s, void* r, const void* a, const void* b)
+// The second factor of a product in precision P: b itself, or its
+// complement (1 - b) for the inverted multiply.
+template <int P, int B, bool Invert> inline ElemT<P> secondFactorIn(ElemT<B> y)
+{
+    if constexpr (Invert)
+        return complementIn<P, B>(y);
+    else
+        return toPrecision<P, B>(y);
+}
+
+// r = a * b, or a * (1 - b) when Invert, in the working precision of (A, B).
+template <int R, int A, int B, bool Invert>
+inline void productRowsPlain(const BlockSize& s, void* r, const void* a, const void* b)
 {
     constexpr int P = workPrecision<A, B>();
     forEachElementPlain(
         s, static_cast<ElemT<R>*>(r),
         [](ElemT<A> x, ElemT<B> y) {
-            return convertElem<R, P>(productIn<P>(toPrecision<P, A>(x), toPrecision<P, B>(y)));
+            return convertElem<R, P>(productIn<P>(toPrecision<P, A>(x), secondFactorIn<P, B, Invert>(y)));
         },
         static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b));
 }
 
-// r = a * (1 - b) in the working precision of (A, B).
+template <int R, int A, int B>
+inline void mulRowsPlain(const BlockSize& s, void* r, const void* a, const void* b)
+{
+    productRowsPlain<R, A, B, false>(s, r, a, b);
+}
+
 template <int R, int A, int B>
 inline void invMulRowsPlain(const BlockSize& s, void* r, const void* a, const void* b)
 {
-    constexpr int P = workPrecision<A, B>();
-    forEachElementPlain(
-        s, static_cast<ElemT<R>*>(r),
-        [](ElemT<A> x, ElemT<B> y) {
-            return convertElem<R, P>(productIn<P>(toPrecision<P, A>(x), complementIn<P, B>(y)));
-        },
-        static_cast<const ElemT<A>*>(a), static_cast<const ElemT<B>*>(b));
+    productRowsPlain<R, A, B, true>(s, r, a, b);
 }
 
 // Scalar quantised opacity at the mask's scale: o * full + 0.5, truncated.
@@ -63,12 +72,10 @@ template <int M> inline ElemT<M> quantiseOpacity(float o)
 // (float: the plain product, nothing added).
 template <int M> inline ElemT<M> maskProduct(ElemT<M> m, ElemT<M> q)
 {
-    if constexpr (M == kTypeU8)
-        return static_cast<uint8_t>(mul8(m, q));
-    else if constexpr (M == kTypeU16)
-        return static_cast<uint16_t>(mul16(m, q));
+    if constexpr (M == kTypeF32)
+        return m * q; // a negative zero is kept here, unlike productIn
     else
-        return m * q;
+        return productIn<M>(m, q);
 }
 
 // r = m * o converted to R; o is quantised to the mask's scale once.

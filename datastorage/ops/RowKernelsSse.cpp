@@ -108,22 +108,19 @@ template <int M> inline Lanes<M> broadcastOpacity(float o)
     }
 }
 
-template <int R, int A, int B>
-int mulRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b)
+// The second factor of a product in precision P: b, or its complement for
+// the inverted multiply (a float b is quantised before it is complemented).
+template <int P, bool Invert, int B> inline Lanes<P> secondFactor(const Lanes<B>& y)
 {
-    if (s->height < 1)
-        return s->height;
-    constexpr int P = workPrecision<A, B>();
-    runKernel<R>(
-        s, r,
-        [](const Lanes<A>& x, const Lanes<B>& y) { return convert<R>(mul(convert<P>(x), convert<P>(y))); },
-        in<A>(a), in<B>(b));
-    return 0;
+    if constexpr (Invert)
+        return complement(convert<P>(y));
+    else
+        return convert<P>(y);
 }
 
-// A float b is quantised before its complement is taken.
-template <int R, int A, int B>
-int invMulRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b)
+// r = a * b, or a * (1 - b) when Invert.
+template <int R, int A, int B, bool Invert>
+int productRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b)
 {
     if (s->height < 1)
         return s->height;
@@ -131,7 +128,7 @@ int invMulRowsSimdImpl(const BlockSize* s, void* r, const void* a, const void* b
     runKernel<R>(
         s, r,
         [](const Lanes<A>& x, const Lanes<B>& y) {
-            return convert<R>(mul(convert<P>(x), complement(convert<P>(y))));
+            return convert<R>(mul(convert<P>(x), secondFactor<P, Invert>(y)));
         },
         in<A>(a), in<B>(b));
     return 0;
@@ -226,12 +223,12 @@ namespace Ops {
 template <int R, int A, int B>
 int mulRowsSimd(const BlockSize* s, void* r, const void* a, const void* b)
 {
-    return mulRowsSimdImpl<R, A, B>(s, r, a, b);
+    return productRowsSimdImpl<R, A, B, false>(s, r, a, b);
 }
 template <int R, int A, int B>
 int invMulRowsSimd(const BlockSize* s, void* r, const void* a, const void* b)
 {
-    return invMulRowsSimdImpl<R, A, B>(s, r, a, b);
+    return productRowsSimdImpl<R, A, B, true>(s, r, a, b);
 }
 template <int R, int M>
 void maskOpacityRowsSimd(const BlockSize* s, void* r, const void* m, float o)

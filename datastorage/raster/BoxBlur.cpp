@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -95,14 +96,20 @@ struct PassRows
         b2 = std::min(std::max(i - r, 0), last);
     }
 };
+
+// First row and end of band `band` (64 rows) of a buffer of `length` rows.
+inline std::pair<int, int> bandSpan(int band, int length)
+{
+    const int first = 64 * band;
+    return {first, std::min(first + 64, length)};
+}
 } // namespace
 
 void boxBlurVerticalPassPortable(const float* src, float* dst, float* runningSum,
                                  const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                                  int srcStride, int dstStride, bool transposed)
 {
-    const int i0 = 64 * band;
-    const int i1 = std::min(i0 + 64, length);
+    const auto [i0, i1] = bandSpan(band, length);
     const float ow = axis.outerWeight;
     const float iw = axis.innerWeight;
     for (int i = i0; i < i1; ++i) {
@@ -149,8 +156,7 @@ void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
                             int srcStride, int dstStride, bool transposed)
 {
-    const int i0 = 64 * band;
-    const int i1 = std::min(i0 + 64, length);
+    const auto [i0, i1] = bandSpan(band, length);
     if (i0 >= i1)
         return;
     const __m128 ow = _mm_set1_ps(axis.outerWeight);
@@ -379,8 +385,7 @@ __attribute__((target("avx2"))) void boxBlurVerticalPassAvx2(const float* src, f
                                                              int length, int width, int srcStride,
                                                              int dstStride, bool transposed)
 {
-    const int i0 = 64 * band;
-    const int i1 = std::min(i0 + 64, length);
+    const auto [i0, i1] = bandSpan(band, length);
     if (i0 >= i1)
         return;
     const int w4 = (width + 3) & ~3;
@@ -547,8 +552,8 @@ void boxBlurVerticalPass(const float* src, float* dst, float* runningSum,
 void transposeTile(const float* src, float* dst, int band, int length, int width, int srcStride,
                    int dstStride)
 {
-    const int i1 = std::min(64 * band + 64, length);
-    for (int i = 64 * band; i < i1; ++i)
+    const auto [i0, i1] = bandSpan(band, length);
+    for (int i = i0; i < i1; ++i)
         for (int c = 0; c < width; ++c)
             dst[std::ptrdiff_t(c) * dstStride + i] = src[std::ptrdiff_t(i) * srcStride + c];
 }

@@ -55,27 +55,21 @@ struct ExtendedBoxBlur
 // the width rounded up to 4, columns up to length rounded up to 4). The
 // portable form writes exactly the rows and columns named. Both give the
 // same value for every element both write.
-void boxBlurVerticalPassSse(const float* src, float* dst, float* runningSum,
-                            const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
-                            int srcStride, int dstStride, bool transposed);
-void boxBlurVerticalPassPortable(const float* src, float* dst, float* runningSum,
-                                 const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
-                                 int srcStride, int dstStride, bool transposed);
+using BoxPass = void(const float* src, float* dst, float* runningSum, const ExtendedBoxBlur::Axis& axis,
+                     int band, int length, int width, int srcStride, int dstStride, bool transposed);
+using BoxPassFn = BoxPass*;
+
+BoxPass boxBlurVerticalPassSse;
+BoxPass boxBlurVerticalPassPortable;
 // The SSE form's results and buffer needs with 256-bit vectors: all column
 // vectors of the band advance side by side, row by row, their running sums
 // in registers; transposing, the band goes through a 64 x 64 block stored
 // by 8 x 8 squares. For processors with AVX2 (cpuHasAvx2).
-void boxBlurVerticalPassAvx2(const float* src, float* dst, float* runningSum,
-                             const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
-                             int srcStride, int dstStride, bool transposed);
+BoxPass boxBlurVerticalPassAvx2;
 // Picks the AVX2 form when cpuHasAvx2() says so, else the SSE form when
 // cpuHasSse() says so.
-void boxBlurVerticalPass(const float* src, float* dst, float* runningSum,
-                         const ExtendedBoxBlur::Axis& axis, int band, int length, int width,
-                         int srcStride, int dstStride, bool transposed);
+BoxPass boxBlurVerticalPass;
 
-using BoxPassFn = void (*)(const float*, float*, float*, const ExtendedBoxBlur::Axis&, int, int,
-                           int, int, int, bool);
 BoxPassFn selectBoxBlurPass();
 
 // The running sums a pass starts band `band` with: the filter's value at

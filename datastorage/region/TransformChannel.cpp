@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -145,6 +146,51 @@ struct Job
         return false;
     }
 };
+
+// The tile walk of both workers: a tile whose footprint misses the source
+// is background; the others go to step(tx, ty, t, footprint, area).
+template <class Fn>
+bool walkFootprints(Job& job, const Rect& cd, ProgressData* progress, Fn&& step)
+{
+    return walkOverBackground(job.dst, cd, job.background, [&](int tx, int ty, const Rect& t) {
+        const std::int64_t area = Frame::area64(t);
+        const Rect ft = job.footprint(t);
+        if (clampToChannel(ft, job.src).isEmpty()) {
+            fillUniformTile(job.dst, tx, ty, t, job.background);
+            Frame::stepOnly(progress, area);
+            return true;
+        }
+        return step(tx, ty, t, ft, area);
+    });
+}
+
+// What both workers settle before any tile: channels they do not take and a
+// singular transform (false: nothing is written), an empty destination, one
+// whose footprint misses the source (background) or lies on a uniform area
+// of it (that value) (true). Empty when the tiles must be walked. The
+// one-value fill is reported as one step of fillProgress, when given.
+std::optional<bool> settleWhole(Job& job, const Rect& cd, ProgressData* fillProgress)
+{
+    if (job.src.type() != ElemU8 || job.dst.type() != ElemU8)
+        return false;
+    if (cd.isEmpty())
+        return true;
+    if (!invertTransform(job.m, job.inv))
+        return false; // a singular transform has no footprint
+    const Rect f = job.footprint(cd);
+    if (clampToChannel(f, job.src).isEmpty()) {
+        job.dst.fillRect(cd, &job.background);
+        return true;
+    }
+    std::uint8_t value = 0;
+    if (Frame::insideChannel(f, job.src) && job.src.isUniformRect(f, &value)) {
+        Frame::TileProgress one(fillProgress, 1);
+        job.dst.fillRect(cd, &value);
+        Frame::stepOnly(fillProgress, 1);
+        return true;
+    }
+    return std::nullopt;
+}
 
 
 // What the vector rows of one tile need: the matrix, the fetched (and
@@ -877,24 +923,11 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
                               const double m[9], ProgressData* progress, std::uint8_t background)
 {
     ProgressStage stage(progress);
-    if (src.type() != ElemU8 || dst.type() != ElemU8)
-        return false;
     const Rect cd = Frame::clipTo(dstRect, dst);
-    if (cd.isEmpty())
-        return true;
     Job job{src, dst, srcRect, m, {}, background, {}, {}, {}, Rect()};
-    if (!invertTransform(m, job.inv))
-        return false; // a singular transform has no footprint: nothing is written
-    const Rect f = job.footprint(cd);
-    if (clampToChannel(f, src).isEmpty()) {
-        dst.fillRect(cd, &background);
-        return true;
-    }
-    std::uint8_t value = 0;
-    if (Frame::insideChannel(f, src) && src.isUniformRect(f, &value)) {
-        dst.fillRect(cd, &value);
-        return true;
-    }
+    // The stage above stands for the whole: a one-value fill reports nothing.
+    if (const std::optional<bool> settled = settleWhole(job, cd, nullptr))
+        return *settled;
     if (progress)
         progress->setStepCount(Frame::clampSteps(Frame::area64(cd)));
 
@@ -914,14 +947,7 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
     const bool wide512 = wide && cpuHasAvx512();
 
     DataChannel::TileReadWrite out(&dst, -1, 0);
-    return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
-        const std::int64_t area = Frame::area64(t);
-        const Rect ft = job.footprint(t);
-        if (clampToChannel(ft, src).isEmpty()) {
-            fillUniformTile(dst, tx, ty, t, background);
-            Frame::stepOnly(progress, area);
-            return true;
-        }
+    return walkFootprints(job, cd, progress, [&](int tx, int ty, const Rect& t, const Rect& ft, std::int64_t area) {
         std::int64_t el = std::int64_t(ft.left) - kx, er = std::int64_t(ft.right) + kx;
         std::int64_t et = std::int64_t(ft.top) - ky, eb = std::int64_t(ft.bottom) + ky;
         if (box && kx >= 2) {
@@ -1026,39 +1052,16 @@ bool transformChannelBilinear(const DataChannel& src, DataChannel& dst, const Re
 bool transformChannelNearest(const DataChannel& src, DataChannel& dst, const Rect& srcRect, const Rect& dstRect,
                              const double m[9], ProgressData* progress, std::uint8_t background)
 {
-    if (src.type() != ElemU8 || dst.type() != ElemU8)
-        return false;
     const Rect cd = Frame::clipTo(dstRect, dst);
-    if (cd.isEmpty())
-        return true;
     Job job{src, dst, srcRect, m, {}, background, {}, {}, {}, Rect()};
-    if (!invertTransform(m, job.inv))
-        return false;
-    const Rect f = job.footprint(cd);
-    if (clampToChannel(f, src).isEmpty()) {
-        dst.fillRect(cd, &background);
-        return true;
-    }
-    std::uint8_t value = 0;
-    if (Frame::insideChannel(f, src) && src.isUniformRect(f, &value)) {
-        Frame::TileProgress one(progress, 1);
-        dst.fillRect(cd, &value);
-        Frame::stepOnly(progress, 1);
-        return true;
-    }
+    if (const std::optional<bool> settled = settleWhole(job, cd, progress))
+        return *settled;
     Frame::TileProgress steps(progress, Frame::area64(cd));
     const bool affine = isAffine(m);
     const bool wide = vectorRows();
     const bool wide512 = wide && cpuHasAvx512();
     DataChannel::TileReadWrite out(&dst, -1, 0);
-    return walkOverBackground(dst, cd, background, [&](int tx, int ty, const Rect& t) {
-        const std::int64_t area = Frame::area64(t);
-        const Rect ft = job.footprint(t);
-        if (clampToChannel(ft, src).isEmpty()) {
-            fillUniformTile(dst, tx, ty, t, background);
-            Frame::stepOnly(progress, area);
-            return true;
-        }
+    return walkFootprints(job, cd, progress, [&](int tx, int ty, const Rect& t, const Rect& ft, std::int64_t area) {
         const Rect ex(Frame::clampInt(std::int64_t(ft.left) - 1), Frame::clampInt(std::int64_t(ft.top) - 1),
                       Frame::clampInt(std::int64_t(ft.right) + 1), Frame::clampInt(std::int64_t(ft.bottom) + 1));
         if (!job.fetchUnlessUniform(ex, tx, ty, t)) {
