@@ -6,9 +6,9 @@
 
 #include "filters/ToolFilter.h"
 
-#include "document/DocumentData.h"
-#include "document/MetaData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/MetaData.h"
+#include "document/model/WorkSpace.h"
 
 #include <QLatin1String>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "filters/StrokesFile.h"
 #include "filters/ToolFilter.h"
 
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

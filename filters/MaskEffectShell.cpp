@@ -4,8 +4,8 @@
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 #include "kernel/SettingsGroup.h"

@@ -7,8 +7,8 @@
 
 #include "datastorage/region/RegionOps.h"
 #include "dataview/ImageWindow.h"
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gpu/FastViewport.h"
 #include "kernel/ProductInfo.h"
 

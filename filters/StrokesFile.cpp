@@ -1,6 +1,6 @@
 #include "filters/StrokesFile.h"
 
-#include "document/TransformSampling.h"
+#include "document/layers/TransformSampling.h"
 #include "filters/FilterSeams.h"
 #include "kernel/ProductInfo.h"
 

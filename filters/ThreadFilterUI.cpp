@@ -2,9 +2,9 @@
 
 #include "filters/FilterSeams.h"
 
-#include "document/DocumentData.h"
-#include "document/LayerVisitor.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/LayerVisitor.h"
+#include "document/model/WorkSpace.h"
 
 #include <QCoreApplication>
 #include <QThread>

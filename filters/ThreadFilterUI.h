@@ -4,9 +4,9 @@
 // image window, the 200 ms deferred update after parameter changes and the
 // check that exactly one usable layer is selected.
 
-#include "document/EvalProgressBar.h"
-#include "document/WorkJob.h"
-#include "document/WorkSpaceFilter.h"
+#include "document/model/EvalProgressBar.h"
+#include "document/model/WorkJob.h"
+#include "document/model/WorkSpaceFilter.h"
 
 #include <QPointer>
 #include <QWidget>

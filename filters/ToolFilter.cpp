@@ -6,9 +6,9 @@
 #include "cmm/PlaneConversion.h"
 #include "datastorage/ColorExchangeEngine.h"
 #include "datastorage/DataPalette.h"
-#include "document/DocumentData.h"
-#include "document/LayerVisitor.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/LayerVisitor.h"
+#include "document/model/WorkSpace.h"
 #include "kernel/SettingsGroup.h"
 
 #include <QAbstractButton>

@@ -11,7 +11,7 @@
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"
-#include "document/MetaData.h"
+#include "document/model/MetaData.h"
 
 #include "RPC/ParamSet.h"
 

@@ -10,8 +10,8 @@
 #include "datastorage/ColorExchangeEngine.h"
 #include "datastorage/ops/AlphaBlend.h"
 #include "datastorage/ops/ApplyEngine.h"
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "filters/HistoryOperators.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "filters/BrushPopup.h"
 #include "filters/FilterSeams.h"
 
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "kernel/ProductInfo.h"
 
 #include <QAbstractButton>

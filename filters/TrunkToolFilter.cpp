@@ -3,8 +3,8 @@
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
 
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 #include "kernel/ProductInfo.h"

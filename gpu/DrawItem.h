@@ -4,7 +4,7 @@
 // drawn into the depth buffer; and the matrix helpers they share.
 
 #include "datastorage/Rect.h"
-#include "document/LayerTransform.h"
+#include "document/layers/LayerTransform.h"
 
 #include <QObject>
 

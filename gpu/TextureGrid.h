@@ -12,7 +12,7 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"
-#include "document/LayerTransform.h"
+#include "document/layers/LayerTransform.h"
 #include "gpu/Texture.h"
 
 #include <QColor>

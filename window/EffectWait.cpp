@@ -1,6 +1,6 @@
 #include "window/EffectWait.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "filters/ToolFilter.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "cmm/Profile.h"
 #include "datastorage/ColorExchangeEngine.h"
 #include "datastorage/PixelFormat.h"
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "filters/ToolFilter.h"
 
 #include <QVariant>

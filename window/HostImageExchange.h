@@ -8,7 +8,7 @@
 
 #include "RPC/HostBridge.h"
 #include "datastorage/PixelPlane.h"
-#include "document/UndoRedo.h"
+#include "document/model/UndoRedo.h"
 
 namespace Zelto::Window::HostImageExchange {
 

@@ -12,7 +12,7 @@
 #include "dataview/MultiViewport.h"
 #include "dataview/Navigator.h"
 #include "dataview/Ruler.h"
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "gpu/FastViewport.h"
 #include "gui/PopupDialog.h"
 #include "gui/Rollup.h"

@@ -12,7 +12,7 @@
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"
-#include "document/UndoRedo.h"
+#include "document/model/UndoRedo.h"
 #include "filters/ToolFilter.h"
 #include "gui/MainWindow.h"
 

@@ -12,7 +12,7 @@
 
 #include "RPC/EntryPoint.h"
 #include "datastorage/PixelFormat.h"
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "gui/QuitDialog.h"
 
 #include <QApplication>

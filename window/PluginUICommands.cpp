@@ -13,7 +13,7 @@
 
 #include "dataview/ImageWindow.h"
 #include "dataview/ZoomScale.h"
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "filters/StrokesFile.h"
 #include "gui/PopupDialog.h"
 #include "gui/Rollup.h"

@@ -8,7 +8,7 @@
 #include "window/HotKeys.h"
 #include "window/WindowViews.h"
 
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "filters/MaskToolFilter.h"
 #include "gui/ToolPalette.h"
 #include "gui/WheelFocus.h"

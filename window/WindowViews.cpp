@@ -5,7 +5,7 @@
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "datastorage/DataPyramid.h"
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "gpu/FastViewport.h"
 #include "gui/ToolPalette.h"
 

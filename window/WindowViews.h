@@ -6,7 +6,7 @@
 // navigator's viewport; the window draws the unfiltered picture over it
 // while the Before tab is active.
 
-#include "document/WorkSpaceSeams.h"
+#include "document/model/WorkSpaceSeams.h"
 #include "filters/FilterSeams.h"
 
 #include <QColor>

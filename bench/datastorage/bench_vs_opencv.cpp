@@ -24,7 +24,7 @@
 #include "datastorage/raster/SeedWave.h"
 #include "datastorage/region/RegionOps.h"
 #ifdef ZELTO_BENCH_DOCUMENT
-#include "document/ChannelWorkers.h"
+#include "document/layers/ChannelWorkers.h"
 #endif
 
 using namespace Zelto::DataStorage;

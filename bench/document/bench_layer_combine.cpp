@@ -5,8 +5,8 @@
 #include "datastorage/ops/OpElements.h"
 #include "bench/datastorage/BenchSupport.h"
 #include "datastorage/PixelFormat.h"
-#include "document/BlendModes.h"
-#include "document/LayerCombiner.h"
+#include "document/combine/BlendModes.h"
+#include "document/combine/LayerCombiner.h"
 
 using namespace Zelto;
 using namespace Zelto::Document;

@@ -12,8 +12,8 @@
 
 #include "datastorage/PixelPlane.h"
 #include "datastorage/SimdLevel.h"
-#include "document/RasterRowKernels.h"
-#include "document/RasterWorkers.h"
+#include "document/layers/RasterRowKernels.h"
+#include "document/layers/RasterWorkers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 #include "datastorage/ops/OpElements.h"
 #include "bench/datastorage/BenchSupport.h"
 #include "datastorage/DataChannel.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
-#include "document/SceneGraph.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/scene/SceneGraph.h"
 
 #include <QCoreApplication>
 

@@ -10,8 +10,8 @@
 #include "bench/datastorage/BenchSupport.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/Tile.h"
-#include "document/RasterLayer.h"
-#include "document/WorkSpace.h"
+#include "document/layers/RasterLayer.h"
+#include "document/model/WorkSpace.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "CombinerUI.h"
 
-#include "document/BlendModes.h"
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/combine/BlendModes.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gui/Param.h"
 #include "gui/ParamScales.h"
 #include "gui/RangeGradientSlider.h"

@@ -5,9 +5,9 @@
 // accept every change is applied at once to a working copy of the layer
 // inside one workspace transaction.
 
-#include "document/Layer.h"
-#include "document/LayerCombiner.h"
-#include "document/Scriptable.h"
+#include "document/layers/Layer.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/model/Scriptable.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,8 +1,8 @@
 #include "ShapesLayerUI.h"
 
 #include "datastorage/Rect.h"
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gui/AngleDial.h"
 #include "gui/ColorPalette.h"
 #include "gui/ColorWidget.h"

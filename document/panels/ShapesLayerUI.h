@@ -7,10 +7,10 @@
 // workspace transaction; accept keeps the transaction only when the style
 // really changed.
 
-#include "document/BufferMgr.h"
-#include "document/ShapeStyle.h"
-#include "document/ShapesLayer.h"
-#include "document/Scriptable.h"
+#include "document/model/BufferMgr.h"
+#include "document/layers/ShapeStyle.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/model/Scriptable.h"
 
 #include <QMetaObject>
 

@@ -5,8 +5,8 @@
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gui/Param.h"
 #include "kernel/SettingsGroup.h"
 #include "style/StyleBase.h"

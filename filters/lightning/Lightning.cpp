@@ -8,8 +8,8 @@
 #include "filters/FilterSeams.h"
 #include "filters/FiltersLog.h"
 
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "kernel/SettingsGroup.h"
 #include "filters/PresetListFile.h"
 

@@ -8,8 +8,8 @@
 #include "filters/StrokesFile.h"
 #include "filters/snow/ScatterToolPage.h"
 
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gui/AngleDial.h"
 #include "gui/Param.h"
 #include "kernel/ZeltoApplication.h"

@@ -9,8 +9,8 @@
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 #include "style/StyleBase.h"

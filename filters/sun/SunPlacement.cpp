@@ -9,8 +9,8 @@
 #include "filters/StrokesFile.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gpu/FastViewport.h"
 
 #include <QAbstractButton>

@@ -5,8 +5,8 @@
 #include "filters/FilterSeams.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "gpu/FastViewport.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"

@@ -4,7 +4,7 @@
 // with the table that names them for the settings, the preset records and
 // the scripting keys, and the holder that keeps a record in the document.
 
-#include "document/MetaData.h"
+#include "document/model/MetaData.h"
 
 #include <QColor>
 #include <QString>

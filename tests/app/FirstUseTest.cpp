@@ -8,7 +8,7 @@
 #include "RPC/FakeHost.h"
 
 #include "app/Startup.h"
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "filters/EffectTable.h"
 #include "filters/FilterSeams.h"
 #include "filters/PresetListFile.h"

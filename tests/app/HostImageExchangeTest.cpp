@@ -9,8 +9,8 @@
 #include "cmm/Profile.h"
 #include "cmm/ProfileManager.h"
 #include "datastorage/ColorExchangeEngine.h"
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "filters/ToolFilter.h"
 #include "window/HostImageExchange.h"
 

@@ -7,7 +7,7 @@
 #include "RPC/FakeHost.h"
 
 #include "app/Startup.h"
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "platform/Alert.h"
 #include "filters/EffectTable.h"
 #include "window/PluginUI.h"

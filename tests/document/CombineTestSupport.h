@@ -8,7 +8,7 @@
 #include "datastorage/SimdLevel.h"
 #include "datastorage/ops/AlphaBlend.h"
 #include "datastorage/ops/ApplyEngine.h"
-#include "document/CombineFamilies.h"
+#include "document/combine/CombineFamilies.h"
 
 #include <gtest/gtest.h>
 

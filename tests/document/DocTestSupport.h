@@ -3,8 +3,8 @@
 // of documents with raster layers.
 
 #include "support/PlanesAndMessages.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/RasterLayer.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/PlaneTransfer.h"
-#include "document/LayerTransform.h"
+#include "document/layers/LayerTransform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "datastorage/interp/MaskedInterpolation.h"
 #include "datastorage/interp/PremulInterpolation.h"
 #include "datastorage/ops/Multiply.h"
-#include "document/SceneCombine.h"
+#include "document/scene/SceneCombine.h"
 
 #include <QCoreApplication>
 #include <QThread>

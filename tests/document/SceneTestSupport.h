@@ -6,9 +6,9 @@
 #include "DocTestSupport.h"
 
 #include "datastorage/PlaneTransfer.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
-#include "document/SceneGraph.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/scene/SceneGraph.h"
 
 #include <QCoreApplication>
 #include <QRect>

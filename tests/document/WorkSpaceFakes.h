@@ -2,7 +2,7 @@
 // Recording stand-ins for the scene graph and the image view, so that the
 // workspace tests can see what the workspace asks of them.
 
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 
 #include <map>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "CombineTestSupport.h"
 #include "DocTestSupport.h"
 
-#include "document/BlendIf.h"
-#include "document/LayerCombiner.h"
+#include "document/combine/BlendIf.h"
+#include "document/combine/LayerCombiner.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 

@@ -5,8 +5,8 @@
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PlaneTransfer.h"
-#include "document/BlendModes.h"
-#include "document/LayerCombiner.h"
+#include "document/combine/BlendModes.h"
+#include "document/combine/LayerCombiner.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 

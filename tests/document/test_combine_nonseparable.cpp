@@ -7,8 +7,8 @@
 #include "CombineTestSupport.h"
 #include "DocTestSupport.h"
 
-#include "document/BlendModes.h"
-#include "document/LayerCombiner.h"
+#include "document/combine/BlendModes.h"
+#include "document/combine/LayerCombiner.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "DocTestSupport.h"
 
-#include "document/DocumentData.h"
-#include "document/MetaData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/MetaData.h"
+#include "document/model/WorkSpace.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 

@@ -5,10 +5,10 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/SimdLevel.h"
-#include "document/ChannelWorkers.h"
-#include "document/LayerRender.h"
-#include "document/RasterLayer.h"
-#include "document/TransformSampling.h"
+#include "document/layers/ChannelWorkers.h"
+#include "document/layers/LayerRender.h"
+#include "document/layers/RasterLayer.h"
+#include "document/layers/TransformSampling.h"
 
 #include "DocTestSupport.h"
 

@@ -1,6 +1,6 @@
 // Placement record of a layer: matrices, placement offset and decomposition.
 
-#include "document/LayerTransform.h"
+#include "document/layers/LayerTransform.h"
 
 #include <gtest/gtest.h>
 

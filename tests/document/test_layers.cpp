@@ -3,13 +3,13 @@
 
 #include "DocTestSupport.h"
 
-#include "document/BufferMgr.h"
-#include "document/DocumentData.h"
-#include "document/ExtraChannel.h"
-#include "document/LayerGroup.h"
-#include "document/LayerVisitor.h"
-#include "document/RasterLayer.h"
-#include "document/Thumbnails.h"
+#include "document/model/BufferMgr.h"
+#include "document/model/DocumentData.h"
+#include "document/model/ExtraChannel.h"
+#include "document/layers/LayerGroup.h"
+#include "document/model/LayerVisitor.h"
+#include "document/layers/RasterLayer.h"
+#include "document/layers/Thumbnails.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "WorkSpaceFakes.h"
 
 #include "datastorage/PixelFormat.h"
-#include "document/RasterLayer.h"
-#include "document/WorkSpace.h"
+#include "document/layers/RasterLayer.h"
+#include "document/model/WorkSpace.h"
 #include "kernel/Settings.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The evaluation progress bar: shown value, polling while visible, busy
 // indicator and the cancel button's modes.
 
-#include "document/EvalProgressBar.h"
+#include "document/model/EvalProgressBar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 
 #include "datastorage/PixelPlane.h"
 #include "datastorage/SimdLevel.h"
-#include "document/RasterRowKernels.h"
-#include "document/RasterWorkerImpl.h"
+#include "document/layers/RasterRowKernels.h"
+#include "document/layers/RasterWorkerImpl.h"
 
 #include "RenderTestSupport.h"
 

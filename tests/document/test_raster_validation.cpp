@@ -3,8 +3,8 @@
 // transparency unchanged, at the layer's place.
 #include "DocTestSupport.h"
 
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/RasterLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/PlaneTransfer.h"
 #include "datastorage/ProgressData.h"
-#include "document/RasterWorkers.h"
-#include "document/TransformSampling.h"
+#include "document/layers/RasterWorkers.h"
+#include "document/layers/TransformSampling.h"
 
 #include "RenderTestSupport.h"
 

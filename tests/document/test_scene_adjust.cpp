@@ -6,7 +6,7 @@
 #include "SceneTestSupport.h"
 
 #include "cmm/PlaneConversion.h"
-#include "document/SceneNodes.h"
+#include "document/scene/SceneNodes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // stroke, must give the picture a graph built from scratch gives.
 #include "SceneTestSupport.h"
 
-#include "document/SceneNodes.h"
+#include "document/scene/SceneNodes.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "RenderTestSupport.h"
 #include "SceneTestSupport.h"
 
-#include "document/SceneCombine.h"
+#include "document/scene/SceneCombine.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "RenderTestSupport.h"
 #include "SceneTestSupport.h"
 
-#include "document/DocLog.h"
-#include "document/ShapesLayer.h"
-#include "document/TextLayer.h"
-#include "document/TextOnPathLayer.h"
-#include "document/BufferMgr.h"
+#include "document/model/DocLog.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/layers/TextLayer.h"
+#include "document/layers/TextOnPathLayer.h"
+#include "document/model/BufferMgr.h"
 
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "RenderTestSupport.h"
 #include "SceneTestSupport.h"
 
-#include "document/SceneCombine.h"
-#include "document/SceneTiles.h"
+#include "document/scene/SceneCombine.h"
+#include "document/scene/SceneTiles.h"
 
 #include <gtest/gtest.h>
 

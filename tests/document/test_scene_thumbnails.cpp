@@ -3,8 +3,8 @@
 // apart from newer requests.
 #include "SceneTestSupport.h"
 
-#include "document/ThreadHandOver.h"
-#include "document/ThumbnailThread.h"
+#include "document/model/ThreadHandOver.h"
+#include "document/scene/ThumbnailThread.h"
 
 #include <QElapsedTimer>
 

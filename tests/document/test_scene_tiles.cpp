@@ -2,7 +2,7 @@
 // scene graph.
 #include "DocTestSupport.h"
 
-#include "document/SceneTiles.h"
+#include "document/scene/SceneTiles.h"
 
 #include <gtest/gtest.h>
 

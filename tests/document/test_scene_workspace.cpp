@@ -6,8 +6,8 @@
 #include "SceneTestSupport.h"
 #include "WorkSpaceFakes.h"
 
-#include "document/SceneGraphRenderer.h"
-#include "document/WorkSpace.h"
+#include "document/scene/SceneGraphRenderer.h"
+#include "document/model/WorkSpace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Per-thread scratch images: growth rules, reuse without reallocation and
 // one pair per thread.
 
-#include "document/ScratchImage.h"
+#include "document/layers/ScratchImage.h"
 
 #include <gtest/gtest.h>
 

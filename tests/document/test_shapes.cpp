@@ -4,11 +4,11 @@
 // saved as a picture), dirty tiles after an edit and transforms.
 
 #include "datastorage/PlaneTransfer.h"
-#include "document/BufferMgr.h"
-#include "document/ShapeStyle.h"
-#include "document/Shapes.h"
-#include "document/ShapesFill.h"
-#include "document/ShapesLayer.h"
+#include "document/model/BufferMgr.h"
+#include "document/layers/ShapeStyle.h"
+#include "document/layers/Shapes.h"
+#include "document/layers/ShapesFill.h"
+#include "document/layers/ShapesLayer.h"
 
 #include "RenderTestSupport.h"
 

@@ -4,9 +4,9 @@
 // image.
 
 #include "datastorage/ProgressData.h"
-#include "document/BufferMgr.h"
-#include "document/DocumentData.h"
-#include "document/TextLayer.h"
+#include "document/model/BufferMgr.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/TextLayer.h"
 
 #include "DocTestSupport.h"
 #include "RenderTestSupport.h"

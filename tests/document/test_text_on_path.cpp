@@ -4,9 +4,9 @@
 // fixture, saved as a picture) and the layer operations.
 
 #include "datastorage/PlaneTransfer.h"
-#include "document/BufferMgr.h"
-#include "document/DocumentData.h"
-#include "document/TextOnPathLayer.h"
+#include "document/model/BufferMgr.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/TextOnPathLayer.h"
 
 #include "RenderTestSupport.h"
 

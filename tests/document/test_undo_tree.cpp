@@ -3,7 +3,7 @@
 
 #include "DocTestSupport.h"
 
-#include "document/UndoRedo.h"
+#include "document/model/UndoRedo.h"
 
 #include <gtest/gtest.h>
 

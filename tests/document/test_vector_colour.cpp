@@ -7,10 +7,10 @@
 #include "datastorage/ColorExchange.h"
 #include "datastorage/ColorExchangeEngine.h"
 #include "datastorage/PlaneTransfer.h"
-#include "document/BufferMgr.h"
-#include "document/DocumentData.h"
-#include "document/ShapesLayer.h"
-#include "document/TextLayer.h"
+#include "document/model/BufferMgr.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/layers/TextLayer.h"
 
 #include <QFont>
 

@@ -6,12 +6,12 @@
 #include "DocTestSupport.h"
 #include "WorkSpaceFakes.h"
 
-#include "document/BufferMgr.h"
-#include "document/RasterLayer.h"
-#include "document/ShapesLayer.h"
-#include "document/TextOnPathLayer.h"
-#include "document/TextOnPathSeam.h"
-#include "document/WorkSpace.h"
+#include "document/model/BufferMgr.h"
+#include "document/layers/RasterLayer.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/layers/TextOnPathLayer.h"
+#include "document/layers/TextOnPathSeam.h"
+#include "document/model/WorkSpace.h"
 
 #include <gtest/gtest.h>
 

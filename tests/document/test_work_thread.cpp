@@ -2,7 +2,7 @@
 // cancellation, results delivered on the GUI thread, and the waits that
 // keep the GUI event loop running.
 
-#include "document/WorkJob.h"
+#include "document/model/WorkJob.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 #include "DocTestSupport.h"
 #include "WorkSpaceFakes.h"
 
-#include "document/BufferMgr.h"
-#include "document/RasterLayer.h"
-#include "document/WorkSpace.h"
+#include "document/model/BufferMgr.h"
+#include "document/layers/RasterLayer.h"
+#include "document/model/WorkSpace.h"
 
 #include <QLoggingCategory>
 

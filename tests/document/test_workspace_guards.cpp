@@ -7,11 +7,11 @@
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/Point.h"
-#include "document/LayerVisitor.h"
-#include "document/ShapesLayer.h"
-#include "document/TextLayer.h"
-#include "document/TextOnPathLayer.h"
-#include "document/WorkSpace.h"
+#include "document/model/LayerVisitor.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/layers/TextLayer.h"
+#include "document/layers/TextOnPathLayer.h"
+#include "document/model/WorkSpace.h"
 
 #include <QMetaType>
 

@@ -4,8 +4,8 @@
 #include "DocTestSupport.h"
 #include "WorkSpaceFakes.h"
 
-#include "document/RasterLayer.h"
-#include "document/WorkSpace.h"
+#include "document/layers/RasterLayer.h"
+#include "document/model/WorkSpace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 
 #include "FiltersTestSupport.h"
 
-#include "document/DocumentData.h"
-#include "document/LayerGroup.h"
-#include "document/RasterLayer.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/LayerGroup.h"
+#include "document/layers/RasterLayer.h"
 #include "kernel/SettingsGroup.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "filters/FilterSeams.h"
 #include "filters/ToolFilter.h"
 
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "kernel/Settings.h"
 
 #include <QList>

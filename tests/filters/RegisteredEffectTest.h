@@ -9,7 +9,7 @@
 #include "filters/EffectTable.h"
 #include "filters/MaskEffectShell.h"
 #include "filters/PresetListFile.h"
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "resources/Resources.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "filters/aurora/Aurora.h"
 #include "filters/aurora/ColorFraction.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "gui/Param.h"
 #include "resources/Resources.h"
 #include "filters/EffectTable.h"

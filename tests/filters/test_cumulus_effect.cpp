@@ -6,7 +6,7 @@
 
 #include "filters/clouds/Cumulus.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 #include "filters/EffectTable.h"

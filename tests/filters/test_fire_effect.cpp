@@ -9,7 +9,7 @@
 
 #include "filters/fire/Fire.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "filters/EffectTable.h"
 #include "filters/PresetListFile.h"
 #include "gui/ColorButton.h"

@@ -7,7 +7,7 @@
 
 #include "filters/frost/Frost.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "filters/EffectTable.h"
 #include "filters/PresetListFile.h"
 #include "gui/ColorButton.h"

@@ -8,7 +8,7 @@
 
 #include "filters/ice/Ice7.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 #include "filters/EffectTable.h"

@@ -5,7 +5,7 @@
 #include "FilterFakes.h"
 #include "FiltersTestSupport.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

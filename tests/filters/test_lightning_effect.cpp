@@ -6,7 +6,7 @@
 #include "FiltersTestSupport.h"
 #include "LightningTestSupport.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "gui/Param.h"
 #include "kernel/SettingsGroup.h"
 

@@ -12,7 +12,7 @@
 
 #include "datastorage/PixelPlane.h"
 #include "datastorage/PlaneTransfer.h"
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 

@@ -9,7 +9,7 @@
 
 #include "filters/nightsky/NightSky.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "filters/EffectTable.h"
 #include "filters/MaskStrokesFile.h"
 #include "gui/ColorButton.h"

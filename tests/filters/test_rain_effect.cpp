@@ -7,7 +7,7 @@
 
 #include "filters/rain/Rain.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "gui/Param.h"
 #include "resources/Resources.h"
 #include "filters/EffectTable.h"

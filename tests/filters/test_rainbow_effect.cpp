@@ -9,7 +9,7 @@
 
 #include "filters/rainbow/Rainbow.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 #include "filters/EffectPointFile.h"
 #include "filters/EffectTable.h"
 #include "gui/Param.h"

@@ -8,8 +8,8 @@
 
 #include "filters/snow/Snow.h"
 
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/model/DocumentData.h"
+#include "document/model/WorkSpace.h"
 #include "filters/EffectPointFile.h"
 #include "gui/AngleDial.h"
 #include "gui/Param.h"

@@ -5,9 +5,9 @@
 #include "FilterFakes.h"
 #include "FiltersTestSupport.h"
 
-#include "document/DocumentData.h"
-#include "document/LayerGroup.h"
-#include "document/RasterLayer.h"
+#include "document/model/DocumentData.h"
+#include "document/layers/LayerGroup.h"
+#include "document/layers/RasterLayer.h"
 
 #include "filters/BrushPopup.h"
 

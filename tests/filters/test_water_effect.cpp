@@ -7,8 +7,8 @@
 
 #include "filters/water/Water.h"
 
-#include "document/DocumentData.h"
-#include "document/MetaData.h"
+#include "document/model/DocumentData.h"
+#include "document/model/MetaData.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 

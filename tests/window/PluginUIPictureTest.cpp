@@ -9,7 +9,7 @@
 #include "RPC/FakeHost.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "filters/EffectTable.h"
 #include "filters/aurora/Aurora.h"
 #include "filters/lightning/Lightning.h"

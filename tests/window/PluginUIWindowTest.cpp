@@ -13,7 +13,7 @@
 
 #include "datastorage/DataPyramid.h"
 #include "dataview/ImageWindow.h"
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "filters/FilterSeams.h"
 #include "gpu/FastViewport.h"
 #include "gui/PopupDialog.h"

@@ -7,7 +7,7 @@
 #include "filters/StrokesFile.h"
 #include "filters/TrunkToolFilter.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

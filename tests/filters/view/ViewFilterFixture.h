@@ -8,7 +8,7 @@
 #include "filters/FilterFakes.h"
 #include "filters/ToolFilter.h"
 
-#include "document/WorkSpace.h"
+#include "document/model/WorkSpace.h"
 #include "gpu/Decoration.h"
 #include "gpu/FastViewport.h"
 

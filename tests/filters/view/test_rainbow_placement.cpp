@@ -8,7 +8,7 @@
 #include "filters/Circle.h"
 #include "filters/rainbow/Rainbow.h"
 
-#include "document/DocumentData.h"
+#include "document/model/DocumentData.h"
 
 #include <cmath>
 
