@@ -257,20 +257,6 @@ bool switchTarget(const DataChannel* c, int previous, int n, const char* accesso
                 previous, n, long(c ? c->tileCount() : 0));
     return false;
 }
-
-// The move of an accessor to tile n: nothing when it already holds n (or
-// holds no tile and is asked for none); else it lets its tile go (leave) and
-// opens n when the channel has that tile.
-template <class Leave, class Open>
-void switchAccessor(const DataChannel* c, int current, bool holding, int n, const char* accessor, Leave leave,
-                    Open open)
-{
-    if (n == current && (n == -1 || holding))
-        return;
-    leave();
-    if (switchTarget(c, current, n, accessor))
-        open(n);
-}
 } // namespace
 
 Rect DataChannel::tileRect(int tileNum) const
@@ -497,8 +483,12 @@ void DataChannel::TileReadOnly::open(int n)
 
 void DataChannel::TileReadOnly::switchTo(int n)
 {
-    switchAccessor(
-        m_channel, m_tileNum, m_tile != nullptr, n, "TileReadOnly", [this] { close(); }, [this](int t) { open(t); });
+    if (n == m_tileNum && (n == -1 || m_tile))
+        return;
+    const int previous = m_tileNum;
+    close();
+    if (switchTarget(m_channel, previous, n, "TileReadOnly"))
+        open(n);
 }
 
 void DataChannel::TileReadOnly::switchToXY(int x, int y)
@@ -684,8 +674,12 @@ void DataChannel::TileReadWrite::release()
 
 void DataChannel::TileReadWrite::switchTo(int n)
 {
-    switchAccessor(
-        m_channel, m_tileNum, m_tile != nullptr, n, "TileReadWrite", [this] { release(); }, [this](int t) { open(t); });
+    if (n == m_tileNum && (n == -1 || m_tile))
+        return;
+    const int previous = m_tileNum;
+    release();
+    if (switchTarget(m_channel, previous, n, "TileReadWrite"))
+        open(n);
 }
 
 void DataChannel::TileReadWrite::switchToXY(int x, int y)
