@@ -7,6 +7,7 @@
 #include "RPC/RpcProtocol.h"
 #include "tools/HostEmulator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -68,7 +69,9 @@ protected:
     {
         StartRun run;
         Options o;
-        o.exchangePath = dir_.filePath("exchange").toStdString();
+        // The semaphores are named after the exchange file, so the name must
+        // differ between test processes that run at the same time.
+        o.exchangePath = dir_.filePath(QStringLiteral("exchange-%1").arg(QCoreApplication::applicationPid())).toStdString();
         o.answerTimeoutMs = 120000;
         o.stderrPath = dir_.filePath("stderr.txt").toStdString();
         HostEmulator host(o);
