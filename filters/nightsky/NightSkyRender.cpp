@@ -690,6 +690,9 @@ NightSkyOutcome renderNightSky(MaskEffectParams& params, const PixelPlane& sourc
                             std::int64_t(P.revision) != c.nebulaRevision || c.nebulaWidth != W ||
                             c.nebulaHeight != H || c.nebulaRect.isEmpty();
     const bool warp = useNebulas && needNebula && v[NsNebulaDeform] > 0 && W >= 2 && H >= 2;
+    // A nebula restored from its store is drawn without a pass of its own,
+    // so the passes cannot tell whether anything is drawn.
+    const bool anyKind = useStars || useNebulas || useShoots || useMeteors;
     const int passes = int(useNebulas && needNebula) + int(warp) + int(useStars) + int(useShoots) + int(useMeteors);
     const double share = passes > 0 ? 1.0 / passes : 1.0;
 
@@ -697,7 +700,7 @@ NightSkyOutcome renderNightSky(MaskEffectParams& params, const PixelPlane& sourc
     {
         ProgressStage objects(progress);
         auto abort = [&] { return NightSkyOutcome::Cancelled; };
-        if (passes == 0) {
+        if (!anyKind) {
             c.layerRect = Rect();
         } else {
             std::fill(c.zones.begin(), c.zones.end(), std::uint8_t(0));

@@ -319,6 +319,11 @@ TEST(NightSkyRender, TheCachesAreReusedExactlyWhileTheirKeysHold)
          [](MaskEffectParams& p) { p.values[NsBaseColor] = std::int32_t(0xFF80FF80u); }, NightSkyOutcome::Rendered, 8,
          3},
         {"a new zone revision", [](MaskEffectParams& p) { p.revision = 2; }, NightSkyOutcome::Rendered, 9, 4},
+        {"the stored nebula as the only kind",
+         [](MaskEffectParams& p) { p.values[NsUseStars] = p.values[NsUseShoots] = p.values[NsUseMeteors] = 0; },
+         NightSkyOutcome::Rendered, 10, 4},
+        {"fading with the stored nebula alone", [](MaskEffectParams& p) { p.values[NsDimming] = 20; },
+         NightSkyOutcome::Rendered, 11, 4},
     };
     MaskEffectParams running = skyParams();
     for (const Step& s : steps) {
