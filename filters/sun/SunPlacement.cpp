@@ -174,8 +174,9 @@ void Sun::drawPlacement(const QPoint& centre, float radius, float angle)
         const DPoint v = viewport->ImageToViewport({double(centre.x()), double(centre.y())});
         const double z = viewport->GetImageZoom();
         const double R = z * double(radius) + 1;
+        // Areas take their right and bottom edges inclusive.
         m_frame.BeginUpdate();
-        m_frame.SetArea(FrameArea, 0, v.x - R, v.y - R, v.x + R, v.y + R);
+        m_frame.SetArea(FrameArea, 0, v.x - R, v.y - R, v.x + R - 1, v.y + R - 1);
         m_frame.EndUpdate();
         const double X0 = v.x - R, X1 = v.x + R, Y0 = v.y - R, Y1 = v.y + R;
         const DPoint handles[8] = {{X0, Y0}, {X0, v.y}, {X0, Y1}, {v.x, Y0},
@@ -183,8 +184,8 @@ void Sun::drawPlacement(const QPoint& centre, float radius, float angle)
         m_handles.BeginUpdate();
         for (int k = 0; k < 8; ++k) {
             const DPoint& p = handles[k];
-            m_handles.SetArea(k + 1, 1, p.x - 3, p.y - 3, p.x + 3, p.y + 3);
-            m_handles.SetArea(k + 9, 0, p.x - 4, p.y - 4, p.x + 4, p.y + 4);
+            m_handles.SetArea(k + 1, 1, p.x - 3, p.y - 3, p.x + 2, p.y + 2);
+            m_handles.SetArea(k + 9, 0, p.x - 4, p.y - 4, p.x + 3, p.y + 3);
         }
         m_handles.EndUpdate();
         m_frame.SetVisible(true);

@@ -434,6 +434,38 @@ TEST_F(SunEffectTest, OverlaysShowTheSunWithItsRaysOnlyWithTheMoveToolAndBefore)
     EXPECT_TRUE(before->isChecked());
 }
 
+// The frame covers [v - R, v + R) with R = zoom x radius + 1, each handle
+// [p - 3, p + 3) inside its outline [p - 4, p + 4), in view pixels.
+TEST_F(SunEffectTest, FrameAndHandlesCoverExactlyTheirViewPixels)
+{
+    loadParams();
+    placeAtCentre(40.f);
+    const GPU::DPoint v = window->ImageToViewport({500, 300});
+    auto area = [](GPU::Decoration& d, int id) -> const GPU::cShapeArea* {
+        for (std::size_t i = 0; i < d.ShapeCount(); ++i)
+            if (d.Shape(i)->id == id)
+                return dynamic_cast<const GPU::cShapeArea*>(d.Shape(i));
+        return nullptr;
+    };
+    auto expectSquare = [](const GPU::cShapeArea* a, double left, double top, double side, const char* what) {
+        ASSERT_TRUE(a) << what;
+        EXPECT_DOUBLE_EQ(a->rect.left, left) << what;
+        EXPECT_DOUBLE_EQ(a->rect.top, top) << what;
+        EXPECT_DOUBLE_EQ(a->rect.right - a->rect.left, side) << what;
+        EXPECT_DOUBLE_EQ(a->rect.bottom - a->rect.top, side) << what;
+    };
+    const double R = 41;
+    expectSquare(area(filter->frameDecoration(), Sun::FrameArea), v.x - R, v.y - R, 2 * R, "frame");
+    const GPU::DPoint handles[8] = {{v.x - R, v.y - R}, {v.x - R, v.y}, {v.x - R, v.y + R}, {v.x, v.y - R},
+                                    {v.x, v.y + R},     {v.x + R, v.y - R}, {v.x + R, v.y}, {v.x + R, v.y + R}};
+    for (int k = 0; k < 8; ++k) {
+        const std::string name = "handle " + std::to_string(k + 1);
+        expectSquare(area(filter->handlesDecoration(), k + 1), handles[k].x - 3, handles[k].y - 3, 6, name.c_str());
+        expectSquare(area(filter->handlesDecoration(), k + 9), handles[k].x - 4, handles[k].y - 4, 8,
+                     (name + " outline").c_str());
+    }
+}
+
 TEST_F(SunEffectTest, PlacementRoundTripsThroughAFileAndScalesWithThePicture)
 {
     // 1000 x 600: the diagonal is 1166.19, so this radius is a tenth of it.
