@@ -487,10 +487,12 @@ void Rainbow::DetachView()
 
 void Rainbow::OnWorkSpaceChanges(std::uint32_t flags)
 {
-    ToolFilter::OnWorkSpaceChanges(flags);
+    // A notification inside a transaction is none of the effect's business:
+    // the framework would roll back the transaction its owner has open.
     WorkSpace* ws = workSpace();
     if (!(flags & 0x10u) || !ws || ws->inTransaction())
         return;
+    ToolFilter::OnWorkSpaceChanges(flags);
     pointsChanged();
 }
 

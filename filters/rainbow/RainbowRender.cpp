@@ -405,7 +405,7 @@ float rainbowCapFactor(int x, int y, const QPointF& pt0, const QPointF& pt2, dou
 
 double rainbowBandWidth(int width, int height, std::int32_t bowWidth)
 {
-    return double(std::int64_t(std::min(width, height)) * bowWidth / 800) + 1.0;
+    return double(std::int64_t(std::min(width, height)) * bowWidth) / 800.0 + 1.0;
 }
 
 std::vector<float> rainbowColourTable(double wPx, bool reverse, bool white, int& n)
@@ -642,7 +642,9 @@ RainbowOutcome renderRainbow(RainbowParams& p, const PixelPlane& source, const D
     DataStorage::ProgressStage stage(progress);
     const bool maskEmpty = isEmptyMask(mask);
     const bool copyMask = !maskEmpty && cache.maskRevision != p.strokesRevision;
-    const bool bowValid = cache.bowValid && cache.bowParams.equivalent(p);
+    // A layer drawn for another image size or format is never composed.
+    const bool bowValid = cache.bowValid && cache.bowParams.equivalent(p) && cache.bowSize == source.size() &&
+                          cache.bowFormat == source.pixelFormat();
     const double wMask = copyMask ? 0.1 : 0.0, wDraw = bowValid ? 0.0 : 0.7, wCompose = 0.2;
     const double sum = wMask + wDraw + wCompose;
 
@@ -680,6 +682,8 @@ RainbowOutcome renderRainbow(RainbowParams& p, const PixelPlane& source, const D
             return canceled(progress) ? RainbowOutcome::Cancelled : RainbowOutcome::NoBow;
         }
         cache.bowParams = p;
+        cache.bowSize = source.size();
+        cache.bowFormat = source.pixelFormat();
         cache.bowValid = true;
         cache.pieces = bowPieces(cache.layer, cache.rect);
     }

@@ -8,10 +8,12 @@
 #include "filters/rainbow/RainbowParams.h"
 
 #include "datastorage/DataChannel.h"
+#include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"
 
 #include <QPointF>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
@@ -32,8 +34,11 @@ struct RainbowCache
     RainbowCache();
     ~RainbowCache();
 
-    // The bow parameters the layer was drawn from; no bow until drawn.
+    // The bow parameters the layer was drawn from, with the size and pixel
+    // format of its source; no bow until drawn.
     RainbowParams bowParams;
+    QSize bowSize;
+    DataStorage::PixelFormat bowFormat;
     bool bowValid = false;
     DataStorage::PixelPlane layer;
     // The layer's pixels the bow covers (empty: no bow).

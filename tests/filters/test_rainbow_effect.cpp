@@ -328,6 +328,24 @@ TEST_F(RainbowEffectTest, DocumentKeepsPointsAndValuesAndTheRestoredStateCountsA
     EXPECT_FALSE(filter->ParamsFromDocument(*other->document()));
 }
 
+// The notification a transaction sends while its owner still has it open
+// leaves the transaction alone.
+TEST_F(RainbowEffectTest, WorkspaceNotificationsInsideATransactionAreIgnored)
+{
+    activate();
+    ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
+    filter->currentParams().BowWidth = 77;
+    ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
+    for (std::uint32_t flags : {0x10u, 0x1u, 0x0u}) {
+        filter->OnWorkSpaceChanges(flags);
+        EXPECT_TRUE(ws->inTransaction()) << flags;
+    }
+    ws->TransactionCommit();
+    filter->currentParams() = RainbowParams();
+    ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
+    EXPECT_EQ(filter->currentParams().BowWidth, 77) << "the edit inside the transaction stays";
+}
+
 TEST_F(RainbowEffectTest, PanelEditsAndEnglishTexts)
 {
     activate();

@@ -108,8 +108,17 @@ TEST(RainbowArc, RunsFromOneEndThroughTheMiddleToTheOther)
 
 TEST(RainbowTable, BandWidthRowsAndColourOrder)
 {
-    EXPECT_EQ(rainbowBandWidth(1000, 800, 100), 101.0);
-    EXPECT_EQ(rainbowBandWidth(4096, 3072, 3), 12.0);
+    // The product of the short side and the width is whole; the division
+    // by 800 keeps its fraction.
+    struct Width
+    {
+        int w, h, bowWidth;
+        double px;
+    };
+    const Width widths[] = {{1000, 800, 100, 101.0}, {1000, 799, 100, 100.875}, {4096, 3072, 3, 12.52},
+                            {5, 5, 3, 1.01875}};
+    for (const Width& c : widths)
+        EXPECT_DOUBLE_EQ(rainbowBandWidth(c.w, c.h, c.bowWidth), c.px) << c.w << " x " << c.h << " at " << c.bowWidth;
     int n = 0;
     const std::vector<float> table = rainbowColourTable(101.0, false, false, n);
     EXPECT_EQ(n, 101);
@@ -228,9 +237,9 @@ TEST(RainbowRender, BundledSamplePicture)
         std::uint64_t golden;
     };
     const Case cases[] = {
-        {DataStorage::ElemU8, "rainbow_landscape_8bit.png", 0x034c48de9c11a39eull},
-        {DataStorage::ElemU16, "rainbow_landscape_16bit.png", 0x6132f41b8b7f3305ull},
-        {DataStorage::ElemF32, "rainbow_landscape_float.png", 0x3b69fbd97c213272ull},
+        {DataStorage::ElemU8, "rainbow_landscape_8bit.png", 0x74e6c55cbd88ab8bull},
+        {DataStorage::ElemU16, "rainbow_landscape_16bit.png", 0x78151a4ffe9d6344ull},
+        {DataStorage::ElemF32, "rainbow_landscape_float.png", 0xfac870eba1da5441ull},
     };
     const int w = sample.width(), h = sample.height();
     for (const Case& c : cases) {
@@ -244,6 +253,31 @@ TEST(RainbowRender, BundledSamplePicture)
         AuroraTest::saveArtifact(AuroraTest::imageFromPlane(result), QString::fromLatin1(c.name));
         const std::uint64_t sum = AuroraTest::checksum(result);
         EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
+    }
+}
+
+// The same bow over a picture of another size or element type is drawn for
+// that picture, never composed from the layer of the one before.
+TEST(RainbowRender, TheCachedBowServesOnlyItsOwnSizeAndFormat)
+{
+    struct Picture
+    {
+        int w, h;
+        std::int32_t type;
+    };
+    const Picture pictures[] = {{240, 160, DataStorage::ElemU8},
+                                {120, 80, DataStorage::ElemU8},
+                                {240, 160, DataStorage::ElemU16},
+                                {240, 160, DataStorage::ElemU8}};
+    RainbowCache cache;
+    for (const Picture& c : pictures) {
+        const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(c.w, c.h), c.type);
+        PixelPlane reused = copyOf(source), fresh = copyOf(source);
+        RainbowParams a = bowOver(240, 160), b = a;
+        RainbowCache own;
+        const RainbowOutcome outcome = renderRainbow(a, source, DataChannel(), reused, cache, nullptr);
+        EXPECT_EQ(outcome, renderRainbow(b, source, DataChannel(), fresh, own, nullptr)) << c.w << " " << c.type;
+        EXPECT_EQ(AuroraTest::checksum(reused), AuroraTest::checksum(fresh)) << c.w << " x " << c.h << ", " << c.type;
     }
 }
 
