@@ -27,9 +27,12 @@ namespace Filters {
 // fromGroup(presets, name) that of a preset in the older settings layout
 // (one group per preset under "Presets"), read only when the settings hold
 // no presets in the current layout. Nothing happens without a preset combo.
+// When the list file cannot be opened and missingFileRow names a row, the
+// built-in rows are that one row, made from a record without options.
 template <class Entries, class FromRecord, class FromGroup>
 void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entries,
-                    const typename Entries::value_type& separatorEntry, FromRecord fromRecord, FromGroup fromGroup)
+                    const typename Entries::value_type& separatorEntry, FromRecord fromRecord, FromGroup fromGroup,
+                    const char* missingFileRow = nullptr)
 {
     QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
     if (!combo)
@@ -49,6 +52,11 @@ void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entrie
             qCWarning(lcFilters) << "Reading" << file.fileName() << ":" << reader.errorString();
     } else {
         qCWarning(lcFilters) << "Cannot open" << file.fileName() << ":" << file.errorString();
+        if (missingFileRow) {
+            Preset fallback;
+            fallback.setName(QString::fromLatin1(missingFileRow));
+            builtIn.append(fallback);
+        }
     }
     for (const Preset& record : builtIn) {
         ToolFilter::appendPresetItem(combo, record.name(), QVariant(true));

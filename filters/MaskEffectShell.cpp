@@ -410,7 +410,8 @@ void MaskEffectShell::FillBuiltInPresets()
         loadParams(m_spec, presetsGroup + QLatin1Char('/') + name, entry);
         return entry;
     };
-    fillPresetRows(*this, m_spec.builtInPresets, m_presets, defaults(m_spec), fromRecord, fromGroup);
+    fillPresetRows(*this, m_spec.builtInPresets, m_presets, defaults(m_spec), fromRecord, fromGroup,
+                   m_spec.missingPresetsRow);
 }
 
 void MaskEffectShell::OnLoadPreset(int index)
@@ -421,7 +422,7 @@ void MaskEffectShell::OnLoadPreset(int index)
     const MaskEffectParams before = m_current;
     m_current.values = m_presets[index].values;
     ParamsToWidgets();
-    if (m_current != before)
+    if (m_spec.paramsDiffer ? m_spec.paramsDiffer(before, m_current) : m_current != before)
         RequestDefferedUpdate();
 }
 

@@ -127,6 +127,12 @@ struct MaskEffectSpec
     // defaults (otherwise over the record's values), as the night sky asks.
     bool missingKeyKeepsValue = false;
     bool paramSetOverDefaults = false;
+    // The one built-in preset, holding the defaults, when the preset list
+    // resource cannot be opened; null for none.
+    const char* missingPresetsRow = nullptr;
+    // Whether two records give different pictures; null: any value or the
+    // revision differs.
+    bool (*paramsDiffer)(const MaskEffectParams&, const MaskEffectParams&) = nullptr;
 };
 
 class MaskEffectShell : public MaskToolFilter

@@ -123,13 +123,20 @@ const MaskEffectSpec& NightSky::effectSpec()
 {
     static const MaskEffectSpec spec{kShortName, kBuiltInPresets, kPanelContext, kNightSkyRows, NightSkyFieldCount,
                                      nullptr,    0,               262,           nullptr,       0,
-                                     false,      true,            true};
+                                     false,      true,            true,          "ZELTO Default",
+                                     nightSkyParamsDiffer};
     return spec;
 }
 
 const ParamTable* NightSky::presetParamTable()
 {
-    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
+    static const ParamTable table = [] {
+        ParamTable t = MaskEffectShell::paramTable(effectSpec());
+        // The table names the fading by its field; only its settings key
+        // is "BaseDimming".
+        t[NsDimming].name = "Dimming";
+        return t;
+    }();
     return &table;
 }
 

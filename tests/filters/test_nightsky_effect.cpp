@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -117,7 +118,7 @@ TEST(NightSkyTable, ThirtyFourRowsWithTheirCodesTypesAndDefaults)
         int type;
     };
     const Row want[] = {{0, "BaseColor", "aSt1", 4},      {1, "UseStars", "aSt2", 3},
-                        {4, "UseMeteors", "aSt5", 3},     {5, "BaseDimming", "aStA", 1},
+                        {4, "UseMeteors", "aSt5", 3},     {5, "Dimming", "aStA", 1},
                         {12, "StarRndSeed", "aStW", 1},   {13, "NebulaColor", "aStS", 4},
                         {23, "ShootElongate", "aStU", 1}, {33, "MeteorRndSeed", "aStZ", 1}};
     for (const Row& r : want) {
@@ -248,6 +249,58 @@ TEST_F(NightSkyEffectTest, BundledPresetsInFileOrderEachWithTheDefaultFading)
     filter->currentParams().values[NsDimming] = 80;
     filter->OnLoadPreset(11);
     EXPECT_EQ(filter->currentParams().values[NsDimming], 50);
+}
+
+TEST_F(NightSkyEffectTest, WithoutThePresetResourceOneDefaultPresetHoldsTheTableDefaults)
+{
+    Resources::unregisterBundles();
+    struct Restore
+    {
+        ~Restore() { Resources::registerBundles(); }
+    } restore;
+    ASSERT_FALSE(QFile::exists(QString::fromLatin1(NightSky::kBuiltInPresets)));
+    activate();
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("ZELTO Default"));
+    EXPECT_TRUE(combo.itemText(1).isEmpty()) << "the separator";
+    const MaskEffectParams defaults = MaskEffectShell::defaults(spec());
+    ASSERT_GE(filter->presetList().size(), 1);
+    EXPECT_EQ(filter->presetList()[0], defaults);
+
+    // The user's presets follow the separator, each over the defaults.
+    Preset mine;
+    mine.setName(QStringLiteral("Mine"));
+    mine.setInt(fourCharCode("aSt8"), 77);
+    filter->SetUserPresets({mine});
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(2), QStringLiteral("Mine"));
+    MaskEffectParams want = defaults;
+    want.values[NsStarSize] = 77;
+    EXPECT_EQ(valuesOf(filter->presetList()[2]), valuesOf(want));
+
+    filter->OnLoadPreset(0);
+    EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(defaults));
+}
+
+TEST_F(NightSkyEffectTest, LoadingAPresetAsksForAnUpdateOnlyWhenTheSkyChanges)
+{
+    activate();
+    filter->OnLoadPreset(1); // "ZELTO Clear Sky": stars alone
+    seams.clock.advance(1000);
+    ASSERT_FALSE(filter->deferredUpdatePending());
+
+    // A preset that differs only inside the switched-off nebulae.
+    MaskEffectParams variant = filter->presetList()[1];
+    variant.values[NsNebulaSpread] = 99;
+    Preset same;
+    same.setName(QStringLiteral("Clear Sky, other nebulae"));
+    MaskEffectShell::toParamSet(spec(), variant, same);
+    filter->SetUserPresets({same});
+    EXPECT_EQ(filter->currentParams().values[NsNebulaSpread], 99) << "the preset is loaded";
+    EXPECT_FALSE(filter->deferredUpdatePending()) << "the same sky";
+
+    filter->OnLoadPreset(0);
+    EXPECT_TRUE(filter->deferredUpdatePending());
 }
 
 TEST_F(NightSkyEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
