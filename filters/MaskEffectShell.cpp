@@ -104,10 +104,16 @@ bool parseColourName(const QString& text, std::int32_t& out)
     return true;
 }
 
-QString colourName(std::int32_t argb)
+QString colourName(const MaskEffectRow& r, std::int32_t argb)
 {
     const QColor c = QColor::fromRgba(QRgb(std::uint32_t(argb)));
-    return c.alpha() < 1 ? QStringLiteral("transparent") : c.name(QColor::HexRgb);
+    return c.alpha() < 1 && r.text != MaskRowText::OpaqueColourName ? QStringLiteral("transparent")
+                                                                     : c.name(QColor::HexRgb);
+}
+
+bool isColourName(const MaskEffectRow& r)
+{
+    return r.text == MaskRowText::ColourName || r.text == MaskRowText::OpaqueColourName;
 }
 
 bool parseFlag(const QString& text, std::int32_t& out)
@@ -126,7 +132,7 @@ bool parseFlag(const QString& text, std::int32_t& out)
 void readText(const MaskEffectRow& r, const QString& text, std::int32_t& out)
 {
     std::int32_t v = out;
-    if (r.text == MaskRowText::ColourName ? parseColourName(text, v) : parseFlag(text, v))
+    if (isColourName(r) ? parseColourName(text, v) : parseFlag(text, v))
         out = v;
 }
 
@@ -160,8 +166,8 @@ void MaskEffectShell::toParamSet(const MaskEffectSpec& spec, const MaskEffectPar
 {
     for (int i = 0; i < spec.rowCount && i < p.values.size(); ++i) {
         const MaskEffectRow& r = spec.rows[i];
-        if (r.text == MaskRowText::ColourName)
-            set.setString(r.key, colourName(p.values[i]));
+        if (isColourName(r))
+            set.setString(r.key, colourName(r, p.values[i]));
         else if (r.text == MaskRowText::Flag)
             set.setBool(r.key, p.values[i] != 0);
         else if (r.colour)
@@ -209,8 +215,8 @@ void MaskEffectShell::saveParams(const MaskEffectSpec& spec, const QString& grou
     SettingsGroupRW group(filterSettings(), groupName);
     for (int i = 0; i < spec.rowCount && i < p.values.size(); ++i) {
         const MaskEffectRow& r = spec.rows[i];
-        if (r.text == MaskRowText::ColourName)
-            group.setValue(QString::fromLatin1(r.name), colourName(p.values[i]));
+        if (isColourName(r))
+            group.setValue(QString::fromLatin1(r.name), colourName(r, p.values[i]));
         else if (r.text == MaskRowText::Flag)
             group.setValue(QString::fromLatin1(r.name), p.values[i] != 0);
         else if (r.colour)

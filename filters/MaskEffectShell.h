@@ -34,11 +34,13 @@ constexpr int kRealRowType = 2;
 
 // How a value is written in settings and parameter sets: as its number, a
 // colour by name ("transparent" when its alpha is 0, otherwise "#rrggbb",
-// read back opaque), or a flag (0 or 1; preset files say "yes" and "no").
+// read back opaque), a colour always as "#rrggbb" (a base colour that has
+// no transparent state), or a flag (0 or 1; preset files say "yes" and "no").
 enum class MaskRowText
 {
     Number,
     ColourName,
+    OpaqueColourName,
     Flag,
 };
 

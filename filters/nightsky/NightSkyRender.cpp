@@ -19,7 +19,7 @@ namespace Filters {
 using namespace DataStorage;
 
 const MaskEffectRow kNightSkyRows[NightSkyFieldCount] = {
-    {"BaseColor", fourCharCode("aSt1"), 4, 0, 0, std::int32_t(0xFFFFFFFFu), true, MaskRowText::ColourName},
+    {"BaseColor", fourCharCode("aSt1"), 4, 0, 0, std::int32_t(0xFFFFFFFFu), true, MaskRowText::OpaqueColourName},
     {"UseStars", fourCharCode("aSt2"), 3, 0, 1, 1, false, MaskRowText::Flag},
     {"UseNebulas", fourCharCode("aSt3"), 3, 0, 1, 1, false, MaskRowText::Flag},
     {"UseShoots", fourCharCode("aSt4"), 3, 0, 1, 0, false, MaskRowText::Flag},

@@ -151,25 +151,29 @@ TEST(NightSkyTable, ColoursTravelAsNamesAndFlagsAsYesOrNo)
 {
     struct Case
     {
+        int field;
         std::uint32_t colour;
         const char* text;
         std::uint32_t back;
     };
     const Case cases[] = {
-        {0xFF12AB34u, "#12ab34", 0xFF12AB34u},
-        {0x00FFFFFFu, "transparent", 0u},
-        {0x7F102030u, "#102030", 0xFF102030u}, // half alpha comes back opaque
-        {0x01102030u, "#102030", 0xFF102030u},
+        {NsStarColor, 0xFF12AB34u, "#12ab34", 0xFF12AB34u},
+        {NsStarColor, 0x00FFFFFFu, "transparent", 0u},
+        {NsStarColor, 0x7F102030u, "#102030", 0xFF102030u}, // half alpha comes back opaque
+        {NsStarColor, 0x01102030u, "#102030", 0xFF102030u},
+        // The base colour has no transparent state: always its name.
+        {NsBaseColor, 0xFF12AB34u, "#12ab34", 0xFF12AB34u},
+        {NsBaseColor, 0x00FFFFFFu, "#ffffff", 0xFFFFFFFFu},
     };
     for (const Case& c : cases) {
         MaskEffectParams p = MaskEffectShell::defaults(spec());
-        p.values[NsStarColor] = std::int32_t(c.colour);
+        p.values[c.field] = std::int32_t(c.colour);
         Preset set;
         MaskEffectShell::toParamSet(spec(), p, set);
-        EXPECT_EQ(set.getString(kNightSkyRows[NsStarColor].key, QString()), QLatin1String(c.text));
+        EXPECT_EQ(set.getString(kNightSkyRows[c.field].key, QString()), QLatin1String(c.text));
         MaskEffectParams back = MaskEffectShell::defaults(spec());
         MaskEffectShell::fromParamSet(spec(), set, back);
-        EXPECT_EQ(std::uint32_t(back.values[NsStarColor]), c.back) << c.text;
+        EXPECT_EQ(std::uint32_t(back.values[c.field]), c.back) << c.text;
     }
     // Preset files write flags as words; an unreadable value keeps the field.
     Preset words;
