@@ -271,6 +271,38 @@ TEST(SnowPasses, StreakNoiseRunsAlongTheAngle)
     }
 }
 
+// A long strip makes only the bands of the diagonal square that the turn
+// reads, each along the stretch it needs plus the blur's reach: the streaks
+// are those of the whole square but for the running sums' rounding.
+TEST(SnowPasses, AStripsStreaksFromBandsAreThoseOfTheWholeSquare)
+{
+    struct Case
+    {
+        int w, h, angle;
+        float sigma;
+    };
+    const Case cases[] = {
+        {700, 24, 45, 4.0f}, {700, 24, 1, 12.0f},   {700, 24, 133, 0.0f}, {24, 700, 89, 4.0f},
+        {24, 700, 30, 30.0f}, {24, 700, 179, 2.5f}, {300, 200, 61, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " at " << c.angle << ", sigma " << c.sigma);
+        PerlinNoiseGen gen(7);
+        gen.setOctaves(1, 2.0f, 2.0f);
+        DataChannel whole(c.w, c.h, DataStorage::ElemF32), bands(c.w, c.h, DataStorage::ElemF32);
+        snowMakeStreakNoise(gen, c.angle, whole, nullptr, 0.05f, 0.5f, c.sigma, 0, SnowStreakSquare::Whole);
+        snowMakeStreakNoise(gen, c.angle, bands, nullptr, 0.05f, 0.5f, c.sigma, 0, SnowStreakSquare::Bands);
+        float worst = 0.0f, largest = 0.0f;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                worst = std::max(worst, std::fabs(at(whole, x, y) - at(bands, x, y)));
+                largest = std::max(largest, std::fabs(at(whole, x, y)));
+            }
+        EXPECT_GT(largest, 0.05f);
+        EXPECT_LE(worst, 1e-5f);
+    }
+}
+
 TEST(SnowPasses, CancellingInTheBlurLeavesNoStageOpenAndDoesNotTurn)
 {
     for (const int angle : {0, 90, 45}) {
