@@ -27,17 +27,15 @@ bool snowStreakSquareIsCheap(int w, int h, int d);
 // inside the inscribed disc at (x f, y f, z), blurred along x with the three
 // extended box passes of sigma. Everything else stays 0. False when
 // cancelled.
-bool snowFillStreakBands(const PerlinNoiseGen &gen,
-                         DataStorage::DataChannel &square, int w, int h,
-                         const DataStorage::Matrix3x3 &m, float frequency,
-                         float z, float sigma,
-                         DataStorage::ProgressData *progress, unsigned threads);
+bool snowFillStreakBands(const PerlinNoiseGen& gen, DataStorage::DataChannel& square, int w, int h,
+                         const DataStorage::Matrix3x3& m, float frequency, float z, float sigma,
+                         DataStorage::ProgressData* progress, unsigned threads);
 
 // Runs fn(i) for i in [0, count) on the worker pool, a few at a time; after
 // each group one progress step per item and the cancel test (false when
 // cancelled). The step count is set by the caller.
-bool snowForGroups(int count, DataStorage::ProgressData *progress,
-                   unsigned threads, const std::function<void(int)> &fn);
+bool snowForGroups(int count, DataStorage::ProgressData* progress, unsigned threads,
+                   const std::function<void(int)>& fn);
 
 } // namespace Filters
 } // namespace Document
