@@ -2,7 +2,6 @@
 
 #include "filters/ApplyOperands.h"
 #include "filters/EffectRandom.h"
-#include "filters/FloatBlur.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PlaneTransfer.h"
@@ -10,6 +9,7 @@
 #include "datastorage/normal/NormalBlend.h"
 #include "datastorage/ops/AlphaBlend.h"
 #include "datastorage/ops/ApplyEngine.h"
+#include "datastorage/raster/BlurInRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +46,10 @@ float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeR
 // Writes one streak (a segment with a soft round edge) into the buffer,
 // replacing what lies under it. Rows and columns are limited to the work
 // rectangle as well as the image, so no rounding can reach past the buffer.
+// A long slanting streak covers a small part of its bounding box: each row
+// visits only the columns within a pixel more than the streak's width of
+// its line, and every pixel there is measured as before, so the same
+// pixels are written with the same values.
 void drawStreak(float x, float y, float wd, float hl, float s, float c, int imageW, int imageH, int left, int top,
                 int w, int h, float* buffer)
 {
@@ -57,9 +61,23 @@ void drawStreak(float x, float y, float wd, float hl, float s, float c, int imag
     const int rowLast = std::min(int(std::min(float(imageH - 1), std::max(y0, y1) + wd + 1.f)), top + h - 1);
     const int colFirst = std::max(int(std::max(0.f, std::min(x0, x1) - wd)), left);
     const int colLast = std::min(int(std::min(float(imageW - 1), std::max(x0, x1) + wd + 1.f)), left + w - 1);
+    // |cross(P - P0, P1 - P0)| within this bound holds every pixel that
+    // lies within wd of the segment, with a pixel to spare for rounding.
+    const double band = (double(wd) + 1.0) * double(len);
     for (int py = rowFirst; py <= rowLast; ++py) {
         float* line = buffer + std::size_t(py - top) * std::size_t(w) - left;
-        for (int px = colFirst; px <= colLast; ++px) {
+        int first = colFirst, last = colLast;
+        const double across = (double(py) - double(y0)) * double(dx);
+        if (dy != 0.f) {
+            double lo = (across - band) / double(dy), hi = (across + band) / double(dy);
+            if (lo > hi)
+                std::swap(lo, hi);
+            first = int(std::max(double(colFirst), std::floor(double(x0) + lo) - 1.0));
+            last = int(std::min(double(colLast), std::ceil(double(x0) + hi) + 1.0));
+        } else if (std::fabs(across) > band) {
+            continue;
+        }
+        for (int px = first; px <= last; ++px) {
             const float ax = float(px) - x0, ay = float(py) - y0;
             float t;
             if (ax * dx + ay * dy <= 0.f) {
@@ -143,6 +161,11 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
     if (bounds.isEmpty())
         return RainOutcome::SourceCopied;
 
+    // Without opacity the streaks change no pixel: neither drawn nor laid
+    // over (a later render with some opacity draws them).
+    if (v[RainSigmaI] >= 100)
+        return RainOutcome::SourceCopied;
+
     const int m = rainMargin(v[RainLineRain], sizeOf(p));
     const Rect work = Rect(bounds.left - m, bounds.top - m, bounds.right + m, bounds.bottom + m).intersected(plane);
     const int w = work.width(), h = work.height();
@@ -162,14 +185,16 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
         std::vector<std::uint8_t> maskBytes(std::size_t(w) * std::size_t(h));
         bool complete = getData(mask, work, maskBytes.data(), std::uint32_t(w)) &&
                         drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.data(), streaks.data(),
-                                        progress);
+                                        progress) &&
+                        setData(layer, work, streaks.data(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
+        // The buffers are not needed past the drawing.
+        std::vector<float>().swap(streaks);
+        std::vector<std::uint8_t>().swap(maskBytes);
         if (complete) {
             if (progress)
                 progress->nextStep(kBlurShare);
-            gaussianBlurFloat(w, h, streaks.data(), w, streaks.data(), w, kBlurSigma, nullptr, nullptr, progress,
-                              true);
-            complete = !canceled(progress) &&
-                       setData(layer, work, streaks.data(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
+            blurChannelInRect(layer, layer, BlurSigma{kBlurSigma, kBlurSigma}, work, plane, progress, true);
+            complete = !canceled(progress);
         }
         if (!complete) {
             // The earlier layer and its key stay: both still describe one
