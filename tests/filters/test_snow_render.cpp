@@ -20,11 +20,13 @@
 #include "datastorage/ProgressData.h"
 #include "datastorage/SimdLevel.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cmath>
 #include <functional>
@@ -282,7 +284,7 @@ TEST(SnowPasses, AStripsStreaksFromBandsAreThoseOfTheWholeSquare)
         float sigma;
     };
     const Case cases[] = {
-        {700, 24, 45, 4.0f}, {700, 24, 1, 12.0f},   {700, 24, 133, 0.0f}, {24, 700, 89, 4.0f},
+        {700, 24, 45, 4.0f},  {700, 24, 1, 12.0f},  {700, 24, 133, 0.0f}, {24, 700, 89, 4.0f},
         {24, 700, 30, 30.0f}, {24, 700, 179, 2.5f}, {300, 200, 61, 6.0f},
     };
     for (const Case& c : cases) {
@@ -1011,4 +1013,77 @@ TEST(SnowDriver, ReleaseFreesAndInvalidateRemakesOnTheNextRun)
     run.driver.render(run.lastRun, source, boxMask(40, 30, QRect(0, 0, 8, 8)), again, nullptr);
     EXPECT_EQ(AuroraTest::checksum(again), first);
     EXPECT_EQ(run.driver.cachedMaskRevision, 1);
+}
+
+namespace {
+
+// Progress data that cancels at its n-th step, or at the first step after a
+// given time, and notes when it did.
+class CancelOnce : public ProgressData
+{
+public:
+    std::int64_t atStep = -1;
+    qint64 afterNs = -1;
+    std::int64_t steps = 0;
+    QElapsedTimer clock;
+    qint64 cancelledNs = -1;
+    void step(std::int32_t n) override
+    {
+        ProgressData::step(n);
+        steps += n;
+        const bool due = (atStep >= 0 && steps >= atStep) || (afterNs >= 0 && clock.nsecsElapsed() >= afterNs);
+        if (due && cancelledNs < 0) {
+            cancelledNs = clock.nsecsElapsed();
+            setCanceled(true);
+        }
+    }
+    void step() override { step(1); }
+};
+
+} // namespace
+
+// Every stage of a render, from the mask copy through the layers to the
+// blend, answers a cancel within 100 ms: cancels spread over the steps the
+// stages report and over the render's time, on one thread (where a stage
+// that looks too seldom shows most).
+TEST(SnowDriver, ACancelAtAnyProgressReportIsAnsweredWithin100Ms)
+{
+    const int w = 800, h = 600;
+    const PixelPlane source = sky(w, h);
+    const DataChannel mask = boxMask(w, h, QRect(40, 40, 300, 200));
+    std::int64_t total = 0;
+    qint64 totalNs = 0;
+    {
+        DriverRun run;
+        run.driver.threads = 1;
+        PixelPlane result = emptyLike(source);
+        CancelOnce counting;
+        counting.clock.start();
+        run.driver.render(run.lastRun, source, mask, result, &counting);
+        total = counting.steps;
+        totalNs = counting.clock.nsecsElapsed();
+    }
+    ASSERT_GT(total, 100);
+    qint64 slowestNs = 0;
+    constexpr int kSpread = 16;
+    for (int i = 0; i < 2 * kSpread; ++i) {
+        DriverRun run;
+        run.driver.threads = 1;
+        PixelPlane result = emptyLike(source);
+        CancelOnce progress;
+        if (i < kSpread)
+            progress.atStep = 1 + total * i / kSpread;
+        else
+            progress.afterNs = totalNs * (i - kSpread) / kSpread;
+        progress.clock.start();
+        run.driver.render(run.lastRun, source, mask, result, &progress);
+        if (progress.cancelledNs < 0)
+            continue;
+        EXPECT_EQ(progress.stageDepth(), 0) << i;
+        slowestNs = std::max(slowestNs, progress.clock.nsecsElapsed() - progress.cancelledNs);
+    }
+    std::printf("full render %lld ms in %lld steps; slowest answer to a cancel %lld ms\n",
+                static_cast<long long>(totalNs / 1000000), static_cast<long long>(total),
+                static_cast<long long>(slowestNs / 1000000));
+    EXPECT_LT(slowestNs, 100 * 1000000LL);
 }
