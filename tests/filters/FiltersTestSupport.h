@@ -5,8 +5,13 @@
 
 #include "support/PlanesAndMessages.h"
 
+#include "datastorage/ProgressData.h"
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
+
+#include <cstdint>
 
 namespace FiltersTest {
 
@@ -20,5 +25,30 @@ QString artifactsDir();
 // A small grey PNG whose header claims side x side pixels (the header's
 // checksum fixed up), for readers that must refuse it by its header.
 QByteArray pngClaimingSize(int side);
+
+// Progress data that cancels once: at its n-th step, or at the first step
+// after a given time on its clock (started by the caller), and notes when.
+class CancelOnce : public Zelto::DataStorage::ProgressData
+{
+public:
+    std::int64_t atStep = -1;
+    qint64 afterNs = -1;
+    std::int64_t steps = 0;
+    QElapsedTimer clock;
+    qint64 cancelledNs = -1;
+    void step(std::int32_t n) override
+    {
+        ProgressData::step(n);
+        steps += n;
+        const bool due = (atStep >= 0 && steps >= atStep) || (afterNs >= 0 && clock.nsecsElapsed() >= afterNs);
+        if (due && cancelledNs < 0) {
+            cancelledNs = clock.nsecsElapsed();
+            setCanceled(true);
+        }
+    }
+    void step() override { step(1); }
+    // Nanoseconds from the cancel to now.
+    qint64 sinceCancelNs() const { return clock.nsecsElapsed() - cancelledNs; }
+};
 
 } // namespace FiltersTest

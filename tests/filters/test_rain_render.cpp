@@ -433,26 +433,6 @@ std::vector<double> extendedBoxPasses(std::vector<double> v, int w, int h, bool 
     return v;
 }
 
-// Progress data that cancels at its n-th step and notes when.
-class CancelAtStep : public DataStorage::ProgressData
-{
-public:
-    std::int64_t cancelAt = -1;
-    std::int64_t steps = 0;
-    QElapsedTimer clock;
-    qint64 cancelledAtNs = -1;
-    void step(std::int32_t n) override
-    {
-        ProgressData::step(n);
-        steps += n;
-        if (cancelAt >= 0 && steps >= cancelAt && cancelledAtNs < 0) {
-            cancelledAtNs = clock.nsecsElapsed();
-            setCanceled(true);
-        }
-    }
-    void step() override { step(1); }
-};
-
 } // namespace
 
 // The layer is the streak buffer blurred with the channel blur of sigma 2
@@ -546,7 +526,7 @@ TEST(RainRender, TheHeaviestRainEndsFastAndAnswersACancelAtEveryReport)
     const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(320, 240), DataStorage::ElemU8);
     const DataChannel mask = ellipseMask(320, 240, QRect(20, 20, 280, 200));
     heaviest.values[RainSigmaI] = 0;
-    CancelAtStep counting;
+    FiltersTest::CancelOnce counting;
     {
         MaskEffectParams p = heaviest;
         PixelPlane result = emptyLike(source);
@@ -561,17 +541,17 @@ TEST(RainRender, TheHeaviestRainEndsFastAndAnswersACancelAtEveryReport)
     ASSERT_GT(total, 100);
     qint64 slowest = 0;
     for (int i = 0; i <= 40; ++i) {
-        CancelAtStep progress;
-        progress.cancelAt = 1 + total * i / 40;
+        FiltersTest::CancelOnce progress;
+        progress.atStep = 1 + total * i / 40;
         MaskEffectParams p = heaviest;
         PixelPlane result = emptyLike(source);
         RainStreakCache cache;
         progress.clock.start();
         const RainOutcome outcome = renderRain(p, source, mask, result, cache, &progress);
-        if (progress.cancelledAtNs < 0)
+        if (progress.cancelledNs < 0)
             continue; // the last reports come after the last look
-        EXPECT_EQ(outcome, RainOutcome::Cancelled) << "cancelled at step " << progress.cancelAt;
-        slowest = std::max(slowest, (progress.clock.nsecsElapsed() - progress.cancelledAtNs) / 1000000);
+        EXPECT_EQ(outcome, RainOutcome::Cancelled) << "cancelled at step " << progress.atStep;
+        slowest = std::max(slowest, progress.sinceCancelNs() / 1000000);
     }
     EXPECT_LT(slowest, 100);
 }

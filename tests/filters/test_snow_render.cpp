@@ -1015,32 +1015,7 @@ TEST(SnowDriver, ReleaseFreesAndInvalidateRemakesOnTheNextRun)
     EXPECT_EQ(run.driver.cachedMaskRevision, 1);
 }
 
-namespace {
-
-// Progress data that cancels at its n-th step, or at the first step after a
-// given time, and notes when it did.
-class CancelOnce : public ProgressData
-{
-public:
-    std::int64_t atStep = -1;
-    qint64 afterNs = -1;
-    std::int64_t steps = 0;
-    QElapsedTimer clock;
-    qint64 cancelledNs = -1;
-    void step(std::int32_t n) override
-    {
-        ProgressData::step(n);
-        steps += n;
-        const bool due = (atStep >= 0 && steps >= atStep) || (afterNs >= 0 && clock.nsecsElapsed() >= afterNs);
-        if (due && cancelledNs < 0) {
-            cancelledNs = clock.nsecsElapsed();
-            setCanceled(true);
-        }
-    }
-    void step() override { step(1); }
-};
-
-} // namespace
+using FiltersTest::CancelOnce;
 
 // Every stage of a render, from the mask copy through the layers to the
 // blend, answers a cancel within 100 ms: cancels spread over the steps the
@@ -1080,7 +1055,7 @@ TEST(SnowDriver, ACancelAtAnyProgressReportIsAnsweredWithin100Ms)
         if (progress.cancelledNs < 0)
             continue;
         EXPECT_EQ(progress.stageDepth(), 0) << i;
-        slowestNs = std::max(slowestNs, progress.clock.nsecsElapsed() - progress.cancelledNs);
+        slowestNs = std::max(slowestNs, progress.sinceCancelNs());
     }
     std::printf("full render %lld ms in %lld steps; slowest answer to a cancel %lld ms\n",
                 static_cast<long long>(totalNs / 1000000), static_cast<long long>(total),
