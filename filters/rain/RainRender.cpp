@@ -10,6 +10,7 @@
 #include "datastorage/ops/AlphaBlend.h"
 #include "datastorage/ops/ApplyEngine.h"
 #include "datastorage/raster/BlurInRect.h"
+#include "kernel/JobsPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,12 @@ bool canceled(const ProgressData* progress) { return progress && progress->isCan
 
 float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeRain]) / 100.0); }
 
+// One streak: its centre, width (radius), half length and direction.
+struct Streak
+{
+    float x, y, wd, hl, s, c;
+};
+
 // Writes one streak (a segment with a soft round edge) into the buffer,
 // replacing what lies under it. Rows and columns are limited to the work
 // rectangle as well as the image, so no rounding can reach past the buffer.
@@ -50,15 +57,16 @@ float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeR
 // visits only the columns within a pixel more than the streak's width of
 // its line, and every pixel there is measured as before, so the same
 // pixels are written with the same values.
-void drawStreak(float x, float y, float wd, float hl, float s, float c, int imageW, int imageH, int left, int top,
-                int w, int h, float* buffer)
+// Its rows are limited to [rowLo, rowHi] as well.
+void drawStreak(const Streak& k, int imageW, int imageH, int left, int top, int w, int rowLo, int rowHi, float* buffer)
 {
+    const float x = k.x, y = k.y, wd = k.wd, hl = k.hl, s = k.s, c = k.c;
     const float x0 = x - s * hl, y0 = y - c * hl;
     const float x1 = x + s * hl, y1 = y + c * hl;
     const float dx = x1 - x0, dy = y1 - y0;
     const float len = hl + hl;
-    const int rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), top);
-    const int rowLast = std::min(int(std::min(float(imageH - 1), std::max(y0, y1) + wd + 1.f)), top + h - 1);
+    const int rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), rowLo);
+    const int rowLast = std::min(int(std::min(float(imageH - 1), std::max(y0, y1) + wd + 1.f)), rowHi);
     const int colFirst = std::max(int(std::max(0.f, std::min(x0, x1) - wd)), left);
     const int colLast = std::min(int(std::min(float(imageW - 1), std::max(x0, x1) + wd + 1.f)), left + w - 1);
     // |cross(P - P0, P1 - P0)| within this bound holds every pixel that
@@ -95,6 +103,61 @@ void drawStreak(float x, float y, float wd, float hl, float s, float c, int imag
     }
 }
 
+// Pixels a streak measures, about: its rows times the columns near its line.
+double streakCost(const Streak& k)
+{
+    const double rows = std::fabs(double(k.c) * k.hl) * 2.0 + 2.0 * k.wd + 2.0;
+    const double cols = std::fabs(double(k.s) * k.hl) * 2.0 + 2.0 * k.wd + 2.0;
+    const double near = std::fabs(double(k.c)) > 1e-3 ? (2.0 * k.wd + 4.0) / std::fabs(double(k.c)) : cols;
+    return rows * std::min(cols, near);
+}
+
+// Streaks drawn a batch at a time: each stripe of rows takes every streak of
+// the batch in order, so wherever streaks overlap the later one still wins,
+// whatever the number of threads.
+class StreakBatch
+{
+public:
+    // About 10 ms of measuring on one thread: the cancel is seen that soon.
+    static constexpr double kCostLimit = 4.0e6;
+    static constexpr std::size_t kCountLimit = 512;
+
+    StreakBatch(int imageW, int imageH, int left, int top, int w, int h, float* buffer)
+        : m_imageW(imageW), m_imageH(imageH), m_left(left), m_top(top), m_w(w), m_h(h), m_buffer(buffer)
+    {
+    }
+    // True when the batch should be drawn now.
+    bool add(const Streak& k)
+    {
+        m_streaks.push_back(k);
+        m_cost += streakCost(k);
+        return m_cost >= kCostLimit || m_streaks.size() >= kCountLimit;
+    }
+    void draw()
+    {
+        if (m_streaks.empty())
+            return;
+        constexpr int kMinRows = 8;
+        const std::uint32_t stripes = std::uint32_t(std::max(1, std::min(int(JobsPool::maxThreads), m_h / kMinRows)));
+        JobsPool::parallelFor(0, stripes, [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t i = first; i < last; ++i) {
+                const int rowLo = m_top + int(std::int64_t(m_h) * i / stripes);
+                const int rowHi = m_top + int(std::int64_t(m_h) * (i + 1) / stripes) - 1;
+                for (const Streak& k : m_streaks)
+                    drawStreak(k, m_imageW, m_imageH, m_left, m_top, m_w, rowLo, rowHi, m_buffer);
+            }
+        });
+        m_streaks.clear();
+        m_cost = 0.0;
+    }
+
+private:
+    int m_imageW, m_imageH, m_left, m_top, m_w, m_h;
+    float* m_buffer;
+    std::vector<Streak> m_streaks;
+    double m_cost = 0.0;
+};
+
 } // namespace
 
 int rainMargin(int lineRain, float sizeRain)
@@ -116,14 +179,25 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
         progress->setStepCount(positions);
     EffectRandom random;
     random.state = kSeed;
+    StreakBatch batch(W, H, left, top, w, h, buffer);
+    int pending = 0; // positions looked at since the last progress step
+    // Draws what is pending; false when the job was cancelled meanwhile.
+    auto drawPending = [&]() {
+        batch.draw();
+        if (progress && pending > 0)
+            progress->step(pending);
+        pending = 0;
+        return !canceled(progress);
+    };
     for (int i = 0; i < positions; ++i) {
+        ++pending;
         const int d = 20 + random.draw() % 101;
         const int x = random.draw() % W;
         const int y = random.draw() % H;
         if (x < left || x >= left + w || y < top || y >= top + h ||
             mask[std::size_t(y - top) * std::size_t(w) + std::size_t(x - left)] == 0) {
-            if (progress)
-                progress->step();
+            if (pending >= 4096 && !drawPending())
+                return false;
             continue;
         }
         int S = 1;
@@ -136,13 +210,10 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
         const int k2 = random.draw() % 201 - 100;
         const float a = ((float(k2) * spread + direction) + (float(k1) * spread + direction + 0.f)) * 0.5f;
         const float rad = float(double(a) * M_PI / 180.0);
-        drawStreak(float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad), W, H, left, top, w, h, buffer);
-        if (canceled(progress))
+        if (batch.add(Streak{float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad)}) && !drawPending())
             return false;
-        if (progress)
-            progress->step();
     }
-    return true;
+    return drawPending();
 }
 
 RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
