@@ -2,7 +2,6 @@
 
 #include "filters/ApplyOperands.h"
 #include "filters/EffectRandom.h"
-#include "filters/FloatBlur.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PlaneTransfer.h"
@@ -10,6 +9,8 @@
 #include "datastorage/normal/NormalBlend.h"
 #include "datastorage/ops/AlphaBlend.h"
 #include "datastorage/ops/ApplyEngine.h"
+#include "datastorage/raster/BlurInRect.h"
+#include "kernel/JobsPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,23 +44,48 @@ bool canceled(const ProgressData* progress) { return progress && progress->isCan
 
 float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeRain]) / 100.0); }
 
+// One streak: its centre, width (radius), half length and direction.
+struct Streak
+{
+    float x, y, wd, hl, s, c;
+};
+
 // Writes one streak (a segment with a soft round edge) into the buffer,
 // replacing what lies under it. Rows and columns are limited to the work
 // rectangle as well as the image, so no rounding can reach past the buffer.
-void drawStreak(float x, float y, float wd, float hl, float s, float c, int imageW, int imageH, int left, int top,
-                int w, int h, float* buffer)
+// A long slanting streak covers a small part of its bounding box: each row
+// visits only the columns within a pixel more than the streak's width of
+// its line, and every pixel there is measured as before, so the same
+// pixels are written with the same values.
+// Its rows are limited to [rowLo, rowHi] as well.
+void drawStreak(const Streak& k, int imageW, int imageH, int left, int top, int w, int rowLo, int rowHi, float* buffer)
 {
+    const float x = k.x, y = k.y, wd = k.wd, hl = k.hl, s = k.s, c = k.c;
     const float x0 = x - s * hl, y0 = y - c * hl;
     const float x1 = x + s * hl, y1 = y + c * hl;
     const float dx = x1 - x0, dy = y1 - y0;
     const float len = hl + hl;
-    const int rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), top);
-    const int rowLast = std::min(int(std::min(float(imageH - 1), std::max(y0, y1) + wd + 1.f)), top + h - 1);
+    const int rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), rowLo);
+    const int rowLast = std::min(int(std::min(float(imageH - 1), std::max(y0, y1) + wd + 1.f)), rowHi);
     const int colFirst = std::max(int(std::max(0.f, std::min(x0, x1) - wd)), left);
     const int colLast = std::min(int(std::min(float(imageW - 1), std::max(x0, x1) + wd + 1.f)), left + w - 1);
+    // |cross(P - P0, P1 - P0)| within this bound holds every pixel that
+    // lies within wd of the segment, with a pixel to spare for rounding.
+    const double band = (double(wd) + 1.0) * double(len);
     for (int py = rowFirst; py <= rowLast; ++py) {
         float* line = buffer + std::size_t(py - top) * std::size_t(w) - left;
-        for (int px = colFirst; px <= colLast; ++px) {
+        int first = colFirst, last = colLast;
+        const double across = (double(py) - double(y0)) * double(dx);
+        if (dy != 0.f) {
+            double lo = (across - band) / double(dy), hi = (across + band) / double(dy);
+            if (lo > hi)
+                std::swap(lo, hi);
+            first = int(std::max(double(colFirst), std::floor(double(x0) + lo) - 1.0));
+            last = int(std::min(double(colLast), std::ceil(double(x0) + hi) + 1.0));
+        } else if (std::fabs(across) > band) {
+            continue;
+        }
+        for (int px = first; px <= last; ++px) {
             const float ax = float(px) - x0, ay = float(py) - y0;
             float t;
             if (ax * dx + ay * dy <= 0.f) {
@@ -76,6 +102,61 @@ void drawStreak(float x, float y, float wd, float hl, float s, float c, int imag
         }
     }
 }
+
+// Pixels a streak measures, about: its rows times the columns near its line.
+double streakCost(const Streak& k)
+{
+    const double rows = std::fabs(double(k.c) * k.hl) * 2.0 + 2.0 * k.wd + 2.0;
+    const double cols = std::fabs(double(k.s) * k.hl) * 2.0 + 2.0 * k.wd + 2.0;
+    const double near = std::fabs(double(k.c)) > 1e-3 ? (2.0 * k.wd + 4.0) / std::fabs(double(k.c)) : cols;
+    return rows * std::min(cols, near);
+}
+
+// Streaks drawn a batch at a time: each stripe of rows takes every streak of
+// the batch in order, so wherever streaks overlap the later one still wins,
+// whatever the number of threads.
+class StreakBatch
+{
+public:
+    // About 10 ms of measuring on one thread: the cancel is seen that soon.
+    static constexpr double kCostLimit = 4.0e6;
+    static constexpr std::size_t kCountLimit = 512;
+
+    StreakBatch(int imageW, int imageH, int left, int top, int w, int h, float* buffer)
+        : m_imageW(imageW), m_imageH(imageH), m_left(left), m_top(top), m_w(w), m_h(h), m_buffer(buffer)
+    {
+    }
+    // True when the batch should be drawn now.
+    bool add(const Streak& k)
+    {
+        m_streaks.push_back(k);
+        m_cost += streakCost(k);
+        return m_cost >= kCostLimit || m_streaks.size() >= kCountLimit;
+    }
+    void draw()
+    {
+        if (m_streaks.empty())
+            return;
+        constexpr int kMinRows = 8;
+        const std::uint32_t stripes = std::uint32_t(std::max(1, std::min(int(JobsPool::maxThreads), m_h / kMinRows)));
+        JobsPool::parallelFor(0, stripes, [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t i = first; i < last; ++i) {
+                const int rowLo = m_top + int(std::int64_t(m_h) * i / stripes);
+                const int rowHi = m_top + int(std::int64_t(m_h) * (i + 1) / stripes) - 1;
+                for (const Streak& k : m_streaks)
+                    drawStreak(k, m_imageW, m_imageH, m_left, m_top, m_w, rowLo, rowHi, m_buffer);
+            }
+        });
+        m_streaks.clear();
+        m_cost = 0.0;
+    }
+
+private:
+    int m_imageW, m_imageH, m_left, m_top, m_w, m_h;
+    float* m_buffer;
+    std::vector<Streak> m_streaks;
+    double m_cost = 0.0;
+};
 
 } // namespace
 
@@ -98,14 +179,25 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
         progress->setStepCount(positions);
     EffectRandom random;
     random.state = kSeed;
+    StreakBatch batch(W, H, left, top, w, h, buffer);
+    int pending = 0; // positions looked at since the last progress step
+    // Draws what is pending; false when the job was cancelled meanwhile.
+    auto drawPending = [&]() {
+        batch.draw();
+        if (progress && pending > 0)
+            progress->step(pending);
+        pending = 0;
+        return !canceled(progress);
+    };
     for (int i = 0; i < positions; ++i) {
+        ++pending;
         const int d = 20 + random.draw() % 101;
         const int x = random.draw() % W;
         const int y = random.draw() % H;
         if (x < left || x >= left + w || y < top || y >= top + h ||
             mask[std::size_t(y - top) * std::size_t(w) + std::size_t(x - left)] == 0) {
-            if (progress)
-                progress->step();
+            if (pending >= 4096 && !drawPending())
+                return false;
             continue;
         }
         int S = 1;
@@ -118,13 +210,10 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
         const int k2 = random.draw() % 201 - 100;
         const float a = ((float(k2) * spread + direction) + (float(k1) * spread + direction + 0.f)) * 0.5f;
         const float rad = float(double(a) * M_PI / 180.0);
-        drawStreak(float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad), W, H, left, top, w, h, buffer);
-        if (canceled(progress))
+        if (batch.add(Streak{float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad)}) && !drawPending())
             return false;
-        if (progress)
-            progress->step();
     }
-    return true;
+    return drawPending();
 }
 
 RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
@@ -141,6 +230,11 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
         return RainOutcome::SourceCopied;
     const Rect bounds = mask.nonZeroBounds(plane);
     if (bounds.isEmpty())
+        return RainOutcome::SourceCopied;
+
+    // Without opacity the streaks change no pixel: neither drawn nor laid
+    // over (a later render with some opacity draws them).
+    if (v[RainSigmaI] >= 100)
         return RainOutcome::SourceCopied;
 
     const int m = rainMargin(v[RainLineRain], sizeOf(p));
@@ -162,14 +256,16 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
         std::vector<std::uint8_t> maskBytes(std::size_t(w) * std::size_t(h));
         bool complete = getData(mask, work, maskBytes.data(), std::uint32_t(w)) &&
                         drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.data(), streaks.data(),
-                                        progress);
+                                        progress) &&
+                        setData(layer, work, streaks.data(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
+        // The buffers are not needed past the drawing.
+        std::vector<float>().swap(streaks);
+        std::vector<std::uint8_t>().swap(maskBytes);
         if (complete) {
             if (progress)
                 progress->nextStep(kBlurShare);
-            gaussianBlurFloat(w, h, streaks.data(), w, streaks.data(), w, kBlurSigma, nullptr, nullptr, progress,
-                              true);
-            complete = !canceled(progress) &&
-                       setData(layer, work, streaks.data(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
+            blurChannelInRect(layer, layer, BlurSigma{kBlurSigma, kBlurSigma}, work, plane, progress, true);
+            complete = !canceled(progress);
         }
         if (!complete) {
             // The earlier layer and its key stay: both still describe one

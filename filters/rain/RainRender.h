@@ -1,6 +1,7 @@
 #pragma once
 // The rain's picture: streaks drawn from a fixed seed at random positions
-// inside the painted mask, softened with a small Gaussian, kept between
+// inside the painted mask, softened with a small Gaussian (the channel blur's
+// three extended box passes per axis, limited to the image), kept between
 // renders, and laid over the image as light, semi-transparent strokes
 // around the mask.
 
@@ -45,7 +46,7 @@ struct RainStreakCache
 
 enum class RainOutcome
 {
-    SourceCopied, // empty mask: the result is the source, the cache untouched
+    SourceCopied, // empty mask or no opacity: the result is the source, the cache untouched
     Drawn,        // a new layer was drawn, blurred and composed
     Composed,     // the cached layer was composed again
     Cancelled,    // Den (drawing) or SigmaI (composition) of the record is -1

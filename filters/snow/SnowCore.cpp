@@ -386,7 +386,7 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
         JobsPool::parallelFor(
             0, workers,
             [&](std::uint32_t, std::uint32_t) {
-                for (int tile = next++; tile < last; tile = next++)
+                for (int tile = next++; tile < last && !snowCancelled(progress); tile = next++)
                     composeTile(tile);
             },
             1, workers);

@@ -6,6 +6,7 @@
 #include "datastorage/Tile.h"
 #include "datastorage/raster/BlurInRect.h"
 #include "filters/PerlinNoiseGen.h"
+#include "filters/snow/SnowStreakBands.h"
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
@@ -34,7 +35,8 @@ bool snowForTileRows(int rowFirst, int rowLast, int colFirst, int colLast, Progr
         JobsPool::parallelFor(
             std::uint32_t(colFirst), std::uint32_t(colLast),
             [&](std::uint32_t first, std::uint32_t last) {
-                for (int tx = int(first); tx < int(last); ++tx)
+                // A cancel is seen after one tile, not after the row.
+                for (int tx = int(first); tx < int(last) && !snowCancelled(progress); ++tx)
                     fn(tx, ty);
             },
             1, threads);
@@ -131,7 +133,7 @@ void blurAlongX(DataChannel& channel, float sigma, ProgressData* progress)
 } // namespace
 
 void snowMakeStreakNoise(const PerlinNoiseGen& gen, int angle, DataChannel& channel, ProgressData* progress,
-                         float frequency, float z, float sigma, unsigned threads)
+                         float frequency, float z, float sigma, unsigned threads, SnowStreakSquare way)
 {
     ProgressStage stage(progress);
     const int w = channel.width(), h = channel.height();
@@ -166,20 +168,27 @@ void snowMakeStreakNoise(const PerlinNoiseGen& gen, int angle, DataChannel& chan
     }
     const float diagonal = std::sqrt(float(std::int64_t(w) * w + std::int64_t(h) * h));
     const int d = int(diagonal + 0.5f + 0.5f);
-    DataChannel square(d, d, DataStorage::ElemF32);
-    next(0.4);
-    snowFillNoise(gen, square, square.rect(), true, progress, frequency, frequency, z, threads);
-    if (snowCancelled(progress))
-        return;
-    next(0.4);
-    blurAlongX(square, sigma, progress);
-    if (snowCancelled(progress))
-        return;
-    next(0.2);
     const double a = double(angle) * 3.14159265358979323846 / 180.0;
     const double c = std::cos(a), s = std::sin(a);
     const double hw = double(w) * 0.5, hh = double(h) * 0.5, hd = double(d) * 0.5;
     const DataStorage::Matrix3x3 m = {c, -s, 0.0, s, c, 0.0, hd - c * hw - s * hh, hd + s * hw - c * hh, 1.0};
+    DataChannel square(d, d, DataStorage::ElemF32);
+    if (way == SnowStreakSquare::Whole || (way == SnowStreakSquare::Auto && snowStreakSquareIsCheap(w, h, d))) {
+        next(0.4);
+        snowFillNoise(gen, square, square.rect(), true, progress, frequency, frequency, z, threads);
+        if (snowCancelled(progress))
+            return;
+        next(0.4);
+        blurAlongX(square, sigma, progress);
+    } else {
+        // A long strip: the square grows with the strip's length squared,
+        // the part the turn reads only with its area.
+        next(0.8);
+        snowFillStreakBands(gen, square, w, h, m, frequency, z, sigma, progress, threads);
+    }
+    if (snowCancelled(progress))
+        return;
+    next(0.2);
     // Bands of one tile row on the worker pool, each rendered into a channel
     // of its own (its tiles allocated under its own lock) and then shared
     // into the output.
@@ -187,22 +196,17 @@ void snowMakeStreakNoise(const PerlinNoiseGen& gen, int angle, DataChannel& chan
     const int bands = int(channel.tilesY()), across = int(channel.tilesX());
     if (progress)
         progress->setStepCount(bands);
-    snowForTileRows(
-        0, 1, 0, bands, progress, threads,
-        [&](int band, int) {
-            const int y0 = band * 64;
-            DataChannel rows(w, std::min(64, h - y0), DataStorage::ElemF32);
-            DataStorage::Matrix3x3 mb = m;
-            mb[6] += double(y0) * s;
-            mb[7] += double(y0) * c;
-            DataStorage::transformChannelBox(square, rows, square.rect(), rows.rect(), mb, nullptr, 0.0f);
-            for (int tx = 0; tx < across; ++tx)
-                channel.shareTile(band * across + tx, rows, tx);
-        },
-        [&](int) {
-            if (progress)
-                progress->step(bands);
-        });
+    // A few bands at a time, so that a cancel is seen between them.
+    snowForGroups(bands, progress, threads, [&](int band) {
+        const int y0 = band * 64;
+        DataChannel rows(w, std::min(64, h - y0), DataStorage::ElemF32);
+        DataStorage::Matrix3x3 mb = m;
+        mb[6] += double(y0) * s;
+        mb[7] += double(y0) * c;
+        DataStorage::transformChannelBox(square, rows, square.rect(), rows.rect(), mb, nullptr, 0.0f);
+        for (int tx = 0; tx < across; ++tx)
+            channel.shareTile(band * across + tx, rows, tx);
+    });
 }
 
 void snowApplyCurve(const CurveTable& curve, DataChannel& channel, ProgressData* progress, float gain,

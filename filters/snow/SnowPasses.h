@@ -64,11 +64,21 @@ void snowFillNoise(const PerlinNoiseGen& gen, DataStorage::DataChannel& channel,
                    bool disc, DataStorage::ProgressData* progress, float fx, float fy, float z,
                    unsigned threads = 0);
 
+// How an oblique streak is turned out of its square: the whole square, only
+// the bands of it the turn reads, or (Auto) the whole square unless it costs
+// far more than the channel.
+enum class SnowStreakSquare
+{
+    Auto,
+    Whole,
+    Bands,
+};
+
 // Noise blurred along x and turned so that the streaks run along
 // (cos angle, sin angle), over the whole channel.
 void snowMakeStreakNoise(const PerlinNoiseGen& gen, int angle, DataStorage::DataChannel& channel,
                          DataStorage::ProgressData* progress, float frequency, float z, float sigma,
-                         unsigned threads = 0);
+                         unsigned threads = 0, SnowStreakSquare square = SnowStreakSquare::Auto);
 
 // Every element v becomes curve(v gain), in place.
 void snowApplyCurve(const CurveTable& curve, DataStorage::DataChannel& channel, DataStorage::ProgressData* progress,

@@ -5,8 +5,14 @@
 
 #include "support/PlanesAndMessages.h"
 
+#include "datastorage/ProgressData.h"
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
+
+#include <atomic>
+#include <cstdint>
 
 namespace FiltersTest {
 
@@ -20,5 +26,31 @@ QString artifactsDir();
 // A small grey PNG whose header claims side x side pixels (the header's
 // checksum fixed up), for readers that must refuse it by its header.
 QByteArray pngClaimingSize(int side);
+
+// Progress data that cancels once: at its n-th step, or at the first step
+// after a given time on its clock (started by the caller), and notes when.
+// Steps may come from several workers at once.
+class CancelOnce : public Zelto::DataStorage::ProgressData
+{
+public:
+    std::int64_t atStep = -1;
+    qint64 afterNs = -1;
+    std::atomic<std::int64_t> steps{0};
+    QElapsedTimer clock;
+    std::atomic<qint64> cancelledNs{-1};
+    void step(std::int32_t n) override
+    {
+        ProgressData::step(n);
+        const std::int64_t done = steps.fetch_add(n) + n;
+        const qint64 now = clock.nsecsElapsed();
+        qint64 unset = -1;
+        if (((atStep >= 0 && done >= atStep) || (afterNs >= 0 && now >= afterNs)) &&
+            cancelledNs.compare_exchange_strong(unset, now))
+            setCanceled(true);
+    }
+    void step() override { step(1); }
+    // Nanoseconds from the cancel to now.
+    qint64 sinceCancelNs() const { return clock.nsecsElapsed() - cancelledNs.load(); }
+};
 
 } // namespace FiltersTest

@@ -5,6 +5,7 @@
 #include "AuroraTestSupport.h"
 #include "FiltersTestSupport.h"
 
+#include "filters/EffectRandom.h"
 #include "filters/rain/RainRender.h"
 
 #include "datastorage/DataChannel.h"
@@ -12,12 +13,16 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -81,9 +86,9 @@ TEST(RainRender, FixedSeedsGiveTheSameRainInEveryElementType)
         std::uint64_t golden;
     };
     const Case cases[] = {
-        {DataStorage::ElemU8, "rain_synthetic_8bit.png", 0x5e673107f5fa9cc9ull},
-        {DataStorage::ElemU16, "rain_synthetic_16bit.png", 0xc6a3137887dae3a5ull},
-        {DataStorage::ElemF32, "rain_synthetic_float.png", 0xf211e2f03bba075aull},
+        {DataStorage::ElemU8, "rain_synthetic_8bit.png", 0x4f38fb6c6da90199ull},
+        {DataStorage::ElemU16, "rain_synthetic_16bit.png", 0x55a1e0fc42057e9bull},
+        {DataStorage::ElemF32, "rain_synthetic_float.png", 0x37232221a9d4af58ull},
     };
     const QImage sky = AuroraTest::syntheticSky(240, 160);
     const DataChannel mask = ellipseMask(240, 160, QRect(40, 30, 110, 70));
@@ -129,9 +134,9 @@ TEST(RainRender, BundledSamplePicture)
         std::uint64_t golden;
     };
     const Case cases[] = {
-        {DataStorage::ElemU8, "rain_landscape_8bit.png", 0x3d04061e844bd2e1ull},
-        {DataStorage::ElemU16, "rain_landscape_16bit.png", 0x72525b94e15a4181ull},
-        {DataStorage::ElemF32, "rain_landscape_float.png", 0x99dccd2224c32608ull},
+        {DataStorage::ElemU8, "rain_landscape_8bit.png", 0x2e9602520bc86021ull},
+        {DataStorage::ElemU16, "rain_landscape_16bit.png", 0x2e8322962dbd1cd4ull},
+        {DataStorage::ElemF32, "rain_landscape_float.png", 0x827f92c266b77bf9ull},
     };
     const int w = sample.width(), h = sample.height();
     const DataChannel mask = ellipseMask(w, h, QRect(w / 10, h / 20, w * 8 / 10, h * 6 / 10));
@@ -149,8 +154,9 @@ TEST(RainRender, BundledSamplePicture)
 }
 
 // Records that give no rain: no positions (no density, or an image too
-// small for one position) or no opacity. The picture is the source's, and
-// a layer that was drawn is recorded with its parameters.
+// small for one position) or no opacity. The picture is the source's; a
+// layer without positions is recorded with its parameters, and without
+// opacity nothing is drawn at all (it could change no pixel).
 TEST(RainRender, RecordsWithoutVisibleRainLeaveTheSource)
 {
     struct Case
@@ -159,17 +165,18 @@ TEST(RainRender, RecordsWithoutVisibleRainLeaveTheSource)
         int size;
         int den;
         int sigmaI;
-        bool layerEmpty;
+        RainOutcome outcome;
+        int draws;
     };
     const Case cases[] = {
-        {"density 0", 64, 0, 0, true},
-        {"10 x 10 at density 5: trunc(0.5) positions", 10, 5, 0, true},
-        {"transparency 100", 64, 20, 100, false},
+        {"density 0", 64, 0, 0, RainOutcome::Drawn, 1},
+        {"10 x 10 at density 5: trunc(0.5) positions", 10, 5, 0, RainOutcome::Drawn, 1},
+        {"transparency 100", 64, 20, 100, RainOutcome::SourceCopied, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(c.size, c.size),
-                                                             DataStorage::ElemF32);
+        const PixelPlane source =
+            AuroraTest::planeFromImage(AuroraTest::syntheticSky(c.size, c.size), DataStorage::ElemF32);
         DataChannel mask(c.size, c.size, DataStorage::ElemU8);
         const std::uint8_t on = 255;
         mask.fillRect(mask.rect(), &on);
@@ -178,11 +185,11 @@ TEST(RainRender, RecordsWithoutVisibleRainLeaveTheSource)
         MaskEffectParams p = rainPreset();
         p.values[RainDen] = c.den;
         p.values[RainSigmaI] = c.sigmaI;
-        ASSERT_EQ(renderRain(p, source, mask, result, cache, nullptr), RainOutcome::Drawn);
+        ASSERT_EQ(renderRain(p, source, mask, result, cache, nullptr), c.outcome);
         EXPECT_EQ(AuroraTest::checksum(result), AuroraTest::checksum(source));
-        EXPECT_EQ(cache.draws, 1);
+        EXPECT_EQ(cache.draws, c.draws);
         const std::vector<float> layer = layerValues(cache.layer);
-        EXPECT_EQ(std::all_of(layer.begin(), layer.end(), [](float v) { return v == 0.f; }), c.layerEmpty);
+        EXPECT_TRUE(std::all_of(layer.begin(), layer.end(), [](float v) { return v == 0.f; }));
     }
 }
 
@@ -281,7 +288,7 @@ TEST(RainRender, RecordsOutOfRangeAreClampedBeforeRendering)
     RainStreakCache cache;
     MaskEffectParams p = rainPreset();
     p.values = {-3, 150, 5, 200, 91, 101};
-    ASSERT_EQ(renderRain(p, source, mask, result, cache, nullptr), RainOutcome::Drawn);
+    ASSERT_EQ(renderRain(p, source, mask, result, cache, nullptr), RainOutcome::SourceCopied);
     EXPECT_EQ(std::vector<int>(p.values.begin(), p.values.end()), (std::vector<int>{0, 100, 10, 180, 90, 100}));
 }
 
@@ -353,4 +360,198 @@ TEST(RainRender, ACancelledDrawingKeepsTheEarlierLayerAndMarksTheRecord)
     MaskEffectParams q = second;
     renderRain(q, source, mask, fresh, own, nullptr);
     EXPECT_TRUE(samePixels(redrawn, fresh));
+}
+
+namespace {
+
+// The streak loop as the drawing defines it, every pixel of a streak's
+// bounding rows and columns measured, over a whole image under a full mask.
+std::vector<float> streaksMeasuredEverywhere(const MaskEffectParams& p, int W, int H)
+{
+    std::vector<float> out(std::size_t(W) * H, 0.f);
+    const std::int32_t* v = p.values.data();
+    const float size = float(double(v[RainSizeRain]) / 100.0);
+    EffectRandom random;
+    random.state = 101;
+    const int n = int(float(v[RainDen]) * (float(W) * float(H)) / 1000.f);
+    for (int i = 0; i < n; ++i) {
+        const float d = float(20 + random.draw() % 101);
+        const float x = float(random.draw() % W), y = float(random.draw() % H);
+        int S = 1;
+        for (int k = 0; k < 4; ++k)
+            S += random.draw() % 11;
+        const float wd = ((float(S) * size) / 10.f) * 20.f / d;
+        const float k = float(random.draw() % 101 + 100);
+        const float hl = (((5.f * size - wd) * (k * (float(v[RainLineRain]) / 100.f))) * 20.f / d) * 0.5f;
+        const float k1 = float(random.draw() % 201 - 100), k2 = float(random.draw() % 201 - 100);
+        const float dev = float(v[RainDev]) / 100.f, dir = float(v[RainAngle] - 90);
+        const float deg = ((k2 * dev + dir) + (k1 * dev + dir + 0.f)) * 0.5f;
+        const float rad = float(double(deg) * M_PI / 180.0);
+        const float sn = std::sin(rad), cs = std::cos(rad);
+        const float ax = x - sn * hl, ay = y - cs * hl, bx = x + sn * hl, by = y + cs * hl;
+        const float ex = bx - ax, ey = by - ay;
+        for (int py = int(std::max(0.f, std::min(ay, by) - wd));
+             py <= int(std::min(H - 1.f, std::max(ay, by) + wd + 1.f)); ++py)
+            for (int px = int(std::max(0.f, std::min(ax, bx) - wd));
+                 px <= int(std::min(W - 1.f, std::max(ax, bx) + wd + 1.f)); ++px) {
+                const float qx = float(px) - ax, qy = float(py) - ay, rx = float(px) - bx, ry = float(py) - by;
+                const float t = qx * ex + qy * ey <= 0.f   ? std::sqrt(qx * qx + qy * qy)
+                                : rx * ex + ry * ey >= 0.f ? std::sqrt(rx * rx + ry * ry)
+                                                           : std::fabs(qx * ey - qy * ex) / (hl + hl);
+                if (t <= wd)
+                    out[std::size_t(py) * W + px] = 1.f - t / wd;
+            }
+    }
+    return out;
+}
+
+// One axis of the channel blur as the extended box filter defines it:
+// three passes of the box that weighs the 2r - 1 central samples with
+// inner + outer and the two at +-r with outer alone, so that the passes'
+// variances add up to sigma^2; samples beyond the image repeat its edge.
+std::vector<double> extendedBoxPasses(std::vector<double> v, int w, int h, bool alongX, double sigma)
+{
+    const int passes = 3;
+    const int t = int(std::sqrt(12.0 * sigma * sigma / passes + 1.0));
+    const int r = (t + (t & 1)) / 2;
+    const double shortVar = (double(2 * r - 1) * (2 * r - 1) - 1.0) / 12.0;
+    const double longVar = (double(2 * r + 1) * (2 * r + 1) - 1.0) / 12.0;
+    const double share = (longVar - sigma * sigma / passes) / (longVar - shortVar);
+    const double inner = share / (2 * r - 1), outer = (1.0 - share) / (2 * r + 1);
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<double> out(v.size(), 0.0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = -r; k <= r; ++k) {
+                    const int sx = alongX ? std::clamp(x + k, 0, w - 1) : x;
+                    const int sy = alongX ? y : std::clamp(y + k, 0, h - 1);
+                    out[std::size_t(y) * w + x] +=
+                        (std::abs(k) < r ? inner + outer : outer) * v[std::size_t(sy) * w + sx];
+                }
+        v.swap(out);
+    }
+    return v;
+}
+
+} // namespace
+
+// The layer is the streak buffer blurred with the channel blur of sigma 2
+// (three extended box passes per axis) over the work rectangle, reading the
+// image around it, and 0 elsewhere.
+TEST(RainRender, TheLayerIsTheStreaksBlurredByExtendedBoxPassesInsideTheWorkRectangle)
+{
+    const int W = 120, H = 90;
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(W, H), DataStorage::ElemF32);
+    for (const QRect box : {QRect(30, 25, 40, 30), QRect(0, 0, 30, 20), QRect(100, 70, 20, 20)}) {
+        SCOPED_TRACE(testing::Message() << "mask at " << box.x() << "," << box.y());
+        const DataChannel mask = ellipseMask(W, H, box);
+        MaskEffectParams p = rainPreset();
+        p.values = {20, 2, 50, 100, 10, 0};
+        PixelPlane result = emptyLike(source);
+        RainStreakCache cache;
+        ASSERT_EQ(renderRain(p, source, mask, result, cache, nullptr), RainOutcome::Drawn);
+        const DataStorage::Rect bounds = mask.nonZeroBounds(mask.rect());
+        const int m = rainMargin(2, 0.5f);
+        const DataStorage::Rect work =
+            DataStorage::Rect(bounds.left - m, bounds.top - m, bounds.right + m, bounds.bottom + m)
+                .intersected(mask.rect());
+        const int w = work.width(), h = work.height();
+        std::vector<std::uint8_t> maskBytes(std::size_t(w) * h);
+        ASSERT_TRUE(DataStorage::getData(mask, work, maskBytes.data(), std::uint32_t(w)));
+        std::vector<float> streaks(maskBytes.size(), 0.f);
+        ASSERT_TRUE(drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.data(), streaks.data(), nullptr));
+        std::vector<double> image(std::size_t(W) * H, 0.0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image[std::size_t(y + work.top) * W + x + work.left] = streaks[std::size_t(y) * w + x];
+        const std::vector<double> expected =
+            extendedBoxPasses(extendedBoxPasses(image, W, H, true, 2.0), W, H, false, 2.0);
+        const std::vector<float> layer = layerValues(cache.layer);
+        int lit = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const float got = layer[std::size_t(y) * W + x];
+                if (!work.containsPoint(x, y)) {
+                    ASSERT_EQ(got, 0.f) << x << "," << y;
+                    continue;
+                }
+                lit += got > 0.01f;
+                ASSERT_NEAR(got, std::clamp(expected[std::size_t(y) * W + x], 0.0, 1.0), 2e-5) << x << "," << y;
+            }
+        EXPECT_GT(lit, 100);
+    }
+}
+
+// A streak visits only the columns near its line in each row; it writes
+// what measuring its whole bounding box writes, also for the longest,
+// widest and most slanted streaks.
+TEST(RainRender, StreaksAreTheSameAsMeasuredOverTheirWholeBoundingBox)
+{
+    struct Case
+    {
+        std::array<int, 6> values;
+    };
+    const Case cases[] = {
+        {{20, 100, 1000, 180, 90, 0}}, {{20, 100, 1000, 45, 0, 0}}, {{10, 12, 100, 100, 10, 0}},
+        {{15, 0, 300, 90, 0, 0}},      {{20, 60, 700, 0, 0, 0}},    {{20, 100, 1000, 90, 0, 0}},
+        {{8, 37, 250, 133, 71, 0}},
+    };
+    for (const Case& c : cases) {
+        MaskEffectParams p = rainPreset();
+        p.values = {c.values[0], c.values[1], c.values[2], c.values[3], c.values[4], c.values[5]};
+        SCOPED_TRACE(testing::Message() << "angle " << c.values[3] << ", size " << c.values[2]);
+        EXPECT_EQ(streaksOver(160, 120, p), streaksMeasuredEverywhere(p, 160, 120));
+    }
+}
+
+// The heaviest rain: without opacity it can change no pixel and ends at
+// once; with it, the streaks cost what their pixels cost, and a cancel at
+// any progress report is answered within 100 ms.
+TEST(RainRender, TheHeaviestRainEndsFastAndAnswersACancelAtEveryReport)
+{
+    MaskEffectParams heaviest = rainPreset();
+    heaviest.values = {20, 100, 1000, 180, 90, 100};
+    {
+        const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(1024, 768), DataStorage::ElemU8);
+        const DataChannel mask = ellipseMask(1024, 768, QRect(100, 100, 800, 500));
+        PixelPlane result = emptyLike(source);
+        RainStreakCache cache;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(renderRain(heaviest, source, mask, result, cache, nullptr), RainOutcome::SourceCopied);
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_TRUE(samePixels(result, source));
+    }
+
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(320, 240), DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(320, 240, QRect(20, 20, 280, 200));
+    heaviest.values[RainSigmaI] = 0;
+    FiltersTest::CancelOnce counting;
+    {
+        MaskEffectParams p = heaviest;
+        PixelPlane result = emptyLike(source);
+        RainStreakCache cache;
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(renderRain(p, source, mask, result, cache, &counting), RainOutcome::Drawn);
+        std::printf("heaviest rain at 320 x 240: %lld ms, %lld progress steps\n",
+                    static_cast<long long>(timer.elapsed()), static_cast<long long>(counting.steps));
+    }
+    const std::int64_t total = counting.steps;
+    ASSERT_GT(total, 100);
+    qint64 slowest = 0;
+    for (int i = 0; i <= 40; ++i) {
+        FiltersTest::CancelOnce progress;
+        progress.atStep = 1 + total * i / 40;
+        MaskEffectParams p = heaviest;
+        PixelPlane result = emptyLike(source);
+        RainStreakCache cache;
+        progress.clock.start();
+        const RainOutcome outcome = renderRain(p, source, mask, result, cache, &progress);
+        if (progress.cancelledNs < 0)
+            continue; // the last reports come after the last look
+        EXPECT_EQ(outcome, RainOutcome::Cancelled) << "cancelled at step " << progress.atStep;
+        slowest = std::max(slowest, progress.sinceCancelNs() / 1000000);
+    }
+    EXPECT_LT(slowest, 100);
 }

@@ -20,11 +20,13 @@
 #include "datastorage/ProgressData.h"
 #include "datastorage/SimdLevel.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cmath>
 #include <functional>
@@ -268,6 +270,38 @@ TEST(SnowPasses, StreakNoiseRunsAlongTheAngle)
         snowMakeStreakNoise(gen, c.angle, ch, nullptr, 0.3f, 0.5f, 4.0f);
         const double along = roughness(ch, c.alongX, c.alongY), across = roughness(ch, c.acrossX, c.acrossY);
         EXPECT_LT(along * 2.0, across) << c.angle;
+    }
+}
+
+// A long strip makes only the bands of the diagonal square that the turn
+// reads, each along the stretch it needs plus the blur's reach: the streaks
+// are those of the whole square but for the running sums' rounding.
+TEST(SnowPasses, AStripsStreaksFromBandsAreThoseOfTheWholeSquare)
+{
+    struct Case
+    {
+        int w, h, angle;
+        float sigma;
+    };
+    const Case cases[] = {
+        {700, 24, 45, 4.0f},  {700, 24, 1, 12.0f},  {700, 24, 133, 0.0f}, {24, 700, 89, 4.0f},
+        {24, 700, 30, 30.0f}, {24, 700, 179, 2.5f}, {300, 200, 61, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " at " << c.angle << ", sigma " << c.sigma);
+        PerlinNoiseGen gen(7);
+        gen.setOctaves(1, 2.0f, 2.0f);
+        DataChannel whole(c.w, c.h, DataStorage::ElemF32), bands(c.w, c.h, DataStorage::ElemF32);
+        snowMakeStreakNoise(gen, c.angle, whole, nullptr, 0.05f, 0.5f, c.sigma, 0, SnowStreakSquare::Whole);
+        snowMakeStreakNoise(gen, c.angle, bands, nullptr, 0.05f, 0.5f, c.sigma, 0, SnowStreakSquare::Bands);
+        float worst = 0.0f, largest = 0.0f;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                worst = std::max(worst, std::fabs(at(whole, x, y) - at(bands, x, y)));
+                largest = std::max(largest, std::fabs(at(whole, x, y)));
+            }
+        EXPECT_GT(largest, 0.05f);
+        EXPECT_LE(worst, 1e-5f);
     }
 }
 
@@ -979,4 +1013,52 @@ TEST(SnowDriver, ReleaseFreesAndInvalidateRemakesOnTheNextRun)
     run.driver.render(run.lastRun, source, boxMask(40, 30, QRect(0, 0, 8, 8)), again, nullptr);
     EXPECT_EQ(AuroraTest::checksum(again), first);
     EXPECT_EQ(run.driver.cachedMaskRevision, 1);
+}
+
+using FiltersTest::CancelOnce;
+
+// Every stage of a render, from the mask copy through the layers to the
+// blend, answers a cancel within 100 ms: cancels spread over the steps the
+// stages report and over the render's time, on one thread (where a stage
+// that looks too seldom shows most).
+TEST(SnowDriver, ACancelAtAnyProgressReportIsAnsweredWithin100Ms)
+{
+    const int w = 800, h = 600;
+    const PixelPlane source = sky(w, h);
+    const DataChannel mask = boxMask(w, h, QRect(40, 40, 300, 200));
+    std::int64_t total = 0;
+    qint64 totalNs = 0;
+    {
+        DriverRun run;
+        run.driver.threads = 1;
+        PixelPlane result = emptyLike(source);
+        CancelOnce counting;
+        counting.clock.start();
+        run.driver.render(run.lastRun, source, mask, result, &counting);
+        total = counting.steps;
+        totalNs = counting.clock.nsecsElapsed();
+    }
+    ASSERT_GT(total, 100);
+    qint64 slowestNs = 0;
+    constexpr int kSpread = 16;
+    for (int i = 0; i < 2 * kSpread; ++i) {
+        DriverRun run;
+        run.driver.threads = 1;
+        PixelPlane result = emptyLike(source);
+        CancelOnce progress;
+        if (i < kSpread)
+            progress.atStep = 1 + total * i / kSpread;
+        else
+            progress.afterNs = totalNs * (i - kSpread) / kSpread;
+        progress.clock.start();
+        run.driver.render(run.lastRun, source, mask, result, &progress);
+        if (progress.cancelledNs < 0)
+            continue;
+        EXPECT_EQ(progress.stageDepth(), 0) << i;
+        slowestNs = std::max(slowestNs, progress.sinceCancelNs());
+    }
+    std::printf("full render %lld ms in %lld steps; slowest answer to a cancel %lld ms\n",
+                static_cast<long long>(totalNs / 1000000), static_cast<long long>(total),
+                static_cast<long long>(slowestNs / 1000000));
+    EXPECT_LT(slowestNs, 100 * 1000000LL);
 }
