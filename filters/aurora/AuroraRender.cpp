@@ -529,12 +529,17 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
 {
     const int W = source.width(), H = source.height();
     const std::int64_t n = std::int64_t(W) * H;
-    for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M})
+    // Each buffer of a large picture takes tens of milliseconds to make
+    // and to clear: the cancel flag is read between them.
+    for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M}) {
+        if (canceled(progress))
+            return false;
         growAuroraBuffer(*buf, n, true);
-    forEachRow(H, threads, nullptr, [&](int y) {
-        for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M})
-            std::fill_n(buf->data() + std::ptrdiff_t(y) * W, W, 0.f);
-    });
+        if (canceled(progress))
+            return false;
+        forEachRow(H, threads, nullptr,
+                   [&](int y) { std::fill_n(buf->data() + std::ptrdiff_t(y) * W, W, 0.f); });
+    }
     const Derived k(p, W, H);
     box = Rect();
     DataStorage::ProgressStage stage(progress);
