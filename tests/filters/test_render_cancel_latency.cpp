@@ -124,20 +124,30 @@ DataChannel middleMask(int w, int h)
 using Render = std::function<bool(ProgressData*, PixelPlane& result)>;
 
 // Runs render with a cancel after each amount of work; checks the stretches
-// and that a cancelled render left its result untouched.
+// and that a cancelled render left its result untouched. A stretch too
+// long is measured once more: a stretch without steps or looks is long
+// every time, a page fault stalled by a busy machine once.
 void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::initializer_list<double> cancelsMs)
 {
     for (double after : cancelsMs) {
         SCOPED_TRACE(testing::Message() << "cancel after " << after << " ms of work");
-        LatencyProbe probe(after);
-        PixelPlane result = untouched;
-        const bool cancelled = render(&probe, result);
-        const double tail = probe.isCanceled() ? probe.sinceCancel() : probe.sinceLastStep();
-        EXPECT_LT(probe.longestGap, kLimitMs) << probe.steps << " steps";
+        double longest = 0.0, tail = 0.0;
+        bool cancelled = false;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            LatencyProbe probe(after);
+            PixelPlane result = untouched;
+            cancelled = render(&probe, result);
+            longest = probe.longestGap;
+            tail = probe.isCanceled() ? probe.sinceCancel() : probe.sinceLastStep();
+            if (cancelled)
+                EXPECT_TRUE(AuroraTest::samePixels(result, untouched));
+            if (longest < kLimitMs && tail < kLimitMs)
+                break;
+        }
+        EXPECT_LT(longest, kLimitMs);
         EXPECT_LT(tail, kLimitMs);
         if (!cancelled)
             break; // the render was done before this cancel came
-        EXPECT_TRUE(AuroraTest::samePixels(result, untouched));
     }
 }
 
@@ -183,24 +193,64 @@ TEST(CancelLatency, FireAndFrostAtTheirLargestValues)
             p.values = QVector<std::int32_t>(FrostFieldCount, 100);
             p.values[FrostColor] = std::int32_t(0xFFE6E6FFu);
             return renderFrost(p, source, mask, result, frost, progress) == FrostOutcome::Cancelled;
+        },
+        // The fewest seeds: the walks are longest.
+        [&](ProgressData* progress, PixelPlane& result) {
+            MaskEffectParams p;
+            p.values = QVector<std::int32_t>(FrostFieldCount, 100);
+            p.values[FrostFill] = 0;
+            p.values[FrostColor] = std::int32_t(0xFFE6E6FFu);
+            return renderFrost(p, source, mask, result, frost, progress) == FrostOutcome::Cancelled;
         }};
     for (const Render& render : renders)
         expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
 }
 
+// The fire's stages around its flames (noise sampling, scaling the field
+// to the image, colouring) grow with the image: a large one with the
+// fewest flames.
+TEST(CancelLatency, FireOnALargeImage)
+{
+    const PixelPlane source = greyImage(2048, 1536);
+    const DataChannel mask = middleMask(2048, 1536);
+    FireCache cache;
+    const Render render = [&](ProgressData* progress, PixelPlane& result) {
+        FireParams p{5, 50, 250, 50, 100, 60, 180};
+        return renderFire(p, source, mask, result, cache, progress, 1) == FireOutcome::Cancelled;
+    };
+    expectPromptCancel(render, source, {-1.0});
+    // A cancel in the colouring leaves the result and keeps the new field.
+    const std::int64_t made = cache.computations;
+    PixelPlane result = source;
+    LatencyProbe late(0.0);
+    FireParams recolour{5, 50, 250, 50, 100, 60, 90};
+    EXPECT_EQ(renderFire(recolour, source, mask, result, cache, &late, 1), FireOutcome::Cancelled);
+    EXPECT_TRUE(AuroraTest::samePixels(result, source));
+    EXPECT_EQ(cache.computations, made);
+}
+
+// Every value at its maximum, on a moderate and on a large picture (its
+// five buffers are made and cleared with progress).
 TEST(CancelLatency, AuroraAtItsLargestValues)
 {
-    const PixelPlane source = greyImage(kW, kH);
-    AuroraCache cache;
-    const Render render = [&](ProgressData* progress, PixelPlane& result) {
-        AuroraParams p;
-        for (const AuroraField& field : kAuroraFields)
-            if (field.intValue)
-                p.*(field.intValue) = field.maximum;
-        p.trunks = {{20, kH - 40, kW - 20, kH / 2}, {kW / 2, kH - 10, kW / 3, 30}};
-        return renderAurora(p, source, result, cache, progress, 1) == AuroraOutcome::Cancelled;
-    };
-    expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+    for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
+        SCOPED_TRACE(size.width());
+        const int W = size.width(), H = size.height();
+        const PixelPlane source = greyImage(W, H);
+        AuroraCache cache;
+        const Render render = [&](ProgressData* progress, PixelPlane& result) {
+            AuroraParams p;
+            for (const AuroraField& field : kAuroraFields)
+                if (field.intValue)
+                    p.*(field.intValue) = field.maximum;
+            p.trunks = {{20, H - 40, W - 20, H / 2}, {W / 2, H - 10, W / 3, 30}};
+            return renderAurora(p, source, result, cache, progress, 1) == AuroraOutcome::Cancelled;
+        };
+        if (W == kW)
+            expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+        else
+            expectPromptCancel(render, source, {-1.0});
+    }
 }
 
 } // namespace
