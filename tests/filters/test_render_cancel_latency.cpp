@@ -12,9 +12,11 @@
 #include "FiltersTestSupport.h"
 
 #include "filters/aurora/AuroraRender.h"
+#include "filters/clouds/CumulusRender.h"
 #include "filters/fire/FireRender.h"
 #include "filters/frost/FrostRender.h"
 #include "filters/ice/IceRender.h"
+#include "filters/water/WaterPipeline.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/ElementType.h"
@@ -127,7 +129,8 @@ using Render = std::function<bool(ProgressData*, PixelPlane& result)>;
 // and that a cancelled render left its result untouched. A stretch too
 // long is measured once more: a stretch without steps or looks is long
 // every time, a page fault stalled by a busy machine once.
-void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::initializer_list<double> cancelsMs)
+void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::initializer_list<double> cancelsMs,
+                        bool keepsResult = true)
 {
     for (double after : cancelsMs) {
         SCOPED_TRACE(testing::Message() << "cancel after " << after << " ms of work");
@@ -139,7 +142,7 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
             cancelled = render(&probe, result);
             longest = probe.longestGap;
             tail = probe.isCanceled() ? probe.sinceCancel() : probe.sinceLastStep();
-            if (cancelled)
+            if (cancelled && keepsResult)
                 EXPECT_TRUE(AuroraTest::samePixels(result, untouched));
             if (longest < kLimitMs && tail < kLimitMs)
                 break;
@@ -251,6 +254,42 @@ TEST(CancelLatency, AuroraAtItsLargestValues)
         else
             expectPromptCancel(render, source, {-1.0});
     }
+}
+
+// The clouds (also on a large picture, whose layers are composed band by
+// band) and the water at every value's maximum. A cancelled water render
+// leaves an unfinished result that the caller throws away.
+TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
+{
+    for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
+        SCOPED_TRACE(size.width());
+        const PixelPlane image = greyImage(size.width(), size.height());
+        const DataChannel painted = middleMask(size.width(), size.height());
+        CumulusCache clouds;
+        const Render cumulus = [&](ProgressData* progress, PixelPlane& result) {
+            MaskEffectParams p;
+            p.values = QVector<std::int32_t>(CumulusFieldCount, 0);
+            for (int i = 0; i < CumulusColor; ++i)
+                p.values[i] = kCumulusRows[i].maximum;
+            p.values[CumulusColor] = std::int32_t(0xFFFFFFFFu);
+            return renderCumulus(p, image, painted, result, clouds, progress, 1) == CumulusOutcome::Cancelled;
+        };
+        if (size.width() == kW)
+            expectPromptCancel(cumulus, image, {0.0, 30.0, 150.0, 600.0});
+        else
+            expectPromptCancel(cumulus, image, {-1.0});
+    }
+    const PixelPlane source = greyImage(kW, kH);
+    WaterPipeline water;
+    const Render waves = [&](ProgressData* progress, PixelPlane& result) {
+        WaterParams p = WaterParams::defaults();
+        for (int* v : {&p.nWave, &p.amplitude, &p.waveLength, &p.direction, &p.dispersal, &p.deep, &p.gls, &p.p0,
+                       &p.p1, &p.b})
+            *v = 1 << 20; // clamped to the maximum
+        p.horizonAngle = 80.f;
+        return water.renderFull(p, source, result, progress) == WaterRenderOutcome::Cancelled;
+    };
+    expectPromptCancel(waves, source, {0.0, 30.0, 150.0, 600.0}, false);
 }
 
 } // namespace
