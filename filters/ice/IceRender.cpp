@@ -214,13 +214,17 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
     // step draws from the generator: nothing of them can show.
     if (v.kStar >= 100)
         N = 0;
+    // Up to 64 steps per needle tree (a tree of the longest needles takes
+    // a large part of a second), fewer when there are very many needles.
+    IcePoll poll;
+    poll.progress = progress;
+    poll.stepsPerDrawing = int(std::max<long long>(1, std::min<long long>(64, 0x7FFFFFFF / std::max(N, 1LL))));
+    poll.stepsLeft = poll.stepsPerDrawing;
     if (progress)
-        progress->setStepCount(std::int32_t(std::min<long long>(N * IcePoll::kStepsPerDrawing, 0x7FFFFFFF)));
+        progress->setStepCount(std::int32_t(std::min<long long>(N * poll.stepsPerDrawing, 0x7FFFFFFF)));
     TileWriteCache<float> layer(&cache.starLayer);
     TileReadCache<std::uint8_t> maskAt(&mask);
     const float k = float(v.kStar) / 100.f, c = float(v.fork) / 333.f;
-    IcePoll poll;
-    poll.progress = progress;
     for (long long i = 0; i < N; ++i) {
         const Draw r1 = draw(seed), r2 = draw(seed);
         const float xf = float(W - 1) * r1.u(), yf = float(H - 1) * r2.u();
@@ -256,7 +260,7 @@ void IcePoll::finishDrawing()
 {
     if (progress && stepsLeft > 0)
         progress->step(stepsLeft);
-    stepsLeft = kStepsPerDrawing;
+    stepsLeft = stepsPerDrawing;
 }
 
 bool iceUsablePoint(float x, float y)

@@ -95,15 +95,15 @@ void iceDrawFeather(int depth, const DataStorage::Rect& r, TileWriteCache<float>
 // Looks at the cancel flag once every kEvery points of a drawing, so that a
 // long needle tree (a million points and more at the largest values) still
 // stops quickly; once stopped, the drawing returns at once.
-// A drawing counts kStepsPerDrawing progress steps: one at each look but
+// A drawing counts stepsPerDrawing progress steps: one at each look but
 // the last, the rest when it ends.
 struct IcePoll
 {
     static constexpr int kEvery = 1 << 15;
-    static constexpr int kStepsPerDrawing = 64;
     DataStorage::ProgressData* progress = nullptr;
+    int stepsPerDrawing = 1;
     int left = kEvery;
-    int stepsLeft = kStepsPerDrawing;
+    int stepsLeft = 1;
     bool stopped = false;
     bool due();
     void finishDrawing();
