@@ -136,8 +136,6 @@ struct Simulation
     std::vector<float> warpA, warpB;
     // Working column of each field column.
     std::vector<float> fieldX;
-    // For each working cell column, the first field column past it.
-    std::vector<int> cellColumnEnd;
 
     void warpAt(int fx, int fy, float& av, float& bv) const
     {
@@ -158,13 +156,6 @@ bool Simulation::sampleWarp(std::size_t limit, ProgressData* progress)
     fieldX.resize(std::size_t(geo.fw));
     for (int fx = 0; fx < geo.fw; ++fx)
         fieldX[std::size_t(fx)] = float(fx) / geo.k;
-    // The cell of a field column is the one its warp is read from.
-    const float xLimit = float(w) - 1.01f;
-    cellColumnEnd.assign(std::size_t(w), geo.fw);
-    int cell = 0;
-    for (int fx = 0; fx < geo.fw; ++fx)
-        for (const int ci = int(std::min(fieldX[std::size_t(fx)], xLimit)); cell < ci; ++cell)
-            cellColumnEnd[std::size_t(cell)] = fx;
     const std::size_t n = std::size_t(geo.fw) * std::size_t(geo.fh);
     if (n > limit)
         return true;
@@ -323,19 +314,6 @@ void Simulation::flame()
     // Rows of the field box are independent of each other: they are spread
     // over the worker pool, which changes no value.
     const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;
-    // D is 0 outside the blur rectangle, so a field element whose sample
-    // lands outside it (one sample to the left and above included) keeps
-    // its value. The warp of an element is the bilinear mix of its working
-    // cell's four corners, so the samples of all elements of a cell lie in
-    // the range the corners span: cells whose range misses the rectangle
-    // are passed over whole. The margin covers the rounding of the mix.
-    constexpr float kMargin = 0.05f;
-    const float hitLeft = float(X0) - 1.f - kMargin, hitRight = float(X1) + kMargin;
-    const float hitTop = float(Y0) - 1.f - kMargin, hitBottom = float(Y1) + kMargin;
-    const auto span = [](float a, float b, float c, float d, float& lo, float& hi) {
-        lo = std::min(std::min(a, b), std::min(c, d));
-        hi = std::max(std::max(a, b), std::max(c, d));
-    };
     JobsPool::parallelFor(
         std::uint32_t(ft), std::uint32_t(fb),
         [&](std::uint32_t firstRow, std::uint32_t lastRow) {
@@ -344,37 +322,18 @@ void Simulation::flame()
                 const float yw = float(fy) / geo.k;
                 const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
                 const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
-                const int cj = int(std::min(yw, yLimit));
-                const float* a0 = A.data() + std::ptrdiff_t(cj) * w;
-                const float* b0 = B.data() + std::ptrdiff_t(cj) * w;
-                for (int fx = fl; fx < fr;) {
-                    const int ci = int(std::min(fieldX[std::size_t(fx)], xLimit));
-                    const int runEnd = std::min(cellColumnEnd[std::size_t(ci)], fr);
-                    float aLo, aHi, bLo, bHi;
-                    span((a0[ci] - A0) * px, (a0[ci + 1] - A0) * px, (a0[ci + w] - A0) * px,
-                         (a0[ci + w + 1] - A0) * px, aLo, aHi);
-                    span((b0[ci] - B0) * py, (b0[ci + 1] - B0) * py, (b0[ci + w] - B0) * py,
-                         (b0[ci + w + 1] - B0) * py, bLo, bHi);
-                    const float qxLo = limit(fieldX[std::size_t(fx)] + aLo, 0.f, xLimit);
-                    const float qxHi = limit(fieldX[std::size_t(runEnd - 1)] + aHi, 0.f, xLimit);
-                    const float qyLo = limit(yw + bLo, 0.f, yLimit), qyHi = limit(yw + bHi, 0.f, yLimit);
-                    if (qxHi < hitLeft || qxLo >= hitRight || qyHi < hitTop || qyLo >= hitBottom) {
-                        fx = runEnd;
-                        continue;
+                for (int fx = fl; fx < fr; ++fx) {
+                    const float xw = fieldX[std::size_t(fx)];
+                    float av, bv;
+                    if (av0) {
+                        av = av0[fx];
+                        bv = bv0[fx];
+                    } else {
+                        warpAt(fx, fy, av, bv);
                     }
-                    for (; fx < runEnd; ++fx) {
-                        const float xw = fieldX[std::size_t(fx)];
-                        float av, bv;
-                        if (av0) {
-                            av = av0[fx];
-                            bv = bv0[fx];
-                        } else {
-                            warpAt(fx, fy, av, bv);
-                        }
-                        const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
-                        const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
-                        out[fx] = std::max(out[fx], bilinear(D.data(), w, qx, qy));
-                    }
+                    const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
+                    const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
+                    out[fx] = std::max(out[fx], bilinear(D.data(), w, qx, qy));
                 }
             }
         },
