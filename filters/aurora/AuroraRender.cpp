@@ -3,6 +3,7 @@
 #include "filters/FloatBlur.h"
 #include "filters/EffectRandom.h"
 #include "filters/ToolFilter.h"
+#include "filters/ZeroInSteps.h"
 
 #include "cmm/PlaneConversion.h"
 #include "datastorage/PlaneTransfer.h"
@@ -132,6 +133,19 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
 {
     EffectRandom random{kCurtainSeed};
     std::int64_t counted = 0;
+    // A progress step at every look; the count is the most work the lines
+    // can take (a column of at most the ray's height per point inside the
+    // image), so the bar moves on even when most rays are short.
+    DataStorage::ProgressStage stage(progress);
+    if (progress) {
+        std::int64_t most = 0;
+        for (const Trunk& line : p.trunks) {
+            const std::int64_t points = std::max(std::llabs(std::int64_t(line.x2) - line.x1),
+                                                 std::llabs(std::int64_t(line.y2) - line.y1)) + 1;
+            most += std::min<std::int64_t>(points, t.W) * (std::int64_t(k.maxH) + 2) + 1;
+        }
+        progress->setStepCount(std::int32_t(std::min<std::int64_t>(most / kCurtainPollWork + 1, 0x7FFFFFFF)));
+    }
     // Work left before the next look; the first look comes before any work.
     std::int64_t budget = 0;
     const auto stopAfter = [&](std::int64_t work) {
@@ -139,6 +153,8 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
         if (budget > 0)
             return false;
         budget = kCurtainPollWork;
+        if (progress)
+            progress->step();
         return canceled(progress);
     };
     for (const Trunk& line : p.trunks) {
@@ -273,8 +289,15 @@ bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData
     if ((k.sx > 0.f || k.sy > 0.f) && JobsPool::capFor(threads, JobsPool::maxThreads) > 1) {
         // The four buffers are smoothed side by side, each with a scratch.
         std::vector<float>* scratch[4] = {&c.T, &c.blurScratch[0], &c.blurScratch[1], &c.blurScratch[2]};
-        for (std::vector<float>* s : scratch)
-            growAuroraBuffer(*s, std::int64_t(W) * H, false);
+        const std::size_t n = std::size_t(W) * std::size_t(H);
+        {
+            DataStorage::ProgressStage growing(progress);
+            if (progress)
+                progress->setStepCount(4 * zeroSteps(n));
+            for (std::vector<float>* s : scratch)
+                if (s->size() < n && !growInSteps(*s, n, progress))
+                    return false;
+        }
         DataStorage::ProgressStage stage(progress);
         if (progress)
             progress->setStepCount(4 * ((k.sx > 0.f ? H : 0) + (k.sy > 0.f ? W : 0)));
@@ -529,12 +552,18 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
 {
     const int W = source.width(), H = source.height();
     const std::int64_t n = std::int64_t(W) * H;
-    for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M})
-        growAuroraBuffer(*buf, n, true);
-    forEachRow(H, threads, nullptr, [&](int y) {
+    if (n > kAuroraMaxBufferFloats)
+        throw std::bad_alloc();
+    {
+        // The five buffers of a large picture take tens of milliseconds
+        // each to make and clear.
+        DataStorage::ProgressStage clearing(progress);
+        if (progress)
+            progress->setStepCount(5 * zeroSteps(std::size_t(n)));
         for (std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A, &c.M})
-            std::fill_n(buf->data() + std::ptrdiff_t(y) * W, W, 0.f);
-    });
+            if (!zeroInSteps(*buf, std::size_t(n), progress))
+                return false;
+    }
     const Derived k(p, W, H);
     box = Rect();
     DataStorage::ProgressStage stage(progress);
@@ -547,7 +576,13 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
 
     const double wSmooth = (k.sx > 0.f || k.sy > 0.f) ? 0.5 : 0.0, wDeform = p.Geom > 0 ? 1.0 : 0.0;
     const double total = wSmooth + wDeform + 0.2 + 1.0;
-    growAuroraBuffer(c.T, n, true);
+    {
+        DataStorage::ProgressStage growing(progress);
+        if (progress)
+            progress->setStepCount(zeroSteps(std::size_t(n)));
+        if (!growInSteps(c.T, std::size_t(n), progress))
+            return false;
+    }
     if (progress)
         progress->nextStep(wSmooth / total);
     if (!smoothCurtains(c, k, W, H, progress, threads))

@@ -633,11 +633,13 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
                     if (hasAlpha)
                         applyDataProcessing3(ops.alphaUnion.get(), targetOver(outAlpha, area), from(&alphaBefore),
                                              from(&LA), nullptr);
+                    // A band of a wide picture takes milliseconds, a layer
+                    // far longer: the bar moves by bands.
+                    if (progress)
+                        progress->step();
                 }
             },
             1, threads);
-        if (progress)
-            progress->step(bands);
         if (canceled(progress))
             return unfinished();
     }

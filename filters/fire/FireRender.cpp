@@ -2,6 +2,7 @@
 
 #include "filters/EffectRandom.h"
 #include "filters/FloatBlur.h"
+#include "filters/ZeroInSteps.h"
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
@@ -37,6 +38,8 @@ constexpr float kMinHeat = 0.0001f;
 constexpr int kBaseTries = 1 << 22;
 // Field rows per chunk of a flame's merge.
 constexpr std::uint32_t kMergeRows = 32;
+// Field rows per progress step of the warp sampling.
+constexpr int kWarpRows = 16;
 
 
 int roundAway(float v) { return int(v < 0.f ? v - 0.5f : v + 0.5f); }
@@ -141,30 +144,45 @@ struct Simulation
         av = bilinear(A.data(), w, sxw, syw);
         bv = bilinear(B.data(), w, sxw, syw);
     }
-    void sampleWarp(std::size_t limit);
+    // False when cancelled.
+    bool sampleWarp(std::size_t limit, ProgressData* progress);
     void flame();
 };
 
-void Simulation::sampleWarp(std::size_t limit)
+bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+bool Simulation::sampleWarp(std::size_t limit, ProgressData* progress)
 {
     fieldX.resize(std::size_t(geo.fw));
     for (int fx = 0; fx < geo.fw; ++fx)
         fieldX[std::size_t(fx)] = float(fx) / geo.k;
     const std::size_t n = std::size_t(geo.fw) * std::size_t(geo.fh);
     if (n > limit)
-        return;
-    warpA.resize(n);
-    warpB.resize(n);
+        return true;
+    // Millions of samples on a large image: a step and a look at the
+    // cancel flag every few rows.
+    DataStorage::ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(std::int32_t((geo.fh + kWarpRows - 1) / kWarpRows) + 2 * zeroSteps(n));
+    if (!zeroInSteps(warpA, n, progress) || !zeroInSteps(warpB, n, progress))
+        return false;
     JobsPool::parallelFor(
         0, std::uint32_t(geo.fh),
         [&](std::uint32_t firstRow, std::uint32_t lastRow) {
             for (int fy = int(firstRow); fy < int(lastRow); ++fy) {
+                if (fy % kWarpRows == 0) {
+                    if (canceled(progress))
+                        return;
+                    if (progress)
+                        progress->step();
+                }
                 const std::size_t row = std::size_t(fy) * std::size_t(geo.fw);
                 for (int fx = 0; fx < geo.fw; ++fx)
                     warpAt(fx, fy, warpA[row + std::size_t(fx)], warpB[row + std::size_t(fx)]);
             }
         },
         kMergeRows, threads);
+    return !canceled(progress);
 }
 
 void Simulation::flame()
@@ -322,8 +340,6 @@ void Simulation::flame()
         kMergeRows, threads);
 }
 
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
-
 // Builds the field into the cache; Cancelled, SourceCopied (nothing to burn;
 // the cache as it was) or Composed.
 FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, int H, FireCache& cache,
@@ -372,9 +388,17 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     sim.bMax = *bSpread.second;
     sim.z.resize(std::size_t(std::max(w, h)));
     sim.y.resize(std::size_t(std::max(w, h)));
-    sim.F.assign(std::size_t(geo.fw) * std::size_t(geo.fh), 0.f);
+    {
+        const std::size_t fieldSize = std::size_t(geo.fw) * std::size_t(geo.fh);
+        DataStorage::ProgressStage zeroing(progress);
+        if (progress)
+            progress->setStepCount(zeroSteps(fieldSize));
+        if (!zeroInSteps(sim.F, fieldSize, progress))
+            return FireOutcome::Cancelled;
+    }
 
-    sim.sampleWarp(cache.warpTableLimit);
+    if (canceled(progress) || !sim.sampleWarp(cache.warpTableLimit, progress))
+        return FireOutcome::Cancelled;
     if (progress)
         progress->setStepCount(std::int32_t(std::min<std::int64_t>(N, 0x7FFFFFFF)));
     for (std::int64_t i = 0; i < N; ++i) {
@@ -387,16 +411,16 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
 
     DataChannel F(geo.fw, geo.fh, DataStorage::ElemF32);
     DataStorage::setData(F, F.rect(), sim.F.data(), std::uint32_t(geo.fw) * sizeof(float));
-    // The key stays unmatched until the field is whole again, so a failure
-    // while it is rewritten never leaves a half field that passes for valid.
-    cache.key = FireFieldKey();
-    if (cache.field.type() == DataStorage::ElemF32 && cache.field.width() == W && cache.field.height() == H) {
-        cache.field.fillRect(Rect(0, 0, W, H), nullptr);
-    } else {
-        DataChannel fresh(W, H, DataStorage::ElemF32);
-        cache.field.swap(fresh);
+    // Scaled into a channel of its own and swapped in when whole: a cancel
+    // while it is scaled leaves the cached field and its key as they were.
+    DataChannel scaled(W, H, DataStorage::ElemF32);
+    {
+        DataStorage::ProgressStage scaling(progress);
+        DataStorage::RegionOps::resampleBicubic(scaled, F, Rect(0, 0, W, H), Rect(0, 0, geo.fw, geo.fh), progress);
+        if (canceled(progress))
+            return FireOutcome::Cancelled;
     }
-    DataStorage::RegionOps::resampleBicubic(cache.field, F, Rect(0, 0, W, H), Rect(0, 0, geo.fw, geo.fh), nullptr);
+    cache.field.swap(scaled);
     cache.key = FireFieldKey::of(p, W, H);
     ++cache.computations;
     return FireOutcome::Composed;
@@ -427,9 +451,10 @@ struct Elements<float>
 const std::uint32_t kIds[4] = {DataStorage::ChannelAlpha, DataStorage::ChannelRed, DataStorage::ChannelGreen,
                                DataStorage::ChannelBlue};
 
+// False when cancelled (result then half coloured).
 template <class T>
-void colourTiles(const DataChannel& field, const PixelPlane& source, PixelPlane& result, float hue, float opacity,
-                 unsigned threads)
+bool colourTiles(const DataChannel& field, const PixelPlane& source, PixelPlane& result, float hue, float opacity,
+                 unsigned threads, ProgressData* progress)
 {
     using E = Elements<T>;
     const DataChannel* in[4];
@@ -439,6 +464,9 @@ void colourTiles(const DataChannel& field, const PixelPlane& source, PixelPlane&
         out[c] = result.channelRW(kIds[c]);
     }
     const int tiles = int(field.tileCount());
+    DataStorage::ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(tiles);
     JobsPool::parallelFor(
         0, std::uint32_t(tiles),
         [&](std::uint32_t first, std::uint32_t last) {
@@ -451,6 +479,10 @@ void colourTiles(const DataChannel& field, const PixelPlane& source, PixelPlane&
             }
             for (std::uint32_t t = first; t < last; ++t) {
                 const int tile = int(t);
+                if (canceled(progress))
+                    return;
+                if (progress)
+                    progress->step();
                 if (field.isTileUniform(tile)) {
                     float v = 0.f;
                     field.tileValue(tile, &v);
@@ -499,6 +531,7 @@ void colourTiles(const DataChannel& field, const PixelPlane& source, PixelPlane&
             }
         },
         1, threads);
+    return !canceled(progress);
 }
 
 // The element type when the plane has red, green, blue and alpha of one of
@@ -636,15 +669,20 @@ FireOutcome renderFire(FireParams& params, const PixelPlane& source, const DataC
             return made;
         }
     }
-    result = source;
+    // Coloured apart and handed over when whole: a cancel leaves result.
+    PixelPlane coloured = source;
     const float opacity = 1.f - float(params.Transparency) / 100.f;
     const float hue = float(params.Color) / 360.f;
+    bool whole;
     if (type == DataStorage::ElemU8)
-        colourTiles<std::uint8_t>(cache.field, source, result, hue, opacity, threads);
+        whole = colourTiles<std::uint8_t>(cache.field, source, coloured, hue, opacity, threads, progress);
     else if (type == DataStorage::ElemU16)
-        colourTiles<std::uint16_t>(cache.field, source, result, hue, opacity, threads);
+        whole = colourTiles<std::uint16_t>(cache.field, source, coloured, hue, opacity, threads, progress);
     else
-        colourTiles<float>(cache.field, source, result, hue, opacity, threads);
+        whole = colourTiles<float>(cache.field, source, coloured, hue, opacity, threads, progress);
+    if (!whole)
+        return FireOutcome::Cancelled;
+    result = coloured;
     return FireOutcome::Composed;
 }
 

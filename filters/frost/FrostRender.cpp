@@ -38,6 +38,7 @@ namespace {
 
 constexpr int kBand = 64;
 constexpr int kSweeps = 100;
+constexpr std::int64_t kWalkPollSteps = std::int64_t(1) << 20;
 
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
@@ -168,25 +169,41 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     if (progress)
         progress->nextStep(0.6);
     ProgressStage growthStage(progress);
+    const FrostTileRange range = frostTileRange(R);
+    // One step per tile of every sweep: a sweep of a large image with long
+    // walks takes seconds.
+    const int tiles = (range.tx1 - range.tx0) * (range.ty1 - range.ty0);
     if (progress)
-        progress->setStepCount(kSweeps);
+        progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
     const std::uint32_t T = std::uint32_t(v[FrostThickness] * 200);
     const int N = 100 * v[FrostBranching];
     const bool walkers = v[FrostBranching] > 0;
     static const int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
     static const int kDy[8] = {0, 0, 1, -1, -1, 1, 1, -1};
-    const FrostTileRange range = frostTileRange(R);
+    // Walker steps left before the next look at the cancel flag: one tile
+    // can hold thousands of walks of up to 10000 steps each.
+    std::int64_t budget = kWalkPollSteps;
     float t = 7.5f;
     for (int sweep = 0; sweep < kSweeps; ++sweep) {
         for (int ty = range.ty0; ty < range.ty1; ++ty) {
             const int ya = ty * kBand, yb = std::min(ya + kBand, h);
             for (int tx = range.tx0; tx < range.tx1; ++tx) {
                 const int xa = tx * kBand, xb = std::min(xa + kBand, w);
+                if (progress)
+                    progress->step();
+                if (canceled(progress))
+                    return false;
                 for (int y = ya; y < yb; ++y)
                     for (int x = xa; x < xb; ++x) {
                         const std::size_t i = std::size_t(y) * w + x;
                         if (!(random.draw() - 1u < T) || !(field[i] <= t) || pattern[i] != 0 || !walkers)
                             continue;
+                        budget -= N;
+                        if (budget <= 0) {
+                            budget = kWalkPollSteps;
+                            if (canceled(progress))
+                                return false;
+                        }
                         int px = x, py = y;
                         for (int step = 0; step < N; ++step) {
                             const std::uint32_t s1 = random.draw(), s2 = random.draw(), s3 = random.draw();
@@ -204,10 +221,6 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     }
             }
         }
-        if (progress)
-            progress->step();
-        if (canceled(progress))
-            return false;
         t += 0.2f;
     }
     return setData(cache.pattern, R, pattern.data(), std::uint32_t(w));

@@ -27,7 +27,9 @@ bool MegatileProcessing::run(const Rect& rect, ProgressData* progress)
     const int mw = (W + nx - 1) / nx, mh = (H + ny - 1) / ny;
     ProgressStage stage(progress);
     const std::size_t cells = std::size_t(kSide) * kSide;
-    std::vector<float> input(cells, 0.f), outX(cells, 0.f), outY(cells, 0.f);
+    // Every element a block reads is written first: no zeros needed, and
+    // pages are touched only as the rows are reached.
+    const std::unique_ptr<float[]> input(new float[cells]), outX(new float[cells]), outY(new float[cells]);
     for (int y = rect.top; y < rect.bottom; y += mh)
         for (int x = rect.left; x < rect.right; x += mw) {
             const Rect core = Rect(x, y, x + mw, y + mh).intersected(rect);
@@ -39,14 +41,14 @@ bool MegatileProcessing::run(const Rect& rect, ProgressData* progress)
             // Parts of the rectangle beyond the source have nothing to read.
             if (buffer.isEmpty() || !core.intersects(extent))
                 continue;
-            getData(*m_source, buffer, input.data(), std::uint32_t(buffer.width()) * 4u);
+            getData(*m_source, buffer, input.get(), std::uint32_t(buffer.width()) * 4u);
             if (canceled(progress))
                 return false;
             const Rect inner = core.intersected(extent);
-            if (!processMegatile(buffer, input.data(), inner, outX.data(), outY.data(), progress))
+            if (!processMegatile(buffer, input.get(), inner, outX.get(), outY.get(), progress))
                 return false;
-            setData(*m_destinationX, inner, outX.data(), std::uint32_t(inner.width()) * 4u);
-            setData(*m_destinationY, inner, outY.data(), std::uint32_t(inner.width()) * 4u);
+            setData(*m_destinationX, inner, outX.get(), std::uint32_t(inner.width()) * 4u);
+            setData(*m_destinationY, inner, outY.get(), std::uint32_t(inner.width()) * 4u);
             if (canceled(progress))
                 return false;
         }
@@ -56,8 +58,8 @@ bool MegatileProcessing::run(const Rect& rect, ProgressData* progress)
 GradientMegatiles::GradientMegatiles(const DataChannel* source, DataChannel* destinationX,
                                      DataChannel* destinationY, float sigma)
     : MegatileProcessing(source, destinationX, destinationY),
-      m_verticalPass(std::size_t(kSide) * kSide, 0.f),
-      m_horizontalPass(std::size_t(kSide) * kSide, 0.f)
+      m_verticalPass(new float[std::size_t(kSide) * kSide]),
+      m_horizontalPass(new float[std::size_t(kSide) * kSide])
 {
     const float s = sigma, t = 2.f * s * s;
     auto e = [t](float u) { return std::exp(-(u * u) / t); };
@@ -107,7 +109,7 @@ bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* inp
     }
     for (int y = 0; y < h; ++y) {
         const int Y = cy + y;
-        const float* vRow = m_verticalPass.data() + std::ptrdiff_t(Y) * W;
+        const float* vRow = m_verticalPass.get() + std::ptrdiff_t(Y) * W;
         for (int x = 0; x < w; ++x) {
             const int X = cx + x;
             float gx = 0.f, gy = 0.f;

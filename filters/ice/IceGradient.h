@@ -5,6 +5,7 @@
 
 #include "datastorage/DataChannel.h"
 
+#include <memory>
 #include <vector>
 
 namespace Zelto {
@@ -64,8 +65,10 @@ private:
     double m_smoothing[13] = {};
     double m_derivative[13] = {};
     int m_taps = 13;
-    std::vector<float> m_verticalPass;
-    std::vector<float> m_horizontalPass;
+    // Left unwritten until a block fills them: a fresh megatile's worth of
+    // zeros costs a page fault per page before the first row.
+    std::unique_ptr<float[]> m_verticalPass;
+    std::unique_ptr<float[]> m_horizontalPass;
 };
 
 } // namespace Filters

@@ -210,8 +210,18 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
     long long N = 0;
     if (v.starSize > 0)
         N = (long long)(float(std::int64_t(W) * H) * 0.1f * float(v.starDensity) / float(v.starSize * v.starSize));
+    // Fully transparent needles leave the empty layer empty, and no later
+    // step draws from the generator: nothing of them can show.
+    if (v.kStar >= 100)
+        N = 0;
+    // Up to 64 steps per needle tree (a tree of the longest needles takes
+    // a large part of a second), fewer when there are very many needles.
+    IcePoll poll;
+    poll.progress = progress;
+    poll.stepsPerDrawing = int(std::max<long long>(1, std::min<long long>(64, 0x7FFFFFFF / std::max(N, 1LL))));
+    poll.stepsLeft = poll.stepsPerDrawing;
     if (progress)
-        progress->setStepCount(std::int32_t(std::min<long long>(N, 0x7FFFFFFF)));
+        progress->setStepCount(std::int32_t(std::min<long long>(N * poll.stepsPerDrawing, 0x7FFFFFFF)));
     TileWriteCache<float> layer(&cache.starLayer);
     TileReadCache<std::uint8_t> maskAt(&mask);
     const float k = float(v.kStar) / 100.f, c = float(v.fork) / 333.f;
@@ -221,18 +231,37 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
         const int x = int(xf + 0.5f), y = int(yf + 0.5f);
         if (*maskAt.at(x, y) != 0) {
             const Draw r3 = draw(seed), r4 = draw(seed);
-            iceDrawNeedle(0, W, H, layer, seed, xf, yf, r3.s(), r4.s(), float(v.starSize), k, c);
+            iceDrawNeedle(0, W, H, layer, seed, xf, yf, r3.s(), r4.s(), float(v.starSize), k, c, &poll);
         }
-        if (canceled(progress))
+        if (poll.stopped || canceled(progress))
             return false;
-        if (progress)
-            progress->step();
+        poll.finishDrawing();
     }
     ++cache.starBuilds;
     return true;
 }
 
 } // namespace
+
+bool IcePoll::due()
+{
+    if (--left > 0)
+        return false;
+    left = kEvery;
+    if (progress && stepsLeft > 1) {
+        progress->step();
+        --stepsLeft;
+    }
+    stopped = canceled(progress);
+    return stopped;
+}
+
+void IcePoll::finishDrawing()
+{
+    if (progress && stepsLeft > 0)
+        progress->step(stepsLeft);
+    stepsLeft = stepsPerDrawing;
+}
 
 bool iceUsablePoint(float x, float y)
 {
@@ -263,11 +292,12 @@ void iceDrawFeather(int d, const Rect& R, TileWriteCache<float>& layer, TileWrit
     const std::uint8_t level = std::uint8_t(d + 1);
     for (int i = i0; float(i) <= L; ++i) {
         const float j = draw(seed).s() * 0.2f;
-        const float t = std::pow(1.f - float(i) / L, 0.62f);
         const float offset = float(double(i) * double(i)) * f.curve / L;
         const float X = f.px + float(i) * f.dx + offset;
         const float Y = f.py - float(i) * f.dy + offset;
-        if (iceUsablePoint(X, Y)) {
+        // An invisible feather (opacity 0) changes no element: only its
+        // draws, which later steps continue from, are taken.
+        if (f.opacity > 0.f && iceUsablePoint(X, Y)) {
             const int ix = int(X), iy = int(Y);
             if (R.containsPoint(ix, iy) && *owner.at(ix, iy) <= level) {
                 const Rect block = Rect(ix - 2, iy - 2, ix + 4, iy + 4).intersected(R);
@@ -288,6 +318,9 @@ void iceDrawFeather(int d, const Rect& R, TileWriteCache<float>& layer, TileWrit
         }
         const Draw q4 = draw(seed);
         if (d == 0) {
+            // Only the trunk's points start branches, so only they need the
+            // taper (a power per point).
+            const float t = std::pow(1.f - float(i) / L, 0.62f);
             IceFeather branch = child;
             branch.px = X;
             branch.py = Y;
@@ -312,9 +345,9 @@ void iceDrawFeather(int d, const Rect& R, TileWriteCache<float>& layer, TileWrit
 }
 
 void iceDrawNeedle(int d, int W, int H, TileWriteCache<float>& layer, std::uint32_t* seed, float x, float y, float u,
-                   float v, float len, float k, float c)
+                   float v, float len, float k, float c, IcePoll* poll)
 {
-    if (d > 5)
+    if (d > 5 || (poll && poll->stopped))
         return;
     const float m = float(double(len) * 0.7);
     const Draw q1 = draw(seed), q2 = draw(seed), q3 = draw(seed), q4 = draw(seed);
@@ -326,6 +359,8 @@ void iceDrawNeedle(int d, int W, int H, TileWriteCache<float>& layer, std::uint3
     const float f2x = (q3.s() * v + u) / a, f2y = (v - q4.s() * u) / a;
     const Rect R(0, 0, W, H);
     for (int j = 0; float(j) <= m; ++j) {
+        if (poll && poll->due())
+            return;
         const float X = x + float(j) * u, Y = y - float(j) * v;
         if (iceUsablePoint(X, Y)) {
             const int ix = X >= 0.f ? int(X) : int(X - 1.f);
@@ -347,9 +382,9 @@ void iceDrawNeedle(int d, int W, int H, TileWriteCache<float>& layer, std::uint3
         if (draw(seed).u() < c) {
             const Draw q6 = draw(seed);
             if (q6.odd())
-                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f1x, f1y, m, k, c);
+                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f1x, f1y, m, k, c, poll);
             else
-                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f2x, f2y, m, k, c);
+                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f2x, f2y, m, k, c, poll);
         }
     }
 }

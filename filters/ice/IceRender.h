@@ -92,9 +92,27 @@ void iceDrawFeather(int depth, const DataStorage::Rect& r, TileWriteCache<float>
                     TileWriteCache<std::uint8_t>& owner, std::uint32_t* seed, DataStorage::ProgressData* progress,
                     const IceFeather& f);
 
+// Looks at the cancel flag once every kEvery points of a drawing, so that a
+// long needle tree (a million points and more at the largest values) still
+// stops quickly; once stopped, the drawing returns at once.
+// A drawing counts stepsPerDrawing progress steps: one at each look but
+// the last, the rest when it ends.
+struct IcePoll
+{
+    static constexpr int kEvery = 1 << 15;
+    DataStorage::ProgressData* progress = nullptr;
+    int stepsPerDrawing = 1;
+    int left = kEvery;
+    int stepsLeft = 1;
+    bool stopped = false;
+    bool due();
+    void finishDrawing();
+};
+
 // One needle of bilinear splats that forks at random, up to depth 5.
 void iceDrawNeedle(int depth, int width, int height, TileWriteCache<float>& layer, std::uint32_t* seed, float x,
-                   float y, float u, float v, float length, float transparency, float forkChance);
+                   float y, float u, float v, float length, float transparency, float forkChance,
+                   IcePoll* poll = nullptr);
 
 // Whether a point may become integer element coordinates.
 bool iceUsablePoint(float x, float y);

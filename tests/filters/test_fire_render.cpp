@@ -90,7 +90,9 @@ bool samePixels(const PixelPlane& a, const PixelPlane& b)
 }
 
 // Records the step count of the flame loop and cancels after a number of
-// flames (never by default).
+// flames (never by default). The loop's steps are those of the render's own
+// stage; the stages nested in it (warp sampling, scaling, colouring) are
+// not counted.
 class FlameProgress : public ProgressData
 {
 public:
@@ -102,6 +104,8 @@ public:
     void step(int32_t n) override
     {
         ProgressData::step(n);
+        if (stageDepth() != 1)
+            return;
         if (steps == 0)
             flames = stepCount.load();
         steps += n;
