@@ -68,14 +68,7 @@ float roundAngle(float a, double step)
 {
     return float(GPU::RoundHalfAway(double(a) / step) * step);
 }
-float wrapDegrees(double a)
-{
-    while (a > 180.0)
-        a -= 360.0;
-    while (a < -180.0)
-        a += 360.0;
-    return float(a);
-}
+
 bool onSide(double x, const DRect& r)
 {
     return std::fabs(x - r.left) <= kViewEpsilon || std::fabs(x - r.right) <= kViewEpsilon;
@@ -339,7 +332,7 @@ bool GuideTool::UpdateEditDrag(const DPoint& d, const DPoint& Q, const DRect& R,
         const double lv = length(v);
         if (lv > 0) {
             const double a = std::acos(std::clamp(v.x / lv, -1.0, 1.0)) * kRadiansToDegrees;
-            angle = roundAngle(wrapDegrees(a), 0.01);
+            angle = roundAngle(WrapDegrees(a), 0.01);
             if (side && (u.x < 0) != (u.y < 0) && u.x != 0 && u.y != 0)
                 angle = -angle;
         }
@@ -352,7 +345,7 @@ bool GuideTool::UpdateEditDrag(const DPoint& d, const DPoint& Q, const DRect& R,
         const DPoint C = viewport->ImageToViewport(point(startGuide));
         const double a0 = std::atan2(pressPos.y() - C.y, pressPos.x() - C.x);
         const double a1 = std::atan2(Q.y - C.y, Q.x - C.x);
-        float angle = wrapDegrees(double(float(double(startGuide.angle) + (a1 - a0) * kRadiansToDegrees)));
+        float angle = WrapDegrees(double(float(double(startGuide.angle) + (a1 - a0) * kRadiansToDegrees)));
         angle = modifiers == Qt::AltModifier ? roundAngle(angle, 5.0) : roundAngle(angle, 0.01);
         if (std::fabs(double(angle) - double(currentGuide.angle)) <= 0.01)
             return false;

@@ -1,5 +1,7 @@
 #include "dataview/Guideline.h"
 
+#include "document/model/WorkSpaceSeams.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -65,6 +67,11 @@ float NormalizeAngle(float a)
     while (a > 180.0f)
         a -= 360.0f;
     return a;
+}
+
+float WrapDegrees(double angle)
+{
+    return float(Document::normalisedGuideAngle(angle));
 }
 
 bool Guideline::FromText(const QString& text)

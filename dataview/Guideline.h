@@ -59,6 +59,9 @@ bool ClipSegmentToRect(const DRect& rect, DPoint& p1, DPoint& p2);
 
 // Brings an angle in degrees into [-180, 180].
 float NormalizeAngle(float angle);
+// The same for an angle the guide tool computes in double precision, in one
+// step whatever its size; NaN for infinities and NaN.
+float WrapDegrees(double angle);
 
 struct GuideStyle
 {

@@ -318,7 +318,7 @@ void FastViewport::BuildCaption()
             a[size_t(y) * w + x] = uint8_t(qAlpha(img.pixel(x, y)));
     std::vector<float> work(size_t(w) * h);
     const bool enabled = true;
-    GaussianBlur8(w, h, a.data(), w, a.data(), w, 1.5f, &enabled, work.data());
+    GaussianBlur8(w, h, a.data(), w, a.data(), w, 1.5f, &enabled, work.data(), nullptr);
     // The halo (black) under the letters.
     const double L[3] = {letter.redF(), letter.greenF(), letter.blueF()};
     for (int y = 0; y < h; ++y)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QMutex>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -28,10 +29,10 @@ namespace {
 class SystemProbe final : public GLProbe
 {
 public:
-    bool Open(int screen) override
+    OpenResult Open(int screen) override
     {
         if (!QGuiApplication::instance())
-            return false;
+            return OpenResult::NoPixelFormat;
         QSurfaceFormat fmt;
         fmt.setRenderableType(QSurfaceFormat::OpenGL);
         fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -41,13 +42,18 @@ public:
             m_surface->setScreen(screens[screen]);
         m_surface->setFormat(fmt);
         m_surface->create();
+        // The surface is where the platform chooses the pixel format.
+        if (!m_surface->isValid()) {
+            m_surface.reset();
+            return OpenResult::NoPixelFormat;
+        }
         m_context.reset(new QOpenGLContext);
         m_context->setFormat(fmt);
         if (!m_context->create() || !m_context->makeCurrent(m_surface.get())) {
             m_context.reset();
-            return false;
+            return OpenResult::NoContext;
         }
-        return true;
+        return OpenResult::Opened;
     }
     void Close() override
     {
@@ -81,7 +87,7 @@ public:
         }
         return w;
     }
-    bool Resolve(const char* entryPoint) override { return m_context->getProcAddress(entryPoint) != nullptr; }
+    bool Resolve(const char* entryPoint) override { return OGL::ResolveFunction(entryPoint) != nullptr; }
     unsigned Error() override { return m_context ? m_context->functions()->glGetError() : 0; }
 
 private:
@@ -250,8 +256,13 @@ bool GPUCaps::Detect(GPUCaps* caps, uint32_t wanted, GLProbe* probe)
     caps->lastError.clear();
     for (bool& f : caps->formatSupported)
         f = false;
-    if (!probe->Open(caps->screen)) {
-        OGL::ReportError(caps, QStringLiteral("Can't OGL::TempContext->aglCreateContext"), true, probe);
+    switch (probe->Open(caps->screen)) {
+    case GLProbe::OpenResult::Opened: break;
+    case GLProbe::OpenResult::NoPixelFormat:
+        OGL::ReportError(caps, QStringLiteral("Can't OGL::TempContext->aglChoosePixelFormat"), false, probe);
+        return false;
+    case GLProbe::OpenResult::NoContext:
+        OGL::ReportError(caps, QStringLiteral("Can't OGL::TempContext->aglCreateContext"), false, probe);
         return false;
     }
     const char* all = probe->String(GL_EXTENSIONS);
@@ -413,6 +424,15 @@ QString ReportError(GPUCaps* caps, const QString& message, bool skipGlError, GLP
     }
     qCritical("%s", text.toLocal8Bit().constData());
     return text;
+}
+
+QFunctionPointer ResolveFunction(const char* name)
+{
+    QLibrary gl(QStringLiteral("GL"), 1);
+    if (!gl.load())
+        return nullptr;
+    // Not unloaded: the library stays for the process, as the pointer must.
+    return gl.resolve(name);
 }
 
 }  // namespace OGL

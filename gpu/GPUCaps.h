@@ -49,7 +49,9 @@ class GLProbe
 {
 public:
     virtual ~GLProbe();
-    virtual bool Open(int screen) = 0;
+    // Which step of making the temporary context failed, if any.
+    enum class OpenResult { Opened, NoPixelFormat, NoContext };
+    virtual OpenResult Open(int screen) = 0;
     virtual void Close() = 0;
     // Null when the driver gives no string.
     virtual const char* String(unsigned name) = 0;
@@ -133,6 +135,11 @@ namespace OGL {
 // Logs "ERROR: ..." (with the card line and stored as the record's last error
 // once the record is detected); the GL error code is appended unless skipped.
 QString ReportError(GPUCaps* caps, const QString& message, bool skipGlError, GLProbe* probe = nullptr);
+
+// An entry point of the system's OpenGL library, null when the library or
+// the name is not there. The library is opened for each lookup; it stays
+// loaded, so the pointer stays valid.
+QFunctionPointer ResolveFunction(const char* name);
 
 }  // namespace OGL
 }  // namespace GPU

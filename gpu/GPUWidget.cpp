@@ -212,16 +212,30 @@ void GPUWidget::showEvent(QShowEvent* e)
             if (request.windowed)
                 request.width = width(), request.height = height();
             m_context.reset(new OGL::Context(request, this));
-            if (context())
-                m_context->Adopt(this);
+            m_createTried = false;
+            createContext();
         }
     }
     updateExplanationPane();
     emit VisibleChanged(true);
 }
 
+void GPUWidget::createContext()
+{
+    if (!m_context || m_createTried)
+        return;
+    // Qt makes the context when the shown widget has a size and a window;
+    // until then there is nothing to take and no failure to report.
+    if (!context() && (size().isEmpty() || !window()->windowHandle()))
+        return;
+    m_createTried = true;
+    OGL::Create(m_context.get());
+}
+
 void GPUWidget::initializeGL()
 {
+    createContext();
+    // Qt made the context later than the first attempt.
     if (m_context && !m_context->context())
         m_context->Adopt(this);
     updateExplanationPane();
@@ -230,6 +244,7 @@ void GPUWidget::initializeGL()
 void GPUWidget::hideEvent(QHideEvent* e)
 {
     if (m_context) {
+        m_context->ClearDrawable();
         if (BeginGPU()) {
             ReleaseGPUResources(false);
             EndGPU();
@@ -254,6 +269,11 @@ void GPUWidget::resizeGL(int, int) {}
 void GPUWidget::resizeEvent(QResizeEvent* e)
 {
     QOpenGLWidget::resizeEvent(e);
+    // The first size lets Qt make the context.
+    if (m_context && !m_context->context()) {
+        createContext();
+        updateExplanationPane();
+    }
     const QSize s = size();
     if (m_pane)
         m_pane->setGeometry(rect());

@@ -122,6 +122,9 @@ private:
     // Shows the explanation pane above the widget while it has no context.
     void updateExplanationPane();
     void destroyContext();
+    // Runs OGL::Create on a new context record once Qt has tried to make the
+    // widget's own context.
+    void createContext();
     void drawContrastPasses(const std::function<void()>& draw);
     void setLineState(uint32_t stipple, float width);
     void stripWithTile(const float* quad, const int* extent, cTexture* tile, int unit, const float* origin,
@@ -134,6 +137,7 @@ private:
     std::vector<std::pair<bool, QCursor>> cursorStack;
     std::unique_ptr<OGL::Context> m_context;
     bool m_capsOk = false;
+    bool m_createTried = false;
     QWidget* m_pane = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "gpu/GaussianBlur.h"
 
+#include "datastorage/ProgressData.h"
 #include "datastorage/raster/BoxBlur.h"
 
 #include <algorithm>
@@ -44,15 +45,54 @@ void recursiveLine(std::vector<double>& line, int e, double B, double b1, double
     line.resize(size_t(n));
 }
 
+// The nested stage of one blur: one step per row and per column.
+class LineProgress
+{
+public:
+    LineProgress(DataStorage::ProgressData* progress, int width, int height)
+        : m_stage(progress), m_steps(width + height)
+    {
+        if (progress)
+            progress->setStepCount(m_steps);
+    }
+    // False once the owner has cancelled.
+    bool running() const { return !m_stage.data() || !m_stage.data()->isCanceled(); }
+    void line()
+    {
+        if (m_stage.data())
+            m_stage.data()->step();
+    }
+    void all()
+    {
+        if (m_stage.data())
+            m_stage.data()->step(m_steps);
+    }
+
+private:
+    DataStorage::ProgressStage m_stage;
+    int m_steps;
+};
+
+// With enabled false the rows are copied and the whole stage reported.
+bool copiedWhenDisabled(int width, int height, const uint8_t* src, int srcStride, uint8_t* dst, int dstStride,
+                        const bool* enabled, LineProgress& progress)
+{
+    if (!enabled || *enabled)
+        return false;
+    copyRows(width, height, src, srcStride, dst, dstStride);
+    progress.all();
+    return true;
+}
+
 }  // namespace
 
 void ConvolveSeparable8(int width, int height, const uint8_t* src, int srcStride, uint8_t* dst, int dstStride,
-                        const bool* enabled, float* work, const std::vector<float>& kernel)
+                        const bool* enabled, float* work, const std::vector<float>& kernel,
+                        DataStorage::ProgressData* progressData)
 {
-    if (enabled && !*enabled) {
-        copyRows(width, height, src, srcStride, dst, dstStride);
+    LineProgress progress(progressData, width, height);
+    if (copiedWhenDisabled(width, height, src, srcStride, dst, dstStride, enabled, progress))
         return;
-    }
     std::vector<float> own;
     if (!work) {
         own.resize(size_t(width) * height);
@@ -67,29 +107,32 @@ void ConvolveSeparable8(int width, int height, const uint8_t* src, int srcStride
         }
         return weights > 0 ? sum / weights : 0.0;
     };
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height && progress.running(); ++y, progress.line()) {
         const uint8_t* row = src + size_t(y) * srcStride;
         for (int x = 0; x < width; ++x)
             work[size_t(y) * width + x] = float(tap(x, width, [&](int k) { return row[k]; }));
     }
-    for (int x = 0; x < width; ++x)
+    for (int x = 0; x < width && progress.running(); ++x, progress.line())
         for (int y = 0; y < height; ++y)
             dst[size_t(y) * dstStride + x] = toByte(tap(y, height, [&](int k) { return work[size_t(k) * width + x]; }));
 }
 
 void GaussianBlur8(int width, int height, const uint8_t* src, int srcStride, uint8_t* dst, int dstStride,
-                   float sigma, const bool* enabled, float* work)
+                   float sigma, const bool* enabled, float* work, DataStorage::ProgressData* progressData)
 {
-    if (sigma <= 0 || (enabled && !*enabled)) {
+    if (sigma <= 0) {
         copyRows(width, height, src, srcStride, dst, dstStride);
         return;
     }
     if (width < 4 || height < 4 || sigma < 0.5f) {
         std::vector<float> kernel;
         DataStorage::makeGaussianKernel(kernel, 255, sigma);
-        ConvolveSeparable8(width, height, src, srcStride, dst, dstStride, enabled, work, kernel);
+        ConvolveSeparable8(width, height, src, srcStride, dst, dstStride, enabled, work, kernel, progressData);
         return;
     }
+    LineProgress progress(progressData, width, height);
+    if (copiedWhenDisabled(width, height, src, srcStride, dst, dstStride, enabled, progress))
+        return;
     std::vector<float> own;
     if (!work) {
         own.resize(size_t(width) * height);
@@ -104,14 +147,14 @@ void GaussianBlur8(int width, int height, const uint8_t* src, int srcStride, uin
     const double B = 1 - (b1 + b2 + b3);
     const int e = int(std::round(3 * s));
     std::vector<double> line;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height && progress.running(); ++y, progress.line()) {
         const uint8_t* row = src + size_t(y) * srcStride;
         line.assign(row, row + width);
         recursiveLine(line, e, B, b1, b2, b3);
         for (int x = 0; x < width; ++x)
             work[size_t(y) * width + x] = float(line[size_t(x)]);
     }
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < width && progress.running(); ++x, progress.line()) {
         line.resize(size_t(height));
         for (int y = 0; y < height; ++y)
             line[size_t(y)] = work[size_t(y) * width + x];

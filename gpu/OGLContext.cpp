@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <QMutex>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QScreen>
 #include <QSurfaceFormat>
@@ -109,6 +111,108 @@ int SwapInterval(const PixelFormatRequest& r)
     return r.windowed ? 0 : (r.vsync ? 1 : 0);
 }
 
+namespace {
+
+QScreen* screenOf(const QWidget* widget)
+{
+    return widget ? widget->screen() : QGuiApplication::primaryScreen();
+}
+
+void readBack(PixelFormatRequest& request, const QSurfaceFormat& f)
+{
+    const int alpha = std::max(0, f.alphaBufferSize());
+    const int colour = std::max(0, f.redBufferSize()) + std::max(0, f.greenBufferSize()) +
+                       std::max(0, f.blueBufferSize()) + alpha;
+    ReadBackGranted(request, colour, alpha, std::max(0, f.depthBufferSize()), std::max(0, f.stencilBufferSize()),
+                    f.swapBehavior() != QSurfaceFormat::SingleBuffer);
+}
+
+// Qt makes a GL widget's context itself while it sets up the widget's
+// window; for other widgets the context and an offscreen surface are made
+// here.
+class SystemMaker final : public ContextMaker
+{
+public:
+    bool ChooseFormat(const Context& c, QSurfaceFormat& chosen) override
+    {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return false;
+        auto* gl = qobject_cast<QOpenGLWidget*>(c.widget);
+        if (gl && gl->context()) {
+            chosen = gl->context()->format();
+            return true;
+        }
+        // The platform chooses its pixel format when it makes a surface.
+        QOffscreenSurface surface(screenOf(c.widget));
+        surface.setFormat(SurfaceFormatFor(c.request));
+        surface.create();
+        if (!surface.isValid())
+            return false;
+        chosen = surface.format();
+        return true;
+    }
+    QOpenGLContext* CreateContext(const Context& c, const QSurfaceFormat& format,
+                                  std::unique_ptr<QOffscreenSurface>& surface) override
+    {
+        if (auto* gl = qobject_cast<QOpenGLWidget*>(c.widget))
+            return gl->context();
+        QScreen* screen = screenOf(c.widget);
+        surface.reset(new QOffscreenSurface(screen));
+        surface->setFormat(format);
+        surface->create();
+        auto context = std::make_unique<QOpenGLContext>();
+        context->setFormat(format);
+        context->setScreen(screen);
+        if (!surface->isValid() || !context->create()) {
+            surface.reset();
+            return nullptr;
+        }
+        return context.release();
+    }
+};
+
+}  // namespace
+
+ContextMaker::~ContextMaker() = default;
+
+bool Create(Context* c, ContextMaker* maker)
+{
+    SystemMaker system;
+    if (!maker)
+        maker = &system;
+    PixelFormatRequest& r = c->request;
+    // Raises the colour bits to 16 and settles depth and stencil.
+    PixelFormatAttributes(r);
+    QSurfaceFormat format;
+    if (!maker->ChooseFormat(*c, format)) {
+        ReportError(c->Caps(), QStringLiteral("OGL::Create, Unsupported PixelFormat( [%1] %2:%3_%4 )")
+                                   .arg(0)
+                                   .arg(r.colorBits)
+                                   .arg(r.depthBits)
+                                   .arg(r.stencilBits),
+                    false);
+        return false;
+    }
+    format.setSwapInterval(SwapInterval(r));
+    std::unique_ptr<QOffscreenSurface> surface;
+    QOpenGLContext* made = maker->CreateContext(*c, format, surface);
+    if (!made) {
+        ReportError(c->Caps(), QStringLiteral("Can't OGL::CreateContext->CreateContext"), false);
+        return false;
+    }
+    auto* gl = qobject_cast<QOpenGLWidget*>(c->widget);
+    if (gl && made == gl->context()) {
+        c->Adopt(gl);
+        return true;
+    }
+    c->m_ownContext.reset(made);
+    c->m_ownSurface = std::move(surface);
+    c->AdoptSurface(made, c->m_ownSurface.get());
+    // Qt knows the granted buffers only once the context exists.
+    readBack(r, made->format());
+    return true;
+}
+
 MonotoneCache::MonotoneCache() = default;
 MonotoneCache::~MonotoneCache() = default;
 
@@ -125,15 +229,9 @@ void Context::Adopt(QOpenGLWidget* glWidget)
     m_glWidget = glWidget;
     m_context = glWidget ? glWidget->context() : nullptr;
     m_surface = nullptr;
-    if (m_context) {
-        // The request holds what was granted.
-        const QSurfaceFormat f = m_context->format();
-        const int alpha = std::max(0, f.alphaBufferSize());
-        const int colour = std::max(0, f.redBufferSize()) + std::max(0, f.greenBufferSize()) +
-                           std::max(0, f.blueBufferSize()) + alpha;
-        ReadBackGranted(request, colour, alpha, std::max(0, f.depthBufferSize()), std::max(0, f.stencilBufferSize()),
-                        f.swapBehavior() != QSurfaceFormat::SingleBuffer);
-    }
+    // The request holds what was granted.
+    if (m_context)
+        readBack(request, m_context->format());
 }
 
 void Context::AdoptSurface(QOpenGLContext* context, QSurface* surface)
@@ -180,11 +278,43 @@ bool Context::BeginFrame()
     return true;
 }
 
-void Context::EndFrame(bool)
+void Context::EndFrame(bool present)
 {
-    // The GL widget presents its frame through Qt's composition.
-    if (m_context && frameOpen)
-        frameOpen = false;
+    if (!m_context || !frameOpen)
+        return;
+    frameOpen = false;
+    if (present)
+        Flush();
+}
+
+void Context::Flush()
+{
+    if (destroyed || frameOpen || !m_context)
+        return;
+    if (widget && !widget->isVisible())
+        return;
+    if (QOpenGLContext::currentContext() != m_context)
+        MakeCurrent();
+    if (QOpenGLContext::currentContext() != m_context)
+        return;
+    // A GL widget's frame reaches the screen through Qt's composition once
+    // its commands are flushed; a window surface of our own is swapped.
+    if (m_surface && m_surface->surfaceClass() == QSurface::Window &&
+        m_context->format().swapBehavior() != QSurfaceFormat::SingleBuffer)
+        m_context->swapBuffers(m_surface);
+    else
+        m_context->functions()->glFlush();
+    ++m_flushes;
+}
+
+void Context::ClearDrawable()
+{
+    if (destroyed || !m_context)
+        return;
+    // A widget not yet on a native window has no drawable to let go of.
+    if (widget && !widget->window()->windowHandle())
+        return;
+    Release();
 }
 
 void Context::ClearCache(bool onlyVRAMObjects)
@@ -203,6 +333,8 @@ void Context::Destroy()
         m_context = nullptr;
         m_glWidget = nullptr;
         m_surface = nullptr;
+        m_ownContext.reset();
+        m_ownSurface.reset();
     }
     monotoneCache.entries.clear();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QOffscreenSurface;
 class QOpenGLContext;
 class QOpenGLWidget;
 class QSurface;
@@ -22,6 +23,8 @@ class GPUCaps;
 class cTexture;
 
 namespace OGL {
+
+class ContextMaker;
 
 struct PixelFormatRequest
 {
@@ -94,6 +97,13 @@ public:
 
     void MakeCurrent();
     void Release();
+    // Presents the frame: unless destroyed or inside a frame, and only while
+    // the widget is visible.
+    void Flush();
+    // Lets go of the drawable (the widget is being hidden).
+    void ClearDrawable();
+    // Frames presented so far.
+    int FlushCount() const { return m_flushes; }
     void MarkNeedsUpdate() { needsUpdate = true; }
     void SetDrawableSize(int width, int height);
     bool BeginFrame();
@@ -104,10 +114,35 @@ public:
     GPUCaps* Caps() const;
 
 private:
+    friend bool Create(Context* context, ContextMaker* maker);
     QOpenGLContext* m_context = nullptr;
     QSurface* m_surface = nullptr;
     QOpenGLWidget* m_glWidget = nullptr;
+    // A context of its own (not a GL widget's) and the surface it draws on.
+    std::unique_ptr<QOffscreenSurface> m_ownSurface;
+    std::unique_ptr<QOpenGLContext> m_ownContext;
+    int m_flushes = 0;
 };
+
+// The platform's two steps of making a context: choosing a format for the
+// request and making the context from it. The system's steps are Qt's; tests
+// give failing ones.
+class ContextMaker
+{
+public:
+    virtual ~ContextMaker();
+    // The format granted for the request; false when the platform has none.
+    virtual bool ChooseFormat(const Context& context, QSurfaceFormat& chosen) = 0;
+    // For a GL widget its own context (null when Qt could not make it); for
+    // any other widget a new context on a new surface, both handed over.
+    virtual QOpenGLContext* CreateContext(const Context& context, const QSurfaceFormat& format,
+                                          std::unique_ptr<QOffscreenSurface>& surface) = 0;
+};
+
+// Chooses the pixel format for the context's request and makes the context;
+// the request then holds what was granted. A failure is reported through
+// ReportError for the widget's screen. True when a context exists.
+bool Create(Context* context, ContextMaker* maker = nullptr);
 
 namespace ContextStack {
 void Push(Context* context);

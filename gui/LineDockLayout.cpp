@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -29,7 +30,22 @@ QSize LineDockLayoutItem::sizeHint() const
     return isDockPalette(wid) ? QWidgetItem::sizeHint() : wid->geometry().size();
 }
 
-bool LineDockLayoutItem::isEmpty() const { return !wid || QWidgetItem::isEmpty(); }
+bool LineDockLayoutItem::isEmpty() const { return !wid || (!m_nativeHidden && QWidgetItem::isEmpty()); }
+
+void LineDockLayoutItem::showNativeWindow(bool shown)
+{
+    // Not every platform clips a native window by the widget's mask.
+    QWindow* window = wid && wid->internalWinId() ? wid->windowHandle() : nullptr;
+    if (!window)
+        return;
+    if (shown && m_nativeHidden) {
+        m_nativeHidden = false;
+        window->setVisible(true);
+    } else if (!shown && !m_nativeHidden && window->isVisible()) {
+        m_nativeHidden = true;
+        window->setVisible(false);
+    }
+}
 
 void LineDockScrollBar::showEvent(QShowEvent* event)
 {
@@ -87,6 +103,8 @@ QLayoutItem* LineDockLayout::takeAt(int i)
     if (i < 0 || i >= m_items.size())
         return nullptr;
     LineDockLayoutItem* item = m_items.takeAt(i);
+    // Whoever takes the panel gets it back as it was, not scrolled away.
+    item->showNativeWindow(true);
     if (QWidget* w = item->widget())
         w->setParent(nullptr);
     if (m_items.isEmpty()) {
@@ -495,6 +513,7 @@ void LineDockLayout::placeItems(const QRect& r, const QList<LineDockRecord>& rec
             state = Scrolled;
             const QRect part = rect & visible;
             w->setMask(part.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(part.translated(-rect.topLeft())));
+            item->showNativeWindow(!part.isEmpty());
             w->lower();
         } else {
             if (state == Before) {
@@ -511,6 +530,7 @@ void LineDockLayout::placeItems(const QRect& r, const QList<LineDockRecord>& rec
             } else {
                 pinnedCursor += l + sp;
             }
+            item->showNativeWindow(true);
             if (contentsRect().contains(rect)) {
                 w->clearMask();
                 w->raise();

@@ -21,6 +21,14 @@ public:
     // A palette asks for its hint; any other panel keeps the size it was given.
     QSize sizeHint() const override;
     bool isEmpty() const override;
+    // Shows or hides the native window of a scrolled panel, if it has one.
+    // Qt hides the widget with it, so a panel hidden this way stays in the
+    // line (not empty) until it is scrolled back into view.
+    void showNativeWindow(bool shown);
+    bool nativeWindowHidden() const { return m_nativeHidden; }
+
+private:
+    bool m_nativeHidden = false;
 };
 
 class LineDockScrollBar : public QScrollBar

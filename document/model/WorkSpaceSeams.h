@@ -33,6 +33,11 @@ struct Guide
     bool operator==(const Guide& o) const { return x == o.x && y == o.y && angle == o.angle; }
 };
 
+// The angle brought into [-180, 180] as repeated steps of 360 would bring it,
+// but in one step, so that a huge angle costs no more than a small one; NaN
+// for infinities and NaN.
+double normalisedGuideAngle(double angle);
+
 using LayerFrame = std::array<double, 4>; // left, top, right, bottom
 
 // A missing or outdated thumbnail the renderer asks for: kind 0 content

@@ -66,21 +66,6 @@ QString guideText(const Guide& g)
     return QStringLiteral("%1:%2:%3").arg(shortestNumber(g.x), shortestNumber(g.y), shortestNumber(g.angle));
 }
 
-// The angle brought into [-180, 180] as repeated steps of 360 would bring it,
-// but in one step, so that a huge stored angle costs no more than a small one.
-// fmod is exact, and so is each step of 360 for every angle such steps could
-// finish, so both ways agree.
-double normalisedGuideAngle(double angle)
-{
-    if (angle >= -180 && angle <= 180)
-        return angle;
-    double a = std::fmod(angle, 360.0);
-    if (a > 180)
-        a -= 360;
-    else if (a < -180)
-        a += 360;
-    return a == 0 ? 0.0 : a; // the steps end at +0, never at -0
-}
 
 // Frames of the visible layers (left, top, right, bottom).
 class LayersBounds : public LayerVisitor
@@ -146,6 +131,20 @@ private:
 
 } // namespace
 
+// fmod is exact, and so is each step of 360 for every angle such steps could
+// finish, so both ways agree.
+double normalisedGuideAngle(double angle)
+{
+    if (angle >= -180 && angle <= 180)
+        return angle;
+    double a = std::fmod(angle, 360.0);
+    if (a > 180)
+        a -= 360;
+    else if (a < -180)
+        a += 360;
+    return a == 0 ? 0.0 : a; // the steps end at +0, never at -0
+}
+
 // --- Guides ------------------------------------------------------------------------
 
 void WorkSpace::setGuides(const std::vector<Guide>& guides)
@@ -197,6 +196,10 @@ void WorkSpace::readGuides(std::vector<Guide>& out) const
         const double angle = parts[2].toDouble(&okA);
         if (!okX || !okY || !okA)
             continue;
+        if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
+            qCWarning(lcDoc).noquote() << "readGuides: guide skipped, its position is not a finite number:" << entry;
+            continue;
+        }
         if (!std::isfinite(angle)) {
             qCWarning(lcDoc).noquote() << "readGuides: guide skipped, its angle is not a finite number:" << entry;
             continue;

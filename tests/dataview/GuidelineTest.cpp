@@ -155,3 +155,29 @@ TEST(GuidelineClip, ClassesByAngle)
 }
 
 }  // namespace
+
+TEST(WrapDegrees, OneStepIntoTheHalfTurnsWhateverTheSize)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case
+    {
+        double in;
+        float out;  // NaN: no angle
+    } cases[] = {
+        {0, 0},        {180, 180},   {-180, -180}, {180.5f, -179.5f}, {-180.5f, 179.5f}, {360, 0},
+        {540, 180},    {-540, -180}, {541, -179},  {-721, -1},
+        // Far beyond where a step of 360 still changes the value.
+        {1e20, -80},   {1e30, 16},   {1e300, 0},   {-1e300, 0},
+        {inf, float(nan)}, {-inf, float(nan)}, {nan, float(nan)},
+    };
+    for (const Case& c : cases) {
+        const float got = WrapDegrees(c.in);
+        if (std::isnan(c.out)) {
+            EXPECT_TRUE(std::isnan(got)) << c.in;
+            continue;
+        }
+        EXPECT_EQ(got, c.out) << c.in;
+        EXPECT_FALSE(got == 0 && std::signbit(got)) << c.in << " ends at -0";
+    }
+}

@@ -91,6 +91,36 @@ TEST_F(WorkSpaceGuards, GuideAnglesOfAnySizeAreReadInOneStep)
     }
 }
 
+TEST_F(WorkSpaceGuards, GuidePositionsThatAreNotFiniteAreSkipped)
+{
+    struct Case
+    {
+        const char* stored;
+        bool kept;
+        double x, y;
+    } cases[] = {
+        {"inf:2:30", false, 0, 0},
+        {"1:-inf:30", false, 0, 0},
+        {"nan:2:30", false, 0, 0},
+        {"1:nan:30", false, 0, 0},
+        {"1e308:-1e308:30", true, 1e308, -1e308},
+        {"-0.5:4096:30", true, -0.5, 4096},
+    };
+    for (const Case& c : cases) {
+        storeGuides(QStringLiteral("%1;3:4:5;").arg(QLatin1String(c.stored)));
+        MessageCapture log;
+        std::vector<Guide> back;
+        ws.readGuides(back);
+        if (!c.kept) {
+            EXPECT_EQ(back, (std::vector<Guide>{Guide{3, 4, 5}})) << c.stored;
+            EXPECT_TRUE(log.contains(QStringLiteral("its position is not a finite number"))) << c.stored;
+            continue;
+        }
+        EXPECT_EQ(back, (std::vector<Guide>{Guide{c.x, c.y, 30}, Guide{3, 4, 5}})) << c.stored;
+        EXPECT_TRUE(log.texts().isEmpty()) << c.stored;
+    }
+}
+
 TEST_F(WorkSpaceGuards, ValueTypesAreRegisteredForQueuedSignals)
 {
     const char* const names[] = {"Zelto::IPoint",

@@ -20,7 +20,7 @@ namespace {
 
 struct ScriptedProbe : GLProbe
 {
-    bool opens = true;
+    OpenResult opens = OpenResult::Opened;
     bool hasExtensionString = true;
     std::string extensions;
     std::string version = "2.1 Mesa", vendor = "Maker", renderer = "Renderer";
@@ -31,7 +31,7 @@ struct ScriptedProbe : GLProbe
     unsigned error = 0;
     int opened = 0;
 
-    bool Open(int) override { return ++opened, opens; }
+    OpenResult Open(int) override { return ++opened, opens; }
     void Close() override {}
     const char* String(unsigned name) override
     {
@@ -183,11 +183,33 @@ TEST(Detect, FailuresLeaveStatusMinusOne)
     EXPECT_TRUE(log.contains("Problems getting GL extension string using glGetString"));
 
     ScriptedProbe noContext;
-    noContext.opens = false;
+    noContext.opens = GLProbe::OpenResult::NoContext;
     GPUCaps b(0);
     EXPECT_FALSE(GPUCaps::Detect(&b, Ext::WidgetWanted, &noContext));
     EXPECT_EQ(b.status, -1);
     EXPECT_TRUE(b.version.isEmpty());
+}
+
+TEST(Detect, TemporaryContextFailuresNameTheStepAndTheGLError)
+{
+    struct Case
+    {
+        GLProbe::OpenResult open;
+        const char* message;
+    } cases[] = {
+        {GLProbe::OpenResult::NoPixelFormat, "ERROR: Can't OGL::TempContext->aglChoosePixelFormat[ 0x502 ]\n"},
+        {GLProbe::OpenResult::NoContext, "ERROR: Can't OGL::TempContext->aglCreateContext[ 0x502 ]\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptedProbe probe;
+        probe.opens = c.open;
+        probe.error = 0x502;  // pending from the failed call: read, not skipped
+        GPUCaps caps(0);
+        MessageLog log;
+        EXPECT_FALSE(GPUCaps::Detect(&caps, Ext::WidgetWanted, &probe));
+        EXPECT_EQ(caps.status, -1);
+        EXPECT_TRUE(log.contains(c.message, QtCriticalMsg)) << c.message;
+    }
 }
 
 TEST(CheckRequiredCaps, PassesOnAGoodDriverOnceAndForAll)
@@ -254,7 +276,7 @@ TEST(CheckRequiredCaps, ListsEveryMissingRequirement)
 TEST(CheckRequiredCaps, NoAcceleratorWhenDetectionFails)
 {
     ScriptedProbe probe;
-    probe.opens = false;
+    probe.opens = GLProbe::OpenResult::NoContext;
     GPUCaps caps(0);
     CapsVerdict v;
     EXPECT_FALSE(CheckRequiredCaps(&caps, &probe, &v));

@@ -51,15 +51,19 @@ TEST_F(GLWidgetTest, PaintsOnlyWhenAListenerAsks)
     bool forced = false;
     auto t = QObject::connect(widget.get(), &GPUWidget::TestPaintGPU, [&](bool force, int*, int*) { forced = force; });
     auto p = QObject::connect(widget.get(), &GPUWidget::PaintGPU, [&] { ++paints; });
+    const int flushes = widget->Context()->FlushCount();
     widget->grabFramebuffer();
     EXPECT_EQ(paints, 0);
-    // Nobody painted: the full repaint stays requested.
+    // Nobody painted: the full repaint stays requested, and nobody asked to
+    // present.
     EXPECT_TRUE(forced);
     EXPECT_TRUE(widget->ForceRepaint());
+    EXPECT_EQ(widget->Context()->FlushCount(), flushes);
     QObject::disconnect(t);
     QObject::disconnect(p);
     frame([](GPUWidget&) {});
     EXPECT_FALSE(widget->ForceRepaint());
+    EXPECT_EQ(widget->Context()->FlushCount(), flushes + 1);
 }
 
 TEST_F(GLWidgetTest, FillQuadAndLinesLandOnTheirPixels)

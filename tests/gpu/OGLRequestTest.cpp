@@ -107,3 +107,46 @@ TEST(ContextStack, CountsWithoutGL)
     ContextStack::Push(nullptr);
     EXPECT_EQ(ContextStack::Size(), 0);
 }
+
+TEST(CreateContext, FailuresAreReportedAndLeaveNoContext)
+{
+    struct RefusingMaker : ContextMaker
+    {
+        bool hasFormat = false;
+        int contextsAsked = 0;
+        bool ChooseFormat(const Context&, QSurfaceFormat&) override { return hasFormat; }
+        QOpenGLContext* CreateContext(const Context&, const QSurfaceFormat&,
+                                      std::unique_ptr<QOffscreenSurface>&) override
+        {
+            ++contextsAsked;
+            return nullptr;
+        }
+    };
+    struct Case
+    {
+        bool hasFormat;
+        const char* message;
+    } cases[] = {
+        // The message carries the request after adjustment: colour raised to
+        // 16, automatic depth 16, automatic stencil 0.
+        {false, "ERROR: OGL::Create, Unsupported PixelFormat( [0] 16:16_0 )\n"},
+        {true, "ERROR: Can't OGL::CreateContext->CreateContext\n"},
+    };
+    for (const auto& c : cases) {
+        PixelFormatRequest r;
+        r.colorBits = 8, r.depthBits = -1, r.stencilBits = -2;
+        Context context(r, nullptr);
+        RefusingMaker maker;
+        maker.hasFormat = c.hasFormat;
+        Zelto::GPU::Test::MessageLog log;
+        EXPECT_FALSE(Create(&context, &maker)) << c.message;
+        EXPECT_EQ(context.context(), nullptr);
+        EXPECT_EQ(maker.contextsAsked, c.hasFormat ? 1 : 0);
+        EXPECT_TRUE(log.contains(c.message, QtCriticalMsg)) << c.message;
+        // Without a context nothing is presented or released.
+        EXPECT_FALSE(context.BeginFrame());
+        context.Flush();
+        context.ClearDrawable();
+        EXPECT_EQ(context.FlushCount(), 0);
+    }
+}

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QWindow>
 
 using namespace Zelto::GUI;
 using DockTest::Palette;
@@ -551,25 +552,40 @@ TEST_F(Targets, ATargetDestroyedWhileLitLeavesNoZone)
 
 namespace {
 
-TEST(LineDockLayoutScrolling, PanelsLongerThanTheLineScrollBetweenThePinnedPalettes)
+// A left line dock of a palette and three panels longer than the line, in a
+// shown main window; the first panel in a native window when asked.
+class ScrolledLine : public ::testing::Test
 {
-    ZeltoMainWindow window;
-    window.setCentralWidget(new QWidget);
-    auto* dock = new LineDock(DockArea::Left);
-    dock->addWidget(new Palette("head", QSize(60, 60), QSize(40, 60)));
-    QList<QWidget*> panels;
-    for (int i = 0; i < 3; ++i) {
-        panels << new QWidget;
-        // Small minima let the line be shorter than the panels' lengths.
-        panels.last()->setMinimumSize(40, 40);
-        panels.last()->resize(60, 150);
-        dock->addWidget(panels.last());
+protected:
+    void build(bool nativeFirst)
+    {
+        window.setCentralWidget(new QWidget);
+        dock = new LineDock(DockArea::Left);
+        dock->addWidget(new Palette("head", QSize(60, 60), QSize(40, 60)));
+        for (int i = 0; i < 3; ++i) {
+            panels << new QWidget;
+            // Small minima let the line be shorter than the panels' lengths.
+            panels.last()->setMinimumSize(40, 40);
+            panels.last()->resize(60, 150);
+            dock->addWidget(panels.last());
+        }
+        if (nativeFirst)
+            panels[0]->setAttribute(Qt::WA_NativeWindow);
+        window.dockLayout()->insertLineDock(-1, DockArea::Left, dock);
+        window.setGeometry(100, 100, 400, 300);
+        GuiTest::showActive(&window);
+        DockTest::settle();
+        layout = dock->dockLayout();
     }
-    window.dockLayout()->insertLineDock(-1, DockArea::Left, dock);
-    window.setGeometry(100, 100, 400, 300);
-    GuiTest::showActive(&window);
-    DockTest::settle();
-    LineDockLayout* layout = dock->dockLayout();
+    ZeltoMainWindow window;
+    LineDock* dock = nullptr;
+    LineDockLayout* layout = nullptr;
+    QList<QWidget*> panels;
+};
+
+TEST_F(ScrolledLine, PanelsLongerThanTheLineScrollBetweenThePinnedPalettes)
+{
+    build(false);
     ASSERT_GT(layout->overflow(), 0);
     EXPECT_TRUE(layout->scrollBar()->isVisible());
     EXPECT_EQ(layout->scrollBar()->maximum(), layout->overflow());
@@ -585,6 +601,31 @@ TEST(LineDockLayoutScrolling, PanelsLongerThanTheLineScrollBetweenThePinnedPalet
     // What scrolled above the region is masked away.
     EXPECT_FALSE(panels[0]->mask().isEmpty());
     EXPECT_LT(panels[0]->mask().boundingRect().height(), panels[0]->height());
+}
+
+TEST_F(ScrolledLine, APanelScrolledOutOfTheRegionHidesItsNativeWindowAndStaysInLine)
+{
+    build(true);
+    ASSERT_GT(layout->overflow(), panels[0]->height());
+    QWindow* native = panels[0]->windowHandle();
+    ASSERT_NE(native, nullptr);
+    EXPECT_TRUE(native->isVisible());
+    const int lastTop = panels[2]->geometry().top();
+
+    // Scrolled wholly above the region: hidden, yet still in the line, so
+    // the panels after it keep their places. (Only the last one is checked:
+    // the test platform moves native windows above the dock's top to 0, and
+    // a panel keeps the size it was given.)
+    layout->scrollBar()->setValue(layout->overflow());
+    DockTest::settle();
+    EXPECT_FALSE(native->isVisible());
+    EXPECT_EQ(panels[2]->geometry().top(), lastTop - layout->overflow());
+
+    // Back in view: shown again.
+    layout->scrollBar()->setValue(0);
+    DockTest::settle();
+    EXPECT_TRUE(native->isVisible());
+    EXPECT_TRUE(panels[0]->isVisible());
 }
 
 } // namespace
