@@ -6,6 +6,7 @@
 #include "support/PlanesAndMessages.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 namespace FiltersTest {
@@ -16,6 +17,9 @@ using ZeltoTest::pixelAt;
 
 // Directory for pictures a person should look at (build/artifacts).
 QString artifactsDir();
+
+// The image saved as PNG.
+QByteArray pngOf(const QImage& image);
 
 // A small grey PNG whose header claims side x side pixels (the header's
 // checksum fixed up), for readers that must refuse it by its header.
