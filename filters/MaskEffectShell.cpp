@@ -186,7 +186,9 @@ void MaskEffectShell::loadParams(const MaskEffectSpec& spec, const QString& grou
         const MaskEffectRow& r = spec.rows[i];
         const QString key = QString::fromLatin1(r.name);
         const std::int32_t fallback = keep ? p.values[i] : r.settingsDefault;
-        if (r.text != MaskRowText::Number) {
+        if (r.text == MaskRowText::Flag) {
+            p.values[i] = StoredSettings::flag(group, key, fallback != 0) ? 1 : 0;
+        } else if (r.text == MaskRowText::ColourName) {
             p.values[i] = fallback;
             if (group.contains(key))
                 readText(r, group.value(key).toString(), p.values[i]);

@@ -42,10 +42,9 @@ std::uint32_t word(const SettingsGroupRO& group, const QString& key, std::uint32
     double d = 0.0;
     if (!numberOf(group, key, d))
         return fallback;
-    const double whole = std::round(d);
-    if (whole < 0 && whole >= double(std::numeric_limits<std::int32_t>::min()))
-        return std::uint32_t(std::int32_t(whole));
-    return std::uint32_t(std::clamp(whole, 0.0, double(std::numeric_limits<std::uint32_t>::max())));
+    const double whole = std::clamp(std::round(d), double(std::numeric_limits<std::int32_t>::min()),
+                                    double(std::numeric_limits<std::uint32_t>::max()));
+    return whole < 0 ? std::uint32_t(std::int32_t(whole)) : std::uint32_t(whole);
 }
 
 double real(const SettingsGroupRO& group, const QString& key, double fallback, double minimum, double maximum)
@@ -61,10 +60,10 @@ bool flag(const SettingsGroupRO& group, const QString& key, bool fallback)
     const QVariant v = group.value(key);
     if (!v.isValid())
         return fallback;
-    const QString text = v.toString().trimmed();
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    const QString text = v.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("yes"))
         return true;
-    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    if (text == QLatin1String("false") || text == QLatin1String("no"))
         return false;
     double d = 0.0;
     return numberOf(group, key, d) && d != 0.0;

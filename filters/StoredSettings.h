@@ -23,13 +23,13 @@ namespace StoredSettings {
 std::int32_t integer(const SettingsGroupRO& group, const QString& key, std::int32_t fallback,
                      std::int32_t minimum = std::numeric_limits<std::int32_t>::min(),
                      std::int32_t maximum = std::numeric_limits<std::int32_t>::max());
-// An unsigned 32-bit value (a colour 0xAARRGGBB): a negative number that
-// fits a signed 32-bit one as its two's complement, others saturated into
-// 0 .. 0xFFFFFFFF.
+// An unsigned 32-bit value (a colour 0xAARRGGBB): a whole number saturated
+// from the smallest signed to the largest unsigned 32-bit number, a negative
+// one taken as its two's complement.
 std::uint32_t word(const SettingsGroupRO& group, const QString& key, std::uint32_t fallback);
 // A real number within [minimum, maximum].
 double real(const SettingsGroupRO& group, const QString& key, double fallback, double minimum, double maximum);
-// "true" and "false" in any case, or a number (not 0 is true).
+// "true"/"yes" and "false"/"no" in any case, or a number (not 0 is true).
 bool flag(const SettingsGroupRO& group, const QString& key, bool fallback);
 
 } // namespace StoredSettings
