@@ -143,12 +143,7 @@ Rainbow::~Rainbow()
 
 const ParamTable* Rainbow::presetParamTable()
 {
-    static const ParamTable table = [] {
-        ParamTable t;
-        for (const RainbowField& f : kRainbowFields)
-            t.append({f.name, f.key, f.type});
-        return t;
-    }();
+    static const ParamTable table = paramTableOf(kRainbowFields);
     return &table;
 }
 

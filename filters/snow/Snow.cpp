@@ -129,12 +129,7 @@ Snow::~Snow()
 
 const ParamTable* Snow::presetParamTable()
 {
-    static const ParamTable table = [] {
-        ParamTable t;
-        for (const SnowField& f : kSnowFields)
-            t.append({f.name, f.key, f.type});
-        return t;
-    }();
+    static const ParamTable table = paramTableOf(kSnowFields);
     return &table;
 }
 

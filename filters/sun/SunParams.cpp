@@ -123,7 +123,10 @@ void SunParams::readFrom(const ParamSet& set)
 {
     bool ok = false;
     const double power = set.getString(kSunFields[0].key, sixDigits(double(Power))).toDouble(&ok);
-    Power = ok ? float(power) : 0.f;
+    // Beyond float's range the conversion would be undefined; clampValues
+    // brings the value into its range.
+    const double largest = double(std::numeric_limits<float>::max());
+    Power = ok ? float(std::isnan(power) ? power : std::clamp(power, -largest, largest)) : 0.f;
     SmoothColor = set.getInt(kSunFields[1].key, SmoothColor);
     SunColor = colourFrom(set.getUInt(kSunFields[2].key, colourValue(SunColor)));
     GlowColor = colourFrom(set.getUInt(kSunFields[3].key, colourValue(GlowColor)));
