@@ -4,6 +4,8 @@
 // the effects whose record is such a table: comparing and copying the
 // values, and moving them through parameter sets and the settings.
 
+#include "filters/StoredSettings.h"
+
 #include "kernel/SettingsGroup.h"
 
 #include "RPC/ParamSet.h"
@@ -60,7 +62,8 @@ void writeTo(const Record& r, ParamSet& set, const Field (&fields)[N])
     }
 }
 
-// Missing keys give the values of `defaults`.
+// Missing keys, and values that are no number, give the values of
+// `defaults`.
 template <class Record, class Field, std::size_t N>
 void readSettings(Record& r, const Record& defaults, ISettings* settings, const QString& groupName,
                   const Field (&fields)[N])
@@ -69,9 +72,9 @@ void readSettings(Record& r, const Record& defaults, ISettings* settings, const 
     for (const Field& f : fields) {
         const QString key = QString::fromLatin1(f.name);
         if (f.intValue)
-            r.*f.intValue = group.value(key, defaults.*f.intValue).toInt();
+            r.*f.intValue = StoredSettings::integer(group, key, defaults.*f.intValue);
         else
-            r.*f.boolValue = group.value(key, defaults.*f.boolValue).toBool();
+            r.*f.boolValue = StoredSettings::flag(group, key, defaults.*f.boolValue);
     }
 }
 

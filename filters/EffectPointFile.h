@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringRef>
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,14 @@ extern const char kStrokesElement[];
 // times the document's pixels.
 constexpr std::int64_t kMaxFileBytes = std::int64_t(256) << 20;
 constexpr std::int64_t kMaxAreaFactor = 4;
+// Most elements read from one file (a saved file holds a handful): past it
+// the file reads as malformed.
+constexpr int kMaxElements = 1024;
+// Largest magnitude of a number in a point file: far beyond any point placed
+// by hand (a fraction of the picture's side, points may lie outside it) or
+// any turn of the sun (radians), and small enough that a point times any
+// picture side stays a sane pixel coordinate.
+constexpr double kMaxNumber = 1e4;
 
 // Untranslated details of the load failures.
 extern const char kDetailOpen[];
@@ -77,12 +86,30 @@ using ElementReader = std::function<bool(QXmlStreamReader&)>;
 
 // Reads the file for the effect `type` in a document of documentSize:
 // elements go to `elements`, complete() says at the end whether they
-// sufficed.
+// sufficed. Of several "strokes" elements the last one counts, and only it
+// is decoded; an element without text reads nothing. More than kMaxElements
+// elements read as malformed XML.
 ReadResult read(const QString& path, const QString& type, QSize documentSize, const ElementReader& elements,
                 const std::function<bool()>& complete);
 // The same over the file's bytes.
 ReadResult parse(const QByteArray& bytes, const QString& type, QSize documentSize, const ElementReader& elements,
                  const std::function<bool()>& complete);
+
+// For a file that holds nothing but the shield (the snow's): a file that
+// brought no image where one was due fails with MapFormat; failures of
+// opening, size, XML and the image itself keep their own status.
+void requireStrokes(ReadResult& result);
+
+// Steps to the next child element of the element the reader stands in:
+// false at its end, and past kMaxChildren children (a saved element holds
+// a handful) with an XML error raised.
+constexpr int kMaxChildren = 64;
+bool nextChild(QXmlStreamReader& xml, int& children);
+
+// A number of a point file: the value written when it is a finite number of
+// magnitude at most kMaxNumber; anything else (words, nan, inf, 1e300)
+// reads as 0.
+double numberOf(const QStringRef& text);
 
 // The shield image's bytes into the whole channel: copied at equal size,
 // otherwise stretched by nearest pixel. A null image changes nothing.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Zelto {
@@ -86,6 +87,17 @@ constexpr std::uint64_t fourCharCode(const char (&s)[5])
 {
     return (std::uint64_t(std::uint8_t(s[0])) << 24) | (std::uint64_t(std::uint8_t(s[1])) << 16) |
            (std::uint64_t(std::uint8_t(s[2])) << 8) | std::uint64_t(std::uint8_t(s[3]));
+}
+
+// The preset table of a record described by an array of fields with a
+// settings name, a script key and a type.
+template <class Field, std::size_t N>
+ParamTable paramTableOf(const Field (&fields)[N])
+{
+    ParamTable t;
+    for (const Field& f : fields)
+        t.append({f.name, f.key, f.type});
+    return t;
 }
 
 // The four-character code of a key ("aRw1"), and back; a text of another

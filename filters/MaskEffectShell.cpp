@@ -3,6 +3,7 @@
 #include "filters/EffectParamsRecord.h"
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
+#include "filters/StoredSettings.h"
 
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
@@ -41,6 +42,9 @@ std::int32_t toHundredths(double v, std::int32_t fallback)
         return h < 0 ? INT32_MIN : INT32_MAX;
     return std::int32_t(h);
 }
+
+// Beyond this a stored decimal holds no hundredths an int32 could.
+constexpr double kLargestReal = 1e12;
 
 double fromHundredths(std::int32_t v) { return double(v) / 100.0; }
 
@@ -188,23 +192,23 @@ void MaskEffectShell::loadParams(const MaskEffectSpec& spec, const QString& grou
         const MaskEffectRow& r = spec.rows[i];
         const QString key = QString::fromLatin1(r.name);
         const std::int32_t fallback = keep ? p.values[i] : r.settingsDefault;
-        bool ok = false;
-        if (r.text != MaskRowText::Number) {
+        if (r.text == MaskRowText::Flag) {
+            p.values[i] = StoredSettings::flag(group, key, fallback != 0) ? 1 : 0;
+        } else if (r.text == MaskRowText::ColourName) {
             p.values[i] = fallback;
             if (group.contains(key))
                 readText(r, group.value(key).toString(), p.values[i]);
         } else if (r.colour) {
-            const uint v = group.value(key, std::uint32_t(fallback)).toUInt(&ok);
-            p.values[i] = ok ? std::int32_t(v) : fallback;
+            p.values[i] = std::int32_t(StoredSettings::word(group, key, std::uint32_t(fallback)));
         } else if (isReal(r)) {
-            const double v = group.value(key, fromHundredths(fallback)).toDouble(&ok);
-            p.values[i] = ok ? toHundredths(v, fallback) : fallback;
+            const double v = StoredSettings::real(group, key, fromHundredths(fallback), -kLargestReal, kLargestReal);
+            p.values[i] = toHundredths(v, fallback);
         } else {
-            // Read wide so that a huge stored number clamps instead of wrapping.
-            qlonglong v = group.value(key, fallback).toLongLong(&ok);
+            // A huge stored number clamps instead of wrapping.
+            std::int32_t v = StoredSettings::integer(group, key, fallback);
             if (spec.negativeAboveRange && v < 0)
                 v = r.maximum;
-            p.values[i] = ok ? std::int32_t(std::clamp<qlonglong>(v, r.minimum, r.maximum)) : fallback;
+            p.values[i] = std::clamp(v, r.minimum, r.maximum);
         }
     }
     clamp(spec, p);

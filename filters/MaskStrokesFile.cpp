@@ -60,9 +60,26 @@ QByteArray payloadOf(QXmlStreamReader& xml)
     return text;
 }
 
-// Checks the PNG header, then decodes. The declared size is refused before
-// any pixel memory is taken for it.
 void decodePng(const QByteArray& png, QSize documentSize, ReadResult& result)
+{
+    QImage image;
+    switch (decodeBoundedPng(png, documentSize, &isMaskFormat, image, result.declared)) {
+    case PngCheck::TooLarge:
+        result.status = ReadStatus::ImageTooLarge;
+        break;
+    case PngCheck::Ok:
+        result.image = image;
+        result.status = ReadStatus::Ok;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+PngCheck decodeBoundedPng(const QByteArray& png, QSize documentSize, bool (*accepted)(QImage::Format), QImage& image,
+                          QSize& declared)
 {
     QBuffer buffer;
     buffer.setData(png);
@@ -70,25 +87,22 @@ void decodePng(const QByteArray& png, QSize documentSize, ReadResult& result)
     QImageReader reader(&buffer, "PNG");
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
-        return;
-    result.declared = size;
+        return PngCheck::Unreadable;
+    declared = size;
     const std::int64_t area = std::int64_t(size.width()) * size.height();
     const std::int64_t documentArea = std::int64_t(documentSize.width()) * documentSize.height();
-    if (size.width() > kMaxImageSide || size.height() > kMaxImageSide || area > kMaxAreaFactor * documentArea) {
-        result.status = ReadStatus::ImageTooLarge;
-        return;
-    }
-    if (!isMaskFormat(reader.imageFormat()))
-        return;
-    QImage image;
-    if (!reader.read(&image) || image.isNull() || image.width() <= 0 || image.height() <= 0 ||
-        !isMaskFormat(image.format()))
-        return;
-    result.image = image;
-    result.status = ReadStatus::Ok;
+    if (size.width() > kMaxImageSide || size.height() > kMaxImageSide || area > kMaxAreaFactor * documentArea)
+        return PngCheck::TooLarge;
+    if (!accepted(reader.imageFormat()))
+        return PngCheck::WrongFormat;
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull() || decoded.width() <= 0 || decoded.height() <= 0)
+        return PngCheck::Unreadable;
+    if (!accepted(decoded.format()))
+        return PngCheck::WrongFormat;
+    image = decoded;
+    return PngCheck::Ok;
 }
-
-} // namespace
 
 QImage channelToImage(const DataChannel& channel, bool duo)
 {
@@ -130,17 +144,13 @@ bool writeMaskFile(const QString& path, const QString& type, const DataChannel& 
 ReadResult readMaskFile(const QString& path, bool duo, QSize documentSize)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
     QByteArray bytes;
-    const StrokesFile::BoundedRead read = StrokesFile::readBounded(file, kMaxFileBytes, bytes);
-    if (read != StrokesFile::BoundedRead::Ok) {
-        if (read == StrokesFile::BoundedRead::TooLarge)
-            result.status = ReadStatus::FileTooLarge;
-        return result;
-    }
-    return parseMaskFile(bytes, duo, documentSize);
+    const StrokesFile::FileRead read = StrokesFile::readFileBounded(path, kMaxFileBytes, bytes);
+    if (read == StrokesFile::FileRead::Ok)
+        return parseMaskFile(bytes, duo, documentSize);
+    if (read == StrokesFile::FileRead::TooLarge)
+        result.status = ReadStatus::FileTooLarge;
+    return result;
 }
 
 ReadResult parseMaskFile(const QByteArray& bytes, bool duo, QSize documentSize)

@@ -31,6 +31,14 @@ constexpr std::int64_t kMaxFileBytes = std::int64_t(256) << 20;
 constexpr int kMaxImageSide = 32768;
 constexpr std::int64_t kMaxAreaFactor = 4;
 
+// Decodes a PNG only once its header passed: the declared size (into
+// `declared`) at most kMaxImageSide a side and kMaxAreaFactor times the
+// document's area, and a format that `accepted` takes, both in the header
+// and in the decoded image.
+enum class PngCheck { Unreadable, TooLarge, WrongFormat, Ok };
+PngCheck decodeBoundedPng(const QByteArray& png, QSize documentSize, bool (*accepted)(QImage::Format), QImage& image,
+                          QSize& declared);
+
 // The indexed image of an 8-bit mask channel with the mode's colour table.
 QImage channelToImage(const DataStorage::DataChannel& channel, bool duo);
 // PNG bytes of the channel; empty when encoding fails.

@@ -109,6 +109,21 @@ QString extension()
     return QStringLiteral(".verdal");
 }
 
+FileRead readFileBounded(const QString& path, qint64 maxBytes, QByteArray& out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileRead::NotOpened;
+    switch (readBounded(file, maxBytes, out)) {
+    case BoundedRead::Ok:
+        return FileRead::Ok;
+    case BoundedRead::TooLarge:
+        return FileRead::TooLarge;
+    default:
+        return FileRead::Failed;
+    }
+}
+
 BoundedRead readBounded(QIODevice& device, qint64 maxBytes, QByteArray& out)
 {
     out.clear();

@@ -43,6 +43,9 @@ bool writeFrame(const QString& path, const QString& type, const PayloadWriter& p
 // grows with what arrives rather than by the cap.
 enum class BoundedRead { Ok, TooLarge, Failed };
 BoundedRead readBounded(QIODevice& device, qint64 maxBytes, QByteArray& out);
+// The same over a file opened for reading; NotOpened when it does not open.
+enum class FileRead { Ok, NotOpened, TooLarge, Failed };
+FileRead readFileBounded(const QString& path, qint64 maxBytes, QByteArray& out);
 
 // Message texts.
 QString writeErrorTitle();

@@ -21,8 +21,8 @@ fi
 SANITIZE_BUILD="${ZELTO_SANITIZE_BUILD_DIR:-$BUILD-sanitize}"
 ZELTO_BUILD_DIR="$SANITIZE_BUILD" \
   ZELTO_BUILD_TARGETS="fuzz_rpc_message_decode fuzz_rpc_info_text fuzz_rpc_param_text fuzz_cmm_profile
-    fuzz_filters_strokes fuzz_filters_mask_strokes fuzz_filters_preset_list fuzz_window_news_feed
-    fuzz_style_palette ds_test_blend_families" \
+    fuzz_filters_strokes fuzz_filters_mask_strokes fuzz_filters_effect_points fuzz_filters_preset_list
+    fuzz_window_news_feed fuzz_style_palette ds_test_blend_families" \
   bash "$ROOT/scripts/build.sh" -DZELTO_SANITIZE=ON -DZELTO_BUILD_BENCH=OFF
 (cd "$SANITIZE_BUILD" && ctest -L "fuzz|sanitize" --output-on-failure -j "$JOBS") || status=1
 exit $status

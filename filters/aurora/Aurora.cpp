@@ -104,12 +104,7 @@ Aurora::~Aurora()
 
 const ParamTable* Aurora::presetParamTable()
 {
-    static const ParamTable table = [] {
-        ParamTable t;
-        for (const AuroraField& f : kAuroraFields)
-            t.append({f.name, f.key, f.type});
-        return t;
-    }();
+    static const ParamTable table = paramTableOf(kAuroraFields);
     return &table;
 }
 

@@ -3,6 +3,7 @@
 
 #include "filters/lightning/Lightning.h"
 
+#include "filters/StoredSettings.h"
 #include "filters/EffectParamsRecord.h"
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
@@ -65,7 +66,7 @@ void readSettings(const SettingsGroupRO& g, Lightning::Params& p)
 {
     const ParamTable& t = *Lightning::paramTable();
     auto key = [&](Field f) { return QString::fromLatin1(t[f].name); };
-    auto u = [&](Field f, std::uint32_t present) { return g.value(key(f), present).toUInt(); };
+    auto u = [&](Field f, std::uint32_t present) { return StoredSettings::word(g, key(f), present); };
     std::int32_t Lightning::Params::*const ints[] = {
         &Lightning::Params::Size,      &Lightning::Params::Branching,   &Lightning::Params::Sigma,
         &Lightning::Params::Halo,      &Lightning::Params::Curvature,   &Lightning::Params::BrCurvature,
@@ -73,10 +74,10 @@ void readSettings(const SettingsGroupRO& g, Lightning::Params& p)
     for (int f = FSize; f <= FAttenuation; ++f)
         p.*ints[f] = std::int32_t(u(Field(f), std::uint32_t(p.*ints[f])));
     p.Color = QColor::fromRgba(u(FColor, rgbaOf(p.Color)));
-    p.StrikeType = g.value(key(FStrikeType), p.StrikeType).toBool();
-    p.GlowType = g.value(key(FGlowType), p.GlowType).toBool();
+    p.StrikeType = StoredSettings::flag(g, key(FStrikeType), p.StrikeType);
+    p.GlowType = StoredSettings::flag(g, key(FGlowType), p.GlowType);
     p.GlowColor = QColor::fromRgba(u(FGlowColor, rgbaOf(p.GlowColor)));
-    p.RandomSeed = g.value(key(FRandomSeed), p.RandomSeed).toInt();
+    p.RandomSeed = StoredSettings::integer(g, key(FRandomSeed), p.RandomSeed);
 }
 
 } // namespace

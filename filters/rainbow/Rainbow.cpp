@@ -143,12 +143,7 @@ Rainbow::~Rainbow()
 
 const ParamTable* Rainbow::presetParamTable()
 {
-    static const ParamTable table = [] {
-        ParamTable t;
-        for (const RainbowField& f : kRainbowFields)
-            t.append({f.name, f.key, f.type});
-        return t;
-    }();
+    static const ParamTable table = paramTableOf(kRainbowFields);
     return &table;
 }
 
@@ -668,7 +663,7 @@ bool Rainbow::SaveStrokes(const QString& path)
     const char* names[3] = {"pt0", "pt1", "pt2"};
     QString detail;
     const bool ok = EffectPointFile::write(path, QString::fromLatin1(kShortName), [&](QXmlStreamWriter& xml) {
-        xml.writeStartElement(QStringLiteral("points"));
+        xml.writeStartElement(QLatin1String(kBowPointsElement));
         for (int k = 0; k < 3; ++k) {
             xml.writeEmptyElement(QString::fromLatin1(names[k]));
             xml.writeAttribute(QStringLiteral("x"), EffectPointFile::formatFraction(pts[std::size_t(k)].x(), W));
@@ -688,23 +683,9 @@ bool Rainbow::LoadStrokes(const QString& path)
     std::array<QPointF, 3> pts = pointsOf(m_current);
     bool complete = false;
     auto points = [&](QXmlStreamReader& xml) {
-        if (xml.name() != QLatin1String("points"))
+        if (xml.name() != QLatin1String(kBowPointsElement))
             return false;
-        int found = 0;
-        while (xml.readNextStartElement()) {
-            const QStringRef name = xml.name();
-            const int k = name == QLatin1String("pt0") ? 0 : name == QLatin1String("pt1") ? 1
-                                                           : name == QLatin1String("pt2") ? 2
-                                                                                          : -1;
-            const QXmlStreamAttributes a = xml.attributes();
-            if (k >= 0 && a.hasAttribute(QLatin1String("x")) && a.hasAttribute(QLatin1String("y"))) {
-                pts[std::size_t(k)] = QPointF(a.value(QLatin1String("x")).toDouble() * size.width(),
-                                              a.value(QLatin1String("y")).toDouble() * size.height());
-                found |= 1 << k;
-            }
-            xml.skipCurrentElement();
-        }
-        complete = complete || found == 7;
+        complete = readBowPoints(xml, size, pts) || complete;
         return true;
     };
     const EffectPointFile::ReadResult read =

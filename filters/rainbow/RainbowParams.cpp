@@ -1,6 +1,9 @@
 #include "filters/rainbow/RainbowParams.h"
 
 #include "filters/EffectFieldTable.h"
+#include "filters/EffectPointFile.h"
+
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +75,28 @@ void RainbowParams::readSettings(ISettings* settings, const QString& groupName)
 void RainbowParams::writeSettings(ISettings* settings, const QString& groupName) const
 {
     FieldTable::writeSettings(*this, settings, groupName, kRainbowFields);
+}
+
+const char kBowPointsElement[] = "points";
+
+bool readBowPoints(QXmlStreamReader& xml, QSize document, std::array<QPointF, 3>& points)
+{
+    static const char* const names[3] = {"pt0", "pt1", "pt2"};
+    int found = 0;
+    int children = 0;
+    while (EffectPointFile::nextChild(xml, children)) {
+        const QXmlStreamAttributes a = xml.attributes();
+        for (int k = 0; k < 3; ++k) {
+            if (xml.name() != QLatin1String(names[k]) || !a.hasAttribute(QLatin1String("x")) ||
+                !a.hasAttribute(QLatin1String("y")))
+                continue;
+            points[std::size_t(k)] = QPointF(EffectPointFile::numberOf(a.value(QLatin1String("x"))) * document.width(),
+                                             EffectPointFile::numberOf(a.value(QLatin1String("y"))) * document.height());
+            found |= 1 << k;
+        }
+        xml.skipCurrentElement();
+    }
+    return found == 7 && !xml.hasError();
 }
 
 } // namespace Filters

@@ -8,9 +8,13 @@
 #include "RPC/ParamSet.h"
 
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+
+class QXmlStreamReader;
 
 namespace Zelto {
 
@@ -63,6 +67,15 @@ struct RainbowParams
     void readSettings(ISettings* settings, const QString& group);
     void writeSettings(ISettings* settings, const QString& group) const;
 };
+
+// The element of a point file that holds the three bow points.
+extern const char kBowPointsElement[];
+// Reads that element, which the reader stands on, up to its end: "pt0",
+// "pt1" and "pt2" with both "x" and "y" give fractions of the document's
+// width and height (numbers as EffectPointFile::numberOf reads them); a
+// point without both keeps its value. True when all three were given. More
+// children than a saved file could hold raise an XML error.
+bool readBowPoints(QXmlStreamReader& xml, QSize document, std::array<QPointF, 3>& points);
 
 // One row of the rainbow's parameter table.
 struct RainbowField

@@ -1,5 +1,6 @@
 #include "filters/snow/ScatterBrush.h"
 
+#include "filters/StoredSettings.h"
 #include "filters/FilterSeams.h"
 #include "kernel/SettingsGroup.h"
 
@@ -24,11 +25,11 @@ int wrapAngle(int v)
 {
     if (v >= kToolAngleRange.minimum && v <= kToolAngleRange.maximum)
         return v;
-    const int span = kToolAngleRange.maximum - kToolAngleRange.minimum;
-    int m = (v - kToolAngleRange.minimum) % span;
+    const std::int64_t span = kToolAngleRange.maximum - kToolAngleRange.minimum;
+    std::int64_t m = (std::int64_t(v) - kToolAngleRange.minimum) % span;
     if (m < 0)
         m += span;
-    return kToolAngleRange.minimum + m;
+    return int(kToolAngleRange.minimum + m);
 }
 
 float percentFraction(int v, ScatterRange r)
@@ -118,11 +119,12 @@ bool ScatterBrush::operator==(const ScatterBrush& o) const
 void loadScatterBrush(ScatterBrush& brush, const QString& effectGroup)
 {
     const SettingsGroupRO group(filterSettings(), effectGroup + kGroup);
-    auto readBool = [&](const QString& key, bool& member) { member = group.value(key, member).toBool(); };
+    auto readBool = [&](const QString& key, bool& member) { member = StoredSettings::flag(group, key, member); };
     auto readInt = [&](const QString& key, std::int32_t& member) {
-        // Read wide so that a huge stored number saturates instead of wrapping.
-        const qlonglong v = group.value(key, member).toLongLong();
-        member = std::int32_t(std::clamp<qlonglong>(v, INT32_MIN, INT32_MAX));
+        // A huge stored number saturates at a bound that keeps the ranges'
+        // arithmetic (the angle's wrap) from overflowing; within the bound
+        // the value stays as stored.
+        member = StoredSettings::integer(group, key, member, -kMaxStoredValue, kMaxStoredValue);
     };
     auto readPercent = [&](const QString& key, float& member) {
         std::int32_t percent = fractionToPercent(member);

@@ -79,8 +79,14 @@ constexpr ScatterRange kIceDensityRange{10, 200};
 // floor(v * 100 + 0.5).
 int fractionToPercent(float v);
 
+// Largest magnitude of a stored whole number the brush takes: far outside
+// every range of the page, so values from an edited file stay as stored
+// unless they are absurd.
+constexpr int kMaxStoredValue = 1000000;
+
 // Reads the brush's keys from `effectGroup` + "/ScatterTool" of the filter
-// settings; a missing key keeps its member, values are taken as stored.
+// settings; a missing key keeps its member, values are taken as stored
+// (whole numbers bounded by kMaxStoredValue).
 void loadScatterBrush(ScatterBrush& brush, const QString& effectGroup);
 void saveScatterBrush(const ScatterBrush& brush, const QString& effectGroup);
 

@@ -129,12 +129,7 @@ Snow::~Snow()
 
 const ParamTable* Snow::presetParamTable()
 {
-    static const ParamTable table = [] {
-        ParamTable t;
-        for (const SnowField& f : kSnowFields)
-            t.append({f.name, f.key, f.type});
-        return t;
-    }();
+    static const ParamTable table = paramTableOf(kSnowFields);
     return &table;
 }
 
@@ -794,8 +789,7 @@ bool Snow::LoadStrokes(const QString& path)
     // The snow's file holds no points: only its shield image counts.
     EffectPointFile::ReadResult read =
         EffectPointFile::read(path, QString::fromLatin1(kShortName), size, nullptr, [] { return true; });
-    if (read.status == EffectPointFile::ReadStatus::Ok && read.strokes.isNull())
-        read.status = EffectPointFile::ReadStatus::MapFormat;
+    EffectPointFile::requireStrokes(read);
     QWidget* parent = view() ? view()->widget() : nullptr;
     if (read.status != EffectPointFile::ReadStatus::Ok) {
         FilterDialogs::current().critical(parent, StrokesFile::writeErrorTitle(),

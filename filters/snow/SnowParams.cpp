@@ -1,5 +1,6 @@
 #include "filters/snow/SnowParams.h"
 
+#include "filters/StoredSettings.h"
 #include "filters/EffectTable.h"
 
 #include "kernel/SettingsGroup.h"
@@ -68,9 +69,9 @@ SnowSettings readSnowSettingsGroup(ISettings* settings, const QString& groupName
     for (const SnowField& f : kSnowFields) {
         const QString key = QString::fromLatin1(f.name);
         if (f.type == ParamBool)
-            s.*f.value = group.value(key, SnowSettings::flag(defaults.*f.value)).toBool() ? 1 : 0;
+            s.*f.value = StoredSettings::flag(group, key, SnowSettings::flag(defaults.*f.value)) ? 1 : 0;
         else
-            s.*f.value = group.value(key, defaults.*f.value).toInt();
+            s.*f.value = StoredSettings::integer(group, key, defaults.*f.value);
     }
     deriveSnowSettings(s);
     clampSnowSettings(s);

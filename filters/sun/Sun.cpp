@@ -144,12 +144,7 @@ Sun::~Sun()
 
 const ParamTable* Sun::presetParamTable()
 {
-    static const ParamTable table = [] {
-        ParamTable t;
-        for (const SunField& f : kSunFields)
-            t.append({f.name, f.key, f.type});
-        return t;
-    }();
+    static const ParamTable table = paramTableOf(kSunFields);
     return &table;
 }
 

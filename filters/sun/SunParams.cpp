@@ -1,5 +1,8 @@
 #include "filters/sun/SunParams.h"
 
+#include "filters/EffectPointFile.h"
+#include "filters/StoredSettings.h"
+
 #include "kernel/SettingsGroup.h"
 
 #include <QXmlStreamReader>
@@ -7,16 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Zelto {
 namespace Document {
 namespace Filters {
 
 namespace {
-
-// A "sun" element of a saved file has three children; anything far beyond
-// that is not ours.
-constexpr int kMaxPlacementChildren = 64;
 
 template <class T>
 T clampTo(T v, T lo, T hi)
@@ -39,12 +39,10 @@ QString sixDigits(double v)
     return QString::number(v, 'g', 6);
 }
 
-// A number as written, 0 when it is none.
+// A number as the point files hold it, 0 when it is none.
 float numberOf(const QStringRef& text)
 {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok && std::isfinite(v) ? float(v) : 0.f;
+    return float(EffectPointFile::numberOf(text));
 }
 
 } // namespace
@@ -125,7 +123,10 @@ void SunParams::readFrom(const ParamSet& set)
 {
     bool ok = false;
     const double power = set.getString(kSunFields[0].key, sixDigits(double(Power))).toDouble(&ok);
-    Power = ok ? float(power) : 0.f;
+    // Beyond float's range the conversion would be undefined; clampValues
+    // brings the value into its range.
+    const double largest = double(std::numeric_limits<float>::max());
+    Power = ok ? float(std::isnan(power) ? power : std::clamp(power, -largest, largest)) : 0.f;
     SmoothColor = set.getInt(kSunFields[1].key, SmoothColor);
     SunColor = colourFrom(set.getUInt(kSunFields[2].key, colourValue(SunColor)));
     GlowColor = colourFrom(set.getUInt(kSunFields[3].key, colourValue(GlowColor)));
@@ -162,11 +163,14 @@ void SunParams::readSettings(ISettings* settings, const QString& groupName)
     const SunParams d = defaults();
     const SettingsGroupRO g(settings, groupName);
     auto colour = [&](const char* key, const QColor& fallback) {
-        return colourFrom(g.value(QLatin1String(key), colourValue(fallback)).toUInt());
+        return colourFrom(StoredSettings::word(g, QLatin1String(key), colourValue(fallback)));
     };
-    auto integer = [&](const char* key, std::int32_t fallback) { return g.value(QLatin1String(key), fallback).toInt(); };
-    auto flag = [&](const char* key, bool fallback) { return g.value(QLatin1String(key), fallback).toBool(); };
-    Power = float(g.value(QStringLiteral("Power"), double(d.Power)).toDouble());
+    auto integer = [&](const char* key, std::int32_t fallback) {
+        return StoredSettings::integer(g, QLatin1String(key), fallback);
+    };
+    auto flag = [&](const char* key, bool fallback) { return StoredSettings::flag(g, QLatin1String(key), fallback); };
+    const double largest = double(std::numeric_limits<float>::max());
+    Power = float(StoredSettings::real(g, QStringLiteral("Power"), double(d.Power), -largest, largest));
     SmoothColor = integer("SmoothColor", d.SmoothColor);
     SunColor = colour("SunColor", d.SunColor);
     GlowColor = colour("GlowColor", d.GlowColor);
@@ -229,11 +233,7 @@ bool SunParams::readPlacement(QXmlStreamReader& xml, QSize document)
 {
     const float w = float(document.width()), h = float(document.height());
     int children = 0;
-    while (xml.readNextStartElement()) {
-        if (++children > kMaxPlacementChildren) {
-            xml.raiseError(QStringLiteral("Too many elements in the sun"));
-            return false;
-        }
+    while (EffectPointFile::nextChild(xml, children)) {
         const QStringRef name = xml.name();
         if (name == QLatin1String("center")) {
             const QXmlStreamAttributes a = xml.attributes();

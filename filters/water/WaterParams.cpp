@@ -1,5 +1,6 @@
 #include "filters/water/WaterParams.h"
 
+#include "filters/StoredSettings.h"
 #include "filters/EffectTable.h"
 
 #include "RPC/ParamSet.h"
@@ -101,9 +102,9 @@ void WaterParams::readSettings(ISettings* settings, const QString& groupName)
     for (const WaterField& f : kWaterFields) {
         const QString key = QString::fromLatin1(f.name);
         if (f.intValue)
-            this->*f.intValue = group.value(key, d.*f.intValue).toInt();
+            this->*f.intValue = StoredSettings::integer(group, key, d.*f.intValue);
         else
-            (this->*f.colourValue).setRgba(group.value(key, f.colourDefault).toUInt());
+            (this->*f.colourValue).setRgba(StoredSettings::word(group, key, f.colourDefault));
     }
     clamp();
 }

@@ -35,6 +35,15 @@ std::uint32_t crc32(const QByteArray& bytes)
 }
 } // namespace
 
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 QByteArray pngClaimingSize(int side)
 {
     QImage small(4, 4, QImage::Format_Grayscale8);

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QString>
 
 #include <atomic>
@@ -22,6 +23,9 @@ using ZeltoTest::pixelAt;
 
 // Directory for pictures a person should look at (build/artifacts).
 QString artifactsDir();
+
+// The image saved as PNG.
+QByteArray pngOf(const QImage& image);
 
 // A small grey PNG whose header claims side x side pixels (the header's
 // checksum fixed up), for readers that must refuse it by its header.

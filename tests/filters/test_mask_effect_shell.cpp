@@ -203,7 +203,7 @@ TEST_F(MaskEffectShellTest, StoredSettingsLoadClampedAndRoundTrip)
         {"Count", 0, 0, 1},
         {"Count", 25, 0, 10},
         {"Count", QStringLiteral("99999999999"), 0, 10},
-        {"Count", QStringLiteral("many"), 0, 3},
+        {"Count", QStringLiteral("many"), 0, 1}, // no number reads as 0, then clamps
         {"Depth", -9, 1, -5},
         {"Tint", QStringLiteral("4278190335"), 2, std::int32_t(0xFF0000FFu)},
     };

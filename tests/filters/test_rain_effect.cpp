@@ -105,7 +105,7 @@ TEST_F(RainEffectTest, DefaultsAndStoredValuesOutOfRange)
     };
     const Case cases[] = {
         {"SizeRain", 0.05, RainSizeRain, 10}, {"SizeRain", 12.5, RainSizeRain, 1000},
-        {"SizeRain", 0.444, RainSizeRain, 44}, {"SizeRain", QStringLiteral("wet"), RainSizeRain, 100},
+        {"SizeRain", 0.444, RainSizeRain, 44}, {"SizeRain", QStringLiteral("wet"), RainSizeRain, 10},
         {"Angle", 200, RainAngle, 180},       {"Den", -3, RainDen, 0},
         {"Dev", 91, RainDev, 90},             {"SigmaI", 1000, RainSigmaI, 100},
         {"LineRain", 101, RainLineRain, 100},

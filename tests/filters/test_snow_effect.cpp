@@ -61,14 +61,7 @@ SnowSettings derived(void (*change)(SnowSettings&))
     return s;
 }
 
-QByteArray pngOf(const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
+using FiltersTest::pngOf;
 
 QByteArray fileWithImage(const QImage& image, const char* type = "Snow")
 {
@@ -781,6 +774,9 @@ TEST_F(SnowEffectTest, BadStrokesFilesAreRefusedWithAClearMessageAndChangeNothin
     const Case cases[] = {
         {"rainbow.verdal", fileWithImage(greyImage(64, 48, 200), "Rainbow"), "Rainbow effect"},
         {"empty.verdal", "<verdaline type=\"Snow\"></verdaline>", "Invalid format of map data"},
+        {"noroot.verdal", "<other><strokes>AAAA</strokes></other>", "Invalid format of map data"},
+        {"notype.verdal", "<verdaline><strokes>AAAA</strokes></verdaline>", "Invalid format of map data"},
+        {"nested.verdal", "<verdaline type=\"Snow\"><strokes/></verdaline>", "Invalid format of map data"},
         {"colour.verdal", fileWithImage(colour), "Invalid format of map data"},
         {"huge.verdal", fileWithImage(greyImage(300, 200, 1)), "The map data is too large for this image"},
         {"garbage.verdal", "<verdaline type=\"Snow\"><strokes>bm90IGEgUE5H</strokes></verdaline>", "No data for map"},

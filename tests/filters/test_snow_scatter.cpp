@@ -91,7 +91,7 @@ TEST(ScatterBrushSettings, StoredValuesArriveAsStoredAndSaveInTheirForms)
     EXPECT_TRUE(brush.structure.levels[2].edge);
     EXPECT_FALSE(brush.structure.levels[0].twig);
     EXPECT_EQ(brush.toolColor, QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(brush.randomBlur, INT32_MAX); // saturates rather than wrapping
+    EXPECT_EQ(brush.randomBlur, kMaxStoredValue); // saturates rather than wrapping
     EXPECT_EQ(brush.structure.levelCount, 2);
 
     saveScatterBrush(brush, kGroup);
@@ -131,6 +131,29 @@ TEST(ScatterBrushSettings, RoundTripKeepsEveryUserValueAndDropsAlpha)
     expected.scatterRadius = 3.0f;
     EXPECT_EQ(back, expected);
     EXPECT_EQ(seams.settings.value(key("ToolColor")).toString(), QStringLiteral("#010203"));
+}
+
+TEST(ScatterBrushSettings, AbsurdStoredAnglesAreBoundedOnLoadAndWrapWithoutOverflow)
+{
+    SeamsScope seams;
+    const struct
+    {
+        QString stored;
+        int loaded;
+        int shown;
+    } cases[] = {
+        {QStringLiteral("2147483647"), kMaxStoredValue, -80},
+        {QStringLiteral("-2147483648"), -kMaxStoredValue, 80},
+        {QStringLiteral("99999999999"), kMaxStoredValue, -80},
+        {QStringLiteral("-120"), -120, 60},
+    };
+    for (const auto& c : cases) {
+        seams.settings.setValue(key("ToolAngle"), c.stored);
+        ScatterBrush brush;
+        loadScatterBrush(brush, kGroup);
+        EXPECT_EQ(brush.toolAngle, c.loaded) << c.stored.toStdString();
+        EXPECT_EQ(brush.inRanges().toolAngle, c.shown) << c.stored.toStdString();
+    }
 }
 
 TEST(ScatterBrushSettings, TextThatNamesNoColourKeepsTheColour)
