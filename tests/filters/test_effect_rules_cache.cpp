@@ -1,0 +1,145 @@
+// Every field of every effect's record against the effect's comparison and
+// its render cache: changed alone, it must count as a change, and a render
+// on the cache the old values left must equal a render from nothing.
+
+#include "EffectRuleRigs.h"
+
+#include "filters/lightning/Lightning.h"
+#include "filters/snow/SnowParams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Zelto;
+using namespace Zelto::Document::Filters;
+using DataStorage::PixelPlane;
+using namespace EffectRules;
+
+namespace {
+
+template <class P>
+PixelPlane renderOnce(const RenderRig<P>& rig, P p, void* cache, Ran* ran = nullptr)
+{
+    PixelPlane out(rig.source);
+    const Ran r = rig.render(p, cache, nullptr, out);
+    if (ran)
+        *ran = r;
+    return out;
+}
+
+template <class P>
+bool invisible(const RenderRig<P>& rig, const std::string& field)
+{
+    return std::any_of(rig.invisible.begin(), rig.invisible.end(),
+                       [&](const std::pair<std::string, std::string>& f) { return f.first == field; });
+}
+
+// The effect's comparison sees every field changed alone, both ways round.
+template <class P>
+void expectEveryFieldCountsAsAChange(const std::string& effect, const FieldSet<P>& fields, const P& base,
+                                     const std::function<bool(const P&, const P&)>& differ)
+{
+    EXPECT_FALSE(differ(base, base)) << effect;
+    const auto changes = oneFieldChanges(fields, base);
+    ASSERT_FALSE(changes.empty()) << effect;
+    for (const auto& change : changes) {
+        EXPECT_TRUE(differ(base, change.second))
+            << effect << ": " << change.first << " must count as a change since the last run";
+        EXPECT_TRUE(differ(change.second, base))
+            << effect << ": " << change.first << " must count as a change both ways round";
+    }
+}
+
+template <class P>
+void expectEveryFieldChangesTheRunAndTheCache(const RenderRig<P>& rig)
+{
+    const std::shared_ptr<void> first = rig.newCache();
+    Ran ran = Ran::Cancelled;
+    const PixelPlane coldBase = renderOnce(rig, rig.base, first.get(), &ran);
+    ASSERT_EQ(ran, Ran::Done) << rig.effect;
+    EXPECT_FALSE(AuroraTest::samePixels(coldBase, rig.source)) << rig.effect << ": the base values draw something";
+
+    expectEveryFieldCountsAsAChange(rig.effect, rig.fields, rig.base, rig.differ);
+    const std::shared_ptr<void> warm = rig.newCache();
+    const auto changes = oneFieldChanges(rig.fields, rig.base);
+    ASSERT_FALSE(changes.empty()) << rig.effect;
+    for (const auto& change : changes) {
+        const std::string& field = change.first;
+        const P& changed = change.second;
+        SCOPED_TRACE(rig.effect + ", field " + field);
+
+        const std::shared_ptr<void> fresh = rig.newCache();
+        const PixelPlane cold = renderOnce(rig, changed, fresh.get());
+        if (rig.layerBuilds) {
+            const auto key =
+                std::find_if(rig.layerKeys.begin(), rig.layerKeys.end(),
+                             [&](const std::pair<std::string, std::vector<int>>& k) { return k.first == field; });
+            ASSERT_NE(key, rig.layerKeys.end()) << field << " has no documented place in the layer keys";
+            renderOnce(rig, rig.base, warm.get());
+            const std::vector<int> before = rig.layerBuilds(warm.get());
+            renderOnce(rig, changed, warm.get());
+            const std::vector<int> after = rig.layerBuilds(warm.get());
+            for (std::size_t layer = 0; layer < before.size(); ++layer)
+                EXPECT_EQ(after[layer] - before[layer], key->second[layer])
+                    << field << (key->second[layer] ? " is part of" : " is no part of") << " the key of layer "
+                    << layer;
+        } else {
+            EXPECT_TRUE(AuroraTest::samePixels(renderOnce(rig, rig.base, warm.get()), coldBase))
+                << "back to the base values, the warm cache must give the base "
+                   "picture";
+            const PixelPlane warmed = renderOnce(rig, changed, warm.get());
+            EXPECT_TRUE(AuroraTest::samePixels(warmed, cold))
+                << field
+                << " must reach every cache key it shapes: the warm cache kept a "
+                   "layer of the old value";
+        }
+        if (!invisible(rig, field)) {
+            EXPECT_FALSE(AuroraTest::samePixels(cold, coldBase)) << field << " shows in the picture";
+        }
+    }
+}
+
+} // namespace
+
+EFFECT_RULE_TESTS(EffectCacheRules, expectEveryFieldChangesTheRunAndTheCache)
+
+// The snow and the lightning render through their effect objects; their
+// comparisons are held here field by field.
+TEST(EffectCompareRules, SnowWithEveryPartSwitchedOn)
+{
+    FieldSet<SnowSettings> fields;
+    fields.rows = keyRows(kSnowFields, [](const SnowField& f) { return KeyRow{f.name, f.key, f.type, false, 0, 0}; });
+    fields.write = [](const SnowSettings& s, ParamSet& set) { snowSettingsToParamSet(s, set); };
+    fields.read = [](SnowSettings& s, const ParamSet& set) { snowSettingsFromParamSet(s, set); };
+    fields.clamp = [](SnowSettings& s) { clampSnowSettings(s); };
+    SnowSettings base;
+    base.is_turn = 1;
+    base.fog_use = 1;
+    base.Saturation = 40;
+    base.cold_color_opacity = 30;
+    base.orig_color_opacity = 20;
+    deriveSnowSettings(base);
+    clampSnowSettings(base);
+    expectEveryFieldCountsAsAChange<SnowSettings>(
+        "snow", fields, base,
+        [](const SnowSettings& a, const SnowSettings& b) { return !snowSettingsEquivalent(a, b); });
+}
+
+TEST(EffectCompareRules, Lightning)
+{
+    using Params = Lightning::Params;
+    FieldSet<Params> fields;
+    for (const ParamInfo& info : *Lightning::paramTable())
+        fields.rows.push_back({info.name, info.key, info.type, false, 0, 0});
+    fields.write = [](const Params& p, ParamSet& set) { p.writeTo(set); };
+    fields.read = [](Params& p, const ParamSet& set) { p.readFrom(set); };
+    fields.clamp = [](Params& p) { p.validate(); };
+    fields.extras.push_back({"a line's end", [](Params& p) { p.lines.front().x2 += 5; }});
+    fields.extras.push_back({"another line", [](Params& p) { p.lines.push_back({1, 2, 30, 40}); }});
+    Params base = Params::defaults();
+    base.lines = {{10, 5, 40, 60}};
+    base.RandomSeed = 17;
+    expectEveryFieldCountsAsAChange<Params>("lightning", fields, base,
+                                            [](const Params& a, const Params& b) { return a != b; });
+}

@@ -1,0 +1,201 @@
+// The panels of the mask-painted effects against their tables: each row
+// bound to its own field and to the field's range, editing a row to either
+// end of its range moves that field alone, the panel shows each field in
+// its own row, and a stored value beyond a range is held to it.
+
+#include "RegisteredEffectTest.h"
+
+#include "filters/clouds/Cumulus.h"
+#include "filters/fire/Fire.h"
+#include "filters/frost/Frost.h"
+#include "filters/ice/Ice7.h"
+#include "filters/rain/Rain.h"
+
+#include "gui/ColorButton.h"
+#include "gui/Param.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using namespace Zelto;
+using namespace Zelto::Document::Filters;
+
+namespace {
+
+// The panel names a row "v" and its field's name, but for these.
+struct Renamed
+{
+    const char* effect;
+    const char* object;
+    const char* field;
+};
+const Renamed kRenamed[] = {{"Cumulus", "vClarity", "Transparency"}};
+
+// Rows whose panel range is narrower than the field's.
+struct PanelRange
+{
+    const char* effect;
+    const char* object;
+    std::int32_t minimum;
+    std::int32_t maximum;
+};
+const PanelRange kPanelRanges[] = {{"Frost", "vBranching", 1, 100}};
+
+std::pair<std::int32_t, std::int32_t> panelRange(const MaskEffectSpec& spec, const MaskEffectControl& control,
+                                                 int field)
+{
+    for (const PanelRange& r : kPanelRanges)
+        if (std::strcmp(spec.shortName, r.effect) == 0 && std::strcmp(control.object, r.object) == 0)
+            return {r.minimum, r.maximum};
+    return {spec.rows[field].minimum, spec.rows[field].maximum};
+}
+
+// The table row a control must move, by its object name.
+int fieldOfControl(const MaskEffectSpec& spec, const char* object)
+{
+    std::string name = object;
+    for (const Renamed& r : kRenamed)
+        if (std::strcmp(spec.shortName, r.effect) == 0 && name == r.object)
+            name = std::string("v") + r.field;
+    for (int i = 0; i < spec.rowCount; ++i)
+        if (name == std::string("v") + spec.rows[i].name)
+            return i;
+    return -1;
+}
+
+bool isRealRow(const MaskEffectRow& r)
+{
+    return r.type == kRealRowType && !r.colour;
+}
+
+template <class Effect>
+class EffectPanelRules : public RegisteredEffectTest<Effect>
+{
+protected:
+    const MaskEffectSpec& spec() const { return Effect::effectSpec(); }
+
+    // Edits a control as the user commits a value.
+    void edit(const MaskEffectControl& control, std::int32_t value)
+    {
+        const MaskEffectRow& row = spec().rows[control.field];
+        if (row.colour) {
+            GUI::colorButton* button = this->filter->colourButton(control.object);
+            ASSERT_NE(button, nullptr) << control.object;
+            emit button->valueChanged(value);
+        } else if (isRealRow(row)) {
+            GUI::ParamDbl* real = this->filter->realRow(control.object);
+            ASSERT_NE(real, nullptr) << control.object;
+            emit real->finalizedValue(value / 100.0);
+        } else {
+            GUI::Param* param = this->filter->row(control.object);
+            ASSERT_NE(param, nullptr) << control.object;
+            emit param->finalizedValue(value);
+        }
+    }
+
+    std::int32_t shown(const MaskEffectControl& control)
+    {
+        const MaskEffectRow& row = spec().rows[control.field];
+        if (row.colour)
+            return this->filter->colourButton(control.object)->color().rgba();
+        if (isRealRow(row))
+            return std::int32_t(std::lround(this->filter->realRow(control.object)->value() * 100.0));
+        return this->filter->row(control.object)->value();
+    }
+};
+
+using PanelEffects = ::testing::Types<Cumulus, Fire, Frost, Ice7, Rain>;
+TYPED_TEST_SUITE(EffectPanelRules, PanelEffects);
+
+} // namespace
+
+TYPED_TEST(EffectPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
+{
+    this->activate();
+    const MaskEffectSpec& spec = this->spec();
+    std::vector<int> controlsOfField(std::size_t(spec.rowCount), 0);
+    for (int c = 0; c < spec.controlCount; ++c) {
+        const MaskEffectControl& control = spec.controls[c];
+        SCOPED_TRACE(std::string(spec.shortName) + " row " + control.object);
+        const int field = fieldOfControl(spec, control.object);
+        ASSERT_GE(field, 0) << "the row's name names no field";
+        EXPECT_EQ(control.field, field) << "the row is bound to the field its name gives";
+        ++controlsOfField[std::size_t(field)];
+        const MaskEffectRow& row = spec.rows[field];
+        const std::pair<std::int32_t, std::int32_t> range = panelRange(spec, control, field);
+        if (!row.colour && !isRealRow(row)) {
+            EXPECT_EQ(this->filter->row(control.object)->minimum(), range.first) << "the row's range is the field's";
+            EXPECT_EQ(this->filter->row(control.object)->maximum(), range.second) << "the row's range is the field's";
+        }
+        const std::vector<std::int32_t> ends =
+            row.colour ? std::vector<std::int32_t>{std::int32_t(0xFF102030u), std::int32_t(0xFFE0D0C0u)}
+                       : std::vector<std::int32_t>{range.first, range.second};
+        for (std::int32_t end : ends) {
+            MaskEffectParams start = MaskEffectShell::defaults(spec);
+            // Away from the end, so that the edit is a change.
+            start.values[field] =
+                row.colour ? std::int32_t(0xFF808080u) : (end == range.first ? range.second : range.first);
+            this->filter->currentParams() = start;
+            this->filter->ParamsToWidgets();
+            this->edit(control, end);
+            MaskEffectParams want = start;
+            want.values[field] = end;
+            EXPECT_EQ(this->filter->currentParams().values, want.values) << "edited to " << end;
+        }
+    }
+    for (int f = 0; f < spec.rowCount; ++f)
+        EXPECT_EQ(controlsOfField[std::size_t(f)], 1)
+            << spec.shortName << " " << spec.rows[f].name << " has one row in the panel";
+}
+
+TYPED_TEST(EffectPanelRules, ThePanelShowsEachFieldInItsOwnRow)
+{
+    this->activate();
+    const MaskEffectSpec& spec = this->spec();
+    // Distinct values, each inside its range.
+    MaskEffectParams p = MaskEffectShell::defaults(spec);
+    for (int f = 0; f < spec.rowCount; ++f) {
+        const MaskEffectRow& row = spec.rows[f];
+        p.values[f] = row.colour ? std::int32_t(0xFF000000u | std::uint32_t(0x10305 * (f + 1)))
+                                 : row.minimum + (f * 7 + 3) % (row.maximum - row.minimum + 1);
+    }
+    this->filter->currentParams() = p;
+    this->filter->ParamsToWidgets();
+    for (int c = 0; c < spec.controlCount; ++c) {
+        const MaskEffectControl& control = spec.controls[c];
+        EXPECT_EQ(this->shown(control), p.values[control.field])
+            << spec.shortName << " row " << control.object << " shows " << spec.rows[control.field].name;
+    }
+}
+
+TYPED_TEST(EffectPanelRules, StoredValuesBeyondEveryRangeAreHeldToIt)
+{
+    this->activate();
+    const MaskEffectSpec& spec = this->spec();
+    const QString group = this->filter->filterSettingsGroup();
+    for (int f = 0; f < spec.rowCount; ++f) {
+        const MaskEffectRow& row = spec.rows[f];
+        if (row.colour)
+            continue;
+        struct Case
+        {
+            double stored;
+            std::int32_t want;
+        };
+        const double unit = isRealRow(row) ? 100.0 : 1.0;
+        const std::int32_t below = spec.negativeAboveRange && row.minimum - 50 < 0 ? row.maximum : row.minimum;
+        for (const Case& c : {Case{(row.maximum + 50) / unit, row.maximum}, Case{(row.minimum - 50) / unit, below}}) {
+            this->seams.settings.clear();
+            const QString key = group + QLatin1Char('/') + QLatin1String(row.name);
+            if (isRealRow(row))
+                this->seams.settings.setValue(key, c.stored);
+            else
+                this->seams.settings.setValue(key, int(c.stored));
+            this->filter->ResetParams(group);
+            EXPECT_EQ(this->filter->currentParams().values[f], c.want)
+                << spec.shortName << " " << row.name << " stored as " << c.stored;
+        }
+    }
+}
