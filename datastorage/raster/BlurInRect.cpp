@@ -1045,16 +1045,23 @@ void blurChannelInRect(const DataChannel& src, DataChannel& dst, BlurSigma sigma
             return;
         progress->nextStep(0.5);
     }
+    // Each pass's work states hold columns as long as its own input's, so a
+    // long thin channel costs the long side once (the pass along it has a
+    // single column of tiles) rather than once per worker of the other pass.
     // The temporary channel's origin is the area's top-left corner.
-    BlurStatePool states(BlurSize{clip.width(), clip.height()}, tiles);
-    if (!axisPass<ChannelReader<T>, StoreWriter>(src, temp, p.y, states, r, temp.rect(), clip,
-                                                 QPoint(area.left, area.top), progress, false))
-        return;
+    {
+        BlurStatePool states(BlurSize{1, clip.height()}, Rect(0, tiles.top, 1, tiles.bottom));
+        if (!axisPass<ChannelReader<T>, StoreWriter>(src, temp, p.y, states, r, temp.rect(), clip,
+                                                     QPoint(area.left, area.top), progress, false))
+            return;
+    }
     if (progress) {
         if (progress->isCanceled())
             return;
         progress->nextStep(0.5);
     }
+    const Rect tempTiles = blurTileRect(temp.rect());
+    BlurStatePool states(BlurSize{1, temp.rect().height()}, Rect(0, tempTiles.top, 1, tempTiles.bottom));
     axisPass<StoreReader, ChannelWriter<T>>(temp, dst, p.x, states, temp.rect(), w, temp.rect(),
                                             QPoint(-area.top, -area.left), progress, clamp);
 }

@@ -143,10 +143,11 @@ struct Cost
 
 // The most memory the render of a fresh snow layer holds at once above what
 // was held before it, and its time.
-Cost snowCost(int w, int h)
+Cost snowCost(int w, int h, int wind)
 {
     SnowSettings s;
     deriveSnowSettings(s);
+    s.AngleNoise = s.AngleNoise3 = s.AngleNoise4 = wind;
     clampSnowSettings(s);
     const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(w, h), DataStorage::ElemU8);
     PixelPlane layer;
@@ -165,22 +166,25 @@ Cost snowCost(int w, int h)
 
 TEST(SnowLongStrip, MemoryAndTimeFollowTheAreaNotTheLongerSide)
 {
-    // The default wind is oblique, the case whose noise is drawn on the
-    // picture's diagonal square before it is turned.
-    snowCost(64, 64); // the pool, the caches and the noise tables, once
-    const Cost square = snowCost(300, 300);
-    ASSERT_GT(square.peakBytes, 0);
+    // An oblique wind (the default, 133 degrees) draws the noise on the
+    // picture's diagonal square before turning it; a level or an upright
+    // one blurs the picture's own rows or columns.
+    snowCost(64, 64, 133); // the pool, the caches and the noise tables, once
     struct Case
     {
         int w, h;
     };
-    for (const Case c : {Case{30001, 3}, Case{3, 30001}}) {
-        const Cost strip = snowCost(c.w, c.h);
-        std::printf("%d x %d: peak %.1f MB in %lld ms (300 x 300: %.1f MB in %lld ms)\n", c.w, c.h,
-                    double(strip.peakBytes) / 1e6, static_cast<long long>(strip.ms), double(square.peakBytes) / 1e6,
-                    static_cast<long long>(square.ms));
-        EXPECT_LT(strip.perTile, 2.0 * square.perTile) << c.w << " x " << c.h;
-        EXPECT_LT(strip.peakBytes, std::int64_t(256) << 20) << c.w << " x " << c.h;
-        EXPECT_LT(strip.ms, 10000) << c.w << " x " << c.h;
+    for (const int wind : {133, 0, 90}) {
+        const Cost square = snowCost(300, 300, wind);
+        ASSERT_GT(square.peakBytes, 0);
+        for (const Case c : {Case{30001, 3}, Case{3, 30001}}) {
+            const Cost strip = snowCost(c.w, c.h, wind);
+            std::printf("wind %d, %d x %d: peak %.1f MB in %lld ms (300 x 300: %.1f MB in %lld ms)\n", wind, c.w, c.h,
+                        double(strip.peakBytes) / 1e6, static_cast<long long>(strip.ms), double(square.peakBytes) / 1e6,
+                        static_cast<long long>(square.ms));
+            EXPECT_LT(strip.perTile, 2.0 * square.perTile) << wind << ": " << c.w << " x " << c.h;
+            EXPECT_LT(strip.peakBytes, std::int64_t(256) << 20) << wind << ": " << c.w << " x " << c.h;
+            EXPECT_LT(strip.ms, 10000) << wind << ": " << c.w << " x " << c.h;
+        }
     }
 }
