@@ -5,11 +5,14 @@
 
 #include "RegisteredEffectTest.h"
 
+#include "filters/aurora/Aurora.h"
 #include "filters/clouds/Cumulus.h"
 #include "filters/fire/Fire.h"
 #include "filters/frost/Frost.h"
 #include "filters/ice/Ice7.h"
 #include "filters/rain/Rain.h"
+#include "filters/rainbow/Rainbow.h"
+#include "filters/water/Water.h"
 
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
@@ -198,4 +201,82 @@ TYPED_TEST(EffectPanelRules, StoredValuesBeyondEveryRangeAreHeldToIt)
                 << spec.shortName << " " << row.name << " stored as " << c.stored;
         }
     }
+}
+
+// The effects whose record is a table of integer fields with ranges: each
+// field named "v" plus its name has that row in the panel, with the
+// field's range, and editing it to either end moves that field alone.
+// Fields the panel shows in other controls are named with the control.
+namespace {
+
+template <class Effect>
+class TablePanelRules : public RegisteredEffectTest<Effect>
+{
+protected:
+    template <class Field, std::size_t N>
+    void expectRowsMoveTheirOwnFields(const Field (&fields)[N],
+                                      const std::vector<std::pair<std::string, std::string>>& elsewhere)
+    {
+        this->activate();
+        auto& current = this->filter->currentParams();
+        auto values = [&] {
+            std::vector<std::int32_t> v;
+            for (const Field& f : fields)
+                v.push_back(f.intValue ? current.*f.intValue : 0);
+            return v;
+        };
+        const auto start = current;
+        for (std::size_t i = 0; i < N; ++i) {
+            const Field& f = fields[i];
+            const std::string object = std::string("v") + f.name;
+            SCOPED_TRACE(std::string(this->filter->metaObject()->className()) + " row " + object);
+            auto* row = this->panel->template findChild<GUI::Param*>(QString::fromStdString(object));
+            const bool shownElsewhere =
+                std::any_of(elsewhere.begin(), elsewhere.end(),
+                            [&](const std::pair<std::string, std::string>& e) { return e.first == f.name; });
+            if (!f.intValue || shownElsewhere) {
+                EXPECT_TRUE(shownElsewhere || !f.intValue) << "a field without a row is named with its control";
+                continue;
+            }
+            ASSERT_NE(row, nullptr) << "the field has its row";
+            EXPECT_EQ(row->minimum(), f.minimum) << "the row's range is the field's";
+            EXPECT_EQ(row->maximum(), f.maximum) << "the row's range is the field's";
+            for (std::int32_t end : {f.minimum, f.maximum}) {
+                current = start;
+                current.*f.intValue = end == f.minimum ? f.maximum : f.minimum;
+                this->filter->ParamsToWidgets();
+                EXPECT_EQ(row->value(), current.*f.intValue) << "the row shows its field";
+                std::vector<std::int32_t> want = values();
+                // As the user commits a value: the row holds it, then says so.
+                row->setValue(end);
+                emit row->finalizedValue(row->value());
+                want[i] = end;
+                EXPECT_EQ(values(), want) << "edited to " << end;
+            }
+        }
+    }
+};
+
+using AuroraPanelRules = TablePanelRules<Aurora>;
+using RainbowPanelRules = TablePanelRules<Rainbow>;
+using WaterPanelRules = TablePanelRules<Water>;
+
+} // namespace
+
+TEST_F(AuroraPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
+{
+    expectRowsMoveTheirOwnFields(kAuroraFields, {{"FractRed", "the dual colour slider"},
+                                                 {"FractGreen", "the dual colour slider"},
+                                                 {"FractBlue", "the dual colour slider"},
+                                                 {"BlendMode", "the blend mode combo"}});
+}
+
+TEST_F(RainbowPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
+{
+    expectRowsMoveTheirOwnFields(kRainbowFields, {});
+}
+
+TEST_F(WaterPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
+{
+    expectRowsMoveTheirOwnFields(kWaterFields, {});
 }
