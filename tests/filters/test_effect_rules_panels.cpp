@@ -12,6 +12,7 @@
 #include "filters/ice/Ice7.h"
 #include "filters/rain/Rain.h"
 #include "filters/rainbow/Rainbow.h"
+#include "filters/snow/ScatterBrush.h"
 #include "filters/water/Water.h"
 
 #include "gui/ColorButton.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 using namespace Zelto;
@@ -279,4 +281,55 @@ TEST_F(RainbowPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
 TEST_F(WaterPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
 {
     expectRowsMoveTheirOwnFields(kWaterFields, {});
+}
+
+// The scatter brush's rows: a stored value beyond either end of a row's
+// range, read from the settings, is held to that end before it reaches
+// the stamping.
+TEST(ScatterBrushRules, StoredValuesBeyondEveryRangeAreHeldToIt)
+{
+    SeamsScope seams;
+    struct Row
+    {
+        const char* key;
+        ScatterRange range;
+        std::function<std::int32_t(const ScatterBrush&)> get;
+    };
+    auto member = [](std::int32_t ScatterBrush::*m) { return [m](const ScatterBrush& b) { return b.*m; }; };
+    auto percent = [](float (*f)(const ScatterBrush&)) {
+        return [f](const ScatterBrush& b) { return fractionToPercent(f(b)); };
+    };
+    const Row rows[] = {
+        {"BranchShift", kBranchShiftRange, percent([](const ScatterBrush& b) { return b.structure.branchShift; })},
+        {"TwigLen_1", kTwigLengthRange,
+         percent([](const ScatterBrush& b) { return b.structure.levels[0].twigLength; })},
+        {"TwigLen_4", kTwigLengthRange,
+         percent([](const ScatterBrush& b) { return b.structure.levels[3].twigLength; })},
+        {"DisperColor", kDisperColorRange, member(&ScatterBrush::disperColor)},
+        {"ToolScale", kToolScaleRange, member(&ScatterBrush::toolScale)},
+        {"DisperScale", kDisperScaleRange, member(&ScatterBrush::disperScale)},
+        {"DisperAngle", kDisperAngleRange, member(&ScatterBrush::disperAngle)},
+        {"RandomZProj", kRandomZProjRange, member(&ScatterBrush::randomZProj)},
+        {"RandomBlur", kRandomBlurRange, member(&ScatterBrush::randomBlur)},
+        {"RandomAlpha", kRandomAlphaRange, member(&ScatterBrush::randomAlpha)},
+        {"ToolIceDensity", kIceDensityRange, member(&ScatterBrush::toolIceDensity)},
+    };
+    const QString group = QStringLiteral("Filters/Snow");
+    for (const Row& row : rows) {
+        struct Case
+        {
+            qlonglong stored;
+            int want;
+        };
+        for (const Case& c :
+             {Case{row.range.maximum + 1LL, row.range.maximum}, Case{row.range.minimum - 1LL, row.range.minimum},
+              Case{qlonglong(INT32_MAX) + 5, row.range.maximum}, Case{qlonglong(INT32_MIN) - 5, row.range.minimum},
+              Case{row.range.maximum, row.range.maximum}, Case{row.range.minimum, row.range.minimum}}) {
+            seams.settings.clear();
+            seams.settings.setValue(group + QStringLiteral("/ScatterTool/") + QLatin1String(row.key), c.stored);
+            ScatterBrush brush;
+            loadScatterBrush(brush, group);
+            EXPECT_EQ(row.get(brush.inRanges()), c.want) << row.key << " stored as " << c.stored;
+        }
+    }
 }
