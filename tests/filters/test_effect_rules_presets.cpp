@@ -308,3 +308,123 @@ TEST_F(WaterBuiltInPresets, EveryRowAsTheTableGivesIt)
     expectBuiltInPresets(kWaterPresets, keysOf(kWaterFields),
                          [](const Water::Params& p, ParamSet& set) { p.writeTo(set); });
 }
+
+// The same preset rules for the effects with a record of their own.
+namespace {
+
+void toParamSet(const AuroraParams& p, ParamSet& set)
+{
+    p.writeTo(set);
+}
+void toParamSet(const RainbowParams& p, ParamSet& set)
+{
+    p.writeTo(set);
+}
+void toParamSet(const SnowParamsRecord& p, ParamSet& set)
+{
+    snowSettingsToParamSet(p.settings, set);
+}
+void toParamSet(const SunParams& p, ParamSet& set)
+{
+    p.writeTo(set);
+}
+void toParamSet(const WaterParams& p, ParamSet& set)
+{
+    p.writeTo(set);
+}
+
+// A record in the older layout: the values under the group's keys.
+void toOlderGroup(const AuroraParams& p, const QString& group)
+{
+    p.writeSettings(filterSettings(), group);
+}
+void toOlderGroup(const RainbowParams& p, const QString& group)
+{
+    p.writeSettings(filterSettings(), group);
+}
+void toOlderGroup(const SnowParamsRecord& p, const QString& group)
+{
+    writeSnowSettingsGroup(p.settings, filterSettings(), group);
+}
+void toOlderGroup(const SunParams& p, const QString& group)
+{
+    p.writeSettings(filterSettings(), group);
+}
+void toOlderGroup(const WaterParams& p, const QString& group)
+{
+    p.writeSettings(filterSettings(), group);
+}
+
+template <class Effect>
+class OwnRecordPresetRules : public RegisteredEffectTest<Effect>
+{
+protected:
+    template <class Record>
+    static QString text(const Record& p)
+    {
+        ParamSet set;
+        toParamSet(p, set);
+        QString out;
+        set.toString(out);
+        return out;
+    }
+};
+
+using OwnRecordEffects = ::testing::Types<Aurora, Rainbow, Snow, Sun, Water>;
+TYPED_TEST_SUITE(OwnRecordPresetRules, OwnRecordEffects);
+
+} // namespace
+
+TYPED_TEST(OwnRecordPresetRules, PresetsOfTheOlderSettingsLayoutLoadTheirOwnValues)
+{
+    // Two built-in records stand in for the user's: every value in range.
+    this->activate();
+    const auto first = this->filter->presetList()[1];
+    const auto second = this->filter->presetList()[2];
+    const QString presets = this->filter->filterSettingsGroup() + QStringLiteral("/Presets/");
+    this->TearDown();
+    this->seams.settings.clear();
+    toOlderGroup(first, presets + QStringLiteral("Old One"));
+    toOlderGroup(second, presets + QStringLiteral("Old Two"));
+    this->SetUp();
+    this->activate();
+    const std::string effect = this->filter->metaObject()->className();
+    for (const auto& c : {std::make_pair(QStringLiteral("Old One"), this->text(first)),
+                          std::make_pair(QStringLiteral("Old Two"), this->text(second))}) {
+        const int row = this->combo.findText(c.first);
+        ASSERT_GE(row, 0) << effect << ": " << c.first.toStdString() << " is listed";
+        EXPECT_TRUE(isUserPresetRow(&this->combo, row)) << effect;
+        this->combo.setCurrentIndex(row);
+        this->filter->OnLoadPreset(row);
+        EXPECT_EQ(this->text(this->filter->currentParams()), c.second)
+            << effect << ": " << c.first.toStdString() << " loads the values of its own group";
+    }
+}
+
+TYPED_TEST(OwnRecordPresetRules, AUserPresetEqualToABuiltInOneKeepsItsOwnRow)
+{
+    this->activate();
+    const std::string effect = this->filter->metaObject()->className();
+    const int builtIn = 1;
+    this->combo.setCurrentIndex(builtIn);
+    this->filter->OnLoadPreset(builtIn);
+    Preset mine;
+    mine.setName(QStringLiteral("Mine"));
+    toParamSet(this->filter->currentParams(), mine);
+    this->filter->SetUserPresets(QList<Preset>{mine});
+    const int row = this->combo.findText(QStringLiteral("Mine"));
+    ASSERT_GE(row, 0) << effect;
+    for (int pass = 0; pass < 2; ++pass) {
+        this->combo.setCurrentIndex(row);
+        this->filter->OnLoadPreset(row);
+        this->filter->ParamsToWidgets();
+        EXPECT_EQ(this->combo.currentIndex(), row)
+            << effect << ": equal values keep the user's row, not the first equal built-in one";
+        EXPECT_TRUE(this->remove.isEnabled()) << effect << ": the user's row can be deleted";
+    }
+    this->combo.setCurrentIndex(builtIn);
+    this->filter->OnLoadPreset(builtIn);
+    this->filter->ParamsToWidgets();
+    EXPECT_EQ(this->combo.currentIndex(), builtIn) << effect;
+    EXPECT_FALSE(this->remove.isEnabled()) << effect << ": a built-in row cannot be deleted";
+}
