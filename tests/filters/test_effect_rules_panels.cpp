@@ -10,6 +10,8 @@
 #include "filters/fire/Fire.h"
 #include "filters/frost/Frost.h"
 #include "filters/ice/Ice7.h"
+#include "filters/nightsky/NightSky.h"
+#include "filters/nightsky/NightSkyRender.h"
 #include "filters/rain/Rain.h"
 #include "filters/rainbow/Rainbow.h"
 #include "filters/snow/ScatterBrush.h"
@@ -332,4 +334,56 @@ TEST(ScatterBrushRules, StoredValuesBeyondEveryRangeAreHeldToIt)
             EXPECT_EQ(row.get(brush.inRanges()), c.want) << row.key << " stored as " << c.stored;
         }
     }
+}
+
+// The night sky's own panel: every integer row, found by the field's name,
+// has the field's range and moves that field alone to either end.
+namespace {
+
+using NightSkyPanelRules = RegisteredEffectTest<NightSky>;
+
+} // namespace
+
+TEST_F(NightSkyPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
+{
+    activate();
+    const MaskEffectSpec& spec = NightSky::effectSpec();
+    // Rows named otherwise, and rows whose range starts above the field's.
+    const std::vector<std::pair<std::string, std::string>> renamed = {{"Dimming", "vBaseDimming"}};
+    const std::vector<std::pair<std::string, std::int32_t>> panelMinimum = {{"ShootSize", 1}};
+    // Every kind on, so that each group's rows are read.
+    MaskEffectParams start = MaskEffectShell::defaults(spec);
+    for (int f : {NsUseStars, NsUseNebulas, NsUseShoots, NsUseMeteors, NsStarUseRays})
+        start.values[f] = 1;
+    int rows = 0;
+    for (int f = 0; f < spec.rowCount; ++f) {
+        const MaskEffectRow& r = spec.rows[f];
+        std::string object = std::string("v") + r.name;
+        for (const auto& n : renamed)
+            if (n.first == r.name)
+                object = n.second;
+        auto* row = panel->findChild<GUI::Param*>(QString::fromStdString(object));
+        if (!row)
+            continue; // a colour, a switch or a seed box
+        ++rows;
+        SCOPED_TRACE(std::string("night sky row ") + object);
+        std::int32_t minimum = r.minimum;
+        for (const auto& m : panelMinimum)
+            if (m.first == r.name)
+                minimum = m.second;
+        EXPECT_EQ(row->minimum(), minimum) << "the row's range is the field's";
+        EXPECT_EQ(row->maximum(), r.maximum) << "the row's range is the field's";
+        for (std::int32_t end : {minimum, r.maximum}) {
+            MaskEffectParams from = start;
+            from.values[f] = end == minimum ? r.maximum : minimum;
+            filter->currentParams() = from;
+            filter->ParamsToWidgets();
+            row->setValue(end);
+            emit row->finalizedValue(row->value());
+            MaskEffectParams want = from;
+            want.values[f] = end;
+            EXPECT_EQ(filter->currentParams().values, want.values) << "edited to " << end;
+        }
+    }
+    EXPECT_GE(rows, 20) << "the rows are found by their fields' names";
 }
