@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -386,4 +387,71 @@ TEST_F(NightSkyPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
         }
     }
     EXPECT_GE(rows, 20) << "the rows are found by their fields' names";
+}
+
+// The ranges the rainbow's and the water's tables must give their fields
+// (the panel rows take theirs from the tables), and a stored value beyond
+// either end held to it.
+namespace {
+
+struct FieldRange
+{
+    const char* name;
+    std::int32_t minimum;
+    std::int32_t maximum;
+};
+
+template <class Field, std::size_t N, class Load>
+void expectTableRanges(const Field (&fields)[N], const std::vector<FieldRange>& want, Load load)
+{
+    SeamsScope seams;
+    for (const FieldRange& w : want) {
+        const Field* f = std::find_if(std::begin(fields), std::end(fields),
+                                      [&](const Field& x) { return std::strcmp(x.name, w.name) == 0; });
+        ASSERT_NE(f, std::end(fields)) << w.name;
+        EXPECT_EQ(f->minimum, w.minimum) << w.name;
+        EXPECT_EQ(f->maximum, w.maximum) << w.name;
+        for (const auto& c : {std::make_pair(w.maximum + 1, w.maximum), std::make_pair(w.minimum - 1, w.minimum)}) {
+            seams.settings.clear();
+            seams.settings.setValue(QStringLiteral("G/") + QLatin1String(w.name), c.first);
+            EXPECT_EQ(load(QStringLiteral("G")).*f->intValue, c.second) << w.name << " stored as " << c.first;
+        }
+    }
+}
+
+} // namespace
+
+TEST(TableRangeRules, Rainbow)
+{
+    expectTableRanges(kRainbowFields,
+                      {{"BowWidth", 3, 300},
+                       {"Transparency", 0, 100},
+                       {"Frequency", 1, 200},
+                       {"NoiseLevel", 0, 50},
+                       {"NoiseColor", 0, 20}},
+                      [](const QString& group) {
+                          RainbowParams p;
+                          p.readSettings(filterSettings(), group);
+                          return p;
+                      });
+}
+
+TEST(TableRangeRules, Water)
+{
+    expectTableRanges(kWaterFields,
+                      {{"NWave", 0, 20},
+                       {"Amplitude", 1, 100},
+                       {"WaveLength", 1, 100},
+                       {"Direction", 0, 180},
+                       {"Dispersal", 0, 90},
+                       {"Deep", 0, 100},
+                       {"Gls", 0, 99},
+                       {"P0", 0, 90},
+                       {"P1", 0, 180},
+                       {"B", 0, 100}},
+                      [](const QString& group) {
+                          WaterParams p = WaterParams::defaults();
+                          p.readSettings(filterSettings(), group);
+                          return p;
+                      });
 }
