@@ -642,8 +642,10 @@ float nightSkySampleWarpGrid(const float* grid, float u, float v)
     return gridValue(grid, ix, wu, iy, wv);
 }
 
-NightSkyOutcome renderNightSky(MaskEffectParams& params, const PixelPlane& source, const DataChannel& zoneChannel,
-                               PixelPlane& result, NightSkyCache& c, ProgressData* progress, unsigned threads)
+namespace {
+
+NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, const DataChannel& zoneChannel,
+                          PixelPlane& result, NightSkyCache& c, ProgressData* progress, unsigned threads)
 {
     MaskEffectShell::clamp(nightSkyRowsSpec(), params);
     const MaskEffectParams P = params;
@@ -853,6 +855,21 @@ NightSkyOutcome renderNightSky(MaskEffectParams& params, const PixelPlane& sourc
     c.valid = true;
     compose(0.1);
     return NightSkyOutcome::Rendered;
+}
+
+} // namespace
+
+NightSkyOutcome renderNightSky(MaskEffectParams& params, const PixelPlane& source, const DataChannel& zoneChannel,
+                               PixelPlane& result, NightSkyCache& c, ProgressData* progress, unsigned threads)
+{
+    const NightSkyOutcome outcome = renderSky(params, source, zoneChannel, result, c, progress, threads);
+    // Cancelled anywhere, the composition of a stored sky included, the
+    // record no longer describes a finished sky (the framework rolls such a
+    // job back): the same values must run again. The dimming always counts
+    // and never is -1 in a record.
+    if (outcome == NightSkyOutcome::Cancelled || canceled(progress))
+        params.values[NsDimming] = -1;
+    return outcome;
 }
 
 } // namespace Filters

@@ -135,11 +135,12 @@ enum class NightSkyOutcome
     SourceCopied, // no zone, or nothing drawn: the result is the source
     Rendered,     // drawn anew
     Composed,     // the stored layer composed again
-    Cancelled,    // the result holds the source
+    Cancelled,    // the result holds the source; the record's Dimming is -1
 };
 
 // Clamps the record in place, then writes the result plane. threads caps
-// the workers of the row-parallel passes (0: all).
+// the workers of the row-parallel passes (0: all). A render that sees the
+// cancel flag, whatever it returns, sets the record's Dimming to -1.
 NightSkyOutcome renderNightSky(MaskEffectParams& params, const DataStorage::PixelPlane& source,
                                const DataStorage::DataChannel& zones, DataStorage::PixelPlane& result,
                                NightSkyCache& cache, DataStorage::ProgressData* progress, unsigned threads = 0);

@@ -808,8 +808,11 @@ void Snow::Render(const DataStorage::PixelPlane& source, const DataStorage::Data
 {
     SnowParamsRecord& p = m_lastRun.job();
     m_driver.render(p, source, strokeMask, result, &progress);
-    // A cancelled core marks the record; the next request runs again.
-    if (p.settings.cold_color_opacity == -1)
+    // The framework rolls back every job whose cancel flag is set when the
+    // render returns, wherever the render stopped (the mask copy, the core
+    // or the blend): such a run never counts, and the next request runs
+    // again.
+    if (p.settings.cold_color_opacity == -1 || progress.isCanceled())
         m_lastRun.markUnfinished();
 }
 

@@ -264,8 +264,6 @@ RenderRig<MaskEffectParams> nightSkyRig(int w, int h)
            ProgressData* progress) { return renderNightSky(p, s, m, r, c, progress, 1); },
         NightSkyOutcome::Cancelled);
     rig.differ = nightSkyParamsDiffer;
-    rig.unmarkedFault = "a cancelled night-sky render leaves its last-run record as it was, so the same values "
-                        "count as already rendered and the next deferred run is skipped";
     return rig;
 }
 
