@@ -2,8 +2,9 @@
 // Point and shield files of the placed effects (rainbow, sun, snow): the
 // strokes-file frame whose root names the effect, the effect's own point
 // elements, and the shield strokes as a Base64 PNG in a "strokes" element.
-// Writing replaces the file atomically; reading is bounded (file size, and
-// the PNG's declared size against the document) before anything is decoded.
+// Writing replaces the file atomically; reading is bounded (file size,
+// element count, and the PNG's declared size against the document) before
+// anything is decoded, and only the last shield image is decoded.
 
 #include "datastorage/DataChannel.h"
 

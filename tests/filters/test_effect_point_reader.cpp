@@ -66,13 +66,13 @@ TEST(EffectPointReader, OnlyTheLastShieldImageIsDecodedAndDecides)
 
 TEST(EffectPointReader, AFileOfManyLargeShieldImagesFinishesQuickly)
 {
-    // A hostile file: a hundred compressed shield images each the size of
-    // a 4096 x 3072 picture (about 1.5 MB in all). Decoding every one took
-    // seconds per ten; only the last is decoded now.
+    // A hostile file: two hundred compressed shield images each the size
+    // of a 4096 x 3072 picture (about 3 MB in all). Decoding every one took
+    // about ten seconds; only the last is decoded now.
     const QSize document(4096, 3072);
     const QByteArray one = strokesElement(greyPng(document.width(), document.height(), 0));
     QByteArray file = "<verdaline type=\"Snow\">";
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 200; ++i)
         file += one;
     file += "</verdaline>";
     QElapsedTimer timer;
