@@ -122,8 +122,25 @@ DataChannel middleMask(int w, int h)
     return mask;
 }
 
-// One render of an effect; true when it was cancelled.
-using Render = std::function<bool(ProgressData*, PixelPlane& result)>;
+// One render of an effect; true when it was cancelled. A retry starts from
+// the cache the first attempt started from (see Kept).
+using Render = std::function<bool(ProgressData*, PixelPlane& result, bool retry)>;
+
+// A render cache that a retry puts back as it was before the first attempt,
+// so that both attempts do the same work.
+template <class Cache>
+struct Kept
+{
+    Cache cache, saved;
+    Cache& before(bool retry)
+    {
+        if (retry)
+            cache = saved;
+        else
+            saved = cache;
+        return cache;
+    }
+};
 
 // Runs render with a cancel after each amount of work; checks the stretches
 // and that a cancelled render left its result untouched. A stretch too
@@ -139,7 +156,7 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
         for (int attempt = 0; attempt < 2; ++attempt) {
             LatencyProbe probe(after);
             PixelPlane result = untouched;
-            cancelled = render(&probe, result);
+            cancelled = render(&probe, result, attempt > 0);
             longest = probe.longestGap;
             tail = probe.isCanceled() ? probe.sinceCancel() : probe.sinceLastStep();
             if (cancelled && keepsResult)
@@ -164,8 +181,8 @@ TEST(CancelLatency, IceAtItsLargestValues)
     // visible: those draw the most.
     for (int transparency : {100, 99}) {
         SCOPED_TRACE(transparency);
-        IceCache cache;
-        const Render render = [&](ProgressData* progress, PixelPlane& result) {
+        Kept<IceCache> kept;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
             MaskEffectParams p;
             p.values = QVector<std::int32_t>(IceFieldCount, 100);
             p.values[IceKStar] = transparency;
@@ -173,7 +190,7 @@ TEST(CancelLatency, IceAtItsLargestValues)
             p.values[IceIceColor] = std::int32_t(0xFFEDEEFFu);
             p.values[IceStarColor] = std::int32_t(0xFFC8D2FFu);
             p.values[IceFirColor] = std::int32_t(0xFFA0D9FFu);
-            return renderIce(p, source, mask, result, cache, progress) == IceOutcome::Cancelled;
+            return renderIce(p, source, mask, result, kept.before(retry), progress) == IceOutcome::Cancelled;
         };
         expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
     }
@@ -184,26 +201,26 @@ TEST(CancelLatency, FireAndFrostAtTheirLargestValues)
 {
     const PixelPlane source = greyImage(kW, kH);
     const DataChannel mask = middleMask(kW, kH);
-    FireCache fire;
-    FrostCache frost;
+    Kept<FireCache> fire;
+    Kept<FrostCache> frost;
     const Render renders[] = {
-        [&](ProgressData* progress, PixelPlane& result) {
+        [&](ProgressData* progress, PixelPlane& result, bool retry) {
             FireParams p{200, 50, 250, 50, 100, 60, 180};
-            return renderFire(p, source, mask, result, fire, progress, 1) == FireOutcome::Cancelled;
+            return renderFire(p, source, mask, result, fire.before(retry), progress, 1) == FireOutcome::Cancelled;
         },
-        [&](ProgressData* progress, PixelPlane& result) {
+        [&](ProgressData* progress, PixelPlane& result, bool retry) {
             MaskEffectParams p;
             p.values = QVector<std::int32_t>(FrostFieldCount, 100);
             p.values[FrostColor] = std::int32_t(0xFFE6E6FFu);
-            return renderFrost(p, source, mask, result, frost, progress) == FrostOutcome::Cancelled;
+            return renderFrost(p, source, mask, result, frost.before(retry), progress) == FrostOutcome::Cancelled;
         },
         // The fewest seeds: the walks are longest.
-        [&](ProgressData* progress, PixelPlane& result) {
+        [&](ProgressData* progress, PixelPlane& result, bool retry) {
             MaskEffectParams p;
             p.values = QVector<std::int32_t>(FrostFieldCount, 100);
             p.values[FrostFill] = 0;
             p.values[FrostColor] = std::int32_t(0xFFE6E6FFu);
-            return renderFrost(p, source, mask, result, frost, progress) == FrostOutcome::Cancelled;
+            return renderFrost(p, source, mask, result, frost.before(retry), progress) == FrostOutcome::Cancelled;
         }};
     for (const Render& render : renders)
         expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
@@ -216,10 +233,11 @@ TEST(CancelLatency, FireOnALargeImage)
 {
     const PixelPlane source = greyImage(2048, 1536);
     const DataChannel mask = middleMask(2048, 1536);
-    FireCache cache;
-    const Render render = [&](ProgressData* progress, PixelPlane& result) {
+    Kept<FireCache> kept;
+    FireCache& cache = kept.cache;
+    const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
         FireParams p{5, 50, 250, 50, 100, 60, 180};
-        return renderFire(p, source, mask, result, cache, progress, 1) == FireOutcome::Cancelled;
+        return renderFire(p, source, mask, result, kept.before(retry), progress, 1) == FireOutcome::Cancelled;
     };
     expectPromptCancel(render, source, {-1.0});
     // A cancel in the colouring leaves the result and keeps the new field.
@@ -240,14 +258,14 @@ TEST(CancelLatency, AuroraAtItsLargestValues)
         SCOPED_TRACE(size.width());
         const int W = size.width(), H = size.height();
         const PixelPlane source = greyImage(W, H);
-        AuroraCache cache;
-        const Render render = [&](ProgressData* progress, PixelPlane& result) {
+        Kept<AuroraCache> kept;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
             AuroraParams p;
             for (const AuroraField& field : kAuroraFields)
                 if (field.intValue)
                     p.*(field.intValue) = field.maximum;
             p.trunks = {{20, H - 40, W - 20, H / 2}, {W / 2, H - 10, W / 3, 30}};
-            return renderAurora(p, source, result, cache, progress, 1) == AuroraOutcome::Cancelled;
+            return renderAurora(p, source, result, kept.before(retry), progress, 1) == AuroraOutcome::Cancelled;
         };
         if (W == kW)
             expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
@@ -265,14 +283,15 @@ TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
         SCOPED_TRACE(size.width());
         const PixelPlane image = greyImage(size.width(), size.height());
         const DataChannel painted = middleMask(size.width(), size.height());
-        CumulusCache clouds;
-        const Render cumulus = [&](ProgressData* progress, PixelPlane& result) {
+        Kept<CumulusCache> clouds;
+        const Render cumulus = [&](ProgressData* progress, PixelPlane& result, bool retry) {
             MaskEffectParams p;
             p.values = QVector<std::int32_t>(CumulusFieldCount, 0);
             for (int i = 0; i < CumulusColor; ++i)
                 p.values[i] = kCumulusRows[i].maximum;
             p.values[CumulusColor] = std::int32_t(0xFFFFFFFFu);
-            return renderCumulus(p, image, painted, result, clouds, progress, 1) == CumulusOutcome::Cancelled;
+            return renderCumulus(p, image, painted, result, clouds.before(retry), progress, 1) ==
+                   CumulusOutcome::Cancelled;
         };
         if (size.width() == kW)
             expectPromptCancel(cumulus, image, {0.0, 30.0, 150.0, 600.0});
@@ -280,14 +299,14 @@ TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
             expectPromptCancel(cumulus, image, {-1.0});
     }
     const PixelPlane source = greyImage(kW, kH);
-    WaterPipeline water;
-    const Render waves = [&](ProgressData* progress, PixelPlane& result) {
+    Kept<WaterPipeline> water;
+    const Render waves = [&](ProgressData* progress, PixelPlane& result, bool retry) {
         WaterParams p = WaterParams::defaults();
         for (int* v : {&p.nWave, &p.amplitude, &p.waveLength, &p.direction, &p.dispersal, &p.deep, &p.gls, &p.p0,
                        &p.p1, &p.b})
             *v = 1 << 20; // clamped to the maximum
         p.horizonAngle = 80.f;
-        return water.renderFull(p, source, result, progress) == WaterRenderOutcome::Cancelled;
+        return water.before(retry).renderFull(p, source, result, progress) == WaterRenderOutcome::Cancelled;
     };
     expectPromptCancel(waves, source, {0.0, 30.0, 150.0, 600.0}, false);
 }
