@@ -194,7 +194,7 @@ void MaskEffectShell::loadParams(const MaskEffectSpec& spec, const QString& grou
         const std::int32_t fallback = keep ? p.values[i] : r.settingsDefault;
         if (r.text == MaskRowText::Flag) {
             p.values[i] = StoredSettings::flag(group, key, fallback != 0) ? 1 : 0;
-        } else if (r.text == MaskRowText::ColourName) {
+        } else if (isColourName(r)) {
             p.values[i] = fallback;
             if (group.contains(key))
                 readText(r, group.value(key).toString(), p.values[i]);
