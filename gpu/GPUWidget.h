@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QOpenGLWidget>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -121,6 +122,7 @@ private:
     void paintError();
     // Shows the explanation pane above the widget while it has no context.
     void updateExplanationPane();
+    void placeExplanationPane();
     void destroyContext();
     void drawContrastPasses(const std::function<void()>& draw);
     void setLineState(uint32_t stipple, float width);
@@ -134,7 +136,8 @@ private:
     std::vector<std::pair<bool, QCursor>> cursorStack;
     std::unique_ptr<OGL::Context> m_context;
     bool m_capsOk = false;
-    QWidget* m_pane = nullptr;
+    // Over the widget, from its parent when it has one.
+    QPointer<QWidget> m_pane;
 };
 
 }  // namespace GPU

@@ -376,7 +376,7 @@ struct Step
 
 } // namespace
 
-TEST_F(FirstUseTest, UndoAndRedoBringBackEachRunsParametersInEveryEffect)
+TEST_F(FirstUseTest, UndoAndRedoBringBackEachRunsParametersAndTheNextRunRendersThem)
 {
     QComboBox* presets = ui->form().comboPresets;
     const auto pickPreset = [&](int row) {
