@@ -38,10 +38,7 @@ ThreadFilterUI::ThreadFilterUI(std::uint32_t requiredLayerKind) : m_requiredKind
 
 ThreadFilterUI::~ThreadFilterUI()
 {
-    if (m_timerId != -1) {
-        FilterClock::current().killTimer(this, m_timerId);
-        m_timerId = -1;
-    }
+    stopDeferredUpdate();
     if (m_panel && !m_panel->parentWidget()) {
         m_panel->hide();
         m_panel->deleteLater();
@@ -112,6 +109,14 @@ void ThreadFilterUI::DetachView()
         m_progressBar = nullptr;
     }
     m_attached = false;
+}
+
+void ThreadFilterUI::stopDeferredUpdate()
+{
+    if (m_timerId != -1) {
+        FilterClock::current().killTimer(this, m_timerId);
+        m_timerId = -1;
+    }
 }
 
 void ThreadFilterUI::RequestDefferedUpdate()

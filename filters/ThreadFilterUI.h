@@ -44,6 +44,8 @@ public:
     void setActive(bool on) override { SetJobEnabled(on); }
 
     bool deferredUpdatePending() const { return m_timerId != -1; }
+    // Drops a pending deferred update (GUI thread).
+    void stopDeferredUpdate();
     EvalProgressBar* progressBar() const { return m_progressBar; }
     QWidget* panel() const { return m_panel.data(); }
 

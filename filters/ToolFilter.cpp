@@ -298,15 +298,8 @@ void ToolFilter::OnWorkSpaceChanges(std::uint32_t flags)
         ws->TransactionRollback();
         return;
     }
-    if (!(flags & 16u) || !ws->document())
+    if (!(flags & 16u) || !ws->document() || resultOfAnotherEffect(*ws->document()))
         return;
-    const MetaDataSection::ptr_t& section = ws->document()->metaDataSection(Strokes::kSection);
-    if (section) {
-        VariantDataHolder::ptr_t held = VariantDataHolder::fromVariant(section->value(Strokes::kResultKey));
-        if (auto* flag = dynamic_cast<ResultFlagHolder*>(held.get()))
-            if (flag->effectName != settingsName())
-                return;
-    }
     if ((m_jobFlags & Job::FlagTransactionPending) && m_jobMode != Job::ModeInactive)
         SetJobEnabled(false);
     readHaveResult();
@@ -315,6 +308,27 @@ void ToolFilter::OnWorkSpaceChanges(std::uint32_t flags)
     std::int32_t index = -1;
     const bool hasFollowing = ws->history().NextPosition(id, index);
     if (!hasFollowing && UndoReloadMode() != 3)
+        return;
+    ParamsFromDocument(*ws->document());
+}
+
+bool ToolFilter::resultOfAnotherEffect(const DocumentData& document) const
+{
+    const MetaDataSection::ptr_t& section = document.metaDataSection(Strokes::kSection);
+    if (!section)
+        return false;
+    VariantDataHolder::ptr_t held = VariantDataHolder::fromVariant(section->value(Strokes::kResultKey));
+    auto* flag = dynamic_cast<ResultFlagHolder*>(held.get());
+    return flag && flag->effectName != settingsName();
+}
+
+void ToolFilter::FollowHistoryStep()
+{
+    // The change handler leaves the newest step alone so that a commit
+    // keeps panel edits made meanwhile; a redo onto that step must still
+    // bring back the parameters it was made with.
+    WorkSpace* ws = workSpace();
+    if (!ws || !ws->document() || ws->inTransaction() || resultOfAnotherEffect(*ws->document()))
         return;
     ParamsFromDocument(*ws->document());
 }
@@ -354,6 +368,10 @@ void ToolFilter::ClearState(bool clearStrokes)
 bool ToolFilter::StartEvaluation(bool force, bool preview)
 {
     if (force) {
+        // A pending deferred update would turn the job request below into
+        // nothing (it waits for the timer, which asks again only under
+        // auto-run): the forced run takes the current parameters itself.
+        stopDeferredUpdate();
         if (isBusy())
             CancelEval();
         m_lastFinishedMode = Job::ModeInactive;

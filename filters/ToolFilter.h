@@ -180,6 +180,9 @@ public:
     void AttachView() override;
     void DetachView() override;
     void OnWorkSpaceChanges(std::uint32_t flags) override;
+    // After an undo or a redo: the parameters follow the document's record
+    // of the step reached, the newest one included.
+    void FollowHistoryStep();
     QObject* panelWidget() override { return CreateParamsWidget(); }
     QObject* existingPanel() const override { return m_panel.data(); }
 
@@ -404,6 +407,9 @@ protected:
     ToolPaletteHost* m_palette = nullptr;
 
 private:
+    // Whether the document's result flag names another effect: its changes
+    // belong to that effect.
+    bool resultOfAnotherEffect(const DocumentData& document) const;
     void recreatePyramid(DataStorage::DataPyramid& pyramid, int which, QSize size);
     void readPenSettings();
     void writePenSettings() const;

@@ -33,11 +33,15 @@ void drawExplanation(QPainter& p, const QWidget& w, const QString& text)
 
 // A GL widget whose context could not be made never gets a paint call of
 // its own (and a platform without OpenGL never gives it one): this plain
-// widget covers it and shows why there is no picture.
+// widget covers it and shows why there is no picture. It lies over the GL
+// widget as a sibling: on a window system the GL widget's area (children
+// included) reaches the screen only through OpenGL composition, which is
+// what is missing.
 class NoAcceleratorPane : public QWidget
 {
 public:
-    explicit NoAcceleratorPane(GPUWidget* owner) : QWidget(owner), m_owner(owner)
+    explicit NoAcceleratorPane(GPUWidget* owner)
+        : QWidget(owner->parentWidget() ? owner->parentWidget() : owner), m_owner(owner)
     {
         setObjectName(QStringLiteral("NoAcceleratorPane"));
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -77,6 +81,8 @@ GPUWidget::GPUWidget(QWidget* parent, Qt::WindowFlags flags) : QOpenGLWidget(par
 
 GPUWidget::~GPUWidget()
 {
+    if (m_pane && m_pane->parentWidget() != this)
+        delete m_pane;
     if (m_context) {
         m_context->destroyed = true;
         if (BeginGPU()) {
@@ -186,6 +192,9 @@ bool GPUWidget::event(QEvent* e)
         if (m_context)
             m_context->MarkNeedsUpdate();
         break;
+    case QEvent::Move:
+        placeExplanationPane();
+        break;
     case QEvent::UpdateLater:
         if (m_context) {
             update();
@@ -243,6 +252,8 @@ void GPUWidget::initializeGL()
 
 void GPUWidget::hideEvent(QHideEvent* e)
 {
+    if (m_pane)
+        m_pane->hide();
     if (m_context) {
         m_context->ClearDrawable();
         if (BeginGPU()) {
@@ -275,8 +286,7 @@ void GPUWidget::resizeEvent(QResizeEvent* e)
         updateExplanationPane();
     }
     const QSize s = size();
-    if (m_pane)
-        m_pane->setGeometry(rect());
+    placeExplanationPane();
     if (request.windowed) {
         if (s.width() != request.width || s.height() != request.height) {
             request.width = s.width();
@@ -319,10 +329,19 @@ void GPUWidget::updateExplanationPane()
     }
     if (!m_pane)
         m_pane = new NoAcceleratorPane(this);
-    m_pane->setGeometry(rect());
+    placeExplanationPane();
     m_pane->show();
     m_pane->raise();
     m_pane->update();
+}
+
+void GPUWidget::placeExplanationPane()
+{
+    if (!m_pane)
+        return;
+    m_pane->setGeometry(m_pane->parentWidget() == this ? rect() : geometry());
+    if (m_pane->parentWidget() != this)
+        m_pane->raise();
 }
 
 void GPUWidget::paintGL()

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QOpenGLWidget>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -121,6 +122,7 @@ private:
     void paintError();
     // Shows the explanation pane above the widget while it has no context.
     void updateExplanationPane();
+    void placeExplanationPane();
     void destroyContext();
     // Runs OGL::Create on a new context record once Qt has tried to make the
     // widget's own context.
@@ -138,7 +140,8 @@ private:
     std::unique_ptr<OGL::Context> m_context;
     bool m_capsOk = false;
     bool m_createTried = false;
-    QWidget* m_pane = nullptr;
+    // Over the widget, from its parent when it has one.
+    QPointer<QWidget> m_pane;
 };
 
 }  // namespace GPU

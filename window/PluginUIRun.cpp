@@ -266,6 +266,7 @@ void PluginUI::syncWithHistory()
     }
     if (!effect)
         return;
+    effect->FollowHistoryStep();
     const bool haveResult = effect->readHaveResult();
     if (!(haveResult && effect->lastFinishedMode() != Document::Filters::Job::ModePreview)) {
         const ToolRecord* tool = effect->findToolById(effect->currentToolId());

@@ -126,6 +126,15 @@ QRectF ViewportBinding::imageRectInViewport() const
     return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y));
 }
 
+EffectViewBinding::~EffectViewBinding()
+{
+    // The window outlives its binding: it must not keep a tool that dies here.
+    DataView::AbstractTool* current = m_window->GetTool();
+    if (current == static_cast<DataView::AbstractTool*>(&m_hand) ||
+        current == static_cast<DataView::AbstractTool*>(&m_zoom))
+        m_window->SetTool(nullptr);
+}
+
 QWidget* EffectViewBinding::widget() { return m_window; }
 
 void EffectViewBinding::setProgressWidget(QWidget* widget, int delayMs) { m_window->SetProgressWidget(widget, delayMs); }

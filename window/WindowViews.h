@@ -6,10 +6,12 @@
 // navigator's viewport; the window draws the unfiltered picture over it
 // while the Before tab is active.
 
+#include "dataview/MoveTool.h"
 #include "document/model/WorkSpaceSeams.h"
 #include "filters/FilterSeams.h"
 
 #include <QColor>
+#include <QObject>
 
 #include <memory>
 #include <vector>
@@ -84,14 +86,26 @@ private:
     double m_resolution[2] = {72.0, 72.0};
 };
 
+// The palette's hand and zoom tools as the effects hand them to the view:
+// the framework passes tools as objects, the view takes them as tools.
+class PaletteHandTool : public QObject, public DataView::MoveTool
+{
+};
+class PaletteZoomTool : public QObject, public DataView::ZoomTool
+{
+};
+
 // The image window as the effects' view.
 class EffectViewBinding : public Document::Filters::FilterView
 {
 public:
     explicit EffectViewBinding(DataView::ImageWindow* window) : m_window(window) {}
+    ~EffectViewBinding() override;
     QWidget* widget() override;
     void setProgressWidget(QWidget* widget, int delayMs) override;
     void setTool(QObject* tool) override;
+    QObject* handTool() override { return &m_hand; }
+    QObject* zoomTool() override { return &m_zoom; }
     bool hasFastViewport() const override;
     void connectOverlay(DataStorage::DataPyramid* pyramid, int displayMode, float opacity) override;
     void disconnectOverlay(DataStorage::DataPyramid* pyramid) override;
@@ -102,6 +116,8 @@ public:
 private:
     GPU::FastViewport* master() const;
     DataView::ImageWindow* m_window;
+    PaletteHandTool m_hand;
+    PaletteZoomTool m_zoom;
 };
 
 // The window's tool palette as the effects fill it.

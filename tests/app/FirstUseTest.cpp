@@ -5,9 +5,12 @@
 
 #include "../gui/GuiTestSupport.h"
 #include "../filters/FilterFakes.h"
+#include "../support/PlanesAndMessages.h"
 #include "RPC/FakeHost.h"
 
 #include "app/Startup.h"
+#include "dataview/ImageWindow.h"
+#include "gpu/GPUWidget.h"
 #include "document/model/WorkSpace.h"
 #include "filters/EffectTable.h"
 #include "filters/FilterSeams.h"
@@ -15,9 +18,13 @@
 #include "filters/aurora/Aurora.h"
 #include "filters/lightning/Lightning.h"
 #include "gui/ToolPalette.h"
+#include "kernel/SettingsGroup.h"
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
 #include "resources/Resources.h"
+#include "style/Scaling.h"
+#include "style/Style.h"
+#include "style/StyleIcons.h"
 #include "window/PluginUI.h"
 #include "window/PresetCommands.h"
 #include "window/PresetsUI.h"
@@ -32,7 +39,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QVariant>
+
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +104,12 @@ protected:
         PluginUI::resetProcessFlags();
         oldAlert_ = Platform::setAlertHook(&noAlert);
         Document::Filters::FilterDialogs::set(&dialogs_);
+        open();
+    }
+    // A new window on the host's picture.
+    void open()
+    {
+        ui.reset();
         // A window closed outside an event loop leaves a quit request that
         // would end the next one at once.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -236,4 +257,227 @@ TEST_F(FirstUseTest, ImportingPresetsIntoTheCurrentEffectLeavesItsPanelEnabled)
     ASSERT_NE(lightning, nullptr);
     EXPECT_EQ(lightning->currentParams().Size, 33);
     EXPECT_TRUE(panel->isEnabled()) << "the panel takes input without a run";
+}
+
+namespace {
+
+constexpr int kAllEffects[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr int kHandTool = 11;
+constexpr int kZoomTool = 12;
+
+// The palette button of the tool with the id.
+QToolButton* toolButton(PluginUI& ui, int toolId)
+{
+    for (QToolButton* b : ui.toolPaletteWidget()->findChildren<QToolButton*>())
+        if (b->defaultAction() && b->defaultAction()->data().toInt() == toolId && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(FirstUseTest, EveryEffectsHandAndZoomToolsZoomAndPanTheView)
+{
+    DataView::ImageWindow* view = ui->form().mainView;
+    QWidget* gpu = view->GetGPUWidget();
+    ASSERT_NE(gpu, nullptr);
+    for (int id : kAllEffects) {
+        SCOPED_TRACE(id);
+        choose(id);
+        const bool before = ui->form().btnBefore->isChecked();
+        const QPoint centre = gpu->rect().center();
+        view->SetImageZoom(1.0);
+        QTRY_COMPARE(view->GetImageZoom(), 1.0);
+
+        QToolButton* zoom = toolButton(*ui, kZoomTool);
+        ASSERT_NE(zoom, nullptr);
+        QTest::mouseClick(zoom, Qt::LeftButton);
+        ASSERT_TRUE(zoom->defaultAction()->isChecked());
+        ASSERT_NE(view->GetTool(), nullptr) << "the zoom tool is the view's";
+        // A click zooms in one step, a click with Alt held out again.
+        QTest::mouseClick(gpu, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_COMPARE(view->GetImageZoom(), 1.25);
+        QTest::keyPress(gpu, Qt::Key_Alt);
+        QTest::mouseClick(gpu, Qt::LeftButton, Qt::AltModifier, centre);
+        QTest::keyRelease(gpu, Qt::Key_Alt);
+        QTRY_COMPARE(view->GetImageZoom(), 1.0);
+        // A rectangle dragged over a quarter of the image fills the view.
+        QTest::mousePress(gpu, Qt::LeftButton, Qt::NoModifier, centre);
+        for (int step = 1; step <= 4; ++step)
+            GuiTest::drag(gpu, centre + QPoint(10 * step, 8 * step));
+        QTest::mouseRelease(gpu, Qt::LeftButton, Qt::NoModifier, centre + QPoint(40, 32));
+        QTRY_VERIFY(view->GetImageZoom() > 4.0);
+
+        // The hand drags the magnified image along with the pointer.
+        QToolButton* hand = toolButton(*ui, kHandTool);
+        ASSERT_NE(hand, nullptr);
+        QTest::mouseClick(hand, Qt::LeftButton);
+        ASSERT_TRUE(hand->defaultAction()->isChecked());
+        const DataView::DPoint pivot = view->GetImagePivot();
+        QTest::mousePress(gpu, Qt::LeftButton, Qt::NoModifier, centre);
+        for (int step = 1; step <= 4; ++step)
+            GuiTest::drag(gpu, centre - QPoint(10 * step, 5 * step));
+        QTest::mouseRelease(gpu, Qt::LeftButton, Qt::NoModifier, centre - QPoint(40, 20));
+        QTRY_VERIFY(view->GetImagePivot().x > pivot.x);
+
+        // None of it was the press that compares before and after.
+        QTest::qWait(20);
+        EXPECT_EQ(ui->form().btnBefore->isChecked(), before);
+    }
+}
+
+namespace {
+
+// The panel's values, as the effect stores them in its settings.
+QMap<QString, QVariant> panelValues(Document::Filters::ToolFilter& effect)
+{
+    static int snapshot = 0;
+    const QString group = QStringLiteral("PanelSnapshot%1").arg(++snapshot);
+    effect.SaveParams(group);
+    QMap<QString, QVariant> values;
+    const SettingsGroupRO stored(Document::Filters::filterSettings(), group);
+    for (const QString& key : stored.allKeys())
+        values.insert(key, stored.value(key));
+    return values;
+}
+
+std::string differences(const QMap<QString, QVariant>& a, const QMap<QString, QVariant>& b)
+{
+    std::string out;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        if (b.value(it.key()) != it.value())
+            out += it.key().toStdString() + ": " + it.value().toString().toStdString() + " / " +
+                   b.value(it.key()).toString().toStdString() + "\n";
+    return out;
+}
+
+// The layer's colours, pixel by pixel.
+std::vector<std::uint8_t> picture(PluginUI& ui)
+{
+    std::vector<std::uint8_t> out;
+    const DataStorage::PixelPlane::ptr_t* plane = ui.workSpaceObject()->rasterPlane(ui.currentLayerId());
+    if (!plane || !*plane)
+        return out;
+    const QSize size = (*plane)->size();
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            for (std::uint32_t c : {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue})
+                out.push_back(ZeltoTest::pixelAt(**plane, c, x, y));
+    return out;
+}
+
+// What the panel, the preset combo and the picture show at one step.
+struct Step
+{
+    QMap<QString, QVariant> values;
+    QString preset;
+    std::vector<std::uint8_t> image;
+};
+
+} // namespace
+
+TEST_F(FirstUseTest, UndoAndRedoBringBackEachRunsParametersAndTheNextRunRendersThem)
+{
+    QComboBox* presets = ui->form().comboPresets;
+    const auto pickPreset = [&](int row) {
+        presets->setFocus();
+        for (int step = 0; step < 2 * presets->count() && presets->currentIndex() != row; ++step)
+            QTest::keyClick(presets, row > presets->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        return presets->currentIndex() == row;
+    };
+    const auto run = [&] {
+        QTest::mouseClick(ui->form().btnRun, Qt::LeftButton);
+        return QTest::qWaitFor(
+            [&] {
+                return !PluginUI::isRunInProgress() && ui->currentRunState() == 1 &&
+                       !ui->workSpaceObject()->inTransaction();
+            },
+            30000) ||
+               (ADD_FAILURE() << "run state " << ui->currentRunState() << ", in progress "
+                              << PluginUI::isRunInProgress() << ", in a transaction "
+                              << ui->workSpaceObject()->inTransaction(),
+                false);
+    };
+    const auto shown = [&] { return Step{panelValues(*ui->currentEffect()), presets->currentText(), picture(*ui)}; };
+    const auto expectShows = [&](const Step& step, const char* when) {
+        SCOPED_TRACE(when);
+        const Step now = shown();
+        EXPECT_TRUE(now.values == step.values) << differences(step.values, now.values);
+        EXPECT_EQ(now.preset.toStdString(), step.preset.toStdString());
+        EXPECT_FALSE(presets->isEditable()) << "the step's values are the preset's, unedited";
+        EXPECT_TRUE(now.image == step.image) << "the step's picture";
+    };
+
+    // The effects that render without strokes or lines of the user's (sun,
+    // water, rainbow, snow); the others commit nothing until painted on.
+    for (int id : {1, 2, 8, 11}) {
+        SCOPED_TRACE(id);
+        // A window of its own: the history holds this effect's runs only.
+        open();
+        presets = ui->form().comboPresets;
+        choose(id);
+        // Two runs with two presets.
+        // Each run is pressed right after the preset changed.
+        ASSERT_TRUE(pickPreset(1));
+        ASSERT_TRUE(run());
+        const Step first = shown();
+        ASSERT_TRUE(pickPreset(2));
+        ASSERT_TRUE(run());
+        const Step second = shown();
+        ASSERT_FALSE(first.values == second.values) << "the presets differ";
+
+        QTest::mouseClick(ui->form().btnUndo, Qt::LeftButton);
+        expectShows(first, "undo");
+        QTest::mouseClick(ui->form().btnRedo, Qt::LeftButton);
+        expectShows(second, "redo onto the newest step");
+        QTest::mouseClick(ui->form().btnUndo, Qt::LeftButton);
+        QTest::mouseClick(ui->form().btnUndo, Qt::LeftButton);
+        QTest::mouseClick(ui->form().btnRedo, Qt::LeftButton);
+        expectShows(first, "undo twice, redo");
+        QTest::mouseClick(ui->form().btnRedo, Qt::LeftButton);
+        expectShows(second, "undo twice, redo twice");
+
+        // The next run renders what the panel shows: the step's picture.
+        ASSERT_TRUE(run());
+        EXPECT_TRUE(picture(*ui) == second.image) << "a run after redo";
+        EXPECT_TRUE(panelValues(*ui->currentEffect()) == second.values);
+    }
+}
+
+TEST_F(FirstUseTest, EveryToolOfEveryEffectHasAPictureUnderEverySkin)
+{
+    // The classic skin is not offered in the list but can still be stored.
+    const QStringList skins = Style::styleNames() << QStringLiteral("ZeltoOldStyle");
+    constexpr int kCell = 28;
+    QImage sheet(kCell * 14, kCell * int(std::size(kAllEffects)), QImage::Format_ARGB32);
+    sheet.fill(ui->palette().color(QPalette::Window));
+    QPainter painter(&sheet);
+    int row = 0;
+    for (int id : kAllEffects) {
+        SCOPED_TRACE(id);
+        choose(id);
+        Document::Filters::ToolFilter* effect = ui->currentEffect();
+        int column = 0;
+        for (const Document::Filters::ToolRecord& tool : effect->toolRecords()) {
+            const QString name = effect->toolIconName(int(tool.toolId));
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_FALSE(name.isEmpty());
+            for (const QString& skin : skins) {
+                Style::applyStyle(Style::createStyle(skin), 1.0);
+                EXPECT_FALSE(Style::iconByPrefix(name).isNull()) << skin.toStdString();
+            }
+            Style::applyStyle(Style::createStyle(Style::defaultStyleName()), 1.0);
+            // The palette button shows the picture, not its clipped text.
+            ASSERT_NE(tool.action, nullptr);
+            const QIcon icon = tool.action->icon();
+            EXPECT_FALSE(icon.isNull());
+            painter.drawPixmap(column++ * kCell + 2, row * kCell + 2, icon.pixmap(24, 24));
+        }
+        ++row;
+        const QString palette = GuiTest::artifactDir() + QStringLiteral("/tool-palette-effect%1.png").arg(id);
+        EXPECT_TRUE(ui->toolPaletteWidget()->grab().save(palette)) << palette.toStdString();
+    }
+    painter.end();
+    const QString shot = GuiTest::artifactDir() + QStringLiteral("/tool-pictures-of-every-effect.png");
+    EXPECT_TRUE(sheet.save(shot)) << shot.toStdString();
 }

@@ -30,9 +30,10 @@ const char* const kTopBarIcons[] = {
     "topbar/strokes",      "topbar/undo",          "topbar/redo",          "topbar/run",    "topbar/ok",
     "topbar/help",         "topbar/info",          "topbar/settings",      "topbar/notifications"};
 
-const char* const kToolIcons[] = {"tools/smart_brush", "tools/ns_linepen",   "tools/pencil_blue",
-                                  "tools/erase",       "tools/paint_bucket", "tools/transform",
-                                  "tools/history_brush", "tools/hand",       "tools/zoom"};
+const char* const kToolIcons[] = {"tools/smart_brush",   "tools/ns_linepen",   "tools/pencil_blue", "tools/erase",
+                                  "tools/paint_bucket",  "tools/transform",    "tools/history_brush", "tools/hand",
+                                  "tools/zoom",          "tools/strelka",      "tools/ns_shield",   "tools/SnowFlake",
+                                  "tools/brush_star",    "tools/brush_galaxy"};
 
 // The skins' standard icons (message boxes, file dialogs, arrows).
 const char* const kStandardIcons[] = {"std/MessageBoxInformation", "std/MessageBoxWarning", "std/MessageBoxCritical",
