@@ -315,10 +315,18 @@ void PluginUI::saveChanges()
                 declined = true;
                 break;
             }
+            const bool fullRunAsked = EffectWait::fullRunRequested(*effect);
             runState = 2; // until the run's end reports
             waitForEffectIdle();
             if (runState == 0 || waitCancelled)
                 return; // the run did not commit: nothing is written, the window stays
+            // The full run asked for has committed: its result is the answer.
+            // An effect that could not draw on this picture committed it as
+            // it was and still wants a run, which would only repeat itself.
+            if (fullRunAsked && effect && EffectWait::committedFullRun(*effect)) {
+                current = true;
+                break;
+            }
             current = !effect || effect->StartEvaluation(false, false);
         }
         if (runState == 2)
