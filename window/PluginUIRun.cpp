@@ -351,8 +351,10 @@ void PluginUI::saveChanges()
         // pixels to send: the host keeps its image.
         const PixelPlane::ptr_t* layer = layerId ? workSpace->rasterPlane(std::uint32_t(layerId)) : nullptr;
         PixelPlane output;
-        written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output) &&
-                  putPlaneToHost(output, HostBridge::wholeSize());
+        written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output);
+        if (written && m_loaded)
+            Exchange::keepUntouchedSamples(output, **layer, m_opened, m_image);
+        written = written && putPlaneToHost(output, HostBridge::wholeSize());
     }
     if (!written) {
         trace("PUI.K2");
