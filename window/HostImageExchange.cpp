@@ -157,8 +157,9 @@ void keepUntouchedSamples(PixelPlane& output, const PixelPlane& layer, const Pix
         !sameLayout(layer, opened, documentMask) || !sameLayout(output, host, outputMask) ||
         output.size() != layer.size())
         return;
-    // All channels of a plane of one size share the 64 x 64 grid.
-    const DataChannel& grid = *output.channel(*firstChannelId(outputMask));
+    // All channels of one size share the 64 x 64 grid; the layer's is read
+    // only, so it stays put while the output's channels are written.
+    const DataChannel& grid = *layer.channel(*firstChannelId(documentMask));
     const std::vector<bool> differs = differingTiles(layer, opened, documentMask, grid);
     for (int n = 0; n < int(grid.tileCount()); ++n) {
         const Rect r = grid.tileRect(n);
