@@ -76,17 +76,9 @@ protected:
             env.push_back("ZELTO_UI_AUTOPILOT=apply");
         const std::string logs = dir_.path().toStdString();
         host.start(ZELTO_DRIVEN_PATH, {o.exchangePath, logs + "/bridge.log", logs + "/app.log"}, env);
-        const Message inited = host.handshake(0);
-        if (inited.signalled && inited.code == S2M_Inited) {
-            for (uint32_t code : {M2S_Parameters, M2S_Prepare, M2S_Start}) {
-                const Message reply = host.command(code, host.selectorRecord(host.selectorSetup()));
-                if (!reply.signalled || reply.code != S2M_Return)
-                    break;
-                if (code == M2S_Start && reply.payload.size() >= 18) {
-                    run.replied = true;
-                    std::memcpy(&run.result, reply.payload.data() + 16, 2);
-                }
-            }
+        if (const std::optional<int16_t> result = host.startFilter()) {
+            run.replied = true;
+            run.result = *result;
         }
         host.finish();
         run.exitStatus = host.waitExit(30000);

@@ -102,17 +102,9 @@ ApplyRun applyUnattended(const HostDocument& document, int effect)
     QElapsedTimer clock;
     clock.start();
     host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, logs + "/bridge.log", logs + "/app.log"}, env);
-    const Message inited = host.handshake(0);
-    if (inited.signalled && inited.code == S2M_Inited) {
-        for (uint32_t code : {M2S_Parameters, M2S_Prepare, M2S_Start}) {
-            const Message reply = host.command(code, host.selectorRecord(host.selectorSetup()));
-            if (!reply.signalled || reply.code != S2M_Return)
-                break;
-            if (code == M2S_Start && reply.payload.size() >= 18) {
-                run.replied = true;
-                std::memcpy(&run.result, reply.payload.data() + 16, 2);
-            }
-        }
+    if (const std::optional<int16_t> result = host.startFilter()) {
+        run.replied = true;
+        run.result = *result;
     }
     run.ms = clock.elapsed();
     if (run.replied) {
