@@ -141,6 +141,19 @@ uint32_t clampHost16(uint16_t x) { return x > 32768 ? 32768u : x; }
 // returns bit for bit.
 uint16_t host16ToU16(uint16_t x) { return uint16_t((clampHost16(x) * 65535u + 16384u) / 32768u); }
 uint16_t u16ToHost16(uint16_t x) { return uint16_t((uint32_t(x) * 32768u + 32767u) / 65535u); }
+// The same for 8-bit channels: one step of 255 is about 128.5 host steps,
+// so rounding both ways brings every 8-bit value back as it was.
+uint8_t host16ToU8(uint16_t x) { return uint8_t((clampHost16(x) * 255u + 16384u) / 32768u); }
+uint16_t u8ToHost16(uint8_t x) { return uint16_t((uint32_t(x) * 32768u + 127u) / 255u); }
+// A float channel into the host's 0..32768, rounded like floatToU8 (ties to
+// even); below 0 and NaN give 0, above 1 full intensity. Every host sample
+// read as a float (c / 32768, exact) comes back as itself.
+uint16_t floatToHost16(float x)
+{
+    if (!(x > 0.0f))
+        return 0;
+    return x >= 1.0f ? uint16_t(32768) : uint16_t(std::lrintf(x * 32768.0f));
+}
 
 // Float to integer rounds to nearest with ties to even, as the vector
 // kernels do, so a row's result does not depend on where its tail begins.
@@ -459,8 +472,7 @@ bool hostToPixelRow(void* dst, const void* src, int32_t pixelType, int32_t hostT
     case ElemU16:
         // The host's 0..32768 has no vector kernel.
         if (pixelType == ElemU8)
-            scalarPart<uint8_t, uint16_t>(dst, src, 0, count,
-                                          [](uint16_t x) { return uint8_t(clampHost16(x) * 255u / 32768u); });
+            scalarPart<uint8_t, uint16_t>(dst, src, 0, count, host16ToU8);
         else if (pixelType == ElemU16)
             scalarPart<uint16_t, uint16_t>(dst, src, 0, count, host16ToU16);
         else
@@ -488,8 +500,7 @@ bool pixelToHostRow(void* dst, const void* src, int32_t hostType, int32_t pixelT
     switch (pixelType) {
     case ElemU8:
         if (hostType == ElemU16) {
-            scalarPart<uint16_t, uint8_t>(dst, src, 0, count,
-                                          [](uint8_t x) { return uint16_t(uint32_t(x) * 32768u / 255u); });
+            scalarPart<uint16_t, uint8_t>(dst, src, 0, count, u8ToHost16);
         } else {
             done = vectorPart(&Simd::convertRowU8ToF32, dst, src, count);
             scalarPart<float, uint8_t>(dst, src, done, count, Scalar::u8ToF32);
@@ -511,10 +522,7 @@ bool pixelToHostRow(void* dst, const void* src, int32_t hostType, int32_t pixelT
             done = vectorPart(&Simd::convertRowF32ToU8, dst, src, count);
             scalarPart<uint8_t, float>(dst, src, done, count, floatToU8);
         } else {
-            // Truncates, clamped to the host's range; NaN counts as 0.
-            scalarPart<uint16_t, float>(dst, src, 0, count, [](float x) {
-                return uint16_t(!(x > 0.0f) ? 0.0f : std::min(x, 1.0f) * 32768.0f);
-            });
+            scalarPart<uint16_t, float>(dst, src, 0, count, floatToHost16);
         }
         break;
     }

@@ -103,6 +103,25 @@ bool loadGray(const QString& path, const HostDocument& doc, QImage& out, QString
 }
 } // namespace
 
+HostDocument HostDocument::patterned(int16_t mode, int32_t width, int32_t height)
+{
+    HostDocument doc;
+    if (!forMode(mode, width, height, false, false, doc))
+        return doc;
+    const uint32_t full = doc.depth == 16 ? 32768u : 255u;
+    uint32_t state = 12345u;
+    for (size_t i = 0; i < doc.data.size() / doc.sampleSize(); ++i) {
+        state = state * 1103515245u + 12345u;
+        uint32_t v = (state >> 8) % (full + 1);
+        if (doc.depth == 32) {
+            const float f = float(v) / float(full);
+            std::memcpy(&v, &f, 4);
+        }
+        putSample(doc, i, v);
+    }
+    return doc;
+}
+
 bool HostDocument::load(const QString& path, HostDocument& doc, QString* error)
 {
     QImage img(path);

@@ -30,6 +30,10 @@ struct HostDocument {
     // An empty document of a host mode (colour planes and depth from it);
     // false for a mode without pixel data.
     static bool forMode(int16_t mode, int32_t width, int32_t height, bool alpha, bool layerMask, HostDocument& doc);
+    // A document of a host mode whose samples cover the host's whole range
+    // (a fixed pseudo-random sequence), so every code value of a channel
+    // takes part; empty for a mode without pixel data.
+    static HostDocument patterned(int16_t mode, int32_t width, int32_t height);
     bool empty() const { return width <= 0 || height <= 0; }
 
     // Loads an image (8 or 16 bits, gray or colour, with or without alpha).

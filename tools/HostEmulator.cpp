@@ -269,6 +269,25 @@ Message HostEmulator::receive(int timeoutMs)
     }
 }
 
+std::optional<int16_t> HostEmulator::startFilter()
+{
+    const Message inited = handshake(0);
+    if (!inited.signalled || inited.code != S2M_Inited)
+        return std::nullopt;
+    for (uint32_t code : {M2S_Parameters, M2S_Prepare, M2S_Start}) {
+        const Message reply = command(code, selectorRecord(selectorSetup()));
+        if (!reply.signalled || reply.code != S2M_Return)
+            return std::nullopt;
+        // The returned record holds the result code at offset 16.
+        if (code == M2S_Start && reply.payload.size() >= 18) {
+            int16_t result;
+            std::memcpy(&result, reply.payload.data() + 16, 2);
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
 Message HostEmulator::handshake(int32_t entryPoint)
 {
     Wire init(RecordSize::Init);

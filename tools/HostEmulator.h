@@ -89,6 +89,10 @@ public:
                const std::vector<std::string>& env = {});
     // M2S_Init with the entry-point index; the S2M_Inited answer or none.
     Message handshake(int32_t entryPoint = 0);
+    // As a host runs the filter on its document: the handshake, then
+    // Parameters, Prepare and Start. Start's result code, or none when the
+    // slave did not answer one of them.
+    std::optional<int16_t> startFilter();
     // Sends a command and answers the slave's call-backs until its reply
     // (or until it ends); the returned message is the reply.
     Message command(uint32_t code, const Wire& record);

@@ -1,10 +1,14 @@
 // zelto-host: plays the host's plug-in module for the slave executable.
 //
 //   zelto-host --exe PATH [--image FILE] [--output FILE] [--selection FILE]
-//              [--layer-mask FILE] [--synthetic WxHxPLANESxDEPTH] [--counter]
+//              [--layer-mask FILE] [--synthetic WxHxPLANESxDEPTH] [--mode N] [--counter]
 //              [--commands About,Parameters,Prepare,Start,Continue,Finish,Automation,Alien,Stop]
 //              [--title TEXT] [--log-dir DIR] [--record DIR]
 //              [--fault none|version|short|size|code|timeout|fatal|die]
+//
+// --mode N makes the synthetic document one of host image mode N (4 CMYK,
+// 13 CMYK 16-bit, ...) with samples over the mode's whole range; its planes
+// and depth then come from the mode.
 //
 // Prints the message transcript and Start's result code, and ends with the
 // slave's exit status; when that is 0 but Start did not succeed (the person
@@ -20,6 +24,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -47,7 +52,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: zelto-host --exe PATH [--image FILE] [--output FILE] [--selection FILE] [--layer-mask FILE]\n"
-                 "       [--synthetic WxHxPLANESxDEPTH] [--counter] [--commands LIST] [--title TEXT]\n"
+                 "       [--synthetic WxHxPLANESxDEPTH] [--mode N] [--counter] [--commands LIST] [--title TEXT]\n"
                  "       [--log-dir DIR] [--record DIR] [--fault none|version|short|size|code|timeout|fatal|die]\n");
     return 2;
 }
@@ -96,7 +101,15 @@ int main(int argc, char** argv)
         int w = 256, h = 256, p = 3, d = 8;
         if (opt.count("synthetic"))
             std::sscanf(opt["synthetic"].c_str(), "%dx%dx%dx%d", &w, &h, &p, &d);
-        host.document = HostDocument::synthetic(w, h, p >= 3 ? 3 : 1, p == 2 || p == 4, d);
+        if (opt.count("mode")) {
+            host.document = HostDocument::patterned(int16_t(std::atoi(opt["mode"].c_str())), w, h);
+            if (host.document.empty()) {
+                std::fprintf(stderr, "no synthetic document for mode %s\n", opt["mode"].c_str());
+                return 2;
+            }
+        } else {
+            host.document = HostDocument::synthetic(w, h, p >= 3 ? 3 : 1, p == 2 || p == 4, d);
+        }
     }
     if (opt.count("layer-mask") && !host.document.addLayerMask(QString::fromStdString(opt["layer-mask"]), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -55,6 +55,13 @@ bool EffectWait::jobInProgress(const ToolFilter& effect)
            ((effect.jobFlags() & (Job::FlagRequested | Job::FlagTransactionPending)) && effect.isActive());
 }
 
+bool EffectWait::fullRunRequested(const ToolFilter& effect)
+{
+    return (effect.jobFlags() & Job::FlagRequested) && effect.jobMode() == Job::ModeFull && effect.isActive();
+}
+
+bool EffectWait::committedFullRun(const ToolFilter& effect) { return effect.lastFinishedMode() == Job::ModeFull; }
+
 bool EffectWait::requestCancel(ToolFilter& effect)
 {
     const bool already = effect.progress.canceled.exchange(1, std::memory_order_acq_rel) & 1;

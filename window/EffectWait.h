@@ -40,6 +40,10 @@ public:
     // over) and its result not yet taken over. A job the stopped work
     // thread will never take does not count.
     static bool jobInProgress(const Document::Filters::ToolFilter& effect);
+    // A full run (not a preview) was handed over and its result is awaited.
+    static bool fullRunRequested(const Document::Filters::ToolFilter& effect);
+    // The last run that ended was a full run and it committed its result.
+    static bool committedFullRun(const Document::Filters::ToolFilter& effect);
     // Asks the work thread to stop (the cancel flag, set atomically) and
     // stops the effect's job; false when the flag was already set.
     static bool requestCancel(Document::Filters::ToolFilter& effect);

@@ -38,6 +38,15 @@ bool storeSelectionMask(Document::snapshots_t& snapshots);
 // filled must never reach the host.
 bool renderForHost(const DataStorage::PixelPlane& layer, DataStorage::PixelPlane& output);
 
+// Gives the output the host's own samples wherever the layer still holds the
+// document's pixel as it was opened (every channel equal). The trip into the
+// RGB document and back alters grey, CMYK and 16-bit samples, so without it
+// pixels an effect never touched would change. Does nothing unless the four
+// planes cover the same area and the layer has the channels and element
+// types of the opened plane and the host plane those of the output.
+void keepUntouchedSamples(DataStorage::PixelPlane& output, const DataStorage::PixelPlane& layer,
+                          const DataStorage::PixelPlane& opened, const DataStorage::PixelPlane& host);
+
 // Writes every channel of the plane (ids 1 to 30, ascending) over the
 // rectangle; the bridge sends each in 64 x 64 blocks. The first failing
 // channel ends the write with false.

@@ -316,10 +316,18 @@ void PluginUI::saveChanges()
                 declined = true;
                 break;
             }
+            const bool fullRunAsked = EffectWait::fullRunRequested(*effect);
             runState = 2; // until the run's end reports
             waitForEffectIdle();
             if (runState == 0 || waitCancelled)
                 return; // the run did not commit: nothing is written, the window stays
+            // The full run asked for has committed: its result is the answer.
+            // An effect that could not draw on this picture committed it as
+            // it was and still wants a run, which would only repeat itself.
+            if (fullRunAsked && effect && EffectWait::committedFullRun(*effect)) {
+                current = true;
+                break;
+            }
             current = !effect || effect->StartEvaluation(false, false);
         }
         if (runState == 2)
@@ -344,8 +352,10 @@ void PluginUI::saveChanges()
         // pixels to send: the host keeps its image.
         const PixelPlane::ptr_t* layer = layerId ? workSpace->rasterPlane(std::uint32_t(layerId)) : nullptr;
         PixelPlane output;
-        written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output) &&
-                  putPlaneToHost(output, HostBridge::wholeSize());
+        written = layer && *layer && Exchange::renderForHost(PixelPlane(**layer), output);
+        if (written && m_loaded)
+            Exchange::keepUntouchedSamples(output, **layer, m_opened, m_image);
+        written = written && putPlaneToHost(output, HostBridge::wholeSize());
     }
     if (!written) {
         trace("PUI.K2");

@@ -212,7 +212,7 @@ TEST(HostBridgeRows, EdgeValuesOfTheConversions)
         {ElemU8, ElemU16, true, 40000, 255},    {ElemF32, ElemU16, true, 16384, 0.5},
         {ElemU16, ElemU8, true, 255, 65535},    {ElemU16, ElemU16, false, 65535, 32768},
         {ElemU16, ElemU16, false, 1, 1},        {ElemF32, ElemU16, false, 1.0, 32768},
-        {ElemF32, ElemU16, false, 0.99999, 32767}, {ElemF32, ElemU16, false, -0.5, 0},
+        {ElemF32, ElemU16, false, 0.99999, 32768}, {ElemF32, ElemU16, false, -0.5, 0},
         {ElemF32, ElemU16, false, 2.0, 32768},  {ElemU8, ElemU16, false, 255, 32768},
         {ElemU8, ElemU16, false, 128, 16448},   {ElemU16, ElemU8, false, 65535, 255},
         {ElemF32, ElemU8, false, 1.0, 255},     {ElemF32, ElemU8, true, 255, 1.0},
@@ -271,6 +271,90 @@ TEST(HostBridgeRows, SixteenBitHostSamplesComeBackUnchanged)
     }
 }
 
+// An 8-bit channel written to a 16-bit host lands on the host sample
+// nearest to it, and that sample read back is the channel's own value, for
+// every value, plain and inverted (CMYK); the host's samples read into 8 bits
+// round to the nearest value too.
+TEST(HostBridgeRows, EightBitValuesComeBackFromASixteenBitHost)
+{
+    std::vector<uint8_t> channel(256), back(256);
+    std::vector<uint16_t> host(256);
+    for (size_t i = 0; i < channel.size(); ++i)
+        channel[i] = uint8_t(i);
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "plain");
+        // As writing and loading a plane do: the host's sample is inverted
+        // in the host's range, the channel in its own.
+        ASSERT_TRUE(HB::pixelToHostRow(host.data(), channel.data(), ElemU16, ElemU8, 256));
+        for (int x = 0; x < 256; ++x)
+            EXPECT_EQ(host[size_t(x)], uint16_t(std::lround(x * 32768.0 / 255.0))) << "value " << x;
+        if (inverted) {
+            ASSERT_TRUE(HB::invertHostRow(host.data(), ElemU16, 256));
+        }
+        ASSERT_TRUE(HB::hostToPixelRow(back.data(), host.data(), ElemU8, ElemU16, 256));
+        if (inverted) {
+            ASSERT_TRUE(HB::invertPixelRow(back.data(), ElemU8, 256));
+        }
+        for (int x = 0; x < 256; ++x)
+            EXPECT_EQ(back[size_t(x)], x) << "value " << x << " via host " << host[size_t(x)];
+    }
+    std::vector<uint16_t> samples(32769);
+    std::vector<uint8_t> read(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = uint16_t(i);
+    ASSERT_TRUE(HB::hostToPixelRow(read.data(), samples.data(), ElemU8, ElemU16, int(samples.size())));
+    for (size_t c = 0; c < samples.size(); ++c)
+        ASSERT_EQ(read[c], uint8_t(std::floor(double(c) * 255.0 / 32768.0 + 0.5))) << "host sample " << c;
+}
+
+// A float channel written to a 16-bit host rounds to the nearest sample
+// (ties to even, as into 8 bits); outside 0..1 it is held to the host's
+// range and NaN gives 0. Every host sample read as a float comes back.
+TEST(HostBridgeRows, FloatValuesIntoASixteenBitHostRoundToNearest)
+{
+    const float step = 1.0f / 32768.0f;
+    const struct {
+        float in;
+        uint16_t out;
+    } cases[] = {
+        {0.0f, 0},
+        {1.0f, 32768},
+        {0.5f, 16384},
+        {0.25f, 8192},
+        {0.99999f, 32768},
+        {1.0f - 0.4f * step, 32768},
+        {1.0f - 0.6f * step, 32767},
+        {0.4f * step, 0},
+        {0.6f * step, 1},
+        {0.5f * step, 0},          // half a step: to the even sample
+        {1.5f * step, 2},
+        {2.5f * step, 2},
+        {16383.5f * step, 16384},
+        {1.0f / 255.0f, 129},      // 128.5: one 8-bit step
+        {-0.0f, 0},
+        {-0.5f, 0},
+        {-std::numeric_limits<float>::infinity(), 0},
+        {1.5f, 32768},
+        {2.0f, 32768},
+        {std::numeric_limits<float>::infinity(), 32768},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        uint16_t out = 12345;
+        ASSERT_TRUE(HB::pixelToHostRow(&out, &c.in, ElemU16, ElemF32, 1));
+        EXPECT_EQ(out, c.out) << "value " << c.in;
+    }
+    std::vector<uint16_t> samples(32769), back(samples.size());
+    std::vector<float> channel(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = uint16_t(i);
+    const int n = int(samples.size());
+    ASSERT_TRUE(HB::hostToPixelRow(channel.data(), samples.data(), ElemF32, ElemU16, n));
+    ASSERT_TRUE(HB::pixelToHostRow(back.data(), channel.data(), ElemU16, ElemF32, n));
+    EXPECT_TRUE(back == samples);
+}
+
 // Every pair of element types over rows long enough for the vector kernels,
 // on both processor paths, against the formulas element by element.
 TEST(HostBridgeRows, BothPathsFollowTheFormulasOnEveryPair)
@@ -291,7 +375,7 @@ TEST(HostBridgeRows, BothPathsFollowTheFormulasOnEveryPair)
         }
         if (host == ElemU16) {
             const uint32_t c = std::min<uint32_t>(static_cast<const uint16_t*>(src)[i], 32768u);
-            return pixel == ElemU8    ? double(c * 255 / 32768)
+            return pixel == ElemU8    ? double((c * 255 + 16384) / 32768)
                    : pixel == ElemU16 ? double((c * 65535 + 16384) / 32768)
                                       : double(float(c) / 32768.0f);
         }
@@ -301,7 +385,9 @@ TEST(HostBridgeRows, BothPathsFollowTheFormulasOnEveryPair)
     auto pixelToHost = [](int32_t host, int32_t pixel, const void* src, int i) -> double {
         if (pixel == ElemU8) {
             const uint32_t x = static_cast<const uint8_t*>(src)[i];
-            return host == ElemU8 ? x : host == ElemU16 ? double(x * 32768 / 255) : double(Scalar::u8ToF32(uint8_t(x)));
+            return host == ElemU8    ? x
+                   : host == ElemU16 ? double((x * 32768 + 127) / 255)
+                                     : double(Scalar::u8ToF32(uint8_t(x)));
         }
         if (pixel == ElemU16) {
             const uint32_t x = static_cast<const uint16_t*>(src)[i];
@@ -313,7 +399,7 @@ TEST(HostBridgeRows, BothPathsFollowTheFormulasOnEveryPair)
         if (host == ElemU8)
             return std::nearbyint(x * 255.0f);
         if (host == ElemU16)
-            return x < 0 ? 0.0 : double(uint16_t(std::min(x, 1.0f) * 32768.0f));
+            return x < 0 ? 0.0 : std::nearbyint(std::min(x, 1.0f) * 32768.0f);
         return x;
     };
     auto srcOf = [&](int32_t t) -> const void* {

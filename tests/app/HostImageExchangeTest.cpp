@@ -18,6 +18,9 @@
 
 #include <QGuiApplication>
 
+#include <cstring>
+#include <vector>
+
 using namespace Zelto;
 using namespace Zelto::DataStorage;
 using namespace FakeHostTest;
@@ -226,6 +229,54 @@ TEST_F(HostImageExchangeTest, RenderingBackFollowsTheHostAndRefusesAPlaneThatDoe
     EXPECT_FALSE(Exchange::renderForHost(PixelPlane(), out));
     EXPECT_EQ(out.channelMask(), 0u) << "no half-made plane is handed on";
     EXPECT_FALSE(Exchange::renderForHost(PixelPlane(PixelFormat(0x201Cu, ElemU8), QSize(90, 39)), out));
+}
+
+// The trip into the RGB document and back alters grey, CMYK and 16-bit
+// samples. Pixels the layer still holds as opened go back as the host gave
+// them; a pixel that changed, even one alone in its 64 x 64 block, goes
+// back converted.
+TEST_F(HostImageExchangeTest, PixelsLeftAsOpenedGoBackAsTheHostGaveThem)
+{
+    const struct {
+        const char* what;
+        int16_t mode;
+        int planes, sample;
+    } cases[] = {{"grey 16-bit", 10, 1, 2}, {"CMYK 8-bit", 4, 4, 1}, {"RGB 16-bit", 11, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMM::resetHostImageProfile();
+        FakeHost host(c.mode, 90, 70, c.planes, c.sample);
+        fill(host, 23);
+        PixelPlane read;
+        ASSERT_TRUE(Exchange::loadHostImage(read, HostBridge::wholeSize(), true));
+        const PixelPlane::ptr_t opened = Exchange::documentPlane(read);
+        PixelPlane layer(*opened);
+        const uint16_t drawn[2] = {0x1234, 0x5678};
+        setData(*layer.channelRW(ChannelRed), Rect(70, 65, 71, 66), drawn, 4);
+        PixelPlane converted, out;
+        ASSERT_TRUE(Exchange::renderForHost(layer, converted));
+        ASSERT_TRUE(Exchange::renderForHost(layer, out));
+        Exchange::keepUntouchedSamples(out, layer, *opened, read);
+        size_t altered = 0;
+        for (auto id = firstChannelId(out.channelMask()); id; ++id) {
+            const size_t elem = out.channel(*id)->elemSize();
+            std::vector<uint8_t> mine(90 * 70 * elem), theirs(mine.size()), plain(mine.size());
+            const uint32_t stride = uint32_t(90 * elem);
+            ASSERT_TRUE(getData(*out.channel(*id), Rect(0, 0, 90, 70), mine.data(), stride));
+            ASSERT_TRUE(getData(*read.channel(*id), Rect(0, 0, 90, 70), theirs.data(), stride));
+            ASSERT_TRUE(getData(*converted.channel(*id), Rect(0, 0, 90, 70), plain.data(), stride));
+            for (size_t i = 0; i < 90 * 70; ++i) {
+                const bool changed = i == 65 * 90 + 70;
+                const auto* expected = changed ? &plain[i * elem] : &theirs[i * elem];
+                ASSERT_EQ(std::memcmp(&mine[i * elem], expected, elem), 0)
+                    << "channel " << *id << " at " << i % 90 << ", " << i / 90;
+                altered += std::memcmp(&plain[i * elem], &theirs[i * elem], elem) != 0 ? 1 : 0;
+            }
+        }
+        if (c.mode != 11) {
+            EXPECT_GT(altered, 1000u) << "the plain trip alters many samples";
+        }
+    }
 }
 
 TEST_F(HostImageExchangeTest, WritesChannelsInAscendingOrderIn64By64BlocksAndStopsAtAFailure)

@@ -37,28 +37,6 @@ struct StartRun {
     QJsonObject report;     // what the driver saw
 };
 
-// A document whose samples cover the host's whole range, so every code
-// value of a channel takes part.
-HostDocument patterned(int16_t mode, int32_t width, int32_t height)
-{
-    HostDocument doc;
-    if (!HostDocument::forMode(mode, width, height, false, false, doc))
-        return doc;
-    const uint32_t full = doc.depth == 16 ? 32768u : 255u;
-    uint32_t state = 12345u;
-    for (size_t i = 0; i < doc.data.size() / doc.sampleSize(); ++i) {
-        state = state * 1103515245u + 12345u;
-        const uint32_t v = (state >> 8) % (full + 1);
-        if (doc.depth == 16) {
-            const uint16_t s = uint16_t(v);
-            std::memcpy(&doc.data[i * 2], &s, 2);
-        } else {
-            doc.data[i] = uint8_t(v);
-        }
-    }
-    return doc;
-}
-
 class WindowEndToEnd : public ::testing::Test {
 protected:
     // One program run with Start over the document; the script and its
@@ -98,17 +76,9 @@ protected:
             env.push_back("ZELTO_UI_AUTOPILOT=apply");
         const std::string logs = dir_.path().toStdString();
         host.start(ZELTO_DRIVEN_PATH, {o.exchangePath, logs + "/bridge.log", logs + "/app.log"}, env);
-        const Message inited = host.handshake(0);
-        if (inited.signalled && inited.code == S2M_Inited) {
-            for (uint32_t code : {M2S_Parameters, M2S_Prepare, M2S_Start}) {
-                const Message reply = host.command(code, host.selectorRecord(host.selectorSetup()));
-                if (!reply.signalled || reply.code != S2M_Return)
-                    break;
-                if (code == M2S_Start && reply.payload.size() >= 18) {
-                    run.replied = true;
-                    std::memcpy(&run.result, reply.payload.data() + 16, 2);
-                }
-            }
+        if (const std::optional<int16_t> result = host.startFilter()) {
+            run.replied = true;
+            run.result = *result;
         }
         host.finish();
         run.exitStatus = host.waitExit(30000);
@@ -159,7 +129,7 @@ TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
     settings.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const HostDocument doc = patterned(c.mode, 150, 70);
+        const HostDocument doc = HostDocument::patterned(c.mode, 150, 70);
         ASSERT_FALSE(doc.empty());
         const StartRun run = runStart(doc, "apply", {}, {}, "photo.tif", true);
         ASSERT_TRUE(run.replied) << logs();
@@ -180,7 +150,7 @@ TEST_F(WindowEndToEnd, ApplyWithoutChangeWritesTheSamePixelsInEveryMode)
 
 TEST_F(WindowEndToEnd, CancelWritesNothingAndReportsUserCancelled)
 {
-    const HostDocument doc = patterned(3, 96, 64);
+    const HostDocument doc = HostDocument::patterned(3, 96, 64);
     const StartRun run = runStart(doc, "close");
     ASSERT_TRUE(run.replied) << logs();
     EXPECT_TRUE(run.report.value("done").toBool()) << logs();
@@ -193,14 +163,14 @@ TEST_F(WindowEndToEnd, CancelWritesNothingAndReportsUserCancelled)
 
 TEST_F(WindowEndToEnd, TitleNamesTheDocument)
 {
-    const StartRun run = runStart(patterned(11, 120, 80), "close", {}, {}, "/pictures/photo.jpg");
+    const StartRun run = runStart(HostDocument::patterned(11, 120, 80), "close", {}, {}, "/pictures/photo.jpg");
     ASSERT_TRUE(run.replied) << logs();
     EXPECT_EQ(run.report.value("title").toString().toStdString(), "ZELTO Verdaline v.12.6 - photo.jpg (RGB/16, 120x80)");
 }
 
 TEST_F(WindowEndToEnd, SettingsWrittenOnCloseAreReadOnTheNextStart)
 {
-    const HostDocument doc = patterned(3, 64, 64);
+    const HostDocument doc = HostDocument::patterned(3, 64, 64);
     const StartRun first = runStart(doc, "resize-close", "1237x951");
     ASSERT_TRUE(first.replied) << logs();
     EXPECT_EQ(first.report.value("width").toInt(), 1237);

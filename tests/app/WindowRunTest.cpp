@@ -210,6 +210,28 @@ TEST_F(WindowRunTest, ApplyWritesTheRunResultAndClosesWithZero)
     EXPECT_EQ(host.out[1], host.in[1]) << "green as it was";
 }
 
+// An effect that cannot draw on the picture commits it as it was and still
+// wants another run. Apply takes the committed run as the answer: the host
+// gets its own picture back and the window closes, after one run.
+TEST_F(WindowRunTest, ApplyOfAnEffectThatCannotDrawWritesThePictureBack)
+{
+    Session s;
+    PluginUI& ui = *s.ui;
+    ASSERT_NE(glow(ui), nullptr);
+    glow(ui)->renderMode = 4;
+    glow(ui)->current.strength = 201;
+    Answerer answers({});
+    QTest::mouseClick(ui.form().btnOK, Qt::LeftButton);
+    EXPECT_EQ(s.result, 0);
+    EXPECT_FALSE(ui.isVisible());
+    EXPECT_TRUE(answers.seen.empty());
+    EXPECT_TRUE(g_alerts.empty());
+    for (size_t p = 0; p < 3; ++p)
+        EXPECT_EQ(s.host.out[p], s.host.in[p]) << "plane " << p;
+    ASSERT_NE(glow(ui), nullptr);
+    EXPECT_EQ(glow(ui)->renders.load(), 1);
+}
+
 TEST_F(WindowRunTest, ApplyWithoutOneSelectedLayerWritesNothing)
 {
     Session s;

@@ -113,6 +113,7 @@ void Glow7::Render(const DataStorage::PixelPlane&, const DataStorage::DataChanne
     }
     case 2: throw std::bad_alloc();
     case 3: throw std::runtime_error("broken");
+    case 4: lastRun.strength = -1; return;
     default: break;
     }
     const std::uint8_t v = std::uint8_t(lastRun.strength);

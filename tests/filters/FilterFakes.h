@@ -98,7 +98,9 @@ public:
     std::vector<int> stored, deleted, loaded;
 
     // Render's behaviour: 0 normal, 1 wait for the cancel flag, 2 throw an
-    // allocation failure, 3 throw something else.
+    // allocation failure, 3 throw something else, 4 draw nothing and leave
+    // the last run marked so that the next request runs again (as an effect
+    // that cannot draw on the picture does).
     std::atomic<int> renderMode{0};
     std::atomic<int> renders{0};
     std::atomic<bool> renderStarted{false};
