@@ -226,10 +226,6 @@ class UnattendedApplyWide : public ::testing::TestWithParam<Effect> {};
 TEST_P(UnattendedApplyWide, EndsOnAVeryWidePicture)
 {
     const Effect& effect = GetParam();
-    // Its render still takes gigabytes and minutes there; the limit holds
-    // for it once that is mended.
-    if (effect.id == kSnow)
-        GTEST_SKIP() << "snow on 30001 x 3 does not end within the limit yet";
     std::vector<HostDocument> docs;
     for (const Mode& m : kModes)
         docs.push_back(HostDocument::patterned(m.mode, 30001, 3));
