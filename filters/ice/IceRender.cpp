@@ -509,7 +509,12 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     default:
         break;
     }
-    return canceled(progress) ? IceOutcome::Cancelled : IceOutcome::Rendered;
+    if (canceled(progress)) {
+        // A shading pass stopped part way leaves no half-shaded picture.
+        result = source;
+        return IceOutcome::Cancelled;
+    }
+    return IceOutcome::Rendered;
 }
 
 } // namespace Filters

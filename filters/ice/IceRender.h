@@ -65,7 +65,7 @@ enum class IceOutcome
 {
     SourceCopied, // empty mask: the result is the source
     Rendered,
-    Cancelled, // the result is incomplete; the interrupted layer is invalid
+    Cancelled, // the result is the source; the interrupted layer is invalid
 };
 
 // Clamps the record in place, then writes the result plane.

@@ -228,8 +228,6 @@ RenderRig<MaskEffectParams> iceRig(int w, int h)
                      {"Branch", feathers},     {"Size", feathers},      {"Glare", none},
                      {"Parallel", none},       {"IceColor", none},      {"StarColor", none},
                      {"FirColor", none},       {"stroke revision", all}};
-    // The render documents an incomplete result when cancelled.
-    rig.keepsResultOnCancel = false;
     rig.unmarkedFault = "a cancelled ice render leaves its last-run record as it was, so the same values count as "
                         "already rendered (the ice cancel checks are being reworked)";
     rig.invisible = {{"Glare", "the glare grows with the sixteenth power of the reflected "
