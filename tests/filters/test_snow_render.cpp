@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <atomic>
 #include <cstring>
 #include <cmath>
 #include <functional>
@@ -72,7 +73,8 @@ class CancellingProgress : public ProgressData
 {
 public:
     std::function<bool()> when;
-    std::int64_t stepsTaken = 0;
+    // Counted from the workers that report steps.
+    std::atomic<std::int64_t> stepsTaken{0};
     void step(std::int32_t n) override
     {
         ProgressData::step(n);
