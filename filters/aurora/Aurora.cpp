@@ -470,7 +470,13 @@ bool Aurora::ParamsFromDocument(const DocumentData& document)
 void Aurora::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel&,
                     DataStorage::PixelPlane& result)
 {
-    renderAurora(m_lastRun.job(), source, result, m_cache, &progress);
+    // The framework rolls back every job whose cancel flag is set when the
+    // render returns, wherever it stopped (the composition over a cached
+    // layer included): such a run never counts, and the next request runs
+    // again.
+    if (renderAurora(m_lastRun.job(), source, result, m_cache, &progress) == AuroraOutcome::Cancelled ||
+        progress.isCanceled())
+        m_lastRun.markUnfinished();
 }
 
 } // namespace Filters

@@ -62,7 +62,7 @@ public:
     void SaveParams(const QString& settingsGroup) override;
     bool ParamsToDocument(WorkSpace* workSpace) override;
     bool ParamsFromDocument(const DocumentData& document) override;
-    bool IsSameAsLastRun() const override { return m_current == m_lastRun.value(); }
+    bool IsSameAsLastRun() const override { return !m_lastRun.unfinished() && m_current == m_lastRun.value(); }
     void RememberLastRun() override { m_lastRun.remember(m_current); }
     void TakeLastRun() override { m_lastRun.take(); }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,

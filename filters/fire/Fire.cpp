@@ -1,5 +1,6 @@
 #include "filters/fire/Fire.h"
 
+#include "datastorage/ProgressData.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 
@@ -169,13 +170,30 @@ void Fire::OnColorShifted(int c)
     }
 }
 
+FireOutcome Fire::renderRecord(MaskEffectParams& record, const DataStorage::PixelPlane& source,
+                               const DataStorage::DataChannel& strokeMask, DataStorage::PixelPlane& result,
+                               FireCache& cache, DataStorage::ProgressData* progress, unsigned threads)
+{
+    // The render limits its own copy; a finished run leaves the record as
+    // the panel left it, so that it keeps equal to the current one.
+    FireParams params = toFireParams(record);
+    const FireOutcome outcome = renderFire(params, source, strokeMask, result, cache, progress, threads);
+    // The framework rolls back every job whose cancel flag is set when the
+    // render returns, the colouring of a stored field included: such a run
+    // must not count as the last one. No record from the panel, the
+    // settings or a document holds a negative Flames.
+    if (outcome == FireOutcome::Cancelled || (progress && progress->isCanceled())) {
+        if (record.values.size() < kFireFieldCount)
+            record.values.resize(kFireFieldCount);
+        record.values[FireFlames] = -1;
+    }
+    return outcome;
+}
+
 void Fire::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                   DataStorage::PixelPlane& result)
 {
-    // The render limits its own copy; the last-run record stays as the
-    // panel left it, so that it keeps equal to the current one.
-    FireParams params = toFireParams(lastRun());
-    if (renderFire(params, source, strokeMask, result, m_cache, &progress) == FireOutcome::Cancelled)
+    if (renderRecord(lastRun(), source, strokeMask, result, m_cache, &progress) == FireOutcome::Cancelled)
         SetJobEnabled(false);
 }
 

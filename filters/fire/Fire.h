@@ -33,6 +33,12 @@ public:
 
     // The shell's values (table order) as the render's record.
     static FireParams toFireParams(const MaskEffectParams& p);
+    // Renders a limited copy of a last-run record. A run that is cancelled,
+    // or returns with the cancel flag set, marks the record itself (Flames
+    // -1) so that it no longer equals the values it was asked for.
+    static FireOutcome renderRecord(MaskEffectParams& record, const DataStorage::PixelPlane& source,
+                                    const DataStorage::DataChannel& strokeMask, DataStorage::PixelPlane& result,
+                                    FireCache& cache, DataStorage::ProgressData* progress, unsigned threads = 0);
     // The flame colour the panel shows for a hue turn of c degrees.
     static QRgb previewColour(int c);
 

@@ -254,8 +254,10 @@ void frostGaussianLine(float* line, int n, std::ptrdiff_t stride, float sigma, f
     filterLine(coefficients(sigma), line, n, stride, w);
 }
 
-FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
-                         FrostCache& cache, ProgressData* progress)
+namespace {
+
+FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
+                          FrostCache& cache, ProgressData* progress)
 {
     // Every value, Branching too, is clamped to 0..100 for the render.
     if (p.values.size() != FrostFieldCount)
@@ -272,17 +274,12 @@ FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const Da
     }
 
     ProgressStage outer(progress);
-    // A cancelled run marks its record so that the next request renders again.
-    auto unfinished = [&] {
-        p.values[FrostThickness] = -1;
-        return FrostOutcome::Cancelled;
-    };
 
     const RenderCacheKey fieldKey = key({v[FrostThickness]}, p.revision, w, h);
     if (!cache.fieldKey.matches(fieldKey)) {
         cache.fieldKey.invalidate();
         if (!buildField(cache, mask, v[FrostThickness], progress))
-            return unfinished();
+            return FrostOutcome::Cancelled;
         cache.fieldKey = fieldKey;
         ++cache.fieldBuilds;
     }
@@ -293,7 +290,7 @@ FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const Da
         cache.growthKey.invalidate();
         cache.iceKey.invalidate();
         if (!grow(cache, mask, v, progress))
-            return unfinished();
+            return FrostOutcome::Cancelled;
         cache.growthKey = growthKey;
         ++cache.growthBuilds;
         grew = true;
@@ -320,7 +317,7 @@ FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const Da
         if (!frostIcePass(cache.ice, cache.mark, cache.pattern, cache.field, R,
                           {v[FrostUniformity], v[FrostFreeze], v[FrostTransparency], std::uint32_t(v[FrostColor])},
                           random, progress))
-            return unfinished();
+            return FrostOutcome::Cancelled;
         cache.iceKey = iceKey;
         ++cache.iceBuilds;
     }
@@ -333,6 +330,22 @@ FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const Da
     frostShadowPass(shaded, cache.mark, R, v[FrostShadow]);
     result = shaded;
     return FrostOutcome::Rendered;
+}
+
+} // namespace
+
+FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
+                         FrostCache& cache, ProgressData* progress)
+{
+    const FrostOutcome outcome = renderStages(p, source, mask, result, cache, progress);
+    // The framework rolls back every job whose cancel flag is set when the
+    // render returns, a composition of the stored stages (which polls no
+    // flag) included: such a run must not count as the last one, so the
+    // record is marked and the next request renders again. No clamped
+    // record holds a negative Thickness.
+    if (outcome == FrostOutcome::Cancelled || canceled(progress))
+        p.values[FrostThickness] = -1;
+    return outcome;
 }
 
 } // namespace Filters

@@ -67,7 +67,10 @@ enum class FrostOutcome
     Cancelled, // the result was not written; the Thickness field is -1
 };
 
-// Clamps the record's values to 0..100 in place, then writes the result.
+// Clamps the record's values to 0..100 in place, then writes the result. A
+// run that is cancelled, or returns with the cancel flag set, marks the
+// record (Thickness -1) so that it no longer equals the values it was
+// asked for.
 FrostOutcome renderFrost(MaskEffectParams& params, const DataStorage::PixelPlane& source,
                          const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, FrostCache& cache,
                          DataStorage::ProgressData* progress);

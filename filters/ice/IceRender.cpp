@@ -415,7 +415,14 @@ IceOutcome renderIce(MaskEffectParams& params, const PixelPlane& source, const D
 {
     static const MaskEffectSpec spec{"", "", "", kIceRows, IceFieldCount, nullptr, 0, 0, nullptr, 0, true};
     MaskEffectShell::clamp(spec, params);
-    return renderIce(iceValues(params), params.revision, source, mask, result, cache, progress);
+    const IceOutcome outcome = renderIce(iceValues(params), params.revision, source, mask, result, cache, progress);
+    // The framework rolls back every job whose cancel flag is set when the
+    // render returns, wherever it stopped (the shading of cached layers
+    // included): such a run must not count as the last one. No clamped
+    // record holds a negative Amount.
+    if (outcome == IceOutcome::Cancelled || canceled(progress))
+        params.values[IceAmount] = -1;
+    return outcome;
 }
 
 IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlane& source, const DataChannel& mask,

@@ -68,7 +68,9 @@ enum class IceOutcome
     Cancelled, // the result is the source; the interrupted layer is invalid
 };
 
-// Clamps the record in place, then writes the result plane.
+// Clamps the record in place, then writes the result plane. A run that is
+// cancelled, or returns with the cancel flag set, marks the record (Amount
+// -1) so that it no longer equals the values it was asked for.
 IceOutcome renderIce(MaskEffectParams& params, const DataStorage::PixelPlane& source,
                      const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, IceCache& cache,
                      DataStorage::ProgressData* progress);

@@ -244,6 +244,7 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         const char* script;            // the driver's argument
         QRect drawn;                   // nearly all of it changes
         std::vector<QRect> untouched;  // nothing in these changes
+        int percentDrawn = 90;         // how much of drawn changes at least
     } cases[] = {
         // Built-in line set 3 strikes across the middle; its glow reaches
         // far, all but the top left corner.
@@ -287,10 +288,10 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         // band untouched.
         {"nightsky", "effect=10;tool=1;line=60,70,260,70;line=60,90,260,90;tool=4;line=130,80,190,80",
          QRect(145, 75, 30, 10), {QRect(5, 105, 50, 80), QRect(40, 180, 65, 60)}},
-        // The same band gets rain: streaks fall through it; the top and
-        // bottom strips stay as they were.
+        // The same band gets rain: streaks fall through it, with narrow
+        // gaps between them; the top and bottom strips stay as they were.
         {"rain", "effect=0;tool=1;line=70,110,250,110;line=70,130,250,130", QRect(130, 110, 60, 20),
-         {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}},
+         {QRect(0, 0, 320, 25), QRect(0, 215, 320, 25)}, 80},
         // The Shield Marker paints a broad band across the middle, then the
         // snow covers the picture: the haze at the top changes it; the
         // middle of the band keeps the input.
@@ -327,7 +328,8 @@ TEST_F(WindowEndToEnd, EffectChosenRunAndAppliedDrawsOnlyWhereItsLinesAre)
         EXPECT_TRUE(run.output.save(base + QStringLiteral(".png"), &error)) << error.toStdString();
         differenceMask(doc, run.output).save(base + QStringLiteral("-changed.png"));
         const int area = c.drawn.width() * c.drawn.height();
-        EXPECT_GT(changedPixels(doc, run.output, c.drawn), area * 9 / 10) << "the effect drew near its lines";
+        EXPECT_GT(changedPixels(doc, run.output, c.drawn), area * c.percentDrawn / 100)
+            << "the effect drew near its lines";
         for (const QRect& far : c.untouched)
             EXPECT_EQ(changedPixels(doc, run.output, far), 0) << "nothing changed far from them";
     }

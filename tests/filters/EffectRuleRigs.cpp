@@ -178,17 +178,11 @@ RenderRig<MaskEffectParams> fireRig(int w, int h)
     RenderRig<MaskEffectParams> rig = maskRig<FireCache, FireOutcome>(
         "fire", spec, withValues(spec, {}), w, h, false,
         [](MaskEffectParams& p, const PixelPlane& s, const DataChannel& m, PixelPlane& r, FireCache& c,
-           ProgressData* progress) {
-            FireParams fire = Fire::toFireParams(p);
-            return renderFire(fire, s, m, r, c, progress, 1);
-        },
+           ProgressData* progress) { return Fire::renderRecord(p, s, m, r, c, progress, 1); },
         FireOutcome::Cancelled);
     rig.differ = [](const MaskEffectParams& a, const MaskEffectParams& b) {
         return Fire::toFireParams(a) != Fire::toFireParams(b);
     };
-    // The fire renders a copy of the record: the effect leaves its last run
-    // as the panel left it.
-    rig.marksRecord = false;
     return rig;
 }
 
@@ -228,8 +222,6 @@ RenderRig<MaskEffectParams> iceRig(int w, int h)
                      {"Branch", feathers},     {"Size", feathers},      {"Glare", none},
                      {"Parallel", none},       {"IceColor", none},      {"StarColor", none},
                      {"FirColor", none},       {"stroke revision", all}};
-    rig.unmarkedFault = "a cancelled ice render leaves its last-run record as it was, so the same values count as "
-                        "already rendered (the ice cancel checks are being reworked)";
     rig.invisible = {{"Glare", "the glare grows with the sixteenth power of the reflected "
                                "light: a small flat "
                                "picture reflects too little of it to move a byte"}};

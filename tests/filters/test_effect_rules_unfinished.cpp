@@ -61,36 +61,6 @@ void giveSomethingToDraw(Sun& e)
     e.currentParams().radius = 8.f;
 }
 
-// A known fault that keeps an effect's cancelled run counted as done.
-template <class Effect>
-const char* knownFault()
-{
-    return nullptr;
-}
-template <>
-const char* knownFault<Ice7>()
-{
-    return "a cancelled ice render leaves its last-run record as it was (the ice cancel checks are being reworked)";
-}
-template <>
-const char* knownFault<Fire>()
-{
-    return "the fire renders a copy of its last-run record and leaves the record as it was when cancelled (the fire "
-           "cancel checks are being reworked)";
-}
-template <>
-const char* knownFault<Frost>()
-{
-    return "a cancelled frost run that composes its stored layers leaves its last-run record as it was (the frost "
-           "cancel checks are being reworked)";
-}
-template <>
-const char* knownFault<Aurora>()
-{
-    return "a cancelled aurora render leaves its last-run record as it was (the aurora cancel checks are being "
-           "reworked)";
-}
-
 template <class Effect>
 class EffectUnfinishedRuns : public RegisteredEffectTest<Effect>
 {
@@ -126,10 +96,6 @@ TYPED_TEST(EffectUnfinishedRuns, ACancelledRunIsMarkedUnfinishedAndAFinishedOneC
     EXPECT_FALSE(AuroraTest::samePixels(run(false), source)) << name << ": the run draws something";
     EXPECT_TRUE(this->filter->IsSameAsLastRun()) << name << ": a finished run counts";
     run(true);
-    if (const char* fault = knownFault<TypeParam>()) {
-        if (this->filter->IsSameAsLastRun())
-            GTEST_SKIP() << name << ": " << fault;
-    }
     EXPECT_FALSE(this->filter->IsSameAsLastRun())
         << name << ": a cancelled run must be marked unfinished, so that the same values run again";
     run(false);

@@ -701,8 +701,11 @@ TEST(IceRender, CancellingInTheFeathersKeepsTheIceAndRedoesTheFeathers)
     EXPECT_EQ(progress.stageDepth(), 0) << "every stage is closed";
     EXPECT_EQ(cache.iceBuilds, 1);
     EXPECT_EQ(cache.firBuilds, 0);
+    EXPECT_NE(p, crystalPreset()) << "the cancelled run's record is marked unfinished";
 
+    // The next job gets the same values afresh.
     DataStorage::ProgressData plain;
+    p = crystalPreset();
     ASSERT_EQ(renderIce(p, source, mask, out, cache, &plain), IceOutcome::Rendered);
     EXPECT_EQ(cache.iceBuilds, 1) << "the finished ice layers stay valid";
     EXPECT_EQ(cache.firBuilds, 1);
