@@ -151,11 +151,38 @@ int WaterReflectionPass<T>::switchTile(std::uint32_t tx, std::uint32_t ty)
     m_originX = tx * 64u;
     m_originY = ty * 64u;
     waterSwitchAll(tx, ty, m_groundX, m_groundY, m_height, m_normalX, m_normalY, m_normalZ, m_distance);
+    if (m_batch) {
+        const std::uint32_t tile = (ty - this->m_ty0) * (this->m_tx1 - this->m_tx0) + (tx - this->m_tx0);
+        m_kept = m_batch->slot(tile);
+        m_keptCount = &m_batch->filled(tile);
+    }
     return code;
 }
 
 template <class T>
 void WaterReflectionPass<T>::element(int i)
+{
+    WaterSplat s;
+    if (!shade(i, s))
+        return;
+    if (m_kept)
+        m_kept[(*m_keptCount)++] = s;
+    else
+        add(s);
+}
+
+template <class T>
+void WaterReflectionPass<T>::add(const WaterSplat& s)
+{
+    const int ix1 = std::min(s.ix + 1, m_w - 1), iy1 = std::min(s.iy + 1, m_h - 1);
+    splat(s.ix, s.iy, (1.0f - s.fx) * (1.0f - s.fy), s.colour);
+    splat(ix1, iy1, s.fx * s.fy, s.colour);
+    splat(s.ix, iy1, (1.0f - s.fx) * s.fy, s.colour);
+    splat(ix1, s.iy, s.fx * (1.0f - s.fy), s.colour);
+}
+
+template <class T>
+bool WaterReflectionPass<T>::shade(int i, WaterSplat& out)
 {
     const float X = m_groundX.ptr<float>()[i], Y = m_groundY.ptr<float>()[i], Z = m_height.ptr<float>()[i];
     const float nx = m_normalX.ptr<float>()[i], ny = m_normalY.ptr<float>()[i], nz = m_normalZ.ptr<float>()[i];
@@ -168,13 +195,13 @@ void WaterReflectionPass<T>::element(int i)
     const float py = m_bottomY - (c * Y + s * dz) / D;
     if (!std::isfinite(px) || !std::isfinite(py) || px < -0.4f || px > float(m_w) - 0.6f || py < -0.4f ||
         py > float(m_h) - 0.6f)
-        return;
+        return false;
 
     const float L = std::sqrt(X * X + Y * Y + dz * dz);
     const float vx = X / L, vy = Y / L, vz = dz / L;
     const float q = vx * nx + vy * ny + vz * nz;
     if (q > 0.0f)
-        return; // the surface faces away from the camera
+        return false; // the surface faces away from the camera
 
     const float g = std::sqrt(q * q + kIndexTerm);
     const float f1 = (q + g) / (g - q);
@@ -188,8 +215,10 @@ void WaterReflectionPass<T>::element(int i)
 
     const float px0 = std::max(0.0f, px), py0 = std::max(0.0f, py);
     const int ix = int(px0), iy = int(py0);
-    const int ix1 = std::min(ix + 1, m_w - 1), iy1 = std::min(iy + 1, m_h - 1);
-    const float fx = px0 - float(ix), fy = py0 - float(iy);
+    out.ix = ix;
+    out.iy = iy;
+    out.fx = px0 - float(ix);
+    out.fy = py0 - float(iy);
 
     // The glint is sharper near the top of the image than near its bottom.
     const std::int64_t row = std::int64_t(m_originY) + (i >> 6);
@@ -215,7 +244,7 @@ void WaterReflectionPass<T>::element(int i)
     m_sky.read(waterSamplePosition(skyCol, m_w), waterSamplePosition(skyRow, m_h), sky);
     m_bottom.read(waterSamplePosition(bottomCol, m_w), waterSamplePosition(bottomRow, m_h), bottom);
 
-    float colour[3];
+    float* colour = out.colour;
     const float tint = 0.1f * d;
     for (int ch = 0; ch < 3; ++ch) {
         const float skyCh = sky[ch] * sky[3] + kTransparentGrey * (1.0f - sky[3]);
@@ -224,16 +253,14 @@ void WaterReflectionPass<T>::element(int i)
         const float refracted = bottomCh * att + std::pow(m_waterColour[ch], tint) * (1.0f - att);
         colour[ch] = reflected * F + refracted * (1.0f - F);
     }
-
-    splat(ix, iy, (1.0f - fx) * (1.0f - fy), colour);
-    splat(ix1, iy1, fx * fy, colour);
-    splat(ix, iy1, (1.0f - fx) * fy, colour);
-    splat(ix1, iy, fx * (1.0f - fy), colour);
+    return true;
 }
 
 template <class T>
 void WaterReflectionPass<T>::splat(int x, int y, float w, const float colour[3])
 {
+    if (m_columnStride > 1 && std::uint32_t(x >> 6) % m_columnStride != m_columnOffset)
+        return;
     moveIfElsewhere(x, y, m_writeTileX, m_writeTileY, m_weight, m_red, m_green, m_blue);
     const int i = (x & 63) + 64 * (y & 63);
     m_weight.ptr<float>()[i] += w;
