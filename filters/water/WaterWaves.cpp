@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Zelto {
 namespace Document {
@@ -38,45 +37,7 @@ struct Lcg
     }
 };
 
-// The spacing of representable doubles at |c|; half of it below a power of
-// two when `below` (the neighbour towards zero is nearer there).
-double ulpAt(double c, bool below)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &c, sizeof bits);
-    const std::uint64_t exponentBits = bits & 0x7FF0000000000000ull;
-    double power;
-    std::memcpy(&power, &exponentBits, sizeof power);
-    const double ulp = power * 0x1p-52;
-    return below && (bits & 0x000FFFFFFFFFFFFFull) == 0 ? 0.5 * ulp : ulp;
-}
-
 } // namespace
-
-double waterFifthPower(double x)
-{
-    // Below 2^-180 the error terms fall into subnormals and lose their
-    // exactness; beyond 1 is outside a sine's range. Both go to the library.
-    const double ax = std::fabs(x);
-    if (!(ax >= 0x1p-180 && ax <= 1.0))
-        return std::pow(x, 5.0);
-    // x^5 = h5 + e5 + l4 x exactly: x x is exact for a float's mantissa,
-    // and fma gives the rounding errors of the two products after it.
-    const double s2 = x * x;
-    const double h4 = s2 * s2;
-    const double l4 = std::fma(s2, s2, -h4);
-    const double h5 = h4 * x;
-    const double e5 = std::fma(h4, x, -h5);
-    const double tail = e5 + l4 * x;
-    const double nearest = h5 + tail;
-    const double rest = (h5 - nearest) + tail;
-    // The library's pow is within 0.52 units of the last place, so away from
-    // a halfway point it returns the nearest double too; close to one it may
-    // round the other way, and then its own answer is taken.
-    if (std::fabs(rest) >= 0.48 * ulpAt(nearest, (rest < 0.0) == (nearest > 0.0)))
-        return std::pow(x, 5.0);
-    return nearest;
-}
 
 float waterLatticeValue(std::int32_t a, std::int32_t b)
 {
@@ -165,7 +126,7 @@ void WaterWavePass::element(int i)
     for (const Wave& w : m_waves) {
         const float u = w.dirCos * gx + w.dirSin * gy;
         const float v = u * w.inverseLength + w.phase;
-        sum = float(double(sum) + double(w.amplitude) * waterFifthPower(double(std::sin(v))));
+        sum = float(double(sum) + double(w.amplitude) * std::pow(double(std::sin(v)), 5.0));
     }
 
     float ripple = 0.0f;

@@ -23,10 +23,6 @@ float waterLatticeValue(std::int32_t a, std::int32_t b);
 // kernel over a 5 x 5 neighbourhood.
 float waterLatticeNoise(float qy, float qx);
 
-// pow(x, 5.0) of the C library, bit for bit, for every x converted from a
-// float (a sine's value), at the cost of a few products for most of them.
-double waterFifthPower(double x);
-
 class WaterWavePass : public WaterPassFrame<WaterWavePass>
 {
 public:

@@ -19,7 +19,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <thread>
 #include <vector>
 
@@ -1499,38 +1498,6 @@ TEST(WaterReflectionPass, APictureWithoutAlphaIsOpaque)
     b.run<std::uint16_t>(noAlpha, f.params, {b.mask.rect()});
     for (std::uint32_t id : {ChannelRed, ChannelGreen, ChannelBlue})
         EXPECT_EQ(bitsOf<float>(a.channel(id)), bitsOf<float>(b.channel(id)));
-}
-
-TEST(WaterWavePass, FifthPowerEqualsTheLibraryPowForEverySine)
-{
-    // The inputs are sines of floats: every float in [-1, 1] (checked in
-    // full once; here a stride through all of them) plus the points where
-    // the products and the library round differently.
-    auto expectSameBits = [](float f) {
-        const double x = double(f), want = std::pow(x, 5.0), got = waterFifthPower(x);
-        ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << std::hexfloat << x << " " << want << " " << got;
-    };
-    const float named[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 1e-30f, -1e-30f, 0x1p-149f, -0x1p-149f,
-                           0x1p-126f, 0x1.fffffep-1f,
-                           // The correctly rounded fifth power and the library differ by one unit here.
-                           0x1.00004p-1f, 0x1.001b26p-1f, 0x1.0021b8p-1f, 0x1.00265ap-1f, 0x1.00270ep-1f,
-                           // Plain products are off by one unit here.
-                           0x1.000026p-1f, 0x1.000028p-1f, -0x1.00002ap-1f};
-    for (float f : named)
-        expectSameBits(f);
-    for (std::uint64_t bits = 0; bits <= 0x3F800000u; bits += 4099) {
-        float f;
-        const std::uint32_t b = std::uint32_t(bits);
-        std::memcpy(&f, &b, sizeof f);
-        expectSameBits(f);
-        expectSameBits(-f);
-    }
-    // Outside a sine's range the library answers, whatever it is.
-    for (double x : {1.5, -2.0, 1e300, std::numeric_limits<double>::infinity(),
-                     std::numeric_limits<double>::quiet_NaN()}) {
-        const double want = std::pow(x, 5.0), got = waterFifthPower(x);
-        EXPECT_TRUE(std::memcmp(&want, &got, sizeof want) == 0 || (std::isnan(want) && std::isnan(got))) << x;
-    }
 }
 
 namespace {
