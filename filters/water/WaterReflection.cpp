@@ -67,26 +67,39 @@ int waterSamplePosition(float v, int limit)
 
 template <class T>
 WaterReflectionPass<T>::SampleSet::SampleSet(const DataStorage::PixelPlane& p)
-    : r(p.channel(DataStorage::ChannelRed))
-    , g(p.channel(DataStorage::ChannelGreen))
-    , b(p.channel(DataStorage::ChannelBlue))
-    , a(p.channel(DataStorage::ChannelAlpha))
 {
+    for (Way& w : ways) {
+        w.r = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelRed));
+        w.g = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelGreen));
+        w.b = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelBlue));
+        w.a = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelAlpha));
+    }
 }
 
 template <class T>
 void WaterReflectionPass<T>::SampleSet::read(int x, int y, float out[4])
 {
-    if (a.channel())
-        moveIfElsewhere(x, y, tileX, tileY, r, g, b, a);
-    else
-        moveIfElsewhere(x, y, tileX, tileY, r, g, b);
+    const int tx = x >> 6, ty = y >> 6;
+    Way* w = nullptr;
+    for (Way& candidate : ways)
+        if (candidate.tileX == tx && candidate.tileY == ty) {
+            w = &candidate;
+            break;
+        }
+    if (!w) {
+        w = &ways[nextWay];
+        nextWay = (nextWay + 1) % kWays;
+        if (w->a.channel())
+            moveIfElsewhere(x, y, w->tileX, w->tileY, w->r, w->g, w->b, w->a);
+        else
+            moveIfElsewhere(x, y, w->tileX, w->tileY, w->r, w->g, w->b);
+    }
     const int i = (x & 63) + 64 * (y & 63);
-    out[0] = unitOf<T>(r.ptr<T>()[i]);
-    out[1] = unitOf<T>(g.ptr<T>()[i]);
-    out[2] = unitOf<T>(b.ptr<T>()[i]);
+    out[0] = unitOf<T>(w->r.template ptr<T>()[i]);
+    out[1] = unitOf<T>(w->g.template ptr<T>()[i]);
+    out[2] = unitOf<T>(w->b.template ptr<T>()[i]);
     // A picture without alpha is opaque.
-    out[3] = a.channel() ? unitOf<T>(a.ptr<T>()[i]) : 1.0f;
+    out[3] = w->a.channel() ? unitOf<T>(w->a.template ptr<T>()[i]) : 1.0f;
 }
 
 template <class T>

@@ -100,10 +100,19 @@ public:
     void add(const WaterSplat& s);
 
 private:
+    // Holds a few tiles at once: the samples of neighbouring elements often
+    // alternate between tiles, and every move takes the channels' locks,
+    // which the pool's workers would otherwise contend for.
     struct SampleSet
     {
-        DataStorage::DataChannel::TileReadOnly r, g, b, a;
-        int tileX = -1, tileY = -1;
+        static constexpr int kWays = 4;
+        struct Way
+        {
+            DataStorage::DataChannel::TileReadOnly r, g, b, a;
+            int tileX = -1, tileY = -1;
+        };
+        Way ways[kWays];
+        int nextWay = 0;
         explicit SampleSet(const DataStorage::PixelPlane& p);
         // Red, green, blue and alpha at (x, y) in 0..1.
         void read(int x, int y, float out[4]);
