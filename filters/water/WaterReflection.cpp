@@ -120,11 +120,13 @@ WaterReflectionPass<T>::WaterReflectionPass(
     , m_distance(&shoreDistance)
     , m_sky(source)
     , m_bottom(source)
-    , m_weight(&weight)
-    , m_red(colour.channelRW(DataStorage::ChannelRed))
-    , m_green(colour.channelRW(DataStorage::ChannelGreen))
-    , m_blue(colour.channelRW(DataStorage::ChannelBlue))
 {
+    for (WriteWay& w : m_write) {
+        w.weight = DataStorage::DataChannel::TileReadWrite(&weight);
+        w.red = DataStorage::DataChannel::TileReadWrite(colour.channelRW(DataStorage::ChannelRed));
+        w.green = DataStorage::DataChannel::TileReadWrite(colour.channelRW(DataStorage::ChannelGreen));
+        w.blue = DataStorage::DataChannel::TileReadWrite(colour.channelRW(DataStorage::ChannelBlue));
+    }
     const WaterCamera camera(mask.width(), mask.height(), params.horizonAngle);
     m_c = camera.cosA;
     m_s = camera.sinA;
@@ -274,12 +276,21 @@ void WaterReflectionPass<T>::splat(int x, int y, float w, const float colour[3])
 {
     if (m_columnStride > 1 && std::uint32_t(x >> 6) % m_columnStride != m_columnOffset)
         return;
-    moveIfElsewhere(x, y, m_writeTileX, m_writeTileY, m_weight, m_red, m_green, m_blue);
+    const int tx = x >> 6, ty = y >> 6;
+    WriteWay* way = &m_write[0];
+    if (way->tileX != tx || way->tileY != ty) {
+        way = &m_write[1];
+        if (way->tileX != tx || way->tileY != ty) {
+            way = &m_write[m_nextWrite];
+            m_nextWrite ^= 1;
+            moveIfElsewhere(x, y, way->tileX, way->tileY, way->weight, way->red, way->green, way->blue);
+        }
+    }
     const int i = (x & 63) + 64 * (y & 63);
-    m_weight.ptr<float>()[i] += w;
-    m_red.ptr<float>()[i] += w * colour[0];
-    m_green.ptr<float>()[i] += w * colour[1];
-    m_blue.ptr<float>()[i] += w * colour[2];
+    way->weight.template ptr<float>()[i] += w;
+    way->red.template ptr<float>()[i] += w * colour[0];
+    way->green.template ptr<float>()[i] += w * colour[1];
+    way->blue.template ptr<float>()[i] += w * colour[2];
 }
 
 template class WaterReflectionPass<std::uint8_t>;

@@ -126,7 +126,15 @@ private:
     DataStorage::DataChannel::TileReadOnly m_mask, m_groundX, m_groundY, m_height, m_normalX, m_normalY,
         m_normalZ, m_distance;
     SampleSet m_sky, m_bottom;
-    DataStorage::DataChannel::TileReadWrite m_weight, m_red, m_green, m_blue;
+    // Splats of one element straddle tile edges: two accumulator tiles are
+    // held at once, for the same reason as the sample reads.
+    struct WriteWay
+    {
+        DataStorage::DataChannel::TileReadWrite weight, red, green, blue;
+        int tileX = -1, tileY = -1;
+    };
+    WriteWay m_write[2];
+    int m_nextWrite = 0;
     float m_c, m_s;
     float m_focal = 401.0f;
     float m_halfW, m_bottomY;
@@ -135,7 +143,6 @@ private:
     float m_sunColour[3];
     float m_depthScale, m_glossExponent, m_glossGain;
     float m_waterColour[3];
-    int m_writeTileX = -1, m_writeTileY = -1;
     float m_k;
     std::uint32_t m_originX = 0, m_originY = 0;
     WaterSplatBatch* m_batch = nullptr;
