@@ -8,18 +8,20 @@
 // pixels once (memcpy): after a colour change, which keeps the cached wave
 // field, and after a wave change.
 //
-// Measured on the shared 8-core machine under a load average of 18 to 27
-// (wall, and CPU of the calling thread):
-//   before (every pass on the calling thread):
-//     one thread (ZELTO_CORES=1): 8.7 s wall, 7.6 s CPU
-//     all cores:                  7.6 s wall, 7.0 s CPU
-//   with the wave field and the shading on the pool:
-//     one thread:                 8.2 to 8.8 s wall, 7.8 to 7.9 s CPU
-//     all cores:                  7.5 to 9.1 s wall, 3.2 to 3.8 s CPU
-//   The calling thread now does less than half of the work; the wall time
-//   gains little while the other cores are taken by other work, and a
-//   profile shows a sixth of the CPU spinning on the tile tables' lock
-//   (the shading's sample reads switch tiles often).
+// Measured on the shared 8-core machine (wall, and CPU of the calling
+// thread), before and after in the same minutes:
+//   load average 13 to 14:
+//     before (every pass on the calling thread):
+//       one thread (ZELTO_CORES=1): 6.1 s wall, 6.1 s CPU
+//       all cores:                  6.7 s wall, 6.6 s CPU
+//     wave field and shading on the pool:
+//       one thread:                 6.3 s wall, 6.2 s CPU
+//       all cores:                  4.3 s wall, 2.7 s CPU
+//   load average 18 to 27: before 7.6 to 8.7 s either way; after, one
+//   thread 8.2 to 8.8 s, all cores 4.0 to 7.0 s.
+// What stays on the calling thread (projection, surface distance, normals,
+// normalisation, hole fill, composition, page clearing) bounds the gain;
+// a profile under load still shows the tile tables' slot lock contended.
 //   preview after a colour change: 250 to 340 ms, 50 to 60 copies
 //   preview after a wave change:   510 to 750 ms, 115 to 125 copies
 #include "datastorage/DataChannel.h"
