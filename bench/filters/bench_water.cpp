@@ -22,6 +22,7 @@
 // What stays on the calling thread (projection, surface distance, normals,
 // normalisation, hole fill, composition, page clearing) bounds the gain;
 // a profile under load still shows the tile tables' slot lock contended.
+// Previews (load 20 to 28, before the pool):
 //   preview after a colour change: 250 to 340 ms, 50 to 60 copies
 //   preview after a wave change:   510 to 750 ms, 115 to 125 copies
 #include "datastorage/DataChannel.h"
