@@ -1,22 +1,30 @@
 // The water's full run (projection, wave field, surface distance, normals,
 // shading, normalisation, hole fill and composition at full size) on a
-// 4096 x 3072 RGBA 8-bit image with the horizon across the middle, measured
-// in turns against copying the image's pixels once (memcpy), so the ratio
-// stays comparable on a loaded machine. A second benchmark measures a
-// preview re-run after a colour change, which keeps the cached wave field.
-// The passes run on the calling thread; only the surface distance's row
-// copies use the pool. Single-threaded figures: run under tools/corecount
-// with 1 core (ZELTO_CORES=1).
+// 4096 x 3072 RGBA 8-bit image with the horizon across the middle and the
+// first built-in preset's values, on one thread against all cores, in
+// turns (the same run, so both see the same load). The wave field and the
+// shading run on the pool; the other passes on the calling thread. Two
+// more benchmarks measure preview re-runs against copying the image's
+// pixels once (memcpy): after a colour change, which keeps the cached wave
+// field, and after a wave change.
 //
-// Measured on the shared 8-core machine under a load average of 20 to 28:
-//   full run, one thread:  7.2 s wall, 6.6 s CPU, 620 to 1370 copies
-//   full run, all cores:   8.8 to 9.0 s wall, 950 to 1410 copies (the
-//                          passes do not use the pool)
-//   preview after a colour change: 250 to 340 ms, 50 to 60 copies, about
-//                          a thirtieth of the full run
+// Measured on the shared 8-core machine (wall, and CPU of the calling
+// thread), before and after in the same minutes:
+//   load average 13 to 14:
+//     before (every pass on the calling thread):
+//       one thread (ZELTO_CORES=1): 6.1 s wall, 6.1 s CPU
+//       all cores:                  6.7 s wall, 6.6 s CPU
+//     wave field and shading on the pool:
+//       one thread:                 6.3 s wall, 6.2 s CPU
+//       all cores:                  4.3 s wall, 2.7 s CPU
+//   load average 18 to 27: before 7.6 to 8.7 s either way; after, one
+//   thread 8.2 to 8.8 s, all cores 4.0 to 7.0 s.
+// What stays on the calling thread (projection, surface distance, normals,
+// normalisation, hole fill, composition, page clearing) bounds the gain;
+// a profile under load still shows the tile tables' slot lock contended.
+// Previews (load 20 to 28, before the pool):
+//   preview after a colour change: 250 to 340 ms, 50 to 60 copies
 //   preview after a wave change:   510 to 750 ms, 115 to 125 copies
-// The wave field (ten fifth powers of sines and three octaves of lattice
-// noise a pixel) takes over half of the full run.
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
@@ -57,21 +65,27 @@ WaterParams benchParams()
     return p;
 }
 
-void BM_WaterFullRun(benchmark::State& state)
+// The full run on one thread against the same run on all cores, in turns.
+void BM_WaterFullRunOneThreadVsAllCores(benchmark::State& state)
 {
     const DataStorage::PixelPlane source = makeSource();
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
-    WaterPipeline pipeline;
-    runBesideOneImageCopy(
-        state, kWidth, kHeight,
+    WaterPipeline one, all;
+    one.setMaxThreads(1);
+    runInTurns(
+        state, 1,
         [&] {
             WaterParams p = benchParams();
-            pipeline.renderFull(p, source, result, nullptr);
+            one.renderFull(p, source, result, nullptr);
         },
-        "water", "water_per_memcpy");
+        [&] {
+            WaterParams p = benchParams();
+            all.renderFull(p, source, result, nullptr);
+        },
+        "one_thread", "all_cores", "all_per_one");
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
-BENCHMARK(BM_WaterFullRun)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WaterFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The preview the window shows after a colour change: the wave field of the
 // first preview is reused.

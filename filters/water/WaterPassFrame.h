@@ -10,8 +10,10 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/Rect.h"
+#include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -46,6 +48,12 @@ inline WaterTileRange waterTileRange(const DataStorage::Rect& r)
     return t;
 }
 
+inline std::int32_t waterTileCount(const DataStorage::Rect& r)
+{
+    const WaterTileRange t = waterTileRange(r);
+    return std::int32_t((t.tx1 - t.tx0) * (t.ty1 - t.ty0));
+}
+
 // Tile code of a pass keyed on an 8-bit mask: a uniform tile whose value
 // the pass rejects is skipped, an accepted one is processed without the
 // per-element test.
@@ -65,6 +73,16 @@ class WaterPassFrame
 public:
     void run(const DataStorage::Rect& rect, DataStorage::ProgressData* progress)
     {
+        DataStorage::ProgressStage stage(progress);
+        if (progress)
+            progress->setStepCount(waterTileCount(rect));
+        runPart(rect, rect, progress);
+    }
+
+    // The tiles of part (whole tile rows of rect) as one share of a run over
+    // rect: the caller has set the progress steps up for all of rect.
+    void runPart(const DataStorage::Rect& rect, const DataStorage::Rect& part, DataStorage::ProgressData* progress)
+    {
         m_rect = rect;
         const WaterTileRange t = waterTileRange(rect);
         m_tx0 = t.tx0;
@@ -72,13 +90,7 @@ public:
         m_tx1 = t.tx1;
         m_ty1 = t.ty1;
         m_progress = progress;
-        if (!progress) {
-            walkTiles(rect);
-            return;
-        }
-        DataStorage::ProgressStage stage(progress);
-        progress->setStepCount(std::int32_t((m_tx1 - m_tx0) * (m_ty1 - m_ty0)));
-        walkTiles(rect);
+        walkTiles(part);
     }
 
 protected:
@@ -139,6 +151,40 @@ private:
                 op(i);
     }
 };
+
+// Runs a pass over rect on the pool, up to maxThreads at once (0: all the
+// pool has): each worker makes its own pass with makePass() and takes tile
+// rows one at a time until none is left or the run is cancelled. Only for
+// passes that write every element from inputs no other tile row changes,
+// so the result does not depend on which thread takes which row.
+template <class MakePass>
+void waterRunTileRows(const DataStorage::Rect& rect, DataStorage::ProgressData* progress, std::uint32_t maxThreads,
+                      MakePass makePass)
+{
+    DataStorage::ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(waterTileCount(rect));
+    const WaterTileRange t = waterTileRange(rect);
+    const std::uint32_t rows = t.ty1 - t.ty0;
+    const std::uint32_t workers = std::min(rows, JobsPool::capFor(maxThreads, JobsPool::maxThreads));
+    std::atomic<std::uint32_t> nextRow{t.ty0};
+    JobsPool::parallelFor(
+        0, workers,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t worker = first; worker < last; ++worker) {
+                auto pass = makePass();
+                for (std::uint32_t ty = nextRow++; ty < t.ty1; ty = nextRow++) {
+                    if (progress && progress->isCanceled())
+                        return;
+                    const int top = std::max(rect.top, int(ty) * 64);
+                    const int bottom = std::min(rect.bottom, int(ty) * 64 + 64);
+                    pass.runPart(rect, DataStorage::Rect(rect.left, top, rect.right, std::max(top, bottom)),
+                                 progress);
+                }
+            }
+        },
+        1, maxThreads);
+}
 
 } // namespace Filters
 } // namespace Document

@@ -77,6 +77,7 @@ struct WaterPipeline::Run
     int scale = 1;
     bool fullJob = false;
     bool waveStale = true;
+    std::uint32_t maxThreads = 0;
     StagePlan plan;
     QStringList* started = nullptr;
 
@@ -142,9 +143,10 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
     DataChannel weight(size, ElemF32);
     run.stage("Stage3");
     const bool shaded = forSampleType(run.type, [&](auto sample) {
-        WaterReflectionPass<decltype(sample)> pass(mask, planeX, planeZ, *waves, normalX, normalY, normalZ,
-                                                   distance, source, weight, colour, run.params);
-        pass.run(rect, run.progress);
+        waterRunShading(rect, run.progress, run.maxThreads, [&] {
+            return WaterReflectionPass<decltype(sample)>(mask, planeX, planeZ, *waves, normalX, normalY, normalZ,
+                                                         distance, source, weight, colour, run.params);
+        });
     });
     if (!shaded && !run.fullJob)
         return Shading::NoShading;
@@ -207,6 +209,7 @@ WaterRenderOutcome WaterPipeline::render(WaterParams& params, const PixelPlane& 
     run.scale = fullJob ? 1 : scale;
     run.fullJob = fullJob;
     run.waveStale = fullJob || !m_waves.isCurrent(params, work);
+    run.maxThreads = m_maxThreads;
 
     run.plan.set(QStringLiteral("Stage1"), 0.1);
     if (run.waveStale)
@@ -231,11 +234,11 @@ bool WaterPipeline::computeWaves(Run& run, const DataChannel& mask, QSize size)
 {
     DataChannel::ptr_t field = makeRef<DataChannel>(size, ElemF32);
     run.stage("Stage11");
-    std::uint32_t seed = kWaveSeed;
-    {
-        WaterWavePass pass(mask, *field, run.params, kRippleOctaves, &seed);
-        pass.run(Rect(0, 0, size.width(), size.height()), run.progress);
-    }
+    // Every worker draws the same wave set from the same seed.
+    waterRunTileRows(Rect(0, 0, size.width(), size.height()), run.progress, run.maxThreads, [&] {
+        std::uint32_t seed = kWaveSeed;
+        return WaterWavePass(mask, *field, run.params, kRippleOctaves, &seed);
+    });
     ++m_waveBuilds;
     if (run.canceled())
         return false;

@@ -67,6 +67,10 @@ public:
     QSize lastWorkingSize() const { return m_lastWorkingSize; }
     // How often a wave field was computed (the tests count cache misses).
     int waveBuilds() const { return m_waveBuilds; }
+    // The most threads the passes that run on the pool may use at once;
+    // 0 (the default) means as many as the pool has. The pixels do not
+    // depend on it.
+    void setMaxThreads(std::uint32_t n) { m_maxThreads = n; }
     const WaterWaveCache& waveCache() const { return m_waves; }
 
 private:
@@ -79,6 +83,7 @@ private:
     QStringList m_lastStages;
     QSize m_lastWorkingSize;
     int m_waveBuilds = 0;
+    std::uint32_t m_maxThreads = 0;
 };
 
 } // namespace Filters

@@ -67,26 +67,39 @@ int waterSamplePosition(float v, int limit)
 
 template <class T>
 WaterReflectionPass<T>::SampleSet::SampleSet(const DataStorage::PixelPlane& p)
-    : r(p.channel(DataStorage::ChannelRed))
-    , g(p.channel(DataStorage::ChannelGreen))
-    , b(p.channel(DataStorage::ChannelBlue))
-    , a(p.channel(DataStorage::ChannelAlpha))
 {
+    for (Way& w : ways) {
+        w.r = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelRed));
+        w.g = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelGreen));
+        w.b = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelBlue));
+        w.a = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelAlpha));
+    }
 }
 
 template <class T>
 void WaterReflectionPass<T>::SampleSet::read(int x, int y, float out[4])
 {
-    if (a.channel())
-        moveIfElsewhere(x, y, tileX, tileY, r, g, b, a);
-    else
-        moveIfElsewhere(x, y, tileX, tileY, r, g, b);
+    const int tx = x >> 6, ty = y >> 6;
+    Way* w = nullptr;
+    for (Way& candidate : ways)
+        if (candidate.tileX == tx && candidate.tileY == ty) {
+            w = &candidate;
+            break;
+        }
+    if (!w) {
+        w = &ways[nextWay];
+        nextWay = (nextWay + 1) % kWays;
+        if (w->a.channel())
+            moveIfElsewhere(x, y, w->tileX, w->tileY, w->r, w->g, w->b, w->a);
+        else
+            moveIfElsewhere(x, y, w->tileX, w->tileY, w->r, w->g, w->b);
+    }
     const int i = (x & 63) + 64 * (y & 63);
-    out[0] = unitOf<T>(r.ptr<T>()[i]);
-    out[1] = unitOf<T>(g.ptr<T>()[i]);
-    out[2] = unitOf<T>(b.ptr<T>()[i]);
+    out[0] = unitOf<T>(w->r.template ptr<T>()[i]);
+    out[1] = unitOf<T>(w->g.template ptr<T>()[i]);
+    out[2] = unitOf<T>(w->b.template ptr<T>()[i]);
     // A picture without alpha is opaque.
-    out[3] = a.channel() ? unitOf<T>(a.ptr<T>()[i]) : 1.0f;
+    out[3] = w->a.channel() ? unitOf<T>(w->a.template ptr<T>()[i]) : 1.0f;
 }
 
 template <class T>
@@ -107,11 +120,13 @@ WaterReflectionPass<T>::WaterReflectionPass(
     , m_distance(&shoreDistance)
     , m_sky(source)
     , m_bottom(source)
-    , m_weight(&weight)
-    , m_red(colour.channelRW(DataStorage::ChannelRed))
-    , m_green(colour.channelRW(DataStorage::ChannelGreen))
-    , m_blue(colour.channelRW(DataStorage::ChannelBlue))
 {
+    for (WriteWay& w : m_write) {
+        w.weight = DataStorage::DataChannel::TileReadWrite(&weight);
+        w.red = DataStorage::DataChannel::TileReadWrite(colour.channelRW(DataStorage::ChannelRed));
+        w.green = DataStorage::DataChannel::TileReadWrite(colour.channelRW(DataStorage::ChannelGreen));
+        w.blue = DataStorage::DataChannel::TileReadWrite(colour.channelRW(DataStorage::ChannelBlue));
+    }
     const WaterCamera camera(mask.width(), mask.height(), params.horizonAngle);
     m_c = camera.cosA;
     m_s = camera.sinA;
@@ -151,11 +166,38 @@ int WaterReflectionPass<T>::switchTile(std::uint32_t tx, std::uint32_t ty)
     m_originX = tx * 64u;
     m_originY = ty * 64u;
     waterSwitchAll(tx, ty, m_groundX, m_groundY, m_height, m_normalX, m_normalY, m_normalZ, m_distance);
+    if (m_batch) {
+        const std::uint32_t tile = (ty - this->m_ty0) * (this->m_tx1 - this->m_tx0) + (tx - this->m_tx0);
+        m_kept = m_batch->slot(tile);
+        m_keptCount = &m_batch->filled(tile);
+    }
     return code;
 }
 
 template <class T>
 void WaterReflectionPass<T>::element(int i)
+{
+    WaterSplat s;
+    if (!shade(i, s))
+        return;
+    if (m_kept)
+        m_kept[(*m_keptCount)++] = s;
+    else
+        add(s);
+}
+
+template <class T>
+void WaterReflectionPass<T>::add(const WaterSplat& s)
+{
+    const int ix1 = std::min(s.ix + 1, m_w - 1), iy1 = std::min(s.iy + 1, m_h - 1);
+    splat(s.ix, s.iy, (1.0f - s.fx) * (1.0f - s.fy), s.colour);
+    splat(ix1, iy1, s.fx * s.fy, s.colour);
+    splat(s.ix, iy1, (1.0f - s.fx) * s.fy, s.colour);
+    splat(ix1, s.iy, s.fx * (1.0f - s.fy), s.colour);
+}
+
+template <class T>
+bool WaterReflectionPass<T>::shade(int i, WaterSplat& out)
 {
     const float X = m_groundX.ptr<float>()[i], Y = m_groundY.ptr<float>()[i], Z = m_height.ptr<float>()[i];
     const float nx = m_normalX.ptr<float>()[i], ny = m_normalY.ptr<float>()[i], nz = m_normalZ.ptr<float>()[i];
@@ -168,13 +210,13 @@ void WaterReflectionPass<T>::element(int i)
     const float py = m_bottomY - (c * Y + s * dz) / D;
     if (!std::isfinite(px) || !std::isfinite(py) || px < -0.4f || px > float(m_w) - 0.6f || py < -0.4f ||
         py > float(m_h) - 0.6f)
-        return;
+        return false;
 
     const float L = std::sqrt(X * X + Y * Y + dz * dz);
     const float vx = X / L, vy = Y / L, vz = dz / L;
     const float q = vx * nx + vy * ny + vz * nz;
     if (q > 0.0f)
-        return; // the surface faces away from the camera
+        return false; // the surface faces away from the camera
 
     const float g = std::sqrt(q * q + kIndexTerm);
     const float f1 = (q + g) / (g - q);
@@ -188,8 +230,10 @@ void WaterReflectionPass<T>::element(int i)
 
     const float px0 = std::max(0.0f, px), py0 = std::max(0.0f, py);
     const int ix = int(px0), iy = int(py0);
-    const int ix1 = std::min(ix + 1, m_w - 1), iy1 = std::min(iy + 1, m_h - 1);
-    const float fx = px0 - float(ix), fy = py0 - float(iy);
+    out.ix = ix;
+    out.iy = iy;
+    out.fx = px0 - float(ix);
+    out.fy = py0 - float(iy);
 
     // The glint is sharper near the top of the image than near its bottom.
     const std::int64_t row = std::int64_t(m_originY) + (i >> 6);
@@ -215,7 +259,7 @@ void WaterReflectionPass<T>::element(int i)
     m_sky.read(waterSamplePosition(skyCol, m_w), waterSamplePosition(skyRow, m_h), sky);
     m_bottom.read(waterSamplePosition(bottomCol, m_w), waterSamplePosition(bottomRow, m_h), bottom);
 
-    float colour[3];
+    float* colour = out.colour;
     const float tint = 0.1f * d;
     for (int ch = 0; ch < 3; ++ch) {
         const float skyCh = sky[ch] * sky[3] + kTransparentGrey * (1.0f - sky[3]);
@@ -224,22 +268,29 @@ void WaterReflectionPass<T>::element(int i)
         const float refracted = bottomCh * att + std::pow(m_waterColour[ch], tint) * (1.0f - att);
         colour[ch] = reflected * F + refracted * (1.0f - F);
     }
-
-    splat(ix, iy, (1.0f - fx) * (1.0f - fy), colour);
-    splat(ix1, iy1, fx * fy, colour);
-    splat(ix, iy1, (1.0f - fx) * fy, colour);
-    splat(ix1, iy, fx * (1.0f - fy), colour);
+    return true;
 }
 
 template <class T>
 void WaterReflectionPass<T>::splat(int x, int y, float w, const float colour[3])
 {
-    moveIfElsewhere(x, y, m_writeTileX, m_writeTileY, m_weight, m_red, m_green, m_blue);
+    if (m_columnStride > 1 && std::uint32_t(x >> 6) % m_columnStride != m_columnOffset)
+        return;
+    const int tx = x >> 6, ty = y >> 6;
+    WriteWay* way = &m_write[0];
+    if (way->tileX != tx || way->tileY != ty) {
+        way = &m_write[1];
+        if (way->tileX != tx || way->tileY != ty) {
+            way = &m_write[m_nextWrite];
+            m_nextWrite ^= 1;
+            moveIfElsewhere(x, y, way->tileX, way->tileY, way->weight, way->red, way->green, way->blue);
+        }
+    }
     const int i = (x & 63) + 64 * (y & 63);
-    m_weight.ptr<float>()[i] += w;
-    m_red.ptr<float>()[i] += w * colour[0];
-    m_green.ptr<float>()[i] += w * colour[1];
-    m_blue.ptr<float>()[i] += w * colour[2];
+    way->weight.template ptr<float>()[i] += w;
+    way->red.template ptr<float>()[i] += w * colour[0];
+    way->green.template ptr<float>()[i] += w * colour[1];
+    way->blue.template ptr<float>()[i] += w * colour[2];
 }
 
 template class WaterReflectionPass<std::uint8_t>;

@@ -10,6 +10,10 @@
 #include "filters/water/WaterParams.h"
 #include "filters/water/WaterPassFrame.h"
 
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
 namespace Zelto {
 namespace Document {
 namespace Filters {
@@ -18,6 +22,47 @@ namespace Filters {
 // 0..limit - 1; a position that is not a number or lies beyond the 32-bit
 // range counts as 0.
 int waterSamplePosition(float v, int limit);
+
+// One shaded element's colour and the point it lands on: split bilinearly
+// over the four pixels around (ix + fx, iy + fy).
+struct WaterSplat
+{
+    std::int32_t ix, iy;
+    float fx, fy;
+    float colour[3];
+};
+
+// The splats of a run of consecutive tiles (in the order a run walks them),
+// up to 4096 a tile, kept so that they can be added in that order later.
+class WaterSplatBatch
+{
+public:
+    static constexpr std::uint32_t kTiles = 256;
+    // Room for min(tiles, kTiles) tiles.
+    explicit WaterSplatBatch(std::uint32_t tiles)
+        : m_splats(std::size_t(std::min(tiles, kTiles)) * 4096u), m_counts(std::min(tiles, kTiles), 0)
+    {
+    }
+    // Starts a batch of the tiles first .. first + count - 1 (count at most the room).
+    void start(std::uint32_t first, std::uint32_t count)
+    {
+        m_first = first;
+        m_count = count;
+        std::fill(m_counts.begin(), m_counts.end(), 0u);
+    }
+    std::uint32_t first() const { return m_first; }
+    std::uint32_t count() const { return m_count; }
+    bool holds(std::uint32_t tile) const { return tile - m_first < m_count; }
+    WaterSplat* slot(std::uint32_t tile) { return &m_splats[std::size_t(tile - m_first) * 4096u]; }
+    const WaterSplat* slot(std::uint32_t tile) const { return &m_splats[std::size_t(tile - m_first) * 4096u]; }
+    std::uint32_t& filled(std::uint32_t tile) { return m_counts[tile - m_first]; }
+    std::uint32_t filled(std::uint32_t tile) const { return m_counts[tile - m_first]; }
+
+private:
+    std::vector<WaterSplat> m_splats;
+    std::vector<std::uint32_t> m_counts;
+    std::uint32_t m_first = 0, m_count = 0;
+};
 
 // T is the element type of the source plane: std::uint8_t, std::uint16_t or float.
 template <class T>
@@ -42,23 +87,54 @@ public:
             element(i);
     }
 
+    // From now on the elements of the batch's tiles (numbered row by row
+    // over the run's tile range) are kept in it instead of being added.
+    void collectInto(WaterSplatBatch* batch) { m_batch = batch; }
+    // Adds only to pixels whose tile column c has c % stride == offset.
+    void addOnlyColumns(std::uint32_t stride, std::uint32_t offset)
+    {
+        m_columnStride = std::max(1u, stride);
+        m_columnOffset = offset;
+    }
+    // Adds one kept element as the run would have added it.
+    void add(const WaterSplat& s);
+
 private:
+    // Holds a few tiles at once: the samples of neighbouring elements often
+    // alternate between tiles, and every move takes the channels' locks,
+    // which the pool's workers would otherwise contend for.
     struct SampleSet
     {
-        DataStorage::DataChannel::TileReadOnly r, g, b, a;
-        int tileX = -1, tileY = -1;
+        static constexpr int kWays = 4;
+        struct Way
+        {
+            DataStorage::DataChannel::TileReadOnly r, g, b, a;
+            int tileX = -1, tileY = -1;
+        };
+        Way ways[kWays];
+        int nextWay = 0;
         explicit SampleSet(const DataStorage::PixelPlane& p);
         // Red, green, blue and alpha at (x, y) in 0..1.
         void read(int x, int y, float out[4]);
     };
 
     void element(int i);
+    // The element's splat; false when it shows nothing.
+    bool shade(int i, WaterSplat& out);
     void splat(int x, int y, float w, const float colour[3]);
 
     DataStorage::DataChannel::TileReadOnly m_mask, m_groundX, m_groundY, m_height, m_normalX, m_normalY,
         m_normalZ, m_distance;
     SampleSet m_sky, m_bottom;
-    DataStorage::DataChannel::TileReadWrite m_weight, m_red, m_green, m_blue;
+    // Splats of one element straddle tile edges: two accumulator tiles are
+    // held at once, for the same reason as the sample reads.
+    struct WriteWay
+    {
+        DataStorage::DataChannel::TileReadWrite weight, red, green, blue;
+        int tileX = -1, tileY = -1;
+    };
+    WriteWay m_write[2];
+    int m_nextWrite = 0;
     float m_c, m_s;
     float m_focal = 401.0f;
     float m_halfW, m_bottomY;
@@ -67,10 +143,75 @@ private:
     float m_sunColour[3];
     float m_depthScale, m_glossExponent, m_glossGain;
     float m_waterColour[3];
-    int m_writeTileX = -1, m_writeTileY = -1;
     float m_k;
     std::uint32_t m_originX = 0, m_originY = 0;
+    WaterSplatBatch* m_batch = nullptr;
+    WaterSplat* m_kept = nullptr;
+    std::uint32_t* m_keptCount = nullptr;
+    std::uint32_t m_columnStride = 1, m_columnOffset = 0;
 };
+
+// Runs the passes made by makePass() over rect on the pool, up to
+// maxThreads at once (0: all the pool has), with the pixels of a one-thread
+// run: the shading of a batch of tiles is shared out tile by tile, then the
+// batch's splats are added in the one-thread order, each worker adding to
+// its own tile columns, so every sum takes its terms in the same order.
+// batchTiles (at most WaterSplatBatch::kTiles) bounds the memory the kept
+// splats take.
+template <class MakePass>
+void waterRunShading(const DataStorage::Rect& rect, DataStorage::ProgressData* progress, std::uint32_t maxThreads,
+                     MakePass makePass, std::uint32_t batchTiles = WaterSplatBatch::kTiles)
+{
+    const std::uint32_t threads = JobsPool::capFor(maxThreads, JobsPool::maxThreads);
+    const WaterTileRange t = waterTileRange(rect);
+    const std::uint32_t tilesX = t.tx1 - t.tx0, tiles = tilesX * (t.ty1 - t.ty0);
+    if (threads <= 1 || tiles <= 1) {
+        makePass().run(rect, progress);
+        return;
+    }
+    DataStorage::ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(std::int32_t(tiles));
+    auto canceled = [progress] { return progress && progress->isCanceled(); };
+    batchTiles = std::max(1u, std::min(batchTiles, WaterSplatBatch::kTiles));
+    WaterSplatBatch batch(std::min(tiles, batchTiles));
+    for (std::uint32_t first = 0; first < tiles && !canceled(); first += batchTiles) {
+        batch.start(first, std::min(batchTiles, tiles - first));
+        std::atomic<std::uint32_t> next{first};
+        JobsPool::parallelFor(
+            0, std::min(threads, batch.count()),
+            [&](std::uint32_t w0, std::uint32_t w1) {
+                for (std::uint32_t w = w0; w < w1; ++w) {
+                    auto pass = makePass();
+                    pass.collectInto(&batch);
+                    for (std::uint32_t k = next++; batch.holds(k) && !canceled(); k = next++) {
+                        const int tx = int(t.tx0 + k % tilesX), ty = int(t.ty0 + k / tilesX);
+                        const int left = std::max(rect.left, tx * 64), top = std::max(rect.top, ty * 64);
+                        const DataStorage::Rect part(left, top, std::max(left, std::min(rect.right, tx * 64 + 64)),
+                                                     std::max(top, std::min(rect.bottom, ty * 64 + 64)));
+                        pass.runPart(rect, part, progress);
+                    }
+                }
+            },
+            1, maxThreads);
+        // Tiles left out by a cancel hold no splats: what was shaded is added.
+        const std::uint32_t adders = std::min(threads, tilesX);
+        JobsPool::parallelFor(
+            0, adders,
+            [&](std::uint32_t w0, std::uint32_t w1) {
+                for (std::uint32_t w = w0; w < w1; ++w) {
+                    auto pass = makePass();
+                    pass.addOnlyColumns(adders, w);
+                    for (std::uint32_t k = batch.first(); batch.holds(k); ++k) {
+                        const WaterSplat* s = batch.slot(k);
+                        for (std::uint32_t j = 0, n = batch.filled(k); j < n; ++j)
+                            pass.add(s[j]);
+                    }
+                }
+            },
+            1, maxThreads);
+    }
+}
 
 using WaterReflectionPass8 = WaterReflectionPass<std::uint8_t>;
 using WaterReflectionPass16 = WaterReflectionPass<std::uint16_t>;

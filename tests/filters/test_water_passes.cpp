@@ -9,12 +9,14 @@
 #include "filters/water/WaterReflection.h"
 #include "filters/water/WaterUnpremultiply.h"
 #include "filters/water/WaterWaves.h"
+#include "kernel/JobsPool.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -1496,4 +1498,108 @@ TEST(WaterReflectionPass, APictureWithoutAlphaIsOpaque)
     b.run<std::uint16_t>(noAlpha, f.params, {b.mask.rect()});
     for (std::uint32_t id : {ChannelRed, ChannelGreen, ChannelBlue})
         EXPECT_EQ(bitsOf<float>(a.channel(id)), bitsOf<float>(b.channel(id)));
+}
+
+namespace {
+
+// A progress that counts its steps from any thread and, when asked,
+// cancels at the first.
+struct CountingProgress : ProgressData
+{
+    explicit CountingProgress(bool cancel = false) : cancelAtFirst(cancel) {}
+    void step(int32_t n) override
+    {
+        ProgressData::step(n);
+        ++steps;
+        if (cancelAtFirst)
+            setCanceled(true);
+    }
+    const bool cancelAtFirst;
+    std::atomic<int> steps{0};
+};
+
+} // namespace
+
+TEST(WaterWavePass, OnThePoolTheFieldOfOneThread)
+{
+    WaterParams p;
+    p.horizonAngle = 60;
+    const int w = 330, h = 300; // 6 x 5 tiles, the last ones partial
+    WaveCanvas one(w, h, p);
+    one.run(p, {one.height.rect()});
+    const Rect rects[] = {{0, 0, w, h}, {17, 40, 300, 290}};
+    for (const Rect& r : rects) {
+        WaveCanvas alone(w, h, p);
+        alone.run(p, {r});
+        for (std::uint32_t threads : {1u, 2u, 3u, 0u}) {
+            SCOPED_TRACE(threads);
+            WaveCanvas pooled(w, h, p);
+            CountingProgress progress;
+            progress.pushStage();
+            waterRunTileRows(r, &progress, threads, [&] {
+                std::uint32_t seed = 101;
+                return WaterWavePass(pooled.projection.mask, pooled.height, p, 3, &seed);
+            });
+            EXPECT_EQ(bitsOf<float>(pooled.height), bitsOf<float>(alone.height));
+            EXPECT_EQ(progress.steps.load(), waterTileCount(r)); // one step a tile, as on one thread
+        }
+    }
+    // A cancel stops every worker after the tile in hand.
+    WaveCanvas cancelled(w, h, p);
+    CountingProgress progress(true);
+    progress.pushStage();
+    waterRunTileRows(cancelled.height.rect(), &progress, 0, [&] {
+        std::uint32_t seed = 101;
+        return WaterWavePass(cancelled.projection.mask, cancelled.height, p, 3, &seed);
+    });
+    EXPECT_GE(progress.steps.load(), 1);
+    EXPECT_LE(progress.steps.load(), int(JobsPool::maxThreads));
+}
+
+TEST(WaterReflectionPass, OnThePoolTheSumsOfOneThread)
+{
+    const ShadingFixture f;
+    ShadingChannels alone(f);
+    alone.run<std::uint8_t>(f.source<std::uint8_t>(), f.params, {alone.mask.rect()});
+    // Batches of one tile up to all nine; the splats cross tile edges, so the
+    // adding order decides the bits.
+    for (std::uint32_t batch : {1u, 2u, 4u, 256u})
+        for (std::uint32_t threads : {1u, 2u, 3u, 0u}) {
+            SCOPED_TRACE(testing::Message() << "batch " << batch << " threads " << threads);
+            ShadingChannels pooled(f);
+            const PixelPlane source = f.source<std::uint8_t>();
+            CountingProgress progress;
+            progress.pushStage();
+            waterRunShading(
+                pooled.mask.rect(), &progress, threads,
+                [&] {
+                    return WaterReflectionPass8(pooled.mask, pooled.gx, pooled.gy, pooled.z, pooled.nx, pooled.ny,
+                                                pooled.nz, pooled.distance, source, pooled.weight, pooled.colour,
+                                                f.params);
+                },
+                batch);
+            EXPECT_EQ(bitsOf<float>(pooled.weight), bitsOf<float>(alone.weight));
+            for (std::uint32_t id : {ChannelRed, ChannelGreen, ChannelBlue})
+                EXPECT_EQ(bitsOf<float>(pooled.channel(id)), bitsOf<float>(alone.channel(id))) << id;
+            EXPECT_EQ(progress.steps.load(), 9);
+        }
+}
+
+TEST(WaterReflectionPass, OnThePoolACancelEndsTheBatchInHand)
+{
+    const ShadingFixture f;
+    ShadingChannels ch(f);
+    const PixelPlane source = f.source<float>();
+    CountingProgress progress(true);
+    progress.pushStage();
+    waterRunShading(
+        ch.mask.rect(), &progress, 0,
+        [&] {
+            return WaterReflectionPassFloat(ch.mask, ch.gx, ch.gy, ch.z, ch.nx, ch.ny, ch.nz, ch.distance, source,
+                                            ch.weight, ch.colour, f.params);
+        },
+        2);
+    // No tile after the first batch of two is shaded.
+    EXPECT_GE(progress.steps.load(), 1);
+    EXPECT_LE(progress.steps.load(), 2);
 }

@@ -636,6 +636,7 @@ TEST(WaterPipeline, FixedSeedsGiveTheSameWaterInEveryElementType)
         const PixelPlane source = AuroraTest::planeFromImage(sky, c.type);
         PixelPlane first = emptyLike(source), second = emptyLike(source), preview = emptyLike(source);
         WaterPipeline a, b;
+        b.setMaxThreads(1); // the pool's passes on one thread give the same water
         WaterParams pa = horizonAt(55.0f), pb = pa, pc = pa;
         ASSERT_EQ(a.renderFull(pa, source, first, nullptr), WaterRenderOutcome::Rendered);
         ASSERT_EQ(b.renderFull(pb, source, second, nullptr), WaterRenderOutcome::Rendered);
@@ -674,6 +675,34 @@ TEST(WaterPipeline, BundledSamplePicture)
         for (int y = 0; y < horizon - 2; ++y)
             for (int x = 0; x < sample.width(); ++x)
                 ASSERT_EQ(out.pixel(x, y), in.pixel(x, y)) << c.name << " " << x << "," << y;
+    }
+}
+
+TEST(WaterPipeline, EveryThreadCountGivesThePixelsOfOneThread)
+{
+    // The sample at 500 x 380: eight by six tiles with partial edges, full
+    // run and preview, 8-bit and float.
+    const QImage sample = QImage(QStringLiteral(ZELTO_SAMPLE_IMAGE)).scaled(500, 380);
+    ASSERT_FALSE(sample.isNull());
+    for (std::int32_t type : {ElemU8, ElemF32}) {
+        const PixelPlane source = AuroraTest::planeFromImage(sample, type);
+        std::uint64_t oneThread[2] = {};
+        for (std::uint32_t threads : {1u, 2u, 3u, 0u}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " threads " << threads);
+            WaterPipeline pipeline;
+            pipeline.setMaxThreads(threads);
+            PixelPlane full = emptyLike(source), preview = emptyLike(source);
+            WaterParams pf = horizonAt(50.0f), pp = pf;
+            ASSERT_EQ(pipeline.renderFull(pf, source, full, nullptr), WaterRenderOutcome::Rendered);
+            ASSERT_EQ(pipeline.renderPreview(pp, source, preview, nullptr), WaterRenderOutcome::Rendered);
+            const std::uint64_t sums[2] = {AuroraTest::checksum(full), AuroraTest::checksum(preview)};
+            if (threads == 1) {
+                oneThread[0] = sums[0];
+                oneThread[1] = sums[1];
+            }
+            EXPECT_EQ(sums[0], oneThread[0]);
+            EXPECT_EQ(sums[1], oneThread[1]);
+        }
     }
 }
 
