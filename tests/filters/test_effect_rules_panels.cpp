@@ -22,6 +22,7 @@
 #include "filters/sun/Sun.h"
 #include "filters/water/Water.h"
 
+#include "gui/AngleDial.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 #include "gui/ParamFrames.h"
@@ -298,14 +299,14 @@ TEST_F(WaterPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
 }
 
 // A panel row as the user meets it: a parameter row, a real row (in
-// hundredths), a parameter frame, a spin box or a slider.
+// hundredths), a parameter frame, an angle row, a spin box or a slider.
 namespace {
 
 QWidget* rowWidget(const QWidget& panel, const QString& object)
 {
     for (QWidget* w : panel.findChildren<QWidget*>(object))
         if (qobject_cast<GUI::Param*>(w) || qobject_cast<GUI::ParamDbl*>(w) || qobject_cast<GUI::ZeltoParam*>(w) ||
-            qobject_cast<QSpinBox*>(w) || qobject_cast<QAbstractSlider*>(w))
+            qobject_cast<GUI::ZeltoAngleParam*>(w) || qobject_cast<QSpinBox*>(w) || qobject_cast<QAbstractSlider*>(w))
             return w;
     return nullptr;
 }
@@ -319,6 +320,8 @@ std::pair<int, int> rangeOfRow(QWidget* w)
         auto* box = frame->findChild<QSpinBox*>();
         return box ? std::make_pair(box->minimum(), box->maximum()) : std::make_pair(1, 0);
     }
+    if (auto* angle = qobject_cast<GUI::ZeltoAngleParam*>(w))
+        return {angle->spinBox()->minimum(), angle->spinBox()->maximum()};
     if (auto* box = qobject_cast<QSpinBox*>(w))
         return {box->minimum(), box->maximum()};
     if (auto* slider = qobject_cast<QAbstractSlider*>(w))
@@ -333,6 +336,8 @@ int valueOfRow(QWidget* w)
         return int(std::lround(real->value() * 100.0));
     if (auto* frame = qobject_cast<GUI::ZeltoParam*>(w))
         return frame->intValue();
+    if (auto* angle = qobject_cast<GUI::ZeltoAngleParam*>(w))
+        return angle->value();
     if (auto* box = qobject_cast<QSpinBox*>(w))
         return box->value();
     if (auto* slider = qobject_cast<QAbstractSlider*>(w))
@@ -348,6 +353,9 @@ void commitRow(QWidget* w, int value)
         emit real->finalizedValue(real->value());
     } else if (auto* frame = qobject_cast<GUI::ZeltoParam*>(w)) {
         frame->setIntValue(value);
+    } else if (auto* angle = qobject_cast<GUI::ZeltoAngleParam*>(w)) {
+        // Typed: the dial takes a half turn's two ends as one direction.
+        angle->spinBox()->setValue(value);
     } else if (auto* box = qobject_cast<QSpinBox*>(w)) {
         box->setValue(value);
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
@@ -433,7 +441,9 @@ TEST(ScatterPageRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
     SeamsScope seams;
     ScatterToolPage page;
     page.showBrush(ScatterBrush());
-    const std::vector<ScatterRow> rows = scatterRows();
+    // The rotation too, whose stored value wraps into its range.
+    std::vector<ScatterRow> rows = scatterRows();
+    rows.push_back({"ToolAngle", "vToolAngle", kToolAngleRange, [](const ScatterBrush& b) { return b.toolAngle; }});
     auto values = [&] {
         ScatterBrush read;
         page.readBrush(read, 100, 20, 100);
@@ -635,6 +645,7 @@ struct PanelRecord<Snow>
                 {"v_random_wave_amplitude2", 0, 100, &Record::random_wave_amplitude2},
                 {"v_random_wave_amplitude3", 0, 100, &Record::random_wave_amplitude3},
                 {"v_random_wave_amplitude4", 0, 100, &Record::random_wave_amplitude4},
+                {"v_AngleNoise", 0, 180, &Record::AngleNoise},
                 {"v_seed2", 0, 9999, &Record::seed2},
                 {"v_foggy_back_opacity", 0, 80, &Record::foggy_back_opacity},
                 {"v_fog_fore_opacity", 0, 80, &Record::fog_fore_opacity},
