@@ -14,17 +14,29 @@
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/rain/Rain.h"
 #include "filters/rainbow/Rainbow.h"
+#include "filters/lightning/Lightning.h"
 #include "filters/snow/ScatterBrush.h"
+#include "filters/snow/ScatterToolPage.h"
+#include "filters/snow/Snow.h"
+#include "filters/snow/SnowParams.h"
+#include "filters/sun/Sun.h"
 #include "filters/water/Water.h"
 
+#include "gui/AngleDial.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
+#include "gui/ParamFrames.h"
 
 #include <gtest/gtest.h>
+
+#include <QDoubleSpinBox>
+#include <QSlider>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 
 using namespace Zelto;
@@ -286,39 +298,123 @@ TEST_F(WaterPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
     expectRowsMoveTheirOwnFields(kWaterFields, {});
 }
 
+// A panel row as the user meets it: a parameter row, a real row (in
+// hundredths), a parameter frame, an angle row, a spin box or a slider.
+namespace {
+
+QWidget* rowWidget(const QWidget& panel, const QString& object)
+{
+    for (QWidget* w : panel.findChildren<QWidget*>(object))
+        if (qobject_cast<GUI::Param*>(w) || qobject_cast<GUI::ParamDbl*>(w) || qobject_cast<GUI::ZeltoParam*>(w) ||
+            qobject_cast<GUI::ZeltoAngleParam*>(w) || qobject_cast<QSpinBox*>(w) || qobject_cast<QAbstractSlider*>(w))
+            return w;
+    return nullptr;
+}
+
+std::pair<int, int> rangeOfRow(QWidget* w)
+{
+    if (auto* real = qobject_cast<GUI::ParamDbl*>(w))
+        return {int(std::lround(real->spinBox()->minimum() * 100.0)),
+                int(std::lround(real->spinBox()->maximum() * 100.0))};
+    if (auto* frame = qobject_cast<GUI::ZeltoParam*>(w)) {
+        auto* box = frame->findChild<QSpinBox*>();
+        return box ? std::make_pair(box->minimum(), box->maximum()) : std::make_pair(1, 0);
+    }
+    if (auto* angle = qobject_cast<GUI::ZeltoAngleParam*>(w))
+        return {angle->spinBox()->minimum(), angle->spinBox()->maximum()};
+    if (auto* box = qobject_cast<QSpinBox*>(w))
+        return {box->minimum(), box->maximum()};
+    if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+        return {slider->minimum(), slider->maximum()};
+    auto* row = qobject_cast<GUI::Param*>(w);
+    return {row->minimum(), row->maximum()};
+}
+
+int valueOfRow(QWidget* w)
+{
+    if (auto* real = qobject_cast<GUI::ParamDbl*>(w))
+        return int(std::lround(real->value() * 100.0));
+    if (auto* frame = qobject_cast<GUI::ZeltoParam*>(w))
+        return frame->intValue();
+    if (auto* angle = qobject_cast<GUI::ZeltoAngleParam*>(w))
+        return angle->value();
+    if (auto* box = qobject_cast<QSpinBox*>(w))
+        return box->value();
+    if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+        return slider->value();
+    return qobject_cast<GUI::Param*>(w)->value();
+}
+
+// As the user commits a value: the row holds it, then says so.
+void commitRow(QWidget* w, int value)
+{
+    if (auto* real = qobject_cast<GUI::ParamDbl*>(w)) {
+        real->setValue(value / 100.0);
+        emit real->finalizedValue(real->value());
+    } else if (auto* frame = qobject_cast<GUI::ZeltoParam*>(w)) {
+        frame->setIntValue(value);
+    } else if (auto* angle = qobject_cast<GUI::ZeltoAngleParam*>(w)) {
+        // Typed: the dial takes a half turn's two ends as one direction.
+        angle->spinBox()->setValue(value);
+    } else if (auto* box = qobject_cast<QSpinBox*>(w)) {
+        box->setValue(value);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+        slider->setValue(value);
+    } else {
+        auto* row = qobject_cast<GUI::Param*>(w);
+        row->setValue(value);
+        emit row->finalizedValue(row->value());
+    }
+}
+
+} // namespace
+
+// The scatter brush's rows: the settings key, the page's widget, the range
+// and the value the brush holds, in the page's units.
+namespace {
+
+struct ScatterRow
+{
+    const char* key;
+    const char* object;
+    ScatterRange range;
+    std::function<std::int32_t(const ScatterBrush&)> get;
+};
+
+std::vector<ScatterRow> scatterRows()
+{
+    auto member = [](std::int32_t ScatterBrush::*m) { return [m](const ScatterBrush& b) { return b.*m; }; };
+    auto twig = [](int level) {
+        return [level](const ScatterBrush& b) { return fractionToPercent(b.structure.levels[level].twigLength); };
+    };
+    return {
+        {"BranchShift", "vBranchShift", kBranchShiftRange,
+         [](const ScatterBrush& b) { return fractionToPercent(b.structure.branchShift); }},
+        {"TwigLen_1", "vTwigLen_1", kTwigLengthRange, twig(0)},
+        {"TwigLen_2", "vTwigLen_2", kTwigLengthRange, twig(1)},
+        {"TwigLen_3", "vTwigLen_3", kTwigLengthRange, twig(2)},
+        {"TwigLen_4", "vTwigLen_4", kTwigLengthRange, twig(3)},
+        {"DisperColor", "vDisperColor", kDisperColorRange, member(&ScatterBrush::disperColor)},
+        {"ToolScale", "vToolScale", kToolScaleRange, member(&ScatterBrush::toolScale)},
+        {"DisperScale", "vDisperScale", kDisperScaleRange, member(&ScatterBrush::disperScale)},
+        {"DisperAngle", "vDisperAngle", kDisperAngleRange, member(&ScatterBrush::disperAngle)},
+        {"RandomZProj", "vToolRndZProj", kRandomZProjRange, member(&ScatterBrush::randomZProj)},
+        {"RandomBlur", "vToolRndBlur", kRandomBlurRange, member(&ScatterBrush::randomBlur)},
+        {"RandomAlpha", "vToolRndAlpha", kRandomAlphaRange, member(&ScatterBrush::randomAlpha)},
+        {"ToolIceDensity", "vToolIceDensity", kIceDensityRange, member(&ScatterBrush::toolIceDensity)},
+    };
+}
+
+} // namespace
+
 // The scatter brush's rows: a stored value beyond either end of a row's
 // range, read from the settings, is held to that end before it reaches
 // the stamping.
 TEST(ScatterBrushRules, StoredValuesBeyondEveryRangeAreHeldToIt)
 {
     SeamsScope seams;
-    struct Row
-    {
-        const char* key;
-        ScatterRange range;
-        std::function<std::int32_t(const ScatterBrush&)> get;
-    };
-    auto member = [](std::int32_t ScatterBrush::*m) { return [m](const ScatterBrush& b) { return b.*m; }; };
-    auto percent = [](float (*f)(const ScatterBrush&)) {
-        return [f](const ScatterBrush& b) { return fractionToPercent(f(b)); };
-    };
-    const Row rows[] = {
-        {"BranchShift", kBranchShiftRange, percent([](const ScatterBrush& b) { return b.structure.branchShift; })},
-        {"TwigLen_1", kTwigLengthRange,
-         percent([](const ScatterBrush& b) { return b.structure.levels[0].twigLength; })},
-        {"TwigLen_4", kTwigLengthRange,
-         percent([](const ScatterBrush& b) { return b.structure.levels[3].twigLength; })},
-        {"DisperColor", kDisperColorRange, member(&ScatterBrush::disperColor)},
-        {"ToolScale", kToolScaleRange, member(&ScatterBrush::toolScale)},
-        {"DisperScale", kDisperScaleRange, member(&ScatterBrush::disperScale)},
-        {"DisperAngle", kDisperAngleRange, member(&ScatterBrush::disperAngle)},
-        {"RandomZProj", kRandomZProjRange, member(&ScatterBrush::randomZProj)},
-        {"RandomBlur", kRandomBlurRange, member(&ScatterBrush::randomBlur)},
-        {"RandomAlpha", kRandomAlphaRange, member(&ScatterBrush::randomAlpha)},
-        {"ToolIceDensity", kIceDensityRange, member(&ScatterBrush::toolIceDensity)},
-    };
     const QString group = QStringLiteral("Filters/Snow");
-    for (const Row& row : rows) {
+    for (const ScatterRow& row : scatterRows()) {
         struct Case
         {
             qlonglong stored;
@@ -333,6 +429,47 @@ TEST(ScatterBrushRules, StoredValuesBeyondEveryRangeAreHeldToIt)
             ScatterBrush brush;
             loadScatterBrush(brush, group);
             EXPECT_EQ(row.get(brush.inRanges()), c.want) << row.key << " stored as " << c.stored;
+        }
+    }
+}
+
+// The scatter page: each row (a twig length in its slider and in its spin
+// box) has its field's range, and editing it to either end moves that
+// value of the brush alone.
+TEST(ScatterPageRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
+{
+    SeamsScope seams;
+    ScatterToolPage page;
+    page.showBrush(ScatterBrush());
+    // The rotation too, whose stored value wraps into its range.
+    std::vector<ScatterRow> rows = scatterRows();
+    rows.push_back({"ToolAngle", "vToolAngle", kToolAngleRange, [](const ScatterBrush& b) { return b.toolAngle; }});
+    auto values = [&] {
+        ScatterBrush read;
+        page.readBrush(read, 100, 20, 100);
+        std::vector<std::int32_t> v;
+        for (const ScatterRow& r : rows)
+            v.push_back(r.get(read));
+        return v;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ScatterRow& row = rows[i];
+        QStringList objects{QLatin1String(row.object)};
+        if (objects[0].startsWith(QLatin1String("vTwigLen_")))
+            objects << QString(objects[0]).replace(QLatin1String("Len"), QLatin1String("Box"));
+        for (const QString& object : objects) {
+            SCOPED_TRACE(object.toStdString());
+            QWidget* w = rowWidget(page, object);
+            ASSERT_NE(w, nullptr) << "the field has its row";
+            EXPECT_EQ(rangeOfRow(w), std::make_pair(row.range.minimum, row.range.maximum))
+                << "the row's range is the field's";
+            for (int end : {row.range.minimum, row.range.maximum}) {
+                commitRow(w, end == row.range.minimum ? row.range.maximum : row.range.minimum);
+                std::vector<std::int32_t> want = values();
+                commitRow(w, end);
+                want[i] = end;
+                EXPECT_EQ(values(), want) << "edited to " << end;
+            }
         }
     }
 }
@@ -454,4 +591,181 @@ TEST(TableRangeRules, Water)
                           p.readSettings(filterSettings(), group);
                           return p;
                       });
+}
+
+// The sun's, the snow's and the lightning's panels. Their tables name no
+// ranges, so each row is listed with the range its field holds. Each row,
+// found by its object name, has that range and shows its field; editing it
+// to either end moves that field alone among the values the effect's table
+// stores; a stored value beyond either end is held to it.
+namespace {
+
+template <class Record>
+struct RecordRow
+{
+    const char* object; // "v" or "v_" and the settings key
+    std::int32_t minimum, maximum;
+    std::int32_t Record::*field;
+    float Record::*real = nullptr; // in hundredths on the row
+    // What a stored value below the range becomes, when not the minimum.
+    std::int32_t heldBelow = std::numeric_limits<std::int32_t>::min();
+};
+
+template <class Effect>
+struct PanelRecord;
+
+template <>
+struct PanelRecord<Sun>
+{
+    using Record = SunParams;
+    static Record& of(Sun& e) { return e.currentParams(); }
+    static void toTable(const Record& r, ParamSet& set) { r.writeTo(set); }
+    static std::vector<RecordRow<Record>> rows()
+    {
+        return {{"vPower", 30, 100, nullptr, &Record::Power},
+                {"vSmoothColor", 0, 25, &Record::SmoothColor},
+                {"vNumber", 1, 100, &Record::Number},
+                {"vMaxLength", 0, 200, &Record::MaxLength},
+                {"vBreadth", 1, 100, &Record::Breadth},
+                {"vWidth", 1, 100, &Record::Width},
+                {"vTransparency", 0, 99, &Record::Transparency}};
+    }
+};
+
+template <>
+struct PanelRecord<Snow>
+{
+    using Record = SnowSettings;
+    static Record& of(Snow& e) { return e.currentParams().settings; }
+    static void toTable(const Record& r, ParamSet& set) { snowSettingsToParamSet(r, set); }
+    static std::vector<RecordRow<Record>> rows()
+    {
+        return {{"v_random_wave_wavelength2", 20, 30, &Record::random_wave_wavelength2},
+                {"v_Snfl_small_density", 80, 120, &Record::Snfl_small_density},
+                {"v_random_wave_amplitude2", 0, 100, &Record::random_wave_amplitude2},
+                {"v_random_wave_amplitude3", 0, 100, &Record::random_wave_amplitude3},
+                {"v_random_wave_amplitude4", 0, 100, &Record::random_wave_amplitude4},
+                {"v_AngleNoise", 0, 180, &Record::AngleNoise},
+                {"v_seed2", 0, 9999, &Record::seed2},
+                {"v_foggy_back_opacity", 0, 80, &Record::foggy_back_opacity},
+                {"v_fog_fore_opacity", 0, 80, &Record::fog_fore_opacity},
+                {"v_fog_density", 50, 100, &Record::fog_density},
+                // A negative stored saturation counts by its size.
+                {"v_Saturation", 0, 100, &Record::Saturation, nullptr, 50},
+                {"v_cold_color_opacity", 0, 100, &Record::cold_color_opacity},
+                {"v_orig_color_opacity", 0, 70, &Record::orig_color_opacity}};
+    }
+};
+
+template <>
+struct PanelRecord<Lightning>
+{
+    using Record = Lightning::Params;
+    static Record& of(Lightning& e) { return e.currentParams(); }
+    static void toTable(const Record& r, ParamSet& set) { r.writeTo(set); }
+    static std::vector<RecordRow<Record>> rows()
+    {
+        return {{"vSize", 1, 100, &Record::Size},
+                {"vCurvature", 0, 100, &Record::Curvature},
+                {"vBranching", 1, 100, &Record::Branching},
+                {"vBrCurvature", 0, 100, &Record::BrCurvature},
+                {"vAttenuation", 1, 100, &Record::Attenuation},
+                {"vHalo", 0, 40, &Record::Halo},
+                {"vSigma", 0, 40, &Record::Sigma},
+                {"vRandomSeed", 0, 9999, &Record::RandomSeed}};
+    }
+};
+
+template <class Effect>
+class RecordPanelRules : public RegisteredEffectTest<Effect>
+{
+protected:
+    using Traits = PanelRecord<Effect>;
+    using Record = typename Traits::Record;
+    using Row = RecordRow<Record>;
+
+    Record& record() { return Traits::of(*this->filter); }
+
+    std::int32_t get(const Row& r)
+    {
+        return r.field ? record().*r.field : std::int32_t(std::lround(record().*r.real * 100.0f));
+    }
+
+    void set(const Row& r, std::int32_t v)
+    {
+        if (r.field)
+            record().*r.field = v;
+        else
+            record().*r.real = float(v) / 100.0f;
+    }
+
+    // The values the effect's table stores, by key.
+    std::vector<std::pair<std::uint64_t, QString>> tableValues()
+    {
+        ParamSet set;
+        Traits::toTable(record(), set);
+        std::vector<std::pair<std::uint64_t, QString>> v;
+        for (const PresetOption& o : set.options())
+            v.emplace_back(o.key, o.value);
+        return v;
+    }
+};
+
+using RecordPanelEffects = ::testing::Types<Sun, Snow, Lightning>;
+TYPED_TEST_SUITE(RecordPanelRules, RecordPanelEffects);
+
+} // namespace
+
+TYPED_TEST(RecordPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
+{
+    this->activate();
+    const auto rows = TestFixture::Traits::rows();
+    const typename TestFixture::Record start = this->record();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(this->filter->metaObject()->className()) + " row " + r.object);
+        QWidget* w = rowWidget(*this->panel, QLatin1String(r.object));
+        ASSERT_NE(w, nullptr) << "the field has its row";
+        EXPECT_EQ(rangeOfRow(w), std::make_pair(r.minimum, r.maximum)) << "the row's range is the field's";
+        for (std::int32_t end : {r.minimum, r.maximum}) {
+            this->record() = start;
+            this->set(r, end == r.minimum ? r.maximum : r.minimum);
+            this->filter->ParamsToWidgets();
+            for (const auto& shown : rows)
+                EXPECT_EQ(valueOfRow(rowWidget(*this->panel, QLatin1String(shown.object))), this->get(shown))
+                    << shown.object << " shows its field";
+            const auto before = this->tableValues();
+            commitRow(w, end);
+            EXPECT_EQ(this->get(r), end) << "edited to " << end;
+            const auto after = this->tableValues();
+            ASSERT_EQ(after.size(), before.size());
+            QStringList moved;
+            for (std::size_t k = 0; k < before.size(); ++k)
+                if (after[k] != before[k])
+                    moved << before[k].second + QStringLiteral(" -> ") + after[k].second;
+            EXPECT_EQ(moved.size(), 1) << "the edit to " << end << " moves its own field alone: "
+                                       << moved.join(QStringLiteral(", ")).toStdString();
+        }
+    }
+}
+
+TYPED_TEST(RecordPanelRules, StoredValuesBeyondEveryRangeAreHeldToIt)
+{
+    this->activate();
+    const QString group = this->filter->filterSettingsGroup();
+    for (const auto& r : TestFixture::Traits::rows()) {
+        QString key = QString::fromLatin1(r.object).mid(1);
+        if (key.startsWith(QLatin1Char('_')))
+            key = key.mid(1);
+        const std::int32_t below =
+            r.heldBelow == std::numeric_limits<std::int32_t>::min() ? r.minimum : r.heldBelow;
+        for (const auto& c : {std::make_pair(r.maximum + 50, r.maximum), std::make_pair(r.minimum - 50, below)}) {
+            this->seams.settings.clear();
+            if (r.real)
+                this->seams.settings.setValue(group + QLatin1Char('/') + key, c.first / 100.0);
+            else
+                this->seams.settings.setValue(group + QLatin1Char('/') + key, c.first);
+            this->filter->ResetParams(group);
+            EXPECT_EQ(this->get(r), c.second) << key.toStdString() << " stored as " << c.first;
+        }
+    }
 }
