@@ -6,6 +6,7 @@
 #include "../gui/GuiTestSupport.h"
 #include "../filters/FilterFakes.h"
 #include "../support/PlanesAndMessages.h"
+#include "ViewDrag.h"
 #include "RPC/FakeHost.h"
 
 #include "app/Startup.h"
@@ -25,6 +26,7 @@
 #include "style/Scaling.h"
 #include "style/Style.h"
 #include "style/StyleIcons.h"
+#include "window/EffectWait.h"
 #include "window/PluginUI.h"
 #include "window/PresetCommands.h"
 #include "window/PresetsUI.h"
@@ -408,14 +410,56 @@ TEST_F(FirstUseTest, UndoAndRedoBringBackEachRunsParametersAndTheNextRunRendersT
         EXPECT_TRUE(now.image == step.image) << "the step's picture";
     };
 
-    // The effects that render without strokes or lines of the user's (sun,
-    // water, rainbow, snow); the others commit nothing until painted on.
-    for (int id : {1, 2, 8, 11}) {
+    // What a person gives each effect before it can render: strokes of a
+    // mask brush or lines of a line tool, in picture points (96 x 64); sun,
+    // water, rainbow and snow render without any.
+    struct Stroke
+    {
+        int tool;
+        QPointF from, to;
+    };
+    const std::vector<Stroke> band = {{1, {20, 28}, {76, 28}}, {1, {20, 36}, {76, 36}}};
+    const struct
+    {
+        int id;
+        std::vector<Stroke> strokes;
+    } cases[] = {
+        {0, band},                                          // rain: a band of the brush
+        {1, {}},                                            // sun
+        {2, {}},                                            // water
+        {3, {{1, {20, 32}, {76, 32}}}},                     // lightning: one line
+        {4, band},                                          // clouds
+        {5, {{1, {38, 32}, {58, 32}}}},                     // frost: a short stroke
+        {6, {{1, {36, 44}, {60, 44}}, {1, {36, 50}, {60, 50}}}}, // fire: low in the picture
+        {7, band},                                          // ice
+        {8, {}},                                            // rainbow
+        {9, {{1, {18, 50}, {78, 50}}}},                     // aurora: one line
+        // Night sky: a band of stars, a stroke of nebula inside it.
+        {10, {{1, {18, 18}, {78, 18}}, {1, {18, 26}, {78, 26}}, {4, {40, 22}, {56, 22}}}},
+        {11, {}},                                           // snow
+    };
+    for (const auto& c : cases) {
+        const int id = c.id;
         SCOPED_TRACE(id);
         // A window of its own: the history holds this effect's runs only.
         open();
         presets = ui->form().comboPresets;
         choose(id);
+        for (const Stroke& stroke : c.strokes) {
+            QToolButton* tool = toolButton(*ui, stroke.tool);
+            ASSERT_NE(tool, nullptr) << "tool " << stroke.tool;
+            if (!tool->defaultAction()->isChecked())
+                QTest::mouseClick(tool, Qt::LeftButton);
+            ASSERT_TRUE(tool->defaultAction()->isChecked());
+            ASSERT_TRUE(ViewDrag::dragOnView(ui->form().mainView, stroke.from, stroke.to));
+            // The stroke is painted into the mask by a job of its own.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !Window::EffectWait::jobInProgress(*ui->currentEffect()) &&
+                           !ui->workSpaceObject()->inTransaction();
+                },
+                5000));
+        }
         // Two runs with two presets.
         // Each run is pressed right after the preset changed.
         ASSERT_TRUE(pickPreset(1));

@@ -1,4 +1,5 @@
 #include "WindowDriver.h"
+#include "ViewDrag.h"
 
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
@@ -219,27 +220,8 @@ bool chooseFromList(QComboBox* list, const QVariant& data)
 bool dragOnView(Context& c, const QPointF& from, const QPointF& to)
 {
     auto* view = c.window ? c.window->findChild<Zelto::DataView::ImageWindow*>(QStringLiteral("mainView")) : nullptr;
-    QWidget* gpu = view ? static_cast<QWidget*>(view->GetGPUWidget()) : nullptr;
-    Zelto::GPU::FastViewport* viewport = view ? view->GetMasterViewport() : nullptr;
-    if (!gpu || !viewport)
+    if (!ViewDrag::dragOnView(view, from, to))
         return false;
-    const auto corner = viewport->ViewportRect();
-    const auto onWidget = [&](const QPointF& image) {
-        const auto v = view->ImageToViewport({image.x(), image.y()});
-        return QPoint(int(std::lround(v.x)) + corner.left, int(std::lround(v.y)) + corner.top);
-    };
-    const QPoint a = onWidget(from), b = onWidget(to);
-    QTest::mouseMove(gpu, a);
-    QTest::mousePress(gpu, Qt::LeftButton, Qt::NoModifier, a);
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) {
-        const QPoint p = a + (b - a) * i / kSteps;
-        // QTest's own move does not carry the held button on every platform.
-        QMouseEvent move(QEvent::MouseMove, p, gpu->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(gpu, &move);
-        QTest::qWait(10);
-    }
-    QTest::mouseRelease(gpu, Qt::LeftButton, Qt::NoModifier, b);
     QTest::qWait(100);
     return true;
 }
