@@ -5,7 +5,14 @@
 #include "EffectRuleRigs.h"
 
 #include "filters/lightning/Lightning.h"
+#include "filters/snow/Snow.h"
 #include "filters/snow/SnowParams.h"
+#include "resources/Resources.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/ElementType.h"
+
+#include <QColor>
 
 #include <gtest/gtest.h>
 
@@ -104,15 +111,27 @@ void expectEveryFieldChangesTheRunAndTheCache(const RenderRig<P>& rig)
 
 EFFECT_RULE_TESTS(EffectCacheRules, expectEveryFieldChangesTheRunAndTheCache)
 
-// The snow and the lightning render through their effect objects; their
-// comparisons are held here field by field.
-TEST(EffectCompareRules, SnowWithEveryPartSwitchedOn)
+// The snow and the lightning render through their effect objects: their
+// comparisons are held here field by field, and their kept buffers by one
+// effect object run on every change in turn against a fresh one per change.
+namespace {
+
+constexpr int kW = 64;
+constexpr int kH = 48;
+
+FieldSet<SnowSettings> snowFields()
 {
     FieldSet<SnowSettings> fields;
     fields.rows = keyRows(kSnowFields, [](const SnowField& f) { return KeyRow{f.name, f.key, f.type, false, 0, 0}; });
     fields.write = [](const SnowSettings& s, ParamSet& set) { snowSettingsToParamSet(s, set); };
     fields.read = [](SnowSettings& s, const ParamSet& set) { snowSettingsFromParamSet(s, set); };
     fields.clamp = [](SnowSettings& s) { clampSnowSettings(s); };
+    return fields;
+}
+
+// Every part switched on, so that every field shapes the picture.
+SnowSettings snowBase()
+{
     SnowSettings base;
     base.is_turn = 1;
     base.fog_use = 1;
@@ -121,12 +140,10 @@ TEST(EffectCompareRules, SnowWithEveryPartSwitchedOn)
     base.orig_color_opacity = 20;
     deriveSnowSettings(base);
     clampSnowSettings(base);
-    expectEveryFieldCountsAsAChange<SnowSettings>(
-        "snow", fields, base,
-        [](const SnowSettings& a, const SnowSettings& b) { return !snowSettingsEquivalent(a, b); });
+    return base;
 }
 
-TEST(EffectCompareRules, Lightning)
+FieldSet<Lightning::Params> lightningFields()
 {
     using Params = Lightning::Params;
     FieldSet<Params> fields;
@@ -137,9 +154,89 @@ TEST(EffectCompareRules, Lightning)
     fields.clamp = [](Params& p) { p.validate(); };
     fields.extras.push_back({"a line's end", [](Params& p) { p.lines.front().x2 += 5; }});
     fields.extras.push_back({"another line", [](Params& p) { p.lines.push_back({1, 2, 30, 40}); }});
-    Params base = Params::defaults();
-    base.lines = {{10, 5, 40, 60}};
+    return fields;
+}
+
+Lightning::Params lightningBase()
+{
+    Lightning::Params base = Lightning::Params::defaults();
+    base.lines = {{10, 4, 40, 44}};
     base.RandomSeed = 17;
-    expectEveryFieldCountsAsAChange<Params>("lightning", fields, base,
-                                            [](const Params& a, const Params& b) { return a != b; });
+    // A glow colour of its own (the default one follows the bolt's).
+    base.GlowColor = QColor(40, 200, 255);
+    return base;
+}
+
+void setRecord(Snow& effect, const SnowSettings& s)
+{
+    effect.currentParams().settings = s;
+}
+void setRecord(Lightning& effect, const Lightning::Params& p)
+{
+    effect.currentParams() = p;
+}
+
+// As the job flow runs it: remembered, taken by the work thread, rendered.
+template <class Effect, class P>
+PixelPlane renderThrough(Effect& effect, const P& p, const PixelPlane& source)
+{
+    setRecord(effect, p);
+    effect.RememberLastRun();
+    effect.TakeLastRun();
+    PixelPlane result(source);
+    effect.Render(source, DataStorage::DataChannel(), result);
+    return result;
+}
+
+// One effect object kept across every run against a fresh one per change:
+// whatever it keeps from the run before must never show in the next.
+template <class Effect, class P>
+void expectWarmRunsEqualColdOnes(const std::string& effect, const FieldSet<P>& fields, const P& base)
+{
+    Resources::registerBundles();
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(kW, kH), DataStorage::ElemU8);
+    Effect warm(1);
+    const PixelPlane coldBase = renderThrough(warm, base, source);
+    ASSERT_TRUE(warm.IsSameAsLastRun()) << effect << ": the base run finishes";
+    EXPECT_FALSE(AuroraTest::samePixels(coldBase, source)) << effect << ": the base values draw something";
+    const auto changes = oneFieldChanges(fields, base);
+    ASSERT_FALSE(changes.empty()) << effect;
+    for (const auto& change : changes) {
+        const std::string& field = change.first;
+        SCOPED_TRACE(effect + ", field " + field);
+        Effect fresh(1);
+        const PixelPlane cold = renderThrough(fresh, change.second, source);
+        EXPECT_FALSE(AuroraTest::samePixels(cold, coldBase)) << field << " shows in the picture";
+        EXPECT_TRUE(AuroraTest::samePixels(renderThrough(warm, base, source), coldBase))
+            << "back to the base values, the kept buffers must give the base "
+               "picture";
+        EXPECT_TRUE(AuroraTest::samePixels(renderThrough(warm, change.second, source), cold))
+            << field << " must reach every key of what the effect keeps between runs";
+    }
+}
+
+} // namespace
+
+TEST(EffectCompareRules, SnowWithEveryPartSwitchedOn)
+{
+    expectEveryFieldCountsAsAChange<SnowSettings>(
+        "snow", snowFields(), snowBase(),
+        [](const SnowSettings& a, const SnowSettings& b) { return !snowSettingsEquivalent(a, b); });
+}
+
+TEST(EffectCompareRules, Lightning)
+{
+    expectEveryFieldCountsAsAChange<Lightning::Params>(
+        "lightning", lightningFields(), lightningBase(),
+        [](const Lightning::Params& a, const Lightning::Params& b) { return a != b; });
+}
+
+TEST(EffectCacheRules, SnowWithEveryPartSwitchedOn)
+{
+    expectWarmRunsEqualColdOnes<Snow>("snow", snowFields(), snowBase());
+}
+
+TEST(EffectCacheRules, Lightning)
+{
+    expectWarmRunsEqualColdOnes<Lightning>("lightning", lightningFields(), lightningBase());
 }
