@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Zelto::HostEmu {
@@ -294,43 +295,99 @@ bool HostDocument::save(const QString& path, QString* error) const
     return true;
 }
 
+namespace {
+// The part of a rectangle and plane range that lies inside a document; the
+// rest reads as zero and is not written.
+struct RectSpan {
+    int64_t w = 0, h = 0, n = 0; // the rectangle's pixels per row, rows and planes per pixel
+    int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0; // columns and rows inside, half-open
+    int p0 = 0, p1 = 0; // planes inside, half-open
+    bool empty() const { return x1 <= x0 || y1 <= y0 || p1 <= p0; }
+};
+
+RectSpan rectSpan(const HostDocument& d, int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi)
+{
+    RectSpan r;
+    r.w = std::max<int64_t>(0, int64_t(right) - left);
+    r.h = std::max<int64_t>(0, int64_t(bottom) - top);
+    r.n = std::max<int64_t>(0, int64_t(hi) - lo + 1);
+    r.x0 = std::max<int64_t>(left, 0);
+    r.x1 = std::min<int64_t>(int64_t(left) + r.w, d.width);
+    r.y0 = std::max<int64_t>(top, 0);
+    r.y1 = std::min<int64_t>(int64_t(top) + r.h, d.height);
+    r.p0 = std::max(lo, 0);
+    r.p1 = int(std::min<int64_t>(int64_t(hi) + 1, d.planes()));
+    return r;
+}
+} // namespace
+
 std::vector<uint8_t> HostDocument::readRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo,
                                             int hi) const
 {
-    const int64_t w = std::max<int64_t>(0, int64_t(right) - left), h = std::max<int64_t>(0, int64_t(bottom) - top);
-    const int64_t n = std::max(0, hi - lo + 1);
+    const RectSpan r = rectSpan(*this, left, top, right, bottom, lo, hi);
     const size_t s = sampleSize();
-    std::vector<uint8_t> out(size_t(w * h * n) * s, 0);
-    const int planes = this->planes();
-    size_t o = 0;
-    for (int64_t y = top; y < top + h; ++y)
-        for (int64_t x = left; x < left + w; ++x)
-            for (int p = lo; p <= hi; ++p, o += s) {
-                if (x < 0 || y < 0 || x >= width || y >= height || p < 0 || p >= planes)
-                    continue;
-                const size_t index = (size_t(y) * size_t(width) + size_t(x)) * size_t(planes) + size_t(p);
-                std::memcpy(&out[o], &data[index * s], s);
+    const size_t pixelBytes = size_t(r.n) * s;
+    const size_t rowBytes = size_t(r.w) * pixelBytes;
+    std::vector<uint8_t> out;
+    // Only the samples outside the document are zeroed; the rest is copied
+    // in once, a row at a time when whole pixels are asked for.
+    if (r.empty()) {
+        out.assign(rowBytes * size_t(r.h), 0);
+        return out;
+    }
+    out.reserve(rowBytes * size_t(r.h));
+    const size_t planes = size_t(this->planes());
+    const size_t before = size_t(r.p0 - lo) * s, inside = size_t(r.p1 - r.p0) * s, after = pixelBytes - before - inside;
+    const bool wholePixels = before == 0 && after == 0 && inside == planes * s;
+    out.insert(out.end(), size_t(r.y0 - top) * rowBytes, 0);
+    for (int64_t y = r.y0; y < r.y1; ++y) {
+        out.insert(out.end(), size_t(r.x0 - left) * pixelBytes, 0);
+        const uint8_t* src = data.data() + ((size_t(y) * size_t(width) + size_t(r.x0)) * planes + size_t(r.p0)) * s;
+        if (wholePixels) {
+            out.insert(out.end(), src, src + size_t(r.x1 - r.x0) * pixelBytes);
+        } else {
+            for (int64_t x = r.x0; x < r.x1; ++x, src += planes * s) {
+                out.insert(out.end(), before, 0);
+                out.insert(out.end(), src, src + inside);
+                out.insert(out.end(), after, 0);
             }
+        }
+        out.insert(out.end(), size_t(int64_t(left) + r.w - r.x1) * pixelBytes, 0);
+    }
+    out.insert(out.end(), size_t(int64_t(top) + r.h - r.y1) * rowBytes, 0);
     return out;
 }
 
 void HostDocument::writeRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi,
                              const std::vector<uint8_t>& bytes)
 {
-    const int64_t w = std::max<int64_t>(0, int64_t(right) - left), h = std::max<int64_t>(0, int64_t(bottom) - top);
+    const RectSpan r = rectSpan(*this, left, top, right, bottom, lo, hi);
+    if (r.empty())
+        return;
     const size_t s = sampleSize();
-    const int planes = this->planes();
-    size_t o = 0;
-    for (int64_t y = top; y < top + h; ++y)
-        for (int64_t x = left; x < left + w; ++x)
-            for (int p = lo; p <= hi; ++p, o += s) {
-                if (o + s > bytes.size())
-                    return;
-                if (x < 0 || y < 0 || x >= width || y >= height || p < 0 || p >= planes)
-                    continue;
-                const size_t index = (size_t(y) * size_t(width) + size_t(x)) * size_t(planes) + size_t(p);
-                std::memcpy(&data[index * s], &bytes[o], s);
-            }
+    const size_t planes = size_t(this->planes());
+    const size_t pixelBytes = size_t(r.n) * s;
+    const size_t rowBytes = size_t(r.w) * pixelBytes;
+    const size_t before = size_t(r.p0 - lo) * s, inside = size_t(r.p1 - r.p0) * s;
+    const bool wholePixels = pixelBytes == inside && inside == planes * s;
+    // A short stream writes the whole samples it holds.
+    const size_t available = bytes.size() - bytes.size() % s;
+    for (int64_t y = r.y0; y < r.y1; ++y) {
+        size_t o = size_t(y - top) * rowBytes + size_t(r.x0 - left) * pixelBytes;
+        uint8_t* dst = data.data() + ((size_t(y) * size_t(width) + size_t(r.x0)) * planes + size_t(r.p0)) * s;
+        if (wholePixels) {
+            if (o >= available)
+                return;
+            const size_t n = std::min(size_t(r.x1 - r.x0) * pixelBytes, available - o);
+            std::memcpy(dst, bytes.data() + o, n);
+            continue;
+        }
+        for (int64_t x = r.x0; x < r.x1; ++x, o += pixelBytes, dst += planes * s) {
+            if (o + before >= available)
+                return;
+            std::memcpy(dst, bytes.data() + o + before, std::min(inside, available - o - before));
+        }
+    }
 }
 
 std::vector<uint8_t> HostDocument::readSelection(int32_t left, int32_t top, int32_t right, int32_t bottom) const

@@ -365,6 +365,9 @@ std::vector<uint8_t> HostEmulator::receiveStream(uint64_t total)
 {
     streamSizes.push_back(total);
     std::vector<uint8_t> out;
+    // Room for the whole stream up front, so that appending the blocks
+    // never moves what came before (capped: the size is the slave's word).
+    out.reserve(size_t(std::min<uint64_t>(total, uint64_t(1) << 30)));
     while (out.size() < total) {
         Message m = receive(options_.answerTimeoutMs);
         if (!m.signalled || m.code != S2M_DataBlock)

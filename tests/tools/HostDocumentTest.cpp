@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -132,4 +133,90 @@ TEST(HostDocument, RectanglesReadAndWriteWithinTheDocument)
     EXPECT_EQ(edge, (std::vector<uint8_t>{uint8_t(sampleAt(doc, 3, 2, 1)), 0}));
     doc.writeRect(-1, 0, 1, 1, 2, 2, {9, 8});
     EXPECT_EQ(sampleAt(doc, 0, 0, 2), 8u) << "samples outside are skipped";
+}
+
+namespace {
+// The samples of a rectangle one by one, as the document defines them.
+std::vector<uint8_t> sampleBySample(const HostDocument& d, int left, int top, int right, int bottom, int lo, int hi)
+{
+    std::vector<uint8_t> out;
+    const size_t s = d.sampleSize();
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            for (int p = lo; p <= hi; ++p) {
+                const bool in = x >= 0 && y >= 0 && x < d.width && y < d.height && p >= 0 && p < d.planes();
+                const size_t i
+                    = in ? ((size_t(y) * size_t(d.width) + size_t(x)) * size_t(d.planes()) + size_t(p)) * s : 0;
+                for (size_t b = 0; b < s; ++b)
+                    out.push_back(in ? d.data[i + b] : 0);
+            }
+    return out;
+}
+} // namespace
+
+// Rectangles at odd offsets and sizes, partly or wholly outside the document,
+// with whole pixels and plane subsets, in every host mode and depth: a read
+// gives the samples one by one would, and writing it into another document
+// changes exactly the samples inside. A short stream writes its whole samples.
+TEST(HostDocument, RectanglesRoundTripExactlyInEveryMode)
+{
+    struct R {
+        int left, top, right, bottom;
+    };
+    const R rects[] = {{0, 0, 13, 7},  {3, 2, 10, 5}, {-2, -3, 5, 4}, {9, 5, 17, 11}, {-4, -1, 16, 9},
+                       {13, 0, 15, 3}, {0, 7, 2, 9},  {5, 1, 5, 4},   {4, 6, 11, 7}};
+    for (const int16_t mode : {1, 3, 4, 9, 10, 11, 12, 13, 16, 17})
+        for (const int extra : {0, 1, 2}) {
+            HostDocument src;
+            ASSERT_TRUE(HostDocument::forMode(mode, 13, 7, extra >= 1, extra == 2, src));
+            uint32_t state = 99u + uint32_t(mode);
+            for (uint8_t& b : src.data) {
+                state = state * 1103515245u + 12345u;
+                b = uint8_t(state >> 16);
+            }
+            const int planes = src.planes();
+            const std::pair<int, int> ranges[]
+                = {{0, planes - 1}, {1, planes - 1}, {0, 0}, {-1, planes}, {planes, planes + 1}};
+            for (const R& r : rects)
+                for (const auto& [lo, hi] : ranges) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "mode " << mode << " planes " << planes << " rect " << r.left << "," << r.top << ","
+                                 << r.right << "," << r.bottom << " range " << lo << ".." << hi);
+                    const std::vector<uint8_t> bytes = src.readRect(r.left, r.top, r.right, r.bottom, lo, hi);
+                    ASSERT_EQ(bytes, sampleBySample(src, r.left, r.top, r.right, r.bottom, lo, hi));
+                    HostDocument dst = src;
+                    std::fill(dst.data.begin(), dst.data.end(), uint8_t(0xA5));
+                    HostDocument expected = dst;
+                    for (int y = std::max(r.top, 0); y < std::min(r.bottom, src.height); ++y)
+                        for (int x = std::max(r.left, 0); x < std::min(r.right, src.width); ++x)
+                            for (int p = std::max(lo, 0); p <= std::min(hi, planes - 1); ++p) {
+                                const size_t i
+                                    = ((size_t(y) * 13 + size_t(x)) * size_t(planes) + size_t(p)) * src.sampleSize();
+                                std::memcpy(&expected.data[i], &src.data[i], src.sampleSize());
+                            }
+                    dst.writeRect(r.left, r.top, r.right, r.bottom, lo, hi, bytes);
+                    ASSERT_EQ(dst.data, expected.data);
+
+                    // A stream cut inside a sample writes only the samples before it.
+                    if (bytes.size() < 2 * src.sampleSize())
+                        continue;
+                    const size_t cut = bytes.size() / 2 + (src.sampleSize() > 1 ? 1 : 0);
+                    HostDocument shortDst = src;
+                    std::fill(shortDst.data.begin(), shortDst.data.end(), uint8_t(0xA5));
+                    HostDocument shortExpected = shortDst;
+                    const size_t s = src.sampleSize();
+                    size_t o = 0;
+                    for (int y = r.top; y < r.bottom; ++y)
+                        for (int x = r.left; x < r.right; ++x)
+                            for (int p = lo; p <= hi; ++p, o += s)
+                                if (o + s <= cut && x >= 0 && y >= 0 && x < 13 && y < 7 && p >= 0 && p < planes)
+                                    std::memcpy(
+                                        &shortExpected
+                                             .data[((size_t(y) * 13 + size_t(x)) * size_t(planes) + size_t(p)) * s],
+                                        &bytes[o], s);
+                    shortDst.writeRect(r.left, r.top, r.right, r.bottom, lo, hi,
+                                       std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(cut)));
+                    ASSERT_EQ(shortDst.data, shortExpected.data);
+                }
+        }
 }
