@@ -462,7 +462,7 @@ TEST_F(LightningRenderTest, GlowPerPathStaysBoundedWhenALineIsSplit)
 {
     const int w = 800, h = 300;
     Lightning::Params p = firstPreset({});
-    p.Curvature = 100; // straight
+    p.Curvature = 100; // one deviation term a step: the most wandering
     p.Branching = 1;   // no branches
     const TrunkList whole = {Trunk{100, 150, 700, 150}};
     TrunkList pieces;

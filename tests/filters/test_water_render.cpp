@@ -877,6 +877,7 @@ TEST(WaterPipeline, TheBottomRowsRepeatTheSourcesLastRowInABandThatGrowsWithTheW
         p.deep = 32;
         p.p1 = 102;
         p.b = 69;
+        p.sunColor = QColor::fromRgba(0xFFFFFFDCu);
         p.waterColor = QColor::fromRgba(0xFFBCDCE5u);
         PixelPlane first = emptyLike(plain), second = emptyLike(plain);
         WaterPipeline pipeline;
