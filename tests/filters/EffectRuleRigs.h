@@ -187,6 +187,21 @@ struct RenderRig
                       Zelto::DataStorage::PixelPlane& result)>
         render;
     Zelto::DataStorage::PixelPlane source;
+    // What the render reads beside the picture: a painted mask, a zone
+    // channel (the night sky's) or a shield (the rainbow's), all 8-bit.
+    enum class Input
+    {
+        None,
+        Mask,
+        Zones,
+        Shield,
+    };
+    Input input = Input::None;
+    // The same render over a source and that channel made by the caller
+    // (ignored for Input::None); result is a copy of the source.
+    std::function<Ran(P& p, void* cache, const Zelto::DataStorage::PixelPlane& source,
+                      const Zelto::DataStorage::DataChannel& channel, Zelto::DataStorage::PixelPlane& result)>
+        renderOver;
     // Whether a cancelled render marks the record it was handed so that it
     // no longer equals the values the run was asked for.
     bool marksRecord = true;
