@@ -13,11 +13,13 @@
 #include "filters/lightning/Lightning.h"
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/snow/SnowRenderDriver.h"
+#include "filters/water/WaterPipeline.h"
 
 #include "datastorage/ElementType.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -84,6 +86,8 @@ void padOutside(PixelPlane& plane, std::uint8_t byte)
 // Where two pictures' own elements differ: how many, and the first.
 std::string differingInside(const PixelPlane& a, const PixelPlane& b)
 {
+    if (a.size() != b.size() || (a.channelMask() & ~b.channelMask()) != 0)
+        return "another size or fewer channels";
     int count = 0;
     std::string first;
     for (std::uint32_t id = 0; id < 32; ++id) {
@@ -261,4 +265,38 @@ TEST(EffectEdges, NothingOutsideThePictureIsRead)
             const EdgeRun loud = renderAt(e, size.w, size.h, true);
             EXPECT_EQ(differingInside(loud.result, quiet.result), "") << "values outside the picture were read";
         }
+}
+
+TEST(EffectEdges, TheWaterShadesItsLastColumnAndRowLikeTheRest)
+{
+    // A plain half-transparent picture without depth or glare: every water
+    // pixel shows the picture's colour over grey 0.75, opaque, whatever the
+    // waves. So away from the horizon (about (H - 2) / 2 x cot 60 rows above
+    // the bottom) each row is one colour, up to the last column: above it
+    // the picture, below it the water, and the bottom row is water.
+    for (const Size& size : kSizes) {
+        SCOPED_TRACE(testing::Message() << size.w << " x " << size.h);
+        QImage image(size.w, size.h, QImage::Format_ARGB32);
+        image.fill(qRgba(100, 150, 200, 128));
+        const PixelPlane source = AuroraTest::planeFromImage(image, DataStorage::ElemU8);
+        WaterParams p = WaterParams::defaults();
+        p.horizonAngle = 60.f;
+        p.deep = 0;
+        p.gls = 0;
+        p.amplitude = 100;
+        PixelPlane result = source;
+        WaterPipeline pipeline;
+        ASSERT_EQ(pipeline.renderFull(p, source, result, nullptr), WaterRenderOutcome::Rendered);
+        const QImage out = AuroraTest::imageFromPlane(result);
+        const int horizon = int(std::lround(double(size.h - 1) - 0.5 * double(size.h - 2) / std::tan(M_PI / 3.0)));
+        const QRgb water = out.pixel(0, size.h - 1);
+        EXPECT_EQ(qAlpha(water), 255);
+        for (int y = 0; y < size.h; ++y) {
+            if (std::abs(y - horizon) <= 1)
+                continue;
+            const QRgb expected = y < horizon ? image.pixel(0, y) : water;
+            for (int x = 0; x < size.w; ++x)
+                ASSERT_EQ(out.pixel(x, y), expected) << "row " << y << " column " << x << ", horizon " << horizon;
+        }
+    }
 }
