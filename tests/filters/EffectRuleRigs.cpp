@@ -168,6 +168,19 @@ MaskEffectParams withValues(const MaskEffectSpec& spec, std::initializer_list<st
 
 } // namespace
 
+SnowSettings snowBase()
+{
+    SnowSettings base;
+    base.is_turn = 1;
+    base.fog_use = 1;
+    base.Saturation = 40;
+    base.cold_color_opacity = 30;
+    base.orig_color_opacity = 20;
+    deriveSnowSettings(base);
+    clampSnowSettings(base);
+    return base;
+}
+
 RenderRig<MaskEffectParams> cumulusRig(int w, int h)
 {
     const MaskEffectSpec& spec = Cumulus::effectSpec();

@@ -13,6 +13,7 @@
 #include "filters/MaskEffectShell.h"
 #include "filters/aurora/AuroraParams.h"
 #include "filters/rainbow/RainbowParams.h"
+#include "filters/snow/SnowSettings.h"
 #include "filters/sun/SunParams.h"
 #include "filters/water/WaterParams.h"
 
@@ -257,6 +258,10 @@ RenderRig<Zelto::Document::Filters::AuroraParams> auroraRig(int w, int h);
 RenderRig<Zelto::Document::Filters::RainbowParams> rainbowRig(int w, int h);
 RenderRig<Zelto::Document::Filters::SunParams> sunRig(int w, int h);
 RenderRig<Zelto::Document::Filters::WaterParams> waterRig(int w, int h);
+
+// The snow with every part switched on, so that every field shapes the
+// picture (the snow renders through its effect object, without a rig).
+Zelto::Document::Filters::SnowSettings snowBase();
 
 } // namespace EffectRules
 

@@ -191,22 +191,13 @@ std::vector<EdgeEffect> effectsAt(int w, int h)
                            effect.TakeLastRun();
                            effect.Render(source, DataChannel(), result);
                        }});
-    // The snow with every layer and tint.
+    // The snow with every part switched on.
     effects.push_back({"snow", Input::Shield, [](const PixelPlane& source, const DataChannel& shield, PixelPlane& result) {
                            SnowRenderDriver driver;
                            driver.threads = 1;
                            driver.invalidate();
                            SnowParamsRecord lastRun;
-                           SnowSettings& s = lastRun.settings;
-                           deriveSnowSettings(s);
-                           clampSnowSettings(s);
-                           s.Saturation = 30;
-                           s.cold_color_opacity = 40;
-                           s.cold_soft_opacity = 30;
-                           s.orig_color_opacity = 50;
-                           s.seed2 = 17;
-                           deriveSnowSettings(s);
-                           s.foggy_back_amplitude = 50;
+                           lastRun.settings = EffectRules::snowBase();
                            lastRun.strokesRevision = 1;
                            driver.render(lastRun, source, shield, result, nullptr);
                        }});
