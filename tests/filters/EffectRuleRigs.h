@@ -199,7 +199,8 @@ struct RenderRig
     };
     Input input = Input::None;
     // The same render over a source and that channel made by the caller
-    // (ignored for Input::None); result is a copy of the source.
+    // (ignored for Input::None), without progress; result is a copy of the
+    // source. The water renders its full job here.
     std::function<Ran(P& p, void* cache, const Zelto::DataStorage::PixelPlane& source,
                       const Zelto::DataStorage::DataChannel& channel, Zelto::DataStorage::PixelPlane& result)>
         renderOver;

@@ -181,26 +181,27 @@ std::vector<EdgeEffect> effectsAt(int w, int h)
         fromRig(EffectRules::sunRig(w, h)),      fromRig(EffectRules::waterRig(w, h)),
     };
     // The lightning: a bolt down the last column and one along the last row.
-    effects.push_back({"lightning", Input::None, [w, h](const PixelPlane& source, const DataChannel&, PixelPlane& result) {
-                           Lightning effect{1};
-                           Lightning::Params p = Lightning::Params::defaults();
-                           p.lines = {Trunk{w - 1, 0, w - 1, h - 1}, Trunk{0, h - 1, w - 1, h - 1},
-                                      Trunk{w / 2, 0, w / 3, h / 2}};
-                           effect.currentParams() = p;
-                           effect.RememberLastRun();
-                           effect.TakeLastRun();
-                           effect.Render(source, DataChannel(), result);
-                       }});
+    auto lightning = [w, h](const PixelPlane& source, const DataChannel&, PixelPlane& result) {
+        Lightning effect{1};
+        Lightning::Params p = Lightning::Params::defaults();
+        p.lines = {Trunk{w - 1, 0, w - 1, h - 1}, Trunk{0, h - 1, w - 1, h - 1}, Trunk{w / 2, 0, w / 3, h / 2}};
+        effect.currentParams() = p;
+        effect.RememberLastRun();
+        effect.TakeLastRun();
+        effect.Render(source, DataChannel(), result);
+    };
+    effects.push_back({"lightning", Input::None, lightning});
     // The snow with every part switched on.
-    effects.push_back({"snow", Input::Shield, [](const PixelPlane& source, const DataChannel& shield, PixelPlane& result) {
-                           SnowRenderDriver driver;
-                           driver.threads = 1;
-                           driver.invalidate();
-                           SnowParamsRecord lastRun;
-                           lastRun.settings = EffectRules::snowBase();
-                           lastRun.strokesRevision = 1;
-                           driver.render(lastRun, source, shield, result, nullptr);
-                       }});
+    auto snow = [](const PixelPlane& source, const DataChannel& shield, PixelPlane& result) {
+        SnowRenderDriver driver;
+        driver.threads = 1;
+        driver.invalidate();
+        SnowParamsRecord lastRun;
+        lastRun.settings = EffectRules::snowBase();
+        lastRun.strokesRevision = 1;
+        driver.render(lastRun, source, shield, result, nullptr);
+    };
+    effects.push_back({"snow", Input::Shield, snow});
     return effects;
 }
 
