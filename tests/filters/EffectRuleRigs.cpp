@@ -142,11 +142,17 @@ RenderRig<MaskEffectParams> maskRig(
     rig.newCache = [] { return std::shared_ptr<void>(std::make_shared<Cache>()); };
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.input = zones ? RenderRig<MaskEffectParams>::Input::Zones : RenderRig<MaskEffectParams>::Input::Mask;
     rig.render = [=](MaskEffectParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         const DataChannel mask =
             zones ? zoneChannel(w, h, p.revision) : AuroraTest::ellipseMask(w, h, movingBox(w, h, p.revision));
         return render(p, source, mask, result, *static_cast<Cache*>(cache), progress) == cancelled ? Ran::Cancelled
                                                                                                    : Ran::Done;
+    };
+    rig.renderOver = [=](MaskEffectParams& p, void* cache, const PixelPlane& s, const DataChannel& mask,
+                         PixelPlane& result) {
+        return render(p, s, mask, result, *static_cast<Cache*>(cache), nullptr) == cancelled ? Ran::Cancelled
+                                                                                             : Ran::Done;
     };
     return rig;
 }
@@ -161,6 +167,19 @@ MaskEffectParams withValues(const MaskEffectSpec& spec, std::initializer_list<st
 }
 
 } // namespace
+
+SnowSettings snowBase()
+{
+    SnowSettings base;
+    base.is_turn = 1;
+    base.fog_use = 1;
+    base.Saturation = 40;
+    base.cold_color_opacity = 30;
+    base.orig_color_opacity = 20;
+    deriveSnowSettings(base);
+    clampSnowSettings(base);
+    return base;
+}
 
 RenderRig<MaskEffectParams> cumulusRig(int w, int h)
 {
@@ -321,6 +340,11 @@ RenderRig<AuroraParams> auroraRig(int w, int h)
     plainCache<AuroraParams, AuroraCache>(rig);
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.renderOver = [](AuroraParams& p, void* cache, const PixelPlane& s, const DataChannel&, PixelPlane& result) {
+        return renderAurora(p, s, result, *static_cast<AuroraCache*>(cache), nullptr, 1) == AuroraOutcome::Cancelled
+                   ? Ran::Cancelled
+                   : Ran::Done;
+    };
     rig.render = [source](AuroraParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         return renderAurora(p, source, result, *static_cast<AuroraCache*>(cache), progress, 1) ==
                        AuroraOutcome::Cancelled
@@ -353,6 +377,14 @@ RenderRig<RainbowParams> rainbowRig(int w, int h)
     plainCache<RainbowParams, RainbowCache>(rig);
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.input = RenderRig<RainbowParams>::Input::Shield;
+    rig.renderOver = [](RainbowParams& p, void* cache, const PixelPlane& s, const DataChannel& shield,
+                        PixelPlane& result) {
+        return renderRainbow(p, s, shield, result, *static_cast<RainbowCache*>(cache), nullptr, 1) ==
+                       RainbowOutcome::Cancelled
+                   ? Ran::Cancelled
+                   : Ran::Done;
+    };
     rig.render = [source, w, h](RainbowParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         // The shield covers a corner that moves with its revision.
         const DataChannel shield =
@@ -385,6 +417,10 @@ RenderRig<SunParams> sunRig(int w, int h)
     plainCache<SunParams, std::vector<float>>(rig);
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.renderOver = [](SunParams& p, void* cache, const PixelPlane& s, const DataChannel&, PixelPlane& result) {
+        return renderSun(p, s, result, *static_cast<std::vector<float>*>(cache), nullptr, 1) ? Ran::Done
+                                                                                             : Ran::Cancelled;
+    };
     rig.render = [source](SunParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         return renderSun(p, source, result, *static_cast<std::vector<float>*>(cache), progress, 1) ? Ran::Done
                                                                                                    : Ran::Cancelled;
@@ -412,6 +448,11 @@ RenderRig<WaterParams> waterRig(int w, int h)
     plainCache<WaterParams, WaterPipeline>(rig);
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.renderOver = [](WaterParams& p, void* cache, const PixelPlane& s, const DataChannel&, PixelPlane& result) {
+        return static_cast<WaterPipeline*>(cache)->renderFull(p, s, result, nullptr) == WaterRenderOutcome::Cancelled
+                   ? Ran::Cancelled
+                   : Ran::Done;
+    };
     rig.render = [source](WaterParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         return static_cast<WaterPipeline*>(cache)->renderPreview(p, source, result, progress) ==
                        WaterRenderOutcome::Cancelled

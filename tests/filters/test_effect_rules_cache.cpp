@@ -129,20 +129,6 @@ FieldSet<SnowSettings> snowFields()
     return fields;
 }
 
-// Every part switched on, so that every field shapes the picture.
-SnowSettings snowBase()
-{
-    SnowSettings base;
-    base.is_turn = 1;
-    base.fog_use = 1;
-    base.Saturation = 40;
-    base.cold_color_opacity = 30;
-    base.orig_color_opacity = 20;
-    deriveSnowSettings(base);
-    clampSnowSettings(base);
-    return base;
-}
-
 FieldSet<Lightning::Params> lightningFields()
 {
     using Params = Lightning::Params;
