@@ -12,6 +12,7 @@
 #include "datastorage/ProgressData.h"
 #include "filters/MaskEffectShell.h"
 #include "filters/aurora/AuroraParams.h"
+#include "filters/snow/SnowSettings.h"
 #include "filters/rainbow/RainbowParams.h"
 #include "filters/sun/SunParams.h"
 #include "filters/water/WaterParams.h"
@@ -242,6 +243,10 @@ RenderRig<Zelto::Document::Filters::AuroraParams> auroraRig(int w, int h);
 RenderRig<Zelto::Document::Filters::RainbowParams> rainbowRig(int w, int h);
 RenderRig<Zelto::Document::Filters::SunParams> sunRig(int w, int h);
 RenderRig<Zelto::Document::Filters::WaterParams> waterRig(int w, int h);
+// The snow through its render driver, every part switched on so that every
+// field shapes the picture, with a shield over one corner. The
+// comparison is the effect's: fields of switched-off parts do not count.
+RenderRig<Zelto::Document::Filters::SnowSettings> snowRig(int w, int h);
 
 } // namespace EffectRules
 

@@ -10,6 +10,7 @@
 #include "filters/fire/Fire.h"
 #include "filters/frost/Frost.h"
 #include "filters/ice/Ice7.h"
+#include "filters/lightning/Lightning.h"
 #include "filters/nightsky/NightSky.h"
 #include "filters/rain/Rain.h"
 #include "filters/rainbow/Rainbow.h"
@@ -215,6 +216,17 @@ const PresetRow kSunPresets[] = {
     {"ZELTO Night Sun", "0.3 10 FFFF5E3E FFFF8345 no FFFFEA00 no no 10 12 89 3 65"},
     {"ZELTO Comet", "0.85 4 FFFFFFFF FFFFFF00 yes FFFF5500 yes no 1 200 83 100 0"},
 };
+const PresetRow kLightningPresets[] = {
+    {"ZELTO Default", "60 40 18 14 85 66 70 FFFFFFFF no yes 00000000 0"},
+    {"ZELTO Delicate", "31 65 25 20 85 85 70 FFFFFFFF yes no 00000000 0"},
+    {"ZELTO Thunderstorm", "94 70 25 14 85 66 70 FFE2FAFF yes yes 00000000 0"},
+    {"ZELTO Pink", "69 13 40 27 80 76 75 FFFFE4FD no yes 00000000 0"},
+    {"ZELTO Electric Arc", "100 1 31 30 100 66 1 FFFFFFFF no yes 00000000 0"},
+    {"ZELTO Curls", "50 85 6 10 89 91 80 FFF1F0FF no yes 00000000 0"},
+    {"ZELTO Artistic", "61 85 6 16 100 66 5 FFFFFFFF yes yes 00000000 0"},
+    {"ZELTO Intense", "50 85 6 16 100 66 5 FFFFFEED yes no 00000000 0"},
+    {"ZELTO Light Strokes", "35 61 38 37 75 25 75 FFE5FBFF no yes 00000000 0"},
+};
 
 template <class Effect>
 class BuiltInPresetRules : public RegisteredEffectTest<Effect>
@@ -272,6 +284,7 @@ using RainbowBuiltInPresets = BuiltInPresetRules<Rainbow>;
 using SnowBuiltInPresets = BuiltInPresetRules<Snow>;
 using SunBuiltInPresets = BuiltInPresetRules<Sun>;
 using WaterBuiltInPresets = BuiltInPresetRules<Water>;
+using LightningBuiltInPresets = BuiltInPresetRules<Lightning>;
 
 } // namespace
 
@@ -309,6 +322,19 @@ TEST_F(WaterBuiltInPresets, EveryRowAsTheTableGivesIt)
                          [](const Water::Params& p, ParamSet& set) { p.writeTo(set); });
 }
 
+TEST_F(LightningBuiltInPresets, EveryRowAsTheTableGivesIt)
+{
+    // The table's rows in the order of the record: Size, Branching, Sigma,
+    // Halo, Curvature, BrCurvature, Attenuation, Color, StrikeType,
+    // GlowType, GlowColor, RandomSeed.
+    // As the program's start registers it (the class offers no preset table).
+    setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+    std::vector<std::uint64_t> keys;
+    for (const ParamInfo& info : *Lightning::paramTable())
+        keys.push_back(info.key);
+    expectBuiltInPresets(kLightningPresets, keys, [](const Lightning::Params& p, ParamSet& set) { p.writeTo(set); });
+}
+
 // The same preset rules for the effects with a record of their own.
 namespace {
 
@@ -329,6 +355,10 @@ void toParamSet(const SunParams& p, ParamSet& set)
     p.writeTo(set);
 }
 void toParamSet(const WaterParams& p, ParamSet& set)
+{
+    p.writeTo(set);
+}
+void toParamSet(const Lightning::Params& p, ParamSet& set)
 {
     p.writeTo(set);
 }
@@ -368,6 +398,36 @@ protected:
         set.toString(out);
         return out;
     }
+
+    // A user's preset with the values of a built-in one keeps its own row
+    // selected, with Delete enabled, whichever way it is shown.
+    void expectUserRowKept()
+    {
+        this->activate();
+        const std::string effect = this->filter->metaObject()->className();
+        const int builtIn = 1;
+        this->combo.setCurrentIndex(builtIn);
+        this->filter->OnLoadPreset(builtIn);
+        Preset mine;
+        mine.setName(QStringLiteral("Mine"));
+        toParamSet(this->filter->currentParams(), mine);
+        this->filter->SetUserPresets(QList<Preset>{mine});
+        const int row = this->combo.findText(QStringLiteral("Mine"));
+        ASSERT_GE(row, 0) << effect;
+        for (int pass = 0; pass < 2; ++pass) {
+            this->combo.setCurrentIndex(row);
+            this->filter->OnLoadPreset(row);
+            this->filter->ParamsToWidgets();
+            EXPECT_EQ(this->combo.currentIndex(), row)
+                << effect << ": equal values keep the user's row, not the first equal built-in one";
+            EXPECT_TRUE(this->remove.isEnabled()) << effect << ": the user's row can be deleted";
+        }
+        this->combo.setCurrentIndex(builtIn);
+        this->filter->OnLoadPreset(builtIn);
+        this->filter->ParamsToWidgets();
+        EXPECT_EQ(this->combo.currentIndex(), builtIn) << effect;
+        EXPECT_FALSE(this->remove.isEnabled()) << effect << ": a built-in row cannot be deleted";
+    }
 };
 
 using OwnRecordEffects = ::testing::Types<Aurora, Rainbow, Snow, Sun, Water>;
@@ -403,28 +463,14 @@ TYPED_TEST(OwnRecordPresetRules, PresetsOfTheOlderSettingsLayoutLoadTheirOwnValu
 
 TYPED_TEST(OwnRecordPresetRules, AUserPresetEqualToABuiltInOneKeepsItsOwnRow)
 {
-    this->activate();
-    const std::string effect = this->filter->metaObject()->className();
-    const int builtIn = 1;
-    this->combo.setCurrentIndex(builtIn);
-    this->filter->OnLoadPreset(builtIn);
-    Preset mine;
-    mine.setName(QStringLiteral("Mine"));
-    toParamSet(this->filter->currentParams(), mine);
-    this->filter->SetUserPresets(QList<Preset>{mine});
-    const int row = this->combo.findText(QStringLiteral("Mine"));
-    ASSERT_GE(row, 0) << effect;
-    for (int pass = 0; pass < 2; ++pass) {
-        this->combo.setCurrentIndex(row);
-        this->filter->OnLoadPreset(row);
-        this->filter->ParamsToWidgets();
-        EXPECT_EQ(this->combo.currentIndex(), row)
-            << effect << ": equal values keep the user's row, not the first equal built-in one";
-        EXPECT_TRUE(this->remove.isEnabled()) << effect << ": the user's row can be deleted";
-    }
-    this->combo.setCurrentIndex(builtIn);
-    this->filter->OnLoadPreset(builtIn);
-    this->filter->ParamsToWidgets();
-    EXPECT_EQ(this->combo.currentIndex(), builtIn) << effect;
-    EXPECT_FALSE(this->remove.isEnabled()) << effect << ": a built-in row cannot be deleted";
+    this->expectUserRowKept();
+}
+
+using LightningPresetRules = OwnRecordPresetRules<Lightning>;
+
+// The lightning's older settings layout has its own test with the effect's.
+TEST_F(LightningPresetRules, AUserPresetEqualToABuiltInOneKeepsItsOwnRow)
+{
+    setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+    expectUserRowKept();
 }
