@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <mutex>
@@ -168,6 +169,8 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
             if (longest < kLimitMs && tail < kLimitMs)
                 break;
         }
+        std::printf("  cancel after %6.0f ms of work: longest stretch %6.1f ms, answered in %6.1f ms%s\n", after,
+                    longest, tail, cancelled ? "" : " (done before the cancel)");
         EXPECT_LT(longest, kLimitMs);
         EXPECT_LT(tail, kLimitMs);
         if (!cancelled)
