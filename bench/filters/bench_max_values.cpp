@@ -78,6 +78,7 @@ void rainAtMost(benchmark::State& state, std::int32_t transparency)
             p.values[f] = kRainRows[f].maximum;
         p.values[RainSigmaI] = transparency;
         RainStreakCache cache;
+        result = source; // as the framework hands it over
         renderRain(p, source, mask, result, cache, nullptr);
     });
 }
