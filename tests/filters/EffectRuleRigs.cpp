@@ -13,6 +13,8 @@
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/rain/Rain.h"
 #include "filters/rain/RainRender.h"
+#include "filters/snow/SnowParams.h"
+#include "filters/snow/SnowRenderDriver.h"
 
 #include "datastorage/ElementType.h"
 
@@ -285,6 +287,39 @@ RenderRig<MaskEffectParams> rainRig(int w, int h)
            ProgressData* progress) { return renderRain(p, s, m, r, c, progress); },
         RainOutcome::Cancelled);
     // A cancelled composition leaves a partly composed result.
+    rig.keepsResultOnCancel = false;
+    return rig;
+}
+
+RenderRig<SnowSettings> snowRig(int w, int h)
+{
+    RenderRig<SnowSettings> rig;
+    rig.effect = "snow";
+    rig.fields.rows = keyRows(kSnowFields, [](const SnowField& f) { return KeyRow{f.name, f.key, f.type, false, 0, 0}; });
+    rig.fields.write = [](const SnowSettings& s, ParamSet& set) { snowSettingsToParamSet(s, set); };
+    rig.fields.read = [](SnowSettings& s, const ParamSet& set) { snowSettingsFromParamSet(s, set); };
+    rig.fields.clamp = [](SnowSettings& s) { clampSnowSettings(s); };
+    rig.base = snowBase();
+    rig.newCache = [] {
+        auto driver = std::make_shared<SnowRenderDriver>();
+        driver->invalidate();
+        return std::shared_ptr<void>(driver);
+    };
+    rig.differ = [](const SnowSettings& a, const SnowSettings& b) { return !snowSettingsEquivalent(a, b); };
+    rig.source = skySource(w, h);
+    const PixelPlane source = rig.source;
+    const DataChannel shield = AuroraTest::ellipseMask(w, h, QRect(0, 0, w / 3, h / 3));
+    rig.render = [source, shield](SnowSettings& s, void* cache, ProgressData* progress, PixelPlane& result) {
+        SnowParamsRecord record;
+        record.settings = s;
+        record.strokesRevision = 1;
+        static_cast<SnowRenderDriver*>(cache)->render(record, source, shield, result, progress);
+        s = record.settings;
+        return progress && progress->isCanceled() ? Ran::Cancelled : Ran::Done;
+    };
+    rig.marksRecord = false; // the effect marks its last run
+    // A cancel in the blend leaves the result partly blended; the framework
+    // rolls back every job whose cancel flag is set.
     rig.keepsResultOnCancel = false;
     return rig;
 }

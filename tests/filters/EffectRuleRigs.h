@@ -259,9 +259,13 @@ RenderRig<Zelto::Document::Filters::AuroraParams> auroraRig(int w, int h);
 RenderRig<Zelto::Document::Filters::RainbowParams> rainbowRig(int w, int h);
 RenderRig<Zelto::Document::Filters::SunParams> sunRig(int w, int h);
 RenderRig<Zelto::Document::Filters::WaterParams> waterRig(int w, int h);
+// The snow through its render driver, every part switched on so that every
+// field shapes the picture, with a shield over one corner. The
+// comparison is the effect's: fields of switched-off parts do not count.
+RenderRig<Zelto::Document::Filters::SnowSettings> snowRig(int w, int h);
 
 // The snow with every part switched on, so that every field shapes the
-// picture (the snow renders through its effect object, without a rig).
+// picture: the snow rig's base values.
 Zelto::Document::Filters::SnowSettings snowBase();
 
 } // namespace EffectRules
