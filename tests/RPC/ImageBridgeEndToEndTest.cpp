@@ -232,6 +232,8 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         ASSERT_EQ(r.code, uint32_t(S2M_Return));
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
         const std::string log = readFile(o.exchangePath + ".app.log");
+        // The offscreen platform's backing store fails at every flush.
+        EXPECT_LE(countOf(log, "composeAndFlush: makeCurrent() failed"), 1u);
         if (effect.drawsUnasked) {
             ASSERT_EQ(host.output.data.size(), before.data.size());
             EXPECT_FALSE(host.output.data == expectedOutput(host.document, before)) << "the effect was rendered";
