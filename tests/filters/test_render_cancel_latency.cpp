@@ -164,8 +164,9 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
             cancelled = render(&probe, result, attempt > 0);
             longest = probe.longestGap;
             tail = probe.isCanceled() ? probe.sinceCancel() : probe.sinceLastStep();
-            if (cancelled && keepsResult)
+            if (cancelled && keepsResult) {
                 EXPECT_TRUE(AuroraTest::samePixels(result, untouched));
+            }
             if (longest < kLimitMs && tail < kLimitMs)
                 break;
         }
