@@ -335,8 +335,9 @@ TEST_F(EffectWindowPicture, ThePresetButtonsShowTheirWholeGermanTexts)
         SCOPED_TRACE(scale);
         WindowTest::app()->settings().setValue("UIScale", scale);
         PluginUI& w = show<Document::Filters::Aurora>(9, 300);
-        if (scale > 0)
+        if (scale > 0) {
             ASSERT_DOUBLE_EQ(Style::scaleFactor(), scale) << "the display allows 125 %";
+        }
         const Ui::PluginUIClass& form = w.form();
         EXPECT_EQ(form.resetParam->text(), QString::fromUtf8("Zurücksetzen"));
         for (QPushButton* b : {form.savePreset, form.deletePreset, form.resetParam}) {
