@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -313,6 +315,56 @@ TEST(FireRender, FixedSeedsGiveTheGoldenPictures)
         pixelAt(source, W - 2, 1, in);
         pixelAt(first, W - 2, 1, out);
         EXPECT_EQ(in[0], out[0]) << "far from the mask the image stays";
+    }
+}
+
+// The heat field itself, bit for bit, where the field is finer than the
+// working samples (k = 1.5, so every flame updates a box of 2.25 field
+// elements per working element): one thread, all workers, and the noise
+// sampled per flame give the same bits.
+TEST(FireRender, ScaledFieldIsTheSameOnAnyThreadCount)
+{
+    const int W = 1500, H = 1000;
+    const DataChannel mask = paintedMask(W, H);
+    const PixelPlane source = fireSource(W, H, DataStorage::ElemU8);
+    struct Case
+    {
+        const char* name;
+        unsigned threads;
+        std::size_t warpTableLimit;
+    };
+    const Case cases[] = {
+        {"all workers", 0, std::size_t(1) << 24},
+        {"one thread", 1, std::size_t(1) << 24},
+        {"all workers, noise per flame", 0, 0},
+        {"three workers, noise per flame", 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FireParams p;
+        p.Flames = 120;
+        p.Wide = 30;
+        p.ShiftX = 20;
+        FireCache cache;
+        cache.warpTableLimit = c.warpTableLimit;
+        PixelPlane result;
+        FlameProgress progress;
+        ASSERT_EQ(renderFire(p, source, mask, result, cache, &progress, c.threads), FireOutcome::Composed);
+        EXPECT_EQ(progress.steps, progress.flames);
+        EXPECT_GT(progress.flames, 400);
+        std::vector<float> heat(std::size_t(W) * H);
+        DataStorage::getData(cache.field, Rect(0, 0, W, H), heat.data(), std::uint32_t(W) * sizeof(float));
+        std::uint64_t sum = 1469598103934665603ull;
+        for (float v : heat) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            sum = (sum ^ bits) * 1099511628211ull;
+        }
+        EXPECT_EQ(sum, 0x460c218c047ff822ull) << "field checksum 0x" << std::hex << sum;
+        EXPECT_EQ(AuroraTest::checksum(result), 0xe7ae43b32d3de194ull) << "pixel checksum 0x" << std::hex
+                                                        << AuroraTest::checksum(result);
+        if (c.threads == 0 && c.warpTableLimit)
+            AuroraTest::saveArtifact(AuroraTest::imageFromPlane(result), QStringLiteral("fire_scaled_u8.png"));
     }
 }
 
