@@ -10,8 +10,10 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace Zelto {
@@ -36,8 +38,12 @@ constexpr float kMinHeat = 0.0001f;
 // pairs of 15-bit draws need not reach every painted sample of a sparse
 // mask.
 constexpr int kBaseTries = 1 << 22;
-// Field rows per chunk of a flame's merge.
-constexpr std::uint32_t kMergeRows = 32;
+// Field rows per chunk of the warp sampling.
+constexpr std::uint32_t kWarpChunkRows = 32;
+// Field rows a worker takes at a time when merging flames.
+constexpr int kMergeRows = 4;
+// Flames shaped side by side per worker before they are merged.
+constexpr int kFlamesPerWorker = 8;
 // Field rows per progress step of the warp sampling.
 constexpr int kWarpRows = 16;
 
@@ -50,12 +56,16 @@ float unitRandom(EffectRandom& rng) { return float(rng.draw()) / kRandMax; }
 float limit(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Bilinear read of a w-wide array at 0 <= u <= w - 1.01, 0 <= v <= h - 1.01.
+// The weights of fractions fu, fv over p[0], p[1], p[w] and p[w + 1].
+float bilinearAt(const float* p, std::ptrdiff_t w, float fu, float fv)
+{
+    return p[0] * (1.f - fu) * (1.f - fv) + p[1] * fu * (1.f - fv) + p[w] * (1.f - fu) * fv + p[w + 1] * fu * fv;
+}
+
 float bilinear(const float* g, int w, float u, float v)
 {
     const int i = int(u), j = int(v);
-    const float fu = u - float(i), fv = v - float(j);
-    const float* p = g + std::ptrdiff_t(j) * w + i;
-    return p[0] * (1.f - fu) * (1.f - fv) + p[1] * fu * (1.f - fv) + p[w] * (1.f - fu) * fv + p[w + 1] * fu * fv;
+    return bilinearAt(g + std::ptrdiff_t(j) * w + i, w, u - float(i), v - float(j));
 }
 
 // The flames' own softening: the recursive Gaussian in single precision
@@ -111,16 +121,63 @@ void atLeastFour(int& a, int& b)
     }
 }
 
+// The generator state after n more draws: the affine step composed n times
+// by squaring, so a flame's shape draws can be passed over in a few steps.
+std::uint32_t afterDraws(std::uint32_t state, std::uint64_t n)
+{
+    std::uint32_t mul = 214013u, add = 2531011u; // one draw
+    std::uint32_t allMul = 1u, allAdd = 0u;      // none yet
+    for (; n != 0; n >>= 1) {
+        if (n & 1u) {
+            allMul *= mul;
+            allAdd = allAdd * mul + add;
+        }
+        add = add * mul + add;
+        mul *= mul;
+    }
+    return state * allMul + allAdd;
+}
+
+// What the generator decides for one flame. The draws are taken in flame
+// order on the calling thread; the rest of the flame follows from these
+// values and the shared noise, so it can be shaped on any worker.
+struct FlamePlan
+{
+    int bx = 0, by = 0;
+    float hw = 0.f, ht = 0.f;
+    int xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    std::uint32_t shapeState = 0; // before the shape's draws
+    float sx = 0.f, sy = 0.f;
+    float px = 0.f, py = 0.f;
+    Rect blur;
+};
+
+// One shaped flame and the field box it updates.
+struct FlameShape
+{
+    FlamePlan plan;
+    float A0 = 0.f, B0 = 0.f;
+    // D over the blur rectangle with a border of zeros all round (stride
+    // blur width + 2): every sample that reads it reads what the whole
+    // working array, 0 outside the blur rectangle, would hold.
+    std::vector<float> d;
+    int stride = 0;
+    int fl = 0, ft = 0, fr = 0, fb = 0; // empty when fl >= fr
+    // The blur's intermediate and line arrays.
+    std::vector<float> c, z, y;
+
+    bool touches(int fy) const { return fl < fr && fy >= ft && fy < fb; }
+};
+
 struct Simulation
 {
     const FireParams& p;
     const FireGeometry& geo;
     int w, h;
     std::vector<std::uint8_t> M;
-    std::vector<float> A, B, C, D, z, y, F;
+    std::vector<float> A, B, C, F;
     std::vector<std::int32_t> paintedIndex; // for base points that the draws miss
     EffectRandom rng;
-    Rect lastBlur;
     // Spread of the smoothed noise.
     float aMin = 0.f, aMax = 0.f, bMin = 0.f, bMax = 0.f;
 
@@ -146,10 +203,37 @@ struct Simulation
     }
     // False when cancelled.
     bool sampleWarp(std::size_t limit, ProgressData* progress);
-    void flame();
+    // False when cancelled; sampled field elements are added to `sampled`.
+    bool flames(std::int64_t count, ProgressData* progress, std::int64_t& sampled);
+
+private:
+    FlamePlan plan();
+    void shape(FlameShape& f) const;
+    void hitBox(FlameShape& f) const;
+    void mergeRow(const FlameShape& f, int fy);
 };
 
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+// Runs job(i) for every i in [0, n) on up to `workers` threads, each taking
+// the next index when it is done with one: flames and rows differ widely in
+// cost. A job returns false to stop its thread.
+template <class Job>
+void takeInTurns(std::uint32_t n, unsigned workers, const Job& job)
+{
+    if (n == 0)
+        return;
+    std::atomic<std::uint32_t> next{0};
+    const std::uint32_t threads = std::max(1u, std::min<std::uint32_t>(workers, n));
+    JobsPool::parallelFor(
+        0, threads,
+        [&](std::uint32_t, std::uint32_t) {
+            for (std::uint32_t i = next++; i < n; i = next++)
+                if (!job(i))
+                    return;
+        },
+        1, threads);
+}
 
 bool Simulation::sampleWarp(std::size_t limit, ProgressData* progress)
 {
@@ -181,16 +265,16 @@ bool Simulation::sampleWarp(std::size_t limit, ProgressData* progress)
                     warpAt(fx, fy, warpA[row + std::size_t(fx)], warpB[row + std::size_t(fx)]);
             }
         },
-        kMergeRows, threads);
+        kWarpChunkRows, threads);
     return !canceled(progress);
 }
 
-void Simulation::flame()
+FlamePlan Simulation::plan()
 {
+    FlamePlan f;
     // Base point.
     int bx = 0, by = 0;
-    int tries = 0;
-    for (;; ++tries) {
+    for (int tries = 0;; ++tries) {
         bx = rng.draw() % w;
         by = rng.draw() % h;
         if (M[std::size_t(by) * w + bx] != 0)
@@ -205,50 +289,72 @@ void Simulation::flame()
             break;
         }
     }
-    const float A0 = A[std::size_t(by) * w + bx], B0 = B[std::size_t(by) * w + bx];
-
-    const float hw = (0.6f * unitRandom(rng) + 0.4f) * float(p.Wide);
-    const float ht = (0.6f * unitRandom(rng) + 0.4f) * float(p.Height);
-    const int xmin = std::max(int(float(bx) - hw), 0);
-    const int xmax = std::min(int(float(bx) + hw), w - 1);
-    const int ymin = std::max(int(float(by) - ht), 0);
-    const int ymax = by;
-
-    // Only the last flame's blur rectangle can hold anything but 0.
-    for (int j = lastBlur.top; j < lastBlur.bottom; ++j)
-        std::fill_n(D.data() + std::ptrdiff_t(j) * w + lastBlur.left, lastBlur.right - lastBlur.left, 0.f);
-    for (int c = xmin; c <= xmax; ++c) {
-        const float side = 1.f - float(std::abs(c - bx)) / (8.5f * hw);
-        for (int j = ymin; j <= ymax; ++j)
-            D[std::size_t(j) * w + c] = 0.5f * unitRandom(rng) + (float(j - by) / (1.4f * ht) + side);
-    }
-    for (int c = xmin; c <= xmax; ++c)
-        D[std::size_t(ymin) * w + c] /= 5.f;
+    f.bx = bx;
+    f.by = by;
+    f.hw = (0.6f * unitRandom(rng) + 0.4f) * float(p.Wide);
+    f.ht = (0.6f * unitRandom(rng) + 0.4f) * float(p.Height);
+    f.xmin = std::max(int(float(bx) - f.hw), 0);
+    f.xmax = std::min(int(float(bx) + f.hw), w - 1);
+    f.ymin = std::max(int(float(by) - f.ht), 0);
+    f.ymax = by;
+    // One draw per element of the flame rectangle, taken when it is shaped.
+    f.shapeState = rng.state;
+    rng.state = afterDraws(rng.state, std::uint64_t(f.xmax - f.xmin + 1) * std::uint64_t(f.ymax - f.ymin + 1));
 
     const float u1 = unitRandom(rng);
     const float u2 = unitRandom(rng);
-    const float sx = (0.25f + 1.75f * u1) * (0.2f + float(p.BlurX) / 20.f);
-    const float sy = (0.25f + 1.75f * u2) * 4.5f;
-    const int rx = roundAway(3.f * sx), ry = roundAway(3.f * sy);
-    int X0 = std::max(xmin - rx, 0), X1 = std::min(xmax + 1 + rx, w);
-    int Y0 = std::max(ymin - ry, 0), Y1 = std::min(ymax + 1 + ry, h);
+    f.sx = (0.25f + 1.75f * u1) * (0.2f + float(p.BlurX) / 20.f);
+    f.sy = (0.25f + 1.75f * u2) * 4.5f;
+    const int rx = roundAway(3.f * f.sx), ry = roundAway(3.f * f.sy);
+    int X0 = std::max(f.xmin - rx, 0), X1 = std::min(f.xmax + 1 + rx, w);
+    int Y0 = std::max(f.ymin - ry, 0), Y1 = std::min(f.ymax + 1 + ry, h);
     atLeastFour(X0, X1);
     atLeastFour(Y0, Y1);
-    lastBlur = Rect(X0, Y0, X1, Y1);
-    const int bw = X1 - X0, bh = Y1 - Y0;
+    f.blur = Rect(X0, Y0, X1, Y1);
 
-    const FlameBlur across(sx), along(sy);
+    f.px = 500.f * (2.f * float(rng.draw()) / kRandMax - 1.f);
+    f.py = 250.f * unitRandom(rng);
+    return f;
+}
+
+void Simulation::shape(FlameShape& f) const
+{
+    const FlamePlan& q = f.plan;
+    const int X0 = q.blur.left, Y0 = q.blur.top, X1 = q.blur.right, Y1 = q.blur.bottom;
+    const int bw = X1 - X0, bh = Y1 - Y0;
+    f.A0 = A[std::size_t(q.by) * w + q.bx];
+    f.B0 = B[std::size_t(q.by) * w + q.bx];
+    f.stride = bw + 2;
+    f.d.assign(std::size_t(f.stride) * std::size_t(bh + 2), 0.f);
+    const auto at = [&f, X0, Y0](int c, int j) -> float& {
+        return f.d[std::size_t(j - Y0 + 1) * std::size_t(f.stride) + std::size_t(c - X0 + 1)];
+    };
+
+    EffectRandom draws;
+    draws.state = q.shapeState;
+    for (int c = q.xmin; c <= q.xmax; ++c) {
+        const float side = 1.f - float(std::abs(c - q.bx)) / (8.5f * q.hw);
+        for (int j = q.ymin; j <= q.ymax; ++j)
+            at(c, j) = 0.5f * unitRandom(draws) + (float(j - q.by) / (1.4f * q.ht) + side);
+    }
+    for (int c = q.xmin; c <= q.xmax; ++c)
+        at(c, q.ymin) /= 5.f;
+
+    f.c.resize(std::size_t(bw) * std::size_t(bh));
+    f.z.resize(std::size_t(std::max(bw, bh)));
+    f.y.resize(f.z.size());
+    const FlameBlur across(q.sx), along(q.sy);
     for (int j = Y0; j < Y1; ++j) {
-        across.run(D.data() + std::ptrdiff_t(j) * w + X0, 1, bw, z.data(), y.data());
-        std::copy_n(y.data(), bw, C.data() + std::ptrdiff_t(j - Y0) * bw);
+        across.run(&at(X0, j), 1, bw, f.z.data(), f.y.data());
+        std::copy_n(f.y.data(), bw, f.c.data() + std::ptrdiff_t(j - Y0) * bw);
     }
     float lo = 0.f, hi = 0.f;
     bool first = true;
     for (int i = 0; i < bw; ++i) {
-        along.run(C.data() + i, bw, bh, z.data(), y.data());
+        along.run(f.c.data() + i, bw, bh, f.z.data(), f.y.data());
         for (int j = 0; j < bh; ++j) {
-            const float v = y[std::size_t(j)];
-            D[std::size_t(Y0 + j) * w + X0 + i] = v;
+            const float v = f.y[std::size_t(j)];
+            at(X0 + i, Y0 + j) = v;
             if (first || v < lo)
                 lo = v;
             if (first || v > hi)
@@ -258,16 +364,21 @@ void Simulation::flame()
     }
     if (hi > lo) {
         for (int j = Y0; j < Y1; ++j) {
-            float* row = D.data() + std::ptrdiff_t(j) * w;
-            for (int c = X0; c < X1; ++c) {
-                const float nv = (row[c] - lo) / (hi - lo);
-                row[c] = ((nv * nv) * nv) * nv;
+            float* row = &at(X0, j);
+            for (int i = 0; i < bw; ++i) {
+                const float nv = (row[i] - lo) / (hi - lo);
+                row[i] = ((nv * nv) * nv) * nv;
             }
         }
     }
+    hitBox(f);
+}
 
-    const float px = 500.f * (2.f * float(rng.draw()) / kRandMax - 1.f);
-    const float py = 250.f * unitRandom(rng);
+void Simulation::hitBox(FlameShape& f) const
+{
+    const FlamePlan& q = f.plan;
+    const int X0 = q.blur.left, Y0 = q.blur.top, X1 = q.blur.right, Y1 = q.blur.bottom;
+    const float px = q.px, py = q.py, A0 = f.A0, B0 = f.B0;
     const int mx = int(std::abs(px + px)) + 1, my = int(py) + 1;
     // No element moves farther than the noise's spread times the warp, so
     // the search can leave out what lies beyond that around the blur
@@ -280,7 +391,7 @@ void Simulation::flame()
     const int sy0 = std::max({Y0 - my, 0, int(std::floor(float(Y0) - reachY)) - 2});
     const int sy1 = std::min({Y1 + my, h, int(std::ceil(float(Y1) + reachY)) + 2});
 
-    int left = bx, top = by, right = bx + 1, bottom = by + 1;
+    int left = q.bx, top = q.by, right = q.bx + 1, bottom = q.by + 1;
     for (int j = sy0; j < sy1; ++j) {
         const float* a = A.data() + std::ptrdiff_t(j) * w;
         const float* b = B.data() + std::ptrdiff_t(j) * w;
@@ -303,41 +414,101 @@ void Simulation::flame()
     ++bottom;
 
     const double k = double(geo.k);
-    int fl = roundAway(double(left) * k), ft = roundAway(double(top) * k);
-    int fr = roundAway(double(right) * k), fb = roundAway(double(bottom) * k);
-    fl = std::max(fl, 0);
-    ft = std::max(ft, 0);
-    fr = std::min(fr, geo.fw);
-    fb = std::min(fb, geo.fh);
-    if (fl >= fr || ft >= fb)
-        return;
-    // Rows of the field box are independent of each other: they are spread
-    // over the worker pool, which changes no value.
+    f.fl = std::max(roundAway(double(left) * k), 0);
+    f.ft = std::max(roundAway(double(top) * k), 0);
+    f.fr = std::min(roundAway(double(right) * k), geo.fw);
+    f.fb = std::min(roundAway(double(bottom) * k), geo.fh);
+    if (f.ft >= f.fb)
+        f.fr = f.fl;
+}
+
+void Simulation::mergeRow(const FlameShape& f, int fy)
+{
+    const Rect& r = f.plan.blur;
+    const int bw = r.right - r.left, bh = r.bottom - r.top;
+    const float px = f.plan.px, py = f.plan.py, A0 = f.A0, B0 = f.B0;
     const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;
-    JobsPool::parallelFor(
-        std::uint32_t(ft), std::uint32_t(fb),
-        [&](std::uint32_t firstRow, std::uint32_t lastRow) {
-            for (int fy = int(firstRow); fy < int(lastRow); ++fy) {
-                float* out = F.data() + std::ptrdiff_t(fy) * geo.fw;
-                const float yw = float(fy) / geo.k;
-                const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
-                const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
-                for (int fx = fl; fx < fr; ++fx) {
-                    const float xw = fieldX[std::size_t(fx)];
-                    float av, bv;
-                    if (av0) {
-                        av = av0[fx];
-                        bv = bv0[fx];
-                    } else {
-                        warpAt(fx, fy, av, bv);
-                    }
-                    const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
-                    const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
-                    out[fx] = std::max(out[fx], bilinear(D.data(), w, qx, qy));
+    float* out = F.data() + std::ptrdiff_t(fy) * geo.fw;
+    const float yw = float(fy) / geo.k;
+    const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
+    const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
+    for (int fx = f.fl; fx < f.fr; ++fx) {
+        const float xw = fieldX[std::size_t(fx)];
+        float av, bv;
+        if (av0) {
+            av = av0[fx];
+            bv = bv0[fx];
+        } else {
+            warpAt(fx, fy, av, bv);
+        }
+        const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
+        const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
+        // A sample that reads only zeros beside the blur rectangle is 0,
+        // and the field never holds less.
+        const int i = int(qx), j = int(qy);
+        const int li = i - r.left + 1, lj = j - r.top + 1;
+        if (li < 0 || li > bw || lj < 0 || lj > bh)
+            continue;
+        const float* d = f.d.data() + std::ptrdiff_t(lj) * f.stride + li;
+        out[fx] = std::max(out[fx], bilinearAt(d, f.stride, qx - float(i), qy - float(j)));
+    }
+}
+
+bool Simulation::flames(std::int64_t count, ProgressData* progress, std::int64_t& sampled)
+{
+    // Flames are planned in order, then shaped side by side, then merged
+    // row by row: each field element still takes its maximum over the
+    // flames in flame order, whatever the number of threads.
+    const unsigned workers = JobsPool::capFor(threads, JobsPool::maxThreads);
+    const std::int64_t batch = std::int64_t(kFlamesPerWorker) * workers;
+    std::vector<FlameShape> shapes(std::size_t(std::min(batch, count)));
+    std::mutex stepLock;
+    for (std::int64_t done = 0; done < count; done += batch) {
+        const std::uint32_t n = std::uint32_t(std::min(batch, count - done));
+        for (std::uint32_t i = 0; i < n; ++i)
+            shapes[i].plan = plan();
+
+        // The cancel flag is read and the step taken before each flame, one
+        // flame at a time, so that no flame starts once it is set.
+        std::atomic<bool> refused{false};
+        takeInTurns(n, workers, [&](std::uint32_t i) {
+            {
+                std::lock_guard<std::mutex> lock(stepLock);
+                if (refused || canceled(progress)) {
+                    refused = true;
+                    return false;
                 }
+                if (progress)
+                    progress->step();
             }
-        },
-        kMergeRows, threads);
+            shape(shapes[i]);
+            return true;
+        });
+        if (refused)
+            return false;
+
+        int top = geo.fh, bottom = 0;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const FlameShape& f = shapes[i];
+            if (f.fl >= f.fr)
+                continue;
+            top = std::min(top, f.ft);
+            bottom = std::max(bottom, f.fb);
+            sampled += std::int64_t(f.fr - f.fl) * (f.fb - f.ft);
+        }
+        if (top >= bottom)
+            continue;
+        const std::uint32_t groups = std::uint32_t((bottom - top + kMergeRows - 1) / kMergeRows);
+        takeInTurns(groups, workers, [&](std::uint32_t g) {
+            const int first = top + int(g) * kMergeRows, last = std::min(first + kMergeRows, bottom);
+            for (int fy = first; fy < last; ++fy)
+                for (std::uint32_t i = 0; i < n; ++i)
+                    if (shapes[i].touches(fy))
+                        mergeRow(shapes[i], fy);
+            return true;
+        });
+    }
+    return true;
 }
 
 // Builds the field into the cache; Cancelled, SourceCopied (nothing to burn;
@@ -375,7 +546,6 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     const std::int64_t N = fireFlameCount(std::int64_t(sim.paintedIndex.size()), p.Flames, geo.s);
 
     sim.C.resize(n);
-    sim.D.assign(n, 0.f);
     const bool horizontal = true;
     gaussianBlurFloat(w, h, sim.A.data(), w, sim.A.data(), w, 20.f - float(p.ShiftX) / 7.f, &horizontal,
                       sim.C.data(), nullptr, false);
@@ -386,8 +556,6 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     sim.aMax = *aSpread.second;
     sim.bMin = *bSpread.first;
     sim.bMax = *bSpread.second;
-    sim.z.resize(std::size_t(std::max(w, h)));
-    sim.y.resize(std::size_t(std::max(w, h)));
     {
         const std::size_t fieldSize = std::size_t(geo.fw) * std::size_t(geo.fh);
         DataStorage::ProgressStage zeroing(progress);
@@ -401,13 +569,9 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
         return FireOutcome::Cancelled;
     if (progress)
         progress->setStepCount(std::int32_t(std::min<std::int64_t>(N, 0x7FFFFFFF)));
-    for (std::int64_t i = 0; i < N; ++i) {
-        if (canceled(progress))
-            return FireOutcome::Cancelled;
-        if (progress)
-            progress->step();
-        sim.flame();
-    }
+    std::int64_t sampled = 0;
+    if (!sim.flames(N, progress, sampled))
+        return FireOutcome::Cancelled;
 
     DataChannel F(geo.fw, geo.fh, DataStorage::ElemF32);
     DataStorage::setData(F, F.rect(), sim.F.data(), std::uint32_t(geo.fw) * sizeof(float));
@@ -423,6 +587,8 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     cache.field.swap(scaled);
     cache.key = FireFieldKey::of(p, W, H);
     ++cache.computations;
+    cache.flames = N;
+    cache.sampledElements = sampled;
     return FireOutcome::Composed;
 }
 
