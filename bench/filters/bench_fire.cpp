@@ -1,9 +1,19 @@
 // The fire's full run (the flame field at working resolution, its scaling
-// to the image and the colouring) on a 4096 x 3072 RGBA 8-bit image with a
-// painted ellipse in its lower part, on one thread and on all of the worker
-// pool's threads, measured in turns against copying the image's pixels
-// once (memcpy). A second benchmark measures the colouring-only run that a
-// change of Color costs.
+// to the image and the colouring) with the first built-in preset's values on
+// an RGBA 8-bit image with a painted ellipse in its lower part (about 15% of
+// the image): on one thread and on all of the worker pool's threads, in
+// turns with copying the image's pixels once (memcpy), so that all three see
+// the same load. A second benchmark runs 3, 6 and 12 Mpx in turns and
+// reports how time and work grow with the pixel count; a third measures the
+// colouring-only run that a change of Color costs.
+//
+// Why the fire grows faster than its pixels: the simulation's working
+// size stays at 500 samples on the long side, but the number of flames is
+// the painted working area times s^2 (s: image samples per working sample)
+// and every flame's field box is its working box times k^2 field elements
+// (k = s / 2 once s reaches 2). The merge's work is thus the pixel count
+// squared; the per-flame shaping and hit search grow with the flame count,
+// linearly. The growth counters show both.
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 
@@ -14,7 +24,11 @@
 
 #include "kernel/JobsPool.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -24,56 +38,142 @@ namespace {
 constexpr int kWidth = 4096;
 constexpr int kHeight = 3072;
 
-DataStorage::PixelPlane makeSource() { return flatOpaqueRgba8(kWidth, kHeight, 30); }
-
-// An ellipse 3000 x 800 around (2048, 2500), about 15% of the image.
-DataStorage::DataChannel makeMask()
+// The first built-in preset.
+FireParams presetParams()
 {
-    DataStorage::DataChannel mask(kWidth, kHeight, DataStorage::ElemU8);
-    const std::uint8_t painted = 255;
-    const double cx = 2048, cy = 2500, rx = 1500, ry = 400;
-    for (int y = int(cy - ry); y <= int(cy + ry); ++y) {
-        const double t = (y - cy) / ry;
-        const int half = int(rx * std::sqrt(std::max(0.0, 1.0 - t * t)));
-        mask.fillRect(DataStorage::Rect(int(cx) - half, y, int(cx) + half + 1, y + 1), &painted);
-    }
-    return mask;
+    FireParams p;
+    p.Flames = 86;
+    p.Wide = 17;
+    p.Height = 188;
+    p.BlurX = 13;
+    p.ShiftX = 65;
+    p.Transparency = 5;
+    p.Color = 0;
+    return p;
 }
 
-void BM_FireFullRun(benchmark::State& state)
+// An ellipse of 3000 x 800 around (2048, 2500) on 4096 x 3072, scaled with
+// the image.
+DataStorage::DataChannel makeMask(int width, int height)
 {
-    const unsigned threads = unsigned(state.range(0));
-    const DataStorage::PixelPlane source = makeSource();
-    const DataStorage::DataChannel mask = makeMask();
+    return paintedEllipse(width, height, width * (2048.0 / kWidth), height * (2500.0 / kHeight),
+                          width * (1500.0 / kWidth), height * (400.0 / kHeight));
+}
+
+// A field computed anew on every call (a new stroke revision each time).
+struct FireRun
+{
+    DataStorage::PixelPlane source;
+    DataStorage::DataChannel mask;
     DataStorage::PixelPlane result;
+    FireCache cache;
     std::int32_t revision = 0;
-    runBesideOneImageCopy(
-        state, kWidth, kHeight,
-        [&] {
-            FireParams p;
-            p.revision = ++revision; // a new field every time
-            FireCache cache;
-            renderFire(p, source, mask, result, cache, nullptr, threads);
-        },
-        "fire", "fire_per_memcpy");
-    state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
+
+    FireRun(int width, int height) : source(flatOpaqueRgba8(width, height, 30)), mask(makeMask(width, height)) {}
+
+    void operator()(unsigned threads)
+    {
+        FireParams p = presetParams();
+        p.revision = ++revision;
+        renderFire(p, source, mask, result, cache, nullptr, threads);
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+
+// Wall and calling-thread CPU seconds of one call of f, added to the sums.
+template <class F>
+void timed(F&& f, double& wall, double& cpu)
+{
+    const double c0 = threadCpuSeconds();
+    const auto t0 = Clock::now();
+    f();
+    benchmark::ClobberMemory();
+    wall += std::chrono::duration<double>(Clock::now() - t0).count();
+    cpu += threadCpuSeconds() - c0;
 }
-BENCHMARK(BM_FireFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FireFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    FireRun run(kWidth, kHeight);
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    double copyWall = 0, copyCpu = 0, oneWall = 0, oneCpu = 0, allWall = 0, allCpu = 0;
+    for (auto _ : state) {
+        timed([&] { std::memcpy(dst.data(), src.data(), src.size()); }, copyWall, copyCpu);
+        timed([&] { run(1); }, oneWall, oneCpu);
+        timed([&] { run(0); }, allWall, allCpu);
+    }
+    const double n = double(state.iterations());
+    state.counters["memcpy_ns"] = copyWall * 1e9 / n;
+    state.counters["one_thread_ns"] = oneWall * 1e9 / n;
+    state.counters["one_thread_cpu_ns"] = oneCpu * 1e9 / n;
+    state.counters["all_cores_ns"] = allWall * 1e9 / n;
+    state.counters["all_cores_cpu_ns"] = allCpu * 1e9 / n;
+    state.counters["speedup"] = oneWall / allWall;
+    state.counters["one_thread_per_memcpy"] = oneWall / copyWall;
+    state.counters["all_cores_per_memcpy"] = allWall / copyWall;
+    state.counters["flames"] = double(run.cache.flames);
+    state.counters["threads"] = double(JobsPool::maxThreads);
+}
+BENCHMARK(BM_FireFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 3, 6 and 12 Mpx (4:3) in turns, one thread and all cores each; the
+// exponents are log(12 Mpx figure / 3 Mpx figure) / log(4). The work
+// counters (flames, field elements the merge samples) do not depend on the
+// load.
+void BM_FireGrowthWithPixels(benchmark::State& state)
+{
+    struct Size
+    {
+        const char* name;
+        int width, height;
+    };
+    const Size sizes[] = {{"3mpx", 2000, 1500}, {"6mpx", 2828, 2121}, {"12mpx", 4000, 3000}};
+    std::vector<FireRun> runs;
+    for (const Size& s : sizes)
+        runs.emplace_back(s.width, s.height);
+    double oneWall[3] = {}, oneCpu[3] = {}, allWall[3] = {}, allCpu[3] = {};
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            timed([&] { runs[std::size_t(i)](1); }, oneWall[i], oneCpu[i]);
+            timed([&] { runs[std::size_t(i)](0); }, allWall[i], allCpu[i]);
+        }
+    }
+    const double n = double(state.iterations());
+    const double pixelRatio = double(sizes[2].width) * sizes[2].height / (double(sizes[0].width) * sizes[0].height);
+    const auto exponent = [&](double small, double large) { return std::log(large / small) / std::log(pixelRatio); };
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = sizes[i].name;
+        const double mpx = double(sizes[i].width) * sizes[i].height / 1e6;
+        state.counters[name + "_one_thread_ms_per_mpx"] = oneWall[i] * 1e3 / n / mpx;
+        state.counters[name + "_all_cores_ms_per_mpx"] = allWall[i] * 1e3 / n / mpx;
+        state.counters[name + "_flames"] = double(runs[std::size_t(i)].cache.flames);
+        state.counters[name + "_sampled_per_pixel"] = double(runs[std::size_t(i)].cache.sampledElements) / (mpx * 1e6);
+    }
+    state.counters["exponent_one_thread_cpu"] = exponent(oneCpu[0], oneCpu[2]);
+    state.counters["exponent_one_thread_wall"] = exponent(oneWall[0], oneWall[2]);
+    state.counters["exponent_all_cores_wall"] = exponent(allWall[0], allWall[2]);
+    state.counters["exponent_flames"] = exponent(double(runs[0].cache.flames), double(runs[2].cache.flames));
+    state.counters["exponent_sampled"] =
+        exponent(double(runs[0].cache.sampledElements), double(runs[2].cache.sampledElements));
+    state.counters["threads"] = double(JobsPool::maxThreads);
+}
+BENCHMARK(BM_FireGrowthWithPixels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FireColorChange(benchmark::State& state)
 {
     const unsigned threads = unsigned(state.range(0));
-    const DataStorage::PixelPlane source = makeSource();
-    const DataStorage::DataChannel mask = makeMask();
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 30);
+    const DataStorage::DataChannel mask = makeMask(kWidth, kHeight);
     DataStorage::PixelPlane result;
     FireCache cache;
-    FireParams first;
+    FireParams first = presetParams();
     renderFire(first, source, mask, result, cache, nullptr, threads);
     int color = 0;
     runBesideOneImageCopy(
         state, kWidth, kHeight,
         [&] {
-            FireParams p;
+            FireParams p = presetParams();
             p.Color = -180 + (color++ % 360);
             renderFire(p, source, mask, result, cache, nullptr, threads);
         },

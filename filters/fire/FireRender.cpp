@@ -1,5 +1,7 @@
 #include "filters/fire/FireRender.h"
 
+#include "filters/fire/FireMergeLanes.h"
+
 #include "filters/EffectRandom.h"
 #include "filters/FloatBlur.h"
 #include "filters/ZeroInSteps.h"
@@ -182,9 +184,11 @@ struct Simulation
     float aMin = 0.f, aMax = 0.f, bMin = 0.f, bMax = 0.f;
 
     unsigned threads;
+    // The merge's vector form may run.
+    bool lanes;
 
     Simulation(const FireParams& params, const FireGeometry& g, unsigned threadCap)
-        : p(params), geo(g), w(g.w), h(g.h), threads(threadCap)
+        : p(params), geo(g), w(g.w), h(g.h), threads(threadCap), lanes(fireMergeLanesAvailable())
     {
     }
 
@@ -391,19 +395,43 @@ void Simulation::hitBox(FlameShape& f) const
     const int sy0 = std::max({Y0 - my, 0, int(std::floor(float(Y0) - reachY)) - 2});
     const int sy1 = std::min({Y1 + my, h, int(std::ceil(float(Y1) + reachY)) + 2});
 
+    // The box is the extent of the hits, so a row is searched only where a
+    // hit could still widen it: from each end towards the box, and in
+    // between only while the row would make the box taller.
     int left = q.bx, top = q.by, right = q.bx + 1, bottom = q.by + 1;
     for (int j = sy0; j < sy1; ++j) {
         const float* a = A.data() + std::ptrdiff_t(j) * w;
         const float* b = B.data() + std::ptrdiff_t(j) * w;
-        for (int c = sx0; c < sx1; ++c) {
+        const auto hit = [&](int c) {
             const int tx = int((a[c] - A0) * px + float(c));
             if (tx < X0 || tx >= X1)
-                continue;
+                return false;
             const int ty = int((b[c] - B0) * py + float(j));
-            if (ty < Y0 || ty >= Y1)
-                continue;
-            left = std::min(left, c);
-            right = std::max(right, c + 1);
+            return ty >= Y0 && ty < Y1;
+        };
+        bool rowHit = false;
+        const int leftEnd = std::min(left, sx1);
+        for (int c = sx0; c < leftEnd; ++c) {
+            if (hit(c)) {
+                left = c;
+                rowHit = true;
+                break;
+            }
+        }
+        const int rightEnd = std::max(right, sx0);
+        for (int c = sx1 - 1; c >= rightEnd; --c) {
+            if (hit(c)) {
+                right = c + 1;
+                rowHit = true;
+                break;
+            }
+        }
+        if (!rowHit && (j < top || j >= bottom)) {
+            const int c0 = std::max(leftEnd, sx0), c1 = std::min(rightEnd, sx1);
+            for (int c = c0; c < c1 && !rowHit; ++c)
+                rowHit = hit(c);
+        }
+        if (rowHit) {
             top = std::min(top, j);
             bottom = std::max(bottom, j + 1);
         }
@@ -432,7 +460,29 @@ void Simulation::mergeRow(const FlameShape& f, int fy)
     const float yw = float(fy) / geo.k;
     const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
     const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
-    for (int fx = f.fl; fx < f.fr; ++fx) {
+    int fx = f.fl;
+    if (av0 && lanes) {
+        FireMergeRun run;
+        run.out = out;
+        run.av = av0;
+        run.bv = bv0;
+        run.xw = fieldX.data();
+        run.yw = yw;
+        run.A0 = A0;
+        run.B0 = B0;
+        run.px = px;
+        run.py = py;
+        run.xLimit = xLimit;
+        run.yLimit = yLimit;
+        run.d = f.d.data();
+        run.stride = f.stride;
+        run.left = r.left;
+        run.top = r.top;
+        run.bw = bw;
+        run.bh = bh;
+        fx = fireMergeLanes(run, fx, f.fr);
+    }
+    for (; fx < f.fr; ++fx) {
         const float xw = fieldX[std::size_t(fx)];
         float av, bv;
         if (av0) {
