@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -81,37 +82,54 @@ struct FireRun
 
 using Clock = std::chrono::steady_clock;
 
-// Wall and calling-thread CPU seconds of one call of f, added to the sums.
-template <class F>
-void timed(F&& f, double& wall, double& cpu)
+// CPU seconds of every thread of the process.
+double processCpuSeconds()
 {
-    const double c0 = threadCpuSeconds();
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
+}
+
+// Wall, calling-thread CPU and whole-process CPU seconds of one call of f,
+// added to the sums.
+struct Times
+{
+    double wall = 0, cpu = 0, processCpu = 0;
+};
+template <class F>
+void timed(F&& f, Times& t)
+{
+    const double c0 = threadCpuSeconds(), p0 = processCpuSeconds();
     const auto t0 = Clock::now();
     f();
     benchmark::ClobberMemory();
-    wall += std::chrono::duration<double>(Clock::now() - t0).count();
-    cpu += threadCpuSeconds() - c0;
+    t.wall += std::chrono::duration<double>(Clock::now() - t0).count();
+    t.cpu += threadCpuSeconds() - c0;
+    t.processCpu += processCpuSeconds() - p0;
 }
 
 void BM_FireFullRunOneThreadVsAllCores(benchmark::State& state)
 {
     FireRun run(kWidth, kHeight);
     std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    double copyWall = 0, copyCpu = 0, oneWall = 0, oneCpu = 0, allWall = 0, allCpu = 0;
+    Times copy, one, all;
     for (auto _ : state) {
-        timed([&] { std::memcpy(dst.data(), src.data(), src.size()); }, copyWall, copyCpu);
-        timed([&] { run(1); }, oneWall, oneCpu);
-        timed([&] { run(0); }, allWall, allCpu);
+        timed([&] { std::memcpy(dst.data(), src.data(), src.size()); }, copy);
+        timed([&] { run(1); }, one);
+        timed([&] { run(0); }, all);
     }
     const double n = double(state.iterations());
-    state.counters["memcpy_ns"] = copyWall * 1e9 / n;
-    state.counters["one_thread_ns"] = oneWall * 1e9 / n;
-    state.counters["one_thread_cpu_ns"] = oneCpu * 1e9 / n;
-    state.counters["all_cores_ns"] = allWall * 1e9 / n;
-    state.counters["all_cores_cpu_ns"] = allCpu * 1e9 / n;
-    state.counters["speedup"] = oneWall / allWall;
-    state.counters["one_thread_per_memcpy"] = oneWall / copyWall;
-    state.counters["all_cores_per_memcpy"] = allWall / copyWall;
+    state.counters["memcpy_ns"] = copy.wall * 1e9 / n;
+    state.counters["one_thread_ns"] = one.wall * 1e9 / n;
+    state.counters["one_thread_cpu_ns"] = one.cpu * 1e9 / n;
+    state.counters["all_cores_ns"] = all.wall * 1e9 / n;
+    state.counters["all_cores_cpu_ns"] = all.cpu * 1e9 / n;
+    // Every thread's CPU: above the one-thread run's by what sharing the
+    // work costs (waiting workers poll).
+    state.counters["all_cores_process_cpu_ns"] = all.processCpu * 1e9 / n;
+    state.counters["speedup"] = one.wall / all.wall;
+    state.counters["one_thread_per_memcpy"] = one.wall / copy.wall;
+    state.counters["all_cores_per_memcpy"] = all.wall / copy.wall;
     state.counters["flames"] = double(run.cache.flames);
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
@@ -132,11 +150,11 @@ void BM_FireGrowthWithPixels(benchmark::State& state)
     std::vector<FireRun> runs;
     for (const Size& s : sizes)
         runs.emplace_back(s.width, s.height);
-    double oneWall[3] = {}, oneCpu[3] = {}, allWall[3] = {}, allCpu[3] = {};
+    Times one[3], all[3];
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
-            timed([&] { runs[std::size_t(i)](1); }, oneWall[i], oneCpu[i]);
-            timed([&] { runs[std::size_t(i)](0); }, allWall[i], allCpu[i]);
+            timed([&] { runs[std::size_t(i)](1); }, one[i]);
+            timed([&] { runs[std::size_t(i)](0); }, all[i]);
         }
     }
     const double n = double(state.iterations());
@@ -145,14 +163,14 @@ void BM_FireGrowthWithPixels(benchmark::State& state)
     for (int i = 0; i < 3; ++i) {
         const std::string name = sizes[i].name;
         const double mpx = double(sizes[i].width) * sizes[i].height / 1e6;
-        state.counters[name + "_one_thread_ms_per_mpx"] = oneWall[i] * 1e3 / n / mpx;
-        state.counters[name + "_all_cores_ms_per_mpx"] = allWall[i] * 1e3 / n / mpx;
+        state.counters[name + "_one_thread_ms_per_mpx"] = one[i].wall * 1e3 / n / mpx;
+        state.counters[name + "_all_cores_ms_per_mpx"] = all[i].wall * 1e3 / n / mpx;
         state.counters[name + "_flames"] = double(runs[std::size_t(i)].cache.flames);
         state.counters[name + "_sampled_per_pixel"] = double(runs[std::size_t(i)].cache.sampledElements) / (mpx * 1e6);
     }
-    state.counters["exponent_one_thread_cpu"] = exponent(oneCpu[0], oneCpu[2]);
-    state.counters["exponent_one_thread_wall"] = exponent(oneWall[0], oneWall[2]);
-    state.counters["exponent_all_cores_wall"] = exponent(allWall[0], allWall[2]);
+    state.counters["exponent_one_thread_cpu"] = exponent(one[0].cpu, one[2].cpu);
+    state.counters["exponent_one_thread_wall"] = exponent(one[0].wall, one[2].wall);
+    state.counters["exponent_all_cores_wall"] = exponent(all[0].wall, all[2].wall);
     state.counters["exponent_flames"] = exponent(double(runs[0].cache.flames), double(runs[2].cache.flames));
     state.counters["exponent_sampled"] =
         exponent(double(runs[0].cache.sampledElements), double(runs[2].cache.sampledElements));

@@ -45,7 +45,7 @@ constexpr std::uint32_t kWarpChunkRows = 32;
 // Field rows a worker takes at a time when merging flames.
 constexpr int kMergeRows = 4;
 // Flames shaped side by side per worker before they are merged.
-constexpr int kFlamesPerWorker = 8;
+constexpr int kFlamesPerWorker = 16;
 // Field rows per progress step of the warp sampling.
 constexpr int kWarpRows = 16;
 

@@ -10,6 +10,7 @@
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/SimdLevel.h"
 
 #include <QImage>
 
@@ -320,8 +321,9 @@ TEST(FireRender, FixedSeedsGiveTheGoldenPictures)
 
 // The heat field itself, bit for bit, where the field is finer than the
 // working samples (k = 1.5, so every flame updates a box of 2.25 field
-// elements per working element): one thread, all workers, and the noise
-// sampled per flame give the same bits.
+// elements per working element): one thread, all workers, the merge's
+// plain loop in place of its vector form, and the noise sampled per flame
+// give the same bits.
 TEST(FireRender, ScaledFieldIsTheSameOnAnyThreadCount)
 {
     const int W = 1500, H = 1000;
@@ -332,15 +334,18 @@ TEST(FireRender, ScaledFieldIsTheSameOnAnyThreadCount)
         const char* name;
         unsigned threads;
         std::size_t warpTableLimit;
+        bool plain;
     };
+    const std::size_t table = std::size_t(1) << 24;
     const Case cases[] = {
-        {"all workers", 0, std::size_t(1) << 24},
-        {"one thread", 1, std::size_t(1) << 24},
-        {"all workers, noise per flame", 0, 0},
-        {"three workers, noise per flame", 3, 0},
+        {"all workers", 0, table, false},
+        {"one thread", 1, table, false},
+        {"all workers, plain merge", 0, table, true},
+        {"three workers, noise per flame", 3, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        DataStorage::setCpuHasAvx2Override(c.plain ? 0 : -1);
         FireParams p;
         p.Flames = 120;
         p.Wide = 30;
@@ -363,9 +368,10 @@ TEST(FireRender, ScaledFieldIsTheSameOnAnyThreadCount)
         EXPECT_EQ(sum, 0x460c218c047ff822ull) << "field checksum 0x" << std::hex << sum;
         EXPECT_EQ(AuroraTest::checksum(result), 0xe7ae43b32d3de194ull) << "pixel checksum 0x" << std::hex
                                                         << AuroraTest::checksum(result);
-        if (c.threads == 0 && c.warpTableLimit)
+        if (c.threads == 0 && !c.plain)
             AuroraTest::saveArtifact(AuroraTest::imageFromPlane(result), QStringLiteral("fire_scaled_u8.png"));
     }
+    DataStorage::setCpuHasAvx2Override(-1);
 }
 
 // Transparency and Color only colour again; a new stroke revision or a
