@@ -462,24 +462,8 @@ void Simulation::mergeRow(const FlameShape& f, int fy)
     const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
     int fx = f.fl;
     if (av0 && lanes) {
-        FireMergeRun run;
-        run.out = out;
-        run.av = av0;
-        run.bv = bv0;
-        run.xw = fieldX.data();
-        run.yw = yw;
-        run.A0 = A0;
-        run.B0 = B0;
-        run.px = px;
-        run.py = py;
-        run.xLimit = xLimit;
-        run.yLimit = yLimit;
-        run.d = f.d.data();
-        run.stride = f.stride;
-        run.left = r.left;
-        run.top = r.top;
-        run.bw = bw;
-        run.bh = bh;
+        const FireMergeRun run{out, av0, bv0, fieldX.data(), yw, A0, B0, px, py, xLimit, yLimit,
+                               f.d.data(), f.stride, r.left, r.top, bw, bh};
         fx = fireMergeLanes(run, fx, f.fr);
     }
     for (; fx < f.fr; ++fx) {
