@@ -44,6 +44,10 @@ constexpr int kBaseTries = 1 << 22;
 constexpr std::uint32_t kWarpChunkRows = 32;
 // Field rows a worker takes at a time when merging flames.
 constexpr int kMergeRows = 4;
+// Columns per block of the hit search's noise spreads; a row of at most
+// 500 working samples has at most 32 blocks, one bit each.
+constexpr int kSpanBlock = 16;
+static_assert((int(kLongSide) + kSpanBlock - 1) / kSpanBlock <= 32, "one bit per block of a row");
 // Flames shaped side by side per worker before they are merged.
 constexpr int kFlamesPerWorker = 16;
 // Field rows per progress step of the warp sampling.
@@ -57,13 +61,13 @@ float unitRandom(EffectRandom& rng) { return float(rng.draw()) / kRandMax; }
 
 float limit(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// Bilinear read of a w-wide array at 0 <= u <= w - 1.01, 0 <= v <= h - 1.01.
 // The weights of fractions fu, fv over p[0], p[1], p[w] and p[w + 1].
 float bilinearAt(const float* p, std::ptrdiff_t w, float fu, float fv)
 {
     return p[0] * (1.f - fu) * (1.f - fv) + p[1] * fu * (1.f - fv) + p[w] * (1.f - fu) * fv + p[w + 1] * fu * fv;
 }
 
+// Bilinear read of a w-wide array at 0 <= u <= w - 1.01, 0 <= v <= h - 1.01.
 float bilinear(const float* g, int w, float u, float v)
 {
     const int i = int(u), j = int(v);
@@ -92,6 +96,60 @@ struct FlameBlur
         b2 = -(1.4281f * q2 + 1.26661f * q3) / b0;
         b3 = 0.422205f * q3 / b0;
         g = 1.f - b1 - b2 - b3;
+    }
+
+    // The same filter down each of `columns` columns of an n-row block at
+    // once (rows packed `columns` apart): every column's arithmetic as
+    // run() does it, the columns side by side in the inner loops. n >= 4;
+    // z holds n x columns floats; the result replaces in.
+    void runColumns(float* in, int columns, int n, float* z) const
+    {
+        const auto row = [columns](float* a, int r) { return a + std::ptrdiff_t(r) * columns; };
+        const float g1 = 1.f - g, b23 = b2 + b3;
+        {
+            const float* x0 = row(in, 0);
+            const float* x1 = row(in, 1);
+            const float* x2 = row(in, 2);
+            float* z0 = row(z, 0);
+            float* z1 = row(z, 1);
+            float* z2 = row(z, 2);
+            for (int c = 0; c < columns; ++c) {
+                z0[c] = x0[c];
+                z1[c] = g * x1[c] + g1 * z0[c];
+                z2[c] = g * x2[c] + b1 * z1[c] + b23 * z0[c];
+            }
+        }
+        for (int i = 3; i < n; ++i) {
+            const float* x = row(in, i);
+            const float* za = row(z, i - 1);
+            const float* zb = row(z, i - 2);
+            const float* zc = row(z, i - 3);
+            float* zi = row(z, i);
+            for (int c = 0; c < columns; ++c)
+                zi[c] = g * x[c] + b1 * za[c] + b2 * zb[c] + b3 * zc[c];
+        }
+        {
+            float* y0 = row(in, n - 1);
+            float* y1 = row(in, n - 2);
+            float* y2 = row(in, n - 3);
+            const float* z0 = row(z, n - 1);
+            const float* z1 = row(z, n - 2);
+            const float* z2 = row(z, n - 3);
+            for (int c = 0; c < columns; ++c) {
+                y0[c] = z0[c];
+                y1[c] = g * z1[c] + g1 * y0[c];
+                y2[c] = g * z2[c] + b1 * y1[c] + b23 * y0[c];
+            }
+        }
+        for (int i = n - 4; i >= 0; --i) {
+            const float* zi = row(z, i);
+            const float* ya = row(in, i + 1);
+            const float* yb = row(in, i + 2);
+            const float* yc = row(in, i + 3);
+            float* yi = row(in, i);
+            for (int c = 0; c < columns; ++c)
+                yi[c] = g * zi[c] + b1 * ya[c] + b2 * yb[c] + b3 * yc[c];
+        }
     }
 
     // n >= 4; z and y hold n floats, y receives the result.
@@ -169,6 +227,11 @@ struct FlameShape
     std::vector<float> c, z, y;
 
     bool touches(int fy) const { return fl < fr && fy >= ft && fy < fb; }
+    // D at working element (c, j) of the blur rectangle or its border.
+    float& at(int c, int j)
+    {
+        return d[std::size_t(j - plan.blur.top + 1) * std::size_t(stride) + std::size_t(c - plan.blur.left + 1)];
+    }
 };
 
 struct Simulation
@@ -182,6 +245,9 @@ struct Simulation
     EffectRandom rng;
     // Spread of the smoothed noise.
     float aMin = 0.f, aMax = 0.f, bMin = 0.f, bMax = 0.f;
+    // Its spread over each block of kSpanBlock columns of each row.
+    int spanBlocks = 0;
+    std::vector<float> aLo, aHi, bLo, bHi;
 
     unsigned threads;
     // The merge's vector form may run.
@@ -207,13 +273,19 @@ struct Simulation
     }
     // False when cancelled.
     bool sampleWarp(std::size_t limit, ProgressData* progress);
+    // Fills the block spreads of the smoothed noise.
+    void spanNoise();
     // False when cancelled; sampled field elements are added to `sampled`.
     bool flames(std::int64_t count, ProgressData* progress, std::int64_t& sampled);
 
 private:
     FlamePlan plan();
     void shape(FlameShape& f) const;
+    // The blur across and along, then the stretch to 0..1 raised to the 4th.
+    void soften(FlameShape& f) const;
     void hitBox(FlameShape& f) const;
+    // Bit k: block k of row j (columns c0..c1 - 1) may hold a hit.
+    std::uint32_t openBlocks(int j, int c0, int c1, const FlameShape& f) const;
     void mergeRow(const FlameShape& f, int fy);
 };
 
@@ -330,9 +402,7 @@ void Simulation::shape(FlameShape& f) const
     f.B0 = B[std::size_t(q.by) * w + q.bx];
     f.stride = bw + 2;
     f.d.assign(std::size_t(f.stride) * std::size_t(bh + 2), 0.f);
-    const auto at = [&f, X0, Y0](int c, int j) -> float& {
-        return f.d[std::size_t(j - Y0 + 1) * std::size_t(f.stride) + std::size_t(c - X0 + 1)];
-    };
+    const auto at = [&f](int c, int j) -> float& { return f.at(c, j); };
 
     EffectRandom draws;
     draws.state = q.shapeState;
@@ -343,21 +413,32 @@ void Simulation::shape(FlameShape& f) const
     }
     for (int c = q.xmin; c <= q.xmax; ++c)
         at(c, q.ymin) /= 5.f;
+    soften(f);
+    hitBox(f);
+}
 
+void Simulation::soften(FlameShape& f) const
+{
+    const FlamePlan& q = f.plan;
+    const int X0 = q.blur.left, Y0 = q.blur.top, X1 = q.blur.right, Y1 = q.blur.bottom;
+    const int bw = X1 - X0, bh = Y1 - Y0;
+    const auto at = [&f](int c, int j) -> float& { return f.at(c, j); };
     f.c.resize(std::size_t(bw) * std::size_t(bh));
-    f.z.resize(std::size_t(std::max(bw, bh)));
-    f.y.resize(f.z.size());
+    f.z.resize(std::max(f.c.size(), std::size_t(std::max(bw, bh))));
+    f.y.resize(std::size_t(std::max(bw, bh)));
     const FlameBlur across(q.sx), along(q.sy);
     for (int j = Y0; j < Y1; ++j) {
         across.run(&at(X0, j), 1, bw, f.z.data(), f.y.data());
         std::copy_n(f.y.data(), bw, f.c.data() + std::ptrdiff_t(j - Y0) * bw);
     }
+    // All columns at once: the long recursion of one column would wait on
+    // each step; side by side the steps of many columns overlap.
+    along.runColumns(f.c.data(), bw, bh, f.z.data());
     float lo = 0.f, hi = 0.f;
     bool first = true;
     for (int i = 0; i < bw; ++i) {
-        along.run(f.c.data() + i, bw, bh, f.z.data(), f.y.data());
         for (int j = 0; j < bh; ++j) {
-            const float v = f.y[std::size_t(j)];
+            const float v = f.c[std::size_t(j) * std::size_t(bw) + std::size_t(i)];
             at(X0 + i, Y0 + j) = v;
             if (first || v < lo)
                 lo = v;
@@ -375,7 +456,6 @@ void Simulation::shape(FlameShape& f) const
             }
         }
     }
-    hitBox(f);
 }
 
 void Simulation::hitBox(FlameShape& f) const
@@ -398,10 +478,16 @@ void Simulation::hitBox(FlameShape& f) const
     // The box is the extent of the hits, so a row is searched only where a
     // hit could still widen it: from each end towards the box, and in
     // between only while the row would make the box taller.
+    // Blocks of a row whose noise spread cannot move any element into the
+    // blur rectangle are passed over whole.
     int left = q.bx, top = q.by, right = q.bx + 1, bottom = q.by + 1;
     for (int j = sy0; j < sy1; ++j) {
         const float* a = A.data() + std::ptrdiff_t(j) * w;
         const float* b = B.data() + std::ptrdiff_t(j) * w;
+        const std::uint32_t open = openBlocks(j, sx0, sx1, f);
+        if (open == 0)
+            continue;
+        const auto closed = [open](int c) { return ((open >> (c / kSpanBlock)) & 1u) == 0; };
         const auto hit = [&](int c) {
             const int tx = int((a[c] - A0) * px + float(c));
             if (tx < X0 || tx >= X1)
@@ -412,6 +498,10 @@ void Simulation::hitBox(FlameShape& f) const
         bool rowHit = false;
         const int leftEnd = std::min(left, sx1);
         for (int c = sx0; c < leftEnd; ++c) {
+            if (closed(c)) {
+                c |= kSpanBlock - 1; // on to the next block
+                continue;
+            }
             if (hit(c)) {
                 left = c;
                 rowHit = true;
@@ -420,6 +510,10 @@ void Simulation::hitBox(FlameShape& f) const
         }
         const int rightEnd = std::max(right, sx0);
         for (int c = sx1 - 1; c >= rightEnd; --c) {
+            if (closed(c)) {
+                c &= ~(kSpanBlock - 1); // back to the block before
+                continue;
+            }
             if (hit(c)) {
                 right = c + 1;
                 rowHit = true;
@@ -428,8 +522,12 @@ void Simulation::hitBox(FlameShape& f) const
         }
         if (!rowHit && (j < top || j >= bottom)) {
             const int c0 = std::max(leftEnd, sx0), c1 = std::min(rightEnd, sx1);
-            for (int c = c0; c < c1 && !rowHit; ++c)
-                rowHit = hit(c);
+            for (int c = c0; c < c1 && !rowHit; ++c) {
+                if (closed(c))
+                    c |= kSpanBlock - 1;
+                else
+                    rowHit = hit(c);
+            }
         }
         if (rowHit) {
             top = std::min(top, j);
@@ -448,6 +546,52 @@ void Simulation::hitBox(FlameShape& f) const
     f.fb = std::min(roundAway(double(bottom) * k), geo.fh);
     if (f.ft >= f.fb)
         f.fr = f.fl;
+}
+
+std::uint32_t Simulation::openBlocks(int j, int c0, int c1, const FlameShape& f) const
+{
+    const FlamePlan& q = f.plan;
+    const float px = q.px, py = q.py, A0 = f.A0, B0 = f.B0;
+    const Rect& r = q.blur;
+    const std::size_t row = std::size_t(j) * std::size_t(spanBlocks);
+    std::uint32_t open = 0;
+    for (int k = c0 / kSpanBlock; k <= (c1 - 1) / kSpanBlock; ++k) {
+        // The float steps of the hit test never decrease with their inputs
+        // (and a negative warp turns the order round), so the block's ends
+        // and noise spread bound every target in it; one more each way.
+        const float first = float(k * kSpanBlock), last = float(std::min(w, (k + 1) * kSpanBlock) - 1);
+        const float aFrom = px >= 0.f ? aLo[row + k] : aHi[row + k];
+        const float aTo = px >= 0.f ? aHi[row + k] : aLo[row + k];
+        const int txLo = int((aFrom - A0) * px + first) - 1, txHi = int((aTo - A0) * px + last) + 1;
+        const int tyLo = int((bLo[row + k] - B0) * py + float(j)) - 1;
+        const int tyHi = int((bHi[row + k] - B0) * py + float(j)) + 1;
+        if (txHi >= r.left && txLo < r.right && tyHi >= r.top && tyLo < r.bottom)
+            open |= 1u << k;
+    }
+    return open;
+}
+
+void Simulation::spanNoise()
+{
+    spanBlocks = (w + kSpanBlock - 1) / kSpanBlock;
+    const std::size_t n = std::size_t(h) * std::size_t(spanBlocks);
+    aLo.resize(n);
+    aHi.resize(n);
+    bLo.resize(n);
+    bHi.resize(n);
+    for (int j = 0; j < h; ++j) {
+        for (int k = 0; k < spanBlocks; ++k) {
+            const std::size_t from = std::size_t(j) * w + std::size_t(k * kSpanBlock);
+            const std::size_t to = std::size_t(j) * w + std::size_t(std::min(w, (k + 1) * kSpanBlock));
+            const auto as = std::minmax_element(A.begin() + std::ptrdiff_t(from), A.begin() + std::ptrdiff_t(to));
+            const auto bs = std::minmax_element(B.begin() + std::ptrdiff_t(from), B.begin() + std::ptrdiff_t(to));
+            const std::size_t at = std::size_t(j) * std::size_t(spanBlocks) + std::size_t(k);
+            aLo[at] = *as.first;
+            aHi[at] = *as.second;
+            bLo[at] = *bs.first;
+            bHi[at] = *bs.second;
+        }
+    }
 }
 
 void Simulation::mergeRow(const FlameShape& f, int fy)
@@ -590,6 +734,7 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     sim.aMax = *aSpread.second;
     sim.bMin = *bSpread.first;
     sim.bMax = *bSpread.second;
+    sim.spanNoise();
     {
         const std::size_t fieldSize = std::size_t(geo.fw) * std::size_t(geo.fh);
         DataStorage::ProgressStage zeroing(progress);
