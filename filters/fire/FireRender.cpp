@@ -223,8 +223,6 @@ struct FlameShape
     std::vector<float> d;
     int stride = 0;
     int fl = 0, ft = 0, fr = 0, fb = 0; // empty when fl >= fr
-    // The blur's intermediate and line arrays.
-    std::vector<float> c, z, y;
 
     bool touches(int fy) const { return fl < fr && fy >= ft && fy < fb; }
     // D at working element (c, j) of the blur rectangle or its border.
@@ -232,6 +230,12 @@ struct FlameShape
     {
         return d[std::size_t(j - plan.blur.top + 1) * std::size_t(stride) + std::size_t(c - plan.blur.left + 1)];
     }
+};
+
+// The blur's intermediate and line arrays, one set per worker.
+struct BlurScratch
+{
+    std::vector<float> c, z, y;
 };
 
 struct Simulation
@@ -280,9 +284,9 @@ struct Simulation
 
 private:
     FlamePlan plan();
-    void shape(FlameShape& f) const;
+    void shape(FlameShape& f, BlurScratch& t) const;
     // The blur across and along, then the stretch to 0..1 raised to the 4th.
-    void soften(FlameShape& f) const;
+    void soften(FlameShape& f, BlurScratch& t) const;
     void hitBox(FlameShape& f) const;
     // Bit k: block k of row j (columns c0..c1 - 1) may hold a hit.
     std::uint32_t openBlocks(int j, int c0, int c1, const FlameShape& f) const;
@@ -291,9 +295,10 @@ private:
 
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
-// Runs job(i) for every i in [0, n) on up to `workers` threads, each taking
-// the next index when it is done with one: flames and rows differ widely in
-// cost. A job returns false to stop its thread.
+// Runs job(i, worker) for every i in [0, n) on up to `workers` threads
+// (worker: 0 .. workers - 1, one per thread), each taking the next index when
+// it is done with one: flames and rows differ widely in cost. A job returns
+// false to stop its thread.
 template <class Job>
 void takeInTurns(std::uint32_t n, unsigned workers, const Job& job)
 {
@@ -303,9 +308,9 @@ void takeInTurns(std::uint32_t n, unsigned workers, const Job& job)
     const std::uint32_t threads = std::max(1u, std::min<std::uint32_t>(workers, n));
     JobsPool::parallelFor(
         0, threads,
-        [&](std::uint32_t, std::uint32_t) {
+        [&](std::uint32_t worker, std::uint32_t) {
             for (std::uint32_t i = next++; i < n; i = next++)
-                if (!job(i))
+                if (!job(i, worker))
                     return;
         },
         1, threads);
@@ -393,7 +398,7 @@ FlamePlan Simulation::plan()
     return f;
 }
 
-void Simulation::shape(FlameShape& f) const
+void Simulation::shape(FlameShape& f, BlurScratch& t) const
 {
     const FlamePlan& q = f.plan;
     const int X0 = q.blur.left, Y0 = q.blur.top, X1 = q.blur.right, Y1 = q.blur.bottom;
@@ -413,32 +418,32 @@ void Simulation::shape(FlameShape& f) const
     }
     for (int c = q.xmin; c <= q.xmax; ++c)
         at(c, q.ymin) /= 5.f;
-    soften(f);
+    soften(f, t);
     hitBox(f);
 }
 
-void Simulation::soften(FlameShape& f) const
+void Simulation::soften(FlameShape& f, BlurScratch& t) const
 {
     const FlamePlan& q = f.plan;
     const int X0 = q.blur.left, Y0 = q.blur.top, X1 = q.blur.right, Y1 = q.blur.bottom;
     const int bw = X1 - X0, bh = Y1 - Y0;
     const auto at = [&f](int c, int j) -> float& { return f.at(c, j); };
-    f.c.resize(std::size_t(bw) * std::size_t(bh));
-    f.z.resize(std::max(f.c.size(), std::size_t(std::max(bw, bh))));
-    f.y.resize(std::size_t(std::max(bw, bh)));
+    t.c.resize(std::size_t(bw) * std::size_t(bh));
+    t.z.resize(std::max(t.c.size(), std::size_t(std::max(bw, bh))));
+    t.y.resize(std::size_t(std::max(bw, bh)));
     const FlameBlur across(q.sx), along(q.sy);
     for (int j = Y0; j < Y1; ++j) {
-        across.run(&at(X0, j), 1, bw, f.z.data(), f.y.data());
-        std::copy_n(f.y.data(), bw, f.c.data() + std::ptrdiff_t(j - Y0) * bw);
+        across.run(&at(X0, j), 1, bw, t.z.data(), t.y.data());
+        std::copy_n(t.y.data(), bw, t.c.data() + std::ptrdiff_t(j - Y0) * bw);
     }
     // All columns at once: the long recursion of one column would wait on
     // each step; side by side the steps of many columns overlap.
-    along.runColumns(f.c.data(), bw, bh, f.z.data());
+    along.runColumns(t.c.data(), bw, bh, t.z.data());
     float lo = 0.f, hi = 0.f;
     bool first = true;
     for (int i = 0; i < bw; ++i) {
         for (int j = 0; j < bh; ++j) {
-            const float v = f.c[std::size_t(j) * std::size_t(bw) + std::size_t(i)];
+            const float v = t.c[std::size_t(j) * std::size_t(bw) + std::size_t(i)];
             at(X0 + i, Y0 + j) = v;
             if (first || v < lo)
                 lo = v;
@@ -640,6 +645,7 @@ bool Simulation::flames(std::int64_t count, ProgressData* progress, std::int64_t
     const unsigned workers = JobsPool::capFor(threads, JobsPool::maxThreads);
     const std::int64_t batch = std::int64_t(kFlamesPerWorker) * workers;
     std::vector<FlameShape> shapes(std::size_t(std::min(batch, count)));
+    std::vector<BlurScratch> scratch(workers);
     std::mutex stepLock;
     for (std::int64_t done = 0; done < count; done += batch) {
         const std::uint32_t n = std::uint32_t(std::min(batch, count - done));
@@ -649,7 +655,7 @@ bool Simulation::flames(std::int64_t count, ProgressData* progress, std::int64_t
         // The cancel flag is read and the step taken before each flame, one
         // flame at a time, so that no flame starts once it is set.
         std::atomic<bool> refused{false};
-        takeInTurns(n, workers, [&](std::uint32_t i) {
+        takeInTurns(n, workers, [&](std::uint32_t i, std::uint32_t worker) {
             {
                 std::lock_guard<std::mutex> lock(stepLock);
                 if (refused || canceled(progress)) {
@@ -659,7 +665,7 @@ bool Simulation::flames(std::int64_t count, ProgressData* progress, std::int64_t
                 if (progress)
                     progress->step();
             }
-            shape(shapes[i]);
+            shape(shapes[i], scratch[worker]);
             return true;
         });
         if (refused)
@@ -677,7 +683,7 @@ bool Simulation::flames(std::int64_t count, ProgressData* progress, std::int64_t
         if (top >= bottom)
             continue;
         const std::uint32_t groups = std::uint32_t((bottom - top + kMergeRows - 1) / kMergeRows);
-        takeInTurns(groups, workers, [&](std::uint32_t g) {
+        takeInTurns(groups, workers, [&](std::uint32_t g, std::uint32_t) {
             const int first = top + int(g) * kMergeRows, last = std::min(first + kMergeRows, bottom);
             for (int fy = first; fy < last; ++fy)
                 for (std::uint32_t i = 0; i < n; ++i)
