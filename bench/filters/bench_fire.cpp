@@ -14,6 +14,24 @@
 // (k = s / 2 once s reaches 2). The merge's work is thus the pixel count
 // squared; the per-flame shaping and hit search grow with the flame count,
 // linearly. The growth counters show both.
+//
+// Measured on the shared 15-core machine while others built (load average
+// 9 to 34, so "all cores" is what they left), first preset, 8110 flames,
+// range over 2 to 4 repetitions, before and after in the same minutes:
+//   before (flame after flame, each flame's rows spread over the pool):
+//     one thread 13.5 to 17.0 s (1570 to 2250 copies), all cores 6.6 to
+//     25.6 s (0.7 to 2.1 times faster; slower than one thread when the
+//     machine is busy), every thread's CPU together 28 to 31 s
+//   after (planned in order, shaped side by side, merged row by row in
+//   lanes):
+//     one thread 4.4 to 6.6 s (440 to 830 copies), all cores 0.78 to
+//     2.5 s (90 to 290 copies; 6.5 to 7.2 times faster at load 9 to 11,
+//     2.6 to 4.5 at 18 to 34), every thread's CPU together 5 to 6.5 s
+//   growth from 3 to 12 Mpx, one thread's CPU: before exponent 1.70 to
+//   1.73, after 1.54 to 1.78; flames 1.00, merged field elements 2.00
+//   (19.4, 38.7 and 77.6 per pixel at 3, 6 and 12 Mpx)
+//   colour change alone: 126 to 139 ms on all cores (12 to 16 copies),
+//   376 to 448 ms on one thread
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 
