@@ -17,19 +17,21 @@
 //
 // Measured on the shared 15-core machine while others built (load average
 // 9 to 34, so "all cores" is what they left), first preset, 8110 flames,
-// range over 2 to 4 repetitions, before and after in the same minutes:
-//   before (flame after flame, each flame's rows spread over the pool):
+// ranges over every repetition, before and after in the same minutes:
+//   before (flame after flame, each flame's rows spread over the pool; 8
+//   repetitions):
 //     one thread 13.5 to 17.0 s (1570 to 2250 copies), all cores 6.6 to
 //     25.6 s (0.7 to 2.1 times faster; slower than one thread when the
 //     machine is busy), every thread's CPU together 28 to 31 s
 //   after (planned in order, shaped side by side, merged row by row in
-//   lanes):
-//     one thread 4.4 to 6.6 s (440 to 830 copies), all cores 0.78 to
-//     2.5 s (90 to 290 copies; 6.5 to 7.2 times faster at load 9 to 11,
-//     2.6 to 4.5 at 18 to 34), every thread's CPU together 5 to 6.5 s
+//   lanes; 11 repetitions):
+//     one thread 4.4 to 6.2 s (470 to 790 copies), all cores 0.78 to
+//     1.51 s (90 to 190 copies; 6.5 to 7.2 times faster at load 9 to 11,
+//     3.5 to 6.1 at 15 to 34), every thread's CPU together 4.9 to 6.6 s
 //   growth from 3 to 12 Mpx, one thread's CPU: before exponent 1.70 to
-//   1.73, after 1.54 to 1.78; flames 1.00, merged field elements 2.00
-//   (19.4, 38.7 and 77.6 per pixel at 3, 6 and 12 Mpx)
+//   1.73, after 1.54 to 1.78 (12 Mpx: 420 to 470 ms per Mpx, 3 Mpx: 170
+//   to 230); flames 1.00, merged field elements 2.00 (19.4, 38.7 and 77.6
+//   per pixel at 3, 6 and 12 Mpx)
 //   colour change alone: 126 to 139 ms on all cores (12 to 16 copies),
 //   376 to 448 ms on one thread
 #include "datastorage/PixelPlane.h"
