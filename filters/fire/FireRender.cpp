@@ -715,7 +715,7 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
         DataStorage::getData(small, Rect(0, 0, w, h), sim.M.data(), std::uint32_t(w));
     }
 
-    const float df = p.ShiftX <= 29 ? float(p.ShiftX) / 30.f : 1.f;
+    const float df = fireDistortionFactor(p.ShiftX);
     sim.A.resize(n);
     sim.B.resize(n);
     sim.rng.state = kFireSeed;
@@ -913,6 +913,11 @@ FireGeometry fireGeometry(int width, int height)
     g.fw = roundAway(double(width) * double(inv));
     g.fh = roundAway(double(height) * double(inv));
     return g;
+}
+
+float fireDistortionFactor(std::int32_t shiftX)
+{
+    return shiftX <= 29 ? float(shiftX) / 30.f : 1.f;
 }
 
 std::int64_t fireFlameCount(std::int64_t painted, std::int32_t flames, float s)

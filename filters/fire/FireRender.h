@@ -76,6 +76,10 @@ struct FireGeometry
 };
 FireGeometry fireGeometry(int width, int height);
 
+// The factor of the sideways warp noise: Distortion up to 29 scales it
+// down in thirtieths, from 30 on it is whole.
+float fireDistortionFactor(std::int32_t shiftX);
+
 // Flames for n painted working samples.
 std::int64_t fireFlameCount(std::int64_t painted, std::int32_t flames, float s);
 

@@ -17,17 +17,6 @@ namespace Filters {
 
 using namespace DataStorage;
 
-const MaskEffectRow kFrostRows[FrostFieldCount] = {
-    {"Thickness", fourCharCode("aFr1"), 1, 0, 100, 40, false},
-    {"Fill", fourCharCode("aFr2"), 1, 0, 100, 40, false},
-    {"Branching", fourCharCode("aFr3"), 1, 0, 100, 25, false}, // the panel starts at 1
-    {"Freeze", fourCharCode("aFr4"), 1, 0, 100, 40, false},
-    {"Transparency", fourCharCode("aFr5"), 1, 0, 100, 10, false},
-    {"Shadow", fourCharCode("aFr6"), 1, 0, 100, 50, false},
-    {"Uniformity", fourCharCode("aFr7"), 1, 0, 100, 50, false},
-    {"Color", fourCharCode("aFr8"), 1, 0, 0, std::int32_t(0xFFE6E6FFu), true},
-};
-
 FrostGrowthRandom& frostGrowthRandom()
 {
     static FrostGrowthRandom random;

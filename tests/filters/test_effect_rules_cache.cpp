@@ -119,30 +119,6 @@ namespace {
 constexpr int kW = 64;
 constexpr int kH = 48;
 
-FieldSet<SnowSettings> snowFields()
-{
-    FieldSet<SnowSettings> fields;
-    fields.rows = keyRows(kSnowFields, [](const SnowField& f) { return KeyRow{f.name, f.key, f.type, false, 0, 0}; });
-    fields.write = [](const SnowSettings& s, ParamSet& set) { snowSettingsToParamSet(s, set); };
-    fields.read = [](SnowSettings& s, const ParamSet& set) { snowSettingsFromParamSet(s, set); };
-    fields.clamp = [](SnowSettings& s) { clampSnowSettings(s); };
-    return fields;
-}
-
-// Every part switched on, so that every field shapes the picture.
-SnowSettings snowBase()
-{
-    SnowSettings base;
-    base.is_turn = 1;
-    base.fog_use = 1;
-    base.Saturation = 40;
-    base.cold_color_opacity = 30;
-    base.orig_color_opacity = 20;
-    deriveSnowSettings(base);
-    clampSnowSettings(base);
-    return base;
-}
-
 FieldSet<Lightning::Params> lightningFields()
 {
     using Params = Lightning::Params;
@@ -219,9 +195,8 @@ void expectWarmRunsEqualColdOnes(const std::string& effect, const FieldSet<P>& f
 
 TEST(EffectCompareRules, SnowWithEveryPartSwitchedOn)
 {
-    expectEveryFieldCountsAsAChange<SnowSettings>(
-        "snow", snowFields(), snowBase(),
-        [](const SnowSettings& a, const SnowSettings& b) { return !snowSettingsEquivalent(a, b); });
+    const RenderRig<SnowSettings> rig = snowRig(kW, kH);
+    expectEveryFieldCountsAsAChange<SnowSettings>(rig.effect, rig.fields, rig.base, rig.differ);
 }
 
 TEST(EffectCompareRules, Lightning)
@@ -233,7 +208,8 @@ TEST(EffectCompareRules, Lightning)
 
 TEST(EffectCacheRules, SnowWithEveryPartSwitchedOn)
 {
-    expectWarmRunsEqualColdOnes<Snow>("snow", snowFields(), snowBase());
+    const RenderRig<SnowSettings> rig = snowRig(kW, kH);
+    expectWarmRunsEqualColdOnes<Snow>(rig.effect, rig.fields, rig.base);
 }
 
 TEST(EffectCacheRules, Lightning)

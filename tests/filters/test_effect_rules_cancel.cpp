@@ -113,3 +113,11 @@ void expectCancelAtEveryStepLeavesNothingHalfMade(const RenderRig<P>& rig)
 } // namespace
 
 EFFECT_RULE_TESTS(EffectCancelRules, expectCancelAtEveryStepLeavesNothingHalfMade)
+
+// The snow renders through its driver; the lightning draws through its
+// effect object's own progress, so only a cancel before the call reaches it
+// (the unfinished-run tests).
+TEST(EffectCancelRules, SnowWithEveryPartSwitchedOn)
+{
+    expectCancelAtEveryStepLeavesNothingHalfMade(snowRig(64, 48));
+}

@@ -181,6 +181,21 @@ TEST(FireRender, FlameCountFollowsPaintedAreaAndFlames)
     }
 }
 
+// Distortion below 30 weakens the sideways warp noise in thirtieths; from
+// 30 on the noise keeps its full amplitude, however high the value.
+TEST(FireRender, DistortionBelowThirtyScalesTheWarpNoise)
+{
+    struct Case
+    {
+        int shiftX;
+        float factor;
+    };
+    const Case cases[] = {{1, 0.0333333f}, {15, 0.5f}, {28, 0.933333f}, {29, 0.966667f},
+                          {30, 1.0f},      {31, 1.0f}, {70, 1.0f},      {100, 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(fireDistortionFactor(c.shiftX), c.factor, 1e-6f) << "Distortion " << c.shiftX;
+}
+
 TEST(FireColour, HeatGivesRedToWhiteAndTheTurnKeepsLightness)
 {
     float r, g, b;

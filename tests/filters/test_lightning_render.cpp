@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -461,7 +462,7 @@ TEST_F(LightningRenderTest, GlowPerPathStaysBoundedWhenALineIsSplit)
 {
     const int w = 800, h = 300;
     Lightning::Params p = firstPreset({});
-    p.Curvature = 100; // straight
+    p.Curvature = 100; // one deviation term a step: the most wandering
     p.Branching = 1;   // no branches
     const TrunkList whole = {Trunk{100, 150, 700, 150}};
     TrunkList pieces;
@@ -524,11 +525,75 @@ TEST_F(LightningRenderTest, BuiltInSetsOnTheSampleImage)
     painter.end();
     saveArtifact(sheet, "lightning_sample_sets.png");
 
-    // One set on the picture three times larger, to compare with the above.
+    // The ten sets on the picture three times larger (2400 x 1599), on a
+    // sheet at a third of their size, to compare with the above; set 5 also
+    // alone at full size.
     const QImage larger = sample.scaled(3 * w, 3 * h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PixelPlane::ptr_t largeSource = fromImage(larger, ElemU8);
-    saveArtifact(toImage(renderer.render(*largeSource, firstPreset(lineSet(5, 3 * w, 3 * h)))),
-                 "lightning_sample_set05_three_times_larger.png");
+    QImage largeSheet(columns * w, 3 * h, QImage::Format_RGB32);
+    largeSheet.fill(Qt::white);
+    QPainter largePainter(&largeSheet);
+    for (int n = 1; n <= 10; ++n) {
+        const QImage picture = toImage(renderer.render(*largeSource, firstPreset(lineSet(n, 3 * w, 3 * h))));
+        if (n == 5)
+            saveArtifact(picture, "lightning_sample_set05_three_times_larger.png");
+        const QPoint at((n % columns) * w, (n / columns) * h);
+        largePainter.drawImage(QRect(at, QSize(w, h)), picture);
+        largePainter.setPen(Qt::yellow);
+        largePainter.drawText(at + QPoint(6, 16), QStringLiteral("set %1 on %2 x %3").arg(n).arg(3 * w).arg(3 * h));
+    }
+    largePainter.end();
+    saveArtifact(largeSheet, "lightning_sample_sets_three_times_larger.png");
+}
+
+// The glow does not grow with the picture: a line's glow factor is the glow
+// strength over its length (in 1500ths of a pixel) and its disc's area grows
+// with that length, so a stamp leaves the same glow on any picture, and the
+// blur's deviation is Sigma + 1 pixels whatever the picture's size. Only the
+// walk's decay toward 0.75 of the start radius and 0.6 of the start
+// intensity, which a longer walk reaches further, lowers it: a line over the
+// same part of a picture three times larger leaves between 0.75 x 0.75 x 0.6
+// (about 0.34) and 1 times the glow per pixel of path, and so the blurred
+// glow across it.
+TEST_F(LightningRenderTest, AGlowPerPixelOfPathAndItsBlurDoNotChangeWithThePictureSize)
+{
+    Lightning::Params p = firstPreset({});
+    p.Curvature = 0; // 21 deviation terms a step: nearly straight
+    p.Branching = 1; // no branches
+    struct Size
+    {
+        int w, h;
+    };
+    const Size sizes[] = {{800, 533}, {2400, 1600}};
+    double perPath[2] = {}, peak[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const int w = sizes[i].w, h = sizes[i].h;
+        // From a quarter to three quarters of the width, a third down.
+        const Trunk line{w / 4, h / 3, 3 * w / 4, h / 3};
+        p.lines = {line};
+        Bolt::DrawBuffers buffers;
+        Bolt::IntRect work;
+        ASSERT_EQ(Bolt::drawLines(p.boltLines(), p.drawValues(), w, h, buffers, work, nullptr), Bolt::DrawOutcome::Drawn);
+        double total = 0;
+        for (float g : buffers.glow)
+            total += g;
+        perPath[i] = total / double(line.x2 - line.x1);
+        const Bolt::IntRect rect = Bolt::glowRect(work, p.Sigma, w, h);
+        Bolt::blurGlow(rect, p.Sigma, w, buffers, nullptr);
+        // The blurred glow's mean peak across the line, over its middle half.
+        for (int x = 3 * w / 8; x < 5 * w / 8; ++x) {
+            float most = 0;
+            for (int y = rect.top; y < rect.bottom; ++y)
+                most = std::max(most, buffers.glow[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+            peak[i] += double(most) / double(w / 4);
+        }
+        std::printf("%dx%d: line of %d pixels, glow %.0f in all, %.2f per pixel of path, blurred peak %.3f\n", w, h,
+                    line.x2 - line.x1, total, perPath[i], peak[i]);
+    }
+    for (const double ratio : {perPath[1] / perPath[0], peak[1] / peak[0]}) {
+        EXPECT_GT(ratio, 0.34);
+        EXPECT_LT(ratio, 1.0);
+    }
 }
 
 // The work thread renders the parameters its job took when it was picked
