@@ -6,9 +6,12 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
 
+#include "kernel/JobsPool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace Zelto {
@@ -74,7 +77,7 @@ void filterLine(const Coefficients& c, float* x, int n, std::ptrdiff_t s, float*
 
 // Stage 1: the mask blurred along rows, then columns, in bands of 64
 // aligned to the tiles, into the field; then the field pass.
-bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, ProgressData* progress)
+bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, ProgressData* progress, unsigned threads)
 {
     const int w = mask.width(), h = mask.height();
     const Rect R(0, 0, w, h);
@@ -82,9 +85,21 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
     sigma = std::max(std::min(sigma, 13.f), 1.5f);
     const Coefficients c = coefficients(sigma);
     const int longest = std::max(w, h);
-    std::vector<float> line(std::size_t(longest), 0.f);
-    std::vector<float> band(std::size_t(kBand) * std::size_t(longest), 0.f);
-    std::vector<std::uint8_t> bytes(std::size_t(kBand) * std::size_t(w));
+    // Every band is read whole before it is filtered: no buffer needs a fill.
+    std::unique_ptr<float[]> band(new float[std::size_t(kBand) * std::size_t(longest)]);
+    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[std::size_t(kBand) * std::size_t(w)]);
+    // The lines of a band are independent; each chunk of them has its own
+    // scratch line.
+    auto eachLine = [&](int lines, const auto& filter) {
+        JobsPool::parallelFor(
+            0, std::uint32_t(lines),
+            [&](std::uint32_t a, std::uint32_t b) {
+                std::unique_ptr<float[]> line(new float[std::size_t(longest)]);
+                for (std::uint32_t i = a; i < b; ++i)
+                    filter(int(i), line.get());
+            },
+            8, threads);
+    };
     DataChannel rows(w, h, ElemF32);
     cache.field = DataChannel(w, h, ElemF32);
     float bmax = 0.f;
@@ -97,16 +112,16 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
         for (int y0 = 0; y0 < h; y0 += kBand) {
             const int y1 = std::min(y0 + kBand, h);
             const Rect r(0, y0, w, y1);
-            if (!getData(mask, r, bytes.data(), std::uint32_t(w)))
+            if (!getData(mask, r, bytes.get(), std::uint32_t(w)))
                 return false;
-            for (int y = 0; y < y1 - y0; ++y) {
-                float* row = band.data() + std::size_t(y) * w;
-                const std::uint8_t* b = bytes.data() + std::size_t(y) * w;
+            eachLine(y1 - y0, [&](int y, float* line) {
+                float* row = band.get() + std::size_t(y) * w;
+                const std::uint8_t* b = bytes.get() + std::size_t(y) * w;
                 for (int x = 0; x < w; ++x)
                     row[x] = float(b[x]) / 255.f;
-                filterLine(c, row, w, 1, line.data());
-            }
-            if (!setData(rows, r, band.data(), std::uint32_t(w) * 4u))
+                filterLine(c, row, w, 1, line);
+            });
+            if (!setData(rows, r, band.get(), std::uint32_t(w) * 4u))
                 return false;
             if (progress)
                 progress->step();
@@ -116,13 +131,22 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
         for (int x0 = 0; x0 < w; x0 += kBand) {
             const int x1 = std::min(x0 + kBand, w), bw = x1 - x0;
             const Rect r(x0, 0, x1, h);
-            if (!getData(rows, r, band.data(), std::uint32_t(bw) * 4u))
+            if (!getData(rows, r, band.get(), std::uint32_t(bw) * 4u))
                 return false;
+            // The maximum of each column; the largest of them does not
+            // depend on the order.
+            float columnMax[kBand];
+            eachLine(bw, [&](int x, float* line) {
+                float* column = band.get() + x;
+                filterLine(c, column, h, bw, line);
+                float m = 0.f;
+                for (int y = 0; y < h; ++y)
+                    m = std::max(m, column[std::size_t(y) * bw]);
+                columnMax[x] = m;
+            });
             for (int x = 0; x < bw; ++x)
-                filterLine(c, band.data() + x, h, bw, line.data());
-            for (std::size_t i = 0, n = std::size_t(bw) * std::size_t(h); i < n; ++i)
-                bmax = std::max(bmax, band[i]);
-            if (!setData(cache.field, r, band.data(), std::uint32_t(bw) * 4u))
+                bmax = std::max(bmax, columnMax[x]);
+            if (!setData(cache.field, r, band.get(), std::uint32_t(bw) * 4u))
                 return false;
             if (progress)
                 progress->step();
@@ -132,14 +156,94 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
     }
     if (progress)
         progress->nextStep(0.1);
-    return frostFieldPass(cache.field, R, bmax, progress);
+    return frostFieldPass(cache.field, R, bmax, progress, threads);
 }
 
-// Stage 2: seeds from the mask, then 100 sweeps of walkers. The walk runs
-// on one thread over flat copies of the pattern and the field: the same
-// elements in the same order as through tile accessors, without a tile
-// lookup at every step.
-bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, ProgressData* progress)
+// The growth generator's whole cycle, so that a run of draws is a jump of a
+// position: the value at every position (from state 1), the position of
+// every state, and the walker direction that the three draws from each
+// position give.
+struct GrowthCycle
+{
+    static constexpr std::uint32_t kPeriod = 1048575;
+    std::unique_ptr<std::uint32_t[]> value;    // by position
+    std::unique_ptr<std::uint32_t[]> position; // by state, 1..kPeriod
+    std::unique_ptr<std::uint8_t[]> direction; // by position of the first of three draws
+
+    GrowthCycle()
+        : value(new std::uint32_t[kPeriod]), position(new std::uint32_t[kPeriod + 1]),
+          direction(new std::uint8_t[kPeriod])
+    {
+        FrostGrowthRandom r;
+        for (std::uint32_t j = 0; j < kPeriod; ++j) {
+            value[j] = std::uint32_t(r.state);
+            position[r.state] = j;
+            r.draw();
+        }
+        position[0] = 0;
+        for (std::uint32_t j = 0; j < kPeriod; ++j)
+            direction[j] = std::uint8_t((value[j] + value[(j + 1) % kPeriod] + value[(j + 2) % kPeriod] + 5u) % 8u);
+    }
+    static const GrowthCycle& instance()
+    {
+        static const GrowthCycle cycle;
+        return cycle;
+    }
+    static std::uint32_t advance(std::uint32_t pos, std::uint64_t draws)
+    {
+        return std::uint32_t((pos + draws % kPeriod) % kPeriod);
+    }
+};
+
+// For every element in sweep order, the first sweep whose limit t lets a
+// walker start there (the field at most t), or kSweeps when none does.
+// Tile rows are independent, so they are spread over the pool.
+std::unique_ptr<std::uint8_t[]> firstSweeps(const DataChannel& field, const float* limits, unsigned threads)
+{
+    const int w = field.width(), h = field.height();
+    std::unique_ptr<std::uint8_t[]> first(new std::uint8_t[std::size_t(w) * std::size_t(h)]);
+    auto sweepFor = [limits](float f) -> std::uint8_t {
+        if (!(f <= limits[kSweeps - 1]))
+            return std::uint8_t(kSweeps);
+        return std::uint8_t(std::partition_point(limits, limits + kSweeps, [f](float t) { return !(f <= t); }) -
+                            limits);
+    };
+    const std::uint32_t tileRows = std::uint32_t((h + kBand - 1) / kBand);
+    JobsPool::parallelFor(
+        0, tileRows,
+        [&](std::uint32_t ty0, std::uint32_t ty1) {
+            DataChannel::TileReadOnly tile(&field);
+            for (int ty = int(ty0); ty < int(ty1); ++ty) {
+                const int ya = ty * kBand, hh = std::min(kBand, h - ya);
+                for (int xa = 0; xa < w; xa += kBand) {
+                    const int ww = std::min(kBand, w - xa);
+                    std::uint8_t* out = first.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
+                    tile.switchToXY(xa / kBand, ty);
+                    if (tile.isUniform()) {
+                        float value = 0.f;
+                        tile.value(&value);
+                        std::fill(out, out + std::size_t(ww) * hh, sweepFor(value));
+                        continue;
+                    }
+                    const float* f = tile.ptr<float>();
+                    for (int y = 0; y < hh; ++y)
+                        for (int x = 0; x < ww; ++x)
+                            *out++ = sweepFor(f[x + kBand * y]);
+                }
+            }
+        },
+        1, threads);
+    return first;
+}
+
+// Stage 2: seeds from the mask, then 100 sweeps of walkers. Every element
+// of a sweep draws once, but only the few whose draw passes can start a
+// walker: the sweep jumps from one passing draw to the next along the
+// generator's cycle and visits only those elements. The walks themselves
+// run in order on this thread, since each one decides where the next
+// element's draw falls and what it sees of the pattern.
+bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, ProgressData* progress,
+          unsigned threads)
 {
     const int w = mask.width(), h = mask.height();
     const Rect R(0, 0, w, h);
@@ -147,14 +251,44 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     cache.pattern = mask;
     frostSeedPass(cache.pattern, R, v[FrostFill], random);
 
-    const std::size_t count = std::size_t(w) * std::size_t(h);
-    std::vector<std::uint8_t> pattern(count);
-    std::vector<float> field(count);
-    if (!getData(cache.pattern, R, pattern.data(), std::uint32_t(w)) ||
-        !getData(cache.field, R, field.data(), std::uint32_t(w) * 4u))
-        return false;
-
+    const GrowthCycle& cycle = GrowthCycle::instance();
+    constexpr std::uint32_t P = GrowthCycle::kPeriod;
     random.state = 101;
+    // Position of the next draw.
+    std::uint32_t pos = GrowthCycle::advance(cycle.position[random.state], 1);
+
+    const std::uint32_t T = std::uint32_t(v[FrostThickness] * 200);
+    const int N = 100 * v[FrostBranching];
+    const bool walkers = v[FrostBranching] > 0 && T > 0;
+
+    float limits[kSweeps];
+    {
+        float t = 7.5f;
+        for (float& limit : limits) {
+            limit = t;
+            t += 0.2f;
+        }
+    }
+    const std::size_t count = std::size_t(w) * std::size_t(h);
+    std::unique_ptr<std::uint8_t[]> pattern, first;
+    // Draws from each position up to the next one that passes (draw - 1 < T).
+    std::unique_ptr<std::uint32_t[]> toPass;
+    if (walkers) {
+        pattern.reset(new std::uint8_t[count]);
+        if (!getData(cache.pattern, R, pattern.get(), std::uint32_t(w)))
+            return false;
+        first = firstSweeps(cache.field, limits, threads);
+        toPass.reset(new std::uint32_t[P]);
+        // T > 0 lets the draw 1 pass, so some position does.
+        std::uint32_t distance = 0;
+        while (!(cycle.value[distance] - 1u < T))
+            ++distance;
+        for (std::uint32_t j = P; j-- > 0;) {
+            distance = cycle.value[j] - 1u < T ? 0 : distance + 1;
+            toPass[j] = distance;
+        }
+    }
+
     if (progress)
         progress->nextStep(0.6);
     ProgressStage growthStage(progress);
@@ -164,55 +298,72 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     const int tiles = (range.tx1 - range.tx0) * (range.ty1 - range.ty0);
     if (progress)
         progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
-    const std::uint32_t T = std::uint32_t(v[FrostThickness] * 200);
-    const int N = 100 * v[FrostBranching];
-    const bool walkers = v[FrostBranching] > 0;
     static const int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
     static const int kDy[8] = {0, 0, 1, -1, -1, 1, 1, -1};
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
-    float t = 7.5f;
     for (int sweep = 0; sweep < kSweeps; ++sweep) {
         for (int ty = range.ty0; ty < range.ty1; ++ty) {
-            const int ya = ty * kBand, yb = std::min(ya + kBand, h);
+            const int ya = ty * kBand, hh = std::min(ya + kBand, h) - ya;
             for (int tx = range.tx0; tx < range.tx1; ++tx) {
-                const int xa = tx * kBand, xb = std::min(xa + kBand, w);
+                const int xa = tx * kBand, ww = std::min(xa + kBand, w) - xa;
                 if (progress)
                     progress->step();
                 if (canceled(progress))
                     return false;
-                for (int y = ya; y < yb; ++y)
-                    for (int x = xa; x < xb; ++x) {
-                        const std::size_t i = std::size_t(y) * w + x;
-                        if (!(random.draw() - 1u < T) || !(field[i] <= t) || pattern[i] != 0 || !walkers)
-                            continue;
-                        budget -= N;
-                        if (budget <= 0) {
-                            budget = kWalkPollSteps;
-                            if (canceled(progress))
-                                return false;
-                        }
-                        int px = x, py = y;
-                        for (int step = 0; step < N; ++step) {
-                            const std::uint32_t s1 = random.draw(), s2 = random.draw(), s3 = random.draw();
-                            const int dir = int((s1 + s2 + s3 + 5u) % 8u);
-                            const int cx = px + kDx[dir], cy = py + kDy[dir];
-                            if (cx < 0 || cy < 0 || cx >= w || cy >= h)
-                                continue;
-                            if (pattern[std::size_t(cy) * w + cx] != 0) {
-                                pattern[std::size_t(py) * w + px] = 255;
-                                break;
-                            }
-                            px = cx;
-                            py = cy;
-                        }
+                const std::uint32_t n = std::uint32_t(ww * hh);
+                if (!walkers) {
+                    pos = GrowthCycle::advance(pos, n);
+                    continue;
+                }
+                const std::uint8_t* firstHere = first.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
+                std::uint32_t l = 0;
+                for (;;) {
+                    const std::uint32_t d = toPass[pos];
+                    if (d >= n - l) {
+                        pos = GrowthCycle::advance(pos, n - l);
+                        break;
                     }
+                    l += d;
+                    pos += d + 1; // the passing draw of element l
+                    if (pos >= P)
+                        pos -= P;
+                    const std::uint32_t here = l++;
+                    if (firstHere[here] > sweep)
+                        continue;
+                    const int x = xa + int(here % std::uint32_t(ww)), y = ya + int(here / std::uint32_t(ww));
+                    if (pattern[std::size_t(y) * w + x] != 0)
+                        continue;
+                    budget -= N;
+                    if (budget <= 0) {
+                        budget = kWalkPollSteps;
+                        if (canceled(progress))
+                            return false;
+                    }
+                    int px = x, py = y;
+                    for (int step = 0; step < N; ++step) {
+                        const int dir = cycle.direction[pos];
+                        pos += 3;
+                        if (pos >= P)
+                            pos -= P;
+                        const int cx = px + kDx[dir], cy = py + kDy[dir];
+                        if (cx < 0 || cy < 0 || cx >= w || cy >= h)
+                            continue;
+                        if (pattern[std::size_t(cy) * w + cx] != 0) {
+                            pattern[std::size_t(py) * w + px] = 255;
+                            break;
+                        }
+                        px = cx;
+                        py = cy;
+                    }
+                }
             }
         }
-        t += 0.2f;
     }
-    return setData(cache.pattern, R, pattern.data(), std::uint32_t(w));
+    // The generator stands at the last draw made.
+    random.state = cycle.value[pos == 0 ? P - 1 : pos - 1];
+    return !walkers || setData(cache.pattern, R, pattern.get(), std::uint32_t(w));
 }
 
 bool paintsIce(const PixelPlane& source)
@@ -246,7 +397,7 @@ void frostGaussianLine(float* line, int n, std::ptrdiff_t stride, float sigma, f
 namespace {
 
 FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
-                          FrostCache& cache, ProgressData* progress)
+                          FrostCache& cache, ProgressData* progress, unsigned threads)
 {
     // Every value, Branching too, is clamped to 0..100 for the render.
     if (p.values.size() != FrostFieldCount)
@@ -267,7 +418,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
     const RenderCacheKey fieldKey = key({v[FrostThickness]}, p.revision, w, h);
     if (!cache.fieldKey.matches(fieldKey)) {
         cache.fieldKey.invalidate();
-        if (!buildField(cache, mask, v[FrostThickness], progress))
+        if (!buildField(cache, mask, v[FrostThickness], progress, threads))
             return FrostOutcome::Cancelled;
         cache.fieldKey = fieldKey;
         ++cache.fieldBuilds;
@@ -278,7 +429,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
     if (!cache.growthKey.matches(growthKey)) {
         cache.growthKey.invalidate();
         cache.iceKey.invalidate();
-        if (!grow(cache, mask, v, progress))
+        if (!grow(cache, mask, v, progress, threads))
             return FrostOutcome::Cancelled;
         cache.growthKey = growthKey;
         ++cache.growthBuilds;
@@ -324,9 +475,9 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
 } // namespace
 
 FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
-                         FrostCache& cache, ProgressData* progress)
+                         FrostCache& cache, ProgressData* progress, unsigned threads)
 {
-    const FrostOutcome outcome = renderStages(p, source, mask, result, cache, progress);
+    const FrostOutcome outcome = renderStages(p, source, mask, result, cache, progress, threads);
     // The framework rolls back every job whose cancel flag is set when the
     // render returns, a composition of the stored stages (which polls no
     // flag) included: such a run must not count as the last one, so the
