@@ -270,13 +270,33 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
         }
     }
     const std::size_t count = std::size_t(w) * std::size_t(h);
-    std::unique_ptr<std::uint8_t[]> pattern, first;
+    // The walkers see the pattern through `cells`, the image with a border
+    // of one element around it: 0 free, kFrozen in the pattern, kOutside
+    // beyond the image, so that one look decides every step.
+    constexpr std::uint8_t kFrozen = 1, kOutside = 2;
+    const std::ptrdiff_t stride = std::ptrdiff_t(w) + 2;
+    std::unique_ptr<std::uint8_t[]> pattern, first, cells;
     // Draws from each position up to the next one that passes (draw - 1 < T).
     std::unique_ptr<std::uint32_t[]> toPass;
     if (walkers) {
         pattern.reset(new std::uint8_t[count]);
         if (!getData(cache.pattern, R, pattern.get(), std::uint32_t(w)))
             return false;
+        cells.reset(new std::uint8_t[std::size_t(stride) * std::size_t(h + 2)]);
+        std::fill(cells.get(), cells.get() + stride, kOutside);
+        std::fill(cells.get() + stride * (h + 1), cells.get() + stride * (h + 2), kOutside);
+        JobsPool::parallelFor(
+            0, std::uint32_t(h),
+            [&](std::uint32_t y0, std::uint32_t y1) {
+                for (std::uint32_t y = y0; y < y1; ++y) {
+                    std::uint8_t* row = cells.get() + stride * std::ptrdiff_t(y + 1);
+                    const std::uint8_t* from = pattern.get() + std::size_t(y) * w;
+                    row[0] = row[w + 1] = kOutside;
+                    for (int x = 0; x < w; ++x)
+                        row[x + 1] = from[x] != 0 ? kFrozen : 0;
+                }
+            },
+            64, threads);
         first = firstSweeps(cache.field, limits, threads);
         toPass.reset(new std::uint32_t[P]);
         // T > 0 lets the draw 1 pass, so some position does.
@@ -300,6 +320,9 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
         progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
     static const int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
     static const int kDy[8] = {0, 0, 1, -1, -1, 1, 1, -1};
+    std::ptrdiff_t offset[8];
+    for (int d = 0; d < 8; ++d)
+        offset[d] = kDx[d] + stride * kDy[d];
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
@@ -333,7 +356,8 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     if (firstHere[here] > sweep)
                         continue;
                     const int x = xa + int(here % std::uint32_t(ww)), y = ya + int(here / std::uint32_t(ww));
-                    if (pattern[std::size_t(y) * w + x] != 0)
+                    std::ptrdiff_t at = stride * (y + 1) + (x + 1);
+                    if (cells[at] != 0)
                         continue;
                     budget -= N;
                     if (budget <= 0) {
@@ -341,21 +365,19 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         if (canceled(progress))
                             return false;
                     }
-                    int px = x, py = y;
                     for (int step = 0; step < N; ++step) {
-                        const int dir = cycle.direction[pos];
+                        const std::ptrdiff_t to = at + offset[cycle.direction[pos]];
                         pos += 3;
                         if (pos >= P)
                             pos -= P;
-                        const int cx = px + kDx[dir], cy = py + kDy[dir];
-                        if (cx < 0 || cy < 0 || cx >= w || cy >= h)
-                            continue;
-                        if (pattern[std::size_t(cy) * w + cx] != 0) {
-                            pattern[std::size_t(py) * w + px] = 255;
+                        const std::uint8_t cell = cells[to];
+                        if (cell == 0) {
+                            at = to;
+                        } else if (cell == kFrozen) {
+                            cells[at] = kFrozen;
+                            pattern[std::size_t(at / stride - 1) * w + std::size_t(at % stride - 1)] = 255;
                             break;
-                        }
-                        px = cx;
-                        py = cy;
+                        } // beyond the image the walker stays and the step counts
                     }
                 }
             }
