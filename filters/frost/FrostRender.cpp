@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -159,6 +160,11 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
     return frostFieldPass(cache.field, R, bmax, progress, threads);
 }
 
+// A walker's step for each direction: right, left, down, up, right and up,
+// left and down, right and down, left and up.
+constexpr int kStepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+constexpr int kStepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
+
 // The growth generator's whole cycle, so that a run of draws is a jump of a
 // position: the value at every position (from state 1), the position of
 // every state, and the walker direction that the three draws from each
@@ -196,12 +202,19 @@ struct GrowthCycle
 };
 
 // For every element in sweep order, the first sweep whose limit t lets a
-// walker start there (the field at most t), or kSweeps when none does.
-// Tile rows are independent, so they are spread over the pool.
-std::unique_ptr<std::uint8_t[]> firstSweeps(const DataChannel& field, const float* limits, unsigned threads)
+// walker start there (the field at most t), or kSweeps when none does; and
+// for every tile the earliest of its elements. Tile rows are independent,
+// so they are spread over the pool.
+struct FirstSweeps
+{
+    std::unique_ptr<std::uint8_t[]> element, tile;
+};
+FirstSweeps firstSweeps(const DataChannel& field, const float* limits, unsigned threads)
 {
     const int w = field.width(), h = field.height();
-    std::unique_ptr<std::uint8_t[]> first(new std::uint8_t[std::size_t(w) * std::size_t(h)]);
+    const int columns = (w + kBand - 1) / kBand;
+    FirstSweeps first{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[std::size_t(w) * std::size_t(h)]),
+                      std::unique_ptr<std::uint8_t[]>(new std::uint8_t[field.tileCount()])};
     auto sweepFor = [limits](float f) -> std::uint8_t {
         if (!(f <= limits[kSweeps - 1]))
             return std::uint8_t(kSweeps);
@@ -217,24 +230,100 @@ std::unique_ptr<std::uint8_t[]> firstSweeps(const DataChannel& field, const floa
                 const int ya = ty * kBand, hh = std::min(kBand, h - ya);
                 for (int xa = 0; xa < w; xa += kBand) {
                     const int ww = std::min(kBand, w - xa);
-                    std::uint8_t* out = first.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
+                    std::uint8_t* out = first.element.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
+                    std::uint8_t& earliest = first.tile[std::size_t(ty) * columns + xa / kBand];
                     tile.switchToXY(xa / kBand, ty);
                     if (tile.isUniform()) {
                         float value = 0.f;
                         tile.value(&value);
-                        std::fill(out, out + std::size_t(ww) * hh, sweepFor(value));
+                        earliest = sweepFor(value);
+                        std::fill(out, out + std::size_t(ww) * hh, earliest);
                         continue;
                     }
                     const float* f = tile.ptr<float>();
+                    std::uint8_t least = kSweeps;
                     for (int y = 0; y < hh; ++y)
-                        for (int x = 0; x < ww; ++x)
-                            *out++ = sweepFor(f[x + kBand * y]);
+                        for (int x = 0; x < ww; ++x) {
+                            const std::uint8_t s = sweepFor(f[x + kBand * y]);
+                            least = std::min(least, s);
+                            *out++ = s;
+                        }
+                    earliest = least;
                 }
             }
         },
         1, threads);
     return first;
 }
+
+// Blocks of 8 x 8 cells of the walkers' grid and, for each, how many rings
+// of blocks around it are free of pattern and border cells (its Chebyshev
+// distance in blocks to the nearest block holding one, at most kRings).
+constexpr int kBlockShift = 3;
+struct FreeBlocks
+{
+    static constexpr std::uint8_t kRings = 4;
+    int columns = 0, rows = 0;
+    std::unique_ptr<std::uint8_t[]> rings;
+
+    void build(const std::uint8_t* cells, std::ptrdiff_t stride, int height, unsigned threads)
+    {
+        const int side = 1 << kBlockShift;
+        columns = int((stride + side - 1) >> kBlockShift);
+        rows = (height + side - 1) >> kBlockShift;
+        rings.reset(new std::uint8_t[std::size_t(columns) * std::size_t(rows)]);
+        JobsPool::parallelFor(
+            0, std::uint32_t(rows),
+            [&](std::uint32_t b0, std::uint32_t b1) {
+                for (int by = int(b0); by < int(b1); ++by)
+                    for (int bx = 0; bx < columns; ++bx) {
+                        bool taken = false;
+                        const int ya = by << kBlockShift, yb = std::min(ya + side, height);
+                        const std::ptrdiff_t xa = std::ptrdiff_t(bx) << kBlockShift,
+                                             xb = std::min<std::ptrdiff_t>(xa + side, stride);
+                        for (int y = ya; y < yb && !taken; ++y)
+                            for (std::ptrdiff_t x = xa; x < xb; ++x)
+                                taken |= cells[stride * y + x] != 0;
+                        rings[std::size_t(by) * columns + bx] = taken ? 0 : kRings;
+                    }
+            },
+            8, threads);
+        // Chessboard distances in two passes, each taking the neighbours
+        // already visited.
+        auto relax = [&](int bx, int by, int nx, int ny) {
+            if (nx < 0 || ny < 0 || nx >= columns || ny >= rows)
+                return;
+            std::uint8_t& r = rings[std::size_t(by) * columns + bx];
+            r = std::uint8_t(std::min<int>(r, rings[std::size_t(ny) * columns + nx] + 1));
+        };
+        for (int by = 0; by < rows; ++by)
+            for (int bx = 0; bx < columns; ++bx) {
+                relax(bx, by, bx - 1, by);
+                relax(bx, by, bx - 1, by - 1);
+                relax(bx, by, bx, by - 1);
+                relax(bx, by, bx + 1, by - 1);
+            }
+        for (int by = rows; by-- > 0;)
+            for (int bx = columns; bx-- > 0;) {
+                relax(bx, by, bx + 1, by);
+                relax(bx, by, bx + 1, by + 1);
+                relax(bx, by, bx, by + 1);
+                relax(bx, by, bx - 1, by + 1);
+            }
+    }
+    // A cell of block (bx, by) joined the pattern.
+    void occupy(int bx, int by)
+    {
+        if (rings[std::size_t(by) * columns + bx] == 0)
+            return;
+        const int reach = kRings - 1;
+        for (int y = std::max(by - reach, 0); y <= std::min(by + reach, rows - 1); ++y)
+            for (int x = std::max(bx - reach, 0); x <= std::min(bx + reach, columns - 1); ++x) {
+                std::uint8_t& r = rings[std::size_t(y) * columns + x];
+                r = std::uint8_t(std::min(int(r), std::max(std::abs(x - bx), std::abs(y - by))));
+            }
+    }
+};
 
 // Stage 2: seeds from the mask, then 100 sweeps of walkers. Every element
 // of a sweep draws once, but only the few whose draw passes can start a
@@ -275,9 +364,12 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     // beyond the image, so that one look decides every step.
     constexpr std::uint8_t kFrozen = 1, kOutside = 2;
     const std::ptrdiff_t stride = std::ptrdiff_t(w) + 2;
-    std::unique_ptr<std::uint8_t[]> pattern, first, cells;
-    // Draws from each position up to the next one that passes (draw - 1 < T).
-    std::unique_ptr<std::uint32_t[]> toPass;
+    std::unique_ptr<std::uint8_t[]> pattern, cells;
+    FreeBlocks free;
+    FirstSweeps first;
+    // The positions along the cycle whose draw passes (draw - 1 < T), in
+    // order; T > 0 lets the draw 1 pass, so there is one at least.
+    std::vector<std::uint32_t> passes;
     if (walkers) {
         pattern.reset(new std::uint8_t[count]);
         if (!getData(cache.pattern, R, pattern.get(), std::uint32_t(w)))
@@ -297,32 +389,45 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                 }
             },
             64, threads);
+        free.build(cells.get(), stride, h + 2, threads);
         first = firstSweeps(cache.field, limits, threads);
-        toPass.reset(new std::uint32_t[P]);
-        // T > 0 lets the draw 1 pass, so some position does.
-        std::uint32_t distance = 0;
-        while (!(cycle.value[distance] - 1u < T))
-            ++distance;
-        for (std::uint32_t j = P; j-- > 0;) {
-            distance = cycle.value[j] - 1u < T ? 0 : distance + 1;
-            toPass[j] = distance;
-        }
+        for (std::uint32_t j = 0; j < P; ++j)
+            if (cycle.value[j] - 1u < T)
+                passes.push_back(j);
     }
+    // The first passing position at or after pos (passes.size(): the first
+    // one of the next round).
+    std::size_t next = 0;
+    auto moveOn = [&](std::uint32_t draws) {
+        pos += draws;
+        if (pos >= P) {
+            pos -= P;
+            next = 0;
+        }
+        next = std::size_t(std::lower_bound(passes.begin() + std::ptrdiff_t(next), passes.end(), pos) -
+                           passes.begin());
+    };
+    if (walkers)
+        moveOn(0);
 
     if (progress)
         progress->nextStep(0.6);
     ProgressStage growthStage(progress);
     const FrostTileRange range = frostTileRange(R);
+    const int columns = range.tx1 - range.tx0;
     // One step per tile of every sweep: a sweep of a large image with long
     // walks takes seconds.
-    const int tiles = (range.tx1 - range.tx0) * (range.ty1 - range.ty0);
+    const int tiles = columns * (range.ty1 - range.ty0);
     if (progress)
         progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
-    static const int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-    static const int kDy[8] = {0, 0, 1, -1, -1, 1, 1, -1};
     std::ptrdiff_t offset[8];
     for (int d = 0; d < 8; ++d)
-        offset[d] = kDx[d] + stride * kDy[d];
+        offset[d] = kStepX[d] + stride * kStepY[d];
+    // Both moves of a step in one word, each plus one: k steps sum to
+    // fewer than 65536 in either half.
+    std::uint32_t packed[8];
+    for (int d = 0; d < 8; ++d)
+        packed[d] = std::uint32_t(kStepX[d] + 1) | std::uint32_t(kStepY[d] + 1) << 16;
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
@@ -340,18 +445,20 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     pos = GrowthCycle::advance(pos, n);
                     continue;
                 }
-                const std::uint8_t* firstHere = first.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
+                if (first.tile[std::size_t(ty) * columns + tx] > sweep) {
+                    moveOn(n); // no element of the tile may start a walker yet
+                    continue;
+                }
+                const std::uint8_t* firstHere = first.element.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
                 std::uint32_t l = 0;
                 for (;;) {
-                    const std::uint32_t d = toPass[pos];
+                    const std::uint32_t d = next < passes.size() ? passes[next] - pos : passes[0] + P - pos;
                     if (d >= n - l) {
-                        pos = GrowthCycle::advance(pos, n - l);
+                        moveOn(n - l);
                         break;
                     }
                     l += d;
-                    pos += d + 1; // the passing draw of element l
-                    if (pos >= P)
-                        pos -= P;
+                    moveOn(d + 1); // the passing draw of element l
                     const std::uint32_t here = l++;
                     if (firstHere[here] > sweep)
                         continue;
@@ -365,20 +472,52 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         if (canceled(progress))
                             return false;
                     }
-                    for (int step = 0; step < N; ++step) {
-                        const std::ptrdiff_t to = at + offset[cycle.direction[pos]];
-                        pos += 3;
-                        if (pos >= P)
-                            pos -= P;
+                    std::uint32_t q = pos; // the walk's next draw
+                    int px = x + 1, py = y + 1;
+                    int step = 0;
+                    while (step < N) {
+                        // Far from the pattern and the border every step
+                        // moves: the walk jumps as many steps as cannot
+                        // reach a cell that is not free.
+                        const int bx = px >> kBlockShift, by = py >> kBlockShift;
+                        const int rings = free.rings[std::size_t(by) * free.columns + bx];
+                        if (rings >= 2) {
+                            const int x0 = (bx - rings + 1) << kBlockShift, x1 = (bx + rings) << kBlockShift;
+                            const int y0 = (by - rings + 1) << kBlockShift, y1 = (by + rings) << kBlockShift;
+                            const int k = std::min(
+                                std::min(std::min(px - x0, x1 - 1 - px), std::min(py - y0, y1 - 1 - py)), N - step);
+                            std::uint32_t moved = 0;
+                            for (int i = 0; i < k; ++i) {
+                                moved += packed[cycle.direction[q]];
+                                q += 3;
+                                if (q >= P)
+                                    q -= P;
+                            }
+                            px += int(moved & 0xFFFFu) - k;
+                            py += int(moved >> 16) - k;
+                            at = stride * py + px;
+                            step += k;
+                            continue;
+                        }
+                        const int dir = cycle.direction[q];
+                        q += 3;
+                        if (q >= P)
+                            q -= P;
+                        ++step;
+                        const std::ptrdiff_t to = at + offset[dir];
                         const std::uint8_t cell = cells[to];
                         if (cell == 0) {
                             at = to;
+                            px += kStepX[dir];
+                            py += kStepY[dir];
                         } else if (cell == kFrozen) {
                             cells[at] = kFrozen;
-                            pattern[std::size_t(at / stride - 1) * w + std::size_t(at % stride - 1)] = 255;
+                            pattern[std::size_t(py - 1) * w + std::size_t(px - 1)] = 255;
+                            free.occupy(bx, by);
                             break;
                         } // beyond the image the walker stays and the step counts
                     }
+                    moveOn(3u * std::uint32_t(step));
                 }
             }
         }
