@@ -172,21 +172,21 @@ constexpr int kStepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
 struct GrowthCycle
 {
     static constexpr std::uint32_t kPeriod = 1048575;
+    static constexpr std::uint64_t kWalkerState = 101; // the state the walkers start from
     std::unique_ptr<std::uint32_t[]> value;    // by position
-    std::unique_ptr<std::uint32_t[]> position; // by state, 1..kPeriod
     std::unique_ptr<std::uint8_t[]> direction; // by position of the first of three draws
+    std::uint32_t walkerStart = 0;             // the position of kWalkerState
 
     GrowthCycle()
-        : value(new std::uint32_t[kPeriod]), position(new std::uint32_t[kPeriod + 1]),
-          direction(new std::uint8_t[kPeriod])
+        : value(new std::uint32_t[kPeriod]), direction(new std::uint8_t[kPeriod])
     {
         FrostGrowthRandom r;
         for (std::uint32_t j = 0; j < kPeriod; ++j) {
             value[j] = std::uint32_t(r.state);
-            position[r.state] = j;
+            if (r.state == kWalkerState)
+                walkerStart = j;
             r.draw();
         }
-        position[0] = 0;
         for (std::uint32_t j = 0; j < kPeriod; ++j)
             direction[j] = std::uint8_t((value[j] + value[(j + 1) % kPeriod] + value[(j + 2) % kPeriod] + 5u) % 8u);
     }
@@ -342,9 +342,9 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
 
     const GrowthCycle& cycle = GrowthCycle::instance();
     constexpr std::uint32_t P = GrowthCycle::kPeriod;
-    random.state = 101;
+    random.state = GrowthCycle::kWalkerState;
     // Position of the next draw.
-    std::uint32_t pos = GrowthCycle::advance(cycle.position[random.state], 1);
+    std::uint32_t pos = GrowthCycle::advance(cycle.walkerStart, 1);
 
     const std::uint32_t T = std::uint32_t(v[FrostThickness] * 200);
     const int N = 100 * v[FrostBranching];
