@@ -134,6 +134,22 @@ public:
                               DataStorage::PixelPlane& destination, const DataStorage::DataChannel& mask,
                               const QColor& colour, bool normal, DataStorage::ProgressData* progress);
 
+    enum class Outcome
+    {
+        Composed,     // the bolts (and glow) over the source
+        SourceCopied, // no line: the result is the source
+        Unfinished,   // cancelled or not composable; the result may be partly composed
+    };
+    // The render of p (clamped in place) over source into result, drawing in
+    // buffers, which it keeps for the next call. An unfinished render leaves
+    // p with a Size no valid record has, so that it no longer equals the
+    // values it was asked for. Threads caps the worker threads (0: all);
+    // the pixels do not depend on it. Render calls it with the effect's own
+    // progress and buffers.
+    static Outcome renderRecord(Params& p, const DataStorage::PixelPlane& source, DataStorage::PixelPlane& result,
+                                Bolt::DrawBuffers& buffers, DataStorage::ProgressData* progress,
+                                unsigned threads = 0);
+
     // --- State for the window and the tests ---
     Params& currentParams() { return m_current; }
     const Params& lastRunParams() const { return m_lastRun.value(); }

@@ -139,22 +139,26 @@ Bolt::DrawValues Lightning::Params::drawValues() const
     return values;
 }
 
-void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane& result)
+Lightning::Outcome Lightning::renderRecord(Params& p, const PixelPlane& source, PixelPlane& result,
+                                           Bolt::DrawBuffers& buffers, ProgressData* progress, unsigned threads)
 {
-    Params& p = m_lastRun.job();
     p.validate();
-    ProgressStage outer(&progress);
-    // An unfinished render leaves a Size no valid record has, and marks the
-    // record, so that the next comparison with the current parameters asks
-    // for a new run.
-    auto unfinished = [this, &p] {
+    ProgressStage outer(progress);
+    auto nextStep = [progress](double share) {
+        if (progress)
+            progress->nextStep(share);
+    };
+    auto cancelled = [progress] { return progress && progress->isCanceled(); };
+    // A Size no valid record has: the next comparison with the current
+    // parameters asks for a new run.
+    auto unfinished = [&p] {
         p.Size = -1;
-        m_lastRun.markUnfinished();
+        return Outcome::Unfinished;
     };
 
     copyPlane(result, source, source.channelMask(kAllColourAndAlpha), source.rect(), QPoint(0, 0));
     if (p.lines.empty())
-        return;
+        return Outcome::SourceCopied;
 
     const std::int32_t W = source.width(), H = source.height();
     const bool glow = p.Halo > 0;
@@ -162,43 +166,38 @@ void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane&
     const double drawShare = 1.0 - (blurShare + boltShare + glowShare);
 
     DataChannel boltMask(W, H, ElemU8);
-    progress.nextStep(drawShare);
+    nextStep(drawShare);
     Bolt::IntRect work;
-    if (Bolt::drawLines(p.boltLines(), p.drawValues(), W, H, m_buffers, work, &progress) != Bolt::DrawOutcome::Drawn) {
-        unfinished();
-        return;
-    }
-    if (!maskFromBuffer(m_buffers.coverage, W, work, m_buffers.packed, boltMask)) {
-        unfinished();
-        return;
-    }
+    if (Bolt::drawLines(p.boltLines(), p.drawValues(), W, H, buffers, work, progress) != Bolt::DrawOutcome::Drawn)
+        return unfinished();
+    if (!maskFromBuffer(buffers.coverage, W, work, buffers.packed, boltMask))
+        return unfinished();
 
     if (glow) {
         const Bolt::IntRect glowRect = Bolt::glowRect(work, p.Sigma, W, H);
-        progress.nextStep(blurShare);
-        if (!Bolt::blurGlow(glowRect, p.Sigma, W, m_buffers, &progress)) {
-            unfinished();
-            return;
-        }
+        nextStep(blurShare);
+        if (!Bolt::blurGlow(glowRect, p.Sigma, W, buffers, progress))
+            return unfinished();
         DataChannel glowMask(W, H, ElemU8);
-        if (!maskFromBuffer(m_buffers.glow, W, glowRect, m_buffers.packed, glowMask)) {
-            unfinished();
-            return;
-        }
+        if (!maskFromBuffer(buffers.glow, W, glowRect, buffers.packed, glowMask))
+            return unfinished();
         work = glowRect;
-        progress.nextStep(glowShare);
+        nextStep(glowShare);
         const QColor glowColour = p.GlowColor.isValid() && p.GlowColor.alpha() > 0 ? p.GlowColor : p.Color;
-        if (!composeColour(toRect(work), source, result, glowMask, glowColour, p.GlowType, &progress) ||
-            progress.isCanceled()) {
-            unfinished();
-            return;
-        }
+        if (!composeColour(toRect(work), source, result, glowMask, glowColour, p.GlowType, progress) || cancelled())
+            return unfinished();
     }
 
-    progress.nextStep(boltShare);
-    if (!composeColour(toRect(work), result, result, boltMask, p.Color, p.StrikeType, &progress) ||
-        progress.isCanceled())
-        unfinished();
+    nextStep(boltShare);
+    if (!composeColour(toRect(work), result, result, boltMask, p.Color, p.StrikeType, progress) || cancelled())
+        return unfinished();
+    return Outcome::Composed;
+}
+
+void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane& result)
+{
+    if (renderRecord(m_lastRun.job(), source, result, m_buffers, &progress) == Outcome::Unfinished)
+        m_lastRun.markUnfinished();
 }
 
 } // namespace Filters
