@@ -129,10 +129,12 @@ public:
     // background read from source: normal blending or, without normal,
     // adding without clipping. Only the red, green and blue channels are
     // painted; the alpha becomes the union with the mask. False when
-    // cancelled or when the planes cannot be composed.
+    // cancelled or when the planes cannot be composed. Bands of tile rows
+    // are composed side by side on up to threads workers (0: all).
     static bool composeColour(const DataStorage::Rect& rect, const DataStorage::PixelPlane& source,
                               DataStorage::PixelPlane& destination, const DataStorage::DataChannel& mask,
-                              const QColor& colour, bool normal, DataStorage::ProgressData* progress);
+                              const QColor& colour, bool normal, DataStorage::ProgressData* progress,
+                              unsigned threads = 0);
 
     enum class Outcome
     {
