@@ -132,26 +132,34 @@ bool Lightning::composeColour(const Rect& rect, const PixelPlane& source, PixelP
             return false;
     }
 
+    // One piece of work is one channel's band of tile rows; the pieces are
+    // listed channel by channel, so the workers share out the channels and
+    // rarely meet on one channel's lock (writing a tile the source shares
+    // copies it under that lock).
     const int firstBand = rect.top / kBandRows;
     const int bands = (rect.bottom - 1) / kBandRows - firstBand + 1;
+    const int outputs = int(painted.size()) + (outAlpha ? 1 : 0);
     if (progress)
-        progress->setStepCount(bands);
+        progress->setStepCount(bands * outputs);
     JobsPool::parallelFor(
-        0, std::uint32_t(bands),
+        0, std::uint32_t(bands * outputs),
         [&](std::uint32_t first, std::uint32_t last) {
             BaseDataProcessing::ptr_t op, alphaOp;
             makeOps(op, alphaOp);
-            for (std::uint32_t b = first; b < last; ++b) {
+            for (std::uint32_t piece = first; piece < last; ++piece) {
                 if (progress && progress->isCanceled())
                     return;
-                const int top = (firstBand + int(b)) * kBandRows;
+                const int channel = int(piece) / bands;
+                const int top = (firstBand + int(piece) % bands) * kBandRows;
                 const RectSet area(Rect(rect.left, std::max(top, int(rect.top)), rect.right,
                                         std::min(top + kBandRows, int(rect.bottom))));
-                for (const Painted& c : painted)
+                if (channel < int(painted.size())) {
+                    const Painted& c = painted[std::size_t(channel)];
                     applyDataProcessing5(op.get(), targetOver(c.out, area), from(&c.background), from(&a1),
                                          from(&c.paint), from(&mask), nullptr);
-                if (outAlpha)
+                } else {
                     applyDataProcessing3(alphaOp.get(), targetOver(outAlpha, area), from(&a1), from(&mask), nullptr);
+                }
                 if (progress)
                     progress->step();
             }
