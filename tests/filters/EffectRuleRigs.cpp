@@ -468,6 +468,39 @@ RenderRig<SunParams> sunRig(int w, int h)
     return rig;
 }
 
+RenderRig<Lightning::Params> lightningRig(int w, int h)
+{
+    using Params = Lightning::Params;
+    RenderRig<Params> rig;
+    rig.effect = "lightning";
+    for (const ParamInfo& info : *Lightning::paramTable())
+        rig.fields.rows.push_back({info.name, info.key, info.type, false, 0, 0});
+    viaMembers(rig.fields);
+    rig.fields.clamp = [](Params& p) { p.validate(); };
+    rig.fields.extras.push_back({"a line's end", [](Params& p) { p.lines.front().x2 += 5; }});
+    rig.fields.extras.push_back({"another line", [](Params& p) { p.lines.push_back({1, 2, 30, 40}); }});
+    rig.base = Params::defaults();
+    rig.base.lines = {{w * 10 / 64, h * 4 / 48, w * 40 / 64, h * 44 / 48}};
+    rig.base.RandomSeed = 17;
+    rig.base.GlowColor = QColor(40, 200, 255);
+    plainCache<Params, Bolt::DrawBuffers>(rig);
+    rig.source = skySource(w, h);
+    const PixelPlane source = rig.source;
+    auto ran = [](Lightning::Outcome outcome) {
+        return outcome == Lightning::Outcome::Unfinished ? Ran::Cancelled : Ran::Done;
+    };
+    rig.renderOver = [ran](Params& p, void* cache, const PixelPlane& s, const DataChannel&, PixelPlane& result) {
+        return ran(Lightning::renderRecord(p, s, result, *static_cast<Bolt::DrawBuffers*>(cache), nullptr, 1));
+    };
+    rig.render = [ran, source](Params& p, void* cache, ProgressData* progress, PixelPlane& result) {
+        return ran(Lightning::renderRecord(p, source, result, *static_cast<Bolt::DrawBuffers*>(cache), progress, 1));
+    };
+    // Cancelled while the bolt is composed, the result holds the glow; the
+    // framework rolls the job back.
+    rig.keepsResultOnCancel = false;
+    return rig;
+}
+
 RenderRig<WaterParams> waterRig(int w, int h)
 {
     RenderRig<WaterParams> rig;

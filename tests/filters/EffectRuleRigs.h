@@ -12,6 +12,7 @@
 #include "datastorage/ProgressData.h"
 #include "filters/MaskEffectShell.h"
 #include "filters/aurora/AuroraParams.h"
+#include "filters/lightning/Lightning.h"
 #include "filters/rainbow/RainbowParams.h"
 #include "filters/snow/SnowSettings.h"
 #include "filters/sun/SunParams.h"
@@ -263,6 +264,11 @@ RenderRig<Zelto::Document::Filters::WaterParams> waterRig(int w, int h);
 // field shapes the picture, with a shield over one corner. The
 // comparison is the effect's: fields of switched-off parts do not count.
 RenderRig<Zelto::Document::Filters::SnowSettings> snowRig(int w, int h);
+
+// The lightning's render over its own kept buffers: its table's twelve
+// values and two changes of the line list, over one line with a glow colour
+// of its own (the default one follows the bolt's).
+RenderRig<Zelto::Document::Filters::Lightning::Params> lightningRig(int w, int h);
 
 // The snow with every part switched on, so that every field shapes the
 // picture: the snow rig's base values.

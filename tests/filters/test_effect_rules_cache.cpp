@@ -119,30 +119,6 @@ namespace {
 constexpr int kW = 64;
 constexpr int kH = 48;
 
-FieldSet<Lightning::Params> lightningFields()
-{
-    using Params = Lightning::Params;
-    FieldSet<Params> fields;
-    for (const ParamInfo& info : *Lightning::paramTable())
-        fields.rows.push_back({info.name, info.key, info.type, false, 0, 0});
-    fields.write = [](const Params& p, ParamSet& set) { p.writeTo(set); };
-    fields.read = [](Params& p, const ParamSet& set) { p.readFrom(set); };
-    fields.clamp = [](Params& p) { p.validate(); };
-    fields.extras.push_back({"a line's end", [](Params& p) { p.lines.front().x2 += 5; }});
-    fields.extras.push_back({"another line", [](Params& p) { p.lines.push_back({1, 2, 30, 40}); }});
-    return fields;
-}
-
-Lightning::Params lightningBase()
-{
-    Lightning::Params base = Lightning::Params::defaults();
-    base.lines = {{10, 4, 40, 44}};
-    base.RandomSeed = 17;
-    // A glow colour of its own (the default one follows the bolt's).
-    base.GlowColor = QColor(40, 200, 255);
-    return base;
-}
-
 void setRecord(Snow& effect, const SnowSettings& s)
 {
     effect.currentParams().settings = s;
@@ -201,9 +177,8 @@ TEST(EffectCompareRules, SnowWithEveryPartSwitchedOn)
 
 TEST(EffectCompareRules, Lightning)
 {
-    expectEveryFieldCountsAsAChange<Lightning::Params>(
-        "lightning", lightningFields(), lightningBase(),
-        [](const Lightning::Params& a, const Lightning::Params& b) { return a != b; });
+    const RenderRig<Lightning::Params> rig = lightningRig(kW, kH);
+    expectEveryFieldCountsAsAChange<Lightning::Params>(rig.effect, rig.fields, rig.base, rig.differ);
 }
 
 TEST(EffectCacheRules, SnowWithEveryPartSwitchedOn)
@@ -214,5 +189,6 @@ TEST(EffectCacheRules, SnowWithEveryPartSwitchedOn)
 
 TEST(EffectCacheRules, Lightning)
 {
-    expectWarmRunsEqualColdOnes<Lightning>("lightning", lightningFields(), lightningBase());
+    const RenderRig<Lightning::Params> rig = lightningRig(kW, kH);
+    expectWarmRunsEqualColdOnes<Lightning>(rig.effect, rig.fields, rig.base);
 }

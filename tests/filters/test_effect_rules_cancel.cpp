@@ -114,10 +114,14 @@ void expectCancelAtEveryStepLeavesNothingHalfMade(const RenderRig<P>& rig)
 
 EFFECT_RULE_TESTS(EffectCancelRules, expectCancelAtEveryStepLeavesNothingHalfMade)
 
-// The snow renders through its driver; the lightning draws through its
-// effect object's own progress, so only a cancel before the call reaches it
-// (the unfinished-run tests).
+// The snow renders through its driver, the lightning through its render
+// over the buffers its effect object keeps.
 TEST(EffectCancelRules, SnowWithEveryPartSwitchedOn)
 {
     expectCancelAtEveryStepLeavesNothingHalfMade(snowRig(64, 48));
+}
+
+TEST(EffectCancelRules, Lightning)
+{
+    expectCancelAtEveryStepLeavesNothingHalfMade(lightningRig(64, 48));
 }

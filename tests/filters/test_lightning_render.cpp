@@ -190,6 +190,64 @@ TEST_F(LightningRenderTest, BuiltInSetOnTheSampleImageMatchesItsGolden)
     EXPECT_FALSE(samePixels(renderer.render(*source, again), result));
 }
 
+// The clearing, the blur, the masks and the composition run on the worker
+// pool: one thread and every core give the same pixels, on fresh buffers and
+// on buffers a render before left, on widths and heights of whole tiles and
+// one more.
+TEST_F(LightningRenderTest, OneThreadAndAllCoresGiveTheSamePixels)
+{
+    const QImage sample(QStringLiteral(ZELTO_SOURCE_DIR "/resources/sample/landscape.png"));
+    ASSERT_FALSE(sample.isNull());
+    struct Case
+    {
+        const char* name;
+        PixelPlane::ptr_t source;
+        Lightning::Params params;
+        std::uint64_t golden; // 0: none pinned
+    };
+    Lightning::Params set05 = defaults(lineSet(5, sample.width(), sample.height()));
+    Lightning::Params faint = set05;
+    faint.Halo = 3;
+    faint.Sigma = 2;
+    faint.StrikeType = false;
+    Lightning::Params added = defaults(smallTree());
+    added.StrikeType = false;
+    const TrunkList edges{Trunk{128, 0, 128, 128}, Trunk{0, 128, 128, 128}, Trunk{64, 0, 20, 100}};
+    Lightning::Params onEdges = defaults(edges);
+    Lightning::Params onEdgesWide = onEdges;
+    onEdgesWide.Sigma = 40;
+    std::vector<Case> cases = {
+        {"set 05 on the sample", fromImage(sample, ElemU8), set05, 0x73fbf726697eddb0ull},
+        {"set 05, faint glow", fromImage(sample, ElemU8), faint, 0x46976ae4d490ea9bull},
+        {"small tree, 8 bits", gradient(256, 192, ElemU8), added, 0x4af83614693f332bull},
+        {"small tree, 16 bits", gradient(256, 192, ElemU16), added, 0x9da9d56a969b4f7dull},
+        {"small tree, float", gradient(256, 192, ElemF32), added, 0xaea88aaae3231f16ull},
+        {"tile edges, 128 x 128", gradient(128, 128, ElemU8), onEdges, 0},
+        {"tile edges, 129 x 129", gradient(129, 129, ElemU8), onEdges, 0},
+        {"tile edges, 129 x 129, wide glow", gradient(129, 129, ElemU8), onEdgesWide, 0},
+    };
+    Bolt::DrawBuffers warmOne, warmAll;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto render = [&](unsigned threads, Bolt::DrawBuffers& buffers) {
+            Lightning::Params p = c.params;
+            PixelPlane result(c.source->channelMask(), c.source->commonType(), c.source->size());
+            EXPECT_EQ(Lightning::renderRecord(p, *c.source, result, buffers, nullptr, threads),
+                      Lightning::Outcome::Composed);
+            return result;
+        };
+        Bolt::DrawBuffers freshOne, freshAll;
+        const PixelPlane one = render(1, freshOne);
+        EXPECT_FALSE(samePixels(one, *c.source)) << "the case draws something";
+        if (c.golden) {
+            EXPECT_EQ(planeChecksum(one), c.golden) << std::hex << planeChecksum(one);
+        }
+        EXPECT_TRUE(samePixels(render(0, freshAll), one)) << "all cores on fresh buffers";
+        EXPECT_TRUE(samePixels(render(1, warmOne), one)) << "one thread on buffers the case before left";
+        EXPECT_TRUE(samePixels(render(0, warmAll), one)) << "all cores on buffers the case before left";
+    }
+}
+
 // Normal blending replaces the background in proportion to the mask, the
 // additive rule adds the colour over it (saturating in 8 bits); both weigh
 // by the background's alpha, and the alpha becomes the union with the mask.
