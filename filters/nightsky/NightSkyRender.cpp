@@ -64,8 +64,7 @@ void colourTriple(EffectRandom& random, std::int32_t groupColour, std::int32_t b
     }
 }
 
-// The pixel box of a centre and radius, merged into the layer rectangle;
-// false when it holds no pixel.
+// The pixel box of a centre and radius; false when it holds no pixel.
 bool stampBox(const NightSkyLayer& L, float cx, float cy, float r, Rect& box)
 {
     box.left = std::max(0, truncClamped(cx - r));
@@ -75,6 +74,7 @@ bool stampBox(const NightSkyLayer& L, float cx, float cy, float r, Rect& box)
     return !box.isEmpty();
 }
 
+// The same, merged into the layer rectangle.
 bool pixelBox(NightSkyLayer& L, float cx, float cy, float r, Rect& box)
 {
     if (!stampBox(L, cx, cy, r, box))
