@@ -139,8 +139,12 @@ struct Ray
     float h, bright;
 };
 
-// Rays per batch (bounding the list) and columns per band of the pool.
+// A batch of rays is drawn once it holds this many rays (bounding the list)
+// or this much work (a ray pixel a unit; bounding the time between two
+// progress steps, which come only while rays are placed); columns per band
+// of the pool.
 constexpr std::size_t kRaysPerBatch = 1 << 16;
+constexpr std::int64_t kRayBatchWork = 8 * kCurtainPollWork;
 constexpr int kRayBandColumns = 16;
 
 // One ray into its column; the pixels it covers.
@@ -226,6 +230,7 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
     EffectRandom random{kCurtainSeed};
     std::int64_t counted = 0;
     std::vector<Ray> rays;
+    std::int64_t batchWork = 0;
     // A progress step at every look; the count is the most work the lines
     // can take (a column of at most the ray's height per point inside the
     // image), so the bar moves on even when most rays are short.
@@ -310,11 +315,14 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
                 jLast = std::min<std::int64_t>(jLast, t.H - 1 - ytop);
             }
             budget -= std::max<std::int64_t>(jLast - jFirst + 1, 0);
-            if (jFirst <= jLast)
-                rays.push_back({px, py, ytop, jFirst, jLast, h, bright});
-            if (rays.size() >= kRaysPerBatch) {
+            if (jFirst > jLast)
+                continue;
+            rays.push_back({px, py, ytop, jFirst, jLast, h, bright});
+            batchWork += jLast - jFirst + 1;
+            if (rays.size() >= kRaysPerBatch || batchWork >= kRayBatchWork) {
                 counted += paintRays(rays, p, k, t, progress, threads);
                 rays.clear();
+                batchWork = 0;
             }
         }
     }

@@ -279,10 +279,13 @@ struct Primitive
     int top, bottom; // the rows it touches
 };
 
-// Rows per band when stored primitives are drawn on the pool, and how many
-// are stored before they are drawn (bounding the list).
+// Rows per band when stored primitives are drawn on the pool. They are
+// drawn once this many are stored (bounding the list) or once their boxes
+// hold this many pixels (bounding the time between two progress steps,
+// which come only while objects are placed).
 constexpr int kBandRows = 16;
 constexpr std::size_t kPendingLimit = 8192;
+constexpr std::int64_t kPendingPixels = std::int64_t(1) << 20;
 
 // What the object passes share.
 struct Pass
@@ -299,32 +302,38 @@ struct Pass
     // each primitive's box; the pixels are drawn afterwards by bands of
     // rows, each band taking the primitives in their order.
     std::vector<Primitive> pending;
+    std::int64_t pendingPixels = 0;
 
     bool disc(const float colour[3], float x, float y, float r, float h)
     {
         Rect box;
         if (!pixelBox(layer, x, y, r, box))
             return true;
-        return keep({0, {colour[0], colour[1], colour[2]}, x, y, x, y, r, h, box.top, box.bottom});
+        return keep({0, {colour[0], colour[1], colour[2]}, x, y, x, y, r, h, box.top, box.bottom},
+                    std::int64_t(box.width()) * box.height());
     }
     bool stroke(int profile, const float colour[3], float x0, float y0, float x1, float y1, float w, float h)
     {
         int top = layer.H, bottom = 0;
+        std::int64_t pixels = 0;
         forEachStamp(x0, y0, x1, y1, w, [&](float, float cx, float cy, float r) {
             Rect box;
             if (pixelBox(layer, cx, cy, r, box)) {
                 top = std::min(top, box.top);
                 bottom = std::max(bottom, box.bottom);
+                pixels += std::int64_t(box.width()) * box.height();
             }
         });
         if (top >= bottom)
             return true;
-        return keep({profile == 1 ? 2 : 1, {colour[0], colour[1], colour[2]}, x0, y0, x1, y1, w, h, top, bottom});
+        return keep({profile == 1 ? 2 : 1, {colour[0], colour[1], colour[2]}, x0, y0, x1, y1, w, h, top, bottom},
+                    pixels);
     }
-    bool keep(const Primitive& primitive)
+    bool keep(const Primitive& primitive, std::int64_t pixels)
     {
         pending.push_back(primitive);
-        return pending.size() < kPendingLimit || flush();
+        pendingPixels += pixels;
+        return (pending.size() < kPendingLimit && pendingPixels < kPendingPixels) || flush();
     }
     // Draws the stored primitives; false when cancelled.
     bool flush()
@@ -364,6 +373,7 @@ struct Pass
             },
             1, threads);
         pending.clear();
+        pendingPixels = 0;
         return !canceled(progress);
     }
 };
