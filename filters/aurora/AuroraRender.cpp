@@ -11,9 +11,11 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace Zelto {
 namespace Document {
@@ -129,10 +131,106 @@ struct CurtainTarget
 };
 
 // Draws every line's rays; answers the number of pixels written.
-std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const CurtainTarget& t, ProgressData* progress)
+// A ray of the curtains: its column and foot, its top row, the steps of it
+// that land inside the image, its height and brightness.
+struct Ray
+{
+    std::int64_t px, py, ytop, jFirst, jLast;
+    float h, bright;
+};
+
+// A batch of rays is drawn once it holds this many rays (bounding the list)
+// or this much work (a ray pixel a unit; bounding the time between two
+// progress steps, which come only while rays are placed); columns per band
+// of the pool.
+constexpr std::size_t kRaysPerBatch = 1 << 16;
+constexpr std::int64_t kRayBatchWork = 8 * kCurtainPollWork;
+constexpr int kRayBandColumns = 16;
+
+// One ray into its column; the pixels it covers.
+std::int64_t paintRay(const Ray& ray, const AuroraParams& p, const Derived& k, const CurtainTarget& t)
+{
+    const std::int64_t px = ray.px, py = ray.py, ytop = ray.ytop;
+    const float h = ray.h, bright = ray.bright;
+    std::int64_t counted = 0;
+    const float fpy = float(py);
+    const float cR = fpy - 0.5f * k.r * h;
+    const float cG = fpy - (k.r + 0.5f * k.g) * h;
+    const float cB = fpy - (k.r + k.g + 0.5f * k.b) * h;
+    const Band bands[5] = {
+        {cR - k.d, k.r, 1.f, 0.f, 0.f},
+        {cR + k.d, k.r, 1.f, 0.f, 0.f},
+        {cG - 4.f * k.d, k.g, 0.f, 1.f, 0.f},
+        {cG + 4.f * k.d, k.g, 0.15731649f, 0.8660887f, 0.f},
+        {cB, k.b, 0.13089919f, 0.f, 0.87919605f},
+    };
+    for (std::int64_t j = ray.jFirst; j <= ray.jLast; ++j) {
+        const std::int64_t y = ytop + j, tRow = py - j;
+        const std::int64_t row = p.ColorInv ? tRow : y;
+        float w[5], S = 0.f;
+        for (int b = 0; b < 5; ++b) {
+            const float z = (float(y) - bands[b].centre) / k.s;
+            w[b] = bands[b].weight * auroraExp(-k.P * (z * z));
+            S += w[b];
+        }
+        if (S == 0.f)
+            continue;
+        float a = (1.f - float(tRow - ytop) / h) * bright;
+        a = std::min(std::max(a, 0.f), 1.f);
+        if (a == 0.f)
+            continue;
+        float cr = 0.f, cg = 0.f, cb = 0.f;
+        for (int b = 0; b < 5; ++b) {
+            cr += bands[b].r * w[b] / S;
+            cg += bands[b].g * w[b] / S;
+            cb += bands[b].b * w[b] / S;
+        }
+        const std::size_t idx = std::size_t(row) * std::size_t(t.W) + std::size_t(px);
+        const float A0 = t.A[idx];
+        t.R[idx] = (t.R[idx] * A0 + cr * a) / (a + A0);
+        t.G[idx] = (t.G[idx] * A0 + cg * a) / (a + A0);
+        t.B[idx] = (t.B[idx] * A0 + cb * a) / (a + A0);
+        t.A[idx] = A0 + a * (1.f - A0);
+        t.M[idx] = 1.f;
+        ++counted;
+    }
+    return counted;
+}
+
+// A ray writes only its own column, so bands of columns go to the pool,
+// each taking its rays in their order: every pixel sees the same sequence
+// of compositions however the columns are shared out. The pixels covered.
+std::int64_t paintRays(const std::vector<Ray>& rays, const AuroraParams& p, const Derived& k, const CurtainTarget& t,
+                       ProgressData* progress, unsigned threads)
+{
+    if (rays.empty())
+        return 0;
+    const int bands = (t.W + kRayBandColumns - 1) / kRayBandColumns;
+    std::atomic<int> next{0};
+    std::atomic<std::int64_t> counted{0};
+    JobsPool::parallelFor(
+        0, JobsPool::capFor(threads, JobsPool::maxThreads),
+        [&](std::uint32_t, std::uint32_t) {
+            std::int64_t mine = 0;
+            for (int band = next++; band < bands && !canceled(progress); band = next++) {
+                const std::int64_t from = std::int64_t(band) * kRayBandColumns, to = from + kRayBandColumns;
+                for (const Ray& ray : rays)
+                    if (ray.px >= from && ray.px < to)
+                        mine += paintRay(ray, p, k, t);
+            }
+            counted += mine;
+        },
+        1, threads);
+    return counted;
+}
+
+std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const CurtainTarget& t, ProgressData* progress,
+                          unsigned threads)
 {
     EffectRandom random{kCurtainSeed};
     std::int64_t counted = 0;
+    std::vector<Ray> rays;
+    std::int64_t batchWork = 0;
     // A progress step at every look; the count is the most work the lines
     // can take (a column of at most the ray's height per point inside the
     // image), so the bar moves on even when most rays are short.
@@ -206,17 +304,6 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
                 ytop = 0;
             if (py < ytop)
                 continue;
-            const float fpy = float(py);
-            const float cR = fpy - 0.5f * k.r * h;
-            const float cG = fpy - (k.r + 0.5f * k.g) * h;
-            const float cB = fpy - (k.r + k.g + 0.5f * k.b) * h;
-            const Band bands[5] = {
-                {cR - k.d, k.r, 1.f, 0.f, 0.f},
-                {cR + k.d, k.r, 1.f, 0.f, 0.f},
-                {cG - 4.f * k.d, k.g, 0.f, 1.f, 0.f},
-                {cG + 4.f * k.d, k.g, 0.15731649f, 0.8660887f, 0.f},
-                {cB, k.b, 0.13089919f, 0.f, 0.87919605f},
-            };
             // Only the rows that land inside the image are walked; the others
             // draw nothing and take no random numbers.
             std::int64_t jFirst = 0, jLast = py - ytop;
@@ -228,39 +315,18 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
                 jLast = std::min<std::int64_t>(jLast, t.H - 1 - ytop);
             }
             budget -= std::max<std::int64_t>(jLast - jFirst + 1, 0);
-            for (std::int64_t j = jFirst; j <= jLast; ++j) {
-                const std::int64_t y = ytop + j, tRow = py - j;
-                const std::int64_t row = p.ColorInv ? tRow : y;
-                float w[5], S = 0.f;
-                for (int b = 0; b < 5; ++b) {
-                    const float z = (float(y) - bands[b].centre) / k.s;
-                    w[b] = bands[b].weight * auroraExp(-k.P * (z * z));
-                    S += w[b];
-                }
-                if (S == 0.f)
-                    continue;
-                float a = (1.f - float(tRow - ytop) / h) * bright;
-                a = std::min(std::max(a, 0.f), 1.f);
-                if (a == 0.f)
-                    continue;
-                float cr = 0.f, cg = 0.f, cb = 0.f;
-                for (int b = 0; b < 5; ++b) {
-                    cr += bands[b].r * w[b] / S;
-                    cg += bands[b].g * w[b] / S;
-                    cb += bands[b].b * w[b] / S;
-                }
-                const std::size_t idx = std::size_t(row) * std::size_t(t.W) + std::size_t(px);
-                const float A0 = t.A[idx];
-                t.R[idx] = (t.R[idx] * A0 + cr * a) / (a + A0);
-                t.G[idx] = (t.G[idx] * A0 + cg * a) / (a + A0);
-                t.B[idx] = (t.B[idx] * A0 + cb * a) / (a + A0);
-                t.A[idx] = A0 + a * (1.f - A0);
-                t.M[idx] = 1.f;
-                ++counted;
+            if (jFirst > jLast)
+                continue;
+            rays.push_back({px, py, ytop, jFirst, jLast, h, bright});
+            batchWork += jLast - jFirst + 1;
+            if (rays.size() >= kRaysPerBatch || batchWork >= kRayBatchWork) {
+                counted += paintRays(rays, p, k, t, progress, threads);
+                rays.clear();
+                batchWork = 0;
             }
         }
     }
-    return counted;
+    return counted + paintRays(rays, p, k, t, progress, threads);
 }
 
 // ------------------------------------------------------------------ passes
@@ -568,7 +634,7 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
     box = Rect();
     DataStorage::ProgressStage stage(progress);
     const std::int64_t drawn = drawCurtains(p, k, {W, H, c.R.data(), c.G.data(), c.B.data(), c.A.data(), c.M.data()},
-                                            progress);
+                                            progress, threads);
     if (canceled(progress))
         return false;
     if (drawn == 0)

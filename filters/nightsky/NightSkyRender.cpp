@@ -10,7 +10,9 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace Zelto {
 namespace Document {
@@ -62,21 +64,26 @@ void colourTriple(EffectRandom& random, std::int32_t groupColour, std::int32_t b
     }
 }
 
-// The pixel box of a centre and radius, merged into the layer rectangle;
-// false when it holds no pixel.
-bool pixelBox(NightSkyLayer& L, float cx, float cy, float r, Rect& box)
+// The pixel box of a centre and radius; false when it holds no pixel.
+bool stampBox(const NightSkyLayer& L, float cx, float cy, float r, Rect& box)
 {
     box.left = std::max(0, truncClamped(cx - r));
     box.right = std::min(L.W, truncClamped(cx + r) + 1);
     box.top = std::max(0, truncClamped(cy - r));
     box.bottom = std::min(L.H, truncClamped(cy + r) + 1);
-    if (box.isEmpty())
+    return !box.isEmpty();
+}
+
+// The same, merged into the layer rectangle.
+bool pixelBox(NightSkyLayer& L, float cx, float cy, float r, Rect& box)
+{
+    if (!stampBox(L, cx, cy, r, box))
         return false;
     *L.rect = L.rect->isEmpty() ? box : L.rect->united(box);
     return true;
 }
 
-inline void over(NightSkyLayer& L, std::size_t i, const float c[3], float a)
+inline void over(const NightSkyLayer& L, std::size_t i, const float c[3], float a)
 {
     const float k = (1.f - a) * L.alpha[i];
     const float A = a + k;
@@ -203,6 +210,83 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
     });
 }
 
+// The primitives' pixels, limited to the rows [rowFrom, rowTo) of their box:
+// each pixel sees the same sequence of compositions however the rows are
+// shared out.
+void paintDisc(const NightSkyLayer& L, const float colour[3], float x, float y, float r, float h, const Rect& box,
+               int rowFrom, int rowTo)
+{
+    const float r2 = r * r;
+    for (int py = std::max(box.top, rowFrom); py < std::min(box.bottom, rowTo); ++py) {
+        const float dy = y - float(py);
+        for (int px = box.left; px < box.right; ++px) {
+            const float dx = x - float(px);
+            const float q = (dx * dx + dy * dy) / r2;
+            if (!(q < 1.f))
+                continue;
+            const float a = std::min(1.f, (1.f - q) * h);
+            if (a >= kMinCoverage)
+                over(L, std::size_t(py) * std::size_t(L.W) + std::size_t(px), colour, a);
+        }
+    }
+}
+
+// Calls stamp(t, cx, cy, r) for each disc of a stroke, in order.
+template <class Stamp>
+void forEachStamp(float x0, float y0, float x1, float y1, float w, Stamp&& stamp)
+{
+    const float length = std::sqrt((x0 - x1) * (x0 - x1) + (y0 - y1) * (y0 - y1));
+    if (!(length >= 1.f))
+        return;
+    const float dt = 0.7f / length;
+    for (float t = 0.f; t <= 1.f; t += dt)
+        stamp(t, (1.f - t) * x0 + t * x1, (1.f - t) * y0 + t * y1, (t * (-0.3f) + 1.f) * w);
+}
+
+void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], float t, float cx, float cy, float r,
+                float w, float h, const Rect& box, int rowFrom, int rowTo)
+{
+    float p;
+    if (profile == 1) {
+        p = t * t * (-2.5f) + (t * 2.2f + 0.5f);
+    } else {
+        const float b = t * (-0.9f) + 1.f;
+        p = b * b * b;
+    }
+    const float r2 = r * r;
+    for (int py = std::max(box.top, rowFrom); py < std::min(box.bottom, rowTo); ++py) {
+        const float dy = float(py) - cy;
+        for (int px = box.left; px < box.right; ++px) {
+            const float dx = float(px) - cx;
+            const float d2 = dx * dx + dy * dy;
+            if (!(d2 < r2))
+                continue;
+            const float d = std::sqrt(d2);
+            const float e = d > w - 0.5f ? 2.f * (w - d) : 1.f;
+            const float a = e * (p * h);
+            if (a >= kMinCoverage)
+                over(L, std::size_t(py) * std::size_t(L.W) + std::size_t(px), colour, a);
+        }
+    }
+}
+
+// A disc or stroke of a pass, kept until its pixels are drawn.
+struct Primitive
+{
+    int stroke; // 0 a disc, else the stroke profile + 1
+    float colour[3];
+    float x0, y0, x1, y1, width, level;
+    int top, bottom; // the rows it touches
+};
+
+// Rows per band when stored primitives are drawn on the pool. They are
+// drawn once this many are stored (bounding the list) or once their boxes
+// hold this many pixels (bounding the time between two progress steps,
+// which come only while objects are placed).
+constexpr int kBandRows = 16;
+constexpr std::size_t kPendingLimit = 8192;
+constexpr std::int64_t kPendingPixels = std::int64_t(1) << 20;
+
 // What the object passes share.
 struct Pass
 {
@@ -213,6 +297,85 @@ struct Pass
     float D;
     ProgressData* progress;
     std::int64_t tryLimit; // candidate places per object before the pass ends
+    unsigned threads;
+    // The placing draws read only the layer rectangle, which grows with
+    // each primitive's box; the pixels are drawn afterwards by bands of
+    // rows, each band taking the primitives in their order.
+    std::vector<Primitive> pending;
+    std::int64_t pendingPixels = 0;
+
+    bool disc(const float colour[3], float x, float y, float r, float h)
+    {
+        Rect box;
+        if (!pixelBox(layer, x, y, r, box))
+            return true;
+        return keep({0, {colour[0], colour[1], colour[2]}, x, y, x, y, r, h, box.top, box.bottom},
+                    std::int64_t(box.width()) * box.height());
+    }
+    bool stroke(int profile, const float colour[3], float x0, float y0, float x1, float y1, float w, float h)
+    {
+        int top = layer.H, bottom = 0;
+        std::int64_t pixels = 0;
+        forEachStamp(x0, y0, x1, y1, w, [&](float, float cx, float cy, float r) {
+            Rect box;
+            if (pixelBox(layer, cx, cy, r, box)) {
+                top = std::min(top, box.top);
+                bottom = std::max(bottom, box.bottom);
+                pixels += std::int64_t(box.width()) * box.height();
+            }
+        });
+        if (top >= bottom)
+            return true;
+        return keep({profile == 1 ? 2 : 1, {colour[0], colour[1], colour[2]}, x0, y0, x1, y1, w, h, top, bottom},
+                    pixels);
+    }
+    bool keep(const Primitive& primitive, std::int64_t pixels)
+    {
+        pending.push_back(primitive);
+        pendingPixels += pixels;
+        return (pending.size() < kPendingLimit && pendingPixels < kPendingPixels) || flush();
+    }
+    // Draws the stored primitives; false when cancelled.
+    bool flush()
+    {
+        if (pending.empty())
+            return !canceled(progress);
+        int top = layer.H, bottom = 0;
+        for (const Primitive& q : pending) {
+            top = std::min(top, q.top);
+            bottom = std::max(bottom, q.bottom);
+        }
+        const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+        std::atomic<int> next{0};
+        const NightSkyLayer& L = layer;
+        JobsPool::parallelFor(
+            0, JobsPool::capFor(threads, JobsPool::maxThreads),
+            [&](std::uint32_t, std::uint32_t) {
+                for (int band = next++; band < bands && !canceled(progress); band = next++) {
+                    const int from = top + band * kBandRows, to = std::min(bottom, from + kBandRows);
+                    for (const Primitive& q : pending) {
+                        if (q.bottom <= from || q.top >= to)
+                            continue;
+                        if (q.stroke == 0) {
+                            Rect box;
+                            stampBox(L, q.x0, q.y0, q.width, box);
+                            paintDisc(L, q.colour, q.x0, q.y0, q.width, q.level, box, from, to);
+                            continue;
+                        }
+                        forEachStamp(q.x0, q.y0, q.x1, q.y1, q.width, [&](float t, float cx, float cy, float r) {
+                            Rect box;
+                            if (stampBox(L, cx, cy, r, box))
+                                paintStamp(L, q.stroke - 1, q.colour, t, cx, cy, r, q.width, q.level, box, from,
+                                           to);
+                        });
+                    }
+                }
+            },
+            1, threads);
+        pending.clear();
+        pendingPixels = 0;
+        return !canceled(progress);
+    }
 };
 
 // Looks for a place whose zone byte passes; false when the bound is reached
@@ -263,8 +426,7 @@ bool drawPuffs(Pass& p, int count)
                         (1.f - r / (10.f + S));
         float colour[3];
         colourTriple(random, v[NsNebulaColor], v[NsBaseColor], v[NsNebulaColorDev], colour);
-        nightSkyDrawDisc(p.layer, colour, float(x), float(y), r, h);
-        if (canceled(p.progress))
+        if (!p.disc(colour, float(x), float(y), r, h) || canceled(p.progress))
             return false;
         if (p.progress)
             p.progress->step();
@@ -289,9 +451,8 @@ bool drawSpikes(Pass& p, EffectRandom& random, const float colour[3], float x, f
     for (int k = 0; k < n; ++k) {
         const float length = (unitDraw(random.draw()) * mul + add) * reach;
         const float a = float(double(k) * kTwoPi / double(n) + double(p0));
-        nightSkyDrawStroke(0, p.layer, colour, x, y, x + std::cos(a) * length, y + std::sin(a) * length, width,
-                           intensity);
-        if (canceled(p.progress))
+        if (!p.stroke(0, colour, x, y, x + std::cos(a) * length, y + std::sin(a) * length, width, intensity) ||
+            canceled(p.progress))
             return false;
     }
     return true;
@@ -317,8 +478,7 @@ bool drawStars(Pass& p, int count)
         const float h = (unitDraw(random.draw()) * 0.8f + 0.2f) * f;
         float colour[3];
         colourTriple(random, v[NsStarColor], v[NsBaseColor], v[NsStarColorDev], colour);
-        nightSkyDrawDisc(p.layer, colour, x, y, r, h);
-        if (canceled(p.progress))
+        if (!p.disc(colour, x, y, r, h) || canceled(p.progress))
             return false;
         if (p.progress)
             p.progress->step();
@@ -355,8 +515,7 @@ bool drawTrails(Pass& p, int count)
         const float L = (symDraw(random.draw()) * 0.2f + 0.8f) * (E * w) * f;
         float colour[3];
         colourTriple(random, v[NsShootColor], v[NsBaseColor], v[NsShootColorDev], colour);
-        nightSkyDrawStroke(1, p.layer, colour, x, y, x + cq * L, y - sq * L, w, b * 0.2f);
-        if (canceled(p.progress))
+        if (!p.stroke(1, colour, x, y, x + cq * L, y - sq * L, w, b * 0.2f) || canceled(p.progress))
             return false;
         if (p.progress)
             p.progress->step();
@@ -384,8 +543,7 @@ bool drawMeteors(Pass& p, int count)
         const float g = symDraw(random.draw()) * 0.2f + 0.8f;
         float colour[3];
         colourTriple(random, v[NsMeteorColor], v[NsBaseColor], v[NsMeteorColorDev], colour);
-        nightSkyDrawDisc(p.layer, colour, x, y, Rh, I);
-        if (canceled(p.progress))
+        if (!p.disc(colour, x, y, Rh, I) || canceled(p.progress))
             return false;
         if (p.progress)
             p.progress->step();
@@ -395,8 +553,7 @@ bool drawMeteors(Pass& p, int count)
         const float p0 = startAngle(random);
         if (!drawSpikes(p, random, colour, x, y, n, p0, 0.8f, 0.2f, (Rh + 0.2f) * 20.f, Rh * 0.3f, I * 0.08f))
             return false;
-        nightSkyDrawStroke(0, p.layer, colour, x, y, ex, ey, Rh * 0.57f, I * 0.1f);
-        if (canceled(p.progress))
+        if (!p.stroke(0, colour, x, y, ex, ey, Rh * 0.57f, I * 0.1f) || canceled(p.progress))
             return false;
         if (p.progress)
             p.progress->step();
@@ -510,59 +667,18 @@ void nebulaExtent(NightSkyCache& c, int W, int H, unsigned threads)
 void nightSkyDrawDisc(NightSkyLayer& L, const float colour[3], float x, float y, float r, float h)
 {
     Rect box;
-    if (!pixelBox(L, x, y, r, box))
-        return;
-    const float r2 = r * r;
-    for (int py = box.top; py < box.bottom; ++py) {
-        const float dy = y - float(py);
-        for (int px = box.left; px < box.right; ++px) {
-            const float dx = x - float(px);
-            const float q = (dx * dx + dy * dy) / r2;
-            if (!(q < 1.f))
-                continue;
-            const float a = std::min(1.f, (1.f - q) * h);
-            if (a >= kMinCoverage)
-                over(L, std::size_t(py) * std::size_t(L.W) + std::size_t(px), colour, a);
-        }
-    }
+    if (pixelBox(L, x, y, r, box))
+        paintDisc(L, colour, x, y, r, h, box, box.top, box.bottom);
 }
 
 void nightSkyDrawStroke(int profile, NightSkyLayer& L, const float colour[3], float x0, float y0, float x1, float y1,
                         float w, float h)
 {
-    const float length = std::sqrt((x0 - x1) * (x0 - x1) + (y0 - y1) * (y0 - y1));
-    if (!(length >= 1.f))
-        return;
-    const float dt = 0.7f / length;
-    for (float t = 0.f; t <= 1.f; t += dt) {
-        float p;
-        if (profile == 1) {
-            p = t * t * (-2.5f) + (t * 2.2f + 0.5f);
-        } else {
-            const float b = t * (-0.9f) + 1.f;
-            p = b * b * b;
-        }
-        const float cx = (1.f - t) * x0 + t * x1, cy = (1.f - t) * y0 + t * y1;
-        const float r = (t * (-0.3f) + 1.f) * w;
+    forEachStamp(x0, y0, x1, y1, w, [&](float t, float cx, float cy, float r) {
         Rect box;
-        if (!pixelBox(L, cx, cy, r, box))
-            continue;
-        const float r2 = r * r;
-        for (int py = box.top; py < box.bottom; ++py) {
-            const float dy = float(py) - cy;
-            for (int px = box.left; px < box.right; ++px) {
-                const float dx = float(px) - cx;
-                const float d2 = dx * dx + dy * dy;
-                if (!(d2 < r2))
-                    continue;
-                const float d = std::sqrt(d2);
-                const float e = d > w - 0.5f ? 2.f * (w - d) : 1.f;
-                const float a = e * (p * h);
-                if (a >= kMinCoverage)
-                    over(L, std::size_t(py) * std::size_t(L.W) + std::size_t(px), colour, a);
-            }
-        }
-    }
+        if (pixelBox(L, cx, cy, r, box))
+            paintStamp(L, profile, colour, t, cx, cy, r, w, h, box, box.top, box.bottom);
+    });
 }
 
 float nightSkySampleWarpGrid(const float* grid, float u, float v)
@@ -662,6 +778,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
             pass.v = v;
             pass.D = float(v[NsDimming]) / 100.f;
             pass.progress = progress;
+            pass.threads = threads;
 
             auto limitFor = [&](std::int64_t targets) {
                 // Enough tries for any reachable zone many times over, few
@@ -689,7 +806,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                         progress->setStepCount(count);
                     }
                     pass.tryLimit = limitFor(nNebula);
-                    if (count >= 1 && !drawPuffs(pass, count))
+                    if (count >= 1 && !(drawPuffs(pass, count) && pass.flush()))
                         return abort();
                     if (warp) {
                         if (progress)
@@ -761,7 +878,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                     progress->nextStep(share);
                     progress->setStepCount(k.stepsPerObject * count);
                 }
-                if (!k.draw(pass, count))
+                if (!(k.draw(pass, count) && pass.flush()))
                     return abort();
             }
         }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -387,6 +389,42 @@ TEST(AuroraRender, ColumnsOffTheImageDrawNoRandomNumbers)
     EXPECT_EQ(back->rect.right, 200);
 }
 
+// Where lines cross, a column takes several rays, composed in the order of
+// the lines; a vertical line stacks many rays in one column. The rays are
+// drawn by bands of sixteen columns on the pool (the width leaves a short
+// last band): every thread count gives the buffers of one thread, and the
+// fingerprint is that of drawing each ray in turn on the calling thread.
+TEST(AuroraRender, RaysSharingAColumnComposeInLineOrderOnEveryThreadCount)
+{
+    const PixelPlane source(0x201Cu, DataStorage::ElemU8, QSize(203, 150));
+    AuroraParams p = rawRays();
+    p.trunks = {{0, 140, 202, 100}, {202, 120, 0, 145}, {30, 130, 180, 130}, {16, 149, 16, 60}, {47, 60, 48, 149}};
+    const auto fingerprint = [](const AuroraCache& c) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const std::vector<float>* buf : {&c.R, &c.G, &c.B, &c.A})
+            for (float v : *buf) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                h = (h ^ bits) * 1099511628211ull;
+            }
+        return h;
+    };
+    AuroraCache one;
+    AuroraParams a = p;
+    PixelPlane result = emptyLike(source);
+    ASSERT_EQ(renderAurora(a, source, result, one, nullptr, 1), AuroraOutcome::Composed);
+    EXPECT_EQ(fingerprint(one), 0x83ff59f97e655edaull) << "fingerprint 0x" << std::hex << fingerprint(one);
+    for (unsigned threads : {2u, 3u, 0u}) {
+        AuroraCache many;
+        AuroraParams b = p;
+        ASSERT_EQ(renderAurora(b, source, result, many, nullptr, threads), AuroraOutcome::Composed);
+        EXPECT_EQ(many.R, one.R) << threads;
+        EXPECT_EQ(many.G, one.G) << threads;
+        EXPECT_EQ(many.B, one.B) << threads;
+        EXPECT_EQ(many.A, one.A) << threads;
+    }
+}
+
 TEST(AuroraRender, OpacityChangesComposeTheCachedLayerAgainOtherChangesRecompute)
 {
     const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(120, 90), DataStorage::ElemU8);
@@ -561,13 +599,20 @@ TEST(AuroraRender, FixedSeedsGiveTheSamePicturesInEveryElementType)
     p.trunks = {{10, 120, 120, 100}, {120, 100, 230, 125}};
     for (const Case& c : cases) {
         const PixelPlane source = AuroraTest::planeFromImage(sky, c.type);
-        PixelPlane first = emptyLike(source), second = emptyLike(source);
-        AuroraCache cacheA, cacheB;
-        AuroraParams a = p, b = p;
+        PixelPlane first = emptyLike(source);
+        AuroraCache cacheA;
+        AuroraParams a = p;
         ASSERT_EQ(renderAurora(a, source, first, cacheA, nullptr, 1), AuroraOutcome::Composed);
-        ASSERT_EQ(renderAurora(b, source, second, cacheB, nullptr, 0), AuroraOutcome::Composed);
         const std::uint64_t sum = AuroraTest::checksum(first);
-        EXPECT_EQ(sum, AuroraTest::checksum(second)) << c.name << ": one thread and all agree";
+        // The rays are drawn by bands of columns, shared out differently on
+        // each thread count.
+        for (unsigned threads : {2u, 3u, 0u}) {
+            PixelPlane second = emptyLike(source);
+            AuroraCache cacheB;
+            AuroraParams b = p;
+            ASSERT_EQ(renderAurora(b, source, second, cacheB, nullptr, threads), AuroraOutcome::Composed);
+            EXPECT_EQ(sum, AuroraTest::checksum(second)) << c.name << ": one thread and " << threads << " agree";
+        }
         AuroraTest::saveArtifact(AuroraTest::imageFromPlane(first), QString::fromLatin1(c.name));
         EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
         // Outside the layer's box the result is the source.

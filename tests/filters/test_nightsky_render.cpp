@@ -220,13 +220,20 @@ TEST(NightSkyRender, FixedSeedsGiveTheSameSkyInEveryElementType)
     const DataChannel zones = zoneChannel(w, h, QRect(20, 10, 130, 70), QRect(110, 60, 110, 80));
     for (const Case& c : cases) {
         const PixelPlane source = AuroraTest::planeFromImage(sky, c.type);
-        PixelPlane first = emptyLike(source), second = emptyLike(source);
-        NightSkyCache cacheA, cacheB;
-        MaskEffectParams a = skyParams(), b = skyParams();
-        ASSERT_EQ(renderNightSky(a, source, zones, first, cacheA, nullptr), NightSkyOutcome::Rendered);
-        ASSERT_EQ(renderNightSky(b, source, zones, second, cacheB, nullptr, 1), NightSkyOutcome::Rendered);
+        PixelPlane first = emptyLike(source);
+        NightSkyCache cacheA;
+        MaskEffectParams a = skyParams();
+        ASSERT_EQ(renderNightSky(a, source, zones, first, cacheA, nullptr, 1), NightSkyOutcome::Rendered);
         const std::uint64_t sum = AuroraTest::checksum(first);
-        EXPECT_EQ(sum, AuroraTest::checksum(second)) << c.name << ": one thread or many, the same sky";
+        // The discs and strokes are drawn by bands of rows, shared out
+        // differently on each thread count.
+        for (unsigned threads : {2u, 3u, 0u}) {
+            PixelPlane second = emptyLike(source);
+            NightSkyCache cacheB;
+            MaskEffectParams b = skyParams();
+            ASSERT_EQ(renderNightSky(b, source, zones, second, cacheB, nullptr, threads), NightSkyOutcome::Rendered);
+            EXPECT_EQ(sum, AuroraTest::checksum(second)) << c.name << ": one thread or " << threads << ", the same sky";
+        }
         const QImage out = AuroraTest::imageFromPlane(first);
         AuroraTest::saveArtifact(out, QString::fromLatin1(c.name));
         EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
