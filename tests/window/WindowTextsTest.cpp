@@ -19,6 +19,7 @@
 #include "window/OptionsUI.h"
 #include "window/PluginUI.h"
 #include "window/PresetsUI.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +192,8 @@ protected:
         window = std::make_unique<PluginUI>(nullptr, &host->record, &result);
         window->resize(1100, 1000);
         window->show();
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), Zelto::Test::kHangLimitMs));
+        QCoreApplication::processEvents(); // what the show posted
         return *window;
     }
 
