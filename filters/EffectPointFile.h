@@ -97,8 +97,9 @@ ReadResult parse(const QByteArray& bytes, const QString& type, QSize documentSiz
                  const std::function<bool()>& complete);
 
 // For a file that holds nothing but the shield (the snow's): a file that
-// brought no image where one was due fails with MapFormat; failures of
-// opening, size, XML and the image itself keep their own status.
+// brought no image where one was due, or bytes that are no well-formed
+// image, fails with MapFormat; failures of opening, size, XML and an image
+// that reads as well-formed but null keep their own status.
 void requireStrokes(ReadResult& result);
 
 // Steps to the next child element of the element the reader stands in:

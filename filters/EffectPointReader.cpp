@@ -163,6 +163,10 @@ void requireStrokes(ReadResult& result)
                             (result.status == ReadStatus::WrongType && result.type.isEmpty());
     if (noImageYet && result.strokes.isNull())
         result.status = ReadStatus::MapFormat;
+    // Bytes whose image header does not even read are no well-formed image;
+    // "no data" is kept for an image that reads as well-formed but null.
+    if (result.status == ReadStatus::NoMap && !result.declared.isValid())
+        result.status = ReadStatus::MapFormat;
 }
 
 bool applyStrokes(const QImage& image, DataChannel& shield)

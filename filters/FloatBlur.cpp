@@ -132,7 +132,8 @@ inline bool stepOn(DataStorage::ProgressData* progress)
 void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* source,
                      std::int32_t sourceStride, float* destination,
                      std::int32_t destinationStride, float sigmaX, float sigmaY,
-                     float* scratch, DataStorage::ProgressData* progress, bool clamp)
+                     float* scratch, DataStorage::ProgressData* progress, bool clamp,
+                     unsigned threads)
 {
     if (width <= 0 || height <= 0 || sourceStride <= 0 || destinationStride <= 0) return;
     if (destination == source) destinationStride = sourceStride;
@@ -178,7 +179,7 @@ void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* sourc
                 one(line, std::int32_t(i));
                 if (!stepOn(progress)) stopped = true;
             }
-        }, 16);
+        }, 16, threads);
     };
     if (horizontal) {
         lines(height, sigmaX, [&](LineBlur& line, std::int32_t y) {

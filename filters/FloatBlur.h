@@ -21,10 +21,12 @@ namespace Filters {
 // allocated for the call. With clamp every written value is limited to 0..1.
 // Progress: one step per row of the horizontal pass and per column of the
 // vertical pass; on cancellation the remaining lines are left as they were.
+// Threads caps the worker threads (0: all); the values do not depend on it.
 void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* source,
                      std::int32_t sourceStride, float* destination,
                      std::int32_t destinationStride, float sigmaX, float sigmaY,
-                     float* scratch, DataStorage::ProgressData* progress, bool clamp);
+                     float* scratch, DataStorage::ProgressData* progress, bool clamp,
+                     unsigned threads = 0);
 
 // One deviation for both axes, on the calling thread. Deviations of 0.5 and
 // more over rectangles of at least 4 x 4 take the recursive filter (in

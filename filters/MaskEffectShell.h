@@ -56,6 +56,15 @@ struct MaskEffectRow
     MaskRowText text = MaskRowText::Number;
 };
 
+// A row's value as the panel and the records see it: a real row holds
+// hundredths, halves away from zero; what no int32 can hold (or NaN) gives
+// the fallback.
+namespace MaskEffectValues {
+bool isReal(const MaskEffectRow& r);
+std::int32_t toHundredths(double v, std::int32_t fallback);
+double fromHundredths(std::int32_t v);
+} // namespace MaskEffectValues
+
 // The values in table order, then the stroke revision of the last strokes
 // change (0 in every preset record).
 struct MaskEffectParams

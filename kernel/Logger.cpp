@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,6 +46,7 @@ struct LoggerState
     bool fileTried = false;
     bool closed = false;
     std::function<void()> openHook;
+    LogDetail::RepeatHold repeats;
 };
 
 LoggerState& state()
@@ -227,16 +229,35 @@ LogRules builtInRules()
         r.prefix = prefix;
         return r;
     };
-    // qt*=info lets Qt's own notes through, but the categories below speak at
-    // every frame, event or repaint and would bury everything else.
-    return {make("", QtCriticalMsg, 1),
-            make("qt", QtInfoMsg, 1),
-            make("qt.widgets.painting", QtWarningMsg, 1),
-            make("qt.widgets.gestures", QtWarningMsg, 1),
-            make("qt.qpa.backingstore", QtWarningMsg, 1),
-            make("qt.qpa.events", QtWarningMsg, 1),
-            make("qt.qpa.input", QtWarningMsg, 1),
-            make("qt.gui.drawhelper", QtWarningMsg, 1)};
+    // qt*=info lets Qt's own notes through, but the per-frame categories
+    // speak at every frame, event or repaint and would bury everything else.
+    LogRules rules{make("", QtCriticalMsg, 1), make("qt", QtInfoMsg, 1)};
+    for (const char* category : kPerFrameCategories)
+        rules.push_back(make(category, QtWarningMsg, 1));
+    return rules;
+}
+
+bool isPerFrameCategory(const char* category)
+{
+    if (!category)
+        return false;
+    for (const char* c : kPerFrameCategories)
+        if (std::strcmp(c, category) == 0)
+            return true;
+    return false;
+}
+
+bool RepeatHold::firstTime(const char* category, const QString& message)
+{
+    if (!isPerFrameCategory(category))
+        return true;
+    const QString key = QLatin1String(category) + QLatin1Char(' ') + message;
+    if (m_seen.contains(key))
+        return false;
+    // Past the bound new texts pass without being remembered.
+    if (m_seen.size() < kMaxHeldTexts)
+        m_seen.insert(key);
+    return true;
 }
 
 void parseLogRules(const QByteArray& input, LogRules& rules, QString& errors)
@@ -564,6 +585,11 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
     while (g_handlerLock.exchange(true, std::memory_order_acquire)) {
     }
     LoggerState& s = state();
+    if (!s.repeats.firstTime(context.category, message)) {
+        g_handlerLock.store(false, std::memory_order_release);
+        t_inHandler = false;
+        return;
+    }
     if (!s.file && !s.fileTried && !s.closed)
         initLogFile(s);
     const QByteArray line = LogDetail::formatLine(s.linePrefix, QTime::currentTime(), threadTag(), type,

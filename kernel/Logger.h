@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -49,8 +50,27 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
 // The building blocks of the logger, open to tests.
 namespace LogDetail {
 
+// Qt's categories that speak at every frame, event or repaint.
+constexpr const char* kPerFrameCategories[] = {"qt.widgets.painting", "qt.widgets.gestures", "qt.qpa.backingstore",
+                                               "qt.qpa.events",       "qt.qpa.input",        "qt.gui.drawhelper"};
+bool isPerFrameCategory(const char* category);
+
 // *=critical and qt*=info, then Qt's per-frame categories held at warning.
 LogRules builtInRules();
+
+// A per-frame category's warnings repeat at every frame (the offscreen
+// platform's "composeAndFlush: makeCurrent() failed" among them): each of
+// their texts is logged once. Other categories always pass.
+class RepeatHold
+{
+public:
+    // Whether the message is to be logged.
+    bool firstTime(const char* category, const QString& message);
+
+private:
+    static constexpr int kMaxHeldTexts = 256;
+    QSet<QString> m_seen;
+};
 // Appends the rules of a rule text (pieces split at ';' and newlines,
 // everything from '#' on dropped); failures are appended to `errors`.
 void parseLogRules(const QByteArray& text, LogRules& rules, QString& errors);

@@ -228,6 +228,7 @@ NewsWidgetsContainer::NewsWidgetsContainer(std::shared_ptr<NewsContainer> contai
     , m_scroll(new QScrollArea(this))
     , m_inner(new QWidget)
     , m_innerLayout(new QVBoxLayout(m_inner))
+    , m_empty(new QLabel(m_inner))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 1);
@@ -237,6 +238,11 @@ NewsWidgetsContainer::NewsWidgetsContainer(std::shared_ptr<NewsContainer> contai
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_innerLayout->setContentsMargins(6, 6, 6, 6);
     m_innerLayout->setSpacing(12);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    m_innerLayout->addWidget(m_empty);
+    m_innerLayout->addStretch(1);
+    retranslateUi();
     m_scroll->setWidget(m_inner);
     connect(m_container.get(), &NewsContainer::newsChanged, this, &NewsWidgetsContainer::updateView);
     if (ZeltoApplication* app = ZeltoApplication::instance())
@@ -258,6 +264,15 @@ void NewsWidgetsContainer::showEvent(QShowEvent* event)
     updateView();
 }
 
+void NewsWidgetsContainer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void NewsWidgetsContainer::retranslateUi() { m_empty->setText(tr("There is no news to show.")); }
+
 void NewsWidgetsContainer::updateView()
 {
     if (isVisible()) {
@@ -274,7 +289,9 @@ void NewsWidgetsContainer::updateView()
     if (m_container->items().isEmpty())
         return;
     while (QLayoutItem* item = m_innerLayout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
+        if (item->widget() == m_empty) {
+            m_empty->hide();
+        } else if (QWidget* w = item->widget()) {
             w->hide();
             w->deleteLater();
         }

@@ -85,12 +85,17 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslateUi();
+
     std::shared_ptr<NewsContainer> m_container;
     QScrollArea* m_scroll;
     QWidget* m_inner;
     QVBoxLayout* m_innerLayout;
+    // Says that there is nothing to show while no item ever came.
+    QLabel* m_empty;
 };
 
 } // namespace GUI

@@ -294,6 +294,9 @@ void PluginUI::applyHintsPlacement()
     hintsPlacement = where == QLatin1String("right") ? 0 : where == QLatin1String("left") ? 1 : 2;
     ui.PLtextInfo->setVisible(hintsPlacement == 0);
     ui.lineHints->setVisible(hintsPlacement == 0);
+    // The box lies under the scrolled panel: without its hints it would keep
+    // an empty strip there.
+    ui.frameHints->setVisible(hintsPlacement == 0);
     ui.PLtextInfo2->setVisible(hintsPlacement == 1);
     ui.lineHints2->setVisible(hintsPlacement == 1);
 }

@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QStandardItemModel>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace Zelto {
@@ -187,6 +188,8 @@ void PluginUI::setParamsPanel(QWidget* panel)
         GUI::takeWheelOnlyWithFocus(panel);
         panel->show();
     }
+    // A new panel starts at its first row, not at the old panel's offset.
+    ui.scrollArea->verticalScrollBar()->setValue(0);
 }
 
 } // namespace Window

@@ -1,9 +1,39 @@
 // The fire's full run (the flame field at working resolution, its scaling
-// to the image and the colouring) on a 4096 x 3072 RGBA 8-bit image with a
-// painted ellipse in its lower part, on one thread and on all of the worker
-// pool's threads, measured in turns against copying the image's pixels
-// once (memcpy). A second benchmark measures the colouring-only run that a
-// change of Color costs.
+// to the image and the colouring) with the first built-in preset's values on
+// an RGBA 8-bit image with a painted ellipse in its lower part (about 15% of
+// the image): on one thread and on all of the worker pool's threads, in
+// turns with copying the image's pixels once (memcpy), so that all three see
+// the same load. A second benchmark runs 3, 6 and 12 Mpx in turns and
+// reports how time and work grow with the pixel count; a third measures the
+// colouring-only run that a change of Color costs.
+//
+// Why the fire grows faster than its pixels: the simulation's working
+// size stays at 500 samples on the long side, but the number of flames is
+// the painted working area times s^2 (s: image samples per working sample)
+// and every flame's field box is its working box times k^2 field elements
+// (k = s / 2 once s reaches 2). The merge's work is thus the pixel count
+// squared; the per-flame shaping and hit search grow with the flame count,
+// linearly. The growth counters show both.
+//
+// Measured on the shared 15-core machine while others built (load average
+// 9 to 34, so "all cores" is what they left), first preset, 8110 flames,
+// ranges over every repetition, before and after in the same minutes:
+//   before (flame after flame, each flame's rows spread over the pool; 8
+//   repetitions):
+//     one thread 13.5 to 17.0 s (1570 to 2250 copies), all cores 6.6 to
+//     25.6 s (0.7 to 2.1 times faster; slower than one thread when the
+//     machine is busy), every thread's CPU together 28 to 31 s
+//   after (planned in order, shaped side by side, merged row by row in
+//   lanes; 11 repetitions):
+//     one thread 4.4 to 6.2 s (470 to 790 copies), all cores 0.78 to
+//     1.51 s (90 to 190 copies; 6.5 to 7.2 times faster at load 9 to 11,
+//     3.5 to 6.1 at 15 to 34), every thread's CPU together 4.9 to 6.6 s
+//   growth from 3 to 12 Mpx, one thread's CPU: before exponent 1.70 to
+//   1.73, after 1.54 to 1.78 (12 Mpx: 420 to 470 ms per Mpx, 3 Mpx: 170
+//   to 230); flames 1.00, merged field elements 2.00 (19.4, 38.7 and 77.6
+//   per pixel at 3, 6 and 12 Mpx)
+//   colour change alone: 126 to 139 ms on all cores (12 to 16 copies),
+//   376 to 448 ms on one thread
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 
@@ -14,7 +44,12 @@
 
 #include "kernel/JobsPool.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -24,56 +59,159 @@ namespace {
 constexpr int kWidth = 4096;
 constexpr int kHeight = 3072;
 
-DataStorage::PixelPlane makeSource() { return flatOpaqueRgba8(kWidth, kHeight, 30); }
-
-// An ellipse 3000 x 800 around (2048, 2500), about 15% of the image.
-DataStorage::DataChannel makeMask()
+// The first built-in preset.
+FireParams presetParams()
 {
-    DataStorage::DataChannel mask(kWidth, kHeight, DataStorage::ElemU8);
-    const std::uint8_t painted = 255;
-    const double cx = 2048, cy = 2500, rx = 1500, ry = 400;
-    for (int y = int(cy - ry); y <= int(cy + ry); ++y) {
-        const double t = (y - cy) / ry;
-        const int half = int(rx * std::sqrt(std::max(0.0, 1.0 - t * t)));
-        mask.fillRect(DataStorage::Rect(int(cx) - half, y, int(cx) + half + 1, y + 1), &painted);
-    }
-    return mask;
+    FireParams p;
+    p.Flames = 86;
+    p.Wide = 17;
+    p.Height = 188;
+    p.BlurX = 13;
+    p.ShiftX = 65;
+    p.Transparency = 5;
+    p.Color = 0;
+    return p;
 }
 
-void BM_FireFullRun(benchmark::State& state)
+// An ellipse of 3000 x 800 around (2048, 2500) on 4096 x 3072, scaled with
+// the image.
+DataStorage::DataChannel makeMask(int width, int height)
 {
-    const unsigned threads = unsigned(state.range(0));
-    const DataStorage::PixelPlane source = makeSource();
-    const DataStorage::DataChannel mask = makeMask();
+    return paintedEllipse(width, height, width * (2048.0 / kWidth), height * (2500.0 / kHeight),
+                          width * (1500.0 / kWidth), height * (400.0 / kHeight));
+}
+
+// A field computed anew on every call (a new stroke revision each time).
+struct FireRun
+{
+    DataStorage::PixelPlane source;
+    DataStorage::DataChannel mask;
     DataStorage::PixelPlane result;
+    FireCache cache;
     std::int32_t revision = 0;
-    runBesideOneImageCopy(
-        state, kWidth, kHeight,
-        [&] {
-            FireParams p;
-            p.revision = ++revision; // a new field every time
-            FireCache cache;
-            renderFire(p, source, mask, result, cache, nullptr, threads);
-        },
-        "fire", "fire_per_memcpy");
-    state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
+
+    FireRun(int width, int height) : source(flatOpaqueRgba8(width, height, 30)), mask(makeMask(width, height)) {}
+
+    void operator()(unsigned threads)
+    {
+        FireParams p = presetParams();
+        p.revision = ++revision;
+        renderFire(p, source, mask, result, cache, nullptr, threads);
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+
+// CPU seconds of every thread of the process.
+double processCpuSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
 }
-BENCHMARK(BM_FireFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Wall, calling-thread CPU and whole-process CPU seconds of one call of f,
+// added to the sums.
+struct Times
+{
+    double wall = 0, cpu = 0, processCpu = 0;
+};
+template <class F>
+void timed(F&& f, Times& t)
+{
+    const double c0 = threadCpuSeconds(), p0 = processCpuSeconds();
+    const auto t0 = Clock::now();
+    f();
+    benchmark::ClobberMemory();
+    t.wall += std::chrono::duration<double>(Clock::now() - t0).count();
+    t.cpu += threadCpuSeconds() - c0;
+    t.processCpu += processCpuSeconds() - p0;
+}
+
+void BM_FireFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    FireRun run(kWidth, kHeight);
+    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    Times copy, one, all;
+    for (auto _ : state) {
+        timed([&] { std::memcpy(dst.data(), src.data(), src.size()); }, copy);
+        timed([&] { run(1); }, one);
+        timed([&] { run(0); }, all);
+    }
+    const double n = double(state.iterations());
+    state.counters["memcpy_ns"] = copy.wall * 1e9 / n;
+    state.counters["one_thread_ns"] = one.wall * 1e9 / n;
+    state.counters["one_thread_cpu_ns"] = one.cpu * 1e9 / n;
+    state.counters["all_cores_ns"] = all.wall * 1e9 / n;
+    state.counters["all_cores_cpu_ns"] = all.cpu * 1e9 / n;
+    // Every thread's CPU: above the one-thread run's by what sharing the
+    // work costs (waiting workers poll).
+    state.counters["all_cores_process_cpu_ns"] = all.processCpu * 1e9 / n;
+    state.counters["speedup"] = one.wall / all.wall;
+    state.counters["one_thread_per_memcpy"] = one.wall / copy.wall;
+    state.counters["all_cores_per_memcpy"] = all.wall / copy.wall;
+    state.counters["flames"] = double(run.cache.flames);
+    state.counters["threads"] = double(JobsPool::maxThreads);
+}
+BENCHMARK(BM_FireFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 3, 6 and 12 Mpx (4:3) in turns, one thread and all cores each; the
+// exponents are log(12 Mpx figure / 3 Mpx figure) / log(4). The work
+// counters (flames, field elements the merge samples) do not depend on the
+// load.
+void BM_FireGrowthWithPixels(benchmark::State& state)
+{
+    struct Size
+    {
+        const char* name;
+        int width, height;
+    };
+    const Size sizes[] = {{"3mpx", 2000, 1500}, {"6mpx", 2828, 2121}, {"12mpx", 4000, 3000}};
+    std::vector<FireRun> runs;
+    for (const Size& s : sizes)
+        runs.emplace_back(s.width, s.height);
+    Times one[3], all[3];
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            timed([&] { runs[std::size_t(i)](1); }, one[i]);
+            timed([&] { runs[std::size_t(i)](0); }, all[i]);
+        }
+    }
+    const double n = double(state.iterations());
+    const double pixelRatio = double(sizes[2].width) * sizes[2].height / (double(sizes[0].width) * sizes[0].height);
+    const auto exponent = [&](double small, double large) { return std::log(large / small) / std::log(pixelRatio); };
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = sizes[i].name;
+        const double mpx = double(sizes[i].width) * sizes[i].height / 1e6;
+        state.counters[name + "_one_thread_ms_per_mpx"] = one[i].wall * 1e3 / n / mpx;
+        state.counters[name + "_all_cores_ms_per_mpx"] = all[i].wall * 1e3 / n / mpx;
+        state.counters[name + "_flames"] = double(runs[std::size_t(i)].cache.flames);
+        state.counters[name + "_sampled_per_pixel"] = double(runs[std::size_t(i)].cache.sampledElements) / (mpx * 1e6);
+    }
+    state.counters["exponent_one_thread_cpu"] = exponent(one[0].cpu, one[2].cpu);
+    state.counters["exponent_one_thread_wall"] = exponent(one[0].wall, one[2].wall);
+    state.counters["exponent_all_cores_wall"] = exponent(all[0].wall, all[2].wall);
+    state.counters["exponent_flames"] = exponent(double(runs[0].cache.flames), double(runs[2].cache.flames));
+    state.counters["exponent_sampled"] =
+        exponent(double(runs[0].cache.sampledElements), double(runs[2].cache.sampledElements));
+    state.counters["threads"] = double(JobsPool::maxThreads);
+}
+BENCHMARK(BM_FireGrowthWithPixels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FireColorChange(benchmark::State& state)
 {
     const unsigned threads = unsigned(state.range(0));
-    const DataStorage::PixelPlane source = makeSource();
-    const DataStorage::DataChannel mask = makeMask();
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 30);
+    const DataStorage::DataChannel mask = makeMask(kWidth, kHeight);
     DataStorage::PixelPlane result;
     FireCache cache;
-    FireParams first;
+    FireParams first = presetParams();
     renderFire(first, source, mask, result, cache, nullptr, threads);
     int color = 0;
     runBesideOneImageCopy(
         state, kWidth, kHeight,
         [&] {
-            FireParams p;
+            FireParams p = presetParams();
             p.Color = -180 + (color++ % 360);
             renderFire(p, source, mask, result, cache, nullptr, threads);
         },

@@ -1,11 +1,11 @@
 // The frost's full run (mask blur and field, seed thinning and a hundred
 // sweeps of growth walkers, ice and shadow) on a 4096 x 3072 RGBA 8-bit
-// image with a painted ellipse in its lower part, measured in turns against
-// copying the image's pixels once (memcpy). A second benchmark measures the
-// re-run after a colour change, which keeps the field and the pattern and
-// redoes the ice and the shadow. The render runs on the effect's thread;
-// only the blur's band transfers use the worker pool. Single-threaded
-// figures: run under tools/corecount with 1 core (ZELTO_CORES=1).
+// image with a painted ellipse in its lower part, on one thread and on all
+// of the worker pool's threads, measured in turns against copying the
+// image's pixels once (memcpy). A second benchmark measures the re-run
+// after a colour change, which keeps the field and the pattern and redoes
+// the ice and the shadow (both on the effect's thread). The tile copies of
+// DataStorage::getData and setData use the pool in either case.
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 
@@ -38,6 +38,7 @@ MaskEffectParams benchParams()
 
 void BM_FrostFullRun(benchmark::State& state)
 {
+    const unsigned threads = unsigned(state.range(0));
     const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 60);
     const DataStorage::DataChannel mask = makeMask();
     DataStorage::PixelPlane result;
@@ -48,12 +49,12 @@ void BM_FrostFullRun(benchmark::State& state)
         [&] {
             MaskEffectParams p = benchParams();
             p.revision = ++revision; // a new stroke: every stage again
-            renderFrost(p, source, mask, result, cache, nullptr);
+            renderFrost(p, source, mask, result, cache, nullptr, threads);
         },
         "frost", "frost_per_memcpy");
-    state.counters["threads"] = double(JobsPool::maxThreads);
+    state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
-BENCHMARK(BM_FrostFullRun)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FrostFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FrostColourChange(benchmark::State& state)
 {

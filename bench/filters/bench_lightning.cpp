@@ -2,19 +2,24 @@
 // bolts, blur, masks and composition) with a built-in line set, and its
 // drawing and blur parts alone, each measured in turns against copying the
 // image's pixels once (memcpy), so the ratio stays comparable on a loaded
-// machine. Single-threaded figures: run under tools/corecount with 1 core.
+// machine. The full render runs on one thread and on all cores in turns.
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 
 #include "BenchSupport.h"
+#include "EffectBenchSupport.h"
 
 #include "filters/FloatBlur.h"
+#include "filters/PresetListFile.h"
 #include "filters/lightning/Lightning.h"
 #include "filters/lightning/LightningDraw.h"
 #include "filters/StrokesFile.h"
 
+#include "kernel/JobsPool.h"
 #include "resources/Resources.h"
+
+#include <QFile>
 
 using namespace Zelto::Document::Filters;
 
@@ -68,44 +73,60 @@ void BM_LightningDrawAndGlow(benchmark::State& state)
 }
 BENCHMARK(BM_LightningDrawAndGlow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The effect's render as the job flow calls it, with the default preset's
-// values and built-in set 05 (534 lines) mapped onto the image, rendered
-// again and again on one effect as after parameter changes (the first
-// render, which allocates and clears the buffers whole, runs before timing).
+const ParamTable* lightningTable(int effectId)
+{
+    return effectId == Lightning::kEffectId ? Lightning::paramTable() : nullptr;
+}
+
+// The effect's render with the first built-in preset's values and built-in
+// set 05 (534 lines) mapped onto the image, on one thread and on all of the
+// worker pool's threads, rendered again and again over the same buffers as
+// after parameter changes (the first render, which allocates and clears the
+// buffers whole, runs before timing).
 void BM_LightningFullRun(benchmark::State& state)
 {
+    const unsigned threads = unsigned(state.range(0));
     Zelto::Resources::registerBundles();
-    Lightning effect(1);
-    Lightning::Params& p = effect.currentParams();
-    p = Lightning::Params::defaults();
-    p.StrikeType = false;
+    setParamTableProvider(&lightningTable);
+    // The first record of the built-in list, read as the effect reads it.
+    QList<Zelto::ParamSet> presets;
+    QFile file(QString::fromLatin1(Lightning::kPresetFile));
+    PresetListReader reader;
+    int effectId = -1;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || !reader.read(&file, presets, effectId) ||
+        presets.isEmpty()) {
+        state.SkipWithError("no built-in preset");
+        return;
+    }
+    Lightning::Params params = Lightning::Params::defaults();
+    params.readFrom(presets.front());
+    params.validate();
     QString type;
-    if (!StrokesFile::readTrunkList(QStringLiteral(":/trunks/Resources/Trunks/05.xml"), kWidth, kHeight, p.lines,
-                                    &type)) {
+    if (!StrokesFile::readTrunkList(QStringLiteral(":/trunks/Resources/Trunks/05.xml"), kWidth, kHeight,
+                                    params.lines, &type)) {
         state.SkipWithError("line set 05 not readable");
         return;
     }
-    const Lightning::Params params = p;
     using namespace Zelto::DataStorage;
-    PixelPlane source(0x201Cu, ElemU8, QSize(kWidth, kHeight));
-    for (std::uint32_t id : {2u, 3u, 4u, 13u}) {
-        const std::uint8_t v = id == 13 ? 255 : std::uint8_t(40 * id);
-        source.channelRW(id)->fillRect(source.rect(), &v);
-    }
-    PixelPlane result(0x201Cu, ElemU8, QSize(kWidth, kHeight));
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
+    const PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 80);
+    PixelPlane result(source.pixelFormat(), source.size());
+    Bolt::DrawBuffers buffers;
     auto render = [&] {
-        effect.currentParams() = params;
-        effect.RememberLastRun();
-        effect.TakeLastRun();
-        effect.Render(source, DataChannel(), result);
+        Lightning::Params p = params;
+        Lightning::renderRecord(p, source, result, buffers, nullptr, threads);
     };
     render();
-    runInTurns(
-        state, 1, [&] { std::memcpy(dst.data(), src.data(), src.size()); }, render, "memcpy", "lightning",
-        "lightning_per_memcpy");
+    runBesideOneImageCopy(state, kWidth, kHeight, render, "lightning", "lightning_per_memcpy");
+    state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
+    setParamTableProvider(nullptr);
 }
-BENCHMARK(BM_LightningFullRun)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_LightningFullRun)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgNames({"threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 void BM_FloatBlurFullImage(benchmark::State& state)
 {

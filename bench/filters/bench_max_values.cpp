@@ -1,7 +1,8 @@
-// The ice, fire and frost at every value's maximum, the costliest renders
-// a user can ask for: one full run each at 1024 x 768 and 4096 x 3072 (the
-// second argument picks the size) on an RGBA 8-bit image with a painted
-// ellipse. Single-threaded figures: run under tools/corecount with 1 core
+// The ice, fire, frost and rain at every value's maximum, the costliest
+// renders a user can ask for: one full run each at 1024 x 768 and 4096 x
+// 3072 (the second argument picks the size) on an RGBA 8-bit image with a
+// painted ellipse. The rain at its maximum is fully transparent; the
+// costliest rain that shows is the same at a transparency of 99. Single-threaded figures: run under tools/corecount with 1 core
 // (ZELTO_CORES=1). Every run here takes seconds to minutes.
 #include "datastorage/ops/BaseDataProcessing.h"
 
@@ -11,6 +12,7 @@
 #include "filters/fire/FireRender.h"
 #include "filters/frost/FrostRender.h"
 #include "filters/ice/IceRender.h"
+#include "filters/rain/RainRender.h"
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -65,6 +67,33 @@ void BM_FrostMax(benchmark::State& state)
     });
 }
 BENCHMARK(BM_FrostMax)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every rain value at its maximum; the transparency as given.
+void rainAtMost(benchmark::State& state, std::int32_t transparency)
+{
+    runOnce(state, [transparency](const auto& source, const auto& mask, auto& result) {
+        MaskEffectParams p;
+        p.values = QVector<std::int32_t>(RainFieldCount, 0);
+        for (int f = 0; f < RainFieldCount; ++f)
+            p.values[f] = kRainRows[f].maximum;
+        p.values[RainSigmaI] = transparency;
+        RainStreakCache cache;
+        result = source; // as the framework hands it over
+        renderRain(p, source, mask, result, cache, nullptr);
+    });
+}
+
+void BM_RainMax(benchmark::State& state)
+{
+    rainAtMost(state, kRainRows[RainSigmaI].maximum);
+}
+BENCHMARK(BM_RainMax)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RainMaxVisible(benchmark::State& state)
+{
+    rainAtMost(state, kRainRows[RainSigmaI].maximum - 1);
+}
+BENCHMARK(BM_RainMaxVisible)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -22,16 +22,6 @@ namespace Filters {
 
 using namespace DataStorage;
 
-const MaskEffectRow kCumulusRows[CumulusFieldCount] = {
-    {"Layer", fourCharCode("aCu1"), 1, 1, 20, 5, false},
-    {"Edge", fourCharCode("aCu2"), 1, 0, 30, 15, false},
-    {"Smoothness", fourCharCode("aCu3"), 1, 0, 50, 7, false},
-    {"Relief", fourCharCode("aCu4"), 1, 1, 100, 40, false},
-    {"Transparency", fourCharCode("aCu5"), 1, 0, 100, 50, false},
-    {"SizeNoise", fourCharCode("aCu6"), 1, 1, 100, 50, false},
-    {"Color", fourCharCode("aCu7"), 1, 0, 0, std::int32_t(0xFFFFFFFFu), true},
-};
-
 namespace {
 
 constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30

@@ -49,6 +49,18 @@ constexpr int kFireFieldCount = 7;
 // In record order: Flames, Wide, Height, BlurX, ShiftX, Transparency, Color.
 extern const FireField kFireFields[kFireFieldCount];
 
+// The fields' places in the table and in the shell's record.
+enum FireRow
+{
+    FireFlames,
+    FireWide,
+    FireHeight,
+    FireBlurX,
+    FireShiftX,
+    FireTransparency,
+    FireColor
+};
+
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

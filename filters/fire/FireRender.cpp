@@ -1,5 +1,7 @@
 #include "filters/fire/FireRender.h"
 
+#include "filters/fire/FireMergeLanes.h"
+
 #include "filters/EffectRandom.h"
 #include "filters/FloatBlur.h"
 #include "filters/ZeroInSteps.h"
@@ -10,8 +12,10 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace Zelto {
@@ -36,8 +40,16 @@ constexpr float kMinHeat = 0.0001f;
 // pairs of 15-bit draws need not reach every painted sample of a sparse
 // mask.
 constexpr int kBaseTries = 1 << 22;
-// Field rows per chunk of a flame's merge.
-constexpr std::uint32_t kMergeRows = 32;
+// Field rows per chunk of the warp sampling.
+constexpr std::uint32_t kWarpChunkRows = 32;
+// Field rows a worker takes at a time when merging flames.
+constexpr int kMergeRows = 4;
+// Columns per block of the hit search's noise spreads; a row of at most
+// 500 working samples has at most 32 blocks, one bit each.
+constexpr int kSpanBlock = 16;
+static_assert((int(kLongSide) + kSpanBlock - 1) / kSpanBlock <= 32, "one bit per block of a row");
+// Flames shaped side by side per worker before they are merged.
+constexpr int kFlamesPerWorker = 16;
 // Field rows per progress step of the warp sampling.
 constexpr int kWarpRows = 16;
 
@@ -49,13 +61,17 @@ float unitRandom(EffectRandom& rng) { return float(rng.draw()) / kRandMax; }
 
 float limit(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// The weights of fractions fu, fv over p[0], p[1], p[w] and p[w + 1].
+float bilinearAt(const float* p, std::ptrdiff_t w, float fu, float fv)
+{
+    return p[0] * (1.f - fu) * (1.f - fv) + p[1] * fu * (1.f - fv) + p[w] * (1.f - fu) * fv + p[w + 1] * fu * fv;
+}
+
 // Bilinear read of a w-wide array at 0 <= u <= w - 1.01, 0 <= v <= h - 1.01.
 float bilinear(const float* g, int w, float u, float v)
 {
     const int i = int(u), j = int(v);
-    const float fu = u - float(i), fv = v - float(j);
-    const float* p = g + std::ptrdiff_t(j) * w + i;
-    return p[0] * (1.f - fu) * (1.f - fv) + p[1] * fu * (1.f - fv) + p[w] * (1.f - fu) * fv + p[w + 1] * fu * fv;
+    return bilinearAt(g + std::ptrdiff_t(j) * w + i, w, u - float(i), v - float(j));
 }
 
 // The flames' own softening: the recursive Gaussian in single precision
@@ -80,6 +96,60 @@ struct FlameBlur
         b2 = -(1.4281f * q2 + 1.26661f * q3) / b0;
         b3 = 0.422205f * q3 / b0;
         g = 1.f - b1 - b2 - b3;
+    }
+
+    // The same filter down each of `columns` columns of an n-row block at
+    // once (rows packed `columns` apart): every column's arithmetic as
+    // run() does it, the columns side by side in the inner loops. n >= 4;
+    // z holds n x columns floats; the result replaces in.
+    void runColumns(float* in, int columns, int n, float* z) const
+    {
+        const auto row = [columns](float* a, int r) { return a + std::ptrdiff_t(r) * columns; };
+        const float g1 = 1.f - g, b23 = b2 + b3;
+        {
+            const float* x0 = row(in, 0);
+            const float* x1 = row(in, 1);
+            const float* x2 = row(in, 2);
+            float* z0 = row(z, 0);
+            float* z1 = row(z, 1);
+            float* z2 = row(z, 2);
+            for (int c = 0; c < columns; ++c) {
+                z0[c] = x0[c];
+                z1[c] = g * x1[c] + g1 * z0[c];
+                z2[c] = g * x2[c] + b1 * z1[c] + b23 * z0[c];
+            }
+        }
+        for (int i = 3; i < n; ++i) {
+            const float* x = row(in, i);
+            const float* za = row(z, i - 1);
+            const float* zb = row(z, i - 2);
+            const float* zc = row(z, i - 3);
+            float* zi = row(z, i);
+            for (int c = 0; c < columns; ++c)
+                zi[c] = g * x[c] + b1 * za[c] + b2 * zb[c] + b3 * zc[c];
+        }
+        {
+            float* y0 = row(in, n - 1);
+            float* y1 = row(in, n - 2);
+            float* y2 = row(in, n - 3);
+            const float* z0 = row(z, n - 1);
+            const float* z1 = row(z, n - 2);
+            const float* z2 = row(z, n - 3);
+            for (int c = 0; c < columns; ++c) {
+                y0[c] = z0[c];
+                y1[c] = g * z1[c] + g1 * y0[c];
+                y2[c] = g * z2[c] + b1 * y1[c] + b23 * y0[c];
+            }
+        }
+        for (int i = n - 4; i >= 0; --i) {
+            const float* zi = row(z, i);
+            const float* ya = row(in, i + 1);
+            const float* yb = row(in, i + 2);
+            const float* yc = row(in, i + 3);
+            float* yi = row(in, i);
+            for (int c = 0; c < columns; ++c)
+                yi[c] = g * zi[c] + b1 * ya[c] + b2 * yb[c] + b3 * yc[c];
+        }
     }
 
     // n >= 4; z and y hold n floats, y receives the result.
@@ -111,23 +181,84 @@ void atLeastFour(int& a, int& b)
     }
 }
 
+// The generator state after n more draws: the affine step composed n times
+// by squaring, so a flame's shape draws can be passed over in a few steps.
+std::uint32_t afterDraws(std::uint32_t state, std::uint64_t n)
+{
+    std::uint32_t mul = 214013u, add = 2531011u; // one draw
+    std::uint32_t allMul = 1u, allAdd = 0u;      // none yet
+    for (; n != 0; n >>= 1) {
+        if (n & 1u) {
+            allMul *= mul;
+            allAdd = allAdd * mul + add;
+        }
+        add = add * mul + add;
+        mul *= mul;
+    }
+    return state * allMul + allAdd;
+}
+
+// What the generator decides for one flame. The draws are taken in flame
+// order on the calling thread; the rest of the flame follows from these
+// values and the shared noise, so it can be shaped on any worker.
+struct FlamePlan
+{
+    int bx = 0, by = 0;
+    float hw = 0.f, ht = 0.f;
+    int xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    std::uint32_t shapeState = 0; // before the shape's draws
+    float sx = 0.f, sy = 0.f;
+    float px = 0.f, py = 0.f;
+    Rect blur;
+};
+
+// One shaped flame and the field box it updates.
+struct FlameShape
+{
+    FlamePlan plan;
+    float A0 = 0.f, B0 = 0.f;
+    // D over the blur rectangle with a border of zeros all round (stride
+    // blur width + 2): every sample that reads it reads what the whole
+    // working array, 0 outside the blur rectangle, would hold.
+    std::vector<float> d;
+    int stride = 0;
+    int fl = 0, ft = 0, fr = 0, fb = 0; // empty when fl >= fr
+
+    bool touches(int fy) const { return fl < fr && fy >= ft && fy < fb; }
+    // D at working element (c, j) of the blur rectangle or its border.
+    float& at(int c, int j)
+    {
+        return d[std::size_t(j - plan.blur.top + 1) * std::size_t(stride) + std::size_t(c - plan.blur.left + 1)];
+    }
+};
+
+// The blur's intermediate and line arrays, one set per worker.
+struct BlurScratch
+{
+    std::vector<float> c, z, y;
+};
+
 struct Simulation
 {
     const FireParams& p;
     const FireGeometry& geo;
     int w, h;
     std::vector<std::uint8_t> M;
-    std::vector<float> A, B, C, D, z, y, F;
+    std::vector<float> A, B, C, F;
     std::vector<std::int32_t> paintedIndex; // for base points that the draws miss
     EffectRandom rng;
-    Rect lastBlur;
     // Spread of the smoothed noise.
     float aMin = 0.f, aMax = 0.f, bMin = 0.f, bMax = 0.f;
+    // Its spread over each block of kSpanBlock columns of each row.
+    int spanBlocks = 0;
+    std::vector<float> aLo, aHi, bLo, bHi;
 
     unsigned threads;
+    // The merge's vector form may run.
+    bool lanes;
 
     Simulation(const FireParams& params, const FireGeometry& g, unsigned threadCap)
-        : p(params), geo(g), w(g.w), h(g.h), threads(threadCap)
+        : p(params), geo(g), w(g.w), h(g.h), threads(threadCap), lanes(fireMergeLanesAvailable())
     {
     }
 
@@ -146,10 +277,44 @@ struct Simulation
     }
     // False when cancelled.
     bool sampleWarp(std::size_t limit, ProgressData* progress);
-    void flame();
+    // Fills the block spreads of the smoothed noise.
+    void spanNoise();
+    // False when cancelled; sampled field elements are added to `sampled`.
+    bool flames(std::int64_t count, ProgressData* progress, std::int64_t& sampled);
+
+private:
+    FlamePlan plan();
+    void shape(FlameShape& f, BlurScratch& t) const;
+    // The blur across and along, then the stretch to 0..1 raised to the 4th.
+    void soften(FlameShape& f, BlurScratch& t) const;
+    void hitBox(FlameShape& f) const;
+    // Bit k: block k of row j (columns c0..c1 - 1) may hold a hit.
+    std::uint32_t openBlocks(int j, int c0, int c1, const FlameShape& f) const;
+    void mergeRow(const FlameShape& f, int fy);
 };
 
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+// Runs job(i, worker) for every i in [0, n) on up to `workers` threads
+// (worker: 0 .. workers - 1, one per thread), each taking the next index when
+// it is done with one: flames and rows differ widely in cost. A job returns
+// false to stop its thread.
+template <class Job>
+void takeInTurns(std::uint32_t n, unsigned workers, const Job& job)
+{
+    if (n == 0)
+        return;
+    std::atomic<std::uint32_t> next{0};
+    const std::uint32_t threads = std::max(1u, std::min<std::uint32_t>(workers, n));
+    JobsPool::parallelFor(
+        0, threads,
+        [&](std::uint32_t worker, std::uint32_t) {
+            for (std::uint32_t i = next++; i < n; i = next++)
+                if (!job(i, worker))
+                    return;
+        },
+        1, threads);
+}
 
 bool Simulation::sampleWarp(std::size_t limit, ProgressData* progress)
 {
@@ -181,16 +346,16 @@ bool Simulation::sampleWarp(std::size_t limit, ProgressData* progress)
                     warpAt(fx, fy, warpA[row + std::size_t(fx)], warpB[row + std::size_t(fx)]);
             }
         },
-        kMergeRows, threads);
+        kWarpChunkRows, threads);
     return !canceled(progress);
 }
 
-void Simulation::flame()
+FlamePlan Simulation::plan()
 {
+    FlamePlan f;
     // Base point.
     int bx = 0, by = 0;
-    int tries = 0;
-    for (;; ++tries) {
+    for (int tries = 0;; ++tries) {
         bx = rng.draw() % w;
         by = rng.draw() % h;
         if (M[std::size_t(by) * w + bx] != 0)
@@ -205,50 +370,81 @@ void Simulation::flame()
             break;
         }
     }
-    const float A0 = A[std::size_t(by) * w + bx], B0 = B[std::size_t(by) * w + bx];
-
-    const float hw = (0.6f * unitRandom(rng) + 0.4f) * float(p.Wide);
-    const float ht = (0.6f * unitRandom(rng) + 0.4f) * float(p.Height);
-    const int xmin = std::max(int(float(bx) - hw), 0);
-    const int xmax = std::min(int(float(bx) + hw), w - 1);
-    const int ymin = std::max(int(float(by) - ht), 0);
-    const int ymax = by;
-
-    // Only the last flame's blur rectangle can hold anything but 0.
-    for (int j = lastBlur.top; j < lastBlur.bottom; ++j)
-        std::fill_n(D.data() + std::ptrdiff_t(j) * w + lastBlur.left, lastBlur.right - lastBlur.left, 0.f);
-    for (int c = xmin; c <= xmax; ++c) {
-        const float side = 1.f - float(std::abs(c - bx)) / (8.5f * hw);
-        for (int j = ymin; j <= ymax; ++j)
-            D[std::size_t(j) * w + c] = 0.5f * unitRandom(rng) + (float(j - by) / (1.4f * ht) + side);
-    }
-    for (int c = xmin; c <= xmax; ++c)
-        D[std::size_t(ymin) * w + c] /= 5.f;
+    f.bx = bx;
+    f.by = by;
+    f.hw = (0.6f * unitRandom(rng) + 0.4f) * float(p.Wide);
+    f.ht = (0.6f * unitRandom(rng) + 0.4f) * float(p.Height);
+    f.xmin = std::max(int(float(bx) - f.hw), 0);
+    f.xmax = std::min(int(float(bx) + f.hw), w - 1);
+    f.ymin = std::max(int(float(by) - f.ht), 0);
+    f.ymax = by;
+    // One draw per element of the flame rectangle, taken when it is shaped.
+    f.shapeState = rng.state;
+    rng.state = afterDraws(rng.state, std::uint64_t(f.xmax - f.xmin + 1) * std::uint64_t(f.ymax - f.ymin + 1));
 
     const float u1 = unitRandom(rng);
     const float u2 = unitRandom(rng);
-    const float sx = (0.25f + 1.75f * u1) * (0.2f + float(p.BlurX) / 20.f);
-    const float sy = (0.25f + 1.75f * u2) * 4.5f;
-    const int rx = roundAway(3.f * sx), ry = roundAway(3.f * sy);
-    int X0 = std::max(xmin - rx, 0), X1 = std::min(xmax + 1 + rx, w);
-    int Y0 = std::max(ymin - ry, 0), Y1 = std::min(ymax + 1 + ry, h);
+    f.sx = (0.25f + 1.75f * u1) * (0.2f + float(p.BlurX) / 20.f);
+    f.sy = (0.25f + 1.75f * u2) * 4.5f;
+    const int rx = roundAway(3.f * f.sx), ry = roundAway(3.f * f.sy);
+    int X0 = std::max(f.xmin - rx, 0), X1 = std::min(f.xmax + 1 + rx, w);
+    int Y0 = std::max(f.ymin - ry, 0), Y1 = std::min(f.ymax + 1 + ry, h);
     atLeastFour(X0, X1);
     atLeastFour(Y0, Y1);
-    lastBlur = Rect(X0, Y0, X1, Y1);
-    const int bw = X1 - X0, bh = Y1 - Y0;
+    f.blur = Rect(X0, Y0, X1, Y1);
 
-    const FlameBlur across(sx), along(sy);
-    for (int j = Y0; j < Y1; ++j) {
-        across.run(D.data() + std::ptrdiff_t(j) * w + X0, 1, bw, z.data(), y.data());
-        std::copy_n(y.data(), bw, C.data() + std::ptrdiff_t(j - Y0) * bw);
+    f.px = 500.f * (2.f * float(rng.draw()) / kRandMax - 1.f);
+    f.py = 250.f * unitRandom(rng);
+    return f;
+}
+
+void Simulation::shape(FlameShape& f, BlurScratch& t) const
+{
+    const FlamePlan& q = f.plan;
+    const int X0 = q.blur.left, Y0 = q.blur.top, X1 = q.blur.right, Y1 = q.blur.bottom;
+    const int bw = X1 - X0, bh = Y1 - Y0;
+    f.A0 = A[std::size_t(q.by) * w + q.bx];
+    f.B0 = B[std::size_t(q.by) * w + q.bx];
+    f.stride = bw + 2;
+    f.d.assign(std::size_t(f.stride) * std::size_t(bh + 2), 0.f);
+    const auto at = [&f](int c, int j) -> float& { return f.at(c, j); };
+
+    EffectRandom draws;
+    draws.state = q.shapeState;
+    for (int c = q.xmin; c <= q.xmax; ++c) {
+        const float side = 1.f - float(std::abs(c - q.bx)) / (8.5f * q.hw);
+        for (int j = q.ymin; j <= q.ymax; ++j)
+            at(c, j) = 0.5f * unitRandom(draws) + (float(j - q.by) / (1.4f * q.ht) + side);
     }
+    for (int c = q.xmin; c <= q.xmax; ++c)
+        at(c, q.ymin) /= 5.f;
+    soften(f, t);
+    hitBox(f);
+}
+
+void Simulation::soften(FlameShape& f, BlurScratch& t) const
+{
+    const FlamePlan& q = f.plan;
+    const int X0 = q.blur.left, Y0 = q.blur.top, X1 = q.blur.right, Y1 = q.blur.bottom;
+    const int bw = X1 - X0, bh = Y1 - Y0;
+    const auto at = [&f](int c, int j) -> float& { return f.at(c, j); };
+    t.c.resize(std::size_t(bw) * std::size_t(bh));
+    t.z.resize(std::max(t.c.size(), std::size_t(std::max(bw, bh))));
+    t.y.resize(std::size_t(std::max(bw, bh)));
+    const FlameBlur across(q.sx), along(q.sy);
+    for (int j = Y0; j < Y1; ++j) {
+        across.run(&at(X0, j), 1, bw, t.z.data(), t.y.data());
+        std::copy_n(t.y.data(), bw, t.c.data() + std::ptrdiff_t(j - Y0) * bw);
+    }
+    // All columns at once: the long recursion of one column would wait on
+    // each step; side by side the steps of many columns overlap.
+    along.runColumns(t.c.data(), bw, bh, t.z.data());
     float lo = 0.f, hi = 0.f;
     bool first = true;
     for (int i = 0; i < bw; ++i) {
-        along.run(C.data() + i, bw, bh, z.data(), y.data());
         for (int j = 0; j < bh; ++j) {
-            const float v = y[std::size_t(j)];
-            D[std::size_t(Y0 + j) * w + X0 + i] = v;
+            const float v = t.c[std::size_t(j) * std::size_t(bw) + std::size_t(i)];
+            at(X0 + i, Y0 + j) = v;
             if (first || v < lo)
                 lo = v;
             if (first || v > hi)
@@ -258,16 +454,20 @@ void Simulation::flame()
     }
     if (hi > lo) {
         for (int j = Y0; j < Y1; ++j) {
-            float* row = D.data() + std::ptrdiff_t(j) * w;
-            for (int c = X0; c < X1; ++c) {
-                const float nv = (row[c] - lo) / (hi - lo);
-                row[c] = ((nv * nv) * nv) * nv;
+            float* row = &at(X0, j);
+            for (int i = 0; i < bw; ++i) {
+                const float nv = (row[i] - lo) / (hi - lo);
+                row[i] = ((nv * nv) * nv) * nv;
             }
         }
     }
+}
 
-    const float px = 500.f * (2.f * float(rng.draw()) / kRandMax - 1.f);
-    const float py = 250.f * unitRandom(rng);
+void Simulation::hitBox(FlameShape& f) const
+{
+    const FlamePlan& q = f.plan;
+    const int X0 = q.blur.left, Y0 = q.blur.top, X1 = q.blur.right, Y1 = q.blur.bottom;
+    const float px = q.px, py = q.py, A0 = f.A0, B0 = f.B0;
     const int mx = int(std::abs(px + px)) + 1, my = int(py) + 1;
     // No element moves farther than the noise's spread times the warp, so
     // the search can leave out what lies beyond that around the blur
@@ -280,19 +480,61 @@ void Simulation::flame()
     const int sy0 = std::max({Y0 - my, 0, int(std::floor(float(Y0) - reachY)) - 2});
     const int sy1 = std::min({Y1 + my, h, int(std::ceil(float(Y1) + reachY)) + 2});
 
-    int left = bx, top = by, right = bx + 1, bottom = by + 1;
+    // The box is the extent of the hits, so a row is searched only where a
+    // hit could still widen it: from each end towards the box, and in
+    // between only while the row would make the box taller.
+    // Blocks of a row whose noise spread cannot move any element into the
+    // blur rectangle are passed over whole.
+    int left = q.bx, top = q.by, right = q.bx + 1, bottom = q.by + 1;
     for (int j = sy0; j < sy1; ++j) {
         const float* a = A.data() + std::ptrdiff_t(j) * w;
         const float* b = B.data() + std::ptrdiff_t(j) * w;
-        for (int c = sx0; c < sx1; ++c) {
+        const std::uint32_t open = openBlocks(j, sx0, sx1, f);
+        if (open == 0)
+            continue;
+        const auto closed = [open](int c) { return ((open >> (c / kSpanBlock)) & 1u) == 0; };
+        const auto hit = [&](int c) {
             const int tx = int((a[c] - A0) * px + float(c));
             if (tx < X0 || tx >= X1)
-                continue;
+                return false;
             const int ty = int((b[c] - B0) * py + float(j));
-            if (ty < Y0 || ty >= Y1)
+            return ty >= Y0 && ty < Y1;
+        };
+        bool rowHit = false;
+        const int leftEnd = std::min(left, sx1);
+        for (int c = sx0; c < leftEnd; ++c) {
+            if (closed(c)) {
+                c |= kSpanBlock - 1; // on to the next block
                 continue;
-            left = std::min(left, c);
-            right = std::max(right, c + 1);
+            }
+            if (hit(c)) {
+                left = c;
+                rowHit = true;
+                break;
+            }
+        }
+        const int rightEnd = std::max(right, sx0);
+        for (int c = sx1 - 1; c >= rightEnd; --c) {
+            if (closed(c)) {
+                c &= ~(kSpanBlock - 1); // back to the block before
+                continue;
+            }
+            if (hit(c)) {
+                right = c + 1;
+                rowHit = true;
+                break;
+            }
+        }
+        if (!rowHit && (j < top || j >= bottom)) {
+            const int c0 = std::max(leftEnd, sx0), c1 = std::min(rightEnd, sx1);
+            for (int c = c0; c < c1 && !rowHit; ++c) {
+                if (closed(c))
+                    c |= kSpanBlock - 1;
+                else
+                    rowHit = hit(c);
+            }
+        }
+        if (rowHit) {
             top = std::min(top, j);
             bottom = std::max(bottom, j + 1);
         }
@@ -303,41 +545,154 @@ void Simulation::flame()
     ++bottom;
 
     const double k = double(geo.k);
-    int fl = roundAway(double(left) * k), ft = roundAway(double(top) * k);
-    int fr = roundAway(double(right) * k), fb = roundAway(double(bottom) * k);
-    fl = std::max(fl, 0);
-    ft = std::max(ft, 0);
-    fr = std::min(fr, geo.fw);
-    fb = std::min(fb, geo.fh);
-    if (fl >= fr || ft >= fb)
-        return;
-    // Rows of the field box are independent of each other: they are spread
-    // over the worker pool, which changes no value.
+    f.fl = std::max(roundAway(double(left) * k), 0);
+    f.ft = std::max(roundAway(double(top) * k), 0);
+    f.fr = std::min(roundAway(double(right) * k), geo.fw);
+    f.fb = std::min(roundAway(double(bottom) * k), geo.fh);
+    if (f.ft >= f.fb)
+        f.fr = f.fl;
+}
+
+std::uint32_t Simulation::openBlocks(int j, int c0, int c1, const FlameShape& f) const
+{
+    const FlamePlan& q = f.plan;
+    const float px = q.px, py = q.py, A0 = f.A0, B0 = f.B0;
+    const Rect& r = q.blur;
+    const std::size_t row = std::size_t(j) * std::size_t(spanBlocks);
+    std::uint32_t open = 0;
+    for (int k = c0 / kSpanBlock; k <= (c1 - 1) / kSpanBlock; ++k) {
+        // The float steps of the hit test never decrease with their inputs
+        // (and a negative warp turns the order round), so the block's ends
+        // and noise spread bound every target in it; one more each way.
+        const float first = float(k * kSpanBlock), last = float(std::min(w, (k + 1) * kSpanBlock) - 1);
+        const float aFrom = px >= 0.f ? aLo[row + k] : aHi[row + k];
+        const float aTo = px >= 0.f ? aHi[row + k] : aLo[row + k];
+        const int txLo = int((aFrom - A0) * px + first) - 1, txHi = int((aTo - A0) * px + last) + 1;
+        const int tyLo = int((bLo[row + k] - B0) * py + float(j)) - 1;
+        const int tyHi = int((bHi[row + k] - B0) * py + float(j)) + 1;
+        if (txHi >= r.left && txLo < r.right && tyHi >= r.top && tyLo < r.bottom)
+            open |= 1u << k;
+    }
+    return open;
+}
+
+void Simulation::spanNoise()
+{
+    spanBlocks = (w + kSpanBlock - 1) / kSpanBlock;
+    const std::size_t n = std::size_t(h) * std::size_t(spanBlocks);
+    aLo.resize(n);
+    aHi.resize(n);
+    bLo.resize(n);
+    bHi.resize(n);
+    for (int j = 0; j < h; ++j) {
+        for (int k = 0; k < spanBlocks; ++k) {
+            const std::size_t from = std::size_t(j) * w + std::size_t(k * kSpanBlock);
+            const std::size_t to = std::size_t(j) * w + std::size_t(std::min(w, (k + 1) * kSpanBlock));
+            const auto as = std::minmax_element(A.begin() + std::ptrdiff_t(from), A.begin() + std::ptrdiff_t(to));
+            const auto bs = std::minmax_element(B.begin() + std::ptrdiff_t(from), B.begin() + std::ptrdiff_t(to));
+            const std::size_t at = std::size_t(j) * std::size_t(spanBlocks) + std::size_t(k);
+            aLo[at] = *as.first;
+            aHi[at] = *as.second;
+            bLo[at] = *bs.first;
+            bHi[at] = *bs.second;
+        }
+    }
+}
+
+void Simulation::mergeRow(const FlameShape& f, int fy)
+{
+    const Rect& r = f.plan.blur;
+    const int bw = r.right - r.left, bh = r.bottom - r.top;
+    const float px = f.plan.px, py = f.plan.py, A0 = f.A0, B0 = f.B0;
     const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;
-    JobsPool::parallelFor(
-        std::uint32_t(ft), std::uint32_t(fb),
-        [&](std::uint32_t firstRow, std::uint32_t lastRow) {
-            for (int fy = int(firstRow); fy < int(lastRow); ++fy) {
-                float* out = F.data() + std::ptrdiff_t(fy) * geo.fw;
-                const float yw = float(fy) / geo.k;
-                const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
-                const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
-                for (int fx = fl; fx < fr; ++fx) {
-                    const float xw = fieldX[std::size_t(fx)];
-                    float av, bv;
-                    if (av0) {
-                        av = av0[fx];
-                        bv = bv0[fx];
-                    } else {
-                        warpAt(fx, fy, av, bv);
-                    }
-                    const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
-                    const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
-                    out[fx] = std::max(out[fx], bilinear(D.data(), w, qx, qy));
+    float* out = F.data() + std::ptrdiff_t(fy) * geo.fw;
+    const float yw = float(fy) / geo.k;
+    const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
+    const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
+    int fx = f.fl;
+    if (av0 && lanes) {
+        const FireMergeRun run{out, av0, bv0, fieldX.data(), yw, A0, B0, px, py, xLimit, yLimit,
+                               f.d.data(), f.stride, r.left, r.top, bw, bh};
+        fx = fireMergeLanes(run, fx, f.fr);
+    }
+    for (; fx < f.fr; ++fx) {
+        const float xw = fieldX[std::size_t(fx)];
+        float av, bv;
+        if (av0) {
+            av = av0[fx];
+            bv = bv0[fx];
+        } else {
+            warpAt(fx, fy, av, bv);
+        }
+        const float qx = limit(xw + (av - A0) * px, 0.f, xLimit);
+        const float qy = limit(yw + (bv - B0) * py, 0.f, yLimit);
+        // A sample that reads only zeros beside the blur rectangle is 0,
+        // and the field never holds less.
+        const int i = int(qx), j = int(qy);
+        const int li = i - r.left + 1, lj = j - r.top + 1;
+        if (li < 0 || li > bw || lj < 0 || lj > bh)
+            continue;
+        const float* d = f.d.data() + std::ptrdiff_t(lj) * f.stride + li;
+        out[fx] = std::max(out[fx], bilinearAt(d, f.stride, qx - float(i), qy - float(j)));
+    }
+}
+
+bool Simulation::flames(std::int64_t count, ProgressData* progress, std::int64_t& sampled)
+{
+    // Flames are planned in order, then shaped side by side, then merged
+    // row by row: each field element still takes its maximum over the
+    // flames in flame order, whatever the number of threads.
+    const unsigned workers = JobsPool::capFor(threads, JobsPool::maxThreads);
+    const std::int64_t batch = std::int64_t(kFlamesPerWorker) * workers;
+    std::vector<FlameShape> shapes(std::size_t(std::min(batch, count)));
+    std::vector<BlurScratch> scratch(workers);
+    std::mutex stepLock;
+    for (std::int64_t done = 0; done < count; done += batch) {
+        const std::uint32_t n = std::uint32_t(std::min(batch, count - done));
+        for (std::uint32_t i = 0; i < n; ++i)
+            shapes[i].plan = plan();
+
+        // The cancel flag is read and the step taken before each flame, one
+        // flame at a time, so that no flame starts once it is set.
+        std::atomic<bool> refused{false};
+        takeInTurns(n, workers, [&](std::uint32_t i, std::uint32_t worker) {
+            {
+                std::lock_guard<std::mutex> lock(stepLock);
+                if (refused || canceled(progress)) {
+                    refused = true;
+                    return false;
                 }
+                if (progress)
+                    progress->step();
             }
-        },
-        kMergeRows, threads);
+            shape(shapes[i], scratch[worker]);
+            return true;
+        });
+        if (refused)
+            return false;
+
+        int top = geo.fh, bottom = 0;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const FlameShape& f = shapes[i];
+            if (f.fl >= f.fr)
+                continue;
+            top = std::min(top, f.ft);
+            bottom = std::max(bottom, f.fb);
+            sampled += std::int64_t(f.fr - f.fl) * (f.fb - f.ft);
+        }
+        if (top >= bottom)
+            continue;
+        const std::uint32_t groups = std::uint32_t((bottom - top + kMergeRows - 1) / kMergeRows);
+        takeInTurns(groups, workers, [&](std::uint32_t g, std::uint32_t) {
+            const int first = top + int(g) * kMergeRows, last = std::min(first + kMergeRows, bottom);
+            for (int fy = first; fy < last; ++fy)
+                for (std::uint32_t i = 0; i < n; ++i)
+                    if (shapes[i].touches(fy))
+                        mergeRow(shapes[i], fy);
+            return true;
+        });
+    }
+    return true;
 }
 
 // Builds the field into the cache; Cancelled, SourceCopied (nothing to burn;
@@ -360,7 +715,7 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
         DataStorage::getData(small, Rect(0, 0, w, h), sim.M.data(), std::uint32_t(w));
     }
 
-    const float df = p.ShiftX <= 29 ? float(p.ShiftX) / 30.f : 1.f;
+    const float df = fireDistortionFactor(p.ShiftX);
     sim.A.resize(n);
     sim.B.resize(n);
     sim.rng.state = kFireSeed;
@@ -375,7 +730,6 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     const std::int64_t N = fireFlameCount(std::int64_t(sim.paintedIndex.size()), p.Flames, geo.s);
 
     sim.C.resize(n);
-    sim.D.assign(n, 0.f);
     const bool horizontal = true;
     gaussianBlurFloat(w, h, sim.A.data(), w, sim.A.data(), w, 20.f - float(p.ShiftX) / 7.f, &horizontal,
                       sim.C.data(), nullptr, false);
@@ -386,8 +740,7 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     sim.aMax = *aSpread.second;
     sim.bMin = *bSpread.first;
     sim.bMax = *bSpread.second;
-    sim.z.resize(std::size_t(std::max(w, h)));
-    sim.y.resize(std::size_t(std::max(w, h)));
+    sim.spanNoise();
     {
         const std::size_t fieldSize = std::size_t(geo.fw) * std::size_t(geo.fh);
         DataStorage::ProgressStage zeroing(progress);
@@ -401,13 +754,9 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
         return FireOutcome::Cancelled;
     if (progress)
         progress->setStepCount(std::int32_t(std::min<std::int64_t>(N, 0x7FFFFFFF)));
-    for (std::int64_t i = 0; i < N; ++i) {
-        if (canceled(progress))
-            return FireOutcome::Cancelled;
-        if (progress)
-            progress->step();
-        sim.flame();
-    }
+    std::int64_t sampled = 0;
+    if (!sim.flames(N, progress, sampled))
+        return FireOutcome::Cancelled;
 
     DataChannel F(geo.fw, geo.fh, DataStorage::ElemF32);
     DataStorage::setData(F, F.rect(), sim.F.data(), std::uint32_t(geo.fw) * sizeof(float));
@@ -423,6 +772,8 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     cache.field.swap(scaled);
     cache.key = FireFieldKey::of(p, W, H);
     ++cache.computations;
+    cache.flames = N;
+    cache.sampledElements = sampled;
     return FireOutcome::Composed;
 }
 
@@ -562,6 +913,11 @@ FireGeometry fireGeometry(int width, int height)
     g.fw = roundAway(double(width) * double(inv));
     g.fh = roundAway(double(height) * double(inv));
     return g;
+}
+
+float fireDistortionFactor(std::int32_t shiftX)
+{
+    return shiftX <= 29 ? float(shiftX) / 30.f : 1.f;
 }
 
 std::int64_t fireFlameCount(std::int64_t painted, std::int32_t flames, float s)

@@ -48,6 +48,10 @@ struct FireCache
     DataStorage::DataChannel field;
     // Times the field was computed (tests and diagnostics).
     std::int64_t computations = 0;
+    // The last computation's flames and the field elements their boxes
+    // held, summed over the flames (diagnostics: the merge's work).
+    std::int64_t flames = 0;
+    std::int64_t sampledElements = 0;
     // Field elements up to which the noise is sampled once for all flames
     // (two more floats per element); larger fields sample it per flame.
     // The pixels are the same either way.
@@ -72,6 +76,10 @@ struct FireGeometry
 };
 FireGeometry fireGeometry(int width, int height);
 
+// The factor of the sideways warp noise: Distortion up to 29 scales it
+// down in thirtieths, from 30 on it is whole.
+float fireDistortionFactor(std::int32_t shiftX);
+
 // Flames for n painted working samples.
 std::int64_t fireFlameCount(std::int64_t painted, std::int32_t flames, float s);
 
@@ -88,8 +96,8 @@ void fireRgbToHsl(float r, float g, float b, float& h, float& s, float& l);
 // without red, green, blue and alpha of one of the 8-bit, 16-bit or float
 // types, or a working image under 4 x 4 gives the source unchanged. Progress:
 // one step per flame, the cancel flag read before each. Threads caps the
-// workers of each flame's merge and of the colouring (0: all); the pixels
-// do not depend on it.
+// workers that shape and merge the flames and colour the result (0: all);
+// the pixels do not depend on it.
 FireOutcome renderFire(FireParams& params, const DataStorage::PixelPlane& source,
                        const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, FireCache& cache,
                        DataStorage::ProgressData* progress, unsigned threads = 0);

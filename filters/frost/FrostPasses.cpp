@@ -6,6 +6,8 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
 
+#include "kernel/JobsPool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -242,29 +244,36 @@ FrostTileRange frostTileRange(const Rect& r)
     return t;
 }
 
-bool frostFieldPass(DataChannel& field, const Rect& r, float bmax, ProgressData* progress)
+bool frostFieldPass(DataChannel& field, const Rect& r, float bmax, ProgressData* progress, unsigned threads)
 {
     const FrostTileRange range = frostTileRange(r);
     TileProgress stage(progress, range.count());
-    DataChannel::TileReadWrite access(&field);
-    for (int ty = range.ty0; ty < range.ty1; ++ty)
-        for (int tx = range.tx0; tx < range.tx1; ++tx) {
-            if (progress)
-                progress->step();
-            access.switchToXY(tx, ty);
-            float* e = access.ptr<float>();
-            const Rect part = tilePart(tx, ty, r);
-            for (int y = part.top; y < part.bottom; ++y)
-                for (int x = part.left; x < part.right; ++x) {
-                    float& v = e[(x & 63) + kSide * (y & 63)];
-                    // A quotient of 0 or below (or none at all) gives +infinity.
-                    const float q = v / bmax;
-                    v = q > 0.f ? -std::log(q) : std::numeric_limits<float>::infinity();
-                }
-            if (canceled(progress))
-                return false;
-        }
-    return true;
+    const int columns = range.tx1 - range.tx0;
+    // Every element on its own: the tiles are spread over the pool.
+    JobsPool::parallelFor(
+        0, std::uint32_t(range.count()),
+        [&](std::uint32_t first, std::uint32_t last) {
+            DataChannel::TileReadWrite access(&field);
+            for (std::uint32_t n = first; n < last; ++n) {
+                if (progress)
+                    progress->step();
+                const int tx = range.tx0 + int(n) % columns, ty = range.ty0 + int(n) / columns;
+                access.switchToXY(tx, ty);
+                float* e = access.ptr<float>();
+                const Rect part = tilePart(tx, ty, r);
+                for (int y = part.top; y < part.bottom; ++y)
+                    for (int x = part.left; x < part.right; ++x) {
+                        float& v = e[(x & 63) + kSide * (y & 63)];
+                        // A quotient of 0 or below (or none at all) gives +infinity.
+                        const float q = v / bmax;
+                        v = q > 0.f ? -std::log(q) : std::numeric_limits<float>::infinity();
+                    }
+                if (canceled(progress))
+                    return;
+            }
+        },
+        4, threads);
+    return !canceled(progress);
 }
 
 void frostSeedPass(DataChannel& pattern, const Rect& r, int fill, FrostGrowthRandom& random)

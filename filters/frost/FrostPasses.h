@@ -90,10 +90,11 @@ struct FrostTileRange
 };
 FrostTileRange frostTileRange(const DataStorage::Rect& r);
 
-// Every element v of the float field becomes -ln(max(0, v / bmax)). False
-// when cancelled.
+// Every element v of the float field becomes -ln(max(0, v / bmax)), the
+// tiles on at most `threads` of the worker pool (0: all). False when
+// cancelled.
 bool frostFieldPass(DataStorage::DataChannel& field, const DataStorage::Rect& r, float bmax,
-                    DataStorage::ProgressData* progress);
+                    DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // Thins the 8-bit pattern into seeds: every non-zero element draws once and
 // is cleared when (draw - 1) is below 1048000 - 2000 x fill.

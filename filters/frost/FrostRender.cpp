@@ -6,9 +6,13 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
 
+#include "kernel/JobsPool.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace Zelto {
@@ -16,17 +20,6 @@ namespace Document {
 namespace Filters {
 
 using namespace DataStorage;
-
-const MaskEffectRow kFrostRows[FrostFieldCount] = {
-    {"Thickness", fourCharCode("aFr1"), 1, 0, 100, 40, false},
-    {"Fill", fourCharCode("aFr2"), 1, 0, 100, 40, false},
-    {"Branching", fourCharCode("aFr3"), 1, 0, 100, 25, false}, // the panel starts at 1
-    {"Freeze", fourCharCode("aFr4"), 1, 0, 100, 40, false},
-    {"Transparency", fourCharCode("aFr5"), 1, 0, 100, 10, false},
-    {"Shadow", fourCharCode("aFr6"), 1, 0, 100, 50, false},
-    {"Uniformity", fourCharCode("aFr7"), 1, 0, 100, 50, false},
-    {"Color", fourCharCode("aFr8"), 1, 0, 0, std::int32_t(0xFFE6E6FFu), true},
-};
 
 FrostGrowthRandom& frostGrowthRandom()
 {
@@ -85,7 +78,7 @@ void filterLine(const Coefficients& c, float* x, int n, std::ptrdiff_t s, float*
 
 // Stage 1: the mask blurred along rows, then columns, in bands of 64
 // aligned to the tiles, into the field; then the field pass.
-bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, ProgressData* progress)
+bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, ProgressData* progress, unsigned threads)
 {
     const int w = mask.width(), h = mask.height();
     const Rect R(0, 0, w, h);
@@ -93,9 +86,21 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
     sigma = std::max(std::min(sigma, 13.f), 1.5f);
     const Coefficients c = coefficients(sigma);
     const int longest = std::max(w, h);
-    std::vector<float> line(std::size_t(longest), 0.f);
-    std::vector<float> band(std::size_t(kBand) * std::size_t(longest), 0.f);
-    std::vector<std::uint8_t> bytes(std::size_t(kBand) * std::size_t(w));
+    // Every band is read whole before it is filtered: no buffer needs a fill.
+    std::unique_ptr<float[]> band(new float[std::size_t(kBand) * std::size_t(longest)]);
+    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[std::size_t(kBand) * std::size_t(w)]);
+    // The lines of a band are independent; each chunk of them has its own
+    // scratch line.
+    auto eachLine = [&](int lines, const auto& filter) {
+        JobsPool::parallelFor(
+            0, std::uint32_t(lines),
+            [&](std::uint32_t a, std::uint32_t b) {
+                std::unique_ptr<float[]> line(new float[std::size_t(longest)]);
+                for (std::uint32_t i = a; i < b; ++i)
+                    filter(int(i), line.get());
+            },
+            8, threads);
+    };
     DataChannel rows(w, h, ElemF32);
     cache.field = DataChannel(w, h, ElemF32);
     float bmax = 0.f;
@@ -108,16 +113,16 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
         for (int y0 = 0; y0 < h; y0 += kBand) {
             const int y1 = std::min(y0 + kBand, h);
             const Rect r(0, y0, w, y1);
-            if (!getData(mask, r, bytes.data(), std::uint32_t(w)))
+            if (!getData(mask, r, bytes.get(), std::uint32_t(w)))
                 return false;
-            for (int y = 0; y < y1 - y0; ++y) {
-                float* row = band.data() + std::size_t(y) * w;
-                const std::uint8_t* b = bytes.data() + std::size_t(y) * w;
+            eachLine(y1 - y0, [&](int y, float* line) {
+                float* row = band.get() + std::size_t(y) * w;
+                const std::uint8_t* b = bytes.get() + std::size_t(y) * w;
                 for (int x = 0; x < w; ++x)
                     row[x] = float(b[x]) / 255.f;
-                filterLine(c, row, w, 1, line.data());
-            }
-            if (!setData(rows, r, band.data(), std::uint32_t(w) * 4u))
+                filterLine(c, row, w, 1, line);
+            });
+            if (!setData(rows, r, band.get(), std::uint32_t(w) * 4u))
                 return false;
             if (progress)
                 progress->step();
@@ -127,13 +132,22 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
         for (int x0 = 0; x0 < w; x0 += kBand) {
             const int x1 = std::min(x0 + kBand, w), bw = x1 - x0;
             const Rect r(x0, 0, x1, h);
-            if (!getData(rows, r, band.data(), std::uint32_t(bw) * 4u))
+            if (!getData(rows, r, band.get(), std::uint32_t(bw) * 4u))
                 return false;
+            // The maximum of each column; the largest of them does not
+            // depend on the order.
+            float columnMax[kBand];
+            eachLine(bw, [&](int x, float* line) {
+                float* column = band.get() + x;
+                filterLine(c, column, h, bw, line);
+                float m = 0.f;
+                for (int y = 0; y < h; ++y)
+                    m = std::max(m, column[std::size_t(y) * bw]);
+                columnMax[x] = m;
+            });
             for (int x = 0; x < bw; ++x)
-                filterLine(c, band.data() + x, h, bw, line.data());
-            for (std::size_t i = 0, n = std::size_t(bw) * std::size_t(h); i < n; ++i)
-                bmax = std::max(bmax, band[i]);
-            if (!setData(cache.field, r, band.data(), std::uint32_t(bw) * 4u))
+                bmax = std::max(bmax, columnMax[x]);
+            if (!setData(cache.field, r, band.get(), std::uint32_t(bw) * 4u))
                 return false;
             if (progress)
                 progress->step();
@@ -143,14 +157,182 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
     }
     if (progress)
         progress->nextStep(0.1);
-    return frostFieldPass(cache.field, R, bmax, progress);
+    return frostFieldPass(cache.field, R, bmax, progress, threads);
 }
 
-// Stage 2: seeds from the mask, then 100 sweeps of walkers. The walk runs
-// on one thread over flat copies of the pattern and the field: the same
-// elements in the same order as through tile accessors, without a tile
-// lookup at every step.
-bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, ProgressData* progress)
+// A walker's step for each direction: right, left, down, up, right and up,
+// left and down, right and down, left and up.
+constexpr int kStepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+constexpr int kStepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
+
+// The growth generator's whole cycle, so that a run of draws is a jump of a
+// position: the value at every position (from state 1), the position of
+// every state, and the walker direction that the three draws from each
+// position give.
+struct GrowthCycle
+{
+    static constexpr std::uint32_t kPeriod = 1048575;
+    static constexpr std::uint64_t kWalkerState = 101; // the state the walkers start from
+    std::unique_ptr<std::uint32_t[]> value;    // by position
+    std::unique_ptr<std::uint8_t[]> direction; // by position of the first of three draws
+    std::uint32_t walkerStart = 0;             // the position of kWalkerState
+
+    GrowthCycle()
+        : value(new std::uint32_t[kPeriod]), direction(new std::uint8_t[kPeriod])
+    {
+        FrostGrowthRandom r;
+        for (std::uint32_t j = 0; j < kPeriod; ++j) {
+            value[j] = std::uint32_t(r.state);
+            if (r.state == kWalkerState)
+                walkerStart = j;
+            r.draw();
+        }
+        for (std::uint32_t j = 0; j < kPeriod; ++j)
+            direction[j] = std::uint8_t((value[j] + value[(j + 1) % kPeriod] + value[(j + 2) % kPeriod] + 5u) % 8u);
+    }
+    static const GrowthCycle& instance()
+    {
+        static const GrowthCycle cycle;
+        return cycle;
+    }
+    static std::uint32_t advance(std::uint32_t pos, std::uint64_t draws)
+    {
+        return std::uint32_t((pos + draws % kPeriod) % kPeriod);
+    }
+};
+
+// For every element in sweep order, the first sweep whose limit t lets a
+// walker start there (the field at most t), or kSweeps when none does; and
+// for every tile the earliest of its elements. Tile rows are independent,
+// so they are spread over the pool.
+struct FirstSweeps
+{
+    std::unique_ptr<std::uint8_t[]> element, tile;
+};
+FirstSweeps firstSweeps(const DataChannel& field, const float* limits, unsigned threads)
+{
+    const int w = field.width(), h = field.height();
+    const int columns = (w + kBand - 1) / kBand;
+    FirstSweeps first{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[std::size_t(w) * std::size_t(h)]),
+                      std::unique_ptr<std::uint8_t[]>(new std::uint8_t[field.tileCount()])};
+    auto sweepFor = [limits](float f) -> std::uint8_t {
+        if (!(f <= limits[kSweeps - 1]))
+            return std::uint8_t(kSweeps);
+        return std::uint8_t(std::partition_point(limits, limits + kSweeps, [f](float t) { return !(f <= t); }) -
+                            limits);
+    };
+    const std::uint32_t tileRows = std::uint32_t((h + kBand - 1) / kBand);
+    JobsPool::parallelFor(
+        0, tileRows,
+        [&](std::uint32_t ty0, std::uint32_t ty1) {
+            DataChannel::TileReadOnly tile(&field);
+            for (int ty = int(ty0); ty < int(ty1); ++ty) {
+                const int ya = ty * kBand, hh = std::min(kBand, h - ya);
+                for (int xa = 0; xa < w; xa += kBand) {
+                    const int ww = std::min(kBand, w - xa);
+                    std::uint8_t* out = first.element.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
+                    std::uint8_t& earliest = first.tile[std::size_t(ty) * columns + xa / kBand];
+                    tile.switchToXY(xa / kBand, ty);
+                    if (tile.isUniform()) {
+                        float value = 0.f;
+                        tile.value(&value);
+                        earliest = sweepFor(value);
+                        std::fill(out, out + std::size_t(ww) * hh, earliest);
+                        continue;
+                    }
+                    const float* f = tile.ptr<float>();
+                    std::uint8_t least = kSweeps;
+                    for (int y = 0; y < hh; ++y)
+                        for (int x = 0; x < ww; ++x) {
+                            const std::uint8_t s = sweepFor(f[x + kBand * y]);
+                            least = std::min(least, s);
+                            *out++ = s;
+                        }
+                    earliest = least;
+                }
+            }
+        },
+        1, threads);
+    return first;
+}
+
+// Blocks of 8 x 8 cells of the walkers' grid and, for each, how many rings
+// of blocks around it are free of pattern and border cells (its Chebyshev
+// distance in blocks to the nearest block holding one, at most kRings).
+constexpr int kBlockShift = 3;
+struct FreeBlocks
+{
+    static constexpr std::uint8_t kRings = 4;
+    int columns = 0, rows = 0;
+    std::unique_ptr<std::uint8_t[]> rings;
+
+    void build(const std::uint8_t* cells, std::ptrdiff_t stride, int height, unsigned threads)
+    {
+        const int side = 1 << kBlockShift;
+        columns = int((stride + side - 1) >> kBlockShift);
+        rows = (height + side - 1) >> kBlockShift;
+        rings.reset(new std::uint8_t[std::size_t(columns) * std::size_t(rows)]);
+        JobsPool::parallelFor(
+            0, std::uint32_t(rows),
+            [&](std::uint32_t b0, std::uint32_t b1) {
+                for (int by = int(b0); by < int(b1); ++by)
+                    for (int bx = 0; bx < columns; ++bx) {
+                        bool taken = false;
+                        const int ya = by << kBlockShift, yb = std::min(ya + side, height);
+                        const std::ptrdiff_t xa = std::ptrdiff_t(bx) << kBlockShift,
+                                             xb = std::min<std::ptrdiff_t>(xa + side, stride);
+                        for (int y = ya; y < yb && !taken; ++y)
+                            for (std::ptrdiff_t x = xa; x < xb; ++x)
+                                taken |= cells[stride * y + x] != 0;
+                        rings[std::size_t(by) * columns + bx] = taken ? 0 : kRings;
+                    }
+            },
+            8, threads);
+        // Chessboard distances in two passes, each taking the neighbours
+        // already visited.
+        auto relax = [&](int bx, int by, int nx, int ny) {
+            if (nx < 0 || ny < 0 || nx >= columns || ny >= rows)
+                return;
+            std::uint8_t& r = rings[std::size_t(by) * columns + bx];
+            r = std::uint8_t(std::min<int>(r, rings[std::size_t(ny) * columns + nx] + 1));
+        };
+        for (int by = 0; by < rows; ++by)
+            for (int bx = 0; bx < columns; ++bx) {
+                relax(bx, by, bx - 1, by);
+                relax(bx, by, bx - 1, by - 1);
+                relax(bx, by, bx, by - 1);
+                relax(bx, by, bx + 1, by - 1);
+            }
+        for (int by = rows; by-- > 0;)
+            for (int bx = columns; bx-- > 0;) {
+                relax(bx, by, bx + 1, by);
+                relax(bx, by, bx + 1, by + 1);
+                relax(bx, by, bx, by + 1);
+                relax(bx, by, bx - 1, by + 1);
+            }
+    }
+    // A cell of block (bx, by) joined the pattern.
+    void occupy(int bx, int by)
+    {
+        if (rings[std::size_t(by) * columns + bx] == 0)
+            return;
+        const int reach = kRings - 1;
+        for (int y = std::max(by - reach, 0); y <= std::min(by + reach, rows - 1); ++y)
+            for (int x = std::max(bx - reach, 0); x <= std::min(bx + reach, columns - 1); ++x) {
+                std::uint8_t& r = rings[std::size_t(y) * columns + x];
+                r = std::uint8_t(std::min(int(r), std::max(std::abs(x - bx), std::abs(y - by))));
+            }
+    }
+};
+
+// Stage 2: seeds from the mask, then 100 sweeps of walkers. Every element
+// of a sweep draws once, but only the few whose draw passes can start a
+// walker: the sweep jumps from one passing draw to the next along the
+// generator's cycle and visits only those elements. The walks themselves
+// run in order on this thread, since each one decides where the next
+// element's draw falls and what it sees of the pattern.
+bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, ProgressData* progress,
+          unsigned threads)
 {
     const int w = mask.width(), h = mask.height();
     const Rect R(0, 0, w, h);
@@ -158,72 +340,191 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     cache.pattern = mask;
     frostSeedPass(cache.pattern, R, v[FrostFill], random);
 
-    const std::size_t count = std::size_t(w) * std::size_t(h);
-    std::vector<std::uint8_t> pattern(count);
-    std::vector<float> field(count);
-    if (!getData(cache.pattern, R, pattern.data(), std::uint32_t(w)) ||
-        !getData(cache.field, R, field.data(), std::uint32_t(w) * 4u))
-        return false;
+    const GrowthCycle& cycle = GrowthCycle::instance();
+    constexpr std::uint32_t P = GrowthCycle::kPeriod;
+    random.state = GrowthCycle::kWalkerState;
+    // Position of the next draw.
+    std::uint32_t pos = GrowthCycle::advance(cycle.walkerStart, 1);
 
-    random.state = 101;
+    const std::uint32_t T = std::uint32_t(v[FrostThickness] * 200);
+    const int N = 100 * v[FrostBranching];
+    const bool walkers = v[FrostBranching] > 0 && T > 0;
+
+    float limits[kSweeps];
+    {
+        float t = 7.5f;
+        for (float& limit : limits) {
+            limit = t;
+            t += 0.2f;
+        }
+    }
+    const std::size_t count = std::size_t(w) * std::size_t(h);
+    // The walkers see the pattern through `cells`, the image with a border
+    // of one element around it: 0 free, kFrozen in the pattern, kOutside
+    // beyond the image, so that one look decides every step.
+    constexpr std::uint8_t kFrozen = 1, kOutside = 2;
+    const std::ptrdiff_t stride = std::ptrdiff_t(w) + 2;
+    std::unique_ptr<std::uint8_t[]> pattern, cells;
+    FreeBlocks free;
+    FirstSweeps first;
+    // The positions along the cycle whose draw passes (draw - 1 < T), in
+    // order; T > 0 lets the draw 1 pass, so there is one at least.
+    std::vector<std::uint32_t> passes;
+    if (walkers) {
+        pattern.reset(new std::uint8_t[count]);
+        if (!getData(cache.pattern, R, pattern.get(), std::uint32_t(w)))
+            return false;
+        cells.reset(new std::uint8_t[std::size_t(stride) * std::size_t(h + 2)]);
+        std::fill(cells.get(), cells.get() + stride, kOutside);
+        std::fill(cells.get() + stride * (h + 1), cells.get() + stride * (h + 2), kOutside);
+        JobsPool::parallelFor(
+            0, std::uint32_t(h),
+            [&](std::uint32_t y0, std::uint32_t y1) {
+                for (std::uint32_t y = y0; y < y1; ++y) {
+                    std::uint8_t* row = cells.get() + stride * std::ptrdiff_t(y + 1);
+                    const std::uint8_t* from = pattern.get() + std::size_t(y) * w;
+                    row[0] = row[w + 1] = kOutside;
+                    for (int x = 0; x < w; ++x)
+                        row[x + 1] = from[x] != 0 ? kFrozen : 0;
+                }
+            },
+            64, threads);
+        free.build(cells.get(), stride, h + 2, threads);
+        first = firstSweeps(cache.field, limits, threads);
+        for (std::uint32_t j = 0; j < P; ++j)
+            if (cycle.value[j] - 1u < T)
+                passes.push_back(j);
+    }
+    // The first passing position at or after pos (passes.size(): the first
+    // one of the next round).
+    std::size_t next = 0;
+    auto moveOn = [&](std::uint32_t draws) {
+        pos += draws;
+        if (pos >= P) {
+            pos -= P;
+            next = 0;
+        }
+        next = std::size_t(std::lower_bound(passes.begin() + std::ptrdiff_t(next), passes.end(), pos) -
+                           passes.begin());
+    };
+    if (walkers)
+        moveOn(0);
+
     if (progress)
         progress->nextStep(0.6);
     ProgressStage growthStage(progress);
     const FrostTileRange range = frostTileRange(R);
+    const int columns = range.tx1 - range.tx0;
     // One step per tile of every sweep: a sweep of a large image with long
     // walks takes seconds.
-    const int tiles = (range.tx1 - range.tx0) * (range.ty1 - range.ty0);
+    const int tiles = columns * (range.ty1 - range.ty0);
     if (progress)
         progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
-    const std::uint32_t T = std::uint32_t(v[FrostThickness] * 200);
-    const int N = 100 * v[FrostBranching];
-    const bool walkers = v[FrostBranching] > 0;
-    static const int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-    static const int kDy[8] = {0, 0, 1, -1, -1, 1, 1, -1};
+    std::ptrdiff_t offset[8];
+    for (int d = 0; d < 8; ++d)
+        offset[d] = kStepX[d] + stride * kStepY[d];
+    // Both moves of a step in one word, each plus one: k steps sum to
+    // fewer than 65536 in either half.
+    std::uint32_t packed[8];
+    for (int d = 0; d < 8; ++d)
+        packed[d] = std::uint32_t(kStepX[d] + 1) | std::uint32_t(kStepY[d] + 1) << 16;
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
-    float t = 7.5f;
     for (int sweep = 0; sweep < kSweeps; ++sweep) {
         for (int ty = range.ty0; ty < range.ty1; ++ty) {
-            const int ya = ty * kBand, yb = std::min(ya + kBand, h);
+            const int ya = ty * kBand, hh = std::min(ya + kBand, h) - ya;
             for (int tx = range.tx0; tx < range.tx1; ++tx) {
-                const int xa = tx * kBand, xb = std::min(xa + kBand, w);
+                const int xa = tx * kBand, ww = std::min(xa + kBand, w) - xa;
                 if (progress)
                     progress->step();
                 if (canceled(progress))
                     return false;
-                for (int y = ya; y < yb; ++y)
-                    for (int x = xa; x < xb; ++x) {
-                        const std::size_t i = std::size_t(y) * w + x;
-                        if (!(random.draw() - 1u < T) || !(field[i] <= t) || pattern[i] != 0 || !walkers)
-                            continue;
-                        budget -= N;
-                        if (budget <= 0) {
-                            budget = kWalkPollSteps;
-                            if (canceled(progress))
-                                return false;
-                        }
-                        int px = x, py = y;
-                        for (int step = 0; step < N; ++step) {
-                            const std::uint32_t s1 = random.draw(), s2 = random.draw(), s3 = random.draw();
-                            const int dir = int((s1 + s2 + s3 + 5u) % 8u);
-                            const int cx = px + kDx[dir], cy = py + kDy[dir];
-                            if (cx < 0 || cy < 0 || cx >= w || cy >= h)
-                                continue;
-                            if (pattern[std::size_t(cy) * w + cx] != 0) {
-                                pattern[std::size_t(py) * w + px] = 255;
-                                break;
-                            }
-                            px = cx;
-                            py = cy;
-                        }
+                const std::uint32_t n = std::uint32_t(ww * hh);
+                if (!walkers) {
+                    pos = GrowthCycle::advance(pos, n);
+                    continue;
+                }
+                if (first.tile[std::size_t(ty) * columns + tx] > sweep) {
+                    moveOn(n); // no element of the tile may start a walker yet
+                    continue;
+                }
+                const std::uint8_t* firstHere = first.element.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
+                std::uint32_t l = 0;
+                for (;;) {
+                    const std::uint32_t d = next < passes.size() ? passes[next] - pos : passes[0] + P - pos;
+                    if (d >= n - l) {
+                        moveOn(n - l);
+                        break;
                     }
+                    l += d;
+                    moveOn(d + 1); // the passing draw of element l
+                    const std::uint32_t here = l++;
+                    if (firstHere[here] > sweep)
+                        continue;
+                    const int x = xa + int(here % std::uint32_t(ww)), y = ya + int(here / std::uint32_t(ww));
+                    std::ptrdiff_t at = stride * (y + 1) + (x + 1);
+                    if (cells[at] != 0)
+                        continue;
+                    budget -= N;
+                    if (budget <= 0) {
+                        budget = kWalkPollSteps;
+                        if (canceled(progress))
+                            return false;
+                    }
+                    std::uint32_t q = pos; // the walk's next draw
+                    int px = x + 1, py = y + 1;
+                    int step = 0;
+                    while (step < N) {
+                        // Far from the pattern and the border every step
+                        // moves: the walk jumps as many steps as cannot
+                        // reach a cell that is not free.
+                        const int bx = px >> kBlockShift, by = py >> kBlockShift;
+                        const int rings = free.rings[std::size_t(by) * free.columns + bx];
+                        if (rings >= 2) {
+                            const int x0 = (bx - rings + 1) << kBlockShift, x1 = (bx + rings) << kBlockShift;
+                            const int y0 = (by - rings + 1) << kBlockShift, y1 = (by + rings) << kBlockShift;
+                            const int k = std::min(
+                                std::min(std::min(px - x0, x1 - 1 - px), std::min(py - y0, y1 - 1 - py)), N - step);
+                            std::uint32_t moved = 0;
+                            for (int i = 0; i < k; ++i) {
+                                moved += packed[cycle.direction[q]];
+                                q += 3;
+                                if (q >= P)
+                                    q -= P;
+                            }
+                            px += int(moved & 0xFFFFu) - k;
+                            py += int(moved >> 16) - k;
+                            at = stride * py + px;
+                            step += k;
+                            continue;
+                        }
+                        const int dir = cycle.direction[q];
+                        q += 3;
+                        if (q >= P)
+                            q -= P;
+                        ++step;
+                        const std::ptrdiff_t to = at + offset[dir];
+                        const std::uint8_t cell = cells[to];
+                        if (cell == 0) {
+                            at = to;
+                            px += kStepX[dir];
+                            py += kStepY[dir];
+                        } else if (cell == kFrozen) {
+                            cells[at] = kFrozen;
+                            pattern[std::size_t(py - 1) * w + std::size_t(px - 1)] = 255;
+                            free.occupy(bx, by);
+                            break;
+                        } // beyond the image the walker stays and the step counts
+                    }
+                    moveOn(3u * std::uint32_t(step));
+                }
             }
         }
-        t += 0.2f;
     }
-    return setData(cache.pattern, R, pattern.data(), std::uint32_t(w));
+    // The generator stands at the last draw made.
+    random.state = cycle.value[pos == 0 ? P - 1 : pos - 1];
+    return !walkers || setData(cache.pattern, R, pattern.get(), std::uint32_t(w));
 }
 
 bool paintsIce(const PixelPlane& source)
@@ -257,7 +558,7 @@ void frostGaussianLine(float* line, int n, std::ptrdiff_t stride, float sigma, f
 namespace {
 
 FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
-                          FrostCache& cache, ProgressData* progress)
+                          FrostCache& cache, ProgressData* progress, unsigned threads)
 {
     // Every value, Branching too, is clamped to 0..100 for the render.
     if (p.values.size() != FrostFieldCount)
@@ -278,7 +579,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
     const RenderCacheKey fieldKey = key({v[FrostThickness]}, p.revision, w, h);
     if (!cache.fieldKey.matches(fieldKey)) {
         cache.fieldKey.invalidate();
-        if (!buildField(cache, mask, v[FrostThickness], progress))
+        if (!buildField(cache, mask, v[FrostThickness], progress, threads))
             return FrostOutcome::Cancelled;
         cache.fieldKey = fieldKey;
         ++cache.fieldBuilds;
@@ -289,7 +590,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
     if (!cache.growthKey.matches(growthKey)) {
         cache.growthKey.invalidate();
         cache.iceKey.invalidate();
-        if (!grow(cache, mask, v, progress))
+        if (!grow(cache, mask, v, progress, threads))
             return FrostOutcome::Cancelled;
         cache.growthKey = growthKey;
         ++cache.growthBuilds;
@@ -335,9 +636,9 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
 } // namespace
 
 FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
-                         FrostCache& cache, ProgressData* progress)
+                         FrostCache& cache, ProgressData* progress, unsigned threads)
 {
-    const FrostOutcome outcome = renderStages(p, source, mask, result, cache, progress);
+    const FrostOutcome outcome = renderStages(p, source, mask, result, cache, progress, threads);
     // The framework rolls back every job whose cancel flag is set when the
     // render returns, a composition of the stored stages (which polls no
     // flag) included: such a run must not count as the last one, so the

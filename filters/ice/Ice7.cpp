@@ -21,46 +21,10 @@ namespace Filters {
 
 namespace {
 
-// The panel's controls: the four rows and colour above the tabs, then the
-// needles' page, then the feathers' page. Captions and tips are keys of
-// the "Ice7" translation context.
-const MaskEffectControl kIceControls[] = {
-    {"vAmount", nullptr, IceAmount, "Relief", "ICE7_IceRelief_HINT"},
-    {"vParallel", nullptr, IceParallel, "Illuminance", "ICE7_IceIlluminance_HINT"},
-    {"vGlare", nullptr, IceGlare, "Glare", "ICE7_IceGlare_HINT"},
-    {"vKIce", nullptr, IceKIce, "Transparency", "ICE7_IceTransparency_HINT"},
-    {"vIceColor", "label1", IceIceColor, "Color", "ICE7_IceColor_HINT"},
-    {"vStarDensity", nullptr, IceStarDensity, "Density", "ICE7_StarDensity_HINT"},
-    {"vStarSize", nullptr, IceStarSize, "Max Length", "ICE7_StarMaxLength_HINT"},
-    {"vFork", nullptr, IceFork, "Branching", "ICE7_StarBranching_HINT"},
-    {"vKStar", nullptr, IceKStar, "Transparency", "ICE7_StarTransparency_HINT"},
-    {"vStarColor", "label2", IceStarColor, "Color", "ICE7_StarColor_HINT"},
-    {"vFirDensity", nullptr, IceFirDensity, "Density", "ICE7_FirDensity_HINT"},
-    {"vSize", nullptr, IceSize, "Size", "ICE7_FirSize_HINT"},
-    {"vBranch", nullptr, IceBranch, "Thickness", "ICE7_FirThickness_HINT"},
-    {"vBending", nullptr, IceBending, "Curvature", "ICE7_FirCurvature_HINT"},
-    {"vKFir", nullptr, IceKFir, "Transparency", "ICE7_FirTransparency_HINT"},
-    {"vFirColor", "label3", IceFirColor, "Color", "ICE7_FirColor_HINT"},
-};
 constexpr int kFirstNeedleControl = 5;
 constexpr int kFirstFeatherControl = 10;
-constexpr const char* kContext = "Ice7";
 
 } // namespace
-
-const MaskEffectSpec& Ice7::effectSpec()
-{
-    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, kContext,
-                                     kIceRows,   IceFieldCount,   kIceControls,
-                                     int(std::size(kIceControls)), 223, nullptr, 0, true};
-    return spec;
-}
-
-const ParamTable* Ice7::presetParamTable()
-{
-    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
-    return &table;
-}
 
 Ice7::Ice7(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec()) {}
 
@@ -81,7 +45,7 @@ QWidget* Ice7::CreateParamsWidget()
     if (m_panel)
         return m_panel;
     auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(kContext));
+    form->setObjectName(QString::fromLatin1(spec().context));
     form->resize(200, 223);
     form->setMinimumSize(200, 0);
     auto* vbox = new QVBoxLayout(form);
@@ -112,8 +76,8 @@ QWidget* Ice7::CreateParamsWidget()
 
     const char* colourRows[3] = {"horizontalLayout1", "horizontalLayout2", "horizontalLayout3"};
     int colourRow = 0;
-    for (int c = 0; c < int(std::size(kIceControls)); ++c) {
-        const MaskEffectControl& control = kIceControls[c];
+    for (int c = 0; c < spec().controlCount; ++c) {
+        const MaskEffectControl& control = spec().controls[c];
         const MaskEffectRow& r = kIceRows[control.field];
         const int field = control.field;
         QVBoxLayout* layout = c < kFirstNeedleControl ? top : pages[c < kFirstFeatherControl ? 0 : 1];
@@ -158,8 +122,8 @@ void Ice7::Retranslate()
 {
     if (m_panel)
         if (auto* tabs = m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
-            tabs->setTabText(0, QCoreApplication::translate(kContext, "Needles"));
-            tabs->setTabText(1, QCoreApplication::translate(kContext, "Feathers"));
+            tabs->setTabText(0, QCoreApplication::translate(spec().context, "Needles"));
+            tabs->setTabText(1, QCoreApplication::translate(spec().context, "Feathers"));
         }
     MaskEffectShell::Retranslate();
 }

@@ -1,7 +1,9 @@
-// The lightning effect's parameters: validation, the parameter table, the
-// settings, the document, the presets, the value slots and the line sets.
+// The lightning effect's parameters: the settings, the document, the
+// presets, the value slots and the line sets (the record itself is in
+// LightningParams.cpp).
 
 #include "filters/lightning/Lightning.h"
+#include "filters/lightning/LightningFields.h"
 
 #include "filters/StoredSettings.h"
 #include "filters/EffectParamsRecord.h"
@@ -26,22 +28,9 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
+using namespace LightningFields;
+
 namespace {
-
-constexpr std::uint64_t key4(char a, char b, char c, char d)
-{
-    return (std::uint64_t(std::uint8_t(a)) << 24) | (std::uint64_t(std::uint8_t(b)) << 16) |
-           (std::uint64_t(std::uint8_t(c)) << 8) | std::uint64_t(std::uint8_t(d));
-}
-
-// The rows in table order with the field each one edits.
-enum Field { FSize, FBranching, FSigma, FHalo, FCurvature, FBrCurvature, FAttenuation, FColor, FStrikeType,
-             FGlowType, FGlowColor, FRandomSeed };
-
-std::uint32_t rgbaOf(const QColor& c)
-{
-    return c.isValid() ? std::uint32_t(c.rgba()) : 0u;
-}
 
 void setEnabled(QAbstractButton* button, bool on)
 {
@@ -82,88 +71,6 @@ void readSettings(const SettingsGroupRO& g, Lightning::Params& p)
 
 } // namespace
 
-// --- Parameter record ---
-
-Lightning::Params Lightning::Params::defaults()
-{
-    Params p;
-    p.Color = QColor::fromRgba(0xFFFFFFFFu);
-    p.GlowColor = QColor::fromRgba(0u);
-    return p;
-}
-
-void Lightning::Params::validate()
-{
-    Size = std::clamp(Size, 1, 100);
-    Branching = std::clamp(Branching, 1, 100);
-    Sigma = std::clamp(Sigma, 0, 40);
-    Halo = std::clamp(Halo, 0, 40);
-    Curvature = std::clamp(Curvature, 0, 100);
-    BrCurvature = std::clamp(BrCurvature, 0, 100);
-    Attenuation = std::clamp(Attenuation, 1, 100);
-    RandomSeed = std::clamp(RandomSeed, 0, 9999);
-}
-
-bool Lightning::Params::sameValues(const Params& o) const
-{
-    return Size == o.Size && Branching == o.Branching && Sigma == o.Sigma && Halo == o.Halo &&
-           Curvature == o.Curvature && BrCurvature == o.BrCurvature && Attenuation == o.Attenuation &&
-           Color == o.Color && StrikeType == o.StrikeType && GlowType == o.GlowType && GlowColor == o.GlowColor &&
-           RandomSeed == o.RandomSeed;
-}
-
-void Lightning::Params::readFrom(const ParamSet& set)
-{
-    const ParamTable& t = *paramTable();
-    Size = set.getInt(t[FSize].key, Size);
-    Branching = set.getInt(t[FBranching].key, Branching);
-    Sigma = set.getInt(t[FSigma].key, Sigma);
-    Halo = set.getInt(t[FHalo].key, Halo);
-    Curvature = set.getInt(t[FCurvature].key, Curvature);
-    BrCurvature = set.getInt(t[FBrCurvature].key, BrCurvature);
-    Attenuation = set.getInt(t[FAttenuation].key, Attenuation);
-    Color = QColor::fromRgba(set.getUInt(t[FColor].key, rgbaOf(Color)));
-    StrikeType = set.getBool(t[FStrikeType].key, StrikeType);
-    GlowType = set.getBool(t[FGlowType].key, GlowType);
-    GlowColor = QColor::fromRgba(set.getUInt(t[FGlowColor].key, rgbaOf(GlowColor)));
-    RandomSeed = set.getInt(t[FRandomSeed].key, RandomSeed);
-}
-
-void Lightning::Params::writeTo(ParamSet& set) const
-{
-    const ParamTable& t = *paramTable();
-    set.setInt(t[FSize].key, Size);
-    set.setInt(t[FBranching].key, Branching);
-    set.setInt(t[FSigma].key, Sigma);
-    set.setInt(t[FHalo].key, Halo);
-    set.setInt(t[FCurvature].key, Curvature);
-    set.setInt(t[FBrCurvature].key, BrCurvature);
-    set.setInt(t[FAttenuation].key, Attenuation);
-    set.setUInt(t[FColor].key, rgbaOf(Color));
-    set.setBool(t[FStrikeType].key, StrikeType);
-    set.setBool(t[FGlowType].key, GlowType);
-    set.setUInt(t[FGlowColor].key, rgbaOf(GlowColor));
-    set.setInt(t[FRandomSeed].key, RandomSeed);
-}
-
-const ParamTable* Lightning::paramTable()
-{
-    static const ParamTable table = {
-        {"Size", key4('a', 'L', 'i', '1'), ParamInt},
-        {"Branching", key4('a', 'L', 'i', '2'), ParamInt},
-        {"Sigma", key4('a', 'L', 'i', '3'), ParamInt},
-        {"Halo", key4('a', 'L', 'i', '4'), ParamInt},
-        {"Curvature", key4('a', 'L', 'i', '5'), ParamInt},
-        {"BrCurvature", key4('a', 'L', 'i', '6'), ParamInt},
-        {"Attenuation", key4('a', 'L', 'i', '7'), ParamInt},
-        {"Color", key4('a', 'L', 'i', '8'), ParamInt},
-        {"StrikeType", key4('a', 'L', 'i', '9'), ParamBool},
-        {"GlowType", key4('a', 'L', 'i', 'A'), ParamBool},
-        {"GlowColor", key4('a', 'L', 'i', 'B'), ParamInt},
-        {"RandomSeed", key4('a', 'L', 'i', 'C'), ParamInt},
-    };
-    return &table;
-}
 
 // --- Life ---
 

@@ -129,10 +129,28 @@ public:
     // background read from source: normal blending or, without normal,
     // adding without clipping. Only the red, green and blue channels are
     // painted; the alpha becomes the union with the mask. False when
-    // cancelled or when the planes cannot be composed.
+    // cancelled or when the planes cannot be composed. Bands of tile rows
+    // are composed side by side on up to threads workers (0: all).
     static bool composeColour(const DataStorage::Rect& rect, const DataStorage::PixelPlane& source,
                               DataStorage::PixelPlane& destination, const DataStorage::DataChannel& mask,
-                              const QColor& colour, bool normal, DataStorage::ProgressData* progress);
+                              const QColor& colour, bool normal, DataStorage::ProgressData* progress,
+                              unsigned threads = 0);
+
+    enum class Outcome
+    {
+        Composed,     // the bolts (and glow) over the source
+        SourceCopied, // no line: the result is the source
+        Unfinished,   // cancelled or not composable; the result may be partly composed
+    };
+    // The render of p (clamped in place) over source into result, drawing in
+    // buffers, which it keeps for the next call. An unfinished render leaves
+    // p with a Size no valid record has, so that it no longer equals the
+    // values it was asked for. Threads caps the worker threads (0: all);
+    // the pixels do not depend on it. Render calls it with the effect's own
+    // progress and buffers.
+    static Outcome renderRecord(Params& p, const DataStorage::PixelPlane& source, DataStorage::PixelPlane& result,
+                                Bolt::DrawBuffers& buffers, DataStorage::ProgressData* progress,
+                                unsigned threads = 0);
 
     // --- State for the window and the tests ---
     Params& currentParams() { return m_current; }

@@ -3,6 +3,8 @@
 #include "datastorage/ProgressData.h"
 #include "filters/FloatBlur.h"
 
+#include "kernel/JobsPool.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,7 +48,7 @@ bool stepOn(DataStorage::ProgressData* progress, int steps)
 
 // Both buffers all 0 at width x height: a full fill when the size changed,
 // else only what the last render wrote.
-void clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height)
+void clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height, unsigned threads)
 {
     const std::size_t pixels = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
     if (buffers.coverage.size() != pixels || buffers.glow.size() != pixels || buffers.width != width) {
@@ -55,13 +57,28 @@ void clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height)
     } else {
         const IntRect d = buffers.dirty;
         if (!d.isEmpty()) {
-            for (std::int32_t y = d.top; y < d.bottom; ++y) {
-                const std::ptrdiff_t at = std::ptrdiff_t(y) * width + d.left;
-                std::fill_n(buffers.coverage.begin() + at, d.right - d.left, 0.0f);
-                std::fill_n(buffers.glow.begin() + at, d.right - d.left, 0.0f);
-            }
+            // Rows apart: the pool clears them side by side.
+            JobsPool::parallelFor(
+                std::uint32_t(d.top), std::uint32_t(d.bottom),
+                [&](std::uint32_t first, std::uint32_t last) {
+                    for (std::uint32_t y = first; y < last; ++y) {
+                        const std::ptrdiff_t at = std::ptrdiff_t(y) * width + d.left;
+                        std::fill_n(buffers.coverage.begin() + at, d.right - d.left, 0.0f);
+                        std::fill_n(buffers.glow.begin() + at, d.right - d.left, 0.0f);
+                    }
+                },
+                64, threads);
         }
-        std::fill_n(buffers.coverage.begin(), std::min(buffers.scratchUsed, pixels), 0.0f);
+        const std::size_t scratch = std::min(buffers.scratchUsed, pixels);
+        constexpr std::size_t kBlock = 1u << 16;
+        JobsPool::parallelFor(
+            0, std::uint32_t((scratch + kBlock - 1) / kBlock),
+            [&](std::uint32_t first, std::uint32_t last) {
+                const std::size_t from = first * kBlock, to = std::min(scratch, std::size_t(last) * kBlock);
+                std::fill(buffers.coverage.begin() + std::ptrdiff_t(from), buffers.coverage.begin() + std::ptrdiff_t(to),
+                          0.0f);
+            },
+            1, threads);
     }
     buffers.width = width;
     buffers.dirty = IntRect{};
@@ -105,9 +122,9 @@ bool clipLine(const IntRect& rect, Line& line)
 
 DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, std::int32_t width,
                       std::int32_t height, DrawBuffers& buffers, IntRect& work,
-                      DataStorage::ProgressData* progress)
+                      DataStorage::ProgressData* progress, unsigned threads)
 {
-    clearBuffers(buffers, width, height);
+    clearBuffers(buffers, width, height, threads);
 
     const IntRect image{0, 0, width, height};
     work = IntRect{};
@@ -206,7 +223,7 @@ IntRect glowRect(const IntRect& work, int sigma, std::int32_t width, std::int32_
 }
 
 bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& buffers,
-              DataStorage::ProgressData* progress)
+              DataStorage::ProgressData* progress, unsigned threads)
 {
     if (!rect.isEmpty()) {
         unite(buffers.dirty, rect);
@@ -215,7 +232,7 @@ bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& b
         float* at = buffers.glow.data() + std::ptrdiff_t(rect.top) * width + rect.left;
         const float deviation = float(sigma + 1);
         blurFloatBuffer(rect.right - rect.left, rect.bottom - rect.top, at, width, at, width, deviation,
-                        deviation, buffers.coverage.data(), progress, true);
+                        deviation, buffers.coverage.data(), progress, true, threads);
     }
     return !(progress && progress->isCanceled());
 }

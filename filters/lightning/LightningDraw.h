@@ -62,18 +62,20 @@ bool clipLine(const IntRect& rect, Line& line);
 
 // Draws every line into buffers sized to width x height; work receives the
 // rectangle the stamps reached. Progress: a nested stage of two steps per
-// line whose ends differ.
+// line whose ends differ. Threads caps the worker threads that clear what
+// the render before wrote (0: all).
 DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, std::int32_t width,
                       std::int32_t height, DrawBuffers& buffers, IntRect& work,
-                      DataStorage::ProgressData* progress);
+                      DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // The glow's rectangle: work grown by 3 x (sigma + 1) and kept inside the
 // image. Blurs the glow buffer there in place (deviation sigma + 1, clamped
 // to 0..1) with the coverage buffer as scratch, so the coverage must have
-// been taken out before. False when cancelled.
+// been taken out before. False when cancelled. Threads caps the blur's
+// worker threads (0: all); the values do not depend on it.
 IntRect glowRect(const IntRect& work, int sigma, std::int32_t width, std::int32_t height);
 bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& buffers,
-              DataStorage::ProgressData* progress);
+              DataStorage::ProgressData* progress, unsigned threads = 0);
 
 } // namespace Bolt
 } // namespace Filters

@@ -15,6 +15,11 @@
 #include "datastorage/ops/AlphaBlend.h"
 #include "datastorage/ops/ApplyEngine.h"
 
+#include "kernel/JobsPool.h"
+
+#include <algorithm>
+#include <atomic>
+
 #include <vector>
 
 namespace Zelto {
@@ -33,9 +38,13 @@ Rect toRect(const Bolt::IntRect& r)
     return Rect(r.left, r.top, r.right, r.bottom);
 }
 
-// The float buffer's values inside rect as an 8-bit mask of the image's size.
+// Rows of one tile band touch tiles no other band touches.
+constexpr int kBandRows = 64;
+
+// The float buffer's values inside rect as an 8-bit mask of the image's size;
+// the rows are converted side by side on the pool.
 bool maskFromBuffer(const std::vector<float>& buffer, std::int32_t width, const Bolt::IntRect& rect,
-                    std::vector<std::uint8_t>& packed, DataChannel& mask)
+                    std::vector<std::uint8_t>& packed, DataChannel& mask, unsigned threads)
 {
     const std::int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
     if (w <= 0 || h <= 0)
@@ -43,7 +52,16 @@ bool maskFromBuffer(const std::vector<float>& buffer, std::int32_t width, const 
     if (packed.size() < std::size_t(w) * std::size_t(h))
         packed.resize(std::size_t(w) * std::size_t(h));
     const float* from = buffer.data() + std::ptrdiff_t(rect.top) * width + rect.left;
-    if (!convertMemoryStrided(packed.data(), from, ElemU8, ElemF32, w, h, 1, 4, w, width * 4))
+    std::atomic<bool> converted{true};
+    JobsPool::parallelFor(
+        0, std::uint32_t(h),
+        [&](std::uint32_t first, std::uint32_t last) {
+            if (!convertMemoryStrided(packed.data() + std::ptrdiff_t(first) * w, from + std::ptrdiff_t(first) * width,
+                                      ElemU8, ElemF32, w, std::int32_t(last - first), 1, 4, w, width * 4))
+                converted = false;
+        },
+        kBandRows, threads);
+    if (!converted)
         return false;
     return setData(mask, toRect(rect), packed.data(), std::uint32_t(w));
 }
@@ -51,11 +69,14 @@ bool maskFromBuffer(const std::vector<float>& buffer, std::int32_t width, const 
 } // namespace
 
 bool Lightning::composeColour(const Rect& rect, const PixelPlane& source, PixelPlane& destination,
-                              const DataChannel& mask, const QColor& colour, bool normal, ProgressData* progress)
+                              const DataChannel& mask, const QColor& colour, bool normal, ProgressData* progress,
+                              unsigned threads)
 {
     ProgressStage stage(progress);
     const std::uint32_t colours = source.channelMask(kColourIds);
     const bool hasAlpha = source.hasChannel(ChannelAlpha);
+    if (rect.isEmpty())
+        return !(progress && progress->isCanceled());
 
     // Copies share the tiles; they keep the background readable when the
     // source is the destination itself.
@@ -67,53 +88,83 @@ bool Lightning::composeColour(const Rect& rect, const PixelPlane& source, PixelP
         if (!fillFull(a1, rect))
             return false;
     }
-    DataChannel paint(destination.size(), ElemU8);
-    const RectSet area(rect);
 
-    BaseDataProcessing::ptr_t op;
-    if (normal)
-        createDataProcessing_blend(op, destination.commonType(), source.commonType(), a1.type(), ElemU8, mask.type());
-    else
-        DataProcessing_plus_noclip<>::create(op, destination.commonType(), source.commonType(), a1.type(), ElemU8,
-                                             mask.type());
-    if (!op)
+    // The painted channels (red, green, blue): background, output and the
+    // colour's component as a uniform channel.
+    struct Painted
+    {
+        DataChannel background, paint;
+        DataChannel* out = nullptr;
+    };
+    std::vector<Painted> painted;
+    const int components[3] = {colour.red(), colour.green(), colour.blue()};
+    for (std::uint32_t id = 2; id <= 4; ++id) {
+        if (!((colours >> id) & 1u))
+            continue;
+        Painted c;
+        c.background = *source.channel(id);
+        c.out = destination.channelRW(id);
+        if (!c.out)
+            return false;
+        c.paint = DataChannel(destination.size(), ElemU8);
+        const std::uint8_t value = std::uint8_t(components[id - 2]);
+        c.paint.fillRect(rect, &value);
+        painted.push_back(std::move(c));
+    }
+    DataChannel* outAlpha = hasAlpha ? destination.channelRW(ChannelAlpha) : nullptr;
+    if (hasAlpha && !outAlpha)
         return false;
 
-    int count = hasAlpha ? 1 : 0;
-    for (std::uint32_t id = 1; id <= 12; ++id)
-        count += (colours >> id) & 1u;
-    const double share = count > 0 ? 1.0 / count : 1.0;
-    if (progress && count > 0)
-        progress->setStepCount(count);
-
-    const int components[3] = {colour.red(), colour.green(), colour.blue()};
-    for (std::uint32_t id = 1; id <= 12; ++id) {
-        if (!((colours >> id) & 1u) || id < 2 || id > 4)
-            continue;
-        const std::uint8_t value = std::uint8_t(components[id - 2]);
-        paint.fillRect(rect, &value);
-        if (progress)
-            progress->nextStep(share);
-        const DataChannel background(*source.channel(id));
-        DataChannel* out = destination.channelRW(id);
-        if (!out)
-            return false;
-        applyDataProcessing5(op.get(), targetOver(out, area), from(&background), from(&a1), from(&paint), from(&mask),
-                             progress);
-        if (progress && progress->isCanceled())
-            return false;
-    }
-    if (hasAlpha) {
-        if (progress)
-            progress->nextStep(share);
-        DataChannel* outAlpha = destination.channelRW(ChannelAlpha);
-        BaseDataProcessing::ptr_t alphaOp;
+    auto makeOps = [&](BaseDataProcessing::ptr_t& op, BaseDataProcessing::ptr_t& alphaOp) {
+        if (normal)
+            createDataProcessing_blend(op, destination.commonType(), source.commonType(), a1.type(), ElemU8,
+                                       mask.type());
+        else
+            DataProcessing_plus_noclip<>::create(op, destination.commonType(), source.commonType(), a1.type(),
+                                                 ElemU8, mask.type());
         if (outAlpha)
             createDataProcessing_alpha_blend(alphaOp, outAlpha->type(), a1.type(), mask.type());
-        if (!alphaOp)
+        return op && (!outAlpha || alphaOp);
+    };
+    {
+        BaseDataProcessing::ptr_t op, alphaOp;
+        if (!makeOps(op, alphaOp))
             return false;
-        applyDataProcessing3(alphaOp.get(), targetOver(outAlpha, area), from(&a1), from(&mask), progress);
     }
+
+    // One piece of work is one channel's band of tile rows; the pieces are
+    // listed channel by channel, so the workers share out the channels and
+    // rarely meet on one channel's lock (writing a tile the source shares
+    // copies it under that lock).
+    const int firstBand = rect.top / kBandRows;
+    const int bands = (rect.bottom - 1) / kBandRows - firstBand + 1;
+    const int outputs = int(painted.size()) + (outAlpha ? 1 : 0);
+    if (progress)
+        progress->setStepCount(bands * outputs);
+    JobsPool::parallelFor(
+        0, std::uint32_t(bands * outputs),
+        [&](std::uint32_t first, std::uint32_t last) {
+            BaseDataProcessing::ptr_t op, alphaOp;
+            makeOps(op, alphaOp);
+            for (std::uint32_t piece = first; piece < last; ++piece) {
+                if (progress && progress->isCanceled())
+                    return;
+                const int channel = int(piece) / bands;
+                const int top = (firstBand + int(piece) % bands) * kBandRows;
+                const RectSet area(Rect(rect.left, std::max(top, int(rect.top)), rect.right,
+                                        std::min(top + kBandRows, int(rect.bottom))));
+                if (channel < int(painted.size())) {
+                    const Painted& c = painted[std::size_t(channel)];
+                    applyDataProcessing5(op.get(), targetOver(c.out, area), from(&c.background), from(&a1),
+                                         from(&c.paint), from(&mask), nullptr);
+                } else {
+                    applyDataProcessing3(alphaOp.get(), targetOver(outAlpha, area), from(&a1), from(&mask), nullptr);
+                }
+                if (progress)
+                    progress->step();
+            }
+        },
+        1, threads);
     return !(progress && progress->isCanceled());
 }
 
@@ -139,22 +190,26 @@ Bolt::DrawValues Lightning::Params::drawValues() const
     return values;
 }
 
-void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane& result)
+Lightning::Outcome Lightning::renderRecord(Params& p, const PixelPlane& source, PixelPlane& result,
+                                           Bolt::DrawBuffers& buffers, ProgressData* progress, unsigned threads)
 {
-    Params& p = m_lastRun.job();
     p.validate();
-    ProgressStage outer(&progress);
-    // An unfinished render leaves a Size no valid record has, and marks the
-    // record, so that the next comparison with the current parameters asks
-    // for a new run.
-    auto unfinished = [this, &p] {
+    ProgressStage outer(progress);
+    auto nextStep = [progress](double share) {
+        if (progress)
+            progress->nextStep(share);
+    };
+    auto cancelled = [progress] { return progress && progress->isCanceled(); };
+    // A Size no valid record has: the next comparison with the current
+    // parameters asks for a new run.
+    auto unfinished = [&p] {
         p.Size = -1;
-        m_lastRun.markUnfinished();
+        return Outcome::Unfinished;
     };
 
     copyPlane(result, source, source.channelMask(kAllColourAndAlpha), source.rect(), QPoint(0, 0));
     if (p.lines.empty())
-        return;
+        return Outcome::SourceCopied;
 
     const std::int32_t W = source.width(), H = source.height();
     const bool glow = p.Halo > 0;
@@ -162,43 +217,38 @@ void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane&
     const double drawShare = 1.0 - (blurShare + boltShare + glowShare);
 
     DataChannel boltMask(W, H, ElemU8);
-    progress.nextStep(drawShare);
+    nextStep(drawShare);
     Bolt::IntRect work;
-    if (Bolt::drawLines(p.boltLines(), p.drawValues(), W, H, m_buffers, work, &progress) != Bolt::DrawOutcome::Drawn) {
-        unfinished();
-        return;
-    }
-    if (!maskFromBuffer(m_buffers.coverage, W, work, m_buffers.packed, boltMask)) {
-        unfinished();
-        return;
-    }
+    if (Bolt::drawLines(p.boltLines(), p.drawValues(), W, H, buffers, work, progress, threads) != Bolt::DrawOutcome::Drawn)
+        return unfinished();
+    if (!maskFromBuffer(buffers.coverage, W, work, buffers.packed, boltMask, threads))
+        return unfinished();
 
     if (glow) {
         const Bolt::IntRect glowRect = Bolt::glowRect(work, p.Sigma, W, H);
-        progress.nextStep(blurShare);
-        if (!Bolt::blurGlow(glowRect, p.Sigma, W, m_buffers, &progress)) {
-            unfinished();
-            return;
-        }
+        nextStep(blurShare);
+        if (!Bolt::blurGlow(glowRect, p.Sigma, W, buffers, progress, threads))
+            return unfinished();
         DataChannel glowMask(W, H, ElemU8);
-        if (!maskFromBuffer(m_buffers.glow, W, glowRect, m_buffers.packed, glowMask)) {
-            unfinished();
-            return;
-        }
+        if (!maskFromBuffer(buffers.glow, W, glowRect, buffers.packed, glowMask, threads))
+            return unfinished();
         work = glowRect;
-        progress.nextStep(glowShare);
+        nextStep(glowShare);
         const QColor glowColour = p.GlowColor.isValid() && p.GlowColor.alpha() > 0 ? p.GlowColor : p.Color;
-        if (!composeColour(toRect(work), source, result, glowMask, glowColour, p.GlowType, &progress) ||
-            progress.isCanceled()) {
-            unfinished();
-            return;
-        }
+        if (!composeColour(toRect(work), source, result, glowMask, glowColour, p.GlowType, progress, threads) || cancelled())
+            return unfinished();
     }
 
-    progress.nextStep(boltShare);
-    if (!composeColour(toRect(work), result, result, boltMask, p.Color, p.StrikeType, &progress) ||
-        progress.isCanceled())
-        unfinished();
+    nextStep(boltShare);
+    if (!composeColour(toRect(work), result, result, boltMask, p.Color, p.StrikeType, progress, threads) || cancelled())
+        return unfinished();
+    return Outcome::Composed;
+}
+
+void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane& result)
+{
+    if (renderRecord(m_lastRun.job(), source, result, m_buffers, &progress) == Outcome::Unfinished)
+        m_lastRun.markUnfinished();
 }
 
 } // namespace Filters

@@ -27,7 +27,6 @@ namespace Filters {
 
 namespace {
 
-const char kPanelContext[] = "NightSky";
 const char kToolContext[] = "Zelto::Document::Filters::NightSky";
 
 // One parameter row of a page: object name, field, caption and hint keys.
@@ -95,7 +94,7 @@ const SkyGroup kGroups[4] = {
 };
 constexpr int kStarGroup = 0;
 
-QString panelText(const char* key) { return QCoreApplication::translate(kPanelContext, key); }
+QString panelText(const char* key) { return QCoreApplication::translate(NightSky::effectSpec().context, key); }
 
 // A panel colour as the record keeps it: 0 for transparent.
 std::int32_t recordColour(const QColor& c)
@@ -118,27 +117,6 @@ W* child(QWidget* panel, const char* name)
 }
 
 } // namespace
-
-const MaskEffectSpec& NightSky::effectSpec()
-{
-    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, kPanelContext, kNightSkyRows, NightSkyFieldCount,
-                                     nullptr,    0,               262,           nullptr,       0,
-                                     false,      true,            true,          "ZELTO Default",
-                                     nightSkyParamsDiffer};
-    return spec;
-}
-
-const ParamTable* NightSky::presetParamTable()
-{
-    static const ParamTable table = [] {
-        ParamTable t = MaskEffectShell::paramTable(effectSpec());
-        // The table names the fading by its field; only its settings key
-        // is "BaseDimming".
-        t[NsDimming].name = "Dimming";
-        return t;
-    }();
-    return &table;
-}
 
 NightSky::NightSky(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec())
 {

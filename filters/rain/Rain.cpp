@@ -4,35 +4,6 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-namespace {
-
-// Panel order, top to bottom; the captions and tips are keys of the "Rain"
-// translation context.
-const MaskEffectControl kRainControls[] = {
-    {"vDen", nullptr, RainDen, "Density", "DENSITY_PARAM_HINT"},
-    {"vLineRain", nullptr, RainLineRain, "Length", "LENGTH_PARAM_HINT"},
-    {"vSizeRain", nullptr, RainSizeRain, "Scale", "SCALE_PARAM_HINT"},
-    {"vAngle", nullptr, RainAngle, "Angle", "ANGLE_PARAM_HINT"},
-    {"vDev", nullptr, RainDev, "Dispersion", "DISPERTION_PARAM_HINT"},
-    {"vSigmaI", nullptr, RainSigmaI, "Transparency", "TRANSPARENCY_PARAM_HINT"},
-};
-
-} // namespace
-
-const MaskEffectSpec& Rain::effectSpec()
-{
-    static const MaskEffectSpec spec{kShortName,     kBuiltInPresets, "Rain",
-                                     kRainRows,      RainFieldCount,  kRainControls,
-                                     int(std::size(kRainControls)), 92};
-    return spec;
-}
-
-const ParamTable* Rain::presetParamTable()
-{
-    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
-    return &table;
-}
-
 Rain::Rain(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec()) {}
 
 Rain::~Rain()

@@ -22,15 +22,6 @@ namespace Filters {
 
 using namespace DataStorage;
 
-const MaskEffectRow kRainRows[RainFieldCount] = {
-    {"Den", fourCharCode("aRn1"), 1, 0, 20, 5, false},
-    {"LineRain", fourCharCode("aRn2"), 1, 0, 100, 12, false},
-    {"SizeRain", fourCharCode("aRn3"), kRealRowType, 10, 1000, 100, false},
-    {"Angle", fourCharCode("aRn4"), 1, 0, 180, 100, false},
-    {"Dev", fourCharCode("aRn5"), 1, 0, 90, 10, false},
-    {"SigmaI", fourCharCode("aRn6"), 1, 0, 100, 50, false},
-};
-
 namespace {
 
 constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30

@@ -111,16 +111,7 @@ Water::~Water()
     stopThread();
 }
 
-const ParamTable* Water::presetParamTable()
-{
-    static const ParamTable table = [] {
-        ParamTable t;
-        for (const WaterField& f : kWaterFields)
-            t.append({f.name, f.key, ParamInt});
-        return t;
-    }();
-    return &table;
-}
+const ParamTable* Water::presetParamTable() { return waterParamTable(); }
 
 int Water::horizonRow(float angle, int height) { return waterHorizonRow(angle, height); }
 

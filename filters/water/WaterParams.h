@@ -5,6 +5,7 @@
 // the scripting keys, and the holder that keeps a record in the document.
 
 #include "document/model/MetaData.h"
+#include "filters/EffectTable.h"
 
 #include <QColor>
 #include <QString>
@@ -86,6 +87,10 @@ constexpr int kWaterFieldCount = 12;
 // In table order: NWave, Amplitude, WaveLength, Direction, Dispersal, Deep,
 // Gls, P0, P1, B, SunColor, WaterColor.
 extern const WaterField kWaterFields[kWaterFieldCount];
+
+// The twelve rows of the preset files, in table order; every value travels
+// as an integer.
+const ParamTable* waterParamTable();
 
 // A colour as it travels: #AARRGGBB.
 inline std::uint32_t waterColourValue(const QColor& c) { return std::uint32_t(c.rgba()); }

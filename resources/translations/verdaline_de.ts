@@ -382,6 +382,13 @@ oder verringern Sie den Wert 'Protokollschritte'.</translation>
     </message>
 </context>
 <context>
+    <name>Zelto::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>There is no news to show.</source>
+        <translation>Es gibt keine Neuigkeiten.</translation>
+    </message>
+</context>
+<context>
     <name>NewsButton</name>
     <message>
         <source>Notifications</source>

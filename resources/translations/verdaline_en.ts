@@ -382,6 +382,13 @@ or decrease the value of 'History States'.</translation>
     </message>
 </context>
 <context>
+    <name>Zelto::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>There is no news to show.</source>
+        <translation>There is no news to show.</translation>
+    </message>
+</context>
+<context>
     <name>NewsButton</name>
     <message>
         <source>Notifications</source>

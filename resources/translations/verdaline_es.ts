@@ -382,6 +382,13 @@ o reduzca el valor de «Estados de historia».</translation>
     </message>
 </context>
 <context>
+    <name>Zelto::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>There is no news to show.</source>
+        <translation>No hay noticias para mostrar.</translation>
+    </message>
+</context>
+<context>
     <name>NewsButton</name>
     <message>
         <source>Notifications</source>

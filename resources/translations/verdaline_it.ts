@@ -382,6 +382,13 @@ o riduci il valore di «Stati cronologia».</translation>
     </message>
 </context>
 <context>
+    <name>Zelto::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>There is no news to show.</source>
+        <translation>Nessuna notizia da mostrare.</translation>
+    </message>
+</context>
+<context>
     <name>NewsButton</name>
     <message>
         <source>Notifications</source>

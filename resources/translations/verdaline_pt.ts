@@ -382,6 +382,13 @@ ou diminua o valor de 'Estados do histórico'.</translation>
     </message>
 </context>
 <context>
+    <name>Zelto::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>There is no news to show.</source>
+        <translation>Não há notícias para mostrar.</translation>
+    </message>
+</context>
+<context>
     <name>NewsButton</name>
     <message>
         <source>Notifications</source>

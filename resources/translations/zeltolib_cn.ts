@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将此文件拖到 Photoshop 或 Photoshop Elements 的 Plugins 文件夹中。</translation>
     </message>
 </context>
 <context>

@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите этот файл в папку Plugins программы Photoshop или Photoshop Elements.</translation>
     </message>
 </context>
 <context>

@@ -171,28 +171,41 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
 INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10, 11, 12, 13, 16, 17),
                          [](const ::testing::TestParamInfo<int16_t>& i) { return "Mode" + std::to_string(i.param); });
 
+namespace {
+
+// How often `what` occurs in `text`.
+size_t countOf(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+} // namespace
+
 // An unattended apply never waits on a person: with an effect chosen and
 // nothing drawn or painted, the host's picture comes back as it came, bit
-// for bit; the effect's "nothing to do" message, if it has one, goes to the
-// log.
+// for bit, and the effect's "nothing to do" message goes to the log once.
 TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
 {
     // The line effects ask for lines, the mask-painted ones for an area.
     static const char* const lines = "Use the Direction tool to draw lines.";
-    static const char* const area = "The effect will be applied only in a selected area!";
+    static const char* const area =
+        "The effect will be applied only in a selected area! Mark the effect areas using selection tools.";
+    static const char* const box = "box answered unattended:";
     const struct {
         const char* name;
         int id;
-        // What the effect logs; a mask-painted effect that has nothing to
-        // say gives the picture back without a message (null).
+        // What the effect logs; null for those that draw unasked.
         const char* message = lines;
         // Places something of its own when it starts (the rainbow's bow,
         // the sun): Apply renders that instead of handing the picture back.
         bool drawsUnasked = false;
-    } effects[] = {{"aurora", 9, lines}, {"lightning", 3, lines}, {"cumulus", 4, nullptr}, {"fire", 6, nullptr},
-                   {"frost", 5, area}, {"rainbow", 8, nullptr, true}, {"sun", 1, nullptr, true},
-                   {"ice", 7, "Mark the effect areas using selection tools."}, {"nightsky", 10, area},
-                   {"rain", 0, area}, {"snow", 11, nullptr, true}, {"water", 2, nullptr, true}};
+    } effects[] = {{"aurora", 9, lines},          {"lightning", 3, lines},     {"cumulus", 4, area},
+                   {"fire", 6, area},             {"frost", 5, area},          {"rainbow", 8, nullptr, true},
+                   {"sun", 1, nullptr, true},     {"ice", 7, area},            {"nightsky", 10, area},
+                   {"rain", 0, area},             {"snow", 11, nullptr, true}, {"water", 2, nullptr, true}};
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
         Options o = exchangeOptions(false);
@@ -218,17 +231,17 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
         ASSERT_TRUE(r.signalled) << "the window waited: " << readFile(o.stderrPath).substr(0, 2000);
         ASSERT_EQ(r.code, uint32_t(S2M_Return));
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
+        const std::string log = readFile(o.exchangePath + ".app.log");
+        // The offscreen platform's backing store fails at every flush.
+        EXPECT_LE(countOf(log, "composeAndFlush: makeCurrent() failed"), 1u);
         if (effect.drawsUnasked) {
             ASSERT_EQ(host.output.data.size(), before.data.size());
             EXPECT_FALSE(host.output.data == expectedOutput(host.document, before)) << "the effect was rendered";
+            EXPECT_EQ(countOf(log, box), 0u) << log;
         } else {
             EXPECT_TRUE(host.output.data == expectedOutput(host.document, before)) << "the host's own pixels";
-            const std::string log = readFile(o.exchangePath + ".app.log");
-            if (effect.message) {
-                EXPECT_NE(log.find(effect.message), std::string::npos) << "the message was logged";
-            } else {
-                EXPECT_EQ(log.find("Direction tool"), std::string::npos) << "no line effect's message";
-            }
+            EXPECT_EQ(countOf(log, box), 1u) << "one message: " << log;
+            EXPECT_EQ(countOf(log, std::string(effect.message) + "\n"), 1u) << "the message's English: " << log;
         }
         host.send(M2S_Stop, nullptr, 0);
         EXPECT_EQ(host.waitExit(Zelto::Test::kHangLimitMs), 0) << readFile(o.stderrPath).substr(0, 2000);

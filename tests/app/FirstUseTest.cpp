@@ -30,6 +30,7 @@
 #include "window/PluginUI.h"
 #include "window/PresetCommands.h"
 #include "window/PresetsUI.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QAbstractSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusTipEvent>
+#include <QTextEdit>
 
 #include <QImage>
 #include <QMap>
@@ -51,6 +57,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -524,4 +531,181 @@ TEST_F(FirstUseTest, EveryToolOfEveryEffectHasAPictureUnderEverySkin)
     painter.end();
     const QString shot = GuiTest::artifactDir() + QStringLiteral("/tool-pictures-of-every-effect.png");
     EXPECT_TRUE(sheet.save(shot)) << shot.toStdString();
+}
+
+namespace {
+
+// How many rows of the widget the person sees on the window: its rectangle
+// clipped by every widget it lies in.
+int visibleHeight(const QWidget* w)
+{
+    if (!w->isVisible())
+        return 0;
+    const QWidget* top = w->window();
+    QRect seen(w->mapTo(top, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        seen &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+    return seen.intersected(top->rect()).height();
+}
+
+} // namespace
+
+TEST_F(FirstUseTest, AnotherEffectOpensItsPanelScrolledToTheTop)
+{
+    QScrollArea* area = ui->form().scrollArea;
+    QScrollBar* bar = area->verticalScrollBar();
+    // The aurora's panel is taller than the column; the person scrolls it
+    // down to the middle and then picks the snow, and again the rain.
+    choose(kAurora);
+    for (int id : {11, kRain}) {
+        SCOPED_TRACE(id);
+        ASSERT_GT(bar->maximum(), 0) << "the panel is taller than its column";
+        // Clicks on the scroll bar's track below its handle, a page each.
+        for (int click = 0; click < 20 && bar->value() < bar->maximum() / 2; ++click)
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() * 7 / 8));
+        ASSERT_GT(bar->value(), 0);
+        choose(id);
+        QTest::qWait(50);
+        EXPECT_EQ(bar->value(), 0);
+        auto* panel = qobject_cast<QWidget*>(ui->currentEffect()->existingPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->mapTo(area->viewport(), QPoint(0, 0)).y(), 0) << "its first row in sight";
+        const QString shot = GuiTest::artifactDir() + QStringLiteral("/effect-switch-panel-top-effect%1.png").arg(id);
+        EXPECT_TRUE(ui->grab().save(shot)) << shot.toStdString();
+    }
+}
+
+TEST_F(FirstUseTest, TheHintBoxUnderTheSettingsPanelIsInSightAtTheFirstStart)
+{
+    // Nothing stored: 780 x 600, hints under the settings panel, the rain.
+    ASSERT_EQ(ui->size(), QSize(780, 600));
+    QTextEdit* hints = ui->form().PLtextInfo;
+    ASSERT_FALSE(hints->isHidden()) << "the first start shows hints under the settings panel";
+    const QString shot = GuiTest::artifactDir() + QStringLiteral("/first-start-window.png");
+    EXPECT_TRUE(ui->grab().save(shot)) << shot.toStdString();
+    // Every effect's panel, scrolled anywhere, leaves the box in sight.
+    for (int id : kAllEffects) {
+        SCOPED_TRACE(id);
+        choose(id);
+        QScrollBar* bar = ui->form().scrollArea->verticalScrollBar();
+        for (int value : {0, bar->maximum() / 2}) {
+            bar->setValue(value);
+            QTest::qWait(10);
+            EXPECT_GE(visibleHeight(hints), ui->form().frameHints->minimumHeight()) << "scrolled to " << value;
+        }
+        // And it shows the hint of what the pointer is over.
+        QWidget* run = ui->form().btnRun;
+        QStatusTipEvent tip(run->statusTip());
+        QCoreApplication::sendEvent(ui.get(), &tip);
+        EXPECT_FALSE(hints->toPlainText().isEmpty());
+    }
+}
+
+namespace {
+
+// The preset row as the person sees it: whether each of Save, Delete and
+// Reset takes a click.
+struct PresetRow
+{
+    bool save, remove, reset;
+    bool operator==(const PresetRow& o) const { return save == o.save && remove == o.remove && reset == o.reset; }
+};
+
+std::ostream& operator<<(std::ostream& out, const PresetRow& r)
+{
+    return out << "save " << r.save << ", delete " << r.remove << ", reset " << r.reset;
+}
+
+PresetRow presetRow(const Ui::PluginUIClass& form)
+{
+    return {form.savePreset->isEnabled(), form.deletePreset->isEnabled(), form.resetParam->isEnabled()};
+}
+
+} // namespace
+
+TEST_F(FirstUseTest, WhileARunRendersThePresetRowIsDisabledWithThePanel)
+{
+    const Ui::PluginUIClass& form = ui->form();
+    choose(kAurora);
+    ASSERT_TRUE(ViewDrag::dragOnView(form.mainView, {18, 50}, {78, 50})) << "the aurora's line";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !Window::EffectWait::jobInProgress(*ui->currentEffect()) && !ui->workSpaceObject()->inTransaction();
+        },
+        5000));
+    // What the row shows at the moment the run takes the panel away, and
+    // whether the panel was taken: sampled from the workspace's busy signal,
+    // while the work thread waits for the window to open the run.
+    std::vector<PresetRow> whileRunning;
+    bool panelDisabled = false;
+    const QMetaObject::Connection sample =
+        QObject::connect(ui->workSpaceObject(), &Document::WorkSpace::WorkSpaceBusyChanged, [&] {
+            if (!ui->workSpaceObject()->inTransaction())
+                return;
+            whileRunning.push_back(presetRow(form));
+            auto* panel = qobject_cast<QWidget*>(ui->currentEffect()->existingPanel());
+            panelDisabled = panel && !panel->isEnabled();
+        });
+    const auto run = [&] {
+        whileRunning.clear();
+        QTest::mouseClick(form.btnRun, Qt::LeftButton);
+        return QTest::qWaitFor(
+            [&] {
+                return !PluginUI::isRunInProgress() && ui->currentRunState() == 1 &&
+                       !ui->workSpaceObject()->inTransaction();
+            },
+            30000);
+    };
+    const auto pickPreset = [&](int row) {
+        QComboBox* presets = form.comboPresets;
+        presets->setFocus();
+        for (int step = 0; step < 2 * presets->count() && presets->currentIndex() != row; ++step)
+            QTest::keyClick(presets, row > presets->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        return presets->currentIndex() == row;
+    };
+    const PresetRow none{false, false, false};
+
+    // The first built-in preset, unedited: nothing to save, delete or reset.
+    ASSERT_TRUE(pickPreset(1));
+    const PresetRow builtIn = presetRow(form);
+    EXPECT_EQ(builtIn, none);
+    ASSERT_TRUE(run());
+    ASSERT_FALSE(whileRunning.empty());
+    EXPECT_TRUE(panelDisabled);
+    EXPECT_EQ(whileRunning.front(), none);
+    EXPECT_EQ(presetRow(form), builtIn) << "after the run, as before it";
+
+    // Edited: Save and Reset take clicks, except while the run renders.
+    QWidget* colorMix = ui->findChild<QWidget*>(QStringLiteral("vColorMix"));
+    ASSERT_NE(colorMix, nullptr);
+    QAbstractSpinBox* spin = colorMix->findChild<QAbstractSpinBox*>();
+    ASSERT_NE(spin, nullptr);
+    QTest::mouseClick(spin, Qt::LeftButton);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.comboPresets->isEditable(); }, Zelto::Test::kHangLimitMs));
+    const PresetRow edited = presetRow(form);
+    EXPECT_EQ(edited, (PresetRow{true, false, true}));
+    ASSERT_TRUE(run());
+    ASSERT_FALSE(whileRunning.empty());
+    EXPECT_EQ(whileRunning.front(), none);
+    EXPECT_EQ(presetRow(form), edited);
+
+    // Saved as the person's own preset: Delete takes clicks, except while
+    // the run renders.
+    QTest::mouseClick(form.savePreset, Qt::LeftButton);
+    ASSERT_FALSE(form.comboPresets->isEditable());
+    const PresetRow own = presetRow(form);
+    EXPECT_EQ(own, (PresetRow{false, true, false}));
+    ASSERT_TRUE(run());
+    ASSERT_FALSE(whileRunning.empty());
+    EXPECT_EQ(whileRunning.front(), none);
+    EXPECT_EQ(presetRow(form), own);
+
+    // Back on a built-in preset Delete stays off, the run changes nothing.
+    ASSERT_TRUE(pickPreset(1));
+    EXPECT_EQ(presetRow(form), none);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(presetRow(form), none);
+    QObject::disconnect(sample);
 }

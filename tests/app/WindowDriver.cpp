@@ -305,6 +305,47 @@ void chooseAndDraw(Context& c)
     }
 }
 
+// ZELTO_DRIVE_ARG "effect=ID;DIR": choose the effect, then zoom in with
+// the palette's zoom tool by two clicks on the image's centre and pan with
+// the hand by a drag to the left; a picture of the window after each, in DIR.
+void useViewTools(Context& c)
+{
+    constexpr int kHandTool = 11, kZoomTool = 12;
+    const QString dir = c.arg.section(QLatin1Char(';'), 1);
+    c.arg = c.arg.section(QLatin1Char(';'), 0, 0);
+    chooseAndDraw(c);
+    auto* view = c.window ? c.window->findChild<Zelto::DataView::ImageWindow*>(QStringLiteral("mainView")) : nullptr;
+    QWidget* gpu = view ? static_cast<QWidget*>(view->GetGPUWidget()) : nullptr;
+    if (!gpu)
+        return;
+    note("zoomBefore", view->GetImageZoom());
+    note("zoomToolChosen", clickTool(c, kZoomTool));
+    const QPoint centre = gpu->rect().center();
+    for (int click = 0; click < 2; ++click) {
+        const double before = view->GetImageZoom();
+        QTest::mouseClick(gpu, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY_WITH_TIMEOUT(view->GetImageZoom() != before, Zelto::Test::kHangLimitMs);
+    }
+    note("zoomAfter", view->GetImageZoom());
+    waitIdle(c); // for the picture: the views draw the new zoom
+    grabWindow(c, dir + QStringLiteral("/view-tools-zoomed.png"));
+    note("handToolChosen", clickTool(c, kHandTool));
+    const double pivotBefore = view->GetImagePivot().x;
+    note("pivotBefore", pivotBefore);
+    QTest::mousePress(gpu, Qt::LeftButton, Qt::NoModifier, centre);
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint p = centre - QPoint(20 * step, 0);
+        QMouseEvent move(QEvent::MouseMove, p, gpu->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(gpu, &move);
+    }
+    QTest::mouseRelease(gpu, Qt::LeftButton, Qt::NoModifier, centre - QPoint(160, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(view->GetImagePivot().x != pivotBefore, Zelto::Test::kHangLimitMs);
+    note("pivotAfter", view->GetImagePivot().x);
+    waitIdle(c); // for the picture
+    grabWindow(c, dir + QStringLiteral("/view-tools-panned.png"));
+    closeWindow(c);
+}
+
 const std::map<QString, Script>& scripts()
 {
     static const std::map<QString, Script> all = {
@@ -335,6 +376,7 @@ const std::map<QString, Script>& scripts()
              observe(c);
              closeWindow(c);
          }},
+        {"view-tools", [](Context& c) { observe(c); useViewTools(c); }},
         // ZELTO_DRIVE_ARG: where the picture goes.
         {"screenshot",
          [](Context& c) {

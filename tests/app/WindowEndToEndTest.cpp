@@ -206,6 +206,30 @@ TEST_F(WindowEndToEnd, ScreenshotOnTheSampleImage)
     EXPECT_EQ(run.result, -128);
 }
 
+TEST_F(WindowEndToEnd, ThePalettesZoomAndHandToolsZoomAndPanTheSampleImage)
+{
+    HostDocument doc;
+    QString error;
+    ASSERT_TRUE(HostDocument::load(QStringLiteral(ZELTO_SAMPLE_IMAGE), doc, &error)) << error.toStdString();
+    QDir().mkpath(QStringLiteral(ZELTO_ARTIFACT_DIR));
+    for (const char* name : {"/view-tools-zoomed.png", "/view-tools-panned.png"})
+        QFile::remove(QStringLiteral(ZELTO_ARTIFACT_DIR) + QLatin1String(name));
+    // The aurora: an effect drawn with direction lines, whose press on the
+    // view would otherwise start a line.
+    const StartRun run = runStart(doc, "view-tools", "effect=9;" ZELTO_ARTIFACT_DIR, {}, "landscape.png");
+    ASSERT_TRUE(run.replied) << logs();
+    ASSERT_TRUE(run.report.value("done").toBool()) << logs();
+    EXPECT_TRUE(run.report.value("zoomToolChosen").toBool());
+    EXPECT_TRUE(run.report.value("handToolChosen").toBool());
+    EXPECT_GT(run.report.value("zoomAfter").toDouble(), run.report.value("zoomBefore").toDouble());
+    // Dragging to the left brings the image's right part into view.
+    EXPECT_GT(run.report.value("pivotAfter").toDouble(), run.report.value("pivotBefore").toDouble());
+    EXPECT_TRUE(run.report.value("linesDrawn").toArray().isEmpty());
+    EXPECT_FALSE(QImage(QStringLiteral(ZELTO_ARTIFACT_DIR "/view-tools-zoomed.png")).isNull());
+    EXPECT_FALSE(QImage(QStringLiteral(ZELTO_ARTIFACT_DIR "/view-tools-panned.png")).isNull());
+    EXPECT_EQ(run.result, -128); // closed without Apply: user cancelled
+}
+
 namespace {
 
 // Pixels that differ between two 8-bit RGB documents inside a rectangle.

@@ -13,6 +13,8 @@
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/rain/Rain.h"
 #include "filters/rain/RainRender.h"
+#include "filters/snow/SnowParams.h"
+#include "filters/snow/SnowRenderDriver.h"
 
 #include "datastorage/ElementType.h"
 
@@ -142,11 +144,17 @@ RenderRig<MaskEffectParams> maskRig(
     rig.newCache = [] { return std::shared_ptr<void>(std::make_shared<Cache>()); };
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.input = zones ? RenderRig<MaskEffectParams>::Input::Zones : RenderRig<MaskEffectParams>::Input::Mask;
     rig.render = [=](MaskEffectParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         const DataChannel mask =
             zones ? zoneChannel(w, h, p.revision) : AuroraTest::ellipseMask(w, h, movingBox(w, h, p.revision));
         return render(p, source, mask, result, *static_cast<Cache*>(cache), progress) == cancelled ? Ran::Cancelled
                                                                                                    : Ran::Done;
+    };
+    rig.renderOver = [=](MaskEffectParams& p, void* cache, const PixelPlane& s, const DataChannel& mask,
+                         PixelPlane& result) {
+        return render(p, s, mask, result, *static_cast<Cache*>(cache), nullptr) == cancelled ? Ran::Cancelled
+                                                                                             : Ran::Done;
     };
     return rig;
 }
@@ -161,6 +169,19 @@ MaskEffectParams withValues(const MaskEffectSpec& spec, std::initializer_list<st
 }
 
 } // namespace
+
+SnowSettings snowBase()
+{
+    SnowSettings base;
+    base.is_turn = 1;
+    base.fog_use = 1;
+    base.Saturation = 40;
+    base.cold_color_opacity = 30;
+    base.orig_color_opacity = 20;
+    deriveSnowSettings(base);
+    clampSnowSettings(base);
+    return base;
+}
 
 RenderRig<MaskEffectParams> cumulusRig(int w, int h)
 {
@@ -270,6 +291,39 @@ RenderRig<MaskEffectParams> rainRig(int w, int h)
     return rig;
 }
 
+RenderRig<SnowSettings> snowRig(int w, int h)
+{
+    RenderRig<SnowSettings> rig;
+    rig.effect = "snow";
+    rig.fields.rows = keyRows(kSnowFields, [](const SnowField& f) { return KeyRow{f.name, f.key, f.type, false, 0, 0}; });
+    rig.fields.write = [](const SnowSettings& s, ParamSet& set) { snowSettingsToParamSet(s, set); };
+    rig.fields.read = [](SnowSettings& s, const ParamSet& set) { snowSettingsFromParamSet(s, set); };
+    rig.fields.clamp = [](SnowSettings& s) { clampSnowSettings(s); };
+    rig.base = snowBase();
+    rig.newCache = [] {
+        auto driver = std::make_shared<SnowRenderDriver>();
+        driver->invalidate();
+        return std::shared_ptr<void>(driver);
+    };
+    rig.differ = [](const SnowSettings& a, const SnowSettings& b) { return !snowSettingsEquivalent(a, b); };
+    rig.source = skySource(w, h);
+    const PixelPlane source = rig.source;
+    const DataChannel shield = AuroraTest::ellipseMask(w, h, QRect(0, 0, w / 3, h / 3));
+    rig.render = [source, shield](SnowSettings& s, void* cache, ProgressData* progress, PixelPlane& result) {
+        SnowParamsRecord record;
+        record.settings = s;
+        record.strokesRevision = 1;
+        static_cast<SnowRenderDriver*>(cache)->render(record, source, shield, result, progress);
+        s = record.settings;
+        return progress && progress->isCanceled() ? Ran::Cancelled : Ran::Done;
+    };
+    rig.marksRecord = false; // the effect marks its last run
+    // A cancel in the blend leaves the result partly blended; the framework
+    // rolls back every job whose cancel flag is set.
+    rig.keepsResultOnCancel = false;
+    return rig;
+}
+
 } // namespace EffectRules
 
 #include "filters/aurora/AuroraRender.h"
@@ -321,6 +375,11 @@ RenderRig<AuroraParams> auroraRig(int w, int h)
     plainCache<AuroraParams, AuroraCache>(rig);
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.renderOver = [](AuroraParams& p, void* cache, const PixelPlane& s, const DataChannel&, PixelPlane& result) {
+        return renderAurora(p, s, result, *static_cast<AuroraCache*>(cache), nullptr, 1) == AuroraOutcome::Cancelled
+                   ? Ran::Cancelled
+                   : Ran::Done;
+    };
     rig.render = [source](AuroraParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         return renderAurora(p, source, result, *static_cast<AuroraCache*>(cache), progress, 1) ==
                        AuroraOutcome::Cancelled
@@ -353,6 +412,14 @@ RenderRig<RainbowParams> rainbowRig(int w, int h)
     plainCache<RainbowParams, RainbowCache>(rig);
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.input = RenderRig<RainbowParams>::Input::Shield;
+    rig.renderOver = [](RainbowParams& p, void* cache, const PixelPlane& s, const DataChannel& shield,
+                        PixelPlane& result) {
+        return renderRainbow(p, s, shield, result, *static_cast<RainbowCache*>(cache), nullptr, 1) ==
+                       RainbowOutcome::Cancelled
+                   ? Ran::Cancelled
+                   : Ran::Done;
+    };
     rig.render = [source, w, h](RainbowParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         // The shield covers a corner that moves with its revision.
         const DataChannel shield =
@@ -385,6 +452,10 @@ RenderRig<SunParams> sunRig(int w, int h)
     plainCache<SunParams, std::vector<float>>(rig);
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.renderOver = [](SunParams& p, void* cache, const PixelPlane& s, const DataChannel&, PixelPlane& result) {
+        return renderSun(p, s, result, *static_cast<std::vector<float>*>(cache), nullptr, 1) ? Ran::Done
+                                                                                             : Ran::Cancelled;
+    };
     rig.render = [source](SunParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         return renderSun(p, source, result, *static_cast<std::vector<float>*>(cache), progress, 1) ? Ran::Done
                                                                                                    : Ran::Cancelled;
@@ -393,6 +464,39 @@ RenderRig<SunParams> sunRig(int w, int h)
     // Cancelled while composing, the result is partly composed although
     // the render's own comment promises it untouched; the framework rolls
     // the job back.
+    rig.keepsResultOnCancel = false;
+    return rig;
+}
+
+RenderRig<Lightning::Params> lightningRig(int w, int h)
+{
+    using Params = Lightning::Params;
+    RenderRig<Params> rig;
+    rig.effect = "lightning";
+    for (const ParamInfo& info : *Lightning::paramTable())
+        rig.fields.rows.push_back({info.name, info.key, info.type, false, 0, 0});
+    viaMembers(rig.fields);
+    rig.fields.clamp = [](Params& p) { p.validate(); };
+    rig.fields.extras.push_back({"a line's end", [](Params& p) { p.lines.front().x2 += 5; }});
+    rig.fields.extras.push_back({"another line", [](Params& p) { p.lines.push_back({1, 2, 30, 40}); }});
+    rig.base = Params::defaults();
+    rig.base.lines = {{w * 10 / 64, h * 4 / 48, w * 40 / 64, h * 44 / 48}};
+    rig.base.RandomSeed = 17;
+    rig.base.GlowColor = QColor(40, 200, 255);
+    plainCache<Params, Bolt::DrawBuffers>(rig);
+    rig.source = skySource(w, h);
+    const PixelPlane source = rig.source;
+    auto ran = [](Lightning::Outcome outcome) {
+        return outcome == Lightning::Outcome::Unfinished ? Ran::Cancelled : Ran::Done;
+    };
+    rig.renderOver = [ran](Params& p, void* cache, const PixelPlane& s, const DataChannel&, PixelPlane& result) {
+        return ran(Lightning::renderRecord(p, s, result, *static_cast<Bolt::DrawBuffers*>(cache), nullptr, 1));
+    };
+    rig.render = [ran, source](Params& p, void* cache, ProgressData* progress, PixelPlane& result) {
+        return ran(Lightning::renderRecord(p, source, result, *static_cast<Bolt::DrawBuffers*>(cache), progress, 1));
+    };
+    // Cancelled while the bolt is composed, the result holds the glow; the
+    // framework rolls the job back.
     rig.keepsResultOnCancel = false;
     return rig;
 }
@@ -412,6 +516,11 @@ RenderRig<WaterParams> waterRig(int w, int h)
     plainCache<WaterParams, WaterPipeline>(rig);
     rig.source = skySource(w, h);
     const PixelPlane source = rig.source;
+    rig.renderOver = [](WaterParams& p, void* cache, const PixelPlane& s, const DataChannel&, PixelPlane& result) {
+        return static_cast<WaterPipeline*>(cache)->renderFull(p, s, result, nullptr) == WaterRenderOutcome::Cancelled
+                   ? Ran::Cancelled
+                   : Ran::Done;
+    };
     rig.render = [source](WaterParams& p, void* cache, ProgressData* progress, PixelPlane& result) {
         return static_cast<WaterPipeline*>(cache)->renderPreview(p, source, result, progress) ==
                        WaterRenderOutcome::Cancelled

@@ -12,7 +12,9 @@
 #include "datastorage/ProgressData.h"
 #include "filters/MaskEffectShell.h"
 #include "filters/aurora/AuroraParams.h"
+#include "filters/lightning/Lightning.h"
 #include "filters/rainbow/RainbowParams.h"
+#include "filters/snow/SnowSettings.h"
 #include "filters/sun/SunParams.h"
 #include "filters/water/WaterParams.h"
 
@@ -187,6 +189,22 @@ struct RenderRig
                       Zelto::DataStorage::PixelPlane& result)>
         render;
     Zelto::DataStorage::PixelPlane source;
+    // What the render reads beside the picture: a painted mask, a zone
+    // channel (the night sky's) or a shield (the rainbow's), all 8-bit.
+    enum class Input
+    {
+        None,
+        Mask,
+        Zones,
+        Shield,
+    };
+    Input input = Input::None;
+    // The same render over a source and that channel made by the caller
+    // (ignored for Input::None), without progress; result is a copy of the
+    // source. The water renders its full job here.
+    std::function<Ran(P& p, void* cache, const Zelto::DataStorage::PixelPlane& source,
+                      const Zelto::DataStorage::DataChannel& channel, Zelto::DataStorage::PixelPlane& result)>
+        renderOver;
     // Whether a cancelled render marks the record it was handed so that it
     // no longer equals the values the run was asked for.
     bool marksRecord = true;
@@ -242,6 +260,19 @@ RenderRig<Zelto::Document::Filters::AuroraParams> auroraRig(int w, int h);
 RenderRig<Zelto::Document::Filters::RainbowParams> rainbowRig(int w, int h);
 RenderRig<Zelto::Document::Filters::SunParams> sunRig(int w, int h);
 RenderRig<Zelto::Document::Filters::WaterParams> waterRig(int w, int h);
+// The snow through its render driver, every part switched on so that every
+// field shapes the picture, with a shield over one corner. The
+// comparison is the effect's: fields of switched-off parts do not count.
+RenderRig<Zelto::Document::Filters::SnowSettings> snowRig(int w, int h);
+
+// The lightning's render over its own kept buffers: its table's twelve
+// values and two changes of the line list, over one line with a glow colour
+// of its own (the default one follows the bolt's).
+RenderRig<Zelto::Document::Filters::Lightning::Params> lightningRig(int w, int h);
+
+// The snow with every part switched on, so that every field shapes the
+// picture: the snow rig's base values.
+Zelto::Document::Filters::SnowSettings snowBase();
 
 } // namespace EffectRules
 

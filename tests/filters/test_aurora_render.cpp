@@ -10,12 +10,14 @@
 #include "datastorage/ProgressData.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 using namespace Zelto;
@@ -588,4 +590,77 @@ TEST(AuroraRender, BundledSamplePicture)
     AuroraTest::saveArtifact(AuroraTest::imageFromPlane(result), QStringLiteral("aurora_landscape.png"));
     const std::uint64_t sum = AuroraTest::checksum(result);
     EXPECT_EQ(sum, 0x0800dc4a5deb74f8ull) << "checksum 0x" << std::hex << sum;
+}
+
+// A curtain has no soft end of its own: rays stand only on the columns its
+// line visits, and only the horizontal smoothing (SigmaX x min(W, H) / 2000
+// pixels) fades it in. On 2400 x 1600 with "ZELTO Default" (SigmaX 17) that
+// is a Gaussian edge of 13.6 pixels: from a tenth to nine tenths of the
+// curtain's alpha in 2.56 deviations, about 35 pixels, centred on the line's
+// first column. The deformation of the preset (Geom 61) only moves and
+// squeezes that edge.
+TEST(AuroraRender, ACurtainFadesInAtItsLineEndOverTheHorizontalSmoothing)
+{
+    const int w = 2400, h = 1600, lineStart = 400;
+    const QImage sky = AuroraTest::syntheticSky(w, h);
+    const PixelPlane source = AuroraTest::planeFromImage(sky, DataStorage::ElemU8);
+    struct Case
+    {
+        int sigmaX, geom;
+        int firstRow; // of the rows near the line's brightest rays, after the deformation
+        const char* label;
+    };
+    const Case cases[] = {
+        {17, 0, 850, "Default without deformation"}, {51, 0, 850, "Uniformity 51"}, {17, 61, 420, "Default"}};
+    QImage sheet(3 * 600, 700, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    int slot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        AuroraParams p = AuroraParams::fromValues({25, 47, 28, 30, 74, 47, 15, 39, c.sigmaX, 63, 38, c.geom, 41, 10, 0});
+        p.trunks = {{lineStart, 1000, 2000, 1000}};
+        AuroraCache cache;
+        PixelPlane result = emptyLike(source);
+        ASSERT_EQ(renderAurora(p, source, result, cache, nullptr), AuroraOutcome::Composed);
+        const QImage out = AuroraTest::imageFromPlane(result);
+        // The layer's alpha across the columns, averaged over rows near the
+        // line where every column has its brightest rays.
+        std::vector<double> alpha(std::size_t(w), 0.0);
+        for (int x = 0; x < w; ++x) {
+            for (int y = c.firstRow; y < c.firstRow + 100; ++y)
+                alpha[std::size_t(x)] += at(cache.A, w, x, y);
+            alpha[std::size_t(x)] /= 100.0;
+        }
+        const double sx = c.sigmaX * 0.8;
+        const int from = int(lineStart + 6 * sx);
+        double plateau = 0;
+        for (int x = from; x < from + 300; ++x)
+            plateau += alpha[std::size_t(x)] / 300.0;
+        const auto firstReaching = [&](double share) {
+            int x = 0;
+            while (x < w && alpha[std::size_t(x)] < share * plateau)
+                ++x;
+            return x;
+        };
+        const int x10 = firstReaching(0.1), x50 = firstReaching(0.5), x90 = firstReaching(0.9);
+        // 600 x 700 pixels around the edge, unscaled.
+        const QPoint corner(600 * slot++, 0);
+        painter.drawImage(corner, out.copy(x50 - 300, std::max(0, c.firstRow - 500), 600, 700));
+        painter.setPen(Qt::yellow);
+        painter.drawText(corner + QPoint(8, 18), QString::fromLatin1(c.label));
+        // Output brightness over the dark sky at the curtain's base.
+        const int y = c.firstRow + 50;
+        std::printf("%s: alpha plateau %.2f; a tenth at x %d, half at %d, nine tenths at %d; "
+                    "brightness in row %d at x10 - 20 %d, x10 %d, x50 %d, x90 %d, x90 + 40 %d\n",
+                    c.label, plateau, x10, x50, x90, y, qGray(out.pixel(x10 - 20, y)), qGray(out.pixel(x10, y)),
+                    qGray(out.pixel(x50, y)), qGray(out.pixel(x90, y)), qGray(out.pixel(x90 + 40, y)));
+        if (c.geom != 0)
+            continue;
+        EXPECT_NEAR(x50, lineStart, 0.3 * sx);
+        EXPECT_NEAR(x90 - x10, 2.563 * sx, 0.15 * 2.563 * sx);
+        // Nothing left of the edge's reach.
+        EXPECT_LT(alpha[std::size_t(lineStart - 4 * sx)], 0.01 * plateau);
+    }
+    painter.end();
+    AuroraTest::saveArtifact(sheet, QStringLiteral("aurora_curtain_start_2400x1600.png"));
 }

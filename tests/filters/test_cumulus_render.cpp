@@ -6,6 +6,7 @@
 #include "AuroraTestSupport.h"
 #include "FiltersTestSupport.h"
 
+#include "filters/EffectRandom.h"
 #include "filters/clouds/CumulusRender.h"
 
 #include "datastorage/DataChannel.h"
@@ -414,4 +415,49 @@ TEST(CumulusRender, AColourOnlyRerunEqualsAColdRenderInEveryTypeOnOneThreadAndAl
             EXPECT_EQ(cache.noiseBuilds, 1) << "type " << type;
         }
     }
+}
+
+// A layer whose ellipse passes no threshold takes its six numbers and no
+// more: the shading's two numbers are drawn only for a layer that shows, so
+// every later layer's numbers follow on from the empty layer's sixth.
+TEST(CumulusRender, AnEmptyLayerDrawsOnlyItsSixNumbers)
+{
+    const int w = 100, h = 75;
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(w, h), DataStorage::ElemU8);
+    // A small hard-edged mask: only ellipses over bright noise pass there.
+    const DataChannel mask = ellipseMask(w, h, QRect(40, 30, 3, 3));
+    MaskEffectParams p = defaultPreset();
+    p.values[CumulusLayer] = 20;
+    p.values[CumulusEdge] = 0;
+    PixelPlane result = emptyLike(source);
+    CumulusCache cache;
+    ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr, 1), CumulusOutcome::Rendered);
+    const CumulusGrid grid = cumulusGrid(w, h);
+
+    // Walk the generator from its seed: a layer is matched to the next kept
+    // one by its noise offsets; a match takes the two shading numbers.
+    EffectRandom random{102};
+    std::size_t next = 0;
+    int emptyBeforeLast = 0, empty = 0;
+    for (int l = 0; l < 20; ++l) {
+        int d[6];
+        for (int& v : d)
+            v = random.draw();
+        const bool kept = next < cache.layers.size() && cache.layers[next].offX == d[4] % grid.width &&
+                          cache.layers[next].offY == d[5] % grid.height;
+        if (!kept) {
+            ++empty;
+            continue;
+        }
+        emptyBeforeLast = empty;
+        random.draw();
+        EXPECT_EQ(cache.layers[next].a, float((random.state >> 16) & 0xFFu) / 1792.f) << "layer " << l;
+        random.draw();
+        EXPECT_EQ(cache.layers[next].k, float((random.state >> 16) & 0xFFu) / 2048.f) << "layer " << l;
+        ++next;
+    }
+    EXPECT_EQ(next, cache.layers.size()) << "every kept layer found in the sequence";
+    // The fixture has empty layers in front of a kept one.
+    EXPECT_GT(emptyBeforeLast, 0);
+    EXPECT_GT(cache.layers.size(), 1u);
 }

@@ -147,6 +147,19 @@ TEST(EffectPointReader, APointsElementWithEndlessChildrenIsMalformed)
     EXPECT_TRUE(xml.hasError());
 }
 
+namespace {
+
+// The PNG with its compressed pixels scrambled: the header still reads.
+QByteArray scrambledPixels(QByteArray png)
+{
+    const int data = png.indexOf("IDAT") + 4;
+    for (int i = data; i < png.size() - 16; ++i)
+        png[i] = char(png[i] ^ 0x5a);
+    return png;
+}
+
+} // namespace
+
 TEST(EffectPointReader, AShieldOnlyFileWithoutAnImageFailsOnTheMapAfterEarlierFailures)
 {
     struct Case
@@ -164,6 +177,9 @@ TEST(EffectPointReader, AShieldOnlyFileWithoutAnImageFailsOnTheMapAfterEarlierFa
         {"not xml", "just text", EP::ReadStatus::XmlError},
         {"another effect", "<verdaline type=\"Sun\"/>", EP::ReadStatus::WrongType},
         {"garbage image", "<verdaline type=\"Snow\"><strokes>bm90IGEgUE5H</strokes></verdaline>",
+         EP::ReadStatus::MapFormat},
+        {"image header without pixels",
+         "<verdaline type=\"Snow\">" + strokesElement(scrambledPixels(greyPng(4, 3, 9))) + "</verdaline>",
          EP::ReadStatus::NoMap},
         {"an image", "<verdaline type=\"Snow\">" + strokesElement(greyPng(4, 3, 9)) + "</verdaline>",
          EP::ReadStatus::Ok},

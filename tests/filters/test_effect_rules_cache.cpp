@@ -119,54 +119,6 @@ namespace {
 constexpr int kW = 64;
 constexpr int kH = 48;
 
-FieldSet<SnowSettings> snowFields()
-{
-    FieldSet<SnowSettings> fields;
-    fields.rows = keyRows(kSnowFields, [](const SnowField& f) { return KeyRow{f.name, f.key, f.type, false, 0, 0}; });
-    fields.write = [](const SnowSettings& s, ParamSet& set) { snowSettingsToParamSet(s, set); };
-    fields.read = [](SnowSettings& s, const ParamSet& set) { snowSettingsFromParamSet(s, set); };
-    fields.clamp = [](SnowSettings& s) { clampSnowSettings(s); };
-    return fields;
-}
-
-// Every part switched on, so that every field shapes the picture.
-SnowSettings snowBase()
-{
-    SnowSettings base;
-    base.is_turn = 1;
-    base.fog_use = 1;
-    base.Saturation = 40;
-    base.cold_color_opacity = 30;
-    base.orig_color_opacity = 20;
-    deriveSnowSettings(base);
-    clampSnowSettings(base);
-    return base;
-}
-
-FieldSet<Lightning::Params> lightningFields()
-{
-    using Params = Lightning::Params;
-    FieldSet<Params> fields;
-    for (const ParamInfo& info : *Lightning::paramTable())
-        fields.rows.push_back({info.name, info.key, info.type, false, 0, 0});
-    fields.write = [](const Params& p, ParamSet& set) { p.writeTo(set); };
-    fields.read = [](Params& p, const ParamSet& set) { p.readFrom(set); };
-    fields.clamp = [](Params& p) { p.validate(); };
-    fields.extras.push_back({"a line's end", [](Params& p) { p.lines.front().x2 += 5; }});
-    fields.extras.push_back({"another line", [](Params& p) { p.lines.push_back({1, 2, 30, 40}); }});
-    return fields;
-}
-
-Lightning::Params lightningBase()
-{
-    Lightning::Params base = Lightning::Params::defaults();
-    base.lines = {{10, 4, 40, 44}};
-    base.RandomSeed = 17;
-    // A glow colour of its own (the default one follows the bolt's).
-    base.GlowColor = QColor(40, 200, 255);
-    return base;
-}
-
 void setRecord(Snow& effect, const SnowSettings& s)
 {
     effect.currentParams().settings = s;
@@ -219,24 +171,24 @@ void expectWarmRunsEqualColdOnes(const std::string& effect, const FieldSet<P>& f
 
 TEST(EffectCompareRules, SnowWithEveryPartSwitchedOn)
 {
-    expectEveryFieldCountsAsAChange<SnowSettings>(
-        "snow", snowFields(), snowBase(),
-        [](const SnowSettings& a, const SnowSettings& b) { return !snowSettingsEquivalent(a, b); });
+    const RenderRig<SnowSettings> rig = snowRig(kW, kH);
+    expectEveryFieldCountsAsAChange<SnowSettings>(rig.effect, rig.fields, rig.base, rig.differ);
 }
 
 TEST(EffectCompareRules, Lightning)
 {
-    expectEveryFieldCountsAsAChange<Lightning::Params>(
-        "lightning", lightningFields(), lightningBase(),
-        [](const Lightning::Params& a, const Lightning::Params& b) { return a != b; });
+    const RenderRig<Lightning::Params> rig = lightningRig(kW, kH);
+    expectEveryFieldCountsAsAChange<Lightning::Params>(rig.effect, rig.fields, rig.base, rig.differ);
 }
 
 TEST(EffectCacheRules, SnowWithEveryPartSwitchedOn)
 {
-    expectWarmRunsEqualColdOnes<Snow>("snow", snowFields(), snowBase());
+    const RenderRig<SnowSettings> rig = snowRig(kW, kH);
+    expectWarmRunsEqualColdOnes<Snow>(rig.effect, rig.fields, rig.base);
 }
 
 TEST(EffectCacheRules, Lightning)
 {
-    expectWarmRunsEqualColdOnes<Lightning>("lightning", lightningFields(), lightningBase());
+    const RenderRig<Lightning::Params> rig = lightningRig(kW, kH);
+    expectWarmRunsEqualColdOnes<Lightning>(rig.effect, rig.fields, rig.base);
 }

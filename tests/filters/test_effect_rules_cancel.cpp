@@ -113,3 +113,15 @@ void expectCancelAtEveryStepLeavesNothingHalfMade(const RenderRig<P>& rig)
 } // namespace
 
 EFFECT_RULE_TESTS(EffectCancelRules, expectCancelAtEveryStepLeavesNothingHalfMade)
+
+// The snow renders through its driver, the lightning through its render
+// over the buffers its effect object keeps.
+TEST(EffectCancelRules, SnowWithEveryPartSwitchedOn)
+{
+    expectCancelAtEveryStepLeavesNothingHalfMade(snowRig(64, 48));
+}
+
+TEST(EffectCancelRules, Lightning)
+{
+    expectCancelAtEveryStepLeavesNothingHalfMade(lightningRig(64, 48));
+}

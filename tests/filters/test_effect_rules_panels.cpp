@@ -124,6 +124,39 @@ protected:
             return std::int32_t(std::lround(this->filter->realRow(control.object)->value() * 100.0));
         return this->filter->row(control.object)->value();
     }
+
+    // Each value stored beyond either end of its row's range is read as
+    // that end (or, where the table takes values below the range as above
+    // it, as the upper end). Flags and colours have no range.
+    void expectStoredValuesHeld()
+    {
+        this->activate();
+        const MaskEffectSpec& spec = this->spec();
+        const QString group = this->filter->filterSettingsGroup();
+        for (int f = 0; f < spec.rowCount; ++f) {
+            const MaskEffectRow& row = spec.rows[f];
+            if (row.colour || row.type == ParamBool)
+                continue;
+            struct Case
+            {
+                double stored;
+                std::int32_t want;
+            };
+            const double unit = isRealRow(row) ? 100.0 : 1.0;
+            const std::int32_t below = spec.negativeAboveRange && row.minimum - 50 < 0 ? row.maximum : row.minimum;
+            for (const Case& c : {Case{(row.maximum + 50) / unit, row.maximum}, Case{(row.minimum - 50) / unit, below}}) {
+                this->seams.settings.clear();
+                const QString key = group + QLatin1Char('/') + QLatin1String(row.name);
+                if (isRealRow(row))
+                    this->seams.settings.setValue(key, c.stored);
+                else
+                    this->seams.settings.setValue(key, int(c.stored));
+                this->filter->ResetParams(group);
+                EXPECT_EQ(this->filter->currentParams().values[f], c.want)
+                    << spec.shortName << " " << row.name << " stored as " << c.stored;
+            }
+        }
+    }
 };
 
 using PanelEffects = ::testing::Types<Cumulus, Fire, Frost, Ice7, Rain>;
@@ -192,32 +225,7 @@ TYPED_TEST(EffectPanelRules, ThePanelShowsEachFieldInItsOwnRow)
 
 TYPED_TEST(EffectPanelRules, StoredValuesBeyondEveryRangeAreHeldToIt)
 {
-    this->activate();
-    const MaskEffectSpec& spec = this->spec();
-    const QString group = this->filter->filterSettingsGroup();
-    for (int f = 0; f < spec.rowCount; ++f) {
-        const MaskEffectRow& row = spec.rows[f];
-        if (row.colour)
-            continue;
-        struct Case
-        {
-            double stored;
-            std::int32_t want;
-        };
-        const double unit = isRealRow(row) ? 100.0 : 1.0;
-        const std::int32_t below = spec.negativeAboveRange && row.minimum - 50 < 0 ? row.maximum : row.minimum;
-        for (const Case& c : {Case{(row.maximum + 50) / unit, row.maximum}, Case{(row.minimum - 50) / unit, below}}) {
-            this->seams.settings.clear();
-            const QString key = group + QLatin1Char('/') + QLatin1String(row.name);
-            if (isRealRow(row))
-                this->seams.settings.setValue(key, c.stored);
-            else
-                this->seams.settings.setValue(key, int(c.stored));
-            this->filter->ResetParams(group);
-            EXPECT_EQ(this->filter->currentParams().values[f], c.want)
-                << spec.shortName << " " << row.name << " stored as " << c.stored;
-        }
-    }
+    this->expectStoredValuesHeld();
 }
 
 // The effects whose record is a table of integer fields with ranges: each
@@ -482,6 +490,15 @@ using NightSkyPanelRules = RegisteredEffectTest<NightSky>;
 
 } // namespace
 
+// The night sky's rows are named otherwise than its fields; its stored
+// values follow the rule of the other mask-painted effects.
+using NightSkyStoredRules = EffectPanelRules<NightSky>;
+
+TEST_F(NightSkyStoredRules, StoredValuesBeyondEveryRangeAreHeldToIt)
+{
+    expectStoredValuesHeld();
+}
+
 TEST_F(NightSkyPanelRules, EveryRowMovesItsOwnFieldAloneToEachEndOfItsRange)
 {
     activate();
@@ -568,6 +585,29 @@ TEST(TableRangeRules, Rainbow)
                        {"NoiseColor", 0, 20}},
                       [](const QString& group) {
                           RainbowParams p;
+                          p.readSettings(filterSettings(), group);
+                          return p;
+                      });
+}
+
+TEST(TableRangeRules, Aurora)
+{
+    // The green and blue shares follow from the red one and each other.
+    expectTableRanges(kAuroraFields,
+                      {{"FractRed", 0, 100},
+                       {"ColorMix", 0, 100},
+                       {"Glow", 0, 100},
+                       {"Bright", 0, 100},
+                       {"Rate", 1, 100},
+                       {"SigmaXGlow", 0, 100},
+                       {"SigmaX", 0, 100},
+                       {"SigmaY", 0, 100},
+                       {"Len", 1, 100},
+                       {"Geom", 0, 100},
+                       {"Deg", 1, 100},
+                       {"BlendMode", 1, 10}},
+                      [](const QString& group) {
+                          AuroraParams p;
                           p.readSettings(filterSettings(), group);
                           return p;
                       });

@@ -10,6 +10,7 @@
 #include "filters/fire/Fire.h"
 #include "filters/frost/Frost.h"
 #include "filters/ice/Ice7.h"
+#include "filters/lightning/Lightning.h"
 #include "filters/nightsky/NightSky.h"
 #include "filters/rain/Rain.h"
 #include "filters/rainbow/Rainbow.h"
@@ -215,6 +216,69 @@ const PresetRow kSunPresets[] = {
     {"ZELTO Night Sun", "0.3 10 FFFF5E3E FFFF8345 no FFFFEA00 no no 10 12 89 3 65"},
     {"ZELTO Comet", "0.85 4 FFFFFFFF FFFFFF00 yes FFFF5500 yes no 1 200 83 100 0"},
 };
+const PresetRow kLightningPresets[] = {
+    {"ZELTO Default", "60 40 18 14 85 66 70 FFFFFFFF no yes 00000000 0"},
+    {"ZELTO Delicate", "31 65 25 20 85 85 70 FFFFFFFF yes no 00000000 0"},
+    {"ZELTO Thunderstorm", "94 70 25 14 85 66 70 FFE2FAFF yes yes 00000000 0"},
+    {"ZELTO Pink", "69 13 40 27 80 76 75 FFFFE4FD no yes 00000000 0"},
+    {"ZELTO Electric Arc", "100 1 31 30 100 66 1 FFFFFFFF no yes 00000000 0"},
+    {"ZELTO Curls", "50 85 6 10 89 91 80 FFF1F0FF no yes 00000000 0"},
+    {"ZELTO Artistic", "61 85 6 16 100 66 5 FFFFFFFF yes yes 00000000 0"},
+    {"ZELTO Intense", "50 85 6 16 100 66 5 FFFFFEED yes no 00000000 0"},
+    {"ZELTO Light Strokes", "35 61 38 37 75 25 75 FFE5FBFF no yes 00000000 0"},
+};
+// The night sky's presets: which kinds are on and their colours, for
+// every row; every value of the four rows the table gives in full.
+const PresetRow kNightSkyKinds[] = {
+    {"ZELTO Default", "yes yes yes yes transparent transparent transparent transparent"},
+    {"ZELTO Clear Sky", "yes no no no transparent transparent transparent transparent"},
+    {"ZELTO Deep Space", "yes yes no no #c7f8ff #00007f transparent transparent"},
+    {"ZELTO Diamond Powder", "yes yes no no #abd8ff transparent transparent transparent"},
+    {"ZELTO Emerald Galaxy", "yes yes no yes #f0ff8b #0b513e transparent #f7ff4e"},
+    {"ZELTO Eternity", "yes yes yes yes #43bbbb #3f4686 #00fbff #8fffde"},
+    {"ZELTO Gems", "yes no no no #fffad0 transparent transparent transparent"},
+    {"ZELTO Interstellar", "yes yes yes no #c7f8ff #650098 #c4faff transparent"},
+    {"ZELTO Magenta", "yes yes no yes #89fff6 #551d55 transparent #b48eff"},
+    {"ZELTO Magic Night", "yes no yes no #c7f8ff transparent transparent transparent"},
+    {"ZELTO Meteor Shower", "yes no no yes transparent transparent transparent transparent"},
+    {"ZELTO Orion", "yes yes no no #0cf3ff #6a0338 #00fbff #ffa142"},
+    {"ZELTO Perseids", "yes yes yes yes #bce2ff transparent transparent transparent"},
+    {"ZELTO Purple Galaxy", "yes yes no no #89fff6 #692b82 transparent transparent"},
+    {"ZELTO Rainbow Storm", "yes no yes yes transparent transparent transparent transparent"},
+    {"ZELTO Shooting Stars", "yes no no yes #aef2ff transparent transparent transparent"},
+    {"ZELTO Space Jam", "yes no no no #ff70ae transparent transparent transparent"},
+    {"ZELTO Space Wind", "yes yes yes yes #92faff #258a9e #a4fff9 #7cffff"},
+    {"ZELTO Star Dust", "yes yes no no #ffffff transparent transparent transparent"},
+    {"ZELTO Starry Night", "yes yes no yes #ffffff transparent transparent #ffffff"},
+    {"ZELTO Telescope", "yes no no yes #c4ffe5 transparent transparent transparent"},
+    {"ZELTO Universe", "yes yes yes yes #ffd894 #2a5666 #00fbff #ffd174"},
+    {"ZELTO Urban Sky", "yes no no no #d9faff transparent transparent transparent"},
+    {"ZELTO Zodiac", "yes yes yes yes #ffffff transparent transparent #ffffff"},
+};
+const char* const kNightSkyKindKeys[] = {"aSt2", "aSt3", "aSt4", "aSt5", "aSt6", "aStS", "aStH", "aStM"};
+const PresetRow kNightSkyFull[] = {
+    {"ZELTO Default", "#ffffff yes yes yes yes transparent 42 36 6 yes 75 0 transparent 86 35 10 11 10 0 "
+                      "transparent 0 22 24 1 45 7711 transparent 32 31 -20 1 45 0"},
+    {"ZELTO Clear Sky", "#ffffff yes no no no transparent 15 65 1 yes 100 1933 transparent 0 20 7 20 20 4988 "
+                        "transparent 43 54 30 20 37 1128 transparent 4 15 100 25 -45 1676"},
+    {"ZELTO Deep Space", "#ffffff yes yes no no #c7f8ff 65 45 3 yes 50 767 #00007f 80 85 25 0 40 3968 "
+                         "transparent 7 10 65 2 -65 168 transparent 40 25 100 5 -65 1676"},
+    {"ZELTO Meteor Shower", "#ffffff yes no no yes transparent 30 65 2 yes 100 0 transparent 0 70 3 20 18 0 "
+                            "transparent 15 100 0 5 -45 0 transparent 15 49 0 3 -45 0"},
+};
+const char* const kNightSkyFullKeys[] = {"aSt1", "aSt2", "aSt3", "aSt4", "aSt5", "aSt6", "aSt7", "aSt8", "aSt9",
+                                         "aStB", "aStC", "aStW", "aStS", "aStT", "aStD", "aStE", "aStF", "aStG",
+                                         "aStX", "aStH", "aStI", "aStJ", "aStU", "aStK", "aStL", "aStY", "aStM",
+                                         "aStN", "aStO", "aStV", "aStP", "aStQ", "aStZ"};
+
+template <std::size_t N>
+std::vector<std::uint64_t> keysNamed(const char* const (&names)[N])
+{
+    std::vector<std::uint64_t> keys;
+    for (const char* k : names)
+        keys.push_back(keyFromText(QLatin1String(k)));
+    return keys;
+}
 
 template <class Effect>
 class BuiltInPresetRules : public RegisteredEffectTest<Effect>
@@ -235,25 +299,36 @@ protected:
             EXPECT_TRUE(this->combo.itemData(int(i)).toBool()) << "a built-in row";
             ParamSet set;
             write(this->filter->presetList()[int(i)], set);
-            const QStringList cells = QString::fromLatin1(row.cells).split(QLatin1Char(' '));
-            ASSERT_EQ(cells.size(), int(keys.size()));
-            for (int c = 0; c < cells.size(); ++c) {
-                if (!keys[std::size_t(c)])
-                    continue;
-                const QString& cell = cells[c];
-                const std::uint64_t key = keys[std::size_t(c)];
-                const std::string what = keyToText(key).toStdString() + " of " + row.name;
-                QString hex = cell;
-                hex.remove(QLatin1Char('#'));
-                bool isHex = false;
-                const std::uint32_t colour = hex.toUInt(&isHex, 16);
-                if (cell == QLatin1String("yes") || cell == QLatin1String("no"))
-                    EXPECT_EQ(set.getBool(key, cell != QLatin1String("yes")), cell == QLatin1String("yes")) << what;
-                else if (hex.size() == 8 && isHex)
-                    EXPECT_EQ(set.getUInt(key, ~colour), colour) << what;
-                else
-                    EXPECT_EQ(set.getString(key, QString()).toDouble(), cell.toDouble()) << what;
-            }
+            expectCells(set, keys, row);
+        }
+    }
+
+    // The record's values as the row's cells give them, in the order of the
+    // keys (a key of 0 is skipped): "yes" and "no" for flags, eight
+    // hexadecimal digits for a colour's number, "#rrggbb" or "transparent"
+    // for a colour written by name, numbers otherwise.
+    static void expectCells(const ParamSet& set, const std::vector<std::uint64_t>& keys, const PresetRow& row)
+    {
+        const QStringList cells = QString::fromLatin1(row.cells).split(QLatin1Char(' '));
+        ASSERT_EQ(cells.size(), int(keys.size())) << row.name;
+        for (int c = 0; c < cells.size(); ++c) {
+            if (!keys[std::size_t(c)])
+                continue;
+            const QString& cell = cells[c];
+            const std::uint64_t key = keys[std::size_t(c)];
+            const std::string what = keyToText(key).toStdString() + " of " + row.name;
+            QString hex = cell;
+            hex.remove(QLatin1Char('#'));
+            bool isHex = false;
+            const std::uint32_t colour = hex.toUInt(&isHex, 16);
+            if (cell == QLatin1String("yes") || cell == QLatin1String("no"))
+                EXPECT_EQ(set.getBool(key, cell != QLatin1String("yes")), cell == QLatin1String("yes")) << what;
+            else if (hex.size() == 8 && isHex)
+                EXPECT_EQ(set.getUInt(key, ~colour), colour) << what;
+            else if (cell == QLatin1String("transparent") || (cell.startsWith(QLatin1Char('#')) && isHex))
+                EXPECT_EQ(set.getString(key, QString()).toLower().toStdString(), cell.toStdString()) << what;
+            else
+                EXPECT_EQ(set.getString(key, QString()).toDouble(), cell.toDouble()) << what;
         }
     }
 };
@@ -272,6 +347,8 @@ using RainbowBuiltInPresets = BuiltInPresetRules<Rainbow>;
 using SnowBuiltInPresets = BuiltInPresetRules<Snow>;
 using SunBuiltInPresets = BuiltInPresetRules<Sun>;
 using WaterBuiltInPresets = BuiltInPresetRules<Water>;
+using LightningBuiltInPresets = BuiltInPresetRules<Lightning>;
+using NightSkyBuiltInPresets = BuiltInPresetRules<NightSky>;
 
 } // namespace
 
@@ -309,6 +386,35 @@ TEST_F(WaterBuiltInPresets, EveryRowAsTheTableGivesIt)
                          [](const Water::Params& p, ParamSet& set) { p.writeTo(set); });
 }
 
+TEST_F(LightningBuiltInPresets, EveryRowAsTheTableGivesIt)
+{
+    // The table's rows in the order of the record: Size, Branching, Sigma,
+    // Halo, Curvature, BrCurvature, Attenuation, Color, StrikeType,
+    // GlowType, GlowColor, RandomSeed.
+    // As the program's start registers it (the class offers no preset table).
+    setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+    std::vector<std::uint64_t> keys;
+    for (const ParamInfo& info : *Lightning::paramTable())
+        keys.push_back(info.key);
+    expectBuiltInPresets(kLightningPresets, keys, [](const Lightning::Params& p, ParamSet& set) { p.writeTo(set); });
+}
+
+TEST_F(NightSkyBuiltInPresets, EveryRowAsTheTableGivesIt)
+{
+    auto write = [](const MaskEffectParams& p, ParamSet& set) {
+        MaskEffectShell::toParamSet(NightSky::effectSpec(), p, set);
+    };
+    expectBuiltInPresets(kNightSkyKinds, keysNamed(kNightSkyKindKeys), write);
+    for (const PresetRow& row : kNightSkyFull) {
+        const int index = combo.findText(QLatin1String(row.name));
+        ASSERT_GE(index, 0) << row.name;
+        ParamSet set;
+        write(filter->presetList()[index], set);
+        expectCells(set, keysNamed(kNightSkyFullKeys), row);
+        EXPECT_EQ(filter->presetList()[index].values[NsDimming], 50) << row.name << ": no preset carries the fading";
+    }
+}
+
 // The same preset rules for the effects with a record of their own.
 namespace {
 
@@ -329,6 +435,10 @@ void toParamSet(const SunParams& p, ParamSet& set)
     p.writeTo(set);
 }
 void toParamSet(const WaterParams& p, ParamSet& set)
+{
+    p.writeTo(set);
+}
+void toParamSet(const Lightning::Params& p, ParamSet& set)
 {
     p.writeTo(set);
 }
@@ -368,6 +478,36 @@ protected:
         set.toString(out);
         return out;
     }
+
+    // A user's preset with the values of a built-in one keeps its own row
+    // selected, with Delete enabled, whichever way it is shown.
+    void expectUserRowKept()
+    {
+        this->activate();
+        const std::string effect = this->filter->metaObject()->className();
+        const int builtIn = 1;
+        this->combo.setCurrentIndex(builtIn);
+        this->filter->OnLoadPreset(builtIn);
+        Preset mine;
+        mine.setName(QStringLiteral("Mine"));
+        toParamSet(this->filter->currentParams(), mine);
+        this->filter->SetUserPresets(QList<Preset>{mine});
+        const int row = this->combo.findText(QStringLiteral("Mine"));
+        ASSERT_GE(row, 0) << effect;
+        for (int pass = 0; pass < 2; ++pass) {
+            this->combo.setCurrentIndex(row);
+            this->filter->OnLoadPreset(row);
+            this->filter->ParamsToWidgets();
+            EXPECT_EQ(this->combo.currentIndex(), row)
+                << effect << ": equal values keep the user's row, not the first equal built-in one";
+            EXPECT_TRUE(this->remove.isEnabled()) << effect << ": the user's row can be deleted";
+        }
+        this->combo.setCurrentIndex(builtIn);
+        this->filter->OnLoadPreset(builtIn);
+        this->filter->ParamsToWidgets();
+        EXPECT_EQ(this->combo.currentIndex(), builtIn) << effect;
+        EXPECT_FALSE(this->remove.isEnabled()) << effect << ": a built-in row cannot be deleted";
+    }
 };
 
 using OwnRecordEffects = ::testing::Types<Aurora, Rainbow, Snow, Sun, Water>;
@@ -403,28 +543,14 @@ TYPED_TEST(OwnRecordPresetRules, PresetsOfTheOlderSettingsLayoutLoadTheirOwnValu
 
 TYPED_TEST(OwnRecordPresetRules, AUserPresetEqualToABuiltInOneKeepsItsOwnRow)
 {
-    this->activate();
-    const std::string effect = this->filter->metaObject()->className();
-    const int builtIn = 1;
-    this->combo.setCurrentIndex(builtIn);
-    this->filter->OnLoadPreset(builtIn);
-    Preset mine;
-    mine.setName(QStringLiteral("Mine"));
-    toParamSet(this->filter->currentParams(), mine);
-    this->filter->SetUserPresets(QList<Preset>{mine});
-    const int row = this->combo.findText(QStringLiteral("Mine"));
-    ASSERT_GE(row, 0) << effect;
-    for (int pass = 0; pass < 2; ++pass) {
-        this->combo.setCurrentIndex(row);
-        this->filter->OnLoadPreset(row);
-        this->filter->ParamsToWidgets();
-        EXPECT_EQ(this->combo.currentIndex(), row)
-            << effect << ": equal values keep the user's row, not the first equal built-in one";
-        EXPECT_TRUE(this->remove.isEnabled()) << effect << ": the user's row can be deleted";
-    }
-    this->combo.setCurrentIndex(builtIn);
-    this->filter->OnLoadPreset(builtIn);
-    this->filter->ParamsToWidgets();
-    EXPECT_EQ(this->combo.currentIndex(), builtIn) << effect;
-    EXPECT_FALSE(this->remove.isEnabled()) << effect << ": a built-in row cannot be deleted";
+    this->expectUserRowKept();
+}
+
+using LightningPresetRules = OwnRecordPresetRules<Lightning>;
+
+// The lightning's older settings layout has its own test with the effect's.
+TEST_F(LightningPresetRules, AUserPresetEqualToABuiltInOneKeepsItsOwnRow)
+{
+    setRegisteredParamTable(Lightning::kEffectId, Lightning::paramTable());
+    expectUserRowKept();
 }

@@ -10,12 +10,15 @@
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/SimdLevel.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -178,6 +181,21 @@ TEST(FireRender, FlameCountFollowsPaintedAreaAndFlames)
     }
 }
 
+// Distortion below 30 weakens the sideways warp noise in thirtieths; from
+// 30 on the noise keeps its full amplitude, however high the value.
+TEST(FireRender, DistortionBelowThirtyScalesTheWarpNoise)
+{
+    struct Case
+    {
+        int shiftX;
+        float factor;
+    };
+    const Case cases[] = {{1, 0.0333333f}, {15, 0.5f}, {28, 0.933333f}, {29, 0.966667f},
+                          {30, 1.0f},      {31, 1.0f}, {70, 1.0f},      {100, 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(fireDistortionFactor(c.shiftX), c.factor, 1e-6f) << "Distortion " << c.shiftX;
+}
+
 TEST(FireColour, HeatGivesRedToWhiteAndTheTurnKeepsLightness)
 {
     float r, g, b;
@@ -314,6 +332,76 @@ TEST(FireRender, FixedSeedsGiveTheGoldenPictures)
         pixelAt(first, W - 2, 1, out);
         EXPECT_EQ(in[0], out[0]) << "far from the mask the image stays";
     }
+}
+
+// The heat field itself, bit for bit, where the field is finer than the
+// working samples (k = 1.5, so every flame updates a box of 2.25 field
+// elements per working element): one thread, all workers, the merge's
+// plain loop in place of its vector form, and the noise sampled per flame
+// give the same bits.
+TEST(FireRender, ScaledFieldIsTheSameOnAnyThreadCount)
+{
+    const int W = 1500, H = 1000;
+    const DataChannel mask = paintedMask(W, H);
+    const PixelPlane source = fireSource(W, H, DataStorage::ElemU8);
+    // The second fire bends hardest: the least smoothed noise under the
+    // largest warp, wide flames.
+    struct Fire
+    {
+        const char* name;
+        std::int32_t wide, shiftX;
+        std::uint64_t field, pixels;
+    };
+    const Fire fires[] = {
+        {"gentle", 30, 20, 0x460c218c047ff822ull, 0xe7ae43b32d3de194ull},
+        {"twisted", 50, 100, 0xf7b91f22f77b7038ull, 0x1eb4ab1b1d9828feull},
+    };
+    struct Case
+    {
+        const char* name;
+        unsigned threads;
+        std::size_t warpTableLimit;
+        bool plain;
+    };
+    const std::size_t table = std::size_t(1) << 24;
+    const Case cases[] = {
+        {"all workers", 0, table, false},
+        {"one thread", 1, table, false},
+        {"all workers, plain merge", 0, table, true},
+        {"three workers, noise per flame", 3, 0, false},
+    };
+    for (const Fire& fire : fires) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << fire.name << ", " << c.name);
+            DataStorage::setCpuHasAvx2Override(c.plain ? 0 : -1);
+            FireParams p;
+            p.Flames = 120;
+            p.Wide = fire.wide;
+            p.ShiftX = fire.shiftX;
+            FireCache cache;
+            cache.warpTableLimit = c.warpTableLimit;
+            PixelPlane result;
+            FlameProgress progress;
+            ASSERT_EQ(renderFire(p, source, mask, result, cache, &progress, c.threads), FireOutcome::Composed);
+            EXPECT_EQ(progress.steps, progress.flames);
+            EXPECT_GT(progress.flames, 400);
+            std::vector<float> heat(std::size_t(W) * H);
+            DataStorage::getData(cache.field, Rect(0, 0, W, H), heat.data(), std::uint32_t(W) * sizeof(float));
+            std::uint64_t sum = 1469598103934665603ull;
+            for (float v : heat) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                sum = (sum ^ bits) * 1099511628211ull;
+            }
+            const std::uint64_t pixels = AuroraTest::checksum(result);
+            EXPECT_EQ(sum, fire.field) << "field checksum 0x" << std::hex << sum;
+            EXPECT_EQ(pixels, fire.pixels) << "pixel checksum 0x" << std::hex << pixels;
+            if (c.threads == 0 && !c.plain)
+                AuroraTest::saveArtifact(AuroraTest::imageFromPlane(result),
+                                         QStringLiteral("fire_scaled_%1_u8.png").arg(QLatin1String(fire.name)));
+        }
+    }
+    DataStorage::setCpuHasAvx2Override(-1);
 }
 
 // Transparency and Color only colour again; a new stroke revision or a

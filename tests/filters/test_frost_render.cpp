@@ -676,3 +676,123 @@ TEST(FrostPasses, TheIcePaintsASquareOfTheColourWithTheStatedOpacity)
                 }
         }
 }
+
+namespace {
+
+// The growth as stated, element by element: every element of a sweep draws
+// once, in tile order, and a walker starts where the draw, the field and
+// the pattern allow. Returns the pattern; `random` ends where the growth
+// leaves the generator.
+std::vector<std::uint8_t> referenceGrowth(std::vector<std::uint8_t> pattern, const std::vector<float>& field, int w,
+                                          int h, int thickness, int branching, FrostGrowthRandom& random)
+{
+    static const int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+    static const int kDy[8] = {0, 0, 1, -1, -1, 1, 1, -1};
+    const std::uint32_t T = std::uint32_t(thickness * 200);
+    const int N = 100 * branching;
+    random.state = 101;
+    float t = 7.5f;
+    for (int sweep = 0; sweep < 100; ++sweep, t += 0.2f)
+        for (int ya = 0; ya < h; ya += 64)
+            for (int xa = 0; xa < w; xa += 64)
+                for (int y = ya; y < std::min(ya + 64, h); ++y)
+                    for (int x = xa; x < std::min(xa + 64, w); ++x) {
+                        const std::size_t i = std::size_t(y) * w + x;
+                        if (!(random.draw() - 1u < T) || !(field[i] <= t) || pattern[i] != 0 || branching <= 0)
+                            continue;
+                        int px = x, py = y;
+                        for (int step = 0; step < N; ++step) {
+                            const std::uint32_t s1 = random.draw(), s2 = random.draw(), s3 = random.draw();
+                            const int dir = int((s1 + s2 + s3 + 5u) % 8u);
+                            const int cx = px + kDx[dir], cy = py + kDy[dir];
+                            if (cx < 0 || cy < 0 || cx >= w || cy >= h)
+                                continue;
+                            if (pattern[std::size_t(cy) * w + cx] != 0) {
+                                pattern[std::size_t(py) * w + px] = 255;
+                                break;
+                            }
+                            px = cx;
+                            py = cy;
+                        }
+                    }
+    return pattern;
+}
+
+} // namespace
+
+// The growth visits only the elements whose draw lets a walker start; the
+// pattern and the generator must still be those of the element-by-element
+// sweep, on images with cut tiles at the right and bottom, for short and
+// long walks, sparse and dense seeds, and walkers that reach the border.
+TEST(FrostRender, TheGrowthMatchesTheElementByElementSweep)
+{
+    struct Case
+    {
+        int w, h;
+        QRect box;
+        int thickness, fill, branching;
+    };
+    const Case cases[] = {
+        {150, 130, QRect(30, 40, 80, 50), 40, 40, 25},   // the default look
+        {200, 70, QRect(0, 0, 200, 70), 100, 0, 100},    // sparse seeds, long walks over the border
+        {65, 129, QRect(5, 60, 50, 60), 100, 100, 3},    // dense seeds, short walks, one-element tile columns
+        {97, 90, QRect(40, 30, 30, 30), 1, 10, 60},      // one draw in 5243 passes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " T" << c.thickness << " B" << c.branching);
+        const PixelPlane source =
+            AuroraTest::planeFromImage(AuroraTest::syntheticSky(c.w, c.h), DataStorage::ElemU8);
+        const DataChannel mask = ellipseMask(c.w, c.h, c.box, 180);
+        PixelPlane result = emptyLike(source);
+        FrostCache cache;
+        MaskEffectParams p = defaultPreset();
+        p.values[FrostThickness] = c.thickness;
+        p.values[FrostFill] = c.fill;
+        p.values[FrostBranching] = c.branching;
+        ASSERT_EQ(freshRender(p, source, mask, result, cache, 777), FrostOutcome::Rendered);
+
+        DataChannel seeds(mask);
+        FrostGrowthRandom random;
+        random.state = 777;
+        frostSeedPass(seeds, seeds.rect(), c.fill, random);
+        const std::vector<std::uint8_t> seedOnly = elements<std::uint8_t>(seeds);
+        const std::vector<std::uint8_t> want = referenceGrowth(seedOnly, elements<float>(cache.field), c.w, c.h,
+                                                               c.thickness, c.branching, random);
+        EXPECT_NE(want, seedOnly) << "walkers froze";
+        EXPECT_EQ(elements<std::uint8_t>(cache.pattern), want);
+        EXPECT_EQ(frostGrowthRandom().state, random.state);
+    }
+}
+
+// The blur, the field and the growth's look at the field run on the
+// worker pool: one thread and every thread give the same field, pattern,
+// picture and generator state.
+TEST(FrostRender, OneThreadAndAllThreadsGiveTheSameFrost)
+{
+    const int w = 700, h = 450;
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(w, h), DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(w, h, QRect(60, 200, 560, 200));
+    struct Run
+    {
+        FrostCache cache;
+        PixelPlane result;
+        std::uint64_t state = 0;
+    };
+    Run runs[2];
+    const unsigned threads[2] = {1, 0};
+    for (int i = 0; i < 2; ++i) {
+        runs[i].result = emptyLike(source);
+        frostGrowthRandom().state = 1;
+        MaskEffectParams p = defaultPreset();
+        p.values[FrostBranching] = 60;
+        ASSERT_EQ(renderFrost(p, source, mask, runs[i].result, runs[i].cache, nullptr, threads[i]),
+                  FrostOutcome::Rendered);
+        runs[i].state = frostGrowthRandom().state;
+    }
+    EXPECT_EQ(elements<float>(runs[0].cache.field), elements<float>(runs[1].cache.field));
+    EXPECT_EQ(elements<std::uint8_t>(runs[0].cache.pattern), elements<std::uint8_t>(runs[1].cache.pattern));
+    EXPECT_EQ(runs[0].state, runs[1].state);
+    EXPECT_EQ(AuroraTest::checksum(runs[0].result), AuroraTest::checksum(runs[1].result));
+    EXPECT_TRUE(samePixels(runs[0].result, runs[1].result));
+    AuroraTest::saveArtifact(AuroraTest::imageFromPlane(runs[1].result), QStringLiteral("frost_all_threads.png"));
+}

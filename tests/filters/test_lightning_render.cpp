@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -187,6 +188,64 @@ TEST_F(LightningRenderTest, BuiltInSetOnTheSampleImageMatchesItsGolden)
     EXPECT_TRUE(samePixels(renderer.render(*source, again), result));
     again.RandomSeed = 1;
     EXPECT_FALSE(samePixels(renderer.render(*source, again), result));
+}
+
+// The clearing, the blur, the masks and the composition run on the worker
+// pool: one thread and every core give the same pixels, on fresh buffers and
+// on buffers a render before left, on widths and heights of whole tiles and
+// one more.
+TEST_F(LightningRenderTest, OneThreadAndAllCoresGiveTheSamePixels)
+{
+    const QImage sample(QStringLiteral(ZELTO_SOURCE_DIR "/resources/sample/landscape.png"));
+    ASSERT_FALSE(sample.isNull());
+    struct Case
+    {
+        const char* name;
+        PixelPlane::ptr_t source;
+        Lightning::Params params;
+        std::uint64_t golden; // 0: none pinned
+    };
+    Lightning::Params set05 = defaults(lineSet(5, sample.width(), sample.height()));
+    Lightning::Params faint = set05;
+    faint.Halo = 3;
+    faint.Sigma = 2;
+    faint.StrikeType = false;
+    Lightning::Params added = defaults(smallTree());
+    added.StrikeType = false;
+    const TrunkList edges{Trunk{128, 0, 128, 128}, Trunk{0, 128, 128, 128}, Trunk{64, 0, 20, 100}};
+    Lightning::Params onEdges = defaults(edges);
+    Lightning::Params onEdgesWide = onEdges;
+    onEdgesWide.Sigma = 40;
+    std::vector<Case> cases = {
+        {"set 05 on the sample", fromImage(sample, ElemU8), set05, 0x73fbf726697eddb0ull},
+        {"set 05, faint glow", fromImage(sample, ElemU8), faint, 0x46976ae4d490ea9bull},
+        {"small tree, 8 bits", gradient(256, 192, ElemU8), added, 0x4af83614693f332bull},
+        {"small tree, 16 bits", gradient(256, 192, ElemU16), added, 0x9da9d56a969b4f7dull},
+        {"small tree, float", gradient(256, 192, ElemF32), added, 0xaea88aaae3231f16ull},
+        {"tile edges, 128 x 128", gradient(128, 128, ElemU8), onEdges, 0},
+        {"tile edges, 129 x 129", gradient(129, 129, ElemU8), onEdges, 0},
+        {"tile edges, 129 x 129, wide glow", gradient(129, 129, ElemU8), onEdgesWide, 0},
+    };
+    Bolt::DrawBuffers warmOne, warmAll;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto render = [&](unsigned threads, Bolt::DrawBuffers& buffers) {
+            Lightning::Params p = c.params;
+            PixelPlane result(c.source->channelMask(), c.source->commonType(), c.source->size());
+            EXPECT_EQ(Lightning::renderRecord(p, *c.source, result, buffers, nullptr, threads),
+                      Lightning::Outcome::Composed);
+            return result;
+        };
+        Bolt::DrawBuffers freshOne, freshAll;
+        const PixelPlane one = render(1, freshOne);
+        EXPECT_FALSE(samePixels(one, *c.source)) << "the case draws something";
+        if (c.golden) {
+            EXPECT_EQ(planeChecksum(one), c.golden) << std::hex << planeChecksum(one);
+        }
+        EXPECT_TRUE(samePixels(render(0, freshAll), one)) << "all cores on fresh buffers";
+        EXPECT_TRUE(samePixels(render(1, warmOne), one)) << "one thread on buffers the case before left";
+        EXPECT_TRUE(samePixels(render(0, warmAll), one)) << "all cores on buffers the case before left";
+    }
 }
 
 // Normal blending replaces the background in proportion to the mask, the
@@ -461,7 +520,7 @@ TEST_F(LightningRenderTest, GlowPerPathStaysBoundedWhenALineIsSplit)
 {
     const int w = 800, h = 300;
     Lightning::Params p = firstPreset({});
-    p.Curvature = 100; // straight
+    p.Curvature = 100; // one deviation term a step: the most wandering
     p.Branching = 1;   // no branches
     const TrunkList whole = {Trunk{100, 150, 700, 150}};
     TrunkList pieces;
@@ -524,11 +583,75 @@ TEST_F(LightningRenderTest, BuiltInSetsOnTheSampleImage)
     painter.end();
     saveArtifact(sheet, "lightning_sample_sets.png");
 
-    // One set on the picture three times larger, to compare with the above.
+    // The ten sets on the picture three times larger (2400 x 1599), on a
+    // sheet at a third of their size, to compare with the above; set 5 also
+    // alone at full size.
     const QImage larger = sample.scaled(3 * w, 3 * h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PixelPlane::ptr_t largeSource = fromImage(larger, ElemU8);
-    saveArtifact(toImage(renderer.render(*largeSource, firstPreset(lineSet(5, 3 * w, 3 * h)))),
-                 "lightning_sample_set05_three_times_larger.png");
+    QImage largeSheet(columns * w, 3 * h, QImage::Format_RGB32);
+    largeSheet.fill(Qt::white);
+    QPainter largePainter(&largeSheet);
+    for (int n = 1; n <= 10; ++n) {
+        const QImage picture = toImage(renderer.render(*largeSource, firstPreset(lineSet(n, 3 * w, 3 * h))));
+        if (n == 5)
+            saveArtifact(picture, "lightning_sample_set05_three_times_larger.png");
+        const QPoint at((n % columns) * w, (n / columns) * h);
+        largePainter.drawImage(QRect(at, QSize(w, h)), picture);
+        largePainter.setPen(Qt::yellow);
+        largePainter.drawText(at + QPoint(6, 16), QStringLiteral("set %1 on %2 x %3").arg(n).arg(3 * w).arg(3 * h));
+    }
+    largePainter.end();
+    saveArtifact(largeSheet, "lightning_sample_sets_three_times_larger.png");
+}
+
+// The glow does not grow with the picture: a line's glow factor is the glow
+// strength over its length (in 1500ths of a pixel) and its disc's area grows
+// with that length, so a stamp leaves the same glow on any picture, and the
+// blur's deviation is Sigma + 1 pixels whatever the picture's size. Only the
+// walk's decay toward 0.75 of the start radius and 0.6 of the start
+// intensity, which a longer walk reaches further, lowers it: a line over the
+// same part of a picture three times larger leaves between 0.75 x 0.75 x 0.6
+// (about 0.34) and 1 times the glow per pixel of path, and so the blurred
+// glow across it.
+TEST_F(LightningRenderTest, AGlowPerPixelOfPathAndItsBlurDoNotChangeWithThePictureSize)
+{
+    Lightning::Params p = firstPreset({});
+    p.Curvature = 0; // 21 deviation terms a step: nearly straight
+    p.Branching = 1; // no branches
+    struct Size
+    {
+        int w, h;
+    };
+    const Size sizes[] = {{800, 533}, {2400, 1600}};
+    double perPath[2] = {}, peak[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const int w = sizes[i].w, h = sizes[i].h;
+        // From a quarter to three quarters of the width, a third down.
+        const Trunk line{w / 4, h / 3, 3 * w / 4, h / 3};
+        p.lines = {line};
+        Bolt::DrawBuffers buffers;
+        Bolt::IntRect work;
+        ASSERT_EQ(Bolt::drawLines(p.boltLines(), p.drawValues(), w, h, buffers, work, nullptr), Bolt::DrawOutcome::Drawn);
+        double total = 0;
+        for (float g : buffers.glow)
+            total += g;
+        perPath[i] = total / double(line.x2 - line.x1);
+        const Bolt::IntRect rect = Bolt::glowRect(work, p.Sigma, w, h);
+        Bolt::blurGlow(rect, p.Sigma, w, buffers, nullptr);
+        // The blurred glow's mean peak across the line, over its middle half.
+        for (int x = 3 * w / 8; x < 5 * w / 8; ++x) {
+            float most = 0;
+            for (int y = rect.top; y < rect.bottom; ++y)
+                most = std::max(most, buffers.glow[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
+            peak[i] += double(most) / double(w / 4);
+        }
+        std::printf("%dx%d: line of %d pixels, glow %.0f in all, %.2f per pixel of path, blurred peak %.3f\n", w, h,
+                    line.x2 - line.x1, total, perPath[i], peak[i]);
+    }
+    for (const double ratio : {perPath[1] / perPath[0], peak[1] / peak[0]}) {
+        EXPECT_GT(ratio, 0.34);
+        EXPECT_LT(ratio, 1.0);
+    }
 }
 
 // The work thread renders the parameters its job took when it was picked

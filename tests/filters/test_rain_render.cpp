@@ -555,3 +555,42 @@ TEST(RainRender, TheHeaviestRainEndsFastAndAnswersACancelAtEveryReport)
     }
     EXPECT_LT(slowest, 100);
 }
+
+TEST(RainRender, BelowNinetyTheUpperEndOfAStreakLiesToTheRight)
+{
+    // Streaks centred on one pixel column, without deviation: across the
+    // drawn pixels x falls as y grows (y grows downwards) when the angle is
+    // below 90, rises above 90, and a streak at 90 is upright.
+    struct Case
+    {
+        int angle;
+        int slant; // sign of the x-y covariance: -1 upper end right, +1 left, 0 upright
+    };
+    const Case cases[] = {{30, -1}, {60, -1}, {89, -1}, {90, 0}, {91, 1}, {120, 1}, {150, 1}};
+    const int w = 200, h = 200;
+    std::vector<std::uint8_t> mask(std::size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        mask[std::size_t(y) * w + 100] = 1;
+    for (const Case& c : cases) {
+        MaskEffectParams p = rainPreset();
+        p.values = {20, 100, 100, c.angle, 0, 0};
+        std::vector<float> buffer(mask.size(), 0.f);
+        ASSERT_TRUE(drawRainStreaks(p, w, h, 0, 0, w, h, mask.data(), buffer.data(), nullptr));
+        double sw = 0, sx = 0, sy = 0, sxy = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double v = buffer[std::size_t(y) * w + x];
+                sw += v;
+                sx += v * x;
+                sy += v * y;
+                sxy += v * x * y;
+            }
+        ASSERT_GT(sw, 0.0) << c.angle;
+        const double covariance = sxy / sw - (sx / sw) * (sy / sw);
+        if (c.slant == 0) {
+            EXPECT_NEAR(covariance, 0.0, 1e-6) << c.angle;
+        } else {
+            EXPECT_GT(covariance * c.slant, 1.0) << c.angle;
+        }
+    }
+}

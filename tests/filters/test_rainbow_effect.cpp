@@ -538,3 +538,29 @@ TEST_F(RainbowEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("<?xml"));
 }
+
+TEST_F(RainbowEffectTest, PointFileFractionsHaveSixSignificantDigits)
+{
+    // On a 200 x 100 picture: thirds, sevenths and a point near the corner
+    // are written with six significant digits in the shorter notation, and
+    // read back as those digits times the picture's side.
+    activate();
+    filter->currentParams().pt0 = QPointF(200.0 / 3.0, 100.0 / 7.0);
+    filter->currentParams().pt1 = QPointF(0.002, 199.0 / 2.0);
+    filter->currentParams().pt2 = QPointF(2000.0 / 3.0, 12.5);
+    const QString file = path("digits.verdal");
+    ASSERT_TRUE(filter->SaveStrokes(file));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("<pt0 x=\"0.333333\" y=\"0.142857\"/>")) << text.constData();
+    EXPECT_TRUE(text.contains("<pt1 x=\"1e-05\" y=\"0.995\"/>")) << text.constData();
+    EXPECT_TRUE(text.contains("<pt2 x=\"3.33333\" y=\"0.125\"/>")) << text.constData();
+
+    filter->currentParams().pt0 = QPointF(1, 1);
+    ASSERT_TRUE(filter->LoadStrokes(file)) << lastError().toStdString();
+    EXPECT_DOUBLE_EQ(filter->currentParams().pt0.x(), 0.333333 * 200.0);
+    EXPECT_DOUBLE_EQ(filter->currentParams().pt0.y(), 0.142857 * 100.0);
+    EXPECT_DOUBLE_EQ(filter->currentParams().pt1.x(), 1e-05 * 200.0);
+    EXPECT_DOUBLE_EQ(filter->currentParams().pt2.x(), 3.33333 * 200.0);
+}

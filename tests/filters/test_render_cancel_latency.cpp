@@ -16,6 +16,10 @@
 #include "filters/fire/FireRender.h"
 #include "filters/frost/FrostRender.h"
 #include "filters/ice/IceRender.h"
+#include "filters/nightsky/NightSkyRender.h"
+#include "filters/rain/RainRender.h"
+#include "filters/rainbow/RainbowRender.h"
+#include "filters/sun/SunRender.h"
 #include "filters/water/WaterPipeline.h"
 
 #include "datastorage/DataChannel.h"
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <mutex>
@@ -159,11 +164,14 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
             cancelled = render(&probe, result, attempt > 0);
             longest = probe.longestGap;
             tail = probe.isCanceled() ? probe.sinceCancel() : probe.sinceLastStep();
-            if (cancelled && keepsResult)
+            if (cancelled && keepsResult) {
                 EXPECT_TRUE(AuroraTest::samePixels(result, untouched));
+            }
             if (longest < kLimitMs && tail < kLimitMs)
                 break;
         }
+        std::printf("  cancel after %6.0f ms of work: longest stretch %6.1f ms, answered in %6.1f ms%s\n", after,
+                    longest, tail, cancelled ? "" : " (done before the cancel)");
         EXPECT_LT(longest, kLimitMs);
         EXPECT_LT(tail, kLimitMs);
         if (!cancelled)
@@ -309,6 +317,78 @@ TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
         return water.before(retry).renderFull(p, source, result, progress) == WaterRenderOutcome::Cancelled;
     };
     expectPromptCancel(waves, source, {0.0, 30.0, 150.0, 600.0}, false);
+}
+
+// The rain at every value's maximum, fully transparent (nothing to draw)
+// and just visible (the most streaks, the longest and widest, drawn).
+TEST(CancelLatency, RainAtItsLargestValues)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    const DataChannel mask = middleMask(kW, kH);
+    for (int transparency : {100, 99}) {
+        SCOPED_TRACE(transparency);
+        Kept<RainStreakCache> kept;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+            MaskEffectParams p;
+            p.values = QVector<std::int32_t>(RainFieldCount, 0);
+            for (int f = 0; f < RainFieldCount; ++f)
+                p.values[f] = kRainRows[f].maximum;
+            p.values[RainSigmaI] = transparency;
+            return renderRain(p, source, mask, result, kept.before(retry), progress) == RainOutcome::Cancelled;
+        };
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+    }
+}
+
+// The night sky with every kind on and every value at its maximum over a
+// nebula zone (one thread), the rainbow's widest fogbow with the most
+// noise, and the sun with the most and longest rays.
+TEST(CancelLatency, NightSkyRainbowAndSunAtTheirLargestValues)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    DataChannel zones(kW, kH, DataStorage::ElemU8);
+    const std::uint8_t nebula = 2;
+    zones.fillRect(DataStorage::Rect(kW / 8, kH / 8, kW - kW / 8, kH - kH / 8), &nebula);
+    Kept<NightSkyCache> sky;
+    std::vector<float> sunProfile;
+    const Render renders[] = {
+        [&](ProgressData* progress, PixelPlane& result, bool retry) {
+            MaskEffectParams p;
+            p.values = QVector<std::int32_t>(NightSkyFieldCount, 0);
+            for (int f = 0; f < NightSkyFieldCount; ++f)
+                p.values[f] = kNightSkyRows[f].colour ? std::int32_t(0xFFC0D0FFu) : kNightSkyRows[f].maximum;
+            p.revision = 1;
+            return renderNightSky(p, source, zones, result, sky.before(retry), progress, 1) ==
+                   NightSkyOutcome::Cancelled;
+        },
+        [&](ProgressData* progress, PixelPlane& result, bool) {
+            RainbowCache bow; // not copied: every attempt starts from none
+            RainbowParams p;
+            for (const RainbowField& field : kRainbowFields)
+                if (field.intValue)
+                    p.*(field.intValue) = field.maximum;
+            p.Transparency = 0;
+            p.IsWhite = true;
+            p.pt0 = QPointF(10, kH - 10);
+            p.pt1 = QPointF(kW / 2, 20);
+            p.pt2 = QPointF(kW - 10, kH - 10);
+            return renderRainbow(p, source, DataChannel(), result, bow, progress, 1) ==
+                   RainbowOutcome::Cancelled;
+        },
+        [&](ProgressData* progress, PixelPlane& result, bool) {
+            SunParams p = SunParams::defaults();
+            p.cx = kW / 2;
+            p.cy = kH / 2;
+            p.radius = float(kH) / 3.f;
+            p.Power = 1.f;
+            for (std::int32_t* v : {&p.SmoothColor, &p.Number, &p.MaxLength, &p.Breadth, &p.Width})
+                *v = 1 << 20; // clamped to the maximum
+            p.Transparency = 0;
+            p.RandomDir = true;
+            return !renderSun(p, source, result, sunProfile, progress, 1);
+        }};
+    for (const Render& render : renders)
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
 }
 
 } // namespace

@@ -69,6 +69,16 @@ QByteArray fileWithImage(const QImage& image, const char* type = "Snow")
            pngOf(image).toBase64() + "</strokes></verdaline>\n";
 }
 
+// A PNG whose header reads but whose compressed pixels are scrambled.
+QByteArray undecodablePng(const QImage& image)
+{
+    QByteArray png = pngOf(image);
+    const int data = png.indexOf("IDAT") + 4;
+    for (int i = data; i < png.size() - 16; ++i)
+        png[i] = char(png[i] ^ 0x5a);
+    return png;
+}
+
 QImage greyImage(int w, int h, int value)
 {
     QImage i(w, h, QImage::Format_Grayscale8);
@@ -779,7 +789,14 @@ TEST_F(SnowEffectTest, BadStrokesFilesAreRefusedWithAClearMessageAndChangeNothin
         {"nested.verdal", "<verdaline type=\"Snow\"><strokes/></verdaline>", "Invalid format of map data"},
         {"colour.verdal", fileWithImage(colour), "Invalid format of map data"},
         {"huge.verdal", fileWithImage(greyImage(300, 200, 1)), "The map data is too large for this image"},
-        {"garbage.verdal", "<verdaline type=\"Snow\"><strokes>bm90IGEgUE5H</strokes></verdaline>", "No data for map"},
+        // Bytes that are no image at all are no well-formed image; a PNG
+        // whose header reads but whose pixels do not is a null image.
+        {"garbage.verdal", "<verdaline type=\"Snow\"><strokes>bm90IGEgUE5H</strokes></verdaline>",
+         "Invalid format of map data"},
+        {"undecodable.verdal",
+         QByteArray("<verdaline type=\"Snow\"><strokes>") + undecodablePng(greyImage(64, 48, 200)).toBase64() +
+             "</strokes></verdaline>",
+         "No data for map"},
         {"broken.verdal", "<verdaline type=\"Snow\"><other>", "Cannot read the file"},
     };
     const std::int32_t revision = filter->currentParams().strokesRevision;

@@ -13,6 +13,7 @@
 #include "filters/EffectRandom.h"
 #include "filters/snow/ScatterBrush.h"
 #include "filters/snow/SnowScatter.h"
+#include "filters/snow/SnowflakeSynthesis.h"
 #include "filters/snow/ScatterToolPage.h"
 #include "gui/AngleDial.h"
 #include "gui/ColorButton.h"
@@ -1227,3 +1228,89 @@ TEST_F(PageFixture, StrokeTakesThePageAtItsStartOnly)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- constants
+
+TEST(SnowStamp, OpacityFloorIsTheSmallerOfATenthAndHalfTheBaseOpacity)
+{
+    // With the widest variation the drawn opacity often falls below the
+    // floor, so the faintest of many full-coverage stamps shows it.
+    struct Case
+    {
+        float toolOpacity;
+        int faintest; // alpha byte: 255 x min(0.1, toolOpacity / 2)
+    };
+    const Case cases[] = {{1.0f, 26}, {0.3f, 26}, {0.2f, 26}, {0.16f, 20}, {0.1f, 13}};
+    for (const Case& c : cases) {
+        ScatterWork work = discWork();
+        ScatterBrush b = plainBrush(2);
+        b.toolOpacity = c.toolOpacity;
+        b.randomAlpha = 100;
+        int lo = 255;
+        std::uint32_t seed = 3;
+        for (int i = 0; i < 400; ++i) {
+            PixelPlane plane = rgbaPlane(8, 8);
+            stampFlake(4.0f, 4.0f, b, work, seed, plane);
+            lo = std::min(lo, int(pixelAt(plane, ChannelAlpha, 4, 4)));
+        }
+        EXPECT_EQ(lo, c.faintest) << "base opacity " << c.toolOpacity;
+    }
+}
+
+TEST(SnowScatterSpacing, LowDensitySpreadsThePositionsAtMostTenfold)
+{
+    // Pen 20 and flakes of diameter 30: the plain spacing is 15 and q is
+    // half the density; below q = 1 the spacing grows by 1 / sqrt(q), but
+    // never beyond ten times (density 2 % is where the cap begins).
+    struct Case
+    {
+        int density;
+        float spacing;
+    };
+    const Case cases[] = {{1, 150.0f}, {2, 150.0f}, {3, 122.474f}, {8, 75.0f}, {50, 30.0f}, {100, 21.2132f}};
+    for (const Case& c : cases) {
+        SnowScatter engine;
+        std::vector<float> xs;
+        RectSet region;
+        const NodeInfo first = beginStroke(engine, spacingBrush(20, c.density, 15, 0), 10, 20, QSize(64, 64), region);
+        engine.stampObserver = [&](float x, float) { xs.push_back(x); };
+        engine.ScatterSegment(first, penPoint(NodeInfo::Continue, 1010, 20), QSize(64, 64), region);
+        ASSERT_FALSE(xs.empty()) << c.density;
+        EXPECT_NEAR(xs.front() - 10.0f, c.spacing, 0.01f) << "density " << c.density;
+    }
+}
+
+TEST(SnowScatterStroke, IceSeedIsTheScatterDrawModuloTenThousand)
+{
+    // A stroke start whose first scatter draw is well above 9999: the flake
+    // is iced with that draw modulo 10000, then stamped from the advanced
+    // seed.
+    std::uint32_t start = 1;
+    while (EffectRandom{start}.draw() < 20000 || EffectRandom{start}.draw() % 10000 < 5000)
+        ++start;
+    ScatterBrush b = smallBrush();
+    b.toolIsIce = true;
+    b.branchRandom = false;
+    Stroke s;
+    s.engine.setNextSeed(start);
+    s.run(b, {{100, 64}});
+
+    auto modelled = [&](int reduce) {
+        const ScatterBrush used = b.inRanges();
+        const ScatterStep step = scatterStep(used);
+        ScatterWork work;
+        synthesizeSnowflake(work.flakeImage, used.armCount, used.structure, step.arm, step.thickness);
+        EffectRandom r{start};
+        const int draw = r.draw();
+        std::uint32_t seed = r.state;
+        buildIceCrystal(work.flakeImage, draw % reduce, used.toolIceSmooth, float(used.toolIceDensity) / 100.0f,
+                        work.ice);
+        PixelPlane plane = rgbaPlane(256, 128);
+        stampFlake(100.0f, 64.0f, used, work, seed, plane);
+        return plane;
+    };
+    const PixelPlane expected = modelled(10000);
+    EXPECT_TRUE(samePixels(s.engine.plane(), expected));
+    // The fixture tells the reduced seed from the draw itself.
+    EXPECT_FALSE(samePixels(modelled(100000), expected));
+}

@@ -1603,3 +1603,116 @@ TEST(WaterReflectionPass, OnThePoolACancelEndsTheBatchInHand)
     EXPECT_GE(progress.steps.load(), 1);
     EXPECT_LE(progress.steps.load(), 2);
 }
+
+namespace {
+
+// The first angle (from `from` in steps of 0.0002 degrees) at which a row of
+// an h-row canvas has a ray depth d with low < d <= high, and that row.
+struct DepthRow
+{
+    float angle;
+    int row;
+    float d;
+};
+
+DepthRow rowWithDepth(int w, int h, float from, float low, float high)
+{
+    for (int i = 0; i < 200000; ++i) {
+        const float angle = from + 0.0002f * float(i);
+        const WaterCamera c(w, h, angle);
+        for (int y = 1; y < h - 1; ++y) {
+            const float d = c.cosA - c.sinA * ((c.bottomY - float(y)) * c.rowScale);
+            if (d > low && d <= high)
+                return {angle, y, d};
+        }
+    }
+    ADD_FAILURE() << "no row with a depth in (" << low << ", " << high << "]";
+    return {0.0f, 0, 0.0f};
+}
+
+} // namespace
+
+TEST(WaterProjectionPass, VanishingThresholdIsFiveTenThousandths)
+{
+    // Rows just below and just above the threshold: at or below it the
+    // plane is not shown (mask cleared, ground kept, a seed at 50); above
+    // it the row is water that waits for the sweep.
+    struct Case
+    {
+        const char* what;
+        float low, high;
+        bool water;
+    };
+    const Case cases[] = {
+        {"0.00049 < d <= 0.0005: the band at the horizon", 0.00049f, 0.0005f, false},
+        {"0.0005 < d <= 0.00051: the plane is seen", 0.0005f, 0.00051f, true},
+    };
+    const int w = 70, h = 101;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DepthRow r = rowWithDepth(w, h, 40.0f, c.low, c.high);
+        ASSERT_GT(r.d, c.low);
+        const ProjectionChannels ch = ProjectionChannels::projected(w, h, r.angle, -7.0f);
+        EXPECT_EQ(elementAt<std::uint8_t>(ch.mask, 5, r.row), c.water ? 255 : 0) << r.angle << " row " << r.row;
+        EXPECT_EQ(elementAt<float>(ch.gy, 5, r.row) != -7.0f, c.water);
+        EXPECT_EQ(elementAt<float>(ch.distance, 5, r.row), c.water ? 1e10f : 50.0f);
+        EXPECT_EQ(elementAt<std::uint8_t>(ch.known, 5, r.row), c.water ? 0 : 1);
+    }
+}
+
+TEST(WaterReflectionPass, SurfacePointsBeyondFourTenthsOfAPixelOutsideAreRejected)
+{
+    // One flat water element at Z = 0 whose ground point projects to a
+    // chosen (px, py): past -0.4 or W - 0.6 (H - 0.6) it adds nothing; just
+    // inside, it splats whole into the edge column (row).
+    struct Case
+    {
+        float dx, dy; // px = dx (or W - 1 + dx when dx > 0.5), likewise py
+        bool accepted;
+        int column, row; // where its weight lands, -1 for any
+    };
+    const ShadingFixture base;
+    const int W = base.W, H = base.H;
+    const float lastX = float(W - 1), lastY = float(H - 1);
+    const Case cases[] = {
+        {-0.45f, 60.5f, false, -1, -1},      {-0.35f, 60.5f, true, 0, -1},
+        {lastX + 0.45f, 60.5f, false, -1, -1}, {lastX + 0.35f, 60.5f, true, W - 1, -1},
+        {70.5f, -0.45f, false, -1, -1},      {70.5f, -0.35f, true, -1, 0},
+        {70.5f, lastY + 0.45f, false, -1, -1}, {70.5f, lastY + 0.35f, true, -1, H - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "px " << c.dx << " py " << c.dy);
+        ShadingFixture f;
+        const float a = float(double(f.params.horizonAngle) * M_PI / 180.0);
+        const float cs = std::cos(a), sn = std::sin(a), k = 2.0f / float(H - 2);
+        const float P = lastY - c.dy;
+        const float Y = 401.0f * (sn + cs * P * k) / (cs - P * sn * k);
+        const float D = (sn * Y + cs * 401.0f) * k;
+        const float X = (c.dx - 0.5f * float(W)) * D;
+        std::fill(f.mask.v.begin(), f.mask.v.end(), std::uint8_t(0));
+        f.mask.at(40, 70) = 255;
+        f.gx.at(40, 70) = X;
+        f.gy.at(40, 70) = Y;
+        f.z.at(40, 70) = 0.0f;
+        f.nx.at(40, 70) = 0.0f;
+        f.ny.at(40, 70) = 0.0f;
+        f.nz.at(40, 70) = 1.0f;
+        ShadingChannels ch(f);
+        ch.run<std::uint8_t>(f.source<std::uint8_t>(), f.params, {ch.mask.rect()});
+        double total = 0, inColumn = 0, inRow = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const float wgt = elementAt<float>(ch.weight, x, y);
+                total += wgt;
+                inColumn += x == c.column ? wgt : 0.0f;
+                inRow += y == c.row ? wgt : 0.0f;
+            }
+        EXPECT_NEAR(total, c.accepted ? 1.0 : 0.0, 1e-5);
+        if (c.column >= 0) {
+            EXPECT_NEAR(inColumn, 1.0, 1e-5);
+        }
+        if (c.row >= 0) {
+            EXPECT_NEAR(inRow, 1.0, 1e-5);
+        }
+    }
+}

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -833,4 +834,89 @@ TEST(WaterPipeline, ClampKeepsEveryValueInItsRange)
     p.horizonAngle = 120.0f;
     clampWaterParamsForRender(p);
     EXPECT_EQ(p.horizonAngle, 90.0f);
+}
+
+// Near the bottom of the picture the water's own rules repeat the source's
+// last row, one colour per column: the view through the water lands nearer
+// the camera, that is lower in the picture, than the surface point, and a
+// bottom lookup below the picture is clamped to its last row; surface
+// points that a wave lowers below the picture are dropped, and their holes
+// are filled from the rows above. Changing only the source's last row shows
+// the band: on 2400 x 1600 with "ZELTO Heavy Waves" most of the middle of
+// the bottom 60-odd rows reads it (the vertical streaks), with "ZELTO Flow",
+// whose waves are lower, about 40; higher up only patches of steep wave
+// faces do.
+TEST(WaterPipeline, TheBottomRowsRepeatTheSourcesLastRowInABandThatGrowsWithTheWaves)
+{
+    const QImage sample(QStringLiteral(ZELTO_SAMPLE_IMAGE));
+    ASSERT_FALSE(sample.isNull());
+    const int w = 2400, h = 1600;
+    const QImage big = sample.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage marked = big;
+    for (int x = 0; x < w; ++x)
+        marked.setPixel(x, h - 1, qRgb(255, 0, 0));
+    const PixelPlane plain = AuroraTest::planeFromImage(big, ElemU8), red = AuroraTest::planeFromImage(marked, ElemU8);
+    struct Case
+    {
+        const char* name;
+        int amplitude;
+        int bandAtLeast, bandAtMost; // bottom rows mostly reading the last source row
+    };
+    // "ZELTO Heavy Waves" and "ZELTO Flow" differ only in the waves' height.
+    const Case cases[] = {{"Heavy Waves", 53, 50, 90}, {"Flow", 29, 25, 55}};
+    int bands[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        WaterParams p = horizonAt(51.0f);
+        p.nWave = 19;
+        p.amplitude = c.amplitude;
+        p.waveLength = 89;
+        p.direction = 169;
+        p.dispersal = 85;
+        p.deep = 32;
+        p.p1 = 102;
+        p.b = 69;
+        p.sunColor = QColor::fromRgba(0xFFFFFFDCu);
+        p.waterColor = QColor::fromRgba(0xFFBCDCE5u);
+        PixelPlane first = emptyLike(plain), second = emptyLike(plain);
+        WaterPipeline pipeline;
+        WaterParams a = p, b = p;
+        ASSERT_EQ(pipeline.renderFull(a, plain, first, nullptr), WaterRenderOutcome::Rendered);
+        ASSERT_EQ(pipeline.renderFull(b, red, second, nullptr), WaterRenderOutcome::Rendered);
+        const QImage one = AuroraTest::imageFromPlane(first), two = AuroraTest::imageFromPlane(second);
+        QImage changed(w, 300, QImage::Format_RGB32);
+        changed.fill(Qt::black);
+        // Rows from the bottom up in which most of the middle third of the
+        // row reads the last source row, and how far up any pixel does.
+        int band = 0, reach = 0;
+        bool solid = true;
+        std::printf("%s: share of the middle third that the last source row changes, from the bottom:", c.name);
+        for (int up = 0; up < h; ++up) {
+            const int y = h - 1 - up;
+            int n = 0, middle = 0;
+            for (int x = 0; x < w; ++x)
+                if (one.pixel(x, y) != two.pixel(x, y)) {
+                    ++n;
+                    middle += x >= w / 3 && x < 2 * w / 3;
+                    if (up < 300)
+                        changed.setPixel(x, 299 - up, qRgb(255, 255, 255));
+                }
+            const double share = double(middle) / (w / 3);
+            solid = solid && share >= 0.5;
+            band += solid;
+            if (n > 0)
+                reach = up + 1;
+            if (up % 16 == 0 && up < 160)
+                std::printf(" %d:%.2f", up, share);
+        }
+        std::printf("; most of the middle changes in the bottom %d rows, some pixels up to %d rows\n", band, reach);
+        bands[i] = band;
+        EXPECT_GE(band, c.bandAtLeast);
+        EXPECT_LE(band, c.bandAtMost);
+        const QString stem = QStringLiteral("water_%1_2400x1600").arg(QString::fromLatin1(c.name).remove(QLatin1Char(' ')).toLower());
+        AuroraTest::saveArtifact(one.copy(0, h - 300, w, 300), stem + QStringLiteral("_bottom.png"));
+        AuroraTest::saveArtifact(changed, stem + QStringLiteral("_bottom_rows_reading_the_last_row.png"));
+    }
+    EXPECT_GT(bands[0], bands[1]) << "higher waves widen the band";
 }

@@ -272,3 +272,31 @@ TEST_F(LoggerInit, ReentryOnTheSameThreadGoesToStandardError)
     EXPECT_TRUE(text.contains("first-message"));
     EXPECT_FALSE(text.contains("reentrant-warning"));
 }
+
+// The per-frame categories repeat their warnings at every frame (the
+// offscreen platform's backing store at each flush): each text is logged
+// once; a new text of theirs still shows, and other categories repeat as
+// often as they speak.
+TEST_F(LoggerInit, PerFrameWarningsAreLoggedOnce)
+{
+    const QString home = scenarioHome("per-frame");
+    const QString log = home + "/app.log";
+    EXPECT_EXIT(runChild(home, nullptr, [&] {
+        setLogFileName(log.toUtf8().constData());
+        initLogger();
+        QLoggingCategory backingStore("qt.qpa.backingstore");
+        QLoggingCategory painting("qt.widgets.painting");
+        QLoggingCategory other("qt.test");
+        for (int frame = 0; frame < 44; ++frame) {
+            qCWarning(backingStore, "composeAndFlush: makeCurrent() failed");
+            qCWarning(painting, "composeAndFlush: makeCurrent() failed");
+            qCWarning(other, "every-frame note");
+        }
+        qCWarning(backingStore, "composeAndFlush: QOpenGLContext creation failed");
+    }), ::testing::ExitedWithCode(0), "");
+    const QByteArray text = readAll(log);
+    EXPECT_EQ(text.count("[qt.qpa.backingstore] composeAndFlush: makeCurrent() failed\n"), 1) << text.constData();
+    EXPECT_EQ(text.count("[qt.widgets.painting] composeAndFlush: makeCurrent() failed\n"), 1);
+    EXPECT_EQ(text.count("[qt.qpa.backingstore] composeAndFlush: QOpenGLContext creation failed\n"), 1);
+    EXPECT_EQ(text.count("[qt.test] every-frame note\n"), 44);
+}

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -119,13 +120,73 @@ TEST_F(RegisteredApp, InstalledCataloguesTranslateTheirContexts)
         {"cn", "Measure", "mm", "Short", "毫米"},
         {"ru", "Measure", "inches", nullptr, "дюймы"},
         {"en", "Zelto::Window::PluginUI", "Apply", nullptr, "Apply"},
-        // A text a catalogue leaves open stays in English.
+        // A unit may read as in English.
         {"it", "Measure", "mm", "Short", "mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.source);
         app->switchLanguage(QString::fromLatin1(c.code));
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source, c.disambiguation), QString::fromUtf8(c.expected));
+    }
+}
+
+namespace {
+
+// Context, source and comment of every message of a catalogue's source.
+using MessageKey = std::tuple<QByteArray, QByteArray, QByteArray>;
+
+std::vector<MessageKey> catalogueMessages(const QString& path)
+{
+    std::vector<MessageKey> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    QXmlStreamReader xml(&file);
+    QByteArray context;
+    MessageKey key;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText().toUtf8();
+        else if (xml.name() == QLatin1String("message"))
+            key = {context, QByteArray(), QByteArray()};
+        else if (xml.name() == QLatin1String("source"))
+            std::get<1>(key) = xml.readElementText().toUtf8();
+        else if (xml.name() == QLatin1String("comment"))
+            std::get<2>(key) = xml.readElementText().toUtf8();
+        else if (xml.name() == QLatin1String("translation"))
+            keys.push_back(key);
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return keys;
+}
+
+} // namespace
+
+// Every catalogue as built gives every message the English one has: a
+// message left open would show in English among translated ones.
+TEST_F(RegisteredApp, EveryCatalogueGivesEveryMessageOfTheEnglishOne)
+{
+    for (const char* stem : {"zeltolib_", "verdaline_"}) {
+        const std::vector<MessageKey> english =
+            catalogueMessages(QString::fromUtf8(ZELTO_TRANSLATIONS_DIR) + QLatin1Char('/') + stem + QStringLiteral("en.ts"));
+        ASSERT_FALSE(english.empty()) << stem;
+        for (const char* code : kCodes) {
+            QTranslator catalogue;
+            ASSERT_TRUE(catalogue.load(stem + QString::fromLatin1(code) + ".qm", kTranslations)) << stem << code;
+            QStringList open;
+            for (const MessageKey& k : english) {
+                const QByteArray& comment = std::get<2>(k);
+                if (catalogue.translate(std::get<0>(k).constData(), std::get<1>(k).constData(),
+                                        comment.isEmpty() ? nullptr : comment.constData())
+                        .isEmpty())
+                    open << QString::fromUtf8(std::get<0>(k) + " / " + std::get<1>(k) +
+                                              (comment.isEmpty() ? QByteArray() : " (" + comment + ")"));
+            }
+            EXPECT_TRUE(open.isEmpty()) << stem << code << ": " << open.size() << " messages open:\n"
+                                        << open.join('\n').toStdString();
+        }
     }
 }
 

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdlib>
@@ -347,4 +348,36 @@ TEST_F(EffectWindowPicture, TheNavigatorBoxStaysOpenThroughSkinAndScaleChanges)
     EXPECT_GT(navigator->height(), 100) << report();
     window.reset();
     Style::applyStyle(Style::createStyle(skin), scale);
+}
+
+// The three buttons under the preset list share a column of fixed width:
+// in German ("Speichern", "Löschen", "Zurücksetzen") each shows its whole
+// text at the automatic scale and at 125 %, which the test display's size
+// allows.
+TEST_F(EffectWindowPicture, ThePresetButtonsShowTheirWholeGermanTexts)
+{
+    WindowTest::app()->switchLanguage(QStringLiteral("de"));
+    for (double scale : {0.0, 1.25}) {
+        SCOPED_TRACE(scale);
+        WindowTest::app()->settings().setValue("UIScale", scale);
+        PluginUI& w = show<Document::Filters::Aurora>(9);
+        if (scale > 0) {
+            ASSERT_DOUBLE_EQ(Style::scaleFactor(), scale) << "the display allows 125 %";
+        }
+        const Ui::PluginUIClass& form = w.form();
+        EXPECT_EQ(form.resetParam->text(), QString::fromUtf8("Zurücksetzen"));
+        for (QPushButton* b : {form.savePreset, form.deletePreset, form.resetParam}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            // The label is centred over the button's face and cut at its edges.
+            const int text = b->fontMetrics().horizontalAdvance(b->text());
+            EXPECT_GE(b->width(), text + 4) << "text " << text;
+            EXPECT_TRUE(form.presetBlock->rect().contains(QRect(b->mapTo(form.presetBlock, QPoint(0, 0)), b->size())));
+        }
+        const QString path =
+            WindowTest::artifactDir() + QStringLiteral("/preset-buttons-de-scale-%1.png").arg(scale == 0 ? QStringLiteral("auto") : QString::number(scale));
+        EXPECT_TRUE(form.presetBlock->grab().save(path)) << path.toStdString();
+        window.reset();
+    }
+    WindowTest::app()->switchLanguage(QStringLiteral("en"));
+    Style::applyStyle(Style::createStyle(Style::defaultStyleName()), 1.0);
 }

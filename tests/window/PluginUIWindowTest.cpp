@@ -213,6 +213,7 @@ TEST_F(EffectWindowTest, TopBarAndHintsFollowTheirSettings)
         EXPECT_EQ(w.hintPlacement(), c.placement) << what;
         EXPECT_EQ(!form().PLtextInfo->isHidden(), c.placement == 0) << what;
         EXPECT_EQ(!form().lineHints->isHidden(), c.placement == 0) << what;
+        EXPECT_EQ(!form().frameHints->isHidden(), c.placement == 0) << what << ": no empty box under the panel";
         EXPECT_EQ(!form().PLtextInfo2->isHidden(), c.placement == 1) << what;
         EXPECT_EQ(!form().lineHints2->isHidden(), c.placement == 1) << what;
         window.reset();

@@ -16,9 +16,12 @@
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
 #include "resources/Resources.h"
+#include "window/News.h"
+#include "window/NewsWidgets.h"
 #include "window/OptionsUI.h"
 #include "window/PluginUI.h"
 #include "window/PresetsUI.h"
+#include "gui/PopupDialog.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +409,35 @@ TEST_F(WindowTexts, HintPanePictures)
         QTest::qWait(50);
         const QString path = WindowTest::artifactDir() + QStringLiteral("/hint-pane-%1.png").arg(language);
         EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
+        window.reset();
+    }
+}
+
+// Without a feed the news button opens a panel that says so, in the
+// window's language, rather than an empty frame.
+TEST_F(WindowTexts, TheNewsPanelWithoutAFeedSaysThereIsNothingToShow)
+{
+    const struct
+    {
+        const char* language;
+        const char* text;
+    } cases[] = {{"en", "There is no news to show."}, {"de", "Es gibt keine Neuigkeiten."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        PluginUI& w = open(c.language, Document::Filters::Aurora::kEffectId);
+        ASSERT_NE(w.newsButtonWidget(), nullptr);
+        ASSERT_TRUE(w.newsPoller()->container()->items().isEmpty()) << "no feed";
+        QTest::mouseClick(w.newsButtonWidget(), Qt::LeftButton);
+        QWidget* popup = w.newsPopupWidget();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, Zelto::Test::kHangLimitMs));
+        QStringList shown;
+        for (QLabel* label : popup->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                shown << label->text();
+        EXPECT_EQ(shown.join(" | ").toStdString(), c.text);
+        const QString path = WindowTest::artifactDir() + QStringLiteral("/news-panel-empty-%1.png").arg(c.language);
+        EXPECT_TRUE(popup->grab().save(path)) << path.toStdString();
+        popup->hide();
         window.reset();
     }
 }

@@ -1,0 +1,59 @@
+// The fire's table: the shell's rows made from the record's table, the
+// panel's controls and the rows of the preset files, apart from the widgets.
+
+#include "filters/fire/Fire.h"
+
+#include <iterator>
+#include <vector>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+namespace {
+
+// The shell's rows, made from the record's table so that names, codes,
+// ranges and defaults have one home. Every row, Color included, is an
+// integer: Color is a hue turn, not a colour.
+const MaskEffectRow* fireRows()
+{
+    static const std::vector<MaskEffectRow> rows = [] {
+        std::vector<MaskEffectRow> r;
+        for (const FireField& f : kFireFields)
+            r.push_back({f.name, f.code, 1, f.minimum, f.maximum, f.defaultValue, false});
+        return r;
+    }();
+    return rows.data();
+}
+
+// Panel order, top to bottom; the captions and tips are keys of the "Fire"
+// translation context.
+const MaskEffectControl kFireControls[] = {
+    {"vFlames", nullptr, FireFlames, "Flames", "FLAMES_PARAM_HINT"},
+    {"vWide", nullptr, FireWide, "Wide", "WIDE_PARAM_HINT"},
+    {"vHeight", nullptr, FireHeight, "Height", "HEIGHT_PARAM_HINT"},
+    {"vBlurX", nullptr, FireBlurX, "BlurX", "BLURX_PARAM_HINT"},
+    {"vShiftX", nullptr, FireShiftX, "Distortion", "DISTORTION_PARAM_HINT"},
+    {"vTransparency", nullptr, FireTransparency, "Transparency", "TRANSPARENCY_PARAM_HINT"},
+    {"vColor", nullptr, FireColor, "Color", "Color_PARAM_HINT"},
+};
+
+} // namespace
+
+const MaskEffectSpec& Fire::effectSpec()
+{
+    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, "Fire",
+                                     fireRows(), kFireFieldCount, kFireControls,
+                                     int(std::size(kFireControls)), 118};
+    return spec;
+}
+
+const ParamTable* Fire::presetParamTable()
+{
+    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
+    return &table;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto

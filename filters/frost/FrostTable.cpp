@@ -1,0 +1,62 @@
+// The frost's table: the record's rows, the panel's controls and groups and
+// the rows of the preset files, apart from the widgets and the render.
+
+#include "filters/frost/Frost.h"
+
+#include <iterator>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+
+const MaskEffectRow kFrostRows[FrostFieldCount] = {
+    {"Thickness", fourCharCode("aFr1"), 1, 0, 100, 40, false},
+    {"Fill", fourCharCode("aFr2"), 1, 0, 100, 40, false},
+    {"Branching", fourCharCode("aFr3"), 1, 0, 100, 25, false}, // the panel starts at 1
+    {"Freeze", fourCharCode("aFr4"), 1, 0, 100, 40, false},
+    {"Transparency", fourCharCode("aFr5"), 1, 0, 100, 10, false},
+    {"Shadow", fourCharCode("aFr6"), 1, 0, 100, 50, false},
+    {"Uniformity", fourCharCode("aFr7"), 1, 0, 100, 50, false},
+    {"Color", fourCharCode("aFr8"), 1, 0, 0, std::int32_t(0xFFE6E6FFu), true},
+};
+
+namespace {
+
+// Panel order, top to bottom; the captions and tips are keys of the "Ice"
+// translation context.
+const MaskEffectControl kFrostControls[] = {
+    {"vThickness", nullptr, FrostThickness, "Thickness", "ICE_THICKNESS_PARAM_HINT"},
+    {"vFill", nullptr, FrostFill, "Fill", "ICE_FILL_PARAM_HINT"},
+    {"vBranching", nullptr, FrostBranching, "Branching", "ICE_BRANCHING_PARAM_HINT"},
+    {"vFreeze", nullptr, FrostFreeze, "Freeze", "FREEZE_PARAM_HINT"},
+    {"vTransparency", nullptr, FrostTransparency, "Transparency", "TRANSPARENCY_PARAM_HINT"},
+    {"vShadow", nullptr, FrostShadow, "Shadow", "SHADOW_PARAM_HINT"},
+    {"vUniformity", nullptr, FrostUniformity, "Uniformity", "UNIFORMITY_PARAM_HINT"},
+    {"vColor", "label1", FrostColor, "Color", "COLOR_PARAM_HINT"},
+};
+
+const MaskEffectGroup kFrostGroups[] = {
+    {"iceForming", "Forming", "ICE_FORMING_GROUP_HINT", 0, 3},
+    {"iceAttributes", "Attributes", "ICE_ATTRIBUTES_GROUP_HINT", 3, 5},
+};
+
+} // namespace
+
+const MaskEffectSpec& Frost::effectSpec()
+{
+    static const MaskEffectSpec spec{kShortName,     kBuiltInPresets, "Ice",
+                                     kFrostRows,     FrostFieldCount, kFrostControls,
+                                     int(std::size(kFrostControls)), 177,
+                                     kFrostGroups,   int(std::size(kFrostGroups))};
+    return spec;
+}
+
+const ParamTable* Frost::presetParamTable()
+{
+    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
+    return &table;
+}
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
