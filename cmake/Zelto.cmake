@@ -23,7 +23,10 @@ endfunction()
 # zelto_add_test(<layer> <name> SOURCES ... [LIBS ...] [WIDGETS] [OPENGL] [TIMEOUT s])
 # One GoogleTest executable registered in CTest with the layer as its label.
 # WIDGETS runs it on the offscreen platform; OPENGL gives it the "opengl"
-# label so the test script can run it under Xvfb.
+# label so the test script can run it under Xvfb. The OpenGL tests of a run
+# share that one X server, its pointer and its focus: a window another test
+# maps over ours, or a pointer another test moves, reaches our windows as
+# real crossing and motion events. So no two of them run at once.
 #
 # The support sources that many test executables share (fixtures, fakes, the
 # offscreen main) are compiled once, into an object library each, and their
@@ -76,6 +79,7 @@ function(zelto_add_test layer name)
   endif()
   if(ARG_OPENGL)
     list(APPEND labels opengl)
+    set_property(TEST ${name} PROPERTY RESOURCE_LOCK test_display)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)

@@ -56,6 +56,8 @@ public:
     JobsPool& operator=(const JobsPool&) = delete;
 
     int threadCount() const { return int(m_workers.size()); }
+    // True once the destructor has begun: no queued job starts any more.
+    bool isStopping() const { return m_stop.load(); }
 
     // Queues one job per chunk of [begin, end); returns the group index.
     int submitRange(Range64Fn fn, uint64_t begin, uint64_t end, uint64_t chunk);

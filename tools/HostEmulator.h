@@ -31,7 +31,10 @@ struct Options {
     uint32_t byteOrder = Zelto::RPC::RpcByteOrderMark;
     int64_t fileLength = -1;         // when >= 0: the file's length (a short file)
     bool standInHost = false;        // the header names a stand-in process that can die
-    int answerTimeoutMs = 130000;    // how long the emulator waits for the slave
+    // How long the emulator waits for the slave's next message before it
+    // calls the slave hung: the program's own 121 s wait for the host, plus
+    // minutes for a loaded machine.
+    int answerTimeoutMs = 121000 + 5 * 60 * 1000;
     std::string stderrPath;          // when set: the slave's standard error goes there
 };
 

@@ -203,7 +203,12 @@ int main(int argc, char** argv)
     }
     if (!ended)
         host.send(M2S_Stop, nullptr, 0);
-    const int status = host.waitExit(fault == "timeout" ? 130000 : 30000);
+    // Waits for the program to end after Stop (or, with the "timeout" fault,
+    // after its own 121 s wait for an answer that never comes). Minutes of
+    // margin: a loaded machine is slow to end a program, and only a program
+    // that hangs should run out of it.
+    constexpr int kEndMarginMs = 5 * 60 * 1000;
+    const int status = host.waitExit((fault == "timeout" ? 121000 : 0) + kEndMarginMs);
     for (const Event& e : host.transcript)
         std::printf("%s %u [%u] #%u\n", e.fromSlave ? "S>" : "M>", e.code, e.size, e.block);
     if (startResult != 0) {

@@ -86,7 +86,7 @@ TEST(EndToEndArguments, FewerThanThreeArgumentsShowInstallationMessage)
     HostEmulator host(o); // only used to start the process
     ASSERT_TRUE(host.start(ZELTO_VERDALINE_PATH, {"only-one", bridgeLog},
                            {"QT_QPA_PLATFORM=offscreen", "ZELTO_RPC_LOG=1"}));
-    EXPECT_EQ(host.waitExit(20000), 255);
+    EXPECT_EQ(host.waitExit(Zelto::Test::kHangLimitMs), 255);
     EXPECT_NE(readFile(stderrPath).find(
                   "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements."),
               std::string::npos);
@@ -140,7 +140,7 @@ TEST_P(EndToEnd, HandshakeAndSelectorRunWithRecordSizes)
         ++data;
     }
     h.finish();
-    EXPECT_EQ(h.waitExit(20000), 0);
+    EXPECT_EQ(h.waitExit(Zelto::Test::kHangLimitMs), 0);
     const std::string log = s.log();
     for (const char* line : {"[S]: System info:\n\t", "[S]: [GlueMain] Start\n", "[S]: Slave: Ev_Parameters\n",
                              "[S]: Slave: Ev_Finish\n", "[S]: work_as_slave: machine terminated\n",
@@ -154,7 +154,7 @@ TEST_P(EndToEnd, BridgeLogSwitchedOffWritesNothing)
     launch(s, "off", {"a fourth argument is ignored"});
     ASSERT_EQ(s.host->handshake(0).code, uint32_t(S2M_Inited));
     s.host->send(M2S_Stop, nullptr, 0);
-    EXPECT_EQ(s.host->waitExit(20000), 0);
+    EXPECT_EQ(s.host->waitExit(Zelto::Test::kHangLimitMs), 0);
     EXPECT_FALSE(fileExists(s.bridgeLog));
 }
 
@@ -169,7 +169,7 @@ TEST_P(EndToEnd, AboutEchoesDataAndEndsAfterItsAnswer)
     EXPECT_EQ(w.get<uint64_t>(8), 0x55AA55AA11ull);
     EXPECT_EQ(w.get<int16_t>(16), 0);
     s.host->finish();
-    EXPECT_EQ(s.host->waitExit(20000), 0);
+    EXPECT_EQ(s.host->waitExit(Zelto::Test::kHangLimitMs), 0);
 }
 
 TEST_P(EndToEnd, StopFirstEndsWithOneDisconnectSignal)
@@ -177,7 +177,7 @@ TEST_P(EndToEnd, StopFirstEndsWithOneDisconnectSignal)
     Session s = startSession(options());
     ASSERT_EQ(s.host->handshake(0).code, uint32_t(S2M_Inited));
     s.host->send(M2S_Stop, nullptr, 0);
-    EXPECT_EQ(s.host->waitExit(20000), 0);
+    EXPECT_EQ(s.host->waitExit(Zelto::Test::kHangLimitMs), 0);
     // Semaphore mode: the disconnect posts the master once; counter mode signals nothing.
     EXPECT_EQ(s.host->pendingMasterSignals(), GetParam() ? 0 : 1);
     EXPECT_NE(s.log().find("work_as_slave: machine terminated\n"), std::string::npos);
@@ -194,7 +194,7 @@ TEST_P(EndToEnd, AlienCallGetsNoReply)
         ASSERT_TRUE(r.signalled) << "the disconnect is the only answer";
         EXPECT_EQ(r.code, uint32_t(M2S_AlienCall));
     }
-    EXPECT_EQ(s.host->waitExit(20000), 0);
+    EXPECT_EQ(s.host->waitExit(Zelto::Test::kHangLimitMs), 0);
     EXPECT_EQ(slaveEvents(*s.host).size(), GetParam() ? 1u : 2u);
 }
 
@@ -213,7 +213,7 @@ TEST_P(EndToEnd, AutomationRepliesAndReturnsToIdle)
         EXPECT_EQ(w.get<int32_t>(40), 0);
     }
     s.host->send(M2S_Stop, nullptr, 0);
-    EXPECT_EQ(s.host->waitExit(20000), 0);
+    EXPECT_EQ(s.host->waitExit(Zelto::Test::kHangLimitMs), 0);
 }
 
 // Continue fetches its rectangles before the entry point and sends the
@@ -273,7 +273,7 @@ TEST_P(EndToEnd, ContinueMovesRectangleDataAsStreams)
             EXPECT_TRUE(outBlocks.empty());
         }
         h.send(M2S_Stop, nullptr, 0);
-        EXPECT_EQ(h.waitExit(20000), 0);
+        EXPECT_EQ(h.waitExit(Zelto::Test::kHangLimitMs), 0);
     }
 }
 
@@ -285,13 +285,13 @@ TEST_P(EndToEnd, ReservedAndUnknownEntryPoints)
         const Message r = s.host->command(M2S_Parameters, s.host->selectorRecord(s.host->selectorSetup()));
         ASSERT_EQ(r.code, uint32_t(S2M_Return));
         s.host->send(M2S_Stop, nullptr, 0);
-        EXPECT_EQ(s.host->waitExit(20000), 0);
+        EXPECT_EQ(s.host->waitExit(Zelto::Test::kHangLimitMs), 0);
         EXPECT_NE(s.log().find("Error at this point: "), std::string::npos);
     }
     {
         Session s = startSession(options());
         EXPECT_FALSE(s.host->handshake(7).signalled && s.host->transcript.back().code == S2M_Inited);
-        EXPECT_EQ(s.host->waitExit(20000), 15);
+        EXPECT_EQ(s.host->waitExit(Zelto::Test::kHangLimitMs), 15);
         EXPECT_NE(s.log().find("Error connecting to master"), std::string::npos);
     }
 }
@@ -389,7 +389,7 @@ TEST_P(EndToEnd, FaultsEndCleanlyWithTheirReport)
                 break;
             }
         }
-        EXPECT_EQ(host.waitExit(20000), c.status);
+        EXPECT_EQ(host.waitExit(Zelto::Test::kHangLimitMs), c.status);
         const std::string log = s.log();
         EXPECT_NE(log.find(c.report), std::string::npos) << log.substr(0, 4000);
         if (c.fault == Fault::BlockOutOfOrder) {

@@ -214,7 +214,7 @@ TEST_P(Exchange, IgnoredTimeoutWaitsOnForTheAnswer)
 {
     RpcSlaveBroker::setAnswerTimeout(std::chrono::milliseconds(100));
     master_ = std::thread([this] {
-        const Message m = host_->receive(20000);
+        const Message m = host_->receive(Zelto::Test::kHangLimitMs);
         if (m.code != S2M_Return)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -165,7 +165,7 @@ TEST_P(StartEndToEnd, TheImageGoesToTheWindowAndComesBack)
         EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), -128);
     }
     host.send(M2S_Stop, nullptr, 0);
-    EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
+    EXPECT_EQ(host.waitExit(Zelto::Test::kHangLimitMs), 0) << readFile(o.stderrPath).substr(0, 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StartEndToEnd, ::testing::Values(1, 3, 4, 9, 10, 11, 12, 13, 16, 17),
@@ -244,7 +244,7 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
             EXPECT_EQ(countOf(log, std::string(effect.message) + "\n"), 1u) << "the message's English: " << log;
         }
         host.send(M2S_Stop, nullptr, 0);
-        EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
+        EXPECT_EQ(host.waitExit(Zelto::Test::kHangLimitMs), 0) << readFile(o.stderrPath).substr(0, 2000);
     }
 }
 
@@ -267,7 +267,7 @@ TEST(StartEndToEndResources, TheApplicationLoadsTheCataloguesOfTheExecutable)
     const Message r = host.command(M2S_Start, host.selectorRecord(host.selectorSetup()));
     ASSERT_EQ(r.code, uint32_t(S2M_Return));
     host.send(M2S_Stop, nullptr, 0);
-    EXPECT_EQ(host.waitExit(20000), 0) << readFile(o.stderrPath).substr(0, 2000);
+    EXPECT_EQ(host.waitExit(Zelto::Test::kHangLimitMs), 0) << readFile(o.stderrPath).substr(0, 2000);
 
     const std::string log = readFile(appLog);
     for (const char* loaded : {"Loaded translation: zeltolib_de.qm", "Loaded translation: verdaline_de.qm"})

@@ -35,7 +35,7 @@ protected:
     void begin(HostDocument doc, uint32_t byteOrder = RpcByteOrderMark)
     {
         Options o = exchangeOptions(GetParam());
-        o.answerTimeoutMs = 10000;
+        o.answerTimeoutMs = Zelto::Test::kHangLimitMs;
         o.byteOrder = byteOrder;
         host_ = std::make_unique<HostEmulator>(o);
         host_->document = std::move(doc);

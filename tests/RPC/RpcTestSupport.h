@@ -3,6 +3,7 @@
 // Shared pieces of the bridge tests: a private temporary folder, unique
 // exchange-file names and small file helpers.
 
+#include "support/Waits.h"
 #include "tools/HostEmulator.h"
 
 #include <cstdlib>
@@ -47,7 +48,7 @@ inline Zelto::HostEmu::Options exchangeOptions(bool counterMode)
     Zelto::HostEmu::Options o;
     o.exchangePath = tempDir() + "/" + uniqueName("xchg");
     o.counterMode = counterMode;
-    o.answerTimeoutMs = 20000;
+    o.answerTimeoutMs = Zelto::Test::kHangLimitMs;
     return o;
 }
 

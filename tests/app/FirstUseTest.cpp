@@ -30,6 +30,7 @@
 #include "window/PluginUI.h"
 #include "window/PresetCommands.h"
 #include "window/PresetsUI.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -682,7 +683,7 @@ TEST_F(FirstUseTest, WhileARunRendersThePresetRowIsDisabledWithThePanel)
     QTest::mouseClick(spin, Qt::LeftButton);
     QTest::keyClick(spin, Qt::Key_Up);
     QTest::keyClick(spin, Qt::Key_Enter);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.comboPresets->isEditable(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.comboPresets->isEditable(); }, Zelto::Test::kHangLimitMs));
     const PresetRow edited = presetRow(form);
     EXPECT_EQ(edited, (PresetRow{true, false, true}));
     ASSERT_TRUE(run());

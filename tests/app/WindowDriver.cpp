@@ -4,14 +4,16 @@
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
+#include "document/model/WorkSpace.h"
 #include "gui/Rollup.h"
+#include "tests/support/Waits.h"
+#include "window/PluginUI.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -142,6 +144,23 @@ struct Context {
     QString arg;
 };
 
+// The window has nothing left to do: no job of its workspace runs and the
+// renderer has drawn the current version. The script waits for this where a
+// person would wait for the window to catch up, so a loaded machine only
+// makes the run slower.
+bool idle(Context& c)
+{
+    auto* window = qobject_cast<Zelto::Window::PluginUI*>(c.window.data());
+    Zelto::Document::WorkSpace* ws = window ? window->workSpaceObject() : nullptr;
+    return !ws || (ws->busyState() == 0 && ws->renderer().isValidated());
+}
+
+void waitIdle(Context& c)
+{
+    if (!QTest::qWaitFor([&] { return idle(c); }, Zelto::Test::kHangLimitMs))
+        note("error", QStringLiteral("the window was still busy after %1 s").arg(Zelto::Test::kHangLimitMs / 1000));
+}
+
 Zelto::GUI::RollupBox* navigatorBox(Context& c)
 {
     return c.window ? c.window->findChild<Zelto::GUI::RollupBox*>(QStringLiteral("boxNavigator")) : nullptr;
@@ -202,7 +221,7 @@ using Script = std::function<void(Context&)>;
 // Picks the row whose data is `data` with the keyboard, as a person does
 // on a focused list (the arrow keys pass over rows that cannot be chosen);
 // notes whether the list shows it afterwards.
-bool chooseFromList(QComboBox* list, const QVariant& data)
+bool chooseFromList(Context& c, QComboBox* list, const QVariant& data)
 {
     const int row = list ? list->findData(data) : -1;
     if (row < 0)
@@ -211,7 +230,7 @@ bool chooseFromList(QComboBox* list, const QVariant& data)
     QTest::keyClick(list, Qt::Key_Home);
     for (int step = 0; step < list->count() && list->currentIndex() != row; ++step)
         QTest::keyClick(list, Qt::Key_Down);
-    QTest::qWait(300); // the choice takes effect
+    waitIdle(c); // the choice takes effect
     return list->currentIndex() == row;
 }
 
@@ -222,7 +241,7 @@ bool dragOnView(Context& c, const QPointF& from, const QPointF& to)
     auto* view = c.window ? c.window->findChild<Zelto::DataView::ImageWindow*>(QStringLiteral("mainView")) : nullptr;
     if (!ViewDrag::dragOnView(view, from, to))
         return false;
-    QTest::qWait(100);
+    waitIdle(c);
     return true;
 }
 
@@ -234,11 +253,9 @@ void runEffect(Context& c)
     if (!run)
         return;
     QTest::mouseClick(run, Qt::LeftButton);
-    QElapsedTimer clock;
-    clock.start();
-    while (c.window && run->isChecked() && clock.elapsed() < 30000)
-        QTest::qWait(50);
-    QTest::qWait(300);
+    // The limit only stops a run that hangs.
+    (void)QTest::qWaitFor([&] { return !c.window || !run->isChecked(); }, Zelto::Test::kHangLimitMs);
+    waitIdle(c);
     note("runEnded", !run->isChecked());
 }
 
@@ -255,7 +272,8 @@ bool clickTool(Context& c, int id)
             continue;
         if (!a->isChecked() && b->isVisible()) {
             QTest::mouseClick(b, Qt::LeftButton);
-            QTest::qWait(100);
+            (void)QTest::qWaitFor([&] { return a->isChecked(); }, Zelto::Test::kHangLimitMs);
+            waitIdle(c);
         }
         return a->isChecked();
     }
@@ -272,10 +290,10 @@ void chooseAndDraw(Context& c)
         const QString key = item.section(QLatin1Char('='), 0, 0), value = item.section(QLatin1Char('='), 1);
         if (key == QLatin1String("effect")) {
             auto* list = c.window ? c.window->findChild<QComboBox*>(QStringLiteral("comboEffect")) : nullptr;
-            note("effectChosen", chooseFromList(list, value.toInt()));
+            note("effectChosen", chooseFromList(c, list, value.toInt()));
         } else if (key == QLatin1String("lineset")) {
             auto* list = c.window ? c.window->findChild<QComboBox*>(QStringLiteral("vLineSet")) : nullptr;
-            note("lineSetChosen", chooseFromList(list, value));
+            note("lineSetChosen", chooseFromList(c, list, value));
         } else if (key == QLatin1String("tool")) {
             note("toolChosen", clickTool(c, value.toInt()));
         } else if (key == QLatin1String("line")) {
@@ -306,10 +324,10 @@ void useViewTools(Context& c)
     for (int click = 0; click < 2; ++click) {
         const double before = view->GetImageZoom();
         QTest::mouseClick(gpu, Qt::LeftButton, Qt::NoModifier, centre);
-        QTRY_VERIFY_WITH_TIMEOUT(view->GetImageZoom() != before, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->GetImageZoom() != before, Zelto::Test::kHangLimitMs);
     }
     note("zoomAfter", view->GetImageZoom());
-    QTest::qWait(500); // only for the picture: the views draw the new zoom
+    waitIdle(c); // for the picture: the views draw the new zoom
     grabWindow(c, dir + QStringLiteral("/view-tools-zoomed.png"));
     note("handToolChosen", clickTool(c, kHandTool));
     const double pivotBefore = view->GetImagePivot().x;
@@ -321,9 +339,9 @@ void useViewTools(Context& c)
         QApplication::sendEvent(gpu, &move);
     }
     QTest::mouseRelease(gpu, Qt::LeftButton, Qt::NoModifier, centre - QPoint(160, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(view->GetImagePivot().x != pivotBefore, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->GetImagePivot().x != pivotBefore, Zelto::Test::kHangLimitMs);
     note("pivotAfter", view->GetImagePivot().x);
-    QTest::qWait(500); // only for the picture
+    waitIdle(c); // for the picture
     grabWindow(c, dir + QStringLiteral("/view-tools-panned.png"));
     closeWindow(c);
 }
@@ -348,9 +366,13 @@ const std::map<QString, Script>& scripts()
              const QStringList wh = c.arg.split(QLatin1Char('x'));
              if (c.window && wh.size() == 2)
                  c.window->resize(wh[0].toInt(), wh[1].toInt());
-             if (Zelto::GUI::RollupBox* box = navigatorBox(c))
+             if (Zelto::GUI::RollupBox* box = navigatorBox(c)) {
                  QTest::mouseClick(box->expandButton(), Qt::LeftButton);
-             QTest::qWait(600); // the fold animates
+                 // The fold animates down to the box's title.
+                 (void)QTest::qWaitFor([&] { return !box->isExpanded() && box->height() == box->collapsedHeight(); },
+                                 Zelto::Test::kHangLimitMs);
+             }
+             waitIdle(c);
              observe(c);
              closeWindow(c);
          }},
@@ -358,7 +380,15 @@ const std::map<QString, Script>& scripts()
         // ZELTO_DRIVE_ARG: where the picture goes.
         {"screenshot",
          [](Context& c) {
-             QTest::qWait(1500); // the views render and the initial zoom settles
+             // The views render: the picture is on the view and drawn.
+             (void)QTest::qWaitFor(
+                 [&] {
+                     auto* view =
+                         c.window ? c.window->findChild<Zelto::DataView::ImageWindow*>(QStringLiteral("mainView")) : nullptr;
+                     Zelto::GPU::FastViewport* viewport = view ? view->GetMasterViewport() : nullptr;
+                     return !c.window || (viewport && !viewport->GetBaseImageSize().isEmpty() && idle(c));
+                 },
+                 Zelto::Test::kHangLimitMs);
              observe(c);
              grabWindow(c, c.arg);
              closeWindow(c);
@@ -396,10 +426,14 @@ private:
             return;
         }
         // Let the window settle as a person would wait for it to appear.
-        note("exposed", QTest::qWaitForWindowExposed(window.data(), 5000));
-        QTest::qWait(200);
+        // (An unattended Apply may close it before it is ever exposed.)
+        (void)QTest::qWaitFor([&] { return !window || !window->isVisible() ||
+                                             (window->windowHandle() && window->windowHandle()->isExposed()); },
+                              Zelto::Test::kHangLimitMs);
+        note("exposed", window && window->windowHandle() && window->windowHandle()->isExposed());
         Context c;
         c.window = window;
+        waitIdle(c);
         c.dialogs = new DialogAnswerer(this);
         c.arg = env("ZELTO_DRIVE_ARG");
         for (const QString& answer : env("ZELTO_DRIVE_ANSWERS").split(QLatin1Char(','), Qt::SkipEmptyParts))

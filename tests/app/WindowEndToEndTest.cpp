@@ -6,6 +6,7 @@
 
 #include "RPC/RpcProtocol.h"
 #include "tools/HostEmulator.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +51,7 @@ protected:
         // The semaphores are named after the exchange file, so the name must
         // differ between test processes that run at the same time.
         o.exchangePath = dir_.filePath(QStringLiteral("exchange-%1").arg(QCoreApplication::applicationPid())).toStdString();
-        o.answerTimeoutMs = 120000;
+        o.answerTimeoutMs = Zelto::Test::kHangLimitMs; // the whole run: start, the driver's script, render, Apply
         o.stderrPath = dir_.filePath("stderr.txt").toStdString();
         HostEmulator host(o);
         host.document = document;
@@ -81,7 +82,7 @@ protected:
             run.result = *result;
         }
         host.finish();
-        run.exitStatus = host.waitExit(30000);
+        run.exitStatus = host.waitExit(Zelto::Test::kHangLimitMs);
         for (const Event& e : host.transcript)
             if (e.fromSlave && e.code == S2M_SetRectData)
                 ++run.outputWrites;

@@ -303,9 +303,10 @@ TEST(BlendFrame, ClassifiedPiecesAreTheEnginesCopiesOfTheBackdrop)
 // ---- the trivial term's kernels, compiled here ------------------------------
 
 #if defined(__x86_64__) || defined(__i386__)
+#include "datastorage/SimdTarget.h"
 #include "datastorage/blend/BlendLaneValues.h"
-#pragma GCC push_options
-#pragma GCC target("sse2,ssse3")
+// The project's own target region: gcc's pragma means nothing to clang.
+ZELTO_SSSE3_BEGIN
 #include "datastorage/blend/BlendLanes.h"
-#pragma GCC pop_options
+ZELTO_SSSE3_END
 #endif

@@ -8,6 +8,7 @@
 #include "dataview/MouseInfoPanel.h"
 #include "dataview/Ruler.h"
 #include "dataview/ViewStyle.h"
+#include "support/Waits.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -249,11 +250,12 @@ TEST_F(GuideToolTest, DragOutOfAScrollableViewScrollsUntilTheEdge)
         moveAt(view(149, 75), Qt::LeftButton, Qt::AltModifier);
         moveAt(QPoint(-20, view(0, 75).y()), Qt::LeftButton, Qt::AltModifier);
         EXPECT_TRUE(tool.ScrollTimerActive()) << zoom;
-        QTest::qWait(200);
+        // The scroll timer's first steps.
+        (void)QTest::qWaitFor([&] { return window->GetVisibleImageRect(true).left < leftBefore - 2; }, Zelto::Test::kHangLimitMs);
         const double leftAfter = window->GetVisibleImageRect(true).left;
         EXPECT_LT(leftAfter, leftBefore - 2) << zoom;
         if (zoom == 4.0) {
-            QTRY_VERIFY_WITH_TIMEOUT(!tool.ScrollTimerActive(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!tool.ScrollTimerActive(), Zelto::Test::kHangLimitMs);
             EXPECT_LE(window->GetVisibleImageRect(true).left, 0.0);
         }
         release(QPoint(-20, view(0, 75).y()), Qt::LeftButton, Qt::AltModifier);

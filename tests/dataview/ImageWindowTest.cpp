@@ -5,6 +5,7 @@
 #include "ViewFixture.h"
 
 #include "dataview/ImageWindowLayout.h"
+#include "support/Waits.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -132,7 +133,10 @@ TEST_F(ImageWindowTest, ABurstOfViewChangesGivesOneDeferredUpdate)
     if (steady) {
         EXPECT_EQ(deferred.count(), 0);
     }
-    settle(400);
+    // The update comes once the quiet time has passed, however late a loaded
+    // machine runs the timer; then a little longer for a wrong second one.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return deferred.count() > 0; }, Zelto::Test::kHangLimitMs));
+    settle(200);
     if (steady) {
         EXPECT_EQ(deferred.count(), 1);
         EXPECT_EQ(tool.only("deferred").size(), 1u);
@@ -150,7 +154,7 @@ TEST_F(ImageWindowTest, ABurstOfViewChangesGivesOneDeferredUpdate)
     // A tool working only in the second viewport hears of no update here.
     tool.mask = 2;
     window->SetImageZoom(3.0);
-    settle(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return deferred.count() > settled; }, Zelto::Test::kHangLimitMs));
     EXPECT_EQ(deferred.count(), settled + 1);
     EXPECT_EQ(tool.only("deferred").size(), toolSettled);
 }
@@ -192,7 +196,7 @@ TEST_F(ImageWindowTest, DraggingAScrollBarDefersTheUpdateUntilRelease)
         EXPECT_EQ(deferred.count(), 0) << "the update waits 30 ms after the release";
     }
     // A starved process may run the 30 ms timer late, but it runs it once.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return deferred.count() > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return deferred.count() > 0; }, Zelto::Test::kHangLimitMs));
     settle(300);
     EXPECT_EQ(deferred.count(), 1);
 }

@@ -3,6 +3,7 @@
 
 #include "ViewFixture.h"
 #include "document/WorkSpaceFakes.h"
+#include "support/Waits.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -86,7 +87,7 @@ TEST_F(WorkSpaceBindingTest, ZoomPanAndResizeOfTheWindowReachTheRenderer)
 
     pans = renderer->pans;
     window->resize(480, 360);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return renderer->pans > pans; }, 5000)) << "a resize reaches the renderer";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return renderer->pans > pans; }, Zelto::Test::kHangLimitMs)) << "a resize reaches the renderer";
 
     // Once the window leaves, its changes no longer do.
     workSpace->setImageWindow(nullptr);

@@ -26,7 +26,10 @@ void GateAdjustment::apply(const PixelPlane&, PixelPlane&, const ChannelRegions&
     if (n != 1)
         return;
     entered = true;
-    for (int i = 0; i < 4000 && !released; ++i)
+    // Held until the test releases it; the limit only ends a test that forgot.
+    QElapsedTimer held;
+    held.start();
+    while (!released && held.elapsed() < Zelto::Test::kHangLimitMs)
         QThread::msleep(1);
 }
 

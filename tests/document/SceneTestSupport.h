@@ -9,6 +9,7 @@
 #include "document/model/DocumentData.h"
 #include "document/layers/RasterLayer.h"
 #include "document/scene/SceneGraph.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QRect>
@@ -107,9 +108,9 @@ struct Graph
     Zelto::Document::Detail::cSceneGraph sg;
 };
 
-// Processes events until the condition holds or about the seconds passed.
+// Processes events until the condition holds or the time (ms) runs out.
 template <class Condition>
-bool pumpUntil(Condition condition, int seconds = 20);
+bool pumpUntil(Condition condition, int ms = Zelto::Test::kHangLimitMs);
 
 // Counts the Validated signals of a scene graph.
 struct ValidatedCount
@@ -121,16 +122,19 @@ struct ValidatedCount
 } // namespace SceneTest
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 template <class Condition>
-bool SceneTest::pumpUntil(Condition condition, int seconds)
+bool SceneTest::pumpUntil(Condition condition, int ms)
 {
-    for (int i = 0; i < seconds * 200; ++i) {
-        if (condition())
-            return true;
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(5);
+        QThread::msleep(1);
     }
-    return condition();
+    return true;
 }

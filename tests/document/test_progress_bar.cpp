@@ -2,6 +2,7 @@
 // indicator and the cancel button's modes.
 
 #include "document/model/EvalProgressBar.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,19 +12,26 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Zelto;
 using namespace Zelto::Document;
 
 namespace {
 
-void pumpFor(int ms)
+// Processes events (the bar's poll timer among them) until the condition
+// holds; false when it never does.
+bool pumpUntil(const std::function<bool()>& condition)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) {
+    while (!condition()) {
+        if (t.elapsed() > Zelto::Test::kHangLimitMs)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(2);
     }
+    return true;
 }
 
 TEST(EvalProgressBarTest, WithoutProgressDataShowsZeroAndDoesNotPoll)
@@ -62,15 +70,12 @@ TEST(EvalProgressBarTest, PollsOnlyWhileShownAndFollowsTheBusyFlag)
     bar.show();
     EXPECT_TRUE(bar.isPolling());
     progress.progress.store(0.25);
-    pumpFor(150);
-    EXPECT_EQ(bar.progressBar()->value(), 250);
+    EXPECT_TRUE(pumpUntil([&] { return bar.progressBar()->value() == 250; })) << bar.progressBar()->value();
 
     busy = true;
-    pumpFor(150);
-    EXPECT_EQ(bar.progressBar()->maximum(), 0);
+    EXPECT_TRUE(pumpUntil([&] { return bar.progressBar()->maximum() == 0; })) << "busy shows the running bar";
     busy = false;
-    pumpFor(150);
-    EXPECT_EQ(bar.progressBar()->maximum(), 1000);
+    EXPECT_TRUE(pumpUntil([&] { return bar.progressBar()->maximum() == 1000; })) << "not busy: the value again";
 
     bar.hide();
     EXPECT_FALSE(bar.isPolling());

@@ -755,7 +755,7 @@ TEST(SceneValidation, ChangesOfOneEventLoopTurnCostOneValidation)
     g.sg.invalidateLayerRegion(3, 0x201C, RectSet(Rect(150, 70, 160, 80)));
     g.sg.invalidateLayer(2, 0x2000);
     EXPECT_EQ(g.sg.state(), 3u);
-    ASSERT_TRUE(pumpUntil([&] { return validated.count > 0; }, 5));
+    ASSERT_TRUE(pumpUntil([&] { return validated.count > 0; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(validated.count, 1);
     EXPECT_EQ(g.sg.state(), 4u);

@@ -60,7 +60,7 @@ struct Thumbnails
     }
     bool waitFor(std::size_t n)
     {
-        return pumpUntil([&] { return got.size() >= n && !thread.isBusy(); }, 10);
+        return pumpUntil([&] { return got.size() >= n && !thread.isBusy(); });
     }
 
     Receiver receiver;

@@ -85,7 +85,7 @@ TEST_F(SceneWorkSpace, TheDocumentThumbnailComesFromTheRenderedComposite)
     QObject::connect(ws.get(), &WorkSpace::ThumbnailReady, [&](int t, int id) { ready.push_back({t, id}); });
     open();
     const auto documentReady = [&] { return std::count(ready.begin(), ready.end(), std::make_pair(0, 0)) > 0; };
-    ASSERT_TRUE(pumpUntil([&] { return settled() && documentReady(); }, 5));
+    ASSERT_TRUE(pumpUntil([&] { return settled() && documentReady(); }));
     QImage picture;
     ASSERT_TRUE(ws->document()->root()->thumbnail(picture, false, -1));
     EXPECT_EQ(picture.size(), QSize(256, 192));

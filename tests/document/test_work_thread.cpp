@@ -3,6 +3,7 @@
 // keep the GUI event loop running.
 
 #include "document/model/WorkJob.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ using namespace Zelto::Document;
 namespace {
 
 // Processes events until the condition holds or the time runs out.
-bool waitFor(const std::function<bool()>& condition, int ms = 5000)
+bool waitFor(const std::function<bool()>& condition, int ms = Zelto::Test::kHangLimitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -205,8 +206,11 @@ TEST(WorkThread, DeactivationWaitsForTheRunningJob)
     const int job = 1;
     jobs.startJob(&job);
     ASSERT_TRUE(waitFor([&] { return jobs.running.load(); }));
+    // Opens the gate once the deactivation has begun, however late a loaded
+    // machine gets there.
     std::thread opener([&] {
-        QThread::msleep(50);
+        while (jobs.isActive())
+            QThread::msleep(1);
         jobs.gateOpen = true;
     });
     jobs.setActive(false);
@@ -267,8 +271,11 @@ TEST(WorkThread, DeactivatedBeforeItStartsAJobIsDropped)
     jobs.startJob(&a);
     ASSERT_TRUE(waitFor([&] { return jobs.running.load(); }));
     jobs.startJob(&b);
+    // Opens the gate once the deactivation has begun, however late a loaded
+    // machine gets there.
     std::thread opener([&] {
-        QThread::msleep(30);
+        while (jobs.isActive())
+            QThread::msleep(1);
         jobs.gateOpen = true;
     });
     jobs.setActive(false);
@@ -292,7 +299,7 @@ TEST(WorkThread, StopCompletesWhileTheWorkerWaitsOnTheGuiThread)
     // running job must not process events either).
     QElapsedTimer started;
     started.start();
-    while (!jobs.running && started.elapsed() < 5000)
+    while (!jobs.running && started.elapsed() < Zelto::Test::kHangLimitMs)
         QThread::msleep(1);
     ASSERT_TRUE(jobs.running);
     jobs.stopThread();
@@ -337,7 +344,7 @@ TEST(WorkThread, ActivationIsNotLostWhileTheWorkerGoesToSleep)
     jobs.startJob(&a);
     ASSERT_TRUE(waitFor([&] { return jobs.inIdleWindow.load(); }));
     jobs.setActive(true);
-    EXPECT_TRUE(waitFor([&] { return jobs.executed == 1; }, 2000)) << "the activation's wake-up was lost";
+    EXPECT_TRUE(waitFor([&] { return jobs.executed == 1; })) << "the activation's wake-up was lost";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "document/layers/RasterLayer.h"
 #include "document/model/WorkSpace.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,7 +45,7 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (ready.size() < count && t.elapsed() < 5000)
+        while (ready.size() < count && t.elapsed() < Zelto::Test::kHangLimitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return ready.size() >= count;
     }

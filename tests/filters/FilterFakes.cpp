@@ -6,6 +6,7 @@
 #include "document/layers/LayerGroup.h"
 #include "document/layers/RasterLayer.h"
 #include "kernel/SettingsGroup.h"
+#include "support/Waits.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ void Glow7::Render(const DataStorage::PixelPlane&, const DataStorage::DataChanne
     case 1: {
         QElapsedTimer t;
         t.start();
-        while (!progress.isCanceled() && t.elapsed() < 10000)
+        while (!progress.isCanceled() && t.elapsed() < Zelto::Test::kHangLimitMs)
             QThread::msleep(2);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "document/model/WorkSpace.h"
 #include "kernel/Settings.h"
+#include "support/Waits.h"
 
 #include <QList>
 #include <QPair>
@@ -225,7 +226,7 @@ std::unique_ptr<WorkSpace> makeWorkSpace(int w, int h, std::uint8_t value = 10,
                                          const std::function<void(DocumentData&, Layer&)>& adjust = {});
 
 // Processes events until the predicate holds or the time runs out.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+bool waitFor(const std::function<bool()>& done, int timeoutMs = Zelto::Test::kHangLimitMs);
 
 } // namespace Filters
 } // namespace Document

@@ -33,7 +33,7 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
-class LightningTest : public ::testing::Test
+class LightningEffectTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -112,7 +112,7 @@ TEST(LightningTable, TwelveRowsWithTheirScriptKeysAndTypes)
     EXPECT_EQ(&t, Lightning::paramTable()) << "built once";
 }
 
-TEST_F(LightningTest, SettingsDefaultsValidationAndRoundTrip)
+TEST_F(LightningEffectTest, SettingsDefaultsValidationAndRoundTrip)
 {
     activate();
     ASSERT_FALSE(filter->presetList().empty());
@@ -175,7 +175,7 @@ TEST_F(LightningTest, SettingsDefaultsValidationAndRoundTrip)
     EXPECT_EQ(current(), written);
 }
 
-TEST_F(LightningTest, BuiltInPresetsComeFromTheResourceFile)
+TEST_F(LightningEffectTest, BuiltInPresetsComeFromTheResourceFile)
 {
     activate();
     ASSERT_EQ(presets.count(), 10) << "nine built-in rows and the separator";
@@ -243,7 +243,7 @@ TEST_F(LightningTest, BuiltInPresetsComeFromTheResourceFile)
     }
 }
 
-TEST_F(LightningTest, UserPresetsRoundTripThroughTheSettings)
+TEST_F(LightningEffectTest, UserPresetsRoundTripThroughTheSettings)
 {
     activate();
     current().Size = 33;
@@ -306,7 +306,7 @@ TEST_F(LightningTest, UserPresetsRoundTripThroughTheSettings)
     EXPECT_EQ(filter->presetList().size(), 10u);
 }
 
-TEST_F(LightningTest, PresetGroupsOfTheOlderSettingsLayoutBecomeUserRows)
+TEST_F(LightningEffectTest, PresetGroupsOfTheOlderSettingsLayoutBecomeUserRows)
 {
     // No "versionPreset": each group under Presets is a preset named after
     // it, in name order, its values held to the ranges.
@@ -345,7 +345,7 @@ TEST_F(LightningTest, PresetGroupsOfTheOlderSettingsLayoutBecomeUserRows)
     EXPECT_EQ(filter->presetList()[11].GlowColor.rgba(), defaults.GlowColor.rgba());
 }
 
-TEST_F(LightningTest, DocumentKeepsLinesAndValuesAcrossUndo)
+TEST_F(LightningEffectTest, DocumentKeepsLinesAndValuesAcrossUndo)
 {
     activate();
     current().lines = {Trunk{10, 20, 30, 90}, Trunk{30, 90, 12, 140}};
@@ -391,7 +391,7 @@ TEST_F(LightningTest, DocumentKeepsLinesAndValuesAcrossUndo)
     EXPECT_FALSE(filter->ParamsFromDocument(*ws->document()));
 }
 
-TEST_F(LightningTest, PanelShowsValuesAndSlotsEditThem)
+TEST_F(LightningEffectTest, PanelShowsValuesAndSlotsEditThem)
 {
     activate();
     QWidget* panel = filter->CreateParamsWidget();
@@ -470,7 +470,7 @@ TEST_F(LightningTest, PanelShowsValuesAndSlotsEditThem)
     EXPECT_EQ(filter->paramRow("vSize")->value(), 55);
 }
 
-TEST_F(LightningTest, LineSetComboLoadsClearsAndFollowsEdits)
+TEST_F(LightningEffectTest, LineSetComboLoadsClearsAndFollowsEdits)
 {
     activate();
     QComboBox* sets = filter->lineSetCombo();
@@ -528,7 +528,7 @@ TEST_F(LightningTest, LineSetComboLoadsClearsAndFollowsEdits)
 }
 
 // A full run as the effect window starts it: a built-in set, Run, commit.
-TEST_F(LightningTest, FullRunCommitsTheBoltsAndLeavesTheRestOfTheImage)
+TEST_F(LightningEffectTest, FullRunCommitsTheBoltsAndLeavesTheRestOfTheImage)
 {
     activate();
     filter->lineSetCombo()->setCurrentIndex(4);
@@ -559,7 +559,7 @@ TEST_F(LightningTest, FullRunCommitsTheBoltsAndLeavesTheRestOfTheImage)
 
 // With the English catalogue the rows, tools and captions show their
 // display texts; the line-set rows are found by their item data.
-TEST_F(LightningTest, RetranslateShowsTheEnglishTexts)
+TEST_F(LightningEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
     QTranslator english;

@@ -6,6 +6,7 @@
 
 #include "filters/EffectRandom.h"
 #include "filters/nightsky/NightSkyRender.h"
+#include "support/Waits.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/ElementType.h"
@@ -452,7 +453,7 @@ TEST(NightSkyRender, AZoneNoDrawCanReachEndsThePlacingLoop)
         p.values[NsNebulaDeform] = 0;
         return renderNightSky(p, source, zones, result, cache, nullptr);
     });
-    if (done.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    if (done.wait_for(std::chrono::milliseconds(Zelto::Test::kHangLimitMs)) != std::future_status::ready) {
         ADD_FAILURE() << "the placing loop did not end";
         std::_Exit(1); // the render thread cannot be stopped
     }

@@ -9,6 +9,7 @@
 #include "gpu/VirtualImage.h"
 #include "datastorage/PlaneTransfer.h"
 #include "cmm/ProfileManager.h"
+#include "support/Waits.h"
 
 #include <QElapsedTimer>
 
@@ -419,7 +420,7 @@ TEST_F(ViewportTest, SelectionOutlineKeepsFramesComing)
     // Frames keep coming on the 16 ms timer while the outline animates.
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 400)
+    while (viewport.AnimationTicks() <= 3u && t.elapsed() < Zelto::Test::kHangLimitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     grab();
     EXPECT_GT(viewport.AnimationTicks(), 3u);

@@ -17,6 +17,7 @@
 #include "TempHome.h"
 #include "kernel/Locations.h"
 #include "kernel/ZeltoApplication.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ TEST_F(AppTest, NetworkBecomesReadyAfterTheWarmUp)
     QSettings("ZELTO", "Verdaline").setValue("NoInternet", false);
     start();
     EXPECT_FALSE(app->noInternet());
-    EXPECT_TRUE(waitFor([&] { return app->isNetworkReady(); }, 20000));
+    EXPECT_TRUE(waitFor([&] { return app->isNetworkReady(); }, Zelto::Test::kHangLimitMs));
     EXPECT_NE(app->networkManager(), nullptr);
 }
 
@@ -272,7 +273,7 @@ TEST_F(AppTest, ShowDialogFromAWorkerWaitsForTheAnswer)
         app->show_dialog("Title", "Text", QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, &result);
         done = true;
     });
-    EXPECT_TRUE(waitFor([&] { return done.load(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return done.load(); }, Zelto::Test::kHangLimitMs));
     worker.join();
     EXPECT_TRUE(onGuiThread);
     EXPECT_EQ(result, int(QMessageBox::Yes));

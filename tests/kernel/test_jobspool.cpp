@@ -293,8 +293,11 @@ TEST(JobsPoolDirect, ShutdownDropsQueuedJobsAndReleasesWorkers)
         while (!started.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         pool.submitRange([&](uint64_t, uint64_t) { ran.fetch_add(100); }, 0, 10, 1);
+        // Released once the destructor has asked the pool to stop, however
+        // late a loaded machine gets there.
         releaser = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            while (!pool.isStopping())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             release.store(true);
         });
         // The destructor stops the pool: the running job finishes, the ten

@@ -1,6 +1,8 @@
 // zelto-host driving the real executable: a whole run over an image file
 // writes the untouched image back, and its faults end with their status.
 
+#include "support/Waits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -28,7 +30,7 @@ CliRun runHost(const QStringList& args, const char* pilot = "apply")
     env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
     p.setProcessEnvironment(env);
     p.start(ZELTO_HOST_PATH, QStringList{"--exe", ZELTO_VERDALINE_PATH} + args);
-    p.waitForFinished(120000);
+    p.waitForFinished(Zelto::Test::kHangLimitMs);
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput())};
 }
 

@@ -5,6 +5,7 @@
 
 #include "RPC/RpcProtocol.h"
 #include "tools/HostEmulator.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -30,8 +32,11 @@ using namespace Zelto::RPC;
 
 namespace {
 
-// How long one Start may take, from the program's start to its answer.
-constexpr int kLimitMs = 30000;
+// How much work one Start may take: the processor time the program has used
+// from its start to Start's answer. Processor time rather than the clock, so
+// a loaded machine does not fail the test while a run that works for minutes
+// still does.
+constexpr double kWorkLimitSec = 30.0;
 
 struct Effect {
     int id; // in the window's list
@@ -56,10 +61,30 @@ struct ApplyRun {
     int16_t result = 1;   // Start's result code
     int writes = 0;       // output blocks sent back
     int exitStatus = -1;
-    qint64 ms = 0; // from the program's start to Start's answer
+    qint64 ms = 0;       // from the program's start to Start's answer
+    double cpuSec = -1;  // processor time the program had used by then
     HostDocument output;
     std::string log; // the end of the program's log, for a failure's message
 };
+
+// User and system time a live process has used so far, in seconds; -1 when
+// it cannot be read.
+double processorSeconds(pid_t pid)
+{
+    if (pid <= 0)
+        return -1;
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // The command name in parentheses may hold spaces: count from after it.
+    const int close = stat.lastIndexOf(')');
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    if (close < 0 || fields.size() < 13)
+        return -1;
+    const double ticks = double(::sysconf(_SC_CLK_TCK));
+    return (fields[11].toDouble() + fields[12].toDouble()) / ticks; // utime, stime
+}
 
 // Starts the program for Parameters, Prepare and Start on the document with
 // the effect chosen in its settings and Apply pressed by the autopilot as
@@ -85,7 +110,7 @@ ApplyRun applyUnattended(const HostDocument& document, int effect)
     o.exchangePath =
         dir.filePath(QStringLiteral("exchange-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial))
             .toStdString();
-    o.answerTimeoutMs = kLimitMs + 5000;
+    o.answerTimeoutMs = Zelto::Test::kHangLimitMs;
     o.stderrPath = dir.filePath(QStringLiteral("stderr.txt")).toStdString();
     HostEmulator host(o);
     host.document = document;
@@ -107,9 +132,10 @@ ApplyRun applyUnattended(const HostDocument& document, int effect)
         run.result = *result;
     }
     run.ms = clock.elapsed();
+    run.cpuSec = processorSeconds(host.slavePid());
     if (run.replied) {
         host.finish();
-        run.exitStatus = host.waitExit(kLimitMs);
+        run.exitStatus = host.waitExit(Zelto::Test::kHangLimitMs);
     }
     if (run.exitStatus < 0 && host.slavePid() > 0)
         ::kill(host.slavePid(), SIGKILL); // a Start that never ends
@@ -129,8 +155,10 @@ ApplyRun applyUnattended(const HostDocument& document, int effect)
 // picture back.
 void expectApplied(const ApplyRun& run, const HostDocument& document)
 {
-    ASSERT_TRUE(run.replied) << "Start did not end within " << kLimitMs / 1000 << " s\n" << run.log;
-    EXPECT_LT(run.ms, kLimitMs);
+    ASSERT_TRUE(run.replied) << "Start did not end within " << Zelto::Test::kHangLimitMs / 1000 << " s\n"
+                             << run.log;
+    EXPECT_GE(run.cpuSec, 0.0) << "the program's processor time could not be read";
+    EXPECT_LT(run.cpuSec, kWorkLimitSec) << "Start took " << run.ms << " ms";
     EXPECT_EQ(run.result, 0) << run.log;
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_GT(run.writes, 0) << "written back";
@@ -182,8 +210,8 @@ std::vector<ApplyRun> applyAll(const std::vector<HostDocument>& docs, int effect
 
 void printTime(const Effect& effect, const char* mode, const HostDocument& doc, const ApplyRun& run)
 {
-    std::printf("%-10s %-6s %5d x %-3d %6lld ms\n", effect.name, mode, doc.width, doc.height,
-                static_cast<long long>(run.ms));
+    std::printf("%-10s %-6s %5d x %-3d %6lld ms %6.2f s processor\n", effect.name, mode, doc.width, doc.height,
+                static_cast<long long>(run.ms), run.cpuSec);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "LocalTlsServer.h"
+#include "support/Waits.h"
 
 #include <QFile>
 #include <QProcess>
@@ -18,7 +19,7 @@ TestCertificate makeCertificate(const QString& folder, const QString& name)
                               "-keyout", keyPath, "-out", certPath, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
                               "subjectAltName=IP:127.0.0.1"});
     TestCertificate result;
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+    if (!openssl.waitForFinished(Zelto::Test::kHangLimitMs) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
         return result;
     QFile key(keyPath), cert(certPath);
     if (!key.open(QIODevice::ReadOnly) || !cert.open(QIODevice::ReadOnly))

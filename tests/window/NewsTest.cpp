@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "style/Style.h"
 #include "window/NewsWidgets.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ protected:
         Notifications::setFeedUrlFunction(&feedAddress);
         g_feed = "https://127.0.0.1:1/unused";
         g_opened.clear();
-        ASSERT_TRUE(QTest::qWaitFor([] { return WindowTest::app()->isNetworkReady(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return WindowTest::app()->isNetworkReady(); }, Zelto::Test::kHangLimitMs));
         Platform::setUrlOpener([](const QUrl& url) { g_opened << url; });
     }
     void TearDown() override
@@ -109,7 +110,7 @@ protected:
     static void settle(Notifications& news)
     {
         QApplication::processEvents();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !news.isFetching(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !news.isFetching(); }, Zelto::Test::kHangLimitMs));
         QApplication::processEvents();
     }
 
@@ -223,8 +224,8 @@ TEST_F(NewsTest, FetchShowAndReadState)
     NewsButton button;
     QObject::connect(news.get(), &Notifications::stateChanged, &button, &NewsButton::setState);
     QSignalSpy states(news.get(), &Notifications::stateChanged);
-    ASSERT_TRUE(QTest::qWaitFor([] { return WindowTest::app()->isNetworkReady(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return news->container()->items().size() == 2; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return WindowTest::app()->isNetworkReady(); }, Zelto::Test::kHangLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return news->container()->items().size() == 2; }, Zelto::Test::kHangLimitMs))
         << server.requests.join(",").toStdString();
     EXPECT_EQ(server.requests, QStringList({"/rss.php?lang=en"}));
     ASSERT_EQ(states.count(), 1);
@@ -265,7 +266,7 @@ TEST_F(NewsTest, FetchShowAndReadState)
     auto again = std::make_unique<Notifications>();
     QSignalSpy againStates(again.get(), &Notifications::stateChanged);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return again->container()->items().size() == 2 && !again->isFetching(); }, 10000));
+        QTest::qWaitFor([&] { return again->container()->items().size() == 2 && !again->isFetching(); }, Zelto::Test::kHangLimitMs));
     QApplication::processEvents();
     EXPECT_EQ(again->container()->unreadCount(), 0);
     EXPECT_EQ(againStates.count(), 0);
@@ -352,7 +353,7 @@ TEST_F(NewsTest, ATricklingServerCannotHoldTheFetchOpen)
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(news.fetch(server.url("/to-slow")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !news.isFetching(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !news.isFetching(); }, Zelto::Test::kHangLimitMs));
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(server.requests, QStringList({"/to-slow", "/slow"}));

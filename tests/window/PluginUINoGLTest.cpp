@@ -14,6 +14,7 @@
 #include "kernel/ZeltoApplication.h"
 #include "resources/Resources.h"
 #include "filters/EffectTable.h"
+#include "support/Waits.h"
 #include "window/PluginUI.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,19 @@ TEST(EffectWindowWithoutOpenGL, ViewAndNavigatorExplainWhyThereIsNoPicture)
         PluginUI w(nullptr, &host.record, &result);
         w.resize(1000, 700);
         w.show();
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, Zelto::Test::kHangLimitMs));
+        // Until the display shows the view's explanation (blue to its corner)
+        // in the skin's frame.
+        GPU::GPUWidget* mainGpu = w.form().mainView->GetGPUWidget();
+        (void)QTest::qWaitFor(
+            [&] {
+                const QPoint corner = mainGpu->mapTo(&w, QPoint(mainGpu->width() - 3, mainGpu->height() - 3));
+                const QPoint beside = mainGpu->mapTo(&w, QPoint(0, 0)) - QPoint(8, -20);
+                const QImage now = shownPicture(w);
+                return now.pixel(corner) == qRgb(0, 0, 255) &&
+                       QColor(now.pixel(beside)) == w.palette().color(QPalette::Window);
+            },
+            Zelto::Test::kHangLimitMs);
         const QImage shot = shownPicture(w);
 #ifdef ZELTO_TEST_ON_X_SERVER
         shot.save(WindowTest::artifactDir() + "/effect-window-without-opengl-on-x.png");

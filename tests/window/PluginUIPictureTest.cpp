@@ -22,6 +22,7 @@
 #include "resources/Resources.h"
 #include "style/Scaling.h"
 #include "style/Style.h"
+#include "support/Waits.h"
 #include "window/PluginUI.h"
 
 #include <gtest/gtest.h>
@@ -109,8 +110,16 @@ protected:
             setEffectFactory(effect, nullptr);
         WindowTest::clearSettings();
     }
+    // Nothing left to do: no job runs and the renderer has drawn the
+    // current version.
+    bool idle() const
+    {
+        Document::WorkSpace* ws = window ? window->workSpaceObject() : nullptr;
+        return !ws || (ws->busyState() == 0 && ws->renderer().isValidated());
+    }
+    void waitIdle() { EXPECT_TRUE(QTest::qWaitFor([&] { return idle(); }, Zelto::Test::kHangLimitMs)) << "still busy"; }
     template <class Effect>
-    PluginUI& show(int id, int settleMs)
+    PluginUI& show(int id)
     {
         effect = id;
         WindowTest::app()->settings().setValue("Effect", id);
@@ -118,7 +127,8 @@ protected:
         window = std::make_unique<PluginUI>(nullptr, &host->record, &result);
         window->resize(1000, 700);
         window->show();
-        QTest::qWait(settleMs);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), Zelto::Test::kHangLimitMs));
+        waitIdle();
         return *window;
     }
     void save(const char* name)
@@ -139,7 +149,7 @@ protected:
 TEST_F(EffectWindowPicture, OnASyntheticImage)
 {
     // The aurora effect as the program has it, its panel in the column.
-    PluginUI& w = show<Document::Filters::Aurora>(9, 800);
+    PluginUI& w = show<Document::Filters::Aurora>(9);
     save("effect-window-gl.png");
 
     EXPECT_NE(qobject_cast<Document::Filters::Aurora*>(w.currentEffect()), nullptr);
@@ -157,6 +167,15 @@ TEST_F(EffectWindowPicture, OnASyntheticImage)
     };
     const Probe probes[] = {{QPoint(10, 10), 7, 10}, {QPoint(310, 10), 247, 10}, {QPoint(10, 230), 7, 245},
                             {QPoint(310, 230), 247, 245}};
+    // Until the view has drawn the picture.
+    (void)QTest::qWaitFor(
+        [&] {
+            for (const Probe& p : probes)
+                if (!showsColour(view, p.at.x(), p.at.y(), qRgb(p.red, p.green, 96), 4))
+                    return false;
+            return true;
+        },
+        Zelto::Test::kHangLimitMs);
     for (const Probe& p : probes) {
         QRgb c = 0;
         ASSERT_TRUE(colourOnScreen(view, p.at.x(), p.at.y(), c)) << p.at.x() << "," << p.at.y();
@@ -169,22 +188,22 @@ TEST_F(EffectWindowPicture, OnASyntheticImage)
 TEST_F(EffectWindowPicture, TheAfterViewDrawsTheResultAndBeforeTheSource)
 {
     // The stand-in sets red to 128 over the whole layer.
-    PluginUI& w = show<Document::Filters::Rain>(0, 300);
+    PluginUI& w = show<Document::Filters::Rain>(0);
     DataView::ImageWindow* view = w.form().mainView;
     Document::WorkSpace* ws = w.workSpaceObject();
     w.runFilter();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.currentRunState() == 1 && ws->renderer().isValidated() && ws->busyState() == 0; }, 10000));
+        [&] { return w.currentRunState() == 1 && ws->renderer().isValidated() && ws->busyState() == 0; }, Zelto::Test::kHangLimitMs));
     w.setAfter();
     // Left and right of the gradient: the result is one red across.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(redOnScreen(view, 20, 120) - 128) <= 3; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(redOnScreen(view, 20, 120) - 128) <= 3; }, Zelto::Test::kHangLimitMs))
         << redOnScreen(view, 20, 120);
     EXPECT_LE(std::abs(redOnScreen(view, 300, 120) - 128), 3);
     save("effect-window-after.png");
 
     w.setBefore();
-    QTest::qWait(300);
-    EXPECT_LE(redOnScreen(view, 20, 120), 30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return redOnScreen(view, 20, 120) <= 30; }, Zelto::Test::kHangLimitMs))
+        << redOnScreen(view, 20, 120);
     EXPECT_GE(redOnScreen(view, 300, 120), 225);
 }
 
@@ -195,14 +214,14 @@ TEST_F(EffectWindowPicture, TheAfterViewDrawsTheResultAndBeforeTheSource)
 TEST_F(EffectWindowPicture, AResultAtTenPercentKeepsEveryColour)
 {
     makeHost(2400, 1600);
-    PluginUI& w = show<Document::Filters::Rain>(0, 300);
+    PluginUI& w = show<Document::Filters::Rain>(0);
     DataView::ImageWindow* view = w.form().mainView;
     Document::WorkSpace* ws = w.workSpaceObject();
     view->SetImageZoom(0.1);
-    QTest::qWait(200);
+    waitIdle();
     w.runFilter();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.currentRunState() == 1 && ws->renderer().isValidated() && ws->busyState() == 0; }, 20000));
+        [&] { return w.currentRunState() == 1 && ws->renderer().isValidated() && ws->busyState() == 0; }, Zelto::Test::kHangLimitMs));
     w.setAfter();
     const struct
     {
@@ -210,7 +229,7 @@ TEST_F(EffectWindowPicture, AResultAtTenPercentKeepsEveryColour)
     } points[] = {{300, 200}, {1200, 800}, {2100, 1400}};
     for (const auto& p : points) {
         const QRgb want = qRgb(128, int(p.y * 255 / 1599), 96);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return showsColour(view, p.x, p.y, want, 6); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showsColour(view, p.x, p.y, want, 6); }, Zelto::Test::kHangLimitMs))
             << p.x << "," << p.y << ": " << std::hex << [&] {
                    QRgb c = 0;
                    colourOnScreen(view, p.x, p.y, c);
@@ -247,11 +266,11 @@ TEST_F(EffectWindowPicture, BothEffectsAfterARunAtTenPercent)
 {
     for (int id : {9, 3}) {
         makeHost(2400, 1600);
-        PluginUI& w = id == 9 ? show<Document::Filters::Aurora>(id, 800) : show<Document::Filters::Lightning>(id, 800);
+        PluginUI& w = id == 9 ? show<Document::Filters::Aurora>(id) : show<Document::Filters::Lightning>(id);
         DataView::ImageWindow* view = w.form().mainView;
         Document::WorkSpace* ws = w.workSpaceObject();
         view->SetImageZoom(0.1);
-        QTest::qWait(200);
+        waitIdle();
         // Both grow along direction lines: one of the built-in line sets,
         // imported as a person imports a strokes file.
         PluginUI::setFileDialog([](QWidget*, const QString&, const QString&, const QString&, bool) {
@@ -259,14 +278,20 @@ TEST_F(EffectWindowPicture, BothEffectsAfterARunAtTenPercent)
         });
         QTest::mouseClick(w.form().btnStrokeLoad, Qt::LeftButton);
         PluginUI::setFileDialog(nullptr);
-        QTest::qWait(300);
+        waitIdle();
         w.runFilter();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return w.currentRunState() == 1 && ws->renderer().isValidated() && ws->busyState() == 0; }, 60000))
+            [&] { return w.currentRunState() == 1 && ws->renderer().isValidated() && ws->busyState() == 0; }, Zelto::Test::kHangLimitMs))
             << id << " run state " << w.currentRunState() << ", validated " << ws->renderer().isValidated()
             << ", busy " << ws->busyState();
         w.setAfter();
-        QTest::qWait(500);
+        // The view shows the result once it has drawn it.
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto now = meanGreenBlue(view, 2400, 1600);
+                return now.first > 100 && now.second > 80;
+            },
+            Zelto::Test::kHangLimitMs);
         const auto gb = meanGreenBlue(view, 2400, 1600);
         // The source averages 127 green and 96 blue; light only adds.
         EXPECT_GT(gb.first, 100) << id;
@@ -287,7 +312,7 @@ TEST_F(EffectWindowPicture, TheNavigatorBoxStaysOpenThroughSkinAndScaleChanges)
     const QString skin = QApplication::style()->objectName();
     const double scale = WindowTest::app()->styleScale();
     Style::applyStyle(Style::createStyle("ModernGray"), 1.5);
-    PluginUI& w = show<Document::Filters::Rain>(0, 300);
+    PluginUI& w = show<Document::Filters::Rain>(0);
     GUI::RollupBox* box = w.form().boxNavigator;
     QWidget* navigator = w.form().mainNavigator;
     ASSERT_TRUE(box->isExpanded());
@@ -303,7 +328,8 @@ TEST_F(EffectWindowPicture, TheNavigatorBoxStaysOpenThroughSkinAndScaleChanges)
     } changes[] = {{"DarkStyle", 1.5}, {"DarkStyle", 1.0}, {"ModernGray", 1.25}, {"ModernGray", 1.0}};
     for (const auto& c : changes) {
         Style::applyStyle(Style::createStyle(c.skin), c.scale);
-        QTest::qWait(50);
+        // The new skin's layout settles.
+        (void)QTest::qWaitFor([&] { return box->height() == box->expandedHeight() && navigator->height() > 100; }, Zelto::Test::kHangLimitMs);
         SCOPED_TRACE(testing::Message() << c.skin << " at " << c.scale);
         EXPECT_TRUE(box->isExpanded());
         EXPECT_TRUE(navigator->isVisible());
@@ -313,10 +339,10 @@ TEST_F(EffectWindowPicture, TheNavigatorBoxStaysOpenThroughSkinAndScaleChanges)
     save("navigator-box-after-skin-changes.png");
     // The header's toggle closes the box and opens it again.
     QTest::mouseClick(box->expandButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return box->height() == box->collapsedHeight(); }, 2000)) << report();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->height() == box->collapsedHeight(); }, Zelto::Test::kHangLimitMs)) << report();
     EXPECT_FALSE(box->isExpanded());
     QTest::mouseClick(box->expandButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return box->height() == box->expandedHeight(); }, 2000)) << report();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->height() == box->expandedHeight(); }, Zelto::Test::kHangLimitMs)) << report();
     EXPECT_TRUE(box->isExpanded());
     EXPECT_TRUE(navigator->isVisible());
     EXPECT_GT(navigator->height(), 100) << report();
@@ -334,7 +360,7 @@ TEST_F(EffectWindowPicture, ThePresetButtonsShowTheirWholeGermanTexts)
     for (double scale : {0.0, 1.25}) {
         SCOPED_TRACE(scale);
         WindowTest::app()->settings().setValue("UIScale", scale);
-        PluginUI& w = show<Document::Filters::Aurora>(9, 300);
+        PluginUI& w = show<Document::Filters::Aurora>(9);
         if (scale > 0) {
             ASSERT_DOUBLE_EQ(Style::scaleFactor(), scale) << "the display allows 125 %";
         }

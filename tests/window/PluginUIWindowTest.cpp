@@ -21,6 +21,7 @@
 #include "gui/Sliders.h"
 #include "gui/ToolPalette.h"
 #include "platform/Alert.h"
+#include "support/Waits.h"
 #include "window/CommandTexts.h"
 #include "filters/EffectTable.h"
 #include "window/HotKeys.h"
@@ -31,6 +32,7 @@
 #include "window/PresetsUI.h"
 #include "style/Style.h"
 #include "style/StyleBase.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -669,7 +671,8 @@ TEST_F(EffectWindowTest, DoubleClickOnTheHandOrZoomToolButtonZooms)
     open(1600, 1200);
     window->resize(900, 700);
     window->show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), Zelto::Test::kHangLimitMs));
+    QCoreApplication::processEvents(); // what the show posted
     QToolButton button;
     QAction action(&button);
     button.setDefaultAction(&action);
@@ -944,7 +947,8 @@ TEST_F(EffectWindowTest, TheFirstShowFitsALargeImageOnceAndLeavesASmallOneAtOneT
         open(c.width, c.height);
         window->resize(900, 700);
         window->show();
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), Zelto::Test::kHangLimitMs));
+        QCoreApplication::processEvents(); // what the show posted
         const double zoom = form().mainView->GetImageZoom();
         EXPECT_EQ(zoom < 1.0, c.fitted) << c.width << " zoom " << zoom;
         if (!c.fitted) {
@@ -954,7 +958,8 @@ TEST_F(EffectWindowTest, TheFirstShowFitsALargeImageOnceAndLeavesASmallOneAtOneT
         form().mainView->SetImageZoom(2.0, true);
         window->hide();
         window->show();
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), Zelto::Test::kHangLimitMs));
+        QCoreApplication::processEvents(); // what the show posted
         EXPECT_DOUBLE_EQ(form().mainView->GetImageZoom(), 2.0);
         window.reset();
     }
@@ -1026,8 +1031,8 @@ TEST_F(EffectWindowTest, AfterACommittedRunTheAfterViewShowsTheResultAndBeforeTh
     };
 
     window->runFilter();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentRunState() == 1 && ws->renderer().isValidated(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return red(*document, 39, 29) == 128; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentRunState() == 1 && ws->renderer().isValidated(); }, Zelto::Test::kHangLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return red(*document, 39, 29) == 128; }, Zelto::Test::kHangLimitMs))
         << "the rendered picture the view is handed holds the result";
     EXPECT_EQ(red(*document, 0, 0), 128);
     EXPECT_EQ(red(*source, 0, 0), 30);
@@ -1123,7 +1128,8 @@ TEST_F(EffectWindowTest, TheWheelScrollsThePanelAndChangesOnlyTheFocusedValue)
     rows->addSpacing(2000);
     window->setParamsPanel(panel);
     window->show();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), Zelto::Test::kHangLimitMs));
+    QCoreApplication::processEvents(); // what the show posted
     QScrollBar* bar = form().scrollArea->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     const struct

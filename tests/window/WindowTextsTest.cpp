@@ -22,6 +22,7 @@
 #include "window/PluginUI.h"
 #include "window/PresetsUI.h"
 #include "gui/PopupDialog.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,8 @@ protected:
         window = std::make_unique<PluginUI>(nullptr, &host->record, &result);
         window->resize(1100, 1000);
         window->show();
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), Zelto::Test::kHangLimitMs));
+        QCoreApplication::processEvents(); // what the show posted
         return *window;
     }
 
@@ -427,7 +429,7 @@ TEST_F(WindowTexts, TheNewsPanelWithoutAFeedSaysThereIsNothingToShow)
         ASSERT_TRUE(w.newsPoller()->container()->items().isEmpty()) << "no feed";
         QTest::mouseClick(w.newsButtonWidget(), Qt::LeftButton);
         QWidget* popup = w.newsPopupWidget();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, Zelto::Test::kHangLimitMs));
         QStringList shown;
         for (QLabel* label : popup->findChildren<QLabel*>())
             if (label->isVisible() && !label->text().isEmpty())

@@ -3,6 +3,7 @@
 // rotating, the proportional switch and scrolling while dragging outside.
 
 #include "dataview/ViewFixture.h"
+#include "support/Waits.h"
 
 #include "filters/TransformTool.h"
 
@@ -282,7 +283,8 @@ TEST_F(TransformToolTest, DraggingBeyondTheViewScrollsIt)
     QTest::mouseMove(handle(), inWindow(QPoint(view.width() + 30, from.y())));
     EXPECT_TRUE(tool.isScrolling());
     EXPECT_EQ(6, tool.scrollStep().x);
-    QTest::qWait(100);
+    // The scroll timer's first steps.
+    (void)QTest::qWaitFor([&] { return window->GetImagePivot().x > pivot.x + 6; }, Zelto::Test::kHangLimitMs);
     EXPECT_GT(window->GetImagePivot().x, pivot.x + 6) << "the view moved right in steps";
     EXPECT_EQ(0, std::fmod(window->GetImagePivot().x - pivot.x, 6.0));
     release(QPoint(view.width() + 30, from.y()));
