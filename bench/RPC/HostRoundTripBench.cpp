@@ -14,8 +14,8 @@
 //     611 ms / 426 ms (1.4)
 //   and rows of the whole width as one run per block:
 //     296 to 345 ms / 440 to 470 ms (0.66 to 0.73)
-//   a session's first round trip (the host makes its output document):
-//     see first_of_session:1
+//   a session's only round trip, both sides cold (first_of_session:1):
+//     697 to 717 ms / 1163 to 1189 ms (0.60)
 #include "RPC/RectData.h"
 #include "tools/HostEmulator.h"
 
