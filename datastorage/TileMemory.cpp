@@ -1,5 +1,6 @@
 #include "datastorage/TileMemory.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -8,6 +9,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include "datastorage/Tile.h"
@@ -39,6 +41,7 @@ struct Chunk
     std::uint32_t live = 0;      // slots handed out
     std::uint32_t freeCount = 0; // entries of freeSlots
     std::uint32_t partialIndex = kNoIndex;
+    Chunk* nextPooled = nullptr; // the pool's list, through its chunks
     std::uint16_t freeSlots[kMaxSlots];
 };
 static_assert(sizeof(Chunk) <= std::size_t(TileElems), "the head fits the first slot of the smallest size");
@@ -71,9 +74,18 @@ int classOf(std::uint32_t elemSize)
     }
 }
 
+// Every slot but the head's free, lowest first, for tiles of slotBytes.
+Chunk* formatChunk(void* base, std::uint32_t slotBytes)
+{
+    Chunk* c = new (base) Chunk;
+    for (std::uint32_t s = std::uint32_t(ChunkBytes / slotBytes) - 1; s >= 1; --s)
+        c->freeSlots[c->freeCount++] = std::uint16_t(s);
+    return c;
+}
+
 // A fresh chunk aligned to its size, so that the system can back it with
 // one large page and a tile finds its chunk by masking its address.
-Chunk* newChunk(std::uint32_t slotBytes)
+void* mapChunk()
 {
     const std::size_t span = 2 * ChunkBytes;
     void* p = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -86,12 +98,108 @@ Chunk* newChunk(std::uint32_t slotBytes)
     if (start + span > base + ChunkBytes)
         munmap(reinterpret_cast<void*>(base + ChunkBytes), start + span - base - ChunkBytes);
     madvise(reinterpret_cast<void*>(base), ChunkBytes, MADV_HUGEPAGE);
-    Chunk* c = new (reinterpret_cast<void*>(base)) Chunk;
-    // Lowest slots first.
-    for (std::uint32_t s = std::uint32_t(ChunkBytes / slotBytes) - 1; s >= 1; --s)
-        c->freeSlots[c->freeCount++] = std::uint16_t(s);
     g_chunks.fetch_add(1, std::memory_order_relaxed);
-    return c;
+    return reinterpret_cast<void*>(base);
+}
+
+void unmapChunk(Chunk* c) noexcept
+{
+    c->~Chunk();
+    munmap(c, ChunkBytes);
+    g_chunks.fetch_sub(1, std::memory_order_relaxed);
+}
+
+std::size_t defaultPoolLimit() noexcept
+{
+    constexpr std::size_t kFloor = std::size_t(64) << 20, kCeiling = std::size_t(1) << 30;
+    const long pages = sysconf(_SC_PHYS_PAGES), pageBytes = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageBytes <= 0)
+        return kFloor;
+    const std::size_t sixteenth = std::size_t(pages) / 16 * std::size_t(pageBytes);
+    return std::min(std::max(sixteenth, kFloor), kCeiling);
+}
+
+// Empty chunks of any size, linked through their heads. Taken under a size
+// class's lock, never the other way round.
+struct Pool
+{
+    std::mutex mutex;
+    Chunk* head = nullptr;
+    std::size_t count = 0;
+    std::size_t limitChunks = defaultPoolLimit() / ChunkBytes;
+};
+
+// Never destroyed, as the size classes.
+Pool& pool()
+{
+    static Pool* const p = new Pool;
+    return *p;
+}
+
+std::atomic<std::size_t> g_pooled{0};
+
+// The chunks of the pool beyond keep, unlinked (the caller unmaps them).
+Chunk* takeBeyond(Pool& p, std::size_t keep) noexcept
+{
+    Chunk* excess = nullptr;
+    while (p.count > keep) {
+        Chunk* c = p.head;
+        p.head = c->nextPooled;
+        c->nextPooled = excess;
+        excess = c;
+        --p.count;
+    }
+    g_pooled.store(p.count, std::memory_order_relaxed);
+    return excess;
+}
+
+void unmapList(Chunk* c) noexcept
+{
+    while (c) {
+        Chunk* next = c->nextPooled;
+        unmapChunk(c);
+        c = next;
+    }
+}
+
+// An empty chunk formatted for slotBytes: a pooled one if any, its pages
+// already faulted in, else a fresh one from the system.
+Chunk* newChunk(std::uint32_t slotBytes)
+{
+    Pool& p = pool();
+    void* base = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.head) {
+            Chunk* c = p.head;
+            p.head = c->nextPooled;
+            --p.count;
+            g_pooled.store(p.count, std::memory_order_relaxed);
+            c->~Chunk();
+            base = c;
+        }
+    }
+    if (!base)
+        base = mapChunk();
+    return formatChunk(base, slotBytes);
+}
+
+// A chunk whose tiles are all freed: into the pool while it has room, else
+// back to the system.
+void retireChunk(Chunk* c) noexcept
+{
+    Pool& p = pool();
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.count < p.limitChunks) {
+            c->nextPooled = p.head;
+            p.head = c;
+            ++p.count;
+            g_pooled.store(p.count, std::memory_order_relaxed);
+            return;
+        }
+    }
+    unmapChunk(c);
 }
 
 void dropPartial(SizeClass& k, Chunk* c)
@@ -116,8 +224,8 @@ std::uint8_t* allocate(std::uint32_t elemSize)
     SizeClass& k = sizeClass(n);
     std::lock_guard<std::mutex> lock(k.mutex);
     if (k.partial.empty()) {
-        Chunk* c = newChunk(k.slotBytes);
         k.partial.reserve(16);
+        Chunk* c = newChunk(k.slotBytes);
         c->partialIndex = 0;
         k.partial.push_back(c);
     }
@@ -145,25 +253,28 @@ void release(std::uint8_t* data, std::uint32_t elemSize) noexcept
     SizeClass& k = sizeClass(n);
     Chunk* c = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(data) & ~std::uintptr_t(ChunkBytes - 1));
     const std::size_t slot = std::size_t(data - reinterpret_cast<std::uint8_t*>(c)) / k.slotBytes;
-    std::lock_guard<std::mutex> lock(k.mutex);
-    c->freeSlots[c->freeCount++] = std::uint16_t(slot);
-    --c->live;
-    if (c->partialIndex == kNoIndex) {
-        // Out of memory for the list: the chunk stays out of it (its free
-        // slots unused) rather than failing a release.
-        try {
-            c->partialIndex = std::uint32_t(k.partial.size());
-            k.partial.push_back(c);
-        } catch (...) {
-            c->partialIndex = kNoIndex;
+    Chunk* retired = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(k.mutex);
+        c->freeSlots[c->freeCount++] = std::uint16_t(slot);
+        --c->live;
+        if (c->partialIndex == kNoIndex) {
+            // Out of memory for the list: the chunk stays out of it (its free
+            // slots unused) rather than failing a release.
+            try {
+                c->partialIndex = std::uint32_t(k.partial.size());
+                k.partial.push_back(c);
+            } catch (...) {
+                c->partialIndex = kNoIndex;
+            }
+        }
+        if (c->live == 0 && k.partial.size() > 1 && c->partialIndex != kNoIndex) {
+            dropPartial(k, c);
+            retired = c;
         }
     }
-    if (c->live == 0 && k.partial.size() > 1 && c->partialIndex != kNoIndex) {
-        dropPartial(k, c);
-        c->~Chunk();
-        munmap(c, ChunkBytes);
-        g_chunks.fetch_sub(1, std::memory_order_relaxed);
-    }
+    if (retired)
+        retireChunk(retired);
 #else
     (void)elemSize;
     std::free(data);
@@ -172,7 +283,63 @@ void release(std::uint8_t* data, std::uint32_t elemSize) noexcept
 
 std::size_t chunkCount() noexcept
 {
-    return g_chunks.load(std::memory_order_relaxed);
+#if defined(__linux__)
+    // Read apart, the two may disagree by a chunk in passing.
+    const std::size_t all = g_chunks.load(std::memory_order_relaxed);
+    const std::size_t pooled = g_pooled.load(std::memory_order_relaxed);
+    return all > pooled ? all - pooled : 0;
+#else
+    return 0;
+#endif
+}
+
+std::size_t pooledChunkCount() noexcept
+{
+#if defined(__linux__)
+    return g_pooled.load(std::memory_order_relaxed);
+#else
+    return 0;
+#endif
+}
+
+std::size_t poolLimit() noexcept
+{
+#if defined(__linux__)
+    Pool& p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    return p.limitChunks * ChunkBytes;
+#else
+    return 0;
+#endif
+}
+
+void setPoolLimit(std::size_t bytes) noexcept
+{
+#if defined(__linux__)
+    Pool& p = pool();
+    Chunk* excess;
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.limitChunks = bytes / ChunkBytes;
+        excess = takeBeyond(p, p.limitChunks);
+    }
+    unmapList(excess);
+#else
+    (void)bytes;
+#endif
+}
+
+void trim() noexcept
+{
+#if defined(__linux__)
+    Pool& p = pool();
+    Chunk* all;
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        all = takeBeyond(p, 0);
+    }
+    unmapList(all);
+#endif
 }
 
 } // namespace TileMemory

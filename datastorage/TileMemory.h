@@ -4,8 +4,14 @@
 // page-aligned and packed: a pass over a large channel then touches one
 // page-table entry per chunk instead of one or two per tile, and no tile
 // straddles a page. Other sizes come from the ordinary heap. A chunk whose
-// tiles are all freed goes back to the system unless it is the last chunk
-// of its size with room left.
+// tiles are all freed stays if it is the last chunk of its size with room
+// left; otherwise it goes to a pool of empty chunks that any size takes
+// before asking the system for more. The pool's pages stay faulted in, so
+// a re-run does not pay for the system clearing them again. The pool is
+// bounded (poolLimit); chunks beyond the bound go back to the system.
+//
+// A slot handed out holds whatever its last tile left there: the caller
+// writes the whole tile before reading it.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +25,19 @@ namespace TileMemory {
 std::uint8_t* allocate(std::uint32_t elemSize);
 void release(std::uint8_t* data, std::uint32_t elemSize) noexcept;
 
-// Chunks held at present, over all sizes (tests and memory checks).
+// Chunks holding tiles or kept as the last chunk with room, over all
+// sizes, and empty chunks in the pool (tests and memory checks).
 std::size_t chunkCount() noexcept;
+std::size_t pooledChunkCount() noexcept;
 constexpr std::size_t ChunkBytes = std::size_t(2) << 20;
+
+// The most bytes of empty chunks the pool keeps: by default a sixteenth of
+// the physical memory, at least 64 MB and at most 1 GB. Lowering it returns
+// the excess at once.
+std::size_t poolLimit() noexcept;
+void setPoolLimit(std::size_t bytes) noexcept;
+// Returns every pooled chunk to the system.
+void trim() noexcept;
 
 } // namespace TileMemory
 } // namespace DataStorage

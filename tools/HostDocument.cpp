@@ -299,6 +299,7 @@ namespace {
 // The part of a rectangle and plane range that lies inside a document; the
 // rest reads as zero and is not written.
 struct RectSpan {
+    int64_t left = 0, top = 0, lo = 0; // the rectangle's first column, row and plane
     int64_t w = 0, h = 0, n = 0; // the rectangle's pixels per row, rows and planes per pixel
     int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0; // columns and rows inside, half-open
     int p0 = 0, p1 = 0; // planes inside, half-open
@@ -308,6 +309,9 @@ struct RectSpan {
 RectSpan rectSpan(const HostDocument& d, int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi)
 {
     RectSpan r;
+    r.left = left;
+    r.top = top;
+    r.lo = lo;
     r.w = std::max<int64_t>(0, int64_t(right) - left);
     r.h = std::max<int64_t>(0, int64_t(bottom) - top);
     r.n = std::max<int64_t>(0, int64_t(hi) - lo + 1);
@@ -319,75 +323,127 @@ RectSpan rectSpan(const HostDocument& d, int32_t left, int32_t top, int32_t righ
     r.p1 = int(std::min<int64_t>(int64_t(hi) + 1, d.planes()));
     return r;
 }
+// The bytes of a rectangle's stream, or 0 when they would not fit in 64 bits.
+uint64_t streamBytes(const RectSpan& r, size_t sampleSize)
+{
+    const unsigned __int128 total = (unsigned __int128)uint64_t(r.w) * uint64_t(r.h) * uint64_t(r.n) * sampleSize;
+    return total >> 64 ? 0 : uint64_t(total);
+}
+
+// Walks the bytes [offset, offset + n) of a rectangle's stream (its rows of
+// pixels of the plane range, samples outside the document included) in
+// runs: part(bytes into the walk, the document's bytes or nullptr outside
+// it, length). Whole pixels inside a row make one run.
+template <class Doc, class Part>
+void walkRectBytes(Doc& d, const RectSpan& r, uint64_t offset, uint64_t n, Part part)
+{
+    const uint64_t s = d.sampleSize();
+    const uint64_t planes = uint64_t(d.planes());
+    const uint64_t pixelBytes = uint64_t(r.n) * s;
+    const uint64_t rowBytes = uint64_t(r.w) * pixelBytes;
+    const uint64_t total = streamBytes(r, s);
+    if (rowBytes == 0 || offset >= total)
+        return;
+    n = std::min(n, total - offset);
+    // Inside a pixel: the planes before the document's, its own, and after.
+    const uint64_t before = r.empty() ? pixelBytes : uint64_t(r.p0 - r.lo) * s;
+    const uint64_t inside = r.empty() ? 0 : uint64_t(r.p1 - r.p0) * s;
+    const bool wholePixels = inside == pixelBytes && inside == planes * s;
+    // Inside a row: the columns before the document's and its own.
+    const uint64_t lead = r.empty() ? rowBytes : uint64_t(r.x0 - r.left) * pixelBytes;
+    const uint64_t span = r.empty() ? 0 : uint64_t(r.x1 - r.x0) * pixelBytes;
+    const bool wholeRows = wholePixels && lead == 0 && span == rowBytes && r.w == d.width;
+    uint64_t done = 0;
+    while (done < n) {
+        const uint64_t pos = offset + done;
+        const int64_t y = r.top + int64_t(pos / rowBytes);
+        const uint64_t col = pos % rowBytes;
+        const uint64_t take = std::min(n - done, rowBytes - col);
+        if (r.empty() || y < r.y0 || y >= r.y1) {
+            part(done, nullptr, take);
+            done += take;
+            continue;
+        }
+        auto* row = d.data.data() + ((uint64_t(y) * uint64_t(d.width) + uint64_t(r.x0)) * planes + uint64_t(r.p0)) * s;
+        if (wholeRows) {
+            // Rows of the whole width lie one after the other: one run.
+            const uint64_t run = std::min(n - done, uint64_t(r.y1 - y) * rowBytes - col);
+            part(done, row + col, run);
+            done += run;
+            continue;
+        }
+        for (uint64_t c = col; c < col + take;) {
+            uint64_t len;
+            if (c < lead) {
+                len = std::min(lead, col + take) - c;
+                part(done + (c - col), nullptr, len);
+            } else if (c >= lead + span) {
+                len = col + take - c;
+                part(done + (c - col), nullptr, len);
+            } else if (wholePixels) {
+                len = std::min(lead + span, col + take) - c;
+                part(done + (c - col), row + (c - lead), len);
+            } else {
+                const uint64_t px = (c - lead) / pixelBytes, q = (c - lead) % pixelBytes;
+                const uint64_t pixelEnd = std::min(lead + (px + 1) * pixelBytes, col + take);
+                if (q < before) {
+                    len = std::min(before - q, pixelEnd - c);
+                    part(done + (c - col), nullptr, len);
+                } else if (q < before + inside) {
+                    len = std::min(before + inside - q, pixelEnd - c);
+                    part(done + (c - col), row + px * planes * s + (q - before), len);
+                } else {
+                    len = pixelEnd - c;
+                    part(done + (c - col), nullptr, len);
+                }
+            }
+            c += len;
+        }
+        done += take;
+    }
+}
 } // namespace
+
+uint64_t HostDocument::rectBytes(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi) const
+{
+    return streamBytes(rectSpan(*this, left, top, right, bottom, lo, hi), sampleSize());
+}
+
+void HostDocument::readRectPart(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi,
+                                uint64_t offset, uint8_t* dst, size_t n) const
+{
+    walkRectBytes(*this, rectSpan(*this, left, top, right, bottom, lo, hi), offset, n,
+                  [dst](uint64_t at, const uint8_t* src, uint64_t len) {
+                      if (src)
+                          std::memcpy(dst + at, src, len);
+                      else
+                          std::memset(dst + at, 0, len);
+                  });
+}
+
+void HostDocument::writeRectPart(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi,
+                                 uint64_t offset, const uint8_t* src, size_t n)
+{
+    walkRectBytes(*this, rectSpan(*this, left, top, right, bottom, lo, hi), offset, n,
+                  [src](uint64_t at, uint8_t* dst, uint64_t len) {
+                      if (dst)
+                          std::memcpy(dst, src + at, len);
+                  });
+}
 
 std::vector<uint8_t> HostDocument::readRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo,
                                             int hi) const
 {
-    const RectSpan r = rectSpan(*this, left, top, right, bottom, lo, hi);
-    const size_t s = sampleSize();
-    const size_t pixelBytes = size_t(r.n) * s;
-    const size_t rowBytes = size_t(r.w) * pixelBytes;
-    std::vector<uint8_t> out;
-    // Only the samples outside the document are zeroed; the rest is copied
-    // in once, a row at a time when whole pixels are asked for.
-    if (r.empty()) {
-        out.assign(rowBytes * size_t(r.h), 0);
-        return out;
-    }
-    out.reserve(rowBytes * size_t(r.h));
-    const size_t planes = size_t(this->planes());
-    const size_t before = size_t(r.p0 - lo) * s, inside = size_t(r.p1 - r.p0) * s, after = pixelBytes - before - inside;
-    const bool wholePixels = before == 0 && after == 0 && inside == planes * s;
-    out.insert(out.end(), size_t(r.y0 - top) * rowBytes, 0);
-    for (int64_t y = r.y0; y < r.y1; ++y) {
-        out.insert(out.end(), size_t(r.x0 - left) * pixelBytes, 0);
-        const uint8_t* src = data.data() + ((size_t(y) * size_t(width) + size_t(r.x0)) * planes + size_t(r.p0)) * s;
-        if (wholePixels) {
-            out.insert(out.end(), src, src + size_t(r.x1 - r.x0) * pixelBytes);
-        } else {
-            for (int64_t x = r.x0; x < r.x1; ++x, src += planes * s) {
-                out.insert(out.end(), before, 0);
-                out.insert(out.end(), src, src + inside);
-                out.insert(out.end(), after, 0);
-            }
-        }
-        out.insert(out.end(), size_t(int64_t(left) + r.w - r.x1) * pixelBytes, 0);
-    }
-    out.insert(out.end(), size_t(int64_t(top) + r.h - r.y1) * rowBytes, 0);
+    std::vector<uint8_t> out(rectBytes(left, top, right, bottom, lo, hi));
+    readRectPart(left, top, right, bottom, lo, hi, 0, out.data(), out.size());
     return out;
 }
 
 void HostDocument::writeRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi,
                              const std::vector<uint8_t>& bytes)
 {
-    const RectSpan r = rectSpan(*this, left, top, right, bottom, lo, hi);
-    if (r.empty())
-        return;
-    const size_t s = sampleSize();
-    const size_t planes = size_t(this->planes());
-    const size_t pixelBytes = size_t(r.n) * s;
-    const size_t rowBytes = size_t(r.w) * pixelBytes;
-    const size_t before = size_t(r.p0 - lo) * s, inside = size_t(r.p1 - r.p0) * s;
-    const bool wholePixels = pixelBytes == inside && inside == planes * s;
     // A short stream writes the whole samples it holds.
-    const size_t available = bytes.size() - bytes.size() % s;
-    for (int64_t y = r.y0; y < r.y1; ++y) {
-        size_t o = size_t(y - top) * rowBytes + size_t(r.x0 - left) * pixelBytes;
-        uint8_t* dst = data.data() + ((size_t(y) * size_t(width) + size_t(r.x0)) * planes + size_t(r.p0)) * s;
-        if (wholePixels) {
-            if (o >= available)
-                return;
-            const size_t n = std::min(size_t(r.x1 - r.x0) * pixelBytes, available - o);
-            std::memcpy(dst, bytes.data() + o, n);
-            continue;
-        }
-        for (int64_t x = r.x0; x < r.x1; ++x, o += pixelBytes, dst += planes * s) {
-            if (o + before >= available)
-                return;
-            std::memcpy(dst, bytes.data() + o + before, std::min(inside, available - o - before));
-        }
-    }
+    writeRectPart(left, top, right, bottom, lo, hi, 0, bytes.data(), bytes.size() - bytes.size() % sampleSize());
 }
 
 std::vector<uint8_t> HostDocument::readSelection(int32_t left, int32_t top, int32_t right, int32_t bottom) const

@@ -51,6 +51,14 @@ struct HostDocument {
     std::vector<uint8_t> readRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi) const;
     void writeRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi,
                    const std::vector<uint8_t>& bytes);
+    // The same a piece at a time, straight between the document and a
+    // caller's buffer: the bytes [offset, offset + n) of the rectangle's
+    // stream (rectBytes long; 0 when that does not fit in 64 bits).
+    uint64_t rectBytes(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi) const;
+    void readRectPart(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi, uint64_t offset,
+                      uint8_t* dst, size_t n) const;
+    void writeRectPart(int32_t left, int32_t top, int32_t right, int32_t bottom, int lo, int hi, uint64_t offset,
+                       const uint8_t* src, size_t n);
     std::vector<uint8_t> readSelection(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 };
 

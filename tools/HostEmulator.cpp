@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -233,7 +234,7 @@ void HostEmulator::send(uint32_t code, const void* payload, uint32_t size, uint3
         slave_->post();
 }
 
-Message HostEmulator::receive(int timeoutMs)
+Message HostEmulator::receive(int timeoutMs, bool copyPayload)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     auto takeSignal = [this]() {
@@ -257,7 +258,8 @@ Message HostEmulator::receive(int timeoutMs)
             m.size = __atomic_load_n(reinterpret_cast<uint32_t*>(map_ + Pad::PayloadSize), __ATOMIC_SEQ_CST);
             m.block = __atomic_load_n(reinterpret_cast<uint32_t*>(map_ + Pad::BlockNumber), __ATOMIC_SEQ_CST);
             const size_t n = std::min<size_t>(m.size, mapLength_ - Pad::HeaderSize);
-            m.payload.assign(map_ + Pad::HeaderSize, map_ + Pad::HeaderSize + n);
+            if (copyPayload)
+                m.payload.assign(map_ + Pad::HeaderSize, map_ + Pad::HeaderSize + n);
             transcript.push_back({true, m.code, m.size, m.block});
             return m;
         }
@@ -342,18 +344,29 @@ uint64_t HostEmulator::newHandle(std::vector<uint8_t> bytes)
 
 void HostEmulator::sendStream(const std::vector<uint8_t>& bytes)
 {
-    streamSizes.push_back(bytes.size());
-    if (bytes.empty()) {
+    sendStream(bytes.size(), [&bytes](uint64_t offset, uint8_t* dst, size_t n) {
+        std::memcpy(dst, bytes.data() + offset, n);
+    });
+}
+
+void HostEmulator::sendStream(uint64_t total, const std::function<void(uint64_t, uint8_t*, size_t)>& fill)
+{
+    streamSizes.push_back(total);
+    if (total == 0) {
         send(M2S_DataStream, nullptr, 0, 0);
         return;
     }
+    const size_t room = mapLength_ > Pad::HeaderSize ? mapLength_ - Pad::HeaderSize : 0;
     const size_t blockSize = std::min<size_t>(options_.capacity, RpcMsgPad::MaxDataSize);
-    size_t offset = 0;
+    uint64_t offset = 0;
     for (uint32_t block = 0;; ++block) {
-        const size_t n = std::min(blockSize, bytes.size() - offset);
-        send(M2S_DataStream, bytes.data() + offset, uint32_t(n), misnumberBlocks ? block + 1 : block);
+        const size_t n = size_t(std::min<uint64_t>(blockSize, total - offset));
+        // Each block is written once, straight into the exchange file (as
+        // much of it as a short file holds).
+        fill(offset, map_ + Pad::HeaderSize, std::min(n, room));
+        send(M2S_DataStream, nullptr, uint32_t(n), misnumberBlocks ? block + 1 : block);
         offset += n;
-        if (offset >= bytes.size())
+        if (offset >= total)
             return; // the slave's next request answers the last block
         Message next = receive(options_.answerTimeoutMs);
         if (!next.signalled || next.code != S2M_NextBlock)
@@ -363,20 +376,30 @@ void HostEmulator::sendStream(const std::vector<uint8_t>& bytes)
 
 std::vector<uint8_t> HostEmulator::receiveStream(uint64_t total)
 {
-    streamSizes.push_back(total);
     std::vector<uint8_t> out;
     // Room for the whole stream up front, so that appending the blocks
     // never moves what came before (capped: the size is the slave's word).
     out.reserve(size_t(std::min<uint64_t>(total, uint64_t(1) << 30)));
-    while (out.size() < total) {
-        Message m = receive(options_.answerTimeoutMs);
+    receiveStream(total, [&out](uint64_t, const uint8_t* src, size_t n) { out.insert(out.end(), src, src + n); });
+    return out;
+}
+
+uint64_t HostEmulator::receiveStream(uint64_t total, const std::function<void(uint64_t, const uint8_t*, size_t)>& take)
+{
+    streamSizes.push_back(total);
+    uint64_t received = 0;
+    while (received < total) {
+        // The block is read where the slave wrote it, not copied first.
+        Message m = receive(options_.answerTimeoutMs, false);
         if (!m.signalled || m.code != S2M_DataBlock)
             break;
-        out.insert(out.end(), m.payload.begin(), m.payload.end());
-        if (out.size() < total)
+        const size_t n = std::min<size_t>(m.size, mapLength_ - Pad::HeaderSize);
+        take(received, map_ + Pad::HeaderSize, n);
+        received += n;
+        if (received < total)
             send(M2S_ClearToSend, nullptr, 0);
     }
-    return out;
+    return received;
 }
 
 void HostEmulator::serve(const Message& m)
@@ -476,9 +499,18 @@ void HostEmulator::serve(const Message& m)
             sendStream({}); // a mode without samples
             break;
         }
-        sendStream(a.kind == 2   ? document.readSelection(a.left, a.top, a.right, a.bottom)
-                   : a.kind == 1 ? output.readRect(a.left, a.top, a.right, a.bottom, a.lo, a.hi)
-                                 : document.readRect(a.left, a.top, a.right, a.bottom, a.lo, a.hi));
+        if (a.kind == 2) {
+            sendStream(document.readSelection(a.left, a.top, a.right, a.bottom));
+            break;
+        }
+        // Rows go from the document straight into the exchange file.
+        const HostDocument& from = a.kind == 1 ? output : document;
+        // The slave asks for each block, so even a huge rectangle streams
+        // only as far as it reads.
+        const uint64_t total = from.rectBytes(a.left, a.top, a.right, a.bottom, a.lo, a.hi);
+        sendStream(total, [&](uint64_t offset, uint8_t* dst, size_t n) {
+            from.readRectPart(a.left, a.top, a.right, a.bottom, a.lo, a.hi, offset, dst, n);
+        });
         break;
     }
     case S2M_SetRectData: {
@@ -488,7 +520,30 @@ void HostEmulator::serve(const Message& m)
         const uint64_t total = uint64_t(std::max(0, a.right - a.left)) * uint64_t(std::max(0, a.bottom - a.top)) *
                                uint64_t(std::max(0, a.hi - a.lo + 1)) * output.sampleSize();
         send(M2S_ClearToSend, nullptr, 0);
-        output.writeRect(a.left, a.top, a.right, a.bottom, a.lo, a.hi, receiveStream(total));
+        // Blocks go straight into the output's rows. Only whole samples are
+        // written: a sample split between blocks waits for its other bytes,
+        // and a short stream leaves its last partial sample unwritten.
+        const size_t s = output.sampleSize();
+        uint8_t carry[4];
+        size_t carried = 0;
+        receiveStream(total, [&](uint64_t offset, const uint8_t* src, size_t n) {
+            if (carried) {
+                const size_t fill = std::min(s - carried, n);
+                std::memcpy(carry + carried, src, fill);
+                carried += fill;
+                src += fill;
+                n -= fill;
+                offset += fill;
+                if (carried < s)
+                    return;
+                output.writeRectPart(a.left, a.top, a.right, a.bottom, a.lo, a.hi, offset - s, carry, s);
+                carried = 0;
+            }
+            const size_t whole = n - n % s;
+            output.writeRectPart(a.left, a.top, a.right, a.bottom, a.lo, a.hi, offset, src, whole);
+            carried = n - whole;
+            std::memcpy(carry, src + whole, carried);
+        });
         send(M2S_Void, nullptr, 0);
         break;
     }

@@ -9,6 +9,7 @@
 #include "tools/HostDocument.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -137,12 +138,20 @@ public:
 
     // Low-level: write one master message and signal; wait for the slave.
     void send(uint32_t code, const void* payload, uint32_t size, uint32_t block = 0);
-    Message receive(int timeoutMs);
+    // copyPayload false leaves the payload in the exchange file (the
+    // message's payload empty), for a reader that takes it from there.
+    Message receive(int timeoutMs, bool copyPayload = true);
 
 private:
     void serve(const Message& m);
     void sendStream(const std::vector<uint8_t>& bytes);
+    // A stream of total bytes, each block filled in place by fill(offset,
+    // block, length).
+    void sendStream(uint64_t total, const std::function<void(uint64_t, uint8_t*, size_t)>& fill);
     std::vector<uint8_t> receiveStream(uint64_t total);
+    // Hands each block to take(offset, bytes, length) where it lies; the
+    // bytes received.
+    uint64_t receiveStream(uint64_t total, const std::function<void(uint64_t, const uint8_t*, size_t)>& take);
     bool childExited();
     uint64_t newHandle(std::vector<uint8_t> bytes);
 

@@ -14,6 +14,8 @@
 #include "datastorage/PixelFormat.h"
 #include "tools/HostEmulator.h"
 
+#include "InProcessHost.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -67,29 +69,6 @@ BENCHMARK(BM_ExchangeFileOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    Options o;
-    o.exchangePath = "/tmp/zelto-bridge-bench-" + std::to_string(::getpid());
-    HostEmulator host(o);
-    host.document = HostDocument::synthetic(Width, Height, Planes, false, 8);
-    std::string error;
-    if (!host.create(&error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    forceBridgeLogEnabled(false);
-    RpcSlaveBroker::initBroker(o.exchangePath.c_str());
-    std::thread master([&host] {
-        const Message end = host.serveUntilReply();
-        if (end.signalled)
-            host.send(M2S_Void, nullptr, 0);
-    });
-    initFilterRecord(host.selectorRecord(host.selectorSetup()));
-    currentFilterRecord = filterRecord;
-    benchmark::RunSpecifiedBenchmarks();
-    currentFilterRecord = nullptr;
-    RpcSlaveBroker::send_message(S2M_Return, nullptr, 0);
-    master.join();
-    RpcSlaveBroker::doneBroker();
-    return 0;
+    return runBesideInProcessHost(argc, argv, HostDocument::synthetic(Width, Height, Planes, false, 8),
+                                  "zelto-bridge-bench", [](HostEmulator&, std::thread&) {});
 }

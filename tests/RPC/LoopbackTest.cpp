@@ -37,6 +37,8 @@ protected:
         Options o = exchangeOptions(GetParam());
         o.answerTimeoutMs = Zelto::Test::kHangLimitMs;
         o.byteOrder = byteOrder;
+        if (capacity_)
+            o.capacity = capacity_;
         host_ = std::make_unique<HostEmulator>(o);
         host_->document = std::move(doc);
         host_->parametersText = parametersText_;
@@ -89,6 +91,7 @@ protected:
     std::thread master_;
     std::string parametersText_;
     bool overlongStrings_ = false;
+    uint32_t capacity_ = 0; // when set: the exchange file's payload room
     // When set, the emulator thread plays this instead of serving call-backs
     // until the slave's reply.
     std::function<void(HostEmulator&)> masterScript_;
@@ -506,6 +509,39 @@ TEST_P(Loopback, LargeDocumentsFetchWith32BitRectangles)
     filterRecord->inLoPlane = filterRecord->inHiPlane = 0;
     ASSERT_EQ(glueAdvanceState(), 0);
     EXPECT_EQ(static_cast<const uint8_t*>(filterRecord->inData)[0], host_->document.data[30000]);
+}
+
+// The emulator streams rectangles straight between its documents and the
+// exchange file. Blocks of an odd size split 16-bit and float samples
+// between them; the rectangle lies partly outside the document and takes a
+// plane subset: what arrives is the rectangle's samples (zero outside), and
+// what goes back lands on exactly its samples.
+TEST_P(Loopback, RectanglesStreamExactlyThroughBlocksThatSplitSamples)
+{
+    for (const int32_t depth : {16, 32}) {
+        SCOPED_TRACE(depth);
+        capacity_ = 1001;
+        begin(HostDocument::synthetic(37, 23, 3, true, depth));
+        const LRect inRect{-3, 2, 30, 26}, outRect{5, -1, 40, 20};
+        ASSERT_TRUE(loadRectData(RPC_InRect, inRect, 0, 3));
+        const RectHolder& in = rectData[RPC_InRect];
+        EXPECT_EQ(in.buf_, host_->document.readRect(in.rect_.left, in.rect_.top, in.rect_.right, in.rect_.bottom,
+                                                    in.loPlane_, in.hiPlane_));
+        ASSERT_TRUE(loadRectData(RPC_OutRect, outRect, 1, 3));
+        RectHolder& out = rectData[RPC_OutRect];
+        const LRect sent = out.rect_;
+        const int lo = out.loPlane_, hi = out.hiPlane_;
+        ASSERT_EQ(out.buf_, host_->document.readRect(sent.left, sent.top, sent.right, sent.bottom, lo, hi));
+        for (size_t i = 0; i < out.buf_.size(); ++i)
+            out.buf_[i] = uint8_t(i * 7 + 3);
+        const std::vector<uint8_t> written = out.buf_;
+        ASSERT_TRUE(saveOutRectData(true));
+        finish();
+        HostDocument expected = host_->document;
+        expected.writeRect(sent.left, sent.top, sent.right, sent.bottom, lo, hi, written);
+        EXPECT_EQ(host_->output.data, expected.data);
+        TearDown();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Loopback, ::testing::Values(false, true),

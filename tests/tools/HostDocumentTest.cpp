@@ -164,7 +164,8 @@ TEST(HostDocument, RectanglesRoundTripExactlyInEveryMode)
         int left, top, right, bottom;
     };
     const R rects[] = {{0, 0, 13, 7},  {3, 2, 10, 5}, {-2, -3, 5, 4}, {9, 5, 17, 11}, {-4, -1, 16, 9},
-                       {13, 0, 15, 3}, {0, 7, 2, 9},  {5, 1, 5, 4},   {4, 6, 11, 7}};
+                       {13, 0, 15, 3}, {0, 7, 2, 9},  {5, 1, 5, 4},   {4, 6, 11, 7}, {0, 3, 13, 9},
+                       {0, -2, 13, 3}};
     for (const int16_t mode : {1, 3, 4, 9, 10, 11, 12, 13, 16, 17})
         for (const int extra : {0, 1, 2}) {
             HostDocument src;
@@ -196,6 +197,23 @@ TEST(HostDocument, RectanglesRoundTripExactlyInEveryMode)
                             }
                     dst.writeRect(r.left, r.top, r.right, r.bottom, lo, hi, bytes);
                     ASSERT_EQ(dst.data, expected.data);
+
+                    // The same stream a piece at a time, pieces cutting samples
+                    // and rows anywhere.
+                    ASSERT_EQ(src.rectBytes(r.left, r.top, r.right, r.bottom, lo, hi), bytes.size());
+                    for (const size_t piece : {size_t(1), size_t(3), size_t(5), size_t(64)}) {
+                        SCOPED_TRACE(testing::Message() << "pieces of " << piece);
+                        std::vector<uint8_t> read(bytes.size(), 0xEE);
+                        HostDocument pieces = src;
+                        std::fill(pieces.data.begin(), pieces.data.end(), uint8_t(0xA5));
+                        for (size_t o = 0; o < bytes.size(); o += piece) {
+                            const size_t n = std::min(piece, bytes.size() - o);
+                            src.readRectPart(r.left, r.top, r.right, r.bottom, lo, hi, o, read.data() + o, n);
+                            pieces.writeRectPart(r.left, r.top, r.right, r.bottom, lo, hi, o, bytes.data() + o, n);
+                        }
+                        ASSERT_EQ(read, bytes);
+                        ASSERT_EQ(pieces.data, expected.data);
+                    }
 
                     // A stream cut inside a sample writes only the samples before it.
                     if (bytes.size() < 2 * src.sampleSize())
