@@ -386,10 +386,13 @@ void normalizeRules(LogRules& rules)
     out.reserve(first.size());
     for (size_t i = 0; i < first.size(); ++i) {
         const LogRule& r = first[i];
+        // The covering mark's level is read before the insert, which may
+        // move the trie's nodes.
         const PrefixTrie::Mark* nearest = earlier.latestCovering(r.category);
+        const bool coveredAlike = nearest && nearest->level == r.level;
         if (r.prefix)
             earlier.insert(r.category, i, r.level);
-        if (!nearest || nearest->level != r.level)
+        if (!coveredAlike)
             out.push_back(r);
     }
     rules.swap(out);

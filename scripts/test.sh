@@ -15,14 +15,14 @@ if ctest -N -L opengl | grep -q "Total Tests: [1-9]"; then
 fi
 # The fuzz corpora once more through builds of the fuzz targets with
 # AddressSanitizer and UndefinedBehaviorSanitizer: an input that trips either
-# fails the run. Only the fuzzed libraries and readers are built (-O0), and
-# the blend families' test, whose worked values run the kernels unoptimised
-# there (label "sanitize").
+# fails the run. Only the fuzzed libraries and readers are built (-O0), the
+# blend families' test, whose worked values run the kernels unoptimised
+# there, and the log rules' test (label "sanitize").
 SANITIZE_BUILD="${ZELTO_SANITIZE_BUILD_DIR:-$BUILD-sanitize}"
 ZELTO_BUILD_DIR="$SANITIZE_BUILD" \
   ZELTO_BUILD_TARGETS="fuzz_rpc_message_decode fuzz_rpc_info_text fuzz_rpc_param_text fuzz_cmm_profile
     fuzz_filters_strokes fuzz_filters_mask_strokes fuzz_filters_effect_points fuzz_filters_preset_list
-    fuzz_window_news_feed fuzz_style_palette ds_test_blend_families" \
+    fuzz_window_news_feed fuzz_style_palette ds_test_blend_families test_kernel_logger" \
   bash "$ROOT/scripts/build.sh" -DZELTO_SANITIZE=ON -DZELTO_BUILD_BENCH=OFF
 (cd "$SANITIZE_BUILD" && ctest -L "fuzz|sanitize" --output-on-failure -j "$JOBS") || status=1
 exit $status
