@@ -160,8 +160,9 @@ TEST(TileMemory, FreedChunksWaitInTheBoundedPoolAndServeEverySize)
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(small[i]) % 4096, 0u);
         EXPECT_EQ(small[i][0], std::uint8_t(i * 13 + 1));
         EXPECT_EQ(small[i][TileElems - 1], std::uint8_t(i * 13 + 1));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(std::size_t(sorted[i] - sorted[i - 1]), std::size_t(TileElems));
+        }
     }
     releaseAll(small, 1);
     EXPECT_LE(TileMemory::pooledChunkCount(), 3u);
