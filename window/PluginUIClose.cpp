@@ -159,6 +159,15 @@ PluginUI::~PluginUI()
     news.reset();
     workSpace.reset();
     actions.reset();
+    // The window system may still hold a queued activation of this window
+    // (shown, then closed before it arrived). Delivered while Qt takes the
+    // native window down inside the base destructor, it would make the dying
+    // window active again, and the next window's activation change would go
+    // to freed memory. Take the native window down here, while the object
+    // is whole, then let go of the activation it may have brought.
+    destroy();
+    if (QApplication::activeWindow() == this)
+        QApplication::setActiveWindow(nullptr);
 }
 
 } // namespace Window

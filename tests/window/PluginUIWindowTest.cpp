@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -125,7 +126,13 @@ protected:
     }
     void TearDown() override
     {
+        // A deleted window left as the active one gets the next window's
+        // activation change sent to freed memory.
+        const QWidget* gone = window.get();
         window.reset();
+        if (gone) {
+            EXPECT_NE(QApplication::activeWindow(), gone) << "the deleted window is still the active one";
+        }
         for (int id = 0; id < EffectCount; ++id) {
             setEffectFactory(id, nullptr);
             setRegisteredParamTable(id, nullptr);
@@ -603,6 +610,25 @@ TEST_F(EffectWindowTest, ApplyAsksAnEffectThatDeclinesOnce)
     EXPECT_EQ(result, 0) << "written back";
     EXPECT_GT(host->calls.size(), calls);
     EXPECT_FALSE(window->isVisible());
+}
+
+// A window shown and closed before the window system's activation of it
+// arrived must not stay the active window once deleted: the next window's
+// activation change would be sent to it.
+TEST_F(EffectWindowTest, AClosedAndDeletedWindowIsNoLongerTheActiveOne)
+{
+    for (int round = 0; round < 3; ++round) {
+        open(20, 10);
+        window->show();
+        window->close();
+        const QWidget* gone = window.get();
+        window.reset();
+        EXPECT_NE(QApplication::activeWindow(), gone) << "round " << round;
+        open(20, 10);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), Zelto::Test::kHangLimitMs)) << "round " << round;
+        window.reset();
+    }
 }
 
 TEST_F(EffectWindowTest, BusyLevelsLockThePanels)
