@@ -23,16 +23,17 @@ namespace Filters {
 
 // Rows: the built-in presets (item data true), a separator, then the user's
 // presets (no item data); entries gets one value per row, separatorEntry for
-// the separator's. fromRecord(preset) makes the value of a preset record;
-// fromGroup(presets, name) that of a preset in the older settings layout
+// the separator's. fromRecord(preset) makes the value of a built-in preset
+// record, fromUserRecord(preset) that of a user's one; fromGroup(presets,
+// name) that of a preset in the older settings layout
 // (one group per preset under "Presets"), read only when the settings hold
 // no presets in the current layout. Nothing happens without a preset combo.
 // When the list file cannot be opened and missingFileRow names a row, the
 // built-in rows are that one row, made from a record without options.
-template <class Entries, class FromRecord, class FromGroup>
+template <class Entries, class FromRecord, class FromUserRecord, class FromGroup>
 void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entries,
-                    const typename Entries::value_type& separatorEntry, FromRecord fromRecord, FromGroup fromGroup,
-                    const char* missingFileRow = nullptr)
+                    const typename Entries::value_type& separatorEntry, FromRecord fromRecord,
+                    FromUserRecord fromUserRecord, FromGroup fromGroup, const char* missingFileRow = nullptr)
 {
     QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
     if (!combo)
@@ -70,7 +71,7 @@ void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entrie
     if (ToolFilter::LoadPresetsFromSettings(group, user) > 0) {
         for (const Preset& record : user) {
             ToolFilter::appendPresetItem(combo, record.name(), QVariant());
-            entries.push_back(fromRecord(record));
+            entries.push_back(fromUserRecord(record));
         }
         return;
     }
@@ -79,6 +80,15 @@ void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entrie
         ToolFilter::appendPresetItem(combo, name, QVariant());
         entries.push_back(fromGroup(presets, name));
     }
+}
+
+// The same with one conversion for both kinds of record.
+template <class Entries, class FromRecord, class FromGroup>
+void fillPresetRows(ToolFilter& filter, const char* builtInFile, Entries& entries,
+                    const typename Entries::value_type& separatorEntry, FromRecord fromRecord, FromGroup fromGroup,
+                    const char* missingFileRow = nullptr)
+{
+    fillPresetRows(filter, builtInFile, entries, separatorEntry, fromRecord, fromRecord, fromGroup, missingFileRow);
 }
 
 // Whether the row is one of the user's presets (no item data, a name).
@@ -105,22 +115,24 @@ inline void acceptPresetRow(ToolFilter& filter, int row)
         ui->deletePreset->setEnabled(isUserPresetRow(combo, row));
 }
 
-// Keeps the current row when its record equals values, else selects the
-// first row whose record does; with none, the preset counts as edited.
-template <class Record>
-void selectMatchingPresetRow(ToolFilter& filter, const QList<Record>& presets, const Record& values)
+// Keeps the current row when its record matches values (same(row record,
+// values)), else selects the first row whose record does; with none, the
+// preset counts as edited.
+template <class Presets, class Record, class Same>
+void selectMatchingPresetRow(ToolFilter& filter, const Presets& presets, const Record& values, Same same)
 {
     QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
     if (combo) {
+        const int count = int(presets.size());
         const int current = combo->currentIndex();
-        if (current >= 0 && current < presets.size() && !combo->itemText(current).isEmpty() &&
-            presets[current] == values) {
+        if (current >= 0 && current < count && !combo->itemText(current).isEmpty() &&
+            same(presets[std::size_t(current)], values)) {
             acceptPresetRow(filter, current);
             return;
         }
         // The separator's record is no row to select.
-        for (int i = 0; i < presets.size() && i < combo->count(); ++i) {
-            if (combo->itemText(i).isEmpty() || presets[i] != values)
+        for (int i = 0; i < count && i < combo->count(); ++i) {
+            if (combo->itemText(i).isEmpty() || !same(presets[std::size_t(i)], values))
                 continue;
             combo->setCurrentIndex(i);
             acceptPresetRow(filter, i);
@@ -130,21 +142,27 @@ void selectMatchingPresetRow(ToolFilter& filter, const QList<Record>& presets, c
     filter.setPresetEdited();
 }
 
+template <class Presets, class Record>
+void selectMatchingPresetRow(ToolFilter& filter, const Presets& presets, const Record& values)
+{
+    selectMatchingPresetRow(filter, presets, values, [](const Record& a, const Record& b) { return a == b; });
+}
+
 // The user rows as presets: write(record, preset) fills the options.
-template <class Record, class Write>
-void collectUserPresets(ToolFilter& filter, const QList<Record>& presets, QList<Preset>& out, Write write)
+template <class Presets, class Write>
+void collectUserPresets(ToolFilter& filter, const Presets& presets, QList<Preset>& out, Write write)
 {
     out.clear();
     QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
     if (!combo)
         return;
-    for (int r = 0; r < combo->count() && r < presets.size(); ++r) {
+    for (int r = 0; r < combo->count() && r < int(presets.size()); ++r) {
         if (!isUserPresetRow(combo, r))
             continue;
         Preset preset;
         preset.setName(combo->itemText(r));
         preset.version = QStringLiteral("1.1");
-        write(presets[r], preset);
+        write(presets[std::size_t(r)], preset);
         out.append(preset);
     }
 }
@@ -152,9 +170,9 @@ void collectUserPresets(ToolFilter& filter, const QList<Record>& presets, QList<
 // Replaces the user rows by the records, keeping the built-in rows and the
 // separator: assign(entry, preset) sets the entry of a row; blank fills new
 // entries first. Answers the last row, for the caller to load.
-template <class Record, class Assign>
-int replaceUserPresets(ToolFilter& filter, QList<Record>& presets, const QList<Preset>& records, const Record& blank,
-                       Assign assign)
+template <class Presets, class Assign>
+int replaceUserPresets(ToolFilter& filter, Presets& presets, const QList<Preset>& records,
+                       const typename Presets::value_type& blank, Assign assign)
 {
     QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
     if (!combo)
@@ -172,8 +190,8 @@ int replaceUserPresets(ToolFilter& filter, QList<Record>& presets, const QList<P
     for (int r = std::max(oldCount, end) - 1; r >= end; --r) {
         if (r < combo->count())
             combo->removeItem(r);
-        if (r < presets.size())
-            presets.removeAt(r);
+        if (r < int(presets.size()))
+            presets.erase(presets.begin() + r);
     }
     for (int r = first; r < end; ++r) {
         const Preset& record = records[r - first];
@@ -181,9 +199,9 @@ int replaceUserPresets(ToolFilter& filter, QList<Record>& presets, const QList<P
             ToolFilter::appendPresetItem(combo, record.name(), QVariant());
         else
             combo->setItemText(r, record.name());
-        while (presets.size() <= r)
-            presets.append(blank);
-        assign(presets[r], record);
+        while (int(presets.size()) <= r)
+            presets.push_back(blank);
+        assign(presets[std::size_t(r)], record);
     }
     const int last = combo->count() - 1;
     combo->setCurrentIndex(last);
@@ -191,23 +209,23 @@ int replaceUserPresets(ToolFilter& filter, QList<Record>& presets, const QList<P
 }
 
 // The record of a row the user saved: a row past the list appends it.
-template <class Record>
-void storePresetRow(QList<Record>& presets, int row, const Record& record)
+template <class Presets>
+void storePresetRow(Presets& presets, int row, const typename Presets::value_type& record)
 {
     if (row < 0)
         return;
-    if (row >= presets.size())
-        presets.append(record);
+    if (row >= int(presets.size()))
+        presets.push_back(record);
     else
-        presets[row] = record;
+        presets[std::size_t(row)] = record;
 }
 
 // Drops the record of a deleted row; any other index changes nothing.
-template <class Record>
-void removePresetRow(QList<Record>& presets, int row)
+template <class Presets>
+void removePresetRow(Presets& presets, int row)
 {
-    if (row >= 0 && row < presets.size())
-        presets.removeAt(row);
+    if (row >= 0 && row < int(presets.size()))
+        presets.erase(presets.begin() + row);
 }
 
 } // namespace Filters

@@ -89,7 +89,7 @@ const Aurora::PanelRow Aurora::kPanelRows[11] = {
 // Rows 0..6 sit on the Glow tab, the rest on the Shape tab.
 constexpr int kFirstShapeRow = 7;
 
-Aurora::Aurora(std::uint32_t layerId) : TrunkToolFilter(layerId)
+Aurora::Aurora(std::uint32_t layerId) : Frame(layerId)
 {
     registerMetaTypes();
     setTrunkList(&m_current.trunks);
@@ -344,124 +344,45 @@ void Aurora::ParamsToWidgets()
         combo->blockSignals(blocked);
     }
     UpdateDecoration(false);
-    AuroraParams block;
-    block.copyValues(m_current);
-    selectMatchingPreset(block);
+    selectMatchingPreset();
 }
 
-// ------------------------------------------------------------------ presets
+// ------------------------------------------------------------------ the record's rules
 
-void Aurora::selectMatchingPreset(const AuroraParams& block)
+AuroraParams Aurora::presetOf(const AuroraParams& p) const
 {
-    selectMatchingPresetRow(*this, m_presets, block);
-}
-
-void Aurora::FillBuiltInPresets()
-{
-    AuroraParams scratch;
-    auto fromRecord = [&](const Preset& record) {
-        scratch.readFrom(record);
-        scratch.validate();
-        AuroraParams entry;
-        entry.copyValues(scratch);
-        return entry;
-    };
-    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
-    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
-        AuroraParams entry;
-        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
-        return entry;
-    };
-    fillPresetRows(*this, kBuiltInPresets, m_presets, AuroraParams(), fromRecord, fromGroup);
-}
-
-void Aurora::OnLoadPreset(int index)
-{
-    if (index < 0 || index >= m_presets.size())
-        return;
-    setCurrentPresetIndex(index);
-    const AuroraParams before = m_current;
-    m_current.copyValues(m_presets[index]);
-    ParamsToWidgets();
-    if (m_current != before)
-        RequestDefferedUpdate();
-}
-
-void Aurora::StorePreset(int index)
-{
-    if (index < 0)
-        return;
     AuroraParams entry;
-    entry.copyValues(m_current);
-    if (index >= m_presets.size())
-        m_presets.append(entry);
-    else
-        m_presets[index] = entry;
+    entry.copyValues(p);
+    return entry;
 }
 
-void Aurora::DeletePreset(int index)
+AuroraParams Aurora::builtInRow(AuroraParams& running, const Preset& record) const
 {
-    if (index >= 0 && index < m_presets.size())
-        m_presets.removeAt(index);
+    running.readFrom(record);
+    running.validate();
+    return presetOf(running);
 }
 
-void Aurora::SetUserPresets(const QList<Preset>& records)
+AuroraParams Aurora::userRow(AuroraParams& running, const Preset& record) const
 {
-    // Not reset between records: a record without a key keeps the value
-    // of the one before it.
-    AuroraParams values;
-    const int last = replaceUserPresets(*this, m_presets, records, AuroraParams(),
-                                        [&](AuroraParams& entry, const Preset& record) {
-                                            values.readFrom(record);
-                                            entry.trunks.clear();
-                                            entry.copyValues(values);
-                                        });
-    if (last >= 0)
-        OnLoadPreset(last);
+    running.readFrom(record);
+    return presetOf(running);
 }
 
-void Aurora::GetUserPresets(QList<Preset>& out)
+AuroraParams Aurora::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
-    collectUserPresets(*this, m_presets, out, [](const AuroraParams& p, Preset& preset) { p.writeTo(preset); });
+    AuroraParams entry;
+    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
+    return entry;
 }
 
-// ------------------------------------------------------------------ settings and document
+void Aurora::readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
 
-void Aurora::ResetParams(const QString& settingsGroup)
-{
-    FillBuiltInPresets();
-    // A first use starts on the first built-in preset as it is, not on the
-    // settings defaults, which match no preset row and would show as edited.
-    if (ToolFilter::isFirstUse(settingsGroup) && !m_presets.isEmpty())
-        m_current.copyValues(m_presets.front());
-    else
-        m_current.readSettings(filterSettings(), settingsGroup);
-    ParamsToWidgets();
-}
+void Aurora::writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
 
-void Aurora::SaveParams(const QString& settingsGroup)
+bool Aurora::clearWithoutDocumentRecord()
 {
-    m_current.writeSettings(filterSettings(), settingsGroup);
-}
-
-bool Aurora::ParamsToDocument(WorkSpace* workSpace)
-{
-    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
-}
-
-bool Aurora::ParamsFromDocument(const DocumentData& document)
-{
-    VariantDataHolder::ptr_t held;
-    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
-    if (!holder) {
-        m_current.trunks.clear();
-        ParamsToWidgets();
-        return false;
-    }
-    m_current = holder->params;
-    m_current.validate();
-    m_lastRun.set(m_current);
-    ParamsToWidgets();
+    m_current.trunks.clear();
     return true;
 }
 

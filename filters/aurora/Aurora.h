@@ -6,7 +6,7 @@
 
 #include "filters/aurora/AuroraParams.h"
 #include "filters/aurora/AuroraRender.h"
-#include "filters/LastRunRecord.h"
+#include "filters/EffectFrame.h"
 #include "filters/TrunkToolFilter.h"
 
 #include "filters/EffectTable.h"
@@ -28,7 +28,7 @@ namespace Filters {
 
 class ColorFraction;
 
-class Aurora : public TrunkToolFilter
+class Aurora : public EffectFrame<Aurora, TrunkToolFilter, AuroraParams>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Aurora")
@@ -41,14 +41,6 @@ public:
     static constexpr const char* kShortName = "Aurora";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/aurora.xml";
 
-    class ParamsDataHolder : public VariantDataHolder
-    {
-    public:
-        ParamsDataHolder() = default;
-        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params) {}
-        AuroraParams params;
-    };
-
     explicit Aurora(std::uint32_t layerId);
     ~Aurora() override;
 
@@ -58,29 +50,10 @@ public:
 
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;
-    void ResetParams(const QString& settingsGroup) override;
-    void SaveParams(const QString& settingsGroup) override;
-    bool ParamsToDocument(WorkSpace* workSpace) override;
-    bool ParamsFromDocument(const DocumentData& document) override;
-    bool IsSameAsLastRun() const override { return !m_lastRun.unfinished() && m_current == m_lastRun.value(); }
-    void RememberLastRun() override { m_lastRun.remember(m_current); }
-    void TakeLastRun() override { m_lastRun.take(); }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
-    // Replaces the user rows by the records and loads the last row.
-    void SetUserPresets(const QList<Preset>& records) override;
-    void GetUserPresets(QList<Preset>& out) override;
-    void OnLoadPreset(int index) override;
-    void StorePreset(int index) override;
-    void DeletePreset(int index) override;
     void ParamsToWidgets() override;
-    void FillBuiltInPresets();
 
-    AuroraParams& currentParams() { return m_current; }
-    const AuroraParams& lastRunParams() const { return m_lastRun.value(); }
-    // The copy the last render read, validated in place.
-    const AuroraParams& renderParams() const { return m_lastRun.job(); }
-    const QList<AuroraParams>& presetList() const { return m_presets; }
     const AuroraCache& layerCache() const { return m_cache; }
 
     // The panel's controls (null before the panel exists or after it went).
@@ -93,6 +66,20 @@ public slots:
     void OnValueChanged();
 
 private:
+    friend Frame;
+    // The record's rules for the frame.
+    AuroraParams builtInRow(AuroraParams& running, const Preset& record) const;
+    AuroraParams userRow(AuroraParams& running, const Preset& record) const;
+    AuroraParams olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
+    void writePreset(const AuroraParams& p, Preset& preset) const { p.writeTo(preset); }
+    void readSettings(const QString& group);
+    void writeSettings(const QString& group) const;
+    void clampRecord(AuroraParams& p) const { p.validate(); }
+    AuroraParams presetOf(const AuroraParams& p) const;
+    void applyPreset(const AuroraParams& row) { m_current.copyValues(row); }
+    bool firstUseStartsOnFirstPreset() const { return true; }
+    bool clearWithoutDocumentRecord();
+
     struct PanelRow
     {
         const char* object;
@@ -103,12 +90,8 @@ private:
     static const PanelRow kPanelRows[11];
 
     void buildPanel(QWidget* form);
-    void selectMatchingPreset(const AuroraParams& block);
     AuroraParams readPanel() const;
 
-    AuroraParams m_current;
-    LastRunRecord<AuroraParams> m_lastRun;
-    QList<AuroraParams> m_presets;
     AuroraCache m_cache;
 };
 
