@@ -11,6 +11,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/ice/IceRender.h"
+#include "filters/ice/Ice7.h"
 
 #include "kernel/JobsPool.h"
 
@@ -53,6 +54,19 @@ void BM_IceFullRun(benchmark::State& state)
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_IceFullRun)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The first built-in preset: one thread against all cores, in turns.
+void BM_IceFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    const DataStorage::DataChannel mask = centredEllipseMask(kWidth, kHeight);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    IceCache cache;
+    runMaskEffectOneThreadVsAllCores<Ice7>(state, kWidth, kHeight, [&](MaskEffectParams& p) {
+        renderIce(p, source, mask, result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_IceFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_IceGlareChange(benchmark::State& state)
 {

@@ -14,6 +14,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/rainbow/RainbowRender.h"
+#include "filters/rainbow/Rainbow.h"
 
 #include "kernel/JobsPool.h"
 
@@ -58,6 +59,28 @@ void BM_RainbowFullRun(benchmark::State& state)
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_RainbowFullRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first built-in preset over the same bow: one thread against all
+// cores, in turns.
+void BM_RainbowFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    Preset preset;
+    if (!firstBuiltInPreset<Rainbow>(state, preset))
+        return;
+    RainbowParams read;
+    read.readFrom(preset);
+    read.clamp();
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    RainbowCache cache;
+    double shift = 0;
+    runOneThreadVsAllCores(state, kWidth, kHeight, [&] {
+        RainbowParams p = benchParams(shift += 1); // a moved bow: drawn again
+        p.copyValues(read);
+        renderRainbow(p, source, DataStorage::DataChannel(), result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_RainbowFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RainbowTransparencyChange(benchmark::State& state)
 {
