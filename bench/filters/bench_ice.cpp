@@ -3,8 +3,8 @@
 // painted ellipse, measured in turns against copying the image's pixels
 // once (memcpy), so the ratio stays comparable on a loaded machine. A
 // second benchmark measures the re-run after a glare change, which keeps
-// every layer. Single-threaded figures: run under tools/corecount with 1
-// core (ZELTO_CORES=1).
+// every layer. A third runs the first built-in preset on one thread against
+// all cores in turns.
 #include "datastorage/ops/BaseDataProcessing.h"
 
 #include "BenchSupport.h"

@@ -3,8 +3,8 @@
 // painted ellipse, measured in turns against copying the image's pixels
 // once (memcpy), so the ratio stays comparable on a loaded machine. A
 // second benchmark measures the re-run after a transparency change, which
-// keeps the streak layer and only composes. Single-threaded figures: run
-// under tools/corecount with 1 core (ZELTO_CORES=1).
+// keeps the streak layer and only composes. A third runs the
+// first built-in preset on one thread against all cores in turns.
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"

@@ -3,8 +3,8 @@
 // 4096 x 3072 RGBA 8-bit image with a wide bow across the picture, measured
 // in turns against copying the image's pixels once (memcpy), so the ratio
 // stays comparable on a loaded machine. A second benchmark measures the
-// re-run after a transparency change, which keeps the drawn bow. Single-
-// threaded figures: run under tools/corecount with 1 core (ZELTO_CORES=1).
+// re-run after a transparency change, which keeps the drawn bow. A third
+// runs the first built-in preset on one thread against all cores in turns.
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
