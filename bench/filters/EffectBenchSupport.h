@@ -157,6 +157,26 @@ void timedCall(F&& f, RunTimes& t)
 // (*_process_cpu_ns); speedup (one thread's wall over all
 // cores'); one_thread_per_memcpy and all_cores_per_memcpy (multiples of the
 // copy); threads (the pool's count that "all cores" offers).
+//
+// Measured on the shared 15-core machine while others built (load average
+// 16 to 23), 4096 x 3072, two runs each, the pool held to 8 processors
+// (taskset -c 2-9) and to 13 (taskset -c 2-14); seconds, copies on one
+// thread:
+//   effect     one thread   8 cores     13 cores    speed-up(8)  copies
+//   fire       4.85-5.16    1.40-1.42   1.37-2.15   3.5-3.6      416-678
+//   water      9.22-11.16   4.81-5.20   4.64-5.42   2.0          1065-1493
+//   frost      1.42-1.72    1.50-1.59   1.24-1.34   0.9-1.1      169-227
+//   snow       4.57-6.10    2.00-3.63   2.23-2.25   1.7-2.4      488-691
+//   aurora     4.37-5.23    1.20-1.95   1.28        2.7-3.7      613-751
+//   night sky  2.65-3.30    0.97-1.78   0.98-1.14   1.8-2.7      336-419
+//   ice        1.92-2.32    1.50-2.09   1.56-1.75   1.0-1.3      189-269
+//   rain       0.10-0.17    0.06-0.10   0.07-0.08   1.7          13-15
+//   lightning  0.23-0.32    0.12-0.13   0.10-0.13   1.9-2.5      22-36
+//   sun        0.53-0.70    0.27-0.42   0.24-0.31   1.5-2.3      63-95
+//   rainbow    0.18-0.24    0.08-0.12   0.07-0.09   2.0-2.8      21-33
+//   cumulus    0.47-0.64    0.23-0.35   0.22-0.27   1.8-2.3      47-68
+// In every run the process's CPU during the one-thread render equalled the
+// calling thread's: no work escaped the cap onto the pool.
 template <class Render>
 void runOneThreadVsAllCores(benchmark::State& state, int width, int height, Render&& render)
 {
