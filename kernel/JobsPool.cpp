@@ -1,8 +1,13 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include "platform/ThreadName.h"
 
@@ -12,9 +17,42 @@ unsigned JobsPool::limitForHardware(unsigned hardwareThreads)
     return std::max(1u, std::min(hardwareThreads, kThreadLimit));
 }
 
-const unsigned JobsPool::maxThreads = JobsPool::limitForHardware(std::thread::hardware_concurrency());
+unsigned JobsPool::limitForCpus(unsigned affinityCpus, unsigned hardwareThreads)
+{
+    return limitForHardware(affinityCpus ? affinityCpus : hardwareThreads);
+}
+
+unsigned JobsPool::affinityCpuCount()
+{
+#if defined(__linux__)
+    // The kernel's mask may be wider than a cpu_set_t: grow the set until it
+    // fits (EINVAL means too small), up to a bound far past any machine.
+    for (int cpus = CPU_SETSIZE; cpus <= (1 << 16); cpus *= 2) {
+        cpu_set_t* set = CPU_ALLOC(cpus);
+        if (!set)
+            return 0;
+        const size_t size = CPU_ALLOC_SIZE(cpus);
+        CPU_ZERO_S(size, set);
+        const int rc = sched_getaffinity(0, size, set);
+        const int count = rc == 0 ? CPU_COUNT_S(size, set) : 0;
+        const bool tooSmall = rc != 0 && errno == EINVAL;
+        CPU_FREE(set);
+        if (!tooSmall)
+            return unsigned(std::max(0, count));
+    }
+#endif
+    return 0;
+}
+
+// The affinity mask, not the machine's count: under a narrower mask (taskset,
+// a container's CPU set) more workers than processors only take turns.
+const unsigned JobsPool::maxThreads =
+    JobsPool::limitForCpus(JobsPool::affinityCpuCount(), std::thread::hardware_concurrency());
 
 namespace {
+
+// The cap of the innermost ScopedThreadCap in force; 0 when there is none.
+std::atomic<uint32_t> g_threadCap{0};
 
 std::atomic<bool> g_instanceLock{false};
 std::atomic<JobsPool*> g_instance{nullptr};
@@ -56,7 +94,27 @@ bool JobsPool::instanceCreated()
 uint32_t JobsPool::capFor(uint32_t requested, uint32_t limit)
 {
     limit = std::max(1u, limit);
+    const uint32_t scoped = g_threadCap.load(std::memory_order_relaxed);
+    if (scoped != 0 && scoped < limit)
+        limit = scoped;
     return (requested != 0 && requested <= limit) ? requested : limit;
+}
+
+JobsPool::ScopedThreadCap::ScopedThreadCap(uint32_t threads)
+    : m_previous(g_threadCap.load(std::memory_order_relaxed))
+{
+    if (threads != 0 && (m_previous == 0 || threads < m_previous))
+        g_threadCap.store(threads, std::memory_order_relaxed);
+}
+
+JobsPool::ScopedThreadCap::~ScopedThreadCap()
+{
+    g_threadCap.store(m_previous, std::memory_order_relaxed);
+}
+
+uint32_t JobsPool::threadCap()
+{
+    return g_threadCap.load(std::memory_order_relaxed);
 }
 
 JobsPool::Split JobsPool::split(uint32_t n, uint32_t minChunk, uint32_t cap)

@@ -27,7 +27,8 @@ public:
     static constexpr int kGroupCount = 16384;
     static constexpr unsigned kThreadLimit = 16;
 
-    // min(hardware threads, 16), at least 1; set before main runs.
+    // min(processors this process may run on, 16), at least 1; set before
+    // main runs.
     static const unsigned maxThreads;
 
     static void parallelFor(uint32_t begin, uint32_t end, const RangeFn& fn,
@@ -46,9 +47,35 @@ public:
     };
     static Split split(uint32_t n, uint32_t minChunk, uint32_t cap);
     // The effective thread cap for a requested count on a machine whose
-    // limit is `limit` (0 requested or above the limit means the limit).
+    // limit is `limit` (0 requested or above the limit means the limit),
+    // lowered further by a ScopedThreadCap in force.
     static uint32_t capFor(uint32_t requested, uint32_t limit);
     static unsigned limitForHardware(unsigned hardwareThreads);
+    // The limit for a process allowed on `affinityCpus` processors (0: not
+    // known) of a machine reporting `hardwareThreads`.
+    static unsigned limitForCpus(unsigned affinityCpus, unsigned hardwareThreads);
+    // How many processors the calling thread's affinity mask allows; 0 if
+    // the platform cannot tell.
+    static unsigned affinityCpuCount();
+
+    // Holds every parallelFor and capFor of the process to at most
+    // `threads` (0: no cap of its own) while it lives. Scopes nest, an inner
+    // one never raising an outer one's cap; they end in the reverse order of
+    // their start. Meant for benchmarks and tests that run the same work on
+    // one thread and on all, in turns: it applies to every caller at once.
+    class ScopedThreadCap
+    {
+    public:
+        explicit ScopedThreadCap(uint32_t threads);
+        ~ScopedThreadCap();
+        ScopedThreadCap(const ScopedThreadCap&) = delete;
+        ScopedThreadCap& operator=(const ScopedThreadCap&) = delete;
+
+    private:
+        uint32_t m_previous;
+    };
+    // The cap in force (0: none).
+    static uint32_t threadCap();
 
     explicit JobsPool(int threads);
     ~JobsPool();

@@ -16,6 +16,7 @@
 
 #include "filters/EffectRandom.h"
 #include "filters/aurora/AuroraRender.h"
+#include "filters/aurora/Aurora.h"
 
 #include "kernel/JobsPool.h"
 
@@ -66,6 +67,29 @@ void BM_AuroraFullRun(benchmark::State& state)
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_AuroraFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first built-in preset over the same three lines: one thread against
+// all cores, in turns.
+void BM_AuroraFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    Preset preset;
+    if (!firstBuiltInPreset<Aurora>(state, preset))
+        return;
+    AuroraParams read;
+    read.readFrom(preset);
+    read.validate();
+    AuroraParams values = benchParams();
+    values.copyValues(read);
+    const DataStorage::PixelPlane source = makeSource();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    AuroraCache cache;
+    runOneThreadVsAllCores(state, kWidth, kHeight, [&] {
+        AuroraParams p = values;
+        cache.rect = DataStorage::Rect(); // a full computation every time
+        renderAurora(p, source, result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_AuroraFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_AuroraOpacityChange(benchmark::State& state)
 {

@@ -29,6 +29,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/clouds/CumulusRender.h"
+#include "filters/clouds/Cumulus.h"
 
 #include "kernel/JobsPool.h"
 
@@ -82,6 +83,19 @@ void BM_CumulusFullRun(benchmark::State& state)
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_CumulusFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first built-in preset: one thread against all cores, in turns.
+void BM_CumulusFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = makeSource();
+    const DataStorage::DataChannel mask = makeMask();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    CumulusCache cache;
+    runMaskEffectOneThreadVsAllCores<Cumulus>(state, kWidth, kHeight, [&](MaskEffectParams& p) {
+        renderCumulus(p, source, mask, result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_CumulusFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_CumulusColourChange(benchmark::State& state)
 {

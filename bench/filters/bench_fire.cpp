@@ -40,6 +40,7 @@
 #include "BenchSupport.h"
 #include "EffectBenchSupport.h"
 
+#include "filters/fire/Fire.h"
 #include "filters/fire/FireRender.h"
 
 #include "kernel/JobsPool.h"
@@ -59,7 +60,7 @@ namespace {
 constexpr int kWidth = 4096;
 constexpr int kHeight = 3072;
 
-// The first built-in preset.
+// The first built-in preset's values (the growth and colour benchmarks).
 FireParams presetParams()
 {
     FireParams p;
@@ -88,70 +89,28 @@ struct FireRun
     DataStorage::DataChannel mask;
     DataStorage::PixelPlane result;
     FireCache cache;
+    FireParams params = presetParams();
     std::int32_t revision = 0;
 
     FireRun(int width, int height) : source(flatOpaqueRgba8(width, height, 30)), mask(makeMask(width, height)) {}
 
     void operator()(unsigned threads)
     {
-        FireParams p = presetParams();
+        FireParams p = params;
         p.revision = ++revision;
         renderFire(p, source, mask, result, cache, nullptr, threads);
     }
 };
 
-using Clock = std::chrono::steady_clock;
-
-// CPU seconds of every thread of the process.
-double processCpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + 1e-9 * double(ts.tv_nsec);
-}
-
-// Wall, calling-thread CPU and whole-process CPU seconds of one call of f,
-// added to the sums.
-struct Times
-{
-    double wall = 0, cpu = 0, processCpu = 0;
-};
-template <class F>
-void timed(F&& f, Times& t)
-{
-    const double c0 = threadCpuSeconds(), p0 = processCpuSeconds();
-    const auto t0 = Clock::now();
-    f();
-    benchmark::ClobberMemory();
-    t.wall += std::chrono::duration<double>(Clock::now() - t0).count();
-    t.cpu += threadCpuSeconds() - c0;
-    t.processCpu += processCpuSeconds() - p0;
-}
-
 void BM_FireFullRunOneThreadVsAllCores(benchmark::State& state)
 {
+    Preset preset;
+    if (!firstBuiltInPreset<Fire>(state, preset))
+        return;
     FireRun run(kWidth, kHeight);
-    std::vector<std::uint8_t> src(std::size_t(kWidth) * kHeight * 4, 7), dst(src.size());
-    Times copy, one, all;
-    for (auto _ : state) {
-        timed([&] { std::memcpy(dst.data(), src.data(), src.size()); }, copy);
-        timed([&] { run(1); }, one);
-        timed([&] { run(0); }, all);
-    }
-    const double n = double(state.iterations());
-    state.counters["memcpy_ns"] = copy.wall * 1e9 / n;
-    state.counters["one_thread_ns"] = one.wall * 1e9 / n;
-    state.counters["one_thread_cpu_ns"] = one.cpu * 1e9 / n;
-    state.counters["all_cores_ns"] = all.wall * 1e9 / n;
-    state.counters["all_cores_cpu_ns"] = all.cpu * 1e9 / n;
-    // Every thread's CPU: above the one-thread run's by what sharing the
-    // work costs (waiting workers poll).
-    state.counters["all_cores_process_cpu_ns"] = all.processCpu * 1e9 / n;
-    state.counters["speedup"] = one.wall / all.wall;
-    state.counters["one_thread_per_memcpy"] = one.wall / copy.wall;
-    state.counters["all_cores_per_memcpy"] = all.wall / copy.wall;
+    run.params = Fire::toFireParams(maskEffectRecord(Fire::effectSpec(), preset));
+    runOneThreadVsAllCores(state, kWidth, kHeight, [&] { run(0); });
     state.counters["flames"] = double(run.cache.flames);
-    state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_FireFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -170,11 +129,11 @@ void BM_FireGrowthWithPixels(benchmark::State& state)
     std::vector<FireRun> runs;
     for (const Size& s : sizes)
         runs.emplace_back(s.width, s.height);
-    Times one[3], all[3];
+    RunTimes one[3], all[3];
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
-            timed([&] { runs[std::size_t(i)](1); }, one[i]);
-            timed([&] { runs[std::size_t(i)](0); }, all[i]);
+            timedCall([&] { runs[std::size_t(i)](1); }, one[i]);
+            timedCall([&] { runs[std::size_t(i)](0); }, all[i]);
         }
     }
     const double n = double(state.iterations());

@@ -13,6 +13,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/frost/FrostRender.h"
+#include "filters/frost/Frost.h"
 
 #include "kernel/JobsPool.h"
 
@@ -55,6 +56,19 @@ void BM_FrostFullRun(benchmark::State& state)
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_FrostFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first built-in preset: one thread against all cores, in turns.
+void BM_FrostFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 60);
+    const DataStorage::DataChannel mask = makeMask();
+    DataStorage::PixelPlane result;
+    FrostCache cache;
+    runMaskEffectOneThreadVsAllCores<Frost>(state, kWidth, kHeight, [&](MaskEffectParams& p) {
+        renderFrost(p, source, mask, result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_FrostFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_FrostColourChange(benchmark::State& state)
 {

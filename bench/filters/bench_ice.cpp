@@ -3,14 +3,15 @@
 // painted ellipse, measured in turns against copying the image's pixels
 // once (memcpy), so the ratio stays comparable on a loaded machine. A
 // second benchmark measures the re-run after a glare change, which keeps
-// every layer. Single-threaded figures: run under tools/corecount with 1
-// core (ZELTO_CORES=1).
+// every layer. A third runs the first built-in preset on one thread against
+// all cores in turns.
 #include "datastorage/ops/BaseDataProcessing.h"
 
 #include "BenchSupport.h"
 #include "EffectBenchSupport.h"
 
 #include "filters/ice/IceRender.h"
+#include "filters/ice/Ice7.h"
 
 #include "kernel/JobsPool.h"
 
@@ -53,6 +54,19 @@ void BM_IceFullRun(benchmark::State& state)
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_IceFullRun)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The first built-in preset: one thread against all cores, in turns.
+void BM_IceFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    const DataStorage::DataChannel mask = centredEllipseMask(kWidth, kHeight);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    IceCache cache;
+    runMaskEffectOneThreadVsAllCores<Ice7>(state, kWidth, kHeight, [&](MaskEffectParams& p) {
+        renderIce(p, source, mask, result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_IceFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_IceGlareChange(benchmark::State& state)
 {

@@ -73,52 +73,56 @@ void BM_LightningDrawAndGlow(benchmark::State& state)
 }
 BENCHMARK(BM_LightningDrawAndGlow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-const ParamTable* lightningTable(int effectId)
+// The first built-in preset's values with built-in set 05 (534 lines)
+// mapped onto the image; false (the benchmark skipped) if either is not
+// readable.
+bool presetWithLines(benchmark::State& state, Lightning::Params& params)
 {
-    return effectId == Lightning::kEffectId ? Lightning::paramTable() : nullptr;
-}
-
-// The effect's render with the first built-in preset's values and built-in
-// set 05 (534 lines) mapped onto the image, on one thread and on all of the
-// worker pool's threads, rendered again and again over the same buffers as
-// after parameter changes (the first render, which allocates and clears the
-// buffers whole, runs before timing).
-void BM_LightningFullRun(benchmark::State& state)
-{
-    const unsigned threads = unsigned(state.range(0));
-    Zelto::Resources::registerBundles();
-    setParamTableProvider(&lightningTable);
-    // The first record of the built-in list, read as the effect reads it.
-    QList<Zelto::ParamSet> presets;
-    QFile file(QString::fromLatin1(Lightning::kPresetFile));
-    PresetListReader reader;
-    int effectId = -1;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || !reader.read(&file, presets, effectId) ||
-        presets.isEmpty()) {
-        state.SkipWithError("no built-in preset");
-        return;
-    }
-    Lightning::Params params = Lightning::Params::defaults();
-    params.readFrom(presets.front());
+    Preset preset;
+    if (!firstBuiltInPreset(state, Lightning::kEffectId, Lightning::paramTable(), Lightning::kPresetFile, preset))
+        return false;
+    params = Lightning::Params::defaults();
+    params.readFrom(preset);
     params.validate();
     QString type;
     if (!StrokesFile::readTrunkList(QStringLiteral(":/trunks/Resources/Trunks/05.xml"), kWidth, kHeight,
                                     params.lines, &type)) {
         state.SkipWithError("line set 05 not readable");
-        return;
+        return false;
     }
-    using namespace Zelto::DataStorage;
-    const PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 80);
-    PixelPlane result(source.pixelFormat(), source.size());
+    return true;
+}
+
+// The effect's render over the same buffers, call after call.
+struct LightningRun
+{
+    Lightning::Params params;
+    const Zelto::DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 80);
+    Zelto::DataStorage::PixelPlane result{source.pixelFormat(), source.size()};
     Bolt::DrawBuffers buffers;
-    auto render = [&] {
+
+    void operator()(unsigned threads)
+    {
         Lightning::Params p = params;
         Lightning::renderRecord(p, source, result, buffers, nullptr, threads);
-    };
+    }
+};
+
+// The effect's render with the first built-in preset's values and built-in
+// set 05 mapped onto the image, on one thread and on all of the worker
+// pool's threads, rendered again and again over the same buffers as after
+// parameter changes (the first render, which allocates and clears the
+// buffers whole, runs before timing).
+void BM_LightningFullRun(benchmark::State& state)
+{
+    const unsigned threads = unsigned(state.range(0));
+    LightningRun run;
+    if (!presetWithLines(state, run.params))
+        return;
+    auto render = [&] { run(threads); };
     render();
     runBesideOneImageCopy(state, kWidth, kHeight, render, "lightning", "lightning_per_memcpy");
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
-    setParamTableProvider(nullptr);
 }
 BENCHMARK(BM_LightningFullRun)
     ->Arg(1)
@@ -127,6 +131,16 @@ BENCHMARK(BM_LightningFullRun)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseRealTime();
+
+// The same render: one thread against all cores, in turns.
+void BM_LightningFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    LightningRun run;
+    if (!presetWithLines(state, run.params))
+        return;
+    runOneThreadVsAllCores(state, kWidth, kHeight, [&] { run(0); });
+}
+BENCHMARK(BM_LightningFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_FloatBlurFullImage(benchmark::State& state)
 {

@@ -15,6 +15,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/nightsky/NightSkyRender.h"
+#include "filters/nightsky/NightSky.h"
 
 #include "kernel/JobsPool.h"
 
@@ -69,6 +70,19 @@ void BM_NightSkyFullRun(benchmark::State& state)
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_NightSkyFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first built-in preset: one thread against all cores, in turns.
+void BM_NightSkyFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 20);
+    const DataStorage::DataChannel zones = makeZones();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    NightSkyCache cache;
+    runMaskEffectOneThreadVsAllCores<NightSky>(state, kWidth, kHeight, [&](MaskEffectParams& p) {
+        renderNightSky(p, source, zones, result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_NightSkyFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_NightSkyChangeOutsideTheKey(benchmark::State& state)
 {

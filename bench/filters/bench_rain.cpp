@@ -3,8 +3,8 @@
 // painted ellipse, measured in turns against copying the image's pixels
 // once (memcpy), so the ratio stays comparable on a loaded machine. A
 // second benchmark measures the re-run after a transparency change, which
-// keeps the streak layer and only composes. Single-threaded figures: run
-// under tools/corecount with 1 core (ZELTO_CORES=1).
+// keeps the streak layer and only composes. A third runs the
+// first built-in preset on one thread against all cores in turns.
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
@@ -14,6 +14,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/rain/RainRender.h"
+#include "filters/rain/Rain.h"
 
 #include "kernel/JobsPool.h"
 
@@ -56,6 +57,19 @@ void BM_RainFullRun(benchmark::State& state)
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_RainFullRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first built-in preset: one thread against all cores, in turns.
+void BM_RainFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    const DataStorage::DataChannel mask = makeMask();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    RainStreakCache cache;
+    runMaskEffectOneThreadVsAllCores<Rain>(state, kWidth, kHeight, [&](MaskEffectParams& p) {
+        renderRain(p, source, mask, result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_RainFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RainTransparencyChange(benchmark::State& state)
 {

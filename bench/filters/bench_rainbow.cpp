@@ -3,8 +3,8 @@
 // 4096 x 3072 RGBA 8-bit image with a wide bow across the picture, measured
 // in turns against copying the image's pixels once (memcpy), so the ratio
 // stays comparable on a loaded machine. A second benchmark measures the
-// re-run after a transparency change, which keeps the drawn bow. Single-
-// threaded figures: run under tools/corecount with 1 core (ZELTO_CORES=1).
+// re-run after a transparency change, which keeps the drawn bow. A third
+// runs the first built-in preset on one thread against all cores in turns.
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
@@ -14,6 +14,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/rainbow/RainbowRender.h"
+#include "filters/rainbow/Rainbow.h"
 
 #include "kernel/JobsPool.h"
 
@@ -58,6 +59,28 @@ void BM_RainbowFullRun(benchmark::State& state)
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_RainbowFullRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first built-in preset over the same bow: one thread against all
+// cores, in turns.
+void BM_RainbowFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    Preset preset;
+    if (!firstBuiltInPreset<Rainbow>(state, preset))
+        return;
+    RainbowParams read;
+    read.readFrom(preset);
+    read.clamp();
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    RainbowCache cache;
+    double shift = 0;
+    runOneThreadVsAllCores(state, kWidth, kHeight, [&] {
+        RainbowParams p = benchParams(shift += 1); // a moved bow: drawn again
+        p.copyValues(read);
+        renderRainbow(p, source, DataStorage::DataChannel(), result, cache, nullptr);
+    });
+}
+BENCHMARK(BM_RainbowFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RainbowTransparencyChange(benchmark::State& state)
 {

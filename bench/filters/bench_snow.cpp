@@ -38,6 +38,8 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/snow/SnowRenderDriver.h"
+#include "filters/snow/Snow.h"
+#include "filters/snow/SnowParams.h"
 
 #include "kernel/JobsPool.h"
 
@@ -90,6 +92,31 @@ void BM_SnowFullRun(benchmark::State& state)
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_SnowFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The first built-in preset: one thread against all cores, in turns.
+void BM_SnowFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    Preset preset;
+    if (!firstBuiltInPreset<Snow>(state, preset))
+        return;
+    SnowSettings values;
+    snowSettingsFromParamSet(values, preset);
+    clampSnowSettings(values);
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    const DataStorage::DataChannel mask = centredEllipseMask(kWidth, kHeight);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    SnowRenderDriver driver;
+    runOneThreadVsAllCores(state, kWidth, kHeight, [&] {
+        // A new effect each time: every layer is made.
+        driver.layerCache = SnowLayerCache();
+        driver.invalidate();
+        SnowParamsRecord p;
+        p.settings = values;
+        p.strokesRevision = 1;
+        driver.render(p, source, mask, result, nullptr);
+    });
+}
+BENCHMARK(BM_SnowFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_SnowShieldStroke(benchmark::State& state)
 {

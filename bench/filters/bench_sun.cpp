@@ -14,6 +14,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/sun/SunRender.h"
+#include "filters/sun/Sun.h"
 
 #include "kernel/JobsPool.h"
 
@@ -67,6 +68,28 @@ void BM_SunFullRun(benchmark::State& state)
     state.counters["threads"] = threads == 0 ? double(JobsPool::maxThreads) : double(threads);
 }
 BENCHMARK(BM_SunFullRun)->Arg(1)->Arg(0)->ArgNames({"threads"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first built-in preset at the same place: one thread against all
+// cores, in turns.
+void BM_SunFullRunOneThreadVsAllCores(benchmark::State& state)
+{
+    Preset preset;
+    if (!firstBuiltInPreset<Sun>(state, preset))
+        return;
+    SunParams read = SunParams::defaults();
+    read.readFrom(preset);
+    read.clampValues();
+    SunParams values = benchParams();
+    values.copyValues(read);
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 30);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    std::vector<float> profile;
+    runOneThreadVsAllCores(state, kWidth, kHeight, [&] {
+        SunParams p = values;
+        renderSun(p, source, result, profile, nullptr);
+    });
+}
+BENCHMARK(BM_SunFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -2,7 +2,8 @@
 // shading, normalisation, hole fill and composition at full size) on a
 // 4096 x 3072 RGBA 8-bit image with the horizon across the middle and the
 // first built-in preset's values, on one thread against all cores, in
-// turns (the same run, so both see the same load). The wave field and the
+// turns (the same run, so both see the same load; the one-thread run is
+// the same call under a process-wide cap of one thread). The wave field and the
 // shading run on the pool; the other passes on the calling thread. Two
 // more benchmarks measure preview re-runs against copying the image's
 // pixels once (memcpy): after a colour change, which keeps the cached wave
@@ -33,6 +34,7 @@
 #include "BenchSupport.h"
 #include "EffectBenchSupport.h"
 
+#include "filters/water/Water.h"
 #include "filters/water/WaterPipeline.h"
 
 #include "kernel/JobsPool.h"
@@ -65,25 +67,24 @@ WaterParams benchParams()
     return p;
 }
 
-// The full run on one thread against the same run on all cores, in turns.
+// The full run with the first built-in preset's values on one thread
+// against the same run on all cores, in turns.
 void BM_WaterFullRunOneThreadVsAllCores(benchmark::State& state)
 {
+    Preset preset;
+    if (!firstBuiltInPreset<Water>(state, preset))
+        return;
+    WaterParams values = WaterParams::defaults();
+    values.readFrom(preset);
+    values.clamp();
     const DataStorage::PixelPlane source = makeSource();
     DataStorage::PixelPlane result(source.pixelFormat(), source.size());
-    WaterPipeline one, all;
-    one.setMaxThreads(1);
-    runInTurns(
-        state, 1,
-        [&] {
-            WaterParams p = benchParams();
-            one.renderFull(p, source, result, nullptr);
-        },
-        [&] {
-            WaterParams p = benchParams();
-            all.renderFull(p, source, result, nullptr);
-        },
-        "one_thread", "all_cores", "all_per_one");
-    state.counters["threads"] = double(JobsPool::maxThreads);
+    WaterPipeline pipeline;
+    runOneThreadVsAllCores(state, kWidth, kHeight, [&] {
+        WaterParams p = benchParams();
+        p.copyValues(values);
+        pipeline.renderFull(p, source, result, nullptr);
+    });
 }
 BENCHMARK(BM_WaterFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 

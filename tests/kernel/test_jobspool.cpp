@@ -12,6 +12,12 @@
 #include <vector>
 
 #include <pthread.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "kernel/JobsPool.h"
 
@@ -76,7 +82,31 @@ TEST(JobsPoolSplit, ThreadCap)
     EXPECT_EQ(JobsPool::capFor(0, 0), 1u);
     EXPECT_GE(JobsPool::maxThreads, 1u);
     EXPECT_LE(JobsPool::maxThreads, 16u);
-    EXPECT_EQ(JobsPool::maxThreads, JobsPool::limitForHardware(std::thread::hardware_concurrency()));
+    EXPECT_EQ(JobsPool::maxThreads,
+              JobsPool::limitForCpus(JobsPool::affinityCpuCount(), std::thread::hardware_concurrency()));
+}
+
+TEST(JobsPoolSplit, LimitFollowsTheAffinityMask)
+{
+    // affinity processors (0: unknown), hardware threads, limit
+    const struct {
+        unsigned affinity, hardware, limit;
+    } cases[] = {
+        {8, 15, 8},    // a narrower mask than the machine (taskset -c 0-7)
+        {13, 15, 13},
+        {15, 15, 15},
+        {1, 64, 1},
+        {0, 12, 12},   // no mask known: the machine's count
+        {0, 0, 1},     // neither known: one thread
+        {40, 64, 16},  // the pool's own limit
+        {0, 40, 16},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JobsPool::limitForCpus(c.affinity, c.hardware), c.limit)
+            << "affinity " << c.affinity << " hardware " << c.hardware;
+#if defined(__linux__)
+    EXPECT_GE(JobsPool::affinityCpuCount(), 1u);
+#endif
 }
 
 // Must run before anything else creates the pool in this process.
@@ -315,4 +345,181 @@ TEST(JobsPoolDirect, ConstructorThreadCount)
     EXPECT_EQ(dflt.threadCount(), int(JobsPool::maxThreads));
     JobsPool many(1000);
     EXPECT_EQ(many.threadCount(), int(JobsPool::maxThreads));
+}
+
+// ---------------------------------------------------------------- affinity
+
+namespace {
+
+const char* const kExpectEnv = "ZELTO_JOBSPOOL_EXPECT_THREADS";
+constexpr int kChildPassed = 42;
+
+// The first `count` processors of the calling thread's mask, or false if it
+// holds fewer.
+bool firstProcessors(int count, cpu_set_t& out)
+{
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    if (sched_getaffinity(0, sizeof mine, &mine) != 0)
+        return false;
+    CPU_ZERO(&out);
+    int kept = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && kept < count; ++cpu) {
+        if (CPU_ISSET(cpu, &mine)) {
+            CPU_SET(cpu, &out);
+            ++kept;
+        }
+    }
+    return kept == count;
+}
+
+// Runs this test program's ChildSeesItsMask in a new process started under
+// `mask`; returns its exit status (kChildPassed when its pool matched).
+int runChildUnder(const cpu_set_t& mask, unsigned expected)
+{
+    // Everything the child needs is built before fork: between fork and
+    // exec only async-signal-safe calls.
+    std::string expect = std::string(kExpectEnv) + "=" + std::to_string(expected);
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, kExpectEnv, std::strlen(kExpectEnv)) != 0)
+            env.push_back(*e);
+    env.push_back(&expect[0]);
+    env.push_back(nullptr);
+    std::string exe = "/proc/self/exe", filter = "--gtest_filter=JobsPoolAffinity.ChildSeesItsMask";
+    char* argv[] = {&exe[0], &filter[0], nullptr};
+    const pid_t pid = fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        if (sched_setaffinity(0, sizeof mask, &mask) == 0)
+            execve(argv[0], argv, env.data());
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// A process started under a narrower mask sizes its pool to that mask, not
+// to the machine.
+TEST(JobsPoolAffinity, PoolFollowsTheMaskItStartsUnder)
+{
+    for (int count : {1, 2, 3}) {
+        cpu_set_t mask;
+        if (!firstProcessors(count, mask))
+            continue;
+        EXPECT_EQ(runChildUnder(mask, unsigned(count)), kChildPassed) << count << " processors";
+    }
+}
+
+// Only in the child that PoolFollowsTheMaskItStartsUnder starts.
+TEST(JobsPoolAffinity, ChildSeesItsMask)
+{
+    const char* expect = std::getenv(kExpectEnv);
+    if (!expect)
+        GTEST_SKIP() << "run by PoolFollowsTheMaskItStartsUnder";
+    const unsigned n = unsigned(std::strtoul(expect, nullptr, 10));
+    const bool ok = JobsPool::affinityCpuCount() == n && JobsPool::maxThreads == n &&
+                    JobsPool::instance().threadCount() == int(n);
+    std::fflush(stdout);
+    std::_Exit(ok ? kChildPassed : 1);
+}
+
+// ---------------------------------------------------------------- thread cap
+
+TEST(JobsPoolThreadCap, NestedScopesLowerAndRestore)
+{
+    // outer cap, inner cap, cap inside both, cap once the inner scope ended
+    const struct {
+        uint32_t outer, inner, inside, after;
+    } cases[] = {
+        {1, 0, 1, 1},
+        {4, 2, 2, 4},
+        {2, 4, 2, 2},   // an inner scope never raises the outer cap
+        {0, 3, 3, 0},
+        {0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(JobsPool::threadCap(), 0u);
+        {
+            JobsPool::ScopedThreadCap outer(c.outer);
+            {
+                JobsPool::ScopedThreadCap inner(c.inner);
+                EXPECT_EQ(JobsPool::threadCap(), c.inside) << c.outer << "/" << c.inner;
+                // What capFor answers for "all" on a 16-thread machine, and a
+                // request below the cap is kept.
+                EXPECT_EQ(JobsPool::capFor(0, 16), c.inside ? c.inside : 16u) << c.outer << "/" << c.inner;
+                EXPECT_EQ(JobsPool::capFor(1, 16), 1u);
+            }
+            EXPECT_EQ(JobsPool::threadCap(), c.after) << c.outer << "/" << c.inner;
+        }
+        EXPECT_EQ(JobsPool::threadCap(), 0u) << c.outer << "/" << c.inner;
+        EXPECT_EQ(JobsPool::capFor(0, 16), 16u);
+    }
+}
+
+TEST(JobsPoolThreadCap, ParallelForHonoursTheCapOnEveryThread)
+{
+    if (JobsPool::maxThreads < 2)
+        GTEST_SKIP() << "one thread: nothing to cap";
+    const uint32_t all = std::min(4u, JobsPool::maxThreads);
+    // Without a cap: one chunk per thread asked for.
+    EXPECT_EQ(record(0, 64, 1, all).all.size(), size_t(all));
+    {
+        JobsPool::ScopedThreadCap one(1);
+        const Recorded r = record(0, 64, 1, all);
+        EXPECT_EQ(r.all, (Ranges{{0, 64}}));
+        EXPECT_EQ(r.onCaller, std::make_pair(0u, 64u));
+        // From another thread too: the cap is the process's.
+        size_t chunks = 0;
+        std::thread other([&] { chunks = record(0, 64, 1, 0).all.size(); });
+        other.join();
+        EXPECT_EQ(chunks, 1u);
+    }
+    {
+        JobsPool::ScopedThreadCap two(2);
+        EXPECT_EQ(record(0, 64, 1, 0).all, (Ranges{{0, 32}, {32, 64}}));
+        // parallelFor's own count caps further.
+        EXPECT_EQ(record(0, 64, 1, 1).all.size(), 1u);
+        // A parallelFor nested in a chunk that runs on a worker is capped too.
+        std::atomic<size_t> widest{0};
+        JobsPool::parallelFor(0, 2, [&](uint32_t, uint32_t) {
+            const size_t n = record(0, 64, 1, 0).all.size();
+            size_t seen = widest.load();
+            while (n > seen && !widest.compare_exchange_weak(seen, n)) {
+            }
+        }, 1, 0);
+        EXPECT_EQ(widest.load(), 2u);
+    }
+    EXPECT_EQ(record(0, 64, 1, all).all.size(), size_t(all));
+}
+
+// The same work gives the same result under any cap: every index once,
+// each written from its own input.
+TEST(JobsPoolThreadCap, ResultDoesNotDependOnTheCap)
+{
+    const uint32_t n = 50000;
+    auto run = [&](uint32_t cap) {
+        JobsPool::ScopedThreadCap scoped(cap);
+        std::vector<uint32_t> out(n, 0);
+        std::vector<std::atomic<int>> hits(n);
+        JobsPool::parallelFor(0, n, [&](uint32_t a, uint32_t b) {
+            for (uint32_t i = a; i < b; ++i) {
+                out[i] = i * 2654435761u ^ (i >> 3);
+                hits[i].fetch_add(1, std::memory_order_relaxed);
+            }
+        }, 64, 0);
+        for (uint32_t i = 0; i < n; ++i)
+            EXPECT_EQ(hits[i].load(), 1) << "cap " << cap << " index " << i;
+        return out;
+    };
+    const std::vector<uint32_t> uncapped = run(0);
+    for (uint32_t cap : {1u, 2u, 3u})
+        EXPECT_EQ(run(cap), uncapped) << "cap " << cap;
 }
