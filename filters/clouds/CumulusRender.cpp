@@ -3,6 +3,7 @@
 #include "filters/ApplyOperands.h"
 #include "filters/CubicKernel.h"
 #include "filters/EffectRandom.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PlaneTransfer.h"
@@ -24,12 +25,9 @@ using namespace DataStorage;
 
 namespace {
 
-constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30
 constexpr int kFieldSide = 400;
 
-int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
 
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 // Reflects a shifted position back into 0..n-1.
 int mirrored(int p, int n)
@@ -51,19 +49,11 @@ struct Coefficients
 
 Coefficients coefficients(float sigma)
 {
-    float q;
-    if (sigma >= 2.5f)
-        q = 0.98711f * sigma - 0.96330f;
-    else if (sigma >= 0.5f)
-        q = 3.97156f - 4.14554f * std::sqrt(1.f - 0.26891f * sigma);
-    else
-        q = 0.229541f * sigma;
-    const float q2 = q * q, q3 = q2 * q;
-    const float b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
+    const RecursiveGaussTaps t = recursiveGaussTaps(sigma);
     Coefficients c;
-    c.b1 = (2.44413f * q + 2.85619f * q2 + 1.26661f * q3) / b0;
-    c.b2 = -(1.4281f * q2 + 1.26661f * q3) / b0;
-    c.b3 = 0.422205f * q3 / b0;
+    c.b1 = t.b1;
+    c.b2 = t.b2;
+    c.b3 = t.b3;
     c.Bc = 1.f - (c.b1 + c.b2 + c.b3);
     c.pad = roundAway(double(3.f * sigma));
     return c;

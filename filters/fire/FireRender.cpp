@@ -4,6 +4,7 @@
 
 #include "filters/EffectRandom.h"
 #include "filters/FloatBlur.h"
+#include "filters/RenderSupport.h"
 #include "filters/ZeroInSteps.h"
 
 #include "datastorage/PixelFormat.h"
@@ -55,7 +56,6 @@ constexpr int kWarpRows = 16;
 
 
 int roundAway(float v) { return int(v < 0.f ? v - 0.5f : v + 0.5f); }
-int roundAway(double v) { return int(v < 0.0 ? v - 0.5 : v + 0.5); }
 
 float unitRandom(EffectRandom& rng) { return float(rng.draw()) / kRandMax; }
 
@@ -83,18 +83,10 @@ struct FlameBlur
 
     explicit FlameBlur(float sigma)
     {
-        float q;
-        if (sigma >= 2.5f)
-            q = 0.98711f * sigma - 0.9633f;
-        else if (sigma >= 0.5f)
-            q = 3.97156f - 4.14554f * std::sqrt(1.f - 0.26891f * sigma);
-        else
-            q = 0.229541f * sigma;
-        const float q2 = q * q, q3 = q2 * q;
-        const float b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
-        b1 = (2.44413f * q + 2.85619f * q2 + 1.26661f * q3) / b0;
-        b2 = -(1.4281f * q2 + 1.26661f * q3) / b0;
-        b3 = 0.422205f * q3 / b0;
+        const RecursiveGaussTaps t = recursiveGaussTaps(sigma);
+        b1 = t.b1;
+        b2 = t.b2;
+        b3 = t.b3;
         g = 1.f - b1 - b2 - b3;
     }
 
@@ -293,7 +285,6 @@ private:
     void mergeRow(const FlameShape& f, int fy);
 };
 
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 // Runs job(i, worker) for every i in [0, n) on up to `workers` threads
 // (worker: 0 .. workers - 1, one per thread), each taking the next index when

@@ -5,6 +5,7 @@
 #include "filters/lightning/Lightning.h"
 
 #include "filters/ApplyOperands.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ElementConvert.h"
 #include "datastorage/PixelFormat.h"
@@ -30,7 +31,6 @@ using namespace DataStorage;
 
 namespace {
 
-constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30
 constexpr std::uint32_t kColourIds = 0x1FFEu;              // ids 1 to 12
 
 Rect toRect(const Bolt::IntRect& r)

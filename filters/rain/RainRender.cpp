@@ -2,6 +2,7 @@
 
 #include "filters/ApplyOperands.h"
 #include "filters/EffectRandom.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PlaneTransfer.h"
@@ -24,14 +25,12 @@ using namespace DataStorage;
 
 namespace {
 
-constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30
 constexpr std::uint32_t kLastColourId = 12;
 constexpr std::uint32_t kSeed = 101;
 constexpr float kBlurSigma = 2.f;
 constexpr double kDrawShare = 0.8;
 constexpr double kBlurShare = 0.1;
 
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeRain]) / 100.0); }
 
