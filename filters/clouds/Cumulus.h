@@ -11,7 +11,7 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Cumulus : public MaskEffectShell
+class Cumulus : public MaskEffect<Cumulus, CumulusCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Cumulus")
@@ -29,16 +29,9 @@ public:
     // it with the class.
     static const ParamTable* presetParamTable();
 
-    explicit Cumulus(std::uint32_t layerId);
-    ~Cumulus() override;
+    static constexpr auto renderRecord = &renderCumulus;
 
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
-
-    const CumulusCache& renderCache() const { return m_cache; }
-
-private:
-    CumulusCache m_cache;
+    using MaskEffect::MaskEffect;
 };
 
 } // namespace Filters

@@ -13,7 +13,7 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Fire : public MaskEffectShell
+class Fire : public MaskEffect<Fire, FireCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Fire")
@@ -42,23 +42,17 @@ public:
     // The flame colour the panel shows for a hue turn of c degrees.
     static QRgb previewColour(int c);
 
-    explicit Fire(std::uint32_t layerId);
-    ~Fire() override;
+    using MaskEffect::MaskEffect;
 
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;
     void ParamsToWidgets() override;
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
 
-    const FireCache& fieldCache() const { return m_cache; }
+    const FireCache& fieldCache() const { return renderCache(); }
 
 public slots:
     // Follows the Color slider while it is dragged: the preview only.
     void OnColorShifted(int c);
-
-private:
-    FireCache m_cache;
 };
 
 } // namespace Filters

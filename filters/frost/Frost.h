@@ -11,7 +11,7 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Frost : public MaskEffectShell
+class Frost : public MaskEffect<Frost, FrostCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Frost")
@@ -29,17 +29,11 @@ public:
     // it with the class.
     static const ParamTable* presetParamTable();
 
-    explicit Frost(std::uint32_t layerId);
-    ~Frost() override;
+    static constexpr auto renderRecord = &renderFrost;
+
+    using MaskEffect::MaskEffect;
 
     QWidget* CreateParamsWidget() override;
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
-
-    const FrostCache& renderCache() const { return m_cache; }
-
-private:
-    FrostCache m_cache;
 };
 
 } // namespace Filters

@@ -26,14 +26,6 @@ constexpr int kFirstFeatherControl = 10;
 
 } // namespace
 
-Ice7::Ice7(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec()) {}
-
-Ice7::~Ice7()
-{
-    // The work thread may still read the layers.
-    stopThread();
-}
-
 void Ice7::Deactivate()
 {
     MaskEffectShell::Deactivate();
@@ -128,9 +120,8 @@ void Ice7::Retranslate()
     MaskEffectShell::Retranslate();
 }
 
-void Ice7::ResetParams(const QString& settingsGroup)
+void Ice7::paramsReset(const QString& settingsGroup)
 {
-    MaskEffectShell::ResetParams(settingsGroup);
     // Missing colour keys give the settings' own colours, not the table's.
     const SettingsGroupRO group(filterSettings(), settingsGroup);
     bool changed = false;
@@ -143,13 +134,6 @@ void Ice7::ResetParams(const QString& settingsGroup)
         }
     if (changed)
         ParamsToWidgets();
-}
-
-void Ice7::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                  DataStorage::PixelPlane& result)
-{
-    if (renderIce(lastRun(), source, strokeMask, result, m_cache, &progress) == IceOutcome::Cancelled)
-        SetJobEnabled(false);
 }
 
 } // namespace Filters

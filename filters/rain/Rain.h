@@ -11,7 +11,7 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Rain : public MaskEffectShell
+class Rain : public MaskEffect<Rain, RainStreakCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Rain")
@@ -29,16 +29,9 @@ public:
     // it with the class.
     static const ParamTable* presetParamTable();
 
-    explicit Rain(std::uint32_t layerId);
-    ~Rain() override;
+    static constexpr auto renderRecord = &renderRain;
 
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
-
-    const RainStreakCache& streakCache() const { return m_streaks; }
-
-private:
-    RainStreakCache m_streaks;
+    using MaskEffect::MaskEffect;
 };
 
 } // namespace Filters
