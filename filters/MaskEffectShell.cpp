@@ -57,41 +57,6 @@ QWidget* MaskEffectShell::CreateParamsWidget()
     auto* vbox = new QVBoxLayout(form);
     vbox->setObjectName(QStringLiteral("vboxLayout"));
     vbox->setSpacing(2);
-    auto addControl = [this](QWidget* parent, QVBoxLayout* column, const MaskEffectControl& control) {
-        const MaskEffectRow& r = m_spec.rows[control.field];
-        const int field = control.field;
-        if (isReal(r)) {
-            auto* row = new GUI::ParamDbl(parent);
-            row->setObjectName(QString::fromLatin1(control.object));
-            column->addWidget(row);
-            row->setDecimals(2);
-            row->setRange(fromHundredths(r.minimum), fromHundredths(r.maximum));
-            connect(row, &GUI::ParamDbl::finalizedValue, this,
-                    [this, field](double v) { setValue(field, toHundredths(v, m_current.values.value(field))); });
-            return;
-        }
-        if (!r.colour) {
-            auto* row = new GUI::Param(parent);
-            row->setObjectName(QString::fromLatin1(control.object));
-            column->addWidget(row);
-            row->setRange(r.minimum, r.maximum);
-            connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
-            return;
-        }
-        auto* line = new QHBoxLayout;
-        line->setSpacing(2);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(parent);
-        label->setObjectName(QString::fromLatin1(control.label ? control.label : "label"));
-        label->setIndent(1);
-        auto* button = new GUI::colorButton(parent);
-        button->setObjectName(QString::fromLatin1(control.object));
-        button->setMinimumSize(48, 23);
-        line->addWidget(label);
-        line->addWidget(button);
-        column->addLayout(line);
-        connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
-    };
     if (m_spec.groupCount == 0) {
         vbox->setContentsMargins(4, 2, 4, 2);
         for (int c = 0; c < m_spec.controlCount; ++c)
@@ -114,6 +79,44 @@ QWidget* MaskEffectShell::CreateParamsWidget()
     Retranslate();
     ParamsToWidgets();
     return form;
+}
+
+QHBoxLayout* MaskEffectShell::addControl(QWidget* parent, QVBoxLayout* column, const MaskEffectControl& control)
+{
+    const MaskEffectRow& r = m_spec.rows[control.field];
+    const int field = control.field;
+    if (isReal(r)) {
+        auto* row = new GUI::ParamDbl(parent);
+        row->setObjectName(QString::fromLatin1(control.object));
+        column->addWidget(row);
+        row->setDecimals(2);
+        row->setRange(fromHundredths(r.minimum), fromHundredths(r.maximum));
+        connect(row, &GUI::ParamDbl::finalizedValue, this,
+                [this, field](double v) { setValue(field, toHundredths(v, m_current.values.value(field))); });
+        return nullptr;
+    }
+    if (!r.colour) {
+        auto* row = new GUI::Param(parent);
+        row->setObjectName(QString::fromLatin1(control.object));
+        column->addWidget(row);
+        row->setRange(r.minimum, r.maximum);
+        connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
+        return nullptr;
+    }
+    auto* line = new QHBoxLayout;
+    line->setSpacing(2);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(control.label ? control.label : "label"));
+    label->setIndent(1);
+    auto* button = new GUI::colorButton(parent);
+    button->setObjectName(QString::fromLatin1(control.object));
+    button->setMinimumSize(48, 23);
+    line->addWidget(label);
+    line->addWidget(button);
+    column->addLayout(line);
+    connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
+    return line;
 }
 
 GUI::Param* MaskEffectShell::row(const char* objectName) const

@@ -17,6 +17,9 @@
 
 #include <cstdint>
 
+class QHBoxLayout;
+class QVBoxLayout;
+
 namespace Zelto {
 namespace GUI {
 class Param;
@@ -184,6 +187,9 @@ public:
 
 protected:
     friend Frame;
+    // Adds the control's row, or for a colour its caption and button on a
+    // line of their own (answered), to the column.
+    QHBoxLayout* addControl(QWidget* parent, QVBoxLayout* column, const MaskEffectControl& control);
     // What Render reads and may mark (clamping, an unfinished run): the
     // record as the run was remembered, read at once.
     MaskEffectParams& lastRun() { return lastRunRecord().job(); }
@@ -222,10 +228,14 @@ private:
 
 // The step between the shell and one of the mask effects: it owns the
 // effect's render cache, which the work thread reads until the thread
-// stops, and runs the effect's render (Effect::renderRecord, taking the
-// record, the planes, the cache, the progress and perhaps a worker cap)
-// over the last run's record. A render marks a record it did not finish,
-// so that the same values run again.
+// stops, and runs the effect's render over the last run's record. A render
+// marks a record it did not finish, so that the same values run again.
+//
+// The effect supplies its place in the effect table (kEffectId), its
+// document key (kShortName), the file of its built-in presets
+// (kBuiltInPresets), its table (effectSpec()) and its render
+// (renderRecord: the record, the planes, the cache, the progress and
+// perhaps a worker cap).
 template <class Effect, class Cache>
 class MaskEffect : public MaskEffectShell
 {
@@ -243,6 +253,14 @@ public:
                 DataStorage::PixelPlane& result) override
     {
         run(Effect::renderRecord, source, strokeMask, result);
+    }
+
+    // The table's rows for the preset files; registerEffectClass registers
+    // it with the class.
+    static const ParamTable* presetParamTable()
+    {
+        static const ParamTable table = paramTable(Effect::effectSpec());
+        return &table;
     }
 
     const Cache& renderCache() const { return m_cache; }

@@ -18,16 +18,11 @@ class Cumulus : public MaskEffect<Cumulus, CumulusCache>
     Q_CLASSINFO("FilterIcon", ":/filter/cumulus")
     Q_CLASSINFO("FilterDescription", "Cumulus_HINT")
 public:
-    // Its place in the effect table, its document key and the file of its
-    // built-in presets.
     static constexpr int kEffectId = 4;
     static constexpr const char* kShortName = "Cumulus";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/cumulus.xml";
 
     static const MaskEffectSpec& effectSpec();
-    // The table's rows for the preset files; registerEffectClass registers
-    // it with the class.
-    static const ParamTable* presetParamTable();
 
     static constexpr auto renderRecord = &renderCumulus;
 

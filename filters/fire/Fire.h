@@ -20,16 +20,11 @@ class Fire : public MaskEffect<Fire, FireCache>
     Q_CLASSINFO("FilterIcon", ":/filter/fire")
     Q_CLASSINFO("FilterDescription", "Fire_HINT")
 public:
-    // Its place in the effect table, its document key and the file of its
-    // built-in presets.
     static constexpr int kEffectId = 6;
     static constexpr const char* kShortName = "Fire";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/fire.xml";
 
     static const MaskEffectSpec& effectSpec();
-    // The table's rows for the preset files; registerEffectClass registers
-    // it with the class.
-    static const ParamTable* presetParamTable();
 
     // The shell's values (table order) as the render's record.
     static FireParams toFireParams(const MaskEffectParams& p);

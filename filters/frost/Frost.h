@@ -18,16 +18,11 @@ class Frost : public MaskEffect<Frost, FrostCache>
     Q_CLASSINFO("FilterIcon", ":/filter/frost")
     Q_CLASSINFO("FilterDescription", "Frost_HINT")
 public:
-    // Its place in the effect table, its document key and the file of its
-    // built-in presets.
     static constexpr int kEffectId = 5;
     static constexpr const char* kShortName = "Frost";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/frost.xml";
 
     static const MaskEffectSpec& effectSpec();
-    // The table's rows for the preset files; registerEffectClass registers
-    // it with the class.
-    static const ParamTable* presetParamTable();
 
     static constexpr auto renderRecord = &renderFrost;
 

@@ -27,7 +27,6 @@ public:
     static constexpr std::uint32_t kFirColorSetting = 0xFFB4B9FFu;
 
     static const MaskEffectSpec& effectSpec();
-    static const ParamTable* presetParamTable();
 
     static constexpr RenderFunction<IceOutcome> renderRecord = &renderIce;
 

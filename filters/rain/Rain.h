@@ -18,16 +18,11 @@ class Rain : public MaskEffect<Rain, RainStreakCache>
     Q_CLASSINFO("FilterIcon", ":/filter/rain")
     Q_CLASSINFO("FilterDescription", "Rain_HINT")
 public:
-    // Its place in the effect table, its document key and the file of its
-    // built-in presets.
     static constexpr int kEffectId = 0;
     static constexpr const char* kShortName = "Rain";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/rain.xml";
 
     static const MaskEffectSpec& effectSpec();
-    // The table's rows for the preset files; registerEffectClass registers
-    // it with the class.
-    static const ParamTable* presetParamTable();
 
     static constexpr auto renderRecord = &renderRain;
 
