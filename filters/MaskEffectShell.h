@@ -247,6 +247,7 @@ public:
                                        DataStorage::ProgressData*, Rest...);
 
     explicit MaskEffect(std::uint32_t layerId) : MaskEffectShell(layerId, Effect::effectSpec()) {}
+    // The work thread may still read the cache.
     ~MaskEffect() override { stopThread(); }
 
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,

@@ -100,8 +100,8 @@ public:
                                 unsigned threads = 0);
 
     // --- State for the window and the tests ---
-    // (renderParams(): clamped in place, Size -1 when that render did not
-    // finish.)
+    // (The frame's renderParams() is clamped in place, with Size -1 when
+    // that render did not finish.)
     QComboBox* lineSetCombo() const;
     // The panel's row of a parameter by its object name ("vSize", ...);
     // null without a panel.
