@@ -30,9 +30,12 @@ namespace Filters {
 using namespace MaskEffectValues;
 
 MaskEffectShell::MaskEffectShell(std::uint32_t layerId, const MaskEffectSpec& spec)
-    : MaskToolFilter(layerId), m_spec(spec), m_current(defaults(spec)), m_lastRun(m_current)
+    : Frame(layerId), m_spec(spec)
 {
     registerMetaTypes();
+    m_current = defaults(spec);
+    // The new record counts as run, and a render reads it.
+    RememberLastRun();
 }
 
 MaskEffectShell::~MaskEffectShell()
@@ -54,41 +57,6 @@ QWidget* MaskEffectShell::CreateParamsWidget()
     auto* vbox = new QVBoxLayout(form);
     vbox->setObjectName(QStringLiteral("vboxLayout"));
     vbox->setSpacing(2);
-    auto addControl = [this](QWidget* parent, QVBoxLayout* column, const MaskEffectControl& control) {
-        const MaskEffectRow& r = m_spec.rows[control.field];
-        const int field = control.field;
-        if (isReal(r)) {
-            auto* row = new GUI::ParamDbl(parent);
-            row->setObjectName(QString::fromLatin1(control.object));
-            column->addWidget(row);
-            row->setDecimals(2);
-            row->setRange(fromHundredths(r.minimum), fromHundredths(r.maximum));
-            connect(row, &GUI::ParamDbl::finalizedValue, this,
-                    [this, field](double v) { setValue(field, toHundredths(v, m_current.values.value(field))); });
-            return;
-        }
-        if (!r.colour) {
-            auto* row = new GUI::Param(parent);
-            row->setObjectName(QString::fromLatin1(control.object));
-            column->addWidget(row);
-            row->setRange(r.minimum, r.maximum);
-            connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
-            return;
-        }
-        auto* line = new QHBoxLayout;
-        line->setSpacing(2);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(parent);
-        label->setObjectName(QString::fromLatin1(control.label ? control.label : "label"));
-        label->setIndent(1);
-        auto* button = new GUI::colorButton(parent);
-        button->setObjectName(QString::fromLatin1(control.object));
-        button->setMinimumSize(48, 23);
-        line->addWidget(label);
-        line->addWidget(button);
-        column->addLayout(line);
-        connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
-    };
     if (m_spec.groupCount == 0) {
         vbox->setContentsMargins(4, 2, 4, 2);
         for (int c = 0; c < m_spec.controlCount; ++c)
@@ -111,6 +79,44 @@ QWidget* MaskEffectShell::CreateParamsWidget()
     Retranslate();
     ParamsToWidgets();
     return form;
+}
+
+QHBoxLayout* MaskEffectShell::addControl(QWidget* parent, QVBoxLayout* column, const MaskEffectControl& control)
+{
+    const MaskEffectRow& r = m_spec.rows[control.field];
+    const int field = control.field;
+    if (isReal(r)) {
+        auto* row = new GUI::ParamDbl(parent);
+        row->setObjectName(QString::fromLatin1(control.object));
+        column->addWidget(row);
+        row->setDecimals(2);
+        row->setRange(fromHundredths(r.minimum), fromHundredths(r.maximum));
+        connect(row, &GUI::ParamDbl::finalizedValue, this,
+                [this, field](double v) { setValue(field, toHundredths(v, m_current.values.value(field))); });
+        return nullptr;
+    }
+    if (!r.colour) {
+        auto* row = new GUI::Param(parent);
+        row->setObjectName(QString::fromLatin1(control.object));
+        column->addWidget(row);
+        row->setRange(r.minimum, r.maximum);
+        connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
+        return nullptr;
+    }
+    auto* line = new QHBoxLayout;
+    line->setSpacing(2);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(control.label ? control.label : "label"));
+    label->setIndent(1);
+    auto* button = new GUI::colorButton(parent);
+    button->setObjectName(QString::fromLatin1(control.object));
+    button->setMinimumSize(48, 23);
+    line->addWidget(label);
+    line->addWidget(button);
+    column->addLayout(line);
+    connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
+    return line;
 }
 
 GUI::Param* MaskEffectShell::row(const char* objectName) const
@@ -191,121 +197,47 @@ void MaskEffectShell::ParamsToWidgets()
             b->blockSignals(blocked);
         }
     }
-    MaskEffectParams shown = m_current;
-    shown.revision = 0;
-    selectMatchingPreset(shown);
+    selectMatchingPreset();
 }
 
-// ------------------------------------------------------------------ presets
+// ------------------------------------------------------------------ the record's rules
 
-void MaskEffectShell::selectMatchingPreset(const MaskEffectParams& p)
+MaskEffectParams MaskEffectShell::presetOf(const MaskEffectParams& p) const
 {
-    selectMatchingPresetRow(*this, m_presets, p);
-}
-
-void MaskEffectShell::FillBuiltInPresets()
-{
-    // Not reset between presets: a preset without a code keeps the value
-    // of the one before it.
-    MaskEffectParams scratch = defaults(m_spec);
-    auto fromRecord = [&](const Preset& record) {
-        fromParamSet(m_spec, record, scratch);
-        MaskEffectParams entry = scratch;
-        clamp(m_spec, entry);
-        entry.revision = 0;
-        return entry;
-    };
-    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
-    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
-        MaskEffectParams entry;
-        loadParams(m_spec, presetsGroup + QLatin1Char('/') + name, entry);
-        return entry;
-    };
-    fillPresetRows(*this, m_spec.builtInPresets, m_presets, defaults(m_spec), fromRecord, fromGroup,
-                   m_spec.missingPresetsRow);
-}
-
-void MaskEffectShell::OnLoadPreset(int index)
-{
-    if (index < 0 || index >= m_presets.size())
-        return;
-    setCurrentPresetIndex(index);
-    const MaskEffectParams before = m_current;
-    m_current.values = m_presets[index].values;
-    ParamsToWidgets();
-    if (m_spec.paramsDiffer ? m_spec.paramsDiffer(before, m_current) : m_current != before)
-        RequestDefferedUpdate();
-}
-
-void MaskEffectShell::StorePreset(int index)
-{
-    if (index < 0)
-        return;
-    MaskEffectParams entry = m_current;
+    MaskEffectParams entry = p;
     entry.revision = 0;
-    if (index >= m_presets.size())
-        m_presets.append(entry);
-    else
-        m_presets[index] = entry;
+    return entry;
 }
 
-void MaskEffectShell::DeletePreset(int index)
+MaskEffectParams MaskEffectShell::builtInRow(MaskEffectParams& running, const Preset& record) const
 {
-    if (index >= 0 && index < m_presets.size())
-        m_presets.removeAt(index);
+    fromParamSet(m_spec, record, running);
+    MaskEffectParams entry = presetOf(running);
+    clamp(m_spec, entry);
+    return entry;
 }
 
-void MaskEffectShell::SetUserPresets(const QList<Preset>& records)
+MaskEffectParams MaskEffectShell::userRow(MaskEffectParams& running, const Preset& record) const
 {
-    // Not reset between records: a record without a code keeps the value
-    // of the one before it; nothing is clamped.
-    MaskEffectParams values = defaults(m_spec);
-    const int last = replaceUserPresets(*this, m_presets, records, values, [&](MaskEffectParams& entry, const Preset& r) {
-        fromParamSet(m_spec, r, values);
-        entry = values;
-        entry.revision = 0;
-    });
-    if (last >= 0)
-        OnLoadPreset(last);
+    fromParamSet(m_spec, record, running);
+    return presetOf(running);
 }
 
-void MaskEffectShell::GetUserPresets(QList<Preset>& out)
+MaskEffectParams MaskEffectShell::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
-    collectUserPresets(*this, m_presets, out,
-                       [this](const MaskEffectParams& p, Preset& preset) { toParamSet(m_spec, p, preset); });
+    MaskEffectParams entry;
+    loadParams(m_spec, presets.path() + QLatin1Char('/') + name, entry);
+    return entry;
 }
 
-// ------------------------------------------------------------------ settings, document, strokes
-
-void MaskEffectShell::ResetParams(const QString& settingsGroup)
+void MaskEffectShell::documentRecordRead()
 {
-    FillBuiltInPresets();
-    loadParams(m_spec, settingsGroup, m_current);
-    ParamsToWidgets();
+    // The render reads the record at once: the restored one too, which
+    // counts as rendered even after an unfinished run.
+    RememberLastRun();
 }
 
-void MaskEffectShell::SaveParams(const QString& settingsGroup)
-{
-    saveParams(m_spec, settingsGroup, m_current);
-}
-
-bool MaskEffectShell::ParamsToDocument(WorkSpace* workSpace)
-{
-    return storeParamsRecord<ParamsDataHolder>(workSpace, m_spec.shortName, m_current);
-}
-
-bool MaskEffectShell::ParamsFromDocument(const DocumentData& document)
-{
-    VariantDataHolder::ptr_t held;
-    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, m_spec.shortName, held);
-    if (!holder)
-        return false;
-    m_current = holder->params;
-    clamp(m_spec, m_current);
-    m_lastRun = m_current;
-    ParamsToWidgets();
-    return true;
-}
+// ------------------------------------------------------------------ strokes
 
 void MaskEffectShell::OnStrokesChanged()
 {

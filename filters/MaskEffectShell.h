@@ -6,6 +6,7 @@
 // last run and the stroke revision that every render-cache key carries.
 // An effect adds its data and its Render.
 
+#include "filters/EffectFrame.h"
 #include "filters/EffectTable.h"
 #include "filters/MaskToolFilter.h"
 
@@ -15,6 +16,9 @@
 #include <QVector>
 
 #include <cstdint>
+
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace Zelto {
 namespace GUI {
@@ -146,18 +150,10 @@ struct MaskEffectSpec
     bool (*paramsDiffer)(const MaskEffectParams&, const MaskEffectParams&) = nullptr;
 };
 
-class MaskEffectShell : public MaskToolFilter
+class MaskEffectShell : public EffectFrame<MaskEffectShell, MaskToolFilter, MaskEffectParams>
 {
     Q_OBJECT
 public:
-    class ParamsDataHolder : public VariantDataHolder
-    {
-    public:
-        ParamsDataHolder() = default;
-        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params) {}
-        MaskEffectParams params;
-    };
-
     MaskEffectShell(std::uint32_t layerId, const MaskEffectSpec& spec);
     ~MaskEffectShell() override;
 
@@ -177,47 +173,114 @@ public:
     // --- The framework's interface ---
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;
-    void ResetParams(const QString& settingsGroup) override;
-    void SaveParams(const QString& settingsGroup) override;
-    bool ParamsToDocument(WorkSpace* workSpace) override;
-    bool ParamsFromDocument(const DocumentData& document) override;
-    bool IsSameAsLastRun() const override { return m_current == m_lastRun; }
-    void RememberLastRun() override { m_lastRun = m_current; }
     void OnStrokesChanged() override;
-    using ToolFilter::SetUserPresets;
-    // Replaces the user rows by the records (unclamped) and loads the last row.
-    void SetUserPresets(const QList<Preset>& records);
-    void GetUserPresets(QList<Preset>& out) override;
-    void OnLoadPreset(int index) override;
-    void StorePreset(int index) override;
-    void DeletePreset(int index) override;
     void ParamsToWidgets() override;
-    void FillBuiltInPresets();
 
     // A control's new value (a colour as 0xAARRGGBB): a change asks for a
     // deferred run; either way the preset counts as edited.
     void setValue(int field, std::int32_t value);
 
-    MaskEffectParams& currentParams() { return m_current; }
-    const MaskEffectParams& lastRunParams() const { return m_lastRun; }
-    const QList<MaskEffectParams>& presetList() const { return m_presets; }
     std::uint32_t strokeRevision() const { return m_strokeRevision; }
     GUI::Param* row(const char* objectName) const;
     GUI::ParamDbl* realRow(const char* objectName) const;
     GUI::colorButton* colourButton(const char* objectName) const;
 
 protected:
-    // What Render reads and may mark (clamping, an unfinished run).
-    MaskEffectParams& lastRun() { return m_lastRun; }
+    friend Frame;
+    // Adds the control's row, or for a colour its caption and button on a
+    // line of their own (answered), to the column.
+    QHBoxLayout* addControl(QWidget* parent, QVBoxLayout* column, const MaskEffectControl& control);
+    // What Render reads and may mark (clamping, an unfinished run): the
+    // record as the run was remembered, read at once.
+    MaskEffectParams& lastRun() { return lastRunRecord().job(); }
+    // After a reset from the settings, for an effect's own fallbacks.
+    virtual void paramsReset(const QString&) {}
+
+    // The record's rules for the frame. A preset row lacking a code keeps
+    // the value of the row before it; user rows are not clamped; the
+    // separator row holds the defaults.
+    MaskEffectParams builtInRow(MaskEffectParams& running, const Preset& record) const;
+    MaskEffectParams userRow(MaskEffectParams& running, const Preset& record) const;
+    MaskEffectParams olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
+    void writePreset(const MaskEffectParams& p, Preset& preset) const { toParamSet(m_spec, p, preset); }
+    void readSettings(const QString& group) { loadParams(m_spec, group, m_current); }
+    void writeSettings(const QString& group) const { saveParams(m_spec, group, m_current); }
+    void clampRecord(MaskEffectParams& p) const { clamp(m_spec, p); }
+    MaskEffectParams presetOf(const MaskEffectParams& p) const;
+    void applyPreset(const MaskEffectParams& row) { m_current.values = row.values; }
+    const char* builtInPresetsFile() const { return m_spec.builtInPresets; }
+    const char* documentKey() const { return m_spec.shortName; }
+    const char* missingPresetsRow() const { return m_spec.missingPresetsRow; }
+    MaskEffectParams presetStart() const { return defaults(m_spec); }
+    MaskEffectParams separatorRow() const { return defaults(m_spec); }
+    bool sameRun(const MaskEffectParams& a, const MaskEffectParams& b) const
+    {
+        return m_spec.paramsDiffer ? !m_spec.paramsDiffer(a, b) : a == b;
+    }
+    bool samePreset(const MaskEffectParams& row, const MaskEffectParams& shown) const { return sameRun(row, shown); }
+    void documentRecordRead();
+    bool renderReadsRecordAtOnce() const { return true; }
 
 private:
-    void selectMatchingPreset(const MaskEffectParams& p);
-
     const MaskEffectSpec& m_spec;
-    MaskEffectParams m_current;
-    MaskEffectParams m_lastRun;
-    QList<MaskEffectParams> m_presets;
     std::uint32_t m_strokeRevision = 0;
+};
+
+// The step between the shell and one of the mask effects: it owns the
+// effect's render cache, which the work thread reads until the thread
+// stops, and runs the effect's render over the last run's record. A render
+// marks a record it did not finish, so that the same values run again.
+//
+// The effect supplies its place in the effect table (kEffectId), its
+// document key (kShortName), the file of its built-in presets
+// (kBuiltInPresets), its table (effectSpec()) and its render
+// (renderRecord: the record, the planes, the cache, the progress and
+// perhaps a worker cap).
+template <class Effect, class Cache>
+class MaskEffect : public MaskEffectShell
+{
+public:
+    // The render's signature; Rest is the worker cap, 0 for all.
+    template <class Outcome, class... Rest>
+    using RenderFunction = Outcome (*)(MaskEffectParams&, const DataStorage::PixelPlane&,
+                                       const DataStorage::DataChannel&, DataStorage::PixelPlane&, Cache&,
+                                       DataStorage::ProgressData*, Rest...);
+
+    explicit MaskEffect(std::uint32_t layerId) : MaskEffectShell(layerId, Effect::effectSpec()) {}
+    // The work thread may still read the cache.
+    ~MaskEffect() override { stopThread(); }
+
+    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
+                DataStorage::PixelPlane& result) override
+    {
+        run(Effect::renderRecord, source, strokeMask, result);
+    }
+
+    // The table's rows for the preset files; registerEffectClass registers
+    // it with the class.
+    static const ParamTable* presetParamTable()
+    {
+        static const ParamTable table = paramTable(Effect::effectSpec());
+        return &table;
+    }
+
+    const Cache& renderCache() const { return m_cache; }
+
+protected:
+    Cache m_cache;
+
+private:
+    template <class Outcome, class... Rest>
+    void run(RenderFunction<Outcome, Rest...> render, const DataStorage::PixelPlane& source,
+             const DataStorage::DataChannel& strokeMask, DataStorage::PixelPlane& result)
+    {
+        MaskEffectParams& record = lastRun();
+        const MaskEffectParams asked = record;
+        if (render(record, source, strokeMask, result, m_cache, &progress, Rest()...) == Outcome::Cancelled)
+            SetJobEnabled(false);
+        if (!sameRun(record, asked))
+            lastRunRecord().markUnfinished();
+    }
 };
 
 } // namespace Filters

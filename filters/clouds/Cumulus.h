@@ -11,34 +11,22 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Cumulus : public MaskEffectShell
+class Cumulus : public MaskEffect<Cumulus, CumulusCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Cumulus")
     Q_CLASSINFO("FilterIcon", ":/filter/cumulus")
     Q_CLASSINFO("FilterDescription", "Cumulus_HINT")
 public:
-    // Its place in the effect table, its document key and the file of its
-    // built-in presets.
     static constexpr int kEffectId = 4;
     static constexpr const char* kShortName = "Cumulus";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/cumulus.xml";
 
     static const MaskEffectSpec& effectSpec();
-    // The table's rows for the preset files; registerEffectClass registers
-    // it with the class.
-    static const ParamTable* presetParamTable();
 
-    explicit Cumulus(std::uint32_t layerId);
-    ~Cumulus() override;
+    static constexpr auto renderRecord = &renderCumulus;
 
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
-
-    const CumulusCache& renderCache() const { return m_cache; }
-
-private:
-    CumulusCache m_cache;
+    using MaskEffect::MaskEffect;
 };
 
 } // namespace Filters

@@ -43,12 +43,6 @@ const MaskEffectSpec& Cumulus::effectSpec()
     return spec;
 }
 
-const ParamTable* Cumulus::presetParamTable()
-{
-    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
-    return &table;
-}
-
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

@@ -49,14 +49,6 @@ QRgb Fire::previewColour(int c)
     return qRgb(int(std::lround(r * 255.f)), int(std::lround(g * 255.f)), int(std::lround(b * 255.f)));
 }
 
-Fire::Fire(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec()) {}
-
-Fire::~Fire()
-{
-    // The work thread may still read the heat field.
-    stopThread();
-}
-
 QWidget* Fire::CreateParamsWidget()
 {
     if (m_panel)
@@ -137,13 +129,6 @@ FireOutcome Fire::renderRecord(MaskEffectParams& record, const DataStorage::Pixe
         record.values[FireFlames] = -1;
     }
     return outcome;
-}
-
-void Fire::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                  DataStorage::PixelPlane& result)
-{
-    if (renderRecord(lastRun(), source, strokeMask, result, m_cache, &progress) == FireOutcome::Cancelled)
-        SetJobEnabled(false);
 }
 
 } // namespace Filters

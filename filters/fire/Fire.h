@@ -13,23 +13,18 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Fire : public MaskEffectShell
+class Fire : public MaskEffect<Fire, FireCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Fire")
     Q_CLASSINFO("FilterIcon", ":/filter/fire")
     Q_CLASSINFO("FilterDescription", "Fire_HINT")
 public:
-    // Its place in the effect table, its document key and the file of its
-    // built-in presets.
     static constexpr int kEffectId = 6;
     static constexpr const char* kShortName = "Fire";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/fire.xml";
 
     static const MaskEffectSpec& effectSpec();
-    // The table's rows for the preset files; registerEffectClass registers
-    // it with the class.
-    static const ParamTable* presetParamTable();
 
     // The shell's values (table order) as the render's record.
     static FireParams toFireParams(const MaskEffectParams& p);
@@ -42,23 +37,17 @@ public:
     // The flame colour the panel shows for a hue turn of c degrees.
     static QRgb previewColour(int c);
 
-    explicit Fire(std::uint32_t layerId);
-    ~Fire() override;
+    using MaskEffect::MaskEffect;
 
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;
     void ParamsToWidgets() override;
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
 
-    const FireCache& fieldCache() const { return m_cache; }
+    const FireCache& fieldCache() const { return renderCache(); }
 
 public slots:
     // Follows the Color slider while it is dragged: the preview only.
     void OnColorShifted(int c);
-
-private:
-    FireCache m_cache;
 };
 
 } // namespace Filters

@@ -48,12 +48,6 @@ const MaskEffectSpec& Fire::effectSpec()
     return spec;
 }
 
-const ParamTable* Fire::presetParamTable()
-{
-    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
-    return &table;
-}
-
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

@@ -11,35 +11,24 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Frost : public MaskEffectShell
+class Frost : public MaskEffect<Frost, FrostCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Frost")
     Q_CLASSINFO("FilterIcon", ":/filter/frost")
     Q_CLASSINFO("FilterDescription", "Frost_HINT")
 public:
-    // Its place in the effect table, its document key and the file of its
-    // built-in presets.
     static constexpr int kEffectId = 5;
     static constexpr const char* kShortName = "Frost";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/frost.xml";
 
     static const MaskEffectSpec& effectSpec();
-    // The table's rows for the preset files; registerEffectClass registers
-    // it with the class.
-    static const ParamTable* presetParamTable();
 
-    explicit Frost(std::uint32_t layerId);
-    ~Frost() override;
+    static constexpr auto renderRecord = &renderFrost;
+
+    using MaskEffect::MaskEffect;
 
     QWidget* CreateParamsWidget() override;
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
-
-    const FrostCache& renderCache() const { return m_cache; }
-
-private:
-    FrostCache m_cache;
 };
 
 } // namespace Filters

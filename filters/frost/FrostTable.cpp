@@ -51,12 +51,6 @@ const MaskEffectSpec& Frost::effectSpec()
     return spec;
 }
 
-const ParamTable* Frost::presetParamTable()
-{
-    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
-    return &table;
-}
-
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

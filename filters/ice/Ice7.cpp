@@ -2,15 +2,12 @@
 
 #include "filters/FilterSeams.h"
 
-#include "gui/ColorButton.h"
-#include "gui/Param.h"
 #include "kernel/SettingsGroup.h"
 #include "style/StyleBase.h"
 #include "style/StyleTypes.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,14 +22,6 @@ constexpr int kFirstNeedleControl = 5;
 constexpr int kFirstFeatherControl = 10;
 
 } // namespace
-
-Ice7::Ice7(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec()) {}
-
-Ice7::~Ice7()
-{
-    // The work thread may still read the layers.
-    stopThread();
-}
 
 void Ice7::Deactivate()
 {
@@ -77,33 +66,10 @@ QWidget* Ice7::CreateParamsWidget()
     const char* colourRows[3] = {"horizontalLayout1", "horizontalLayout2", "horizontalLayout3"};
     int colourRow = 0;
     for (int c = 0; c < spec().controlCount; ++c) {
-        const MaskEffectControl& control = spec().controls[c];
-        const MaskEffectRow& r = kIceRows[control.field];
-        const int field = control.field;
         QVBoxLayout* layout = c < kFirstNeedleControl ? top : pages[c < kFirstFeatherControl ? 0 : 1];
         QWidget* parent = layout == top ? form : layout->parentWidget();
-        if (!r.colour) {
-            auto* row = new GUI::Param(parent);
-            row->setObjectName(QString::fromLatin1(control.object));
-            layout->addWidget(row);
-            row->setRange(r.minimum, r.maximum);
-            connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
-            continue;
-        }
-        auto* line = new QHBoxLayout;
-        line->setObjectName(QString::fromLatin1(colourRows[colourRow++]));
-        line->setSpacing(2);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(parent);
-        label->setObjectName(QString::fromLatin1(control.label));
-        label->setIndent(1);
-        auto* button = new GUI::colorButton(parent);
-        button->setObjectName(QString::fromLatin1(control.object));
-        button->setMinimumSize(48, 23);
-        line->addWidget(label);
-        line->addWidget(button);
-        layout->addLayout(line);
-        connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
+        if (QHBoxLayout* line = addControl(parent, layout, spec().controls[c]))
+            line->setObjectName(QString::fromLatin1(colourRows[colourRow++]));
     }
     pages[0]->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
@@ -128,9 +94,8 @@ void Ice7::Retranslate()
     MaskEffectShell::Retranslate();
 }
 
-void Ice7::ResetParams(const QString& settingsGroup)
+void Ice7::paramsReset(const QString& settingsGroup)
 {
-    MaskEffectShell::ResetParams(settingsGroup);
     // Missing colour keys give the settings' own colours, not the table's.
     const SettingsGroupRO group(filterSettings(), settingsGroup);
     bool changed = false;
@@ -143,13 +108,6 @@ void Ice7::ResetParams(const QString& settingsGroup)
         }
     if (changed)
         ParamsToWidgets();
-}
-
-void Ice7::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                  DataStorage::PixelPlane& result)
-{
-    if (renderIce(lastRun(), source, strokeMask, result, m_cache, &progress) == IceOutcome::Cancelled)
-        SetJobEnabled(false);
 }
 
 } // namespace Filters

@@ -11,7 +11,7 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Ice7 : public MaskEffectShell
+class Ice7 : public MaskEffect<Ice7, IceCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Ice")
@@ -27,22 +27,17 @@ public:
     static constexpr std::uint32_t kFirColorSetting = 0xFFB4B9FFu;
 
     static const MaskEffectSpec& effectSpec();
-    static const ParamTable* presetParamTable();
 
-    explicit Ice7(std::uint32_t layerId);
-    ~Ice7() override;
+    static constexpr RenderFunction<IceOutcome> renderRecord = &renderIce;
+
+    using MaskEffect::MaskEffect;
 
     void Deactivate() override;
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;
-    void ResetParams(const QString& settingsGroup) override;
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
-
-    const IceCache& renderCache() const { return m_cache; }
 
 private:
-    IceCache m_cache;
+    void paramsReset(const QString& settingsGroup) override;
 };
 
 } // namespace Filters

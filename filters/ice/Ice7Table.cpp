@@ -62,12 +62,6 @@ const MaskEffectSpec& Ice7::effectSpec()
     return spec;
 }
 
-const ParamTable* Ice7::presetParamTable()
-{
-    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
-    return &table;
-}
-
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto

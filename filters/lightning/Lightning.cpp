@@ -32,12 +32,6 @@ using namespace LightningFields;
 
 namespace {
 
-void setEnabled(QAbstractButton* button, bool on)
-{
-    if (button)
-        button->setEnabled(on);
-}
-
 // The values of a separator row: never equal to a validated record.
 Lightning::Params zeroRecord()
 {
@@ -51,7 +45,7 @@ Lightning::Params zeroRecord()
 // The twelve values of a settings group by their table names, the present
 // values standing in for missing keys; integers and colours are stored
 // unsigned, the seed signed.
-void readSettings(const SettingsGroupRO& g, Lightning::Params& p)
+void readGroup(const SettingsGroupRO& g, Lightning::Params& p)
 {
     const ParamTable& t = *Lightning::paramTable();
     auto key = [&](Field f) { return QString::fromLatin1(t[f].name); };
@@ -74,7 +68,7 @@ void readSettings(const SettingsGroupRO& g, Lightning::Params& p)
 
 // --- Life ---
 
-Lightning::Lightning(std::uint32_t layerId) : TrunkToolFilter(layerId)
+Lightning::Lightning(std::uint32_t layerId) : Frame(layerId)
 {
     setTrunkList(&m_current.lines);
     m_randomState = std::uint32_t(std::clock());
@@ -90,11 +84,10 @@ Lightning::~Lightning()
     setTrunkList(nullptr);
 }
 
-// --- Settings ---
+// --- The record's rules ---
 
-void Lightning::ResetParams(const QString& group)
+void Lightning::readSettings(const QString& group)
 {
-    FillBuiltInPresets();
     TrunkList lines;
     lines.swap(m_current.lines);
     // A first use starts on the first built-in preset as it is, not on the
@@ -104,12 +97,11 @@ void Lightning::ResetParams(const QString& group)
     else
         m_current = Params::defaults();
     m_current.lines.swap(lines);
-    readSettings(SettingsGroupRO(filterSettings(), group), m_current);
+    readGroup(SettingsGroupRO(filterSettings(), group), m_current);
     m_current.validate();
-    ParamsToWidgets();
 }
 
-void Lightning::SaveParams(const QString& group)
+void Lightning::writeSettings(const QString& group) const
 {
     const ParamTable& t = *paramTable();
     SettingsGroupRW g(filterSettings(), group);
@@ -128,197 +120,67 @@ void Lightning::SaveParams(const QString& group)
     g.setValue(key(FRandomSeed), int(m_current.RandomSeed));
 }
 
-// --- Document ---
-
-bool Lightning::ParamsToDocument(WorkSpace* workSpace)
+bool Lightning::clearWithoutDocumentRecord()
 {
-    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
+    m_current.lines.clear();
+    return true;
 }
 
-bool Lightning::ParamsFromDocument(const DocumentData& document)
+void Lightning::documentRecordTaken(const Params& before)
 {
-    const TrunkList before = m_current.lines;
-    VariantDataHolder::ptr_t held;
-    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
-    if (holder) {
-        m_current = holder->params;
-        m_current.validate();
-        m_lastRun.set(m_current);
-    } else {
-        m_current.lines.clear();
-    }
-    ParamsToWidgets();
-    if (m_current.lines != before)
+    if (m_current.lines != before.lines)
         showLineSetRow();
-    return holder != nullptr;
 }
 
-bool Lightning::IsSameAsLastRun() const
+Lightning::Params Lightning::presetOf(const Params& p) const
 {
-    return !m_lastRun.unfinished() && m_current == m_lastRun.value();
+    Params row = p;
+    row.lines.clear();
+    return row;
 }
 
-void Lightning::RememberLastRun()
+Lightning::Params Lightning::separatorRow() const
 {
-    m_lastRun.remember(m_current);
+    return zeroRecord();
 }
 
-// --- Presets ---
-
-Lightning::Params Lightning::presetRecord() const
+// The running record carries on from the built-in rows into the user's.
+Lightning::Params Lightning::builtInRow(Params& running, const Preset& record) const
 {
-    Params p = m_current;
-    p.lines.clear();
-    return p;
+    running.readFrom(record);
+    running.validate();
+    return running;
 }
 
-void Lightning::FillBuiltInPresets()
+// Keys a record lacks keep the record before it, as read, not clamped.
+Lightning::Params Lightning::userRow(Params& running, const Preset& record) const
 {
-    Params scratch = Params::defaults();
-    auto fromRecord = [&](const Preset& record) {
-        scratch.readFrom(record);
-        scratch.validate();
-        return scratch;
-    };
-    // A group of the older layout is read like the effect's own settings:
-    // the keys it lacks take the defaults, not the row before it.
-    auto fromGroup = [](const SettingsGroupRO& presets, const QString& name) {
-        Params entry = Params::defaults();
-        readSettings(SettingsGroupRO(presets, name), entry);
-        entry.validate();
-        return entry;
-    };
-    fillPresetRows(*this, kPresetFile, m_presets, zeroRecord(), fromRecord, fromGroup);
+    running.readFrom(record);
+    running.lines.clear();
+    Params entry = running;
+    // Records come from preset files too: an out-of-range value would
+    // reach the panel and the settings, and, clamped only by the render,
+    // make every later comparison with the last run fail.
+    entry.validate();
+    return entry;
 }
 
-void Lightning::acceptPresetRow(int row)
+// A group of the older layout is read like the effect's own settings: the
+// keys it lacks take the defaults, not the row before it.
+Lightning::Params Lightning::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
-    setCurrentPresetIndex(row);
-    QComboBox* combo = host()->comboPresets;
-    if (combo->isEditable()) {
-        combo->setEditable(false);
-        setEnabled(host()->savePreset, false);
-        setEnabled(host()->resetParam, false);
-    }
-    setEnabled(host()->deletePreset, !combo->itemData(row).isValid());
+    Params entry = Params::defaults();
+    readGroup(SettingsGroupRO(presets, name), entry);
+    entry.validate();
+    return entry;
 }
 
-void Lightning::selectMatchingPreset()
+void Lightning::applyPreset(const Params& row)
 {
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    const Params record = presetRecord();
-    const int current = combo->currentIndex();
-    if (current >= 0 && std::size_t(current) < m_presets.size() && m_presets[std::size_t(current)] == record) {
-        acceptPresetRow(current);
-        return;
-    }
-    for (std::size_t i = 0; i < m_presets.size() && int(i) < combo->count(); ++i) {
-        if (m_presets[i] == record) {
-            combo->setCurrentIndex(int(i));
-            acceptPresetRow(int(i));
-            return;
-        }
-    }
-    setPresetEdited();
-}
-
-void Lightning::OnLoadPreset(int index)
-{
-    if (index < 0 || std::size_t(index) >= m_presets.size())
-        return;
-    setCurrentPresetIndex(index);
-    const Params before = m_current;
-    const Params& p = m_presets[std::size_t(index)];
     TrunkList lines;
     lines.swap(m_current.lines);
-    m_current = p;
+    m_current = row;
     m_current.lines.swap(lines);
-    ParamsToWidgets();
-    if (m_current != before)
-        RequestDefferedUpdate();
-}
-
-void Lightning::StorePreset(int index)
-{
-    if (index < 0)
-        return;
-    if (std::size_t(index) >= m_presets.size())
-        m_presets.push_back(presetRecord());
-    else
-        m_presets[std::size_t(index)] = presetRecord();
-}
-
-void Lightning::DeletePreset(int index)
-{
-    if (index >= 0 && std::size_t(index) < m_presets.size())
-        m_presets.erase(m_presets.begin() + index);
-}
-
-void Lightning::SetUserPresets(const QList<Preset>& records)
-{
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    combo->setCurrentIndex(0);
-    const int oldCount = combo->count();
-    int first = oldCount;
-    for (int r = 0; r < oldCount; ++r) {
-        if (!combo->itemData(r).isValid() && !combo->itemText(r).isEmpty()) {
-            first = r;
-            break;
-        }
-    }
-    const int end = first + records.size();
-    m_presets.resize(std::max<std::size_t>(m_presets.size(), std::size_t(combo->count())));
-    // Rows past the new end go, from the last one back.
-    for (int r = std::max(oldCount, end) - 1; r >= end; --r) {
-        if (r < combo->count())
-            combo->removeItem(r);
-        if (std::size_t(r) < m_presets.size())
-            m_presets.erase(m_presets.begin() + r);
-    }
-    // Keys a record lacks keep the record before it; the first starts from
-    // the settings defaults.
-    Params before = Params::defaults();
-    for (int r = first; r < end; ++r) {
-        const Preset& record = records[r - first];
-        if (r >= combo->count()) {
-            appendPresetItem(combo, record.name(), QVariant());
-            m_presets.push_back(before);
-        } else {
-            combo->setItemText(r, record.name());
-        }
-        Params& entry = m_presets[std::size_t(r)];
-        entry = before;
-        entry.readFrom(record);
-        entry.lines.clear();
-        before = entry;
-        // Records come from preset files too: an out-of-range value would
-        // reach the panel and the settings, and, clamped only by the render,
-        // make every later comparison with the last run fail.
-        entry.validate();
-    }
-    combo->setCurrentIndex(combo->count() - 1);
-    OnLoadPreset(combo->count() - 1);
-}
-
-void Lightning::GetUserPresets(QList<Preset>& records)
-{
-    records.clear();
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (!combo)
-        return;
-    for (int r = 0; r < combo->count() && std::size_t(r) < m_presets.size(); ++r) {
-        if (combo->itemData(r).isValid() || combo->itemText(r).isEmpty())
-            continue;
-        Preset preset;
-        preset.setName(combo->itemText(r));
-        preset.version = QStringLiteral("1.1");
-        m_presets[std::size_t(r)].writeTo(preset);
-        records.append(preset);
-    }
 }
 
 // --- Value slots ---

@@ -4,8 +4,8 @@
 // the twelve values with the line list (current and last-run copies), the
 // panel, the line-set and preset lists, and the float buffers of its render.
 
-#include "filters/LastRunRecord.h"
-#include "filters/lightning/LightningDraw.h"
+#include "filters/EffectFrame.h"
+#include "filters/lightning/LightningParams.h"
 #include "filters/TrunkToolFilter.h"
 
 #include "filters/EffectTable.h"
@@ -35,7 +35,7 @@ class colorButton;
 namespace Document {
 namespace Filters {
 
-class Lightning : public TrunkToolFilter
+class Lightning : public EffectFrame<Lightning, TrunkToolFilter, LightningParams, std::vector<LightningParams>>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Lightning")
@@ -47,47 +47,7 @@ public:
     static constexpr const char* kPresetFile = ":/presets/Resources/Presets/lightning.xml";
     static constexpr const char* kLineSetPrefix = ":/trunks/Resources/Trunks/";
 
-    struct Params
-    {
-        TrunkList lines;
-        std::int32_t Size = 60;
-        std::int32_t Branching = 40;
-        std::int32_t Sigma = 18;
-        std::int32_t Halo = 14;
-        std::int32_t Curvature = 85;
-        std::int32_t BrCurvature = 66;
-        std::int32_t Attenuation = 70;
-        QColor Color;
-        bool StrikeType = true;
-        bool GlowType = true;
-        QColor GlowColor;
-        std::int32_t RandomSeed = 0;
-
-        // The settings defaults, no lines.
-        static Params defaults();
-        // Clamps the integers to their ranges; colours, flags and lines stay.
-        void validate();
-        // The twelve values (colours as 0xAARRGGBB, an invalid colour as 0).
-        bool sameValues(const Params& other) const;
-        bool operator==(const Params& other) const { return lines == other.lines && sameValues(other); }
-        bool operator!=(const Params& other) const { return !(*this == other); }
-        // The twelve values under the script keys; absent keys keep the
-        // present values.
-        void readFrom(const ParamSet& set);
-        void writeTo(ParamSet& set) const;
-        // What the bolt drawing takes of them: the lines and the values.
-        std::vector<Bolt::Line> boltLines() const;
-        Bolt::DrawValues drawValues() const;
-    };
-
-    // The document's copy of the parameters ("/TMP/ToolFilter", "Lightning").
-    class ParamsDataHolder : public VariantDataHolder
-    {
-    public:
-        ParamsDataHolder() = default;
-        ParamsDataHolder(const ParamsDataHolder& other) : VariantDataHolder(other), params(other.params) {}
-        Params params;
-    };
+    using Params = LightningParams;
 
     // The effect's place in the effect table.
     static constexpr int kEffectId = 3;
@@ -108,22 +68,9 @@ public:
     void RequestDefferedUpdate() override;
     void Retranslate() override;
     bool LoadStrokes(const QString& path) override;
-    void ResetParams(const QString& group) override;
-    void SaveParams(const QString& group) override;
-    bool ParamsToDocument(WorkSpace* workSpace) override;
-    bool ParamsFromDocument(const DocumentData& document) override;
-    bool IsSameAsLastRun() const override;
-    void RememberLastRun() override;
-    void TakeLastRun() override { m_lastRun.take(); }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
-    void SetUserPresets(const QList<Preset>& records) override;
-    void GetUserPresets(QList<Preset>& records) override;
-    void OnLoadPreset(int index) override;
-    void StorePreset(int index) override;
-    void DeletePreset(int index) override;
     void ParamsToWidgets() override;
-    virtual void FillBuiltInPresets();
 
     // Paints colour through the 8-bit mask over rect into destination, the
     // background read from source: normal blending or, without normal,
@@ -153,12 +100,8 @@ public:
                                 unsigned threads = 0);
 
     // --- State for the window and the tests ---
-    Params& currentParams() { return m_current; }
-    const Params& lastRunParams() const { return m_lastRun.value(); }
-    // The copy the last render read: clamped in place, Size -1 when that
-    // render did not finish.
-    const Params& renderParams() const { return m_lastRun.job(); }
-    const std::vector<Params>& presetList() const { return m_presets; }
+    // (The frame's renderParams() is clamped in place, with Size -1 when
+    // that render did not finish.)
     QComboBox* lineSetCombo() const;
     // The panel's row of a parameter by its object name ("vSize", ...);
     // null without a panel.
@@ -184,6 +127,25 @@ public slots:
     void OnNewPoint(Zelto::Document::Filters::NodeInfo& point);
 
 private:
+    friend Frame;
+    // The record's rules for the frame: the lines stay out of the presets
+    // and the settings; a preset row or a settings group lacking a key
+    // starts from the settings defaults.
+    Params builtInRow(Params& running, const Preset& record) const;
+    Params userRow(Params& running, const Preset& record) const;
+    Params olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
+    void writePreset(const Params& p, Preset& preset) const { p.writeTo(preset); }
+    void readSettings(const QString& group);
+    void writeSettings(const QString& group) const;
+    void clampRecord(Params& p) const { p.validate(); }
+    Params presetOf(const Params& p) const;
+    void applyPreset(const Params& row);
+    const char* builtInPresetsFile() const { return kPresetFile; }
+    Params presetStart() const { return Params::defaults(); }
+    Params separatorRow() const;
+    bool clearWithoutDocumentRecord();
+    void documentRecordTaken(const Params& before);
+
     // The panel's controls; the panel owns them.
     struct Form
     {
@@ -205,14 +167,8 @@ private:
     void setIntValue(std::int32_t Params::*field, int value);
     void setColourValue(QColor Params::*field, int rgba);
     void valueEdited(bool changed);
-    void selectMatchingPreset();
-    void acceptPresetRow(int row);
     void showLineSetRow();
-    Params presetRecord() const;
 
-    Params m_current;
-    LastRunRecord<Params> m_lastRun;
-    std::vector<Params> m_presets;
     std::uint32_t m_randomState = 0;
     Bolt::DrawBuffers m_buffers;
     bool m_inPoint = false;

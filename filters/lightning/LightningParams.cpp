@@ -24,15 +24,15 @@ constexpr std::uint64_t key4(char a, char b, char c, char d)
 
 } // namespace
 
-Lightning::Params Lightning::Params::defaults()
+LightningParams LightningParams::defaults()
 {
-    Params p;
+    LightningParams p;
     p.Color = QColor::fromRgba(0xFFFFFFFFu);
     p.GlowColor = QColor::fromRgba(0u);
     return p;
 }
 
-void Lightning::Params::validate()
+void LightningParams::validate()
 {
     Size = std::clamp(Size, 1, 100);
     Branching = std::clamp(Branching, 1, 100);
@@ -44,7 +44,7 @@ void Lightning::Params::validate()
     RandomSeed = std::clamp(RandomSeed, 0, 9999);
 }
 
-bool Lightning::Params::sameValues(const Params& o) const
+bool LightningParams::sameValues(const LightningParams& o) const
 {
     return Size == o.Size && Branching == o.Branching && Sigma == o.Sigma && Halo == o.Halo &&
            Curvature == o.Curvature && BrCurvature == o.BrCurvature && Attenuation == o.Attenuation &&
@@ -52,9 +52,9 @@ bool Lightning::Params::sameValues(const Params& o) const
            RandomSeed == o.RandomSeed;
 }
 
-void Lightning::Params::readFrom(const ParamSet& set)
+void LightningParams::readFrom(const ParamSet& set)
 {
-    const ParamTable& t = *paramTable();
+    const ParamTable& t = *Lightning::paramTable();
     Size = set.getInt(t[FSize].key, Size);
     Branching = set.getInt(t[FBranching].key, Branching);
     Sigma = set.getInt(t[FSigma].key, Sigma);
@@ -69,9 +69,9 @@ void Lightning::Params::readFrom(const ParamSet& set)
     RandomSeed = set.getInt(t[FRandomSeed].key, RandomSeed);
 }
 
-void Lightning::Params::writeTo(ParamSet& set) const
+void LightningParams::writeTo(ParamSet& set) const
 {
-    const ParamTable& t = *paramTable();
+    const ParamTable& t = *Lightning::paramTable();
     set.setInt(t[FSize].key, Size);
     set.setInt(t[FBranching].key, Branching);
     set.setInt(t[FSigma].key, Sigma);

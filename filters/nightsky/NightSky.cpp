@@ -102,14 +102,6 @@ std::int32_t recordColour(const QColor& c)
     return c.alpha() == 0 ? 0 : std::int32_t(c.rgba());
 }
 
-// The records as the preset combo compares them.
-struct SkyRecord
-{
-    MaskEffectParams params;
-    bool operator==(const SkyRecord& o) const { return !nightSkyParamsDiffer(params, o.params); }
-    bool operator!=(const SkyRecord& o) const { return !(*this == o); }
-};
-
 template <class W>
 W* child(QWidget* panel, const char* name)
 {
@@ -118,17 +110,11 @@ W* child(QWidget* panel, const char* name)
 
 } // namespace
 
-NightSky::NightSky(std::uint32_t layerId) : MaskEffectShell(layerId, effectSpec())
+NightSky::NightSky(std::uint32_t layerId) : MaskEffect(layerId)
 {
     setDuoMask(true);
     // Each effect object draws its own sequence of seeds.
     m_seedState = std::uint32_t(std::clock());
-}
-
-NightSky::~NightSky()
-{
-    // The work thread may still read the caches.
-    stopThread();
 }
 
 std::int32_t NightSky::nextSeed(std::uint32_t& state)
@@ -147,17 +133,6 @@ QString NightSky::toolIconName(int toolId) const
     return MaskEffectShell::toolIconName(toolId);
 }
 
-bool NightSky::IsSameAsLastRun() const
-{
-    return !nightSkyParamsDiffer(const_cast<NightSky*>(this)->currentParams(), lastRunParams());
-}
-
-void NightSky::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& zones,
-                      DataStorage::PixelPlane& result)
-{
-    if (renderNightSky(lastRun(), source, zones, result, m_cache, &progress) == NightSkyOutcome::Cancelled)
-        SetJobEnabled(false);
-}
 
 // ------------------------------------------------------------------ panel
 
@@ -386,12 +361,7 @@ void NightSky::ParamsToWidgets()
     showBase();
     for (int g = 0; g < 4; ++g)
         showGroup(g);
-    QList<SkyRecord> presets;
-    for (const MaskEffectParams& p : presetList())
-        presets.append(SkyRecord{p});
-    SkyRecord shown{currentParams()};
-    shown.params.revision = 0;
-    selectMatchingPresetRow(*this, presets, shown);
+    selectMatchingPreset();
 }
 
 void NightSky::OnBaseChanged()

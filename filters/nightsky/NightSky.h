@@ -12,7 +12,7 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class NightSky : public MaskEffectShell
+class NightSky : public MaskEffect<NightSky, NightSkyCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "NightSky")
@@ -25,22 +25,18 @@ public:
 
     static const MaskEffectSpec& effectSpec();
     static const ParamTable* presetParamTable();
+    static constexpr auto renderRecord = &renderNightSky;
 
     explicit NightSky(std::uint32_t layerId);
-    ~NightSky() override;
 
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;
     void ParamsToWidgets() override;
-    bool IsSameAsLastRun() const override;
     QString toolIconName(int toolId) const override;
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& zones,
-                DataStorage::PixelPlane& result) override;
 
     // The next seed of the random-seed buttons, 0..9999.
     static std::int32_t nextSeed(std::uint32_t& state);
     std::uint32_t& seedState() { return m_seedState; }
-    const NightSkyCache& renderCache() const { return m_cache; }
 
 public slots:
     void OnBaseChanged();
@@ -55,7 +51,6 @@ private:
     void showGroup(int group);
     void showBase();
 
-    NightSkyCache m_cache;
     std::uint32_t m_seedState = 0;
 };
 

@@ -11,34 +11,22 @@ namespace Zelto {
 namespace Document {
 namespace Filters {
 
-class Rain : public MaskEffectShell
+class Rain : public MaskEffect<Rain, RainStreakCache>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Rain")
     Q_CLASSINFO("FilterIcon", ":/filter/rain")
     Q_CLASSINFO("FilterDescription", "Rain_HINT")
 public:
-    // Its place in the effect table, its document key and the file of its
-    // built-in presets.
     static constexpr int kEffectId = 0;
     static constexpr const char* kShortName = "Rain";
     static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/rain.xml";
 
     static const MaskEffectSpec& effectSpec();
-    // The table's rows for the preset files; registerEffectClass registers
-    // it with the class.
-    static const ParamTable* presetParamTable();
 
-    explicit Rain(std::uint32_t layerId);
-    ~Rain() override;
+    static constexpr auto renderRecord = &renderRain;
 
-    void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
-                DataStorage::PixelPlane& result) override;
-
-    const RainStreakCache& streakCache() const { return m_streaks; }
-
-private:
-    RainStreakCache m_streaks;
+    using MaskEffect::MaskEffect;
 };
 
 } // namespace Filters

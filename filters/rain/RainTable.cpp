@@ -41,12 +41,6 @@ const MaskEffectSpec& Rain::effectSpec()
     return spec;
 }
 
-const ParamTable* Rain::presetParamTable()
-{
-    static const ParamTable table = MaskEffectShell::paramTable(effectSpec());
-    return &table;
-}
-
 } // namespace Filters
 } // namespace Document
 } // namespace Zelto
