@@ -1,8 +1,11 @@
 #pragma once
-// A fixture for an effect as the program registers it: made through the
-// effect table's factory, with the framework's preset combo and buttons,
-// a view and a small one-layer workspace.
+// The fixture of every effect's tests: the effect as the program registers
+// it, made through the effect table's factory, with the effect window's
+// preset combo and buttons, a recording view, a small one-layer workspace,
+// the filters' test seams and a scratch folder. A fixture for one effect
+// sets the options below in its constructor and adds what is its own.
 
+#include "EffectFixtureParts.h"
 #include "FilterFakes.h"
 #include "FiltersTestSupport.h"
 
@@ -18,52 +21,115 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 template <class Effect>
-class RegisteredEffectTest : public ::testing::Test
+class RegisteredEffectTest : public ::testing::Test,
+                             protected EffectTest::PresetBar,
+                             protected EffectTest::Toggles,
+                             protected EffectTest::ScratchFiles
 {
 protected:
     static void SetUpTestSuite() { Zelto::Resources::registerBundles(); }
 
     void SetUp() override
     {
-        using namespace Zelto::Document::Filters;
-        registerEffectClass<Effect>(Effect::kEffectId);
-        ws = makeWorkSpace(64, 48, 40);
-        source = std::make_unique<Zelto::DataStorage::DataPyramid>(*FiltersTest::makePlane(64, 48, 40));
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
+        registration = std::make_unique<EffectTest::Registration<Effect>>();
+        ws = Zelto::Document::Filters::makeWorkSpace(docWidth, docHeight, 40);
+        source =
+            std::make_unique<Zelto::DataStorage::DataPyramid>(*FiltersTest::makePlane(docWidth, docHeight, 40));
+        if (windowToggles)
+            makeToggles(togglesChecked);
+        wirePresetBar(host);
+        wireToggles(host);
         host.source = source.get();
+        ASSERT_TRUE(dir.isValid());
     }
 
     void TearDown() override
     {
-        using namespace Zelto::Document::Filters;
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            panel.reset();
-            filter = Zelto::RefPtr<Effect>();
-        }
-        setEffectFactory(Effect::kEffectId, nullptr);
-        setRegisteredParamTable(Effect::kEffectId, nullptr);
+        deactivate();
+        registration.reset();
     }
 
+    // As the effect window does on a choice of the effect: panel (and the
+    // tool palette with buildPalette), activation, view.
     void activate()
     {
         using namespace Zelto::Document::Filters;
         filter = static_cast<Effect*>(effectFactory(Effect::kEffectId)(1));
         filter->setHost(&host);
         filter->setView(&view);
+        QObject::connect(filter.get(), &ToolFilter::CalcFinished, [this](bool c) { finished.push_back(c); });
         panel.reset(filter->CreateParamsWidget());
+        if (buildPalette)
+            filter->BuildToolPalette(&palette);
         ws->SetFilter(filter.get());
         filter->AttachView();
+    }
+
+    void deactivate()
+    {
+        if (!filter)
+            return;
+        filter->DetachView();
+        filter->Deactivate();
+        ws->SetFilter(nullptr);
+        panel.reset();
+        filter = Zelto::RefPtr<Effect>();
+    }
+
+    // Moves the effect onto a fresh picture of another size, as the window
+    // does when the document changes under it.
+    void attachToPicture(int width, int height)
+    {
+        filter->DetachView();
+        filter->Deactivate();
+        ws->SetFilter(nullptr);
+        ws = Zelto::Document::Filters::makeWorkSpace(width, height, 40);
+        ws->SetFilter(filter.get());
+        filter->AttachView();
+    }
+
+    // The panel's child of that object name.
+    template <class W>
+    W* widget(const char* name)
+    {
+        W* w = panel->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+
+    // The shield channel of an effect painted over with shield strokes.
+    Zelto::DataStorage::DataChannel& shield()
+    {
+        Zelto::DataStorage::DataChannel* c = filter->shieldPyramid().channelRW(Zelto::Document::Filters::Strokes::ShieldChannel);
+        EXPECT_TRUE(c);
+        return *c;
+    }
+    std::uint8_t shieldAt(int x, int y)
+    {
+        std::uint8_t v = 0;
+        EXPECT_TRUE(Zelto::DataStorage::getData(shield(), Zelto::DataStorage::Rect(x, y, x + 1, y + 1), &v, 1));
+        return v;
+    }
+
+    // The last message box, its text only.
+    QString lastError() const { return EffectTest::lastErrorText(seams.dialogs); }
+
+    // The effect's SaveStrokes onto a folder in the way fails and keeps
+    // the folder as it was; answers the folder's path.
+    QString expectAFolderInTheWayRefusesTheSave()
+    {
+        return EffectTest::expectAFolderInTheWayRefusesTheSave(
+            *this, seams.dialogs, [this](const QString& file) { return filter->SaveStrokes(file); });
+    }
+
+    // Each panel row (by the effect's row()) shows its English caption and tip title.
+    void expectRowTexts(std::initializer_list<EffectTest::RowText> rows,
+                        const QString& afterTitle = QStringLiteral("</b>"))
+    {
+        EffectTest::expectRowTexts([this](const char* name) { return filter->row(name); }, rows, afterTitle);
     }
 
     // The current record of a mask-painted effect, which stands in preset
@@ -114,13 +180,22 @@ protected:
         EXPECT_EQ(combo.currentIndex(), row) << name;
     }
 
+    // --- Options, set in the fixture's constructor ---
+    int docWidth = 64, docHeight = 48;
+    // Before, After and Show strokes checkable as in the effect window
+    // (and checked with togglesChecked).
+    bool windowToggles = false;
+    bool togglesChecked = false;
+    bool buildPalette = false;
+
     Zelto::Document::Filters::SeamsScope seams;
+    std::unique_ptr<EffectTest::Registration<Effect>> registration;
     std::unique_ptr<Zelto::Document::WorkSpace> ws;
     std::unique_ptr<Zelto::DataStorage::DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
     Zelto::Document::Filters::FilterHostUi host;
     Zelto::Document::Filters::FakeView view;
+    Zelto::Document::Filters::FakePalette palette;
     Zelto::RefPtr<Effect> filter;
     std::unique_ptr<QWidget> panel;
+    std::vector<bool> finished; // each CalcFinished's argument, in order
 };

@@ -4,8 +4,7 @@
 // result is written into the layer.
 
 #include "AuroraTestSupport.h"
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "RegisteredEffectTest.h"
 
 #include "filters/aurora/Aurora.h"
 #include "filters/aurora/ColorFraction.h"
@@ -33,11 +32,6 @@ using DataStorage::DataPyramid;
 
 namespace {
 
-const Document::Filters::ParamTable* auroraTables(int effectId)
-{
-    return effectId == Aurora::kEffectId ? Aurora::presetParamTable() : nullptr;
-}
-
 // The 15 values as one list, in table order, for comparisons with a message.
 std::vector<int> valuesOf(const AuroraParams& p)
 {
@@ -47,54 +41,14 @@ std::vector<int> valuesOf(const AuroraParams& p)
 
 AuroraParams someValues() { return AuroraParams::fromValues({30, 20, 50, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 4, 1}); }
 
-class AuroraEffectTest : public ::testing::Test
+class AuroraEffectTest : public RegisteredEffectTest<Aurora>
 {
 protected:
-    static void SetUpTestSuite() { Resources::registerBundles(); }
-
-    void SetUp() override
+    AuroraEffectTest()
     {
-        Document::Filters::setParamTableProvider(&auroraTables);
-        ws = makeWorkSpace(160, 120, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(160, 120, 40));
-        for (QPushButton* b : {&save, &remove, &reset, &before, &after, &showStroke})
-            b->setCheckable(b != &save && b != &remove && b != &reset);
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-    }
-
-    void TearDown() override
-    {
-        deactivate();
-        Document::Filters::setParamTableProvider(nullptr);
-    }
-
-    void activate()
-    {
-        filter = new Aurora(1);
-        filter->setHost(&host);
-        filter->setView(&view);
-        QObject::connect(filter.get(), &ToolFilter::CalcFinished, [this](bool c) { finished.push_back(c); });
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    void deactivate()
-    {
-        if (!filter)
-            return;
-        filter->DetachView();
-        filter->Deactivate();
-        ws->SetFilter(nullptr);
-        panel.reset();
-        filter = RefPtr<Aurora>();
+        docWidth = 160;
+        docHeight = 120;
+        windowToggles = true;
     }
 
     // Sets a row as the user would (the value, then the end of the edit).
@@ -105,17 +59,6 @@ protected:
         row->setValue(value);
         emit row->finalizedValue(value);
     }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<Aurora> filter;
-    std::unique_ptr<QWidget> panel;
-    std::vector<bool> finished;
 };
 
 } // namespace

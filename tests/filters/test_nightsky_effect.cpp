@@ -4,8 +4,7 @@
 // the panel's switches and seed buttons, its English texts, and the zone
 // channel through a strokes file.
 
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "RegisteredEffectTest.h"
 
 #include "filters/nightsky/NightSky.h"
 
@@ -42,67 +41,7 @@ std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p
 
 const MaskEffectSpec& spec() { return NightSky::effectSpec(); }
 
-class NightSkyEffectTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { Resources::registerBundles(); }
-
-    void SetUp() override
-    {
-        registerEffectClass<NightSky>(NightSky::kEffectId);
-        ws = makeWorkSpace(64, 48, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(64, 48, 40));
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-    }
-
-    void TearDown() override
-    {
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            panel.reset();
-            filter = RefPtr<NightSky>();
-        }
-        setEffectFactory(NightSky::kEffectId, nullptr);
-        setRegisteredParamTable(NightSky::kEffectId, nullptr);
-    }
-
-    void activate()
-    {
-        filter = static_cast<NightSky*>(effectFactory(NightSky::kEffectId)(1));
-        filter->setHost(&host);
-        filter->setView(&view);
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    template <class W>
-    W* widget(const char* name)
-    {
-        W* w = panel->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<NightSky> filter;
-    std::unique_ptr<QWidget> panel;
-};
+using NightSkyEffectTest = RegisteredEffectTest<NightSky>;
 
 } // namespace
 

@@ -4,8 +4,7 @@
 // the files they refuse.
 
 #include "AuroraTestSupport.h"
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "RegisteredEffectTest.h"
 
 #include "filters/rainbow/Rainbow.h"
 
@@ -34,11 +33,6 @@ using namespace Zelto::Document::Filters;
 using DataStorage::DataPyramid;
 
 namespace {
-
-const Document::Filters::ParamTable* rainbowTables(int effectId)
-{
-    return effectId == Rainbow::kEffectId ? Rainbow::presetParamTable() : nullptr;
-}
 
 // BowWidth, Transparency, IsReverse, IsWhite, Frequency, NoiseLevel, NoiseColor.
 std::vector<int> valuesOf(const RainbowParams& p)
@@ -71,83 +65,15 @@ QByteArray fileWithImage(const QImage& image, const char* type = "Rainbow")
            "<strokes>" + png.toBase64() + "</strokes></verdaline>\n";
 }
 
-class RainbowEffectTest : public ::testing::Test
+class RainbowEffectTest : public RegisteredEffectTest<Rainbow>
 {
 protected:
-    static void SetUpTestSuite() { Resources::registerBundles(); }
-
-    void SetUp() override
+    RainbowEffectTest()
     {
-        Document::Filters::setParamTableProvider(&rainbowTables);
-        ws = makeWorkSpace(200, 100, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(200, 100, 40));
-        for (QPushButton* b : {&save, &remove, &reset, &before, &after, &showStroke})
-            b->setCheckable(b != &save && b != &remove && b != &reset);
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-        ASSERT_TRUE(dir.isValid());
+        docWidth = 200;
+        docHeight = 100;
+        windowToggles = true;
     }
-
-    void TearDown() override
-    {
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            panel.reset();
-            filter = RefPtr<Rainbow>();
-        }
-        Document::Filters::setParamTableProvider(nullptr);
-    }
-
-    void activate()
-    {
-        filter = new Rainbow(1);
-        filter->setHost(&host);
-        filter->setView(&view);
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    DataStorage::DataChannel& shield()
-    {
-        DataStorage::DataChannel* c = filter->shieldPyramid().channelRW(Strokes::ShieldChannel);
-        EXPECT_TRUE(c);
-        return *c;
-    }
-    std::uint8_t shieldAt(int x, int y)
-    {
-        std::uint8_t v = 0;
-        EXPECT_TRUE(DataStorage::getData(shield(), DataStorage::Rect(x, y, x + 1, y + 1), &v, 1));
-        return v;
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void writeFile(const QString& p, const QByteArray& bytes)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    // The last message box, its text only.
-    QString lastError() const { return seams.dialogs.errors.empty() ? QString() : seams.dialogs.errors.back().second; }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<Rainbow> filter;
-    std::unique_ptr<QWidget> panel;
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -423,12 +349,7 @@ TEST_F(RainbowEffectTest, PointsAndShieldRoundTripAndScaleWithTheImage)
 
     // Into a picture twice as large: the points scale and the shield is
     // stretched by nearest pixel.
-    filter->DetachView();
-    filter->Deactivate();
-    ws->SetFilter(nullptr);
-    ws = makeWorkSpace(400, 200, 40);
-    ws->SetFilter(filter.get());
-    filter->AttachView();
+    attachToPicture(400, 200);
     ASSERT_TRUE(filter->LoadStrokes(file)) << lastError().toStdString();
     EXPECT_EQ(filter->currentParams().pt0, QPointF(100, 100));
     EXPECT_EQ(filter->currentParams().pt2, QPointF(300, 100));
@@ -516,19 +437,9 @@ TEST(EffectPointFile, TheShieldImageIsBoundedBeforeItIsDecoded)
 TEST_F(RainbowEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     activate();
-    // The target is a folder that cannot be replaced by a file: the write
-    // fails at its end, after the content was written.
-    const QString target = path("taken.verdal");
-    ASSERT_TRUE(QDir().mkpath(target));
-    writeFile(target + QStringLiteral("/keep.txt"), "old");
-    seams.dialogs.errors.clear();
-    EXPECT_FALSE(filter->SaveStrokes(target));
-    ASSERT_EQ(seams.dialogs.errors.size(), 1u);
-    EXPECT_TRUE(lastError().contains(QStringLiteral("taken.verdal"))) << lastError().toStdString();
+    QString target;
+    ASSERT_NO_FATAL_FAILURE(target = expectAFolderInTheWayRefusesTheSave());
     EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
-    // Nothing is left beside it.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 
     // An existing file is replaced as a whole.
     const QString file = path("bow.verdal");

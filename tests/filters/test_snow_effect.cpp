@@ -99,37 +99,10 @@ struct ShortcutLog
 class SnowEffectTest : public RegisteredEffectTest<Snow>
 {
 protected:
-    void SetUp() override
-    {
-        RegisteredEffectTest<Snow>::SetUp();
-        for (QPushButton* b : {&before, &after, &showStroke})
-            b->setCheckable(true);
-        ASSERT_TRUE(dir.isValid());
-    }
+    SnowEffectTest() { windowToggles = true; }
 
     SnowSettings& current() { return filter->currentParams().settings; }
     int row(const char* name) const { return combo.findText(QString::fromLatin1(name)); }
-
-    DataStorage::DataChannel& shield()
-    {
-        DataStorage::DataChannel* c = filter->shieldPyramid().channelRW(Strokes::ShieldChannel);
-        EXPECT_TRUE(c);
-        return *c;
-    }
-    std::uint8_t shieldAt(int x, int y)
-    {
-        std::uint8_t v = 0;
-        EXPECT_TRUE(DataStorage::getData(shield(), DataStorage::Rect(x, y, x + 1, y + 1), &v, 1));
-        return v;
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void writeFile(const QString& p, const QByteArray& bytes)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QString lastError() const { return seams.dialogs.errors.empty() ? QString() : seams.dialogs.errors.back().second; }
 
     // The current record comes back whole through the settings, a preset
     // text and the document, and each time selects the row it stands in.
@@ -178,8 +151,6 @@ protected:
         (*slot)->setValue(Strokes::kResultKey, VariantDataHolder::toVariant(flag));
         ws->TransactionCommit();
     }
-
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -759,12 +730,7 @@ TEST_F(SnowEffectTest, ShieldStrokesRoundTripAndScaleWithTheImage)
     EXPECT_TRUE(ws->canUndo()) << "one undoable step";
 
     // Into a picture twice as large: stretched by nearest pixel.
-    filter->DetachView();
-    filter->Deactivate();
-    ws->SetFilter(nullptr);
-    ws = makeWorkSpace(128, 96, 40);
-    ws->SetFilter(filter.get());
-    filter->AttachView();
+    attachToPicture(128, 96);
     ASSERT_TRUE(filter->LoadStrokes(file)) << lastError().toStdString();
     EXPECT_EQ(shieldAt(31, 15), 255);
     EXPECT_EQ(shieldAt(33, 17), 0);
@@ -831,19 +797,9 @@ TEST_F(SnowEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     activate();
     const std::uint8_t full = 255;
     shield().fillRect(DataStorage::Rect(0, 0, 16, 8), &full);
-    // The target is a folder that cannot be replaced by a file: the write
-    // fails at its end, after the content was written.
-    const QString target = path("taken.verdal");
-    ASSERT_TRUE(QDir().mkpath(target));
-    writeFile(target + QStringLiteral("/keep.txt"), "old");
-    seams.dialogs.errors.clear();
-    EXPECT_FALSE(filter->SaveStrokes(target));
-    ASSERT_EQ(seams.dialogs.errors.size(), 1u);
-    EXPECT_TRUE(lastError().contains(QStringLiteral("taken.verdal"))) << lastError().toStdString();
+    QString target;
+    ASSERT_NO_FATAL_FAILURE(target = expectAFolderInTheWayRefusesTheSave());
     EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
-        << "nothing is left beside it";
 
     const QString file = path("shield.verdal");
     writeFile(file, "old content");

@@ -55,12 +55,7 @@ NodeInfo node(std::uint32_t kind, double y)
 class WaterEffectTest : public RegisteredEffectTest<Water>
 {
 protected:
-    void SetUp() override
-    {
-        RegisteredEffectTest<Water>::SetUp();
-        for (QPushButton* b : {&before, &after, &showStroke})
-            b->setCheckable(true);
-    }
+    WaterEffectTest() { windowToggles = true; }
     const WaterParams& current() { return filter->currentParams(); }
     const QString group = QStringLiteral("Filters/Water");
 };

@@ -5,6 +5,8 @@
 
 #include "ViewFilterFixture.h"
 
+#include "filters/EffectFixtureParts.h"
+
 #include "filters/sun/Sun.h"
 
 #include "document/model/DocumentData.h"
@@ -32,7 +34,9 @@ namespace {
 
 const char kGroup[] = "Filters/Sun";
 
-class SunEffectTest : public Filters::Test::ViewFilterTest<Sun>
+class SunEffectTest : public Filters::Test::ViewFilterTest<Sun>,
+                      protected EffectTest::PresetBar,
+                      protected EffectTest::ScratchFiles
 {
 protected:
     SunEffectTest()
@@ -41,26 +45,13 @@ protected:
         docHeight = 600;
     }
 
-    static void SetUpTestSuite()
-    {
-        Resources::registerBundles();
-        // As the program registers it: the preset files read the sun's codes.
-        registerEffectClass<Sun>(Sun::kEffectId);
-    }
-    static void TearDownTestSuite()
-    {
-        setEffectFactory(Sun::kEffectId, nullptr);
-        setRegisteredParamTable(Sun::kEffectId, nullptr);
-    }
+    static void SetUpTestSuite() { Resources::registerBundles(); }
 
     RefPtr<Sun> makeFilter() override
     {
         for (QPushButton* b : {&save, &remove, &reset})
             b->setEnabled(true);
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
+        wirePresetBar(host);
         return RefPtr<Sun>(new Sun(1));
     }
 
@@ -94,19 +85,7 @@ protected:
 
     int presetRow(const char* name) const { return combo.findText(QString::fromLatin1(name)); }
 
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void writeFile(const QString& p, const QByteArray& bytes)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QString lastError() const { return seams.dialogs.errors.empty() ? QString() : seams.dialogs.errors.back().second; }
+    QString lastError() const { return EffectTest::lastErrorText(seams.dialogs); }
     void place(std::int32_t cx, std::int32_t cy, float radius, float angle)
     {
         SunParams& p = filter->currentParams();
@@ -126,10 +105,9 @@ protected:
         filter->AttachView();
     }
 
-    QComboBox combo;
-    QPushButton save, remove, reset;
+    // As the program registers it: the preset files read the sun's codes.
+    EffectTest::Registration<Sun> registration;
     std::unique_ptr<QWidget> panel;
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -591,18 +569,8 @@ TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
 TEST_F(SunEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     place(250, 150, 20.f, 0.f);
-    // A folder in the way cannot be replaced by the file: the write fails at
-    // its end, after the content was written.
-    const QString target = path("taken.verdal");
-    ASSERT_TRUE(QDir().mkpath(target));
-    writeFile(target + QStringLiteral("/keep.txt"), "old");
-    seams.dialogs.errors.clear();
-    EXPECT_FALSE(filter->SaveStrokes(target));
-    ASSERT_EQ(seams.dialogs.errors.size(), 1u);
-    EXPECT_TRUE(lastError().contains(QStringLiteral("taken.verdal"))) << lastError().toStdString();
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
-        << "no temporary left behind";
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFolderInTheWayRefusesTheSave(
+        *this, seams.dialogs, [this](const QString& file) { return filter->SaveStrokes(file); }));
 
     // In a folder that cannot be written (where permissions hold for this
     // user): the old file stays as it was.
