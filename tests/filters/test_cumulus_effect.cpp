@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -153,32 +152,17 @@ TEST_F(CumulusEffectTest, PanelRowsInOrderWithTheirRanges)
 TEST_F(CumulusEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-        const char* tipTitle;
-    };
-    const Row want[] = {{"vSizeNoise", "Size", "Size"},
+    const std::initializer_list<EffectTest::RowText> want = {{"vSizeNoise", "Size", "Size"},
                         {"vLayer", "Cloudiness", "Cloudiness"},
                         {"vRelief", "Density", "Density"},
                         {"vClarity", "Transparency", "Transparency"},
                         {"vSmoothness", "Smoothness", "Smoothness"},
                         {"vEdge", "Boundary", "Boundary"}};
-    for (const Row& r : want) {
-        GUI::Param* row = filter->row(r.object);
-        ASSERT_TRUE(row) << r.object;
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
-                                                QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRowTexts(want));
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("label1"))->text(), QStringLiteral("Color"));
     EXPECT_TRUE(filter->colourButton("vColor")->statusTip().contains(QStringLiteral("<b>Color</b>")));
     EXPECT_EQ(QCoreApplication::translate("Cumulus", "Cumulus_HINT").left(6), QStringLiteral("Clouds"));
-    QCoreApplication::removeTranslator(&english);
 }

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QMetaClassInfo>
 #include <QPushButton>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -305,29 +304,20 @@ TEST_F(FireEffectTest, DraggingTheColorRowRecoloursThePreviewOnly)
 TEST_F(FireEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-    };
-    const Row want[] = {{"vFlames", "Flames"},         {"vWide", "Width"},        {"vHeight", "Height"},
-                        {"vBlurX", "Blur"},            {"vShiftX", "Distortion"}, {"vTransparency", "Transparency"},
-                        {"vColor", "Color"}};
-    for (const Row& r : want) {
-        GUI::Param* row = filter->row(r.object);
-        ASSERT_TRUE(row) << r.object;
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
-                                                QLatin1String(r.caption) + QStringLiteral("</b></font><br><br>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    // Each tip's title is the row's caption.
+    ASSERT_NO_FATAL_FAILURE(expectRowTexts({{"vFlames", "Flames", "Flames"},
+                                            {"vWide", "Width", "Width"},
+                                            {"vHeight", "Height", "Height"},
+                                            {"vBlurX", "Blur", "Blur"},
+                                            {"vShiftX", "Distortion", "Distortion"},
+                                            {"vTransparency", "Transparency", "Transparency"},
+                                            {"vColor", "Color", "Color"}},
+                                           QStringLiteral("</b></font><br><br>")));
     EXPECT_EQ(plate()->statusTip(), filter->row("vColor")->statusTip());
     EXPECT_EQ(QCoreApplication::translate("Fire", "Fire_HINT"), QStringLiteral("Flames rising from the area you paint."));
-    QCoreApplication::removeTranslator(&english);
 }
 
 // The whole effect on the bundled sample with a painted blob: the same

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -187,28 +186,15 @@ TEST_F(FrostEffectTest, PanelGroupsRowsAndEdits)
 TEST_F(FrostEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
     const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-        const char* tipTitle;
-    };
-    const Row rows[] = {{"vThickness", "Expansion", "Expansion"},   {"vFill", "Fill", "Fill"},
+    const std::initializer_list<EffectTest::RowText> rows = {{"vThickness", "Expansion", "Expansion"},   {"vFill", "Fill", "Fill"},
                         {"vBranching", "Branching", "Branching"},   {"vFreeze", "Freezing", "Freezing"},
                         {"vTransparency", "Transparency", "Transparency"}, {"vShadow", "Shadow", "Shadow"},
                         {"vUniformity", "Uniformity", "Uniformity"}};
-    for (const Row& r : rows) {
-        GUI::Param* row = filter->row(r.object);
-        ASSERT_TRUE(row) << r.object;
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(head + QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRowTexts(rows));
     const std::pair<const char*, const char*> groups[] = {{"iceForming", "Pattern"}, {"iceAttributes", "Ice"}};
     for (const auto& g : groups) {
         auto* box = panel->findChild<QGroupBox*>(QLatin1String(g.first));
@@ -219,5 +205,4 @@ TEST_F(FrostEffectTest, RetranslateShowsTheEnglishTexts)
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("label1"))->text(), QStringLiteral("Color"));
     EXPECT_TRUE(filter->colourButton("vColor")->statusTip().contains(QStringLiteral("<b>Color</b>")));
     EXPECT_FALSE(QCoreApplication::translate("Ice", "Frost_HINT").contains(QStringLiteral("HINT")));
-    QCoreApplication::removeTranslator(&english);
 }

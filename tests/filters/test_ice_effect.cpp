@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -196,17 +195,10 @@ TEST_F(IceEffectTest, TabbedPanelRowsInOrderWithTheirRanges)
 TEST_F(IceEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-        const char* tipTitle;
-    };
-    const Row want[] = {{"vAmount", "Relief", "Relief"},
+    const std::initializer_list<EffectTest::RowText> want = {{"vAmount", "Relief", "Relief"},
                         {"vParallel", "Illuminance", "Illuminance "},
                         {"vGlare", "Glare", "Glare"},
                         {"vKIce", "Transparency", "Transparency "},
@@ -219,14 +211,7 @@ TEST_F(IceEffectTest, RetranslateShowsTheEnglishTexts)
                         {"vBranch", "Thickness", "Thickness"},
                         {"vBending", "Curvature", "Curvature"},
                         {"vKFir", "Transparency", "Transparency"}};
-    for (const Row& r : want) {
-        GUI::Param* row = filter->row(r.object);
-        ASSERT_TRUE(row) << r.object;
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
-                                                QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRowTexts(want));
     for (const char* label : {"label1", "label2", "label3"})
         EXPECT_EQ(panel->findChild<QLabel*>(QLatin1String(label))->text(), QStringLiteral("Color")) << label;
     for (const char* button : {"vIceColor", "vStarColor", "vFirColor"})
@@ -236,7 +221,6 @@ TEST_F(IceEffectTest, RetranslateShowsTheEnglishTexts)
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Feathers"));
     EXPECT_TRUE(filter->description().startsWith(QStringLiteral("Covers the area you paint")))
         << filter->description().toStdString();
-    QCoreApplication::removeTranslator(&english);
 }
 
 // Deactivation drops every render layer, so the next render builds them

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QTranslator>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -536,9 +535,8 @@ TEST_F(LightningEffectTest, FullRunCommitsTheBoltsAndLeavesTheRestOfTheImage)
 TEST_F(LightningEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
     QComboBox* sets = filter->lineSetCombo();
     EXPECT_EQ(sets->itemText(3), QStringLiteral("Sample 3"));
@@ -548,7 +546,7 @@ TEST_F(LightningEffectTest, RetranslateShowsTheEnglishTexts)
     EXPECT_TRUE(filter->eraserAction()->statusTip().contains(QStringLiteral("Use this tool to delete")));
     EXPECT_EQ(static_cast<QGroupBox*>(child("grpStrike"))->title(), QStringLiteral("Main Bolt"));
     EXPECT_EQ(static_cast<QCheckBox*>(child("btnTypeColor"))->text(), QStringLiteral("Brightness"));
-    QCoreApplication::removeTranslator(&english);
+    english.uninstall();
     filter->Retranslate();
     EXPECT_EQ(sets->itemText(3), QStringLiteral("ZELTO Example 3"));
 }

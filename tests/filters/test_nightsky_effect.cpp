@@ -25,7 +25,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -393,17 +392,10 @@ TEST_F(NightSkyEffectTest, RandomSeedButtonsSetTheirGroupsSeed)
 TEST_F(NightSkyEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-        const char* tipTitle;
-    };
-    const Row rows[] = {{"vBaseDimming", "Fading", "Fading"},
+    const std::initializer_list<EffectTest::RowText> rows = {{"vBaseDimming", "Fading", "Fading"},
                         {"vStarColorDev", "Random Color", "Random Color"},
                         {"vStarSize", "Size", "Size"},
                         {"vStarRayRadius", "Min Star Size", "Rays"},
@@ -413,14 +405,8 @@ TEST_F(NightSkyEffectTest, RetranslateShowsTheEnglishTexts)
                         {"vNebulaSpread", "Size", "Size"},
                         {"vNebulaDeform", "Deformation", "Deformation"},
                         {"vNebulaBright", "Brightness", "Brightness"}};
-    for (const Row& r : rows) {
-        GUI::Param* row = widget<GUI::Param>(r.object);
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
-                                                QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        EffectTest::expectRowTexts([this](const char* name) { return widget<GUI::Param>(name); }, rows));
     QTabWidget* tabs = widget<QTabWidget>("tabWidget");
     ASSERT_TRUE(tabs);
     const char* tabTexts[] = {"Stars", "Meteors", "Trails", "Nebulae"};
@@ -443,7 +429,6 @@ TEST_F(NightSkyEffectTest, RetranslateShowsTheEnglishTexts)
     EXPECT_EQ(filter->toolIconName(1), QStringLiteral("tools/brush_star"));
     EXPECT_EQ(filter->toolIconName(4), QStringLiteral("tools/brush_galaxy"));
     EXPECT_EQ(filter->toolIconName(2), QStringLiteral("tools/erase"));
-    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(NightSkyEffectTest, ZonesRoundTripThroughADuomaskStrokesFile)
