@@ -110,11 +110,7 @@ TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)
 
 TEST_F(CumulusEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 8; ++i) {
-        filter->OnLoadPreset(i);
-        expectRoundTrips(i);
-    }
+    expectPresetsRoundTrip(8);
 }
 
 TEST_F(CumulusEffectTest, PanelRowsInOrderWithTheirRanges)

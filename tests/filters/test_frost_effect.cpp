@@ -125,11 +125,7 @@ TEST_F(FrostEffectTest, BundledPresetsInFileOrder)
 
 TEST_F(FrostEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 6; ++i) {
-        filter->OnLoadPreset(i);
-        expectRoundTrips(i);
-    }
+    expectPresetsRoundTrip(6);
 
     // A preset set that lacks a code leaves that field as it was.
     Preset partial;
@@ -190,10 +186,11 @@ TEST_F(FrostEffectTest, RetranslateShowsTheEnglishTexts)
     ASSERT_TRUE(english.loaded());
     filter->Retranslate();
     const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
-    const std::initializer_list<EffectTest::RowText> rows = {{"vThickness", "Expansion", "Expansion"},   {"vFill", "Fill", "Fill"},
-                        {"vBranching", "Branching", "Branching"},   {"vFreeze", "Freezing", "Freezing"},
-                        {"vTransparency", "Transparency", "Transparency"}, {"vShadow", "Shadow", "Shadow"},
-                        {"vUniformity", "Uniformity", "Uniformity"}};
+    const std::initializer_list<EffectTest::RowText> rows = {
+        {"vThickness", "Expansion", "Expansion"},         {"vFill", "Fill", "Fill"},
+        {"vBranching", "Branching", "Branching"},         {"vFreeze", "Freezing", "Freezing"},
+        {"vTransparency", "Transparency", "Transparency"}, {"vShadow", "Shadow", "Shadow"},
+        {"vUniformity", "Uniformity", "Uniformity"}};
     ASSERT_NO_FATAL_FAILURE(expectRowTexts(rows));
     const std::pair<const char*, const char*> groups[] = {{"iceForming", "Pattern"}, {"iceAttributes", "Ice"}};
     for (const auto& g : groups) {

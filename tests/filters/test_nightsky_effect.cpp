@@ -247,35 +247,7 @@ TEST_F(NightSkyEffectTest, LoadingAPresetAsksForAnUpdateOnlyWhenTheSkyChanges)
 
 TEST_F(NightSkyEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 24; ++i) {
-        const std::string name = combo.itemText(i).toStdString();
-        filter->OnLoadPreset(i);
-        const MaskEffectParams loaded = filter->currentParams();
-
-        filter->SaveParams(QStringLiteral("Filters/NightSky"));
-        filter->currentParams().values.fill(0);
-        filter->ResetParams(QStringLiteral("Filters/NightSky"));
-        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
-
-        Preset preset;
-        MaskEffectShell::toParamSet(spec(), loaded, preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        MaskEffectParams back = MaskEffectShell::defaults(spec());
-        MaskEffectShell::fromParamSet(spec(), parsed, back);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams().values.fill(1);
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
-        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
-    }
+    expectPresetsRoundTrip(24);
     // The settings keep colours and flags as text.
     EXPECT_EQ(seams.settings.value(QStringLiteral("Filters/NightSky/BaseColor")).toString(), QStringLiteral("#ffffff"));
     EXPECT_TRUE(seams.settings.contains(QStringLiteral("Filters/NightSky/BaseDimming")));

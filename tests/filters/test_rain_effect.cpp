@@ -156,35 +156,7 @@ TEST_F(RainEffectTest, BundledPresetsInFileOrder)
 
 TEST_F(RainEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 13; ++i) {
-        const std::string name = combo.itemText(i).toStdString();
-        filter->OnLoadPreset(i);
-        const MaskEffectParams loaded = filter->currentParams();
-
-        filter->SaveParams(QLatin1String(kGroup));
-        filter->currentParams().values.fill(0);
-        filter->ResetParams(QLatin1String(kGroup));
-        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
-
-        Preset preset;
-        MaskEffectShell::toParamSet(Rain::effectSpec(), loaded, preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        MaskEffectParams back = MaskEffectShell::defaults(Rain::effectSpec());
-        MaskEffectShell::fromParamSet(Rain::effectSpec(), parsed, back);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams().values.fill(1);
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
-        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
-    }
+    expectPresetsRoundTrip(13);
 }
 
 TEST_F(RainEffectTest, PanelRowsInOrderWithTheirRanges)
