@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 template <class Effect>
@@ -132,10 +134,8 @@ protected:
         EffectTest::expectRowTexts([this](const char* name) { return filter->row(name); }, rows, afterTitle);
     }
 
-    // The current record of a mask-painted effect, which stands in preset
-    // row `row`, comes back whole through the settings, a preset text and
-    // the document, and each time selects its own row.
-    // Each of the first `count` built-in presets, loaded, round-trips.
+    // Each of the first `count` built-in presets of a mask-painted effect,
+    // loaded, round-trips (see expectRoundTrips).
     void expectPresetsRoundTrip(int count)
     {
         activate();
@@ -145,37 +145,83 @@ protected:
         }
     }
 
+    // The current record of a mask-painted effect, which stands in preset
+    // row `row`, comes back whole through the settings, a preset text and
+    // the document, and each time selects its own row.
     void expectRoundTrips(int row)
+    {
+        using namespace Zelto::Document::Filters;
+        RecordTrip<MaskEffectParams> trip;
+        trip.wipeSettings = [](MaskEffectParams& p, const MaskEffectParams&) { p.values.fill(0); };
+        trip.expectKept = [](const MaskEffectParams& got, const MaskEffectParams& loaded, const std::string& what) {
+            EXPECT_EQ(got.values, loaded.values) << what;
+        };
+        trip.writePreset = [](const MaskEffectParams& p, Preset& preset) {
+            MaskEffectShell::toParamSet(Effect::effectSpec(), p, preset);
+        };
+        trip.readPreset = [](const Preset& parsed, const MaskEffectParams&) {
+            MaskEffectParams back = MaskEffectShell::defaults(Effect::effectSpec());
+            back.values.fill(0); // every value must come from the text
+            MaskEffectShell::fromParamSet(Effect::effectSpec(), parsed, back);
+            return back;
+        };
+        trip.wipeDocument = [](MaskEffectParams& p) { p.values.fill(1); };
+        expectRecordRoundTrips(row, trip);
+    }
+
+    // How an effect's record goes through the settings, a preset text and
+    // the document.
+    template <class Record>
+    struct RecordTrip
+    {
+        // Overwrites what the settings hold before they are read back.
+        std::function<void(Record& current, const Record& loaded)> wipeSettings;
+        // What the settings keep of the record (and a preset text, unless
+        // expectTextKept says otherwise).
+        std::function<void(const Record& got, const Record& loaded, const std::string& what)> expectKept;
+        std::function<void(const Record& got, const Record& loaded, const std::string& what)> expectTextKept;
+        std::function<void(const Record&, Zelto::Document::Filters::Preset&)> writePreset;
+        // The record a parsed preset text gives, on a start that holds none
+        // of the loaded values.
+        std::function<Record(const Zelto::Document::Filters::Preset& parsed, const Record& loaded)> readPreset;
+        // Overwrites the whole record before the document's copy is read.
+        std::function<void(Record&)> wipeDocument;
+    };
+
+    // The current record, which stands in preset row `row`, comes back
+    // through the settings, a preset text and the document; the settings
+    // and the document each select its own row, and the record the
+    // document restores counts as run.
+    template <class Record>
+    void expectRecordRoundTrips(int row, const RecordTrip<Record>& trip)
     {
         using namespace Zelto::Document;
         using namespace Zelto::Document::Filters;
         const std::string name = combo.itemText(row).toStdString();
-        const MaskEffectParams loaded = filter->currentParams();
+        const Record loaded = filter->currentParams();
         const QString group = filter->filterSettingsGroup();
 
         filter->SaveParams(group);
-        filter->currentParams().values.fill(0);
+        trip.wipeSettings(filter->currentParams(), loaded);
         filter->ResetParams(group);
-        EXPECT_EQ(filter->currentParams().values, loaded.values) << name << " through the settings";
+        trip.expectKept(filter->currentParams(), loaded, name + " through the settings");
         EXPECT_EQ(combo.currentIndex(), row) << name << ": the values select their own row";
 
         Preset preset;
-        MaskEffectShell::toParamSet(Effect::effectSpec(), loaded, preset);
+        trip.writePreset(loaded, preset);
         QString text;
         preset.toString(text);
         Preset parsed;
         ASSERT_TRUE(parsed.fromString(text)) << name;
-        MaskEffectParams back = MaskEffectShell::defaults(Effect::effectSpec());
-        back.values.fill(0); // every value must come from the text
-        MaskEffectShell::fromParamSet(Effect::effectSpec(), parsed, back);
-        EXPECT_EQ(back.values, loaded.values) << name << " through a preset text";
+        const Record back = trip.readPreset(parsed, loaded);
+        (trip.expectTextKept ? trip.expectTextKept : trip.expectKept)(back, loaded, name + " through a preset text");
 
         ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
         ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
         ws->TransactionCommit();
-        filter->currentParams().values.fill(1);
+        trip.wipeDocument(filter->currentParams());
         ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document, revision included";
+        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document, all of the record";
         EXPECT_TRUE(filter->IsSameAsLastRun()) << name << ": a restored record counts as run";
         EXPECT_EQ(combo.currentIndex(), row) << name;
     }

@@ -182,6 +182,18 @@ TEST_F(AuroraEffectTest, BuiltInPresetsFillTheComboWithInheritedValues)
 
 TEST_F(AuroraEffectTest, EveryBuiltInPresetRoundTripsThroughSettingsPresetsAndDocument)
 {
+    RecordTrip<AuroraParams> trip;
+    trip.wipeSettings = [](AuroraParams& p, const AuroraParams&) { p.copyValues(AuroraParams()); };
+    trip.expectKept = [](const AuroraParams& got, const AuroraParams& loaded, const std::string& what) {
+        EXPECT_EQ(valuesOf(got), valuesOf(loaded)) << what;
+    };
+    trip.writePreset = [](const AuroraParams& p, Preset& preset) { p.writeTo(preset); };
+    trip.readPreset = [](const Preset& parsed, const AuroraParams&) {
+        AuroraParams back;
+        back.readFrom(parsed);
+        return back;
+    };
+    trip.wipeDocument = [](AuroraParams& p) { p = AuroraParams(); };
     activate();
     filter->currentParams().trunks = {{10, 100, 150, 90}};
     for (int i = 0; i < 22; ++i) {
@@ -190,28 +202,7 @@ TEST_F(AuroraEffectTest, EveryBuiltInPresetRoundTripsThroughSettingsPresetsAndDo
         const AuroraParams loaded = filter->currentParams();
         EXPECT_EQ(loaded.FractRed + loaded.FractGreen + loaded.FractBlue, 100) << name;
 
-        filter->SaveParams(QStringLiteral("Filters/Aurora"));
-        filter->currentParams().copyValues(AuroraParams());
-        filter->ResetParams(QStringLiteral("Filters/Aurora"));
-        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
-
-        Preset preset;
-        loaded.writeTo(preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        AuroraParams back;
-        back.readFrom(parsed);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams() = AuroraParams();
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
-        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
+        expectRecordRoundTrips(i, trip);
     }
 }
 

@@ -108,35 +108,26 @@ protected:
     // text and the document, and each time selects the row it stands in.
     void expectSnowRoundTrips(int presetRow)
     {
-        const std::string name = combo.itemText(presetRow).toStdString();
-        const SnowParamsRecord loaded = filter->currentParams();
-        const QString group = filter->filterSettingsGroup();
-
-        filter->SaveParams(group);
-        current() = SnowSettings::allZero();
-        filter->ResetParams(group);
-        EXPECT_EQ(current(), loaded.settings) << name << " through the settings";
-        EXPECT_EQ(combo.currentIndex(), presetRow) << name << ": the values select their own row";
-
-        Preset preset;
-        snowSettingsToParamSet(loaded.settings, preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        SnowSettings back = SnowSettings::allZero(); // every parameter must come from the text
-        snowSettingsFromParamSet(back, parsed);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded.settings)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        current() = SnowSettings::allZero();
-        filter->currentParams().strokesRevision = 77;
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document, revision included";
-        EXPECT_TRUE(filter->IsSameAsLastRun()) << name << ": a restored record counts as run";
-        EXPECT_EQ(combo.currentIndex(), presetRow) << name;
+        RecordTrip<SnowParamsRecord> trip;
+        trip.wipeSettings = [](SnowParamsRecord& r, const SnowParamsRecord&) { r.settings = SnowSettings::allZero(); };
+        trip.expectKept = [](const SnowParamsRecord& got, const SnowParamsRecord& loaded, const std::string& what) {
+            EXPECT_EQ(got.settings, loaded.settings) << what;
+        };
+        trip.expectTextKept = [](const SnowParamsRecord& got, const SnowParamsRecord& loaded, const std::string& what) {
+            EXPECT_EQ(valuesOf(got.settings), valuesOf(loaded.settings)) << what;
+        };
+        trip.writePreset = [](const SnowParamsRecord& r, Preset& preset) { snowSettingsToParamSet(r.settings, preset); };
+        trip.readPreset = [](const Preset& parsed, const SnowParamsRecord&) {
+            SnowParamsRecord back;
+            back.settings = SnowSettings::allZero(); // every parameter must come from the text
+            snowSettingsFromParamSet(back.settings, parsed);
+            return back;
+        };
+        trip.wipeDocument = [](SnowParamsRecord& r) {
+            r.settings = SnowSettings::allZero();
+            r.strokesRevision = 77;
+        };
+        expectRecordRoundTrips(presetRow, trip);
     }
 
     // Records that a full run was committed, so the brush may be chosen.
