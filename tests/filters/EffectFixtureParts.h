@@ -158,25 +158,30 @@ void expectRowTexts(FindRow row, std::initializer_list<RowText> rows, const QStr
 
 // Saving onto a folder that a file cannot replace fails at the end of the
 // write, after the content was written: one error box names the file, the
-// folder keeps what it held and nothing is left beside it. Answers the
-// folder's path.
-inline QString expectAFolderInTheWayRefusesTheSave(ScratchFiles& files,
-                                                    Zelto::Document::Filters::FakeDialogs& dialogs,
-                                                    const std::function<bool(const QString&)>& save)
+// folder keeps what it held and nothing is left beside it.
+inline void expectAFolderInTheWayRefusesTheSave(ScratchFiles& files, Zelto::Document::Filters::FakeDialogs& dialogs,
+                                                const std::function<bool(const QString&)>& save)
 {
     const QString target = files.path("taken.verdal");
-    [&] {
-        ASSERT_TRUE(QDir().mkpath(target));
-        files.writeFile(target + QStringLiteral("/keep.txt"), "old");
-        dialogs.errors.clear();
-        EXPECT_FALSE(save(target));
-        ASSERT_EQ(dialogs.errors.size(), 1u);
-        const QString error = lastErrorText(dialogs);
-        EXPECT_TRUE(error.contains(QStringLiteral("taken.verdal"))) << error.toStdString();
-        EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
-        EXPECT_EQ(files.looseFiles(), QStringList()) << "nothing is left beside it";
-    }();
-    return target;
+    ASSERT_TRUE(QDir().mkpath(target));
+    files.writeFile(target + QStringLiteral("/keep.txt"), "old");
+    dialogs.errors.clear();
+    EXPECT_FALSE(save(target));
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    const QString error = lastErrorText(dialogs);
+    EXPECT_TRUE(error.contains(QStringLiteral("taken.verdal"))) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
+    EXPECT_EQ(files.looseFiles(), QStringList()) << "nothing is left beside it";
+}
+
+// A save onto an existing file replaces it as a whole.
+inline void expectAnOldFileReplacedWhole(ScratchFiles& files, const QString& file,
+                                         const std::function<bool(const QString&)>& save)
+{
+    files.writeFile(file, "old content");
+    ASSERT_TRUE(save(file));
+    EXPECT_TRUE(files.readFile(file).startsWith("<?xml")) << "replaced as a whole";
 }
 
 } // namespace EffectTest

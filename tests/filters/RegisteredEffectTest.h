@@ -120,11 +120,12 @@ protected:
     QString lastError() const { return EffectTest::lastErrorText(seams.dialogs); }
 
     // The effect's SaveStrokes onto a folder in the way fails and keeps
-    // the folder as it was; answers the folder's path.
-    QString expectAFolderInTheWayRefusesTheSave()
+    // the folder as it was; onto an old file named `name`, replaces it.
+    void expectAFailedSaveKeepsTheOldFile(const char* name)
     {
-        return EffectTest::expectAFolderInTheWayRefusesTheSave(
-            *this, seams.dialogs, [this](const QString& file) { return filter->SaveStrokes(file); });
+        const auto save = [this](const QString& file) { return filter->SaveStrokes(file); };
+        ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFolderInTheWayRefusesTheSave(*this, seams.dialogs, save));
+        EffectTest::expectAnOldFileReplacedWhole(*this, path(name), save);
     }
 
     // Each panel row (by the effect's row()) shows its English caption and tip title.
@@ -132,6 +133,29 @@ protected:
                         const QString& afterTitle = QStringLiteral("</b>"))
     {
         EffectTest::expectRowTexts([this](const char* name) { return filter->row(name); }, rows, afterTitle);
+    }
+
+    // Each case's value, alone in the settings group under its key, loads
+    // as `want` into the mask-painted record's field; `also` checks more
+    // after each.
+    template <class Case, std::size_t N>
+    void expectStoredValuesLoad(const QString& group, const Case (&cases)[N],
+                                const std::function<void()>& also = {})
+    {
+        for (const Case& c : cases) {
+            seams.settings.clear();
+            seams.settings.setValue(group + QLatin1Char('/') + QLatin1String(c.key), c.stored);
+            filter->ResetParams(group);
+            EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << describe(c.stored);
+            if (also)
+                also();
+        }
+    }
+    static std::string describe(const QVariant& v) { return v.toString().toStdString(); }
+    template <class T>
+    static T describe(T v)
+    {
+        return v;
     }
 
     // Each of the first `count` built-in presets of a mask-painted effect,

@@ -67,12 +67,7 @@ TEST_F(CumulusEffectTest, DefaultsAndStoredValuesOutOfRange)
         {"SizeNoise", 0, CumulusSizeNoise, 1}, {"Edge", 40, CumulusEdge, 30},
         {"Relief", 0, CumulusRelief, 1},       {"Transparency", 150, CumulusTransparency, 100},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QStringLiteral("Filters/Cumulus/") + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QStringLiteral("Filters/Cumulus"));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
-    }
+    expectStoredValuesLoad(QStringLiteral("Filters/Cumulus"), cases);
 }
 
 TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)

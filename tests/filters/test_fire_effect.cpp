@@ -142,12 +142,7 @@ TEST_F(FireEffectTest, DefaultsAndStoredValuesOutOfRange)
         {"ShiftX", 101, 4, 100},       {"Transparency", 80, 5, 60}, {"Transparency", -1, 5, 0},
         {"Color", -400, 6, -180},      {"Color", 181, 6, 180},     {"Color", 5000000000LL, 6, 180},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QStringLiteral("Filters/Fire/") + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QStringLiteral("Filters/Fire"));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
-    }
+    expectStoredValuesLoad(QStringLiteral("Filters/Fire"), cases);
 }
 
 TEST_F(FireEffectTest, BundledPresetsInFileOrder)

@@ -69,13 +69,9 @@ TEST_F(FrostEffectTest, DefaultsAndStoredValuesOutOfRange)
         {"Branching", -7, FrostBranching, 0},   {"Thickness", 140, FrostThickness, 100},
         {"Fill", -1, FrostFill, 0},             {"Uniformity", 101, FrostUniformity, 100},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QStringLiteral("Filters/Frost/") + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QStringLiteral("Filters/Frost"));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
+    expectStoredValuesLoad(QStringLiteral("Filters/Frost"), cases, [this] {
         EXPECT_EQ(filter->currentParams().values[FrostShadow], 50) << "a missing key gives its default";
-    }
+    });
 
     // A document record with Branching 0 keeps it too.
     filter->currentParams().values[FrostBranching] = 0;

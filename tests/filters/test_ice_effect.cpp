@@ -80,12 +80,7 @@ TEST_F(IceEffectTest, DefaultsAndStoredValuesOutOfRange)
         {"Amount", -1, IceAmount, 100},  {"Glare", 101, IceGlare, 100}, {"Fork", 0, IceFork, 0},
         {"StarSize", 77, IceStarSize, 77},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QStringLiteral("Filters/Ice7/") + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QStringLiteral("Filters/Ice7"));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
-    }
+    expectStoredValuesLoad(QStringLiteral("Filters/Ice7"), cases);
     // Missing colours: the settings have colours of their own for ice and
     // feathers, not the new record's.
     seams.settings.clear();

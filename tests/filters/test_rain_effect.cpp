@@ -110,12 +110,7 @@ TEST_F(RainEffectTest, DefaultsAndStoredValuesOutOfRange)
         {"Dev", 91, RainDev, 90},             {"SigmaI", 1000, RainSigmaI, 100},
         {"LineRain", 101, RainLineRain, 100},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QLatin1String(kGroup) + QLatin1Char('/') + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QLatin1String(kGroup));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored.toString().toStdString();
-    }
+    expectStoredValuesLoad(QLatin1String(kGroup), cases);
 }
 
 TEST_F(RainEffectTest, BundledPresetsInFileOrder)

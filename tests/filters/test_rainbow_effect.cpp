@@ -437,17 +437,7 @@ TEST(EffectPointFile, TheShieldImageIsBoundedBeforeItIsDecoded)
 TEST_F(RainbowEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     activate();
-    QString target;
-    ASSERT_NO_FATAL_FAILURE(target = expectAFolderInTheWayRefusesTheSave());
-    EXPECT_TRUE(QFileInfo(target).isDir());
-
-    // An existing file is replaced as a whole.
-    const QString file = path("bow.verdal");
-    writeFile(file, "old content");
-    ASSERT_TRUE(filter->SaveStrokes(file));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("<?xml"));
+    expectAFailedSaveKeepsTheOldFile("bow.verdal");
 }
 
 TEST_F(RainbowEffectTest, PointFileFractionsHaveSixSignificantDigits)

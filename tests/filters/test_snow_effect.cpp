@@ -788,16 +788,7 @@ TEST_F(SnowEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     activate();
     const std::uint8_t full = 255;
     shield().fillRect(DataStorage::Rect(0, 0, 16, 8), &full);
-    QString target;
-    ASSERT_NO_FATAL_FAILURE(target = expectAFolderInTheWayRefusesTheSave());
-    EXPECT_TRUE(QFileInfo(target).isDir());
-
-    const QString file = path("shield.verdal");
-    writeFile(file, "old content");
-    ASSERT_TRUE(filter->SaveStrokes(file));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("<?xml")) << "replaced as a whole";
+    expectAFailedSaveKeepsTheOldFile("shield.verdal");
 }
 
 TEST_F(SnowEffectTest, RenderLaysTheSnowOverThePictureExceptUnderTheShield)
