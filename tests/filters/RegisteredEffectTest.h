@@ -135,6 +135,17 @@ protected:
         EffectTest::expectRowTexts([this](const char* name) { return filter->row(name); }, rows, afterTitle);
     }
 
+    // A value stored in the settings under the key, and what the field of
+    // a mask-painted record holds once it is read.
+    template <class T>
+    struct StoredValue
+    {
+        const char* key;
+        T stored;
+        int field;
+        int want;
+    };
+
     // Each case's value, alone in the settings group under its key, loads
     // as `want` into the mask-painted record's field; `also` checks more
     // after each.

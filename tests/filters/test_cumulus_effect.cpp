@@ -55,14 +55,7 @@ TEST_F(CumulusEffectTest, DefaultsAndStoredValuesOutOfRange)
     filter->ParamsToWidgets();
     EXPECT_TRUE(combo.isEditable()) << "no built-in preset equals the defaults";
 
-    struct Case
-    {
-        const char* key;
-        int stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<int> cases[] = {
         {"Layer", 0, CumulusLayer, 1},         {"Layer", 25, CumulusLayer, 20},
         {"SizeNoise", 0, CumulusSizeNoise, 1}, {"Edge", 40, CumulusEdge, 30},
         {"Relief", 0, CumulusRelief, 1},       {"Transparency", 150, CumulusTransparency, 100},

@@ -129,14 +129,7 @@ TEST_F(FireEffectTest, DefaultsAndStoredValuesOutOfRange)
     filter->ParamsToWidgets();
     EXPECT_TRUE(combo.isEditable()) << "no built-in preset equals the settings defaults";
 
-    struct Case
-    {
-        const char* key;
-        qlonglong stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<qlonglong> cases[] = {
         {"Flames", 500, 0, 200},       {"Flames", 0, 0, 5},        {"Wide", 0, 1, 1},
         {"Wide", 51, 1, 50},           {"Height", 9999, 2, 250},   {"BlurX", 4, 3, 5},
         {"ShiftX", 101, 4, 100},       {"Transparency", 80, 5, 60}, {"Transparency", -1, 5, 0},

@@ -57,14 +57,7 @@ TEST_F(FrostEffectTest, DefaultsAndStoredValuesOutOfRange)
     EXPECT_EQ(filter->filterSettingsGroup(), QStringLiteral("Filters/Frost"));
     EXPECT_EQ(valuesOf(filter->currentParams()), (std::vector<int>{40, 40, 25, 40, 10, 50, 50, kIce}));
 
-    struct Case
-    {
-        const char* key;
-        int stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<int> cases[] = {
         {"Branching", 0, FrostBranching, 0}, // below the panel's 1, kept
         {"Branching", -7, FrostBranching, 0},   {"Thickness", 140, FrostThickness, 100},
         {"Fill", -1, FrostFill, 0},             {"Uniformity", 101, FrostUniformity, 100},

@@ -68,14 +68,7 @@ TEST_F(IceEffectTest, DefaultsAndStoredValuesOutOfRange)
     EXPECT_EQ(valuesOf(MaskEffectShell::defaults(Ice7::effectSpec())),
               (std::vector<int>{45, 60, 35, 80, 50, 40, 10, 65, 30, 60, 60, 80, 50, kIce, kStar, kFir}));
 
-    struct Case
-    {
-        const char* key;
-        int stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<int> cases[] = {
         {"KIce", 0, IceKIce, 1},         {"KIce", 250, IceKIce, 100},   {"KIce", -5, IceKIce, 100},
         {"Amount", -1, IceAmount, 100},  {"Glare", 101, IceGlare, 100}, {"Fork", 0, IceFork, 0},
         {"StarSize", 77, IceStarSize, 77},

@@ -163,14 +163,7 @@ TEST(MaskEffectRecord, ParamSetsCarryColoursUnsignedAndLeaveMissingCodesAlone)
 
 TEST_F(MaskEffectShellTest, StoredSettingsLoadClampedAndRoundTrip)
 {
-    struct Case
-    {
-        const char* key;
-        QVariant stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<QVariant> cases[] = {
         {"Count", 0, 0, 1},
         {"Count", 25, 0, 10},
         {"Count", QStringLiteral("99999999999"), 0, 10},
@@ -178,7 +171,7 @@ TEST_F(MaskEffectShellTest, StoredSettingsLoadClampedAndRoundTrip)
         {"Depth", -9, 1, -5},
         {"Tint", QStringLiteral("4278190335"), 2, std::int32_t(0xFF0000FFu)},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         seams.settings.clear();
         seams.settings.setValue(QStringLiteral("Filters/Probe/") + QLatin1String(c.key), c.stored);
         MaskEffectParams p;

@@ -96,14 +96,7 @@ TEST_F(RainEffectTest, DefaultsAndStoredValuesOutOfRange)
     EXPECT_EQ(combo.currentIndex(), 0) << "\"ZELTO Rain\" equals the defaults";
     EXPECT_FALSE(combo.isEditable());
 
-    struct Case
-    {
-        const char* key;
-        QVariant stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<QVariant> cases[] = {
         {"SizeRain", 0.05, RainSizeRain, 10}, {"SizeRain", 12.5, RainSizeRain, 1000},
         {"SizeRain", 0.444, RainSizeRain, 44}, {"SizeRain", QStringLiteral("wet"), RainSizeRain, 10},
         {"Angle", 200, RainAngle, 180},       {"Den", -3, RainDen, 0},
