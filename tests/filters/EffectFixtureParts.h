@@ -184,4 +184,33 @@ inline void expectAnOldFileReplacedWhole(ScratchFiles& files, const QString& fil
     EXPECT_TRUE(files.readFile(file).startsWith("<?xml")) << "replaced as a whole";
 }
 
+// A file the effect refuses to load, and what its error box says.
+struct RefusedFile
+{
+    const char* name;
+    QByteArray bytes;
+    const char* message;
+};
+
+// Each file, written into the scratch folder and loaded, is refused with
+// one error box that says why and names the file; `alsoCheck` checks what
+// else holds after each (that nothing changed). Fatal when a load shows no
+// box or more than one.
+template <std::size_t N>
+void expectFilesRefused(ScratchFiles& files, Zelto::Document::Filters::FakeDialogs& dialogs,
+                        const RefusedFile (&cases)[N], const std::function<bool(const QString&)>& load,
+                        const std::function<void(const RefusedFile&)>& alsoCheck)
+{
+    for (const RefusedFile& c : cases) {
+        files.writeFile(files.path(c.name), c.bytes);
+        dialogs.errors.clear();
+        EXPECT_FALSE(load(files.path(c.name))) << c.name;
+        ASSERT_EQ(dialogs.errors.size(), 1u) << c.name;
+        const QString error = lastErrorText(dialogs);
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.message))) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.name))) << c.name;
+        alsoCheck(c);
+    }
+}
+
 } // namespace EffectTest

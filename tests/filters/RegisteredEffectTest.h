@@ -128,6 +128,15 @@ protected:
         EffectTest::expectAnOldFileReplacedWhole(*this, path(name), save);
     }
 
+    // The effect's LoadStrokes refuses each file (see EffectTest::expectFilesRefused).
+    template <std::size_t N>
+    void expectStrokesFilesRefused(const EffectTest::RefusedFile (&cases)[N],
+                                   const std::function<void(const EffectTest::RefusedFile&)>& alsoCheck)
+    {
+        EffectTest::expectFilesRefused(
+            *this, seams.dialogs, cases, [this](const QString& file) { return filter->LoadStrokes(file); }, alsoCheck);
+    }
+
     // Each panel row (by the effect's row()) shows its English caption and tip title.
     void expectRowTexts(std::initializer_list<EffectTest::RowText> rows,
                         const QString& afterTitle = QStringLiteral("</b>"))

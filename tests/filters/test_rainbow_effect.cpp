@@ -369,13 +369,7 @@ TEST_F(RainbowEffectTest, BadFilesAreRefusedWithAClearMessageAndChangeNothing)
     colour.fill(Qt::red);
     QImage huge(1000, 400, QImage::Format_Grayscale8); // 5 x the document's 200 x 100
     huge.fill(1);
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        const char* message;
-    };
-    const Case cases[] = {
+    const EffectTest::RefusedFile cases[] = {
         {"sun.verdal", fileWithImage(grey, "Sun"), "Sun effect"},
         {"two.verdal",
          "<verdaline type=\"Rainbow\"><points><pt0 x=\"0.1\" y=\"0.2\"/><pt1 x=\"0.3\" y=\"0.4\"/></points></verdaline>",
@@ -394,16 +388,10 @@ TEST_F(RainbowEffectTest, BadFilesAreRefusedWithAClearMessageAndChangeNothing)
         {"notxml.verdal", "just text", "Cannot read the file"},
     };
     const RainbowParams before = filter->currentParams();
-    for (const Case& c : cases) {
-        writeFile(path(c.name), c.bytes);
-        seams.dialogs.errors.clear();
-        EXPECT_FALSE(filter->LoadStrokes(path(c.name))) << c.name;
-        ASSERT_EQ(seams.dialogs.errors.size(), 1u) << c.name;
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.message))) << c.name << ": " << lastError().toStdString();
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.name))) << c.name;
+    ASSERT_NO_FATAL_FAILURE(expectStrokesFilesRefused(cases, [&](const EffectTest::RefusedFile& c) {
         EXPECT_EQ(filter->currentParams().pt0, before.pt0) << c.name;
         EXPECT_EQ(shieldAt(10, 10), 0) << c.name;
-    }
+    }));
     EXPECT_FALSE(filter->LoadStrokes(path("missing.verdal")));
     EXPECT_TRUE(lastError().contains(QStringLiteral("Cannot open file for read")));
 }

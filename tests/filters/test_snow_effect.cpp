@@ -732,13 +732,7 @@ TEST_F(SnowEffectTest, BadStrokesFilesAreRefusedWithAClearMessageAndChangeNothin
     activate();
     QImage colour(64, 48, QImage::Format_RGB32);
     colour.fill(Qt::red);
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        const char* message;
-    };
-    const Case cases[] = {
+    const EffectTest::RefusedFile cases[] = {
         {"rainbow.verdal", fileWithImage(greyImage(64, 48, 200), "Rainbow"), "Rainbow effect"},
         {"empty.verdal", "<verdaline type=\"Snow\"></verdaline>", "Invalid format of map data"},
         {"noroot.verdal", "<other><strokes>AAAA</strokes></other>", "Invalid format of map data"},
@@ -757,16 +751,10 @@ TEST_F(SnowEffectTest, BadStrokesFilesAreRefusedWithAClearMessageAndChangeNothin
         {"broken.verdal", "<verdaline type=\"Snow\"><other>", "Cannot read the file"},
     };
     const std::int32_t revision = filter->currentParams().strokesRevision;
-    for (const Case& c : cases) {
-        writeFile(path(c.name), c.bytes);
-        seams.dialogs.errors.clear();
-        EXPECT_FALSE(filter->LoadStrokes(path(c.name))) << c.name;
-        ASSERT_EQ(seams.dialogs.errors.size(), 1u) << c.name;
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.message))) << c.name << ": " << lastError().toStdString();
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.name))) << c.name;
+    ASSERT_NO_FATAL_FAILURE(expectStrokesFilesRefused(cases, [&](const EffectTest::RefusedFile& c) {
         EXPECT_EQ(shieldAt(10, 10), 0) << c.name;
         EXPECT_EQ(filter->currentParams().strokesRevision, revision) << c.name;
-    }
+    }));
     EXPECT_FALSE(filter->LoadStrokes(path("missing.verdal")));
     EXPECT_TRUE(lastError().contains(QStringLiteral("Cannot open file for read")));
 }

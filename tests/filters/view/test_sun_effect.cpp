@@ -525,13 +525,7 @@ TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
     for (int i = 0; i < 100; ++i)
         manyChildren += "<radius>0.1</radius>";
     manyChildren += "</sun></verdaline>";
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        const char* message;
-    };
-    const Case cases[] = {
+    const EffectTest::RefusedFile cases[] = {
         {"bow.verdal",
          "<verdaline type=\"Rainbow\"><points><pt0 x=\"0\" y=\"0\"/><pt1 x=\"1\" y=\"0\"/>"
          "<pt2 x=\"1\" y=\"1\"/></points></verdaline>",
@@ -546,14 +540,9 @@ TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
     };
     place(100, 200, 30.f, 1.f);
     const bool couldUndo = ws->canUndo();
-    for (const Case& c : cases) {
-        writeFile(path(c.name), c.bytes);
-        seams.dialogs.errors.clear();
-        EXPECT_FALSE(filter->LoadStrokes(path(c.name))) << c.name;
-        ASSERT_EQ(seams.dialogs.errors.size(), 1u) << c.name;
+    const auto load = [this](const QString& file) { return filter->LoadStrokes(file); };
+    const auto nothingChanged = [&](const EffectTest::RefusedFile& c) {
         EXPECT_EQ(seams.dialogs.errors.back().first, QString::fromUtf8(ProductInfo::name())) << c.name;
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.message))) << c.name << ": " << lastError().toStdString();
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.name))) << c.name;
         for (const char* detail : {EffectPointFile::kDetailRead, EffectPointFile::kDetailNoPoints})
             EXPECT_FALSE(lastError().contains(QString::fromLatin1(detail))) << c.name << ": no detail line";
         const SunParams& p = filter->currentParams();
@@ -561,7 +550,8 @@ TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
         EXPECT_EQ(p.radius, 30.f) << c.name;
         EXPECT_EQ(p.angle, 1.f) << c.name;
         EXPECT_EQ(ws->canUndo(), couldUndo) << c.name << ": nothing recorded";
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectFilesRefused(*this, seams.dialogs, cases, load, nothingChanged));
     EXPECT_FALSE(filter->LoadStrokes(path("missing.verdal")));
     EXPECT_TRUE(lastError().contains(QStringLiteral("missing.verdal")));
 }
