@@ -25,6 +25,19 @@
 
 namespace EffectTest {
 
+// What an effect's fixture sets up: the picture's size, the effect
+// window's Before, After and Show strokes buttons (plain, checkable as in
+// the window, or checkable and checked) and whether the tool palette is
+// built.
+struct Setup
+{
+    enum ToggleState { Plain, Checkable, Checked };
+    int width = 64;
+    int height = 48;
+    ToggleState toggles = Plain;
+    bool palette = false;
+};
+
 // The effect's factory and the table its preset files read, registered
 // for as long as this lives.
 template <class Effect>

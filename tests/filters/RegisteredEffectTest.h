@@ -3,7 +3,7 @@
 // it, made through the effect table's factory, with the effect window's
 // preset combo and buttons, a recording view, a small one-layer workspace,
 // the filters' test seams and a scratch folder. A fixture for one effect
-// sets the options below in its constructor and adds what is its own.
+// passes its EffectTest::Setup to the constructor and adds what is its own.
 
 #include "EffectFixtureParts.h"
 #include "FilterFakes.h"
@@ -32,16 +32,18 @@ class RegisteredEffectTest : public ::testing::Test,
                              protected EffectTest::ScratchFiles
 {
 protected:
+    explicit RegisteredEffectTest(const EffectTest::Setup& setup = {}) : options(setup) {}
+
     static void SetUpTestSuite() { Zelto::Resources::registerBundles(); }
 
     void SetUp() override
     {
         registration = std::make_unique<EffectTest::Registration<Effect>>();
-        ws = Zelto::Document::Filters::makeWorkSpace(docWidth, docHeight, 40);
-        source =
-            std::make_unique<Zelto::DataStorage::DataPyramid>(*FiltersTest::makePlane(docWidth, docHeight, 40));
-        if (windowToggles)
-            makeToggles(togglesChecked);
+        ws = Zelto::Document::Filters::makeWorkSpace(options.width, options.height, 40);
+        source = std::make_unique<Zelto::DataStorage::DataPyramid>(
+            *FiltersTest::makePlane(options.width, options.height, 40));
+        if (options.toggles != EffectTest::Setup::Plain)
+            makeToggles(options.toggles == EffectTest::Setup::Checked);
         wirePresetBar(host);
         wireToggles(host);
         host.source = source.get();
@@ -55,7 +57,7 @@ protected:
     }
 
     // As the effect window does on a choice of the effect: panel (and the
-    // tool palette with buildPalette), activation, view.
+    // tool palette when set up with one), activation, view.
     void activate()
     {
         using namespace Zelto::Document::Filters;
@@ -64,7 +66,7 @@ protected:
         filter->setView(&view);
         QObject::connect(filter.get(), &ToolFilter::CalcFinished, [this](bool c) { finished.push_back(c); });
         panel.reset(filter->CreateParamsWidget());
-        if (buildPalette)
+        if (options.palette)
             filter->BuildToolPalette(&palette);
         ws->SetFilter(filter.get());
         filter->AttachView();
@@ -270,13 +272,7 @@ protected:
         EXPECT_EQ(combo.currentIndex(), row) << name;
     }
 
-    // --- Options, set in the fixture's constructor ---
-    int docWidth = 64, docHeight = 48;
-    // Before, After and Show strokes checkable as in the effect window
-    // (and checked with togglesChecked).
-    bool windowToggles = false;
-    bool togglesChecked = false;
-    bool buildPalette = false;
+    const EffectTest::Setup options;
 
     Zelto::Document::Filters::SeamsScope seams;
     std::unique_ptr<EffectTest::Registration<Effect>> registration;

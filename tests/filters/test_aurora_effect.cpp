@@ -44,12 +44,7 @@ AuroraParams someValues() { return AuroraParams::fromValues({30, 20, 50, 11, 12,
 class AuroraEffectTest : public RegisteredEffectTest<Aurora>
 {
 protected:
-    AuroraEffectTest()
-    {
-        docWidth = 160;
-        docHeight = 120;
-        windowToggles = true;
-    }
+    AuroraEffectTest() : RegisteredEffectTest({160, 120, EffectTest::Setup::Checkable}) {}
 
     // Sets a row as the user would (the value, then the end of the edit).
     void editRow(const char* name, int value)

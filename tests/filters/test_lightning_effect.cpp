@@ -35,14 +35,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 class LightningEffectTest : public RegisteredEffectTest<Lightning>
 {
 protected:
-    LightningEffectTest()
-    {
-        docWidth = 320;
-        docHeight = 240;
-        windowToggles = true;
-        togglesChecked = true;
-        buildPalette = true;
-    }
+    LightningEffectTest() : RegisteredEffectTest({320, 240, EffectTest::Setup::Checked, true}) {}
 
     // A test may delete the panel and have the filter build another: the
     // filter's panel at the end is the one to delete.

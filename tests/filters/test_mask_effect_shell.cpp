@@ -92,11 +92,7 @@ std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p
 class MaskEffectShellTest : public RegisteredEffectTest<Probe>
 {
 protected:
-    MaskEffectShellTest()
-    {
-        docWidth = 16;
-        docHeight = 12;
-    }
+    MaskEffectShellTest() : RegisteredEffectTest({16, 12}) {}
 
     void SetUp() override
     {

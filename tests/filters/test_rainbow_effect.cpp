@@ -68,12 +68,7 @@ QByteArray fileWithImage(const QImage& image, const char* type = "Rainbow")
 class RainbowEffectTest : public RegisteredEffectTest<Rainbow>
 {
 protected:
-    RainbowEffectTest()
-    {
-        docWidth = 200;
-        docHeight = 100;
-        windowToggles = true;
-    }
+    RainbowEffectTest() : RegisteredEffectTest({200, 100, EffectTest::Setup::Checkable}) {}
 };
 
 } // namespace

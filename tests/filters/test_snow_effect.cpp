@@ -99,7 +99,7 @@ struct ShortcutLog
 class SnowEffectTest : public RegisteredEffectTest<Snow>
 {
 protected:
-    SnowEffectTest() { windowToggles = true; }
+    SnowEffectTest() : RegisteredEffectTest({64, 48, EffectTest::Setup::Checkable}) {}
 
     SnowSettings& current() { return filter->currentParams().settings; }
     int row(const char* name) const { return combo.findText(QString::fromLatin1(name)); }

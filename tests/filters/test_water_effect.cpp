@@ -55,7 +55,7 @@ NodeInfo node(std::uint32_t kind, double y)
 class WaterEffectTest : public RegisteredEffectTest<Water>
 {
 protected:
-    WaterEffectTest() { windowToggles = true; }
+    WaterEffectTest() : RegisteredEffectTest({64, 48, EffectTest::Setup::Checkable}) {}
     const WaterParams& current() { return filter->currentParams(); }
     const QString group = QStringLiteral("Filters/Water");
 };
