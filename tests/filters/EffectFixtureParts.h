@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 namespace EffectTest {
 
@@ -223,6 +224,21 @@ void expectFilesRefused(ScratchFiles& files, Zelto::Document::Filters::FakeDialo
         EXPECT_TRUE(error.contains(QString::fromLatin1(c.message))) << c.name << ": " << error.toStdString();
         EXPECT_TRUE(error.contains(QString::fromLatin1(c.name))) << c.name;
         alsoCheck(c);
+    }
+}
+
+// The preset table holds exactly the named rows in order, each an integer
+// under the key keyOf(row) gives; `note` says why a colour row is one too.
+template <class Names, class KeyOf>
+void expectIntegerRows(const Zelto::Document::Filters::ParamTable& table, const Names& names, KeyOf keyOf,
+                       const char* note)
+{
+    const int count = int(std::size(names));
+    ASSERT_EQ(table.size(), count);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_STREQ(table[i].name, names[i]);
+        EXPECT_EQ(table[i].key, keyOf(i)) << names[i];
+        EXPECT_EQ(table[i].type, 1) << names[i] << note;
     }
 }
 

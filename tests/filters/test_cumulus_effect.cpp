@@ -36,12 +36,8 @@ TEST(CumulusTable, SevenIntegerRowsWithTheirCodes)
 {
     const char* names[] = {"Layer", "Edge", "Smoothness", "Relief", "Transparency", "SizeNoise", "Color"};
     const ParamTable* table = Cumulus::presetParamTable();
-    ASSERT_EQ(table->size(), 7);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_STREQ((*table)[i].name, names[i]);
-        EXPECT_EQ((*table)[i].key, 1631810865u + unsigned(i)) << names[i];
-        EXPECT_EQ((*table)[i].type, 1) << names[i] << ": colours travel as integers too";
-    }
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectIntegerRows(
+        *table, names, [](int i) { return 1631810865u + unsigned(i); }, ": colours travel as integers too"));
     EXPECT_EQ(keyToText((*table)[0].key), QStringLiteral("aCu1"));
     EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Cumulus")), Cumulus::kEffectId);
 }

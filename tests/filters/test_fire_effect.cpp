@@ -83,12 +83,8 @@ TEST(FireTable, SevenIntegerRowsWithTheirCodes)
 {
     const char* names[] = {"Flames", "Wide", "Height", "BlurX", "ShiftX", "Transparency", "Color"};
     const ParamTable* table = Fire::presetParamTable();
-    ASSERT_EQ(table->size(), 7);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_STREQ((*table)[i].name, names[i]);
-        EXPECT_EQ((*table)[i].key, 1632004401u + unsigned(i)) << names[i];
-        EXPECT_EQ((*table)[i].type, 1) << names[i] << ": the hue turn is an integer too";
-    }
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectIntegerRows(
+        *table, names, [](int i) { return 1632004401u + unsigned(i); }, ": the hue turn is an integer too"));
     EXPECT_EQ(keyToText((*table)[0].key), QStringLiteral("aFi1"));
     EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Fire")), Fire::kEffectId);
 

@@ -40,12 +40,8 @@ TEST(FrostTable, EightIntegerRowsWithTheirCodes)
 {
     const char* names[] = {"Thickness", "Fill", "Branching", "Freeze", "Transparency", "Shadow", "Uniformity", "Color"};
     const ParamTable* table = Frost::presetParamTable();
-    ASSERT_EQ(table->size(), 8);
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_STREQ((*table)[i].name, names[i]);
-        EXPECT_EQ((*table)[i].key, 1632006705u + unsigned(i)) << names[i];
-        EXPECT_EQ((*table)[i].type, 1) << names[i] << ": the colour travels as an integer too";
-    }
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectIntegerRows(
+        *table, names, [](int i) { return 1632006705u + unsigned(i); }, ": the colour travels as an integer too"));
     EXPECT_EQ(keyToText((*table)[7].key), QStringLiteral("aFr8"));
     EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Frost")), Frost::kEffectId);
 }

@@ -45,12 +45,8 @@ const std::uint64_t kCodes[] = {1632199473, 1632199474, 1632199476, 1632199477, 
 TEST(IceTable, SixteenIntegerRowsWithTheirCodes)
 {
     const ParamTable* table = Ice7::presetParamTable();
-    ASSERT_EQ(table->size(), 16);
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_STREQ((*table)[i].name, kNames[i]);
-        EXPECT_EQ((*table)[i].key, kCodes[i]) << kNames[i];
-        EXPECT_EQ((*table)[i].type, 1) << kNames[i] << ": colours travel as integers too";
-    }
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectIntegerRows(
+        *table, kNames, [](int i) { return kCodes[i]; }, ": colours travel as integers too"));
     EXPECT_EQ(keyToText((*table)[IceBending].key), QStringLiteral("aIcA"));
     EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Ice7")), Ice7::kEffectId);
 }
