@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <iterator>
+#include <vector>
 
 namespace EffectTest {
 
@@ -197,6 +198,13 @@ inline void expectAnOldFileReplacedWhole(ScratchFiles& files, const QString& fil
     ASSERT_TRUE(save(file));
     EXPECT_TRUE(files.readFile(file).startsWith("<?xml")) << "replaced as a whole";
 }
+
+// A built-in preset of a mask-painted effect: its name and values.
+struct BuiltInRow
+{
+    const char* name;
+    std::vector<int> values;
+};
 
 // A file the effect refuses to load, and what its error box says.
 struct RefusedFile

@@ -180,6 +180,25 @@ protected:
         return v;
     }
 
+    using BuiltInRow = EffectTest::BuiltInRow;
+
+    // The combo lists the built-in presets in file order with their values,
+    // then the separator; `alsoCheck(row)` checks more of each.
+    template <std::size_t N>
+    void expectBuiltInRows(const BuiltInRow (&want)[N], const std::function<void(int row)>& alsoCheck = {})
+    {
+        const int count = int(N);
+        ASSERT_EQ(combo.count(), count + 1);
+        EXPECT_TRUE(combo.itemText(count).isEmpty()) << "the separator";
+        for (int i = 0; i < count; ++i) {
+            const auto& values = filter->presetList()[i].values;
+            EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
+            EXPECT_EQ(std::vector<int>(values.begin(), values.end()), want[i].values) << want[i].name;
+            if (alsoCheck)
+                alsoCheck(i);
+        }
+    }
+
     // Each of the first `count` built-in presets of a mask-painted effect,
     // loaded, round-trips (see expectRoundTrips).
     void expectPresetsRoundTrip(int count)

@@ -62,12 +62,7 @@ TEST_F(CumulusEffectTest, DefaultsAndStoredValuesOutOfRange)
 TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)
 {
     activate();
-    struct Row
-    {
-        const char* name;
-        std::vector<int> values;
-    };
-    const Row want[] = {
+    const BuiltInRow want[] = {
         {"ZELTO Default", {4, 15, 7, 40, 50, 50, kWhite}},
         {"ZELTO Dense Clouds", {13, 14, 5, 20, 45, 77, std::int32_t(4293193215u)}},
         {"ZELTO Fuzzy Clouds", {16, 15, 20, 33, 50, 35, kWhite}},
@@ -77,12 +72,7 @@ TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)
         {"ZELTO Small Ripples", {4, 20, 7, 35, 85, 10, std::int32_t(4293386738u)}},
         {"ZELTO Wispy Clouds", {18, 8, 13, 34, 85, 96, kWhite}},
     };
-    ASSERT_EQ(combo.count(), 9);
-    EXPECT_TRUE(combo.itemText(8).isEmpty()) << "the separator";
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectBuiltInRows(want));
 
     // From the defaults, "ZELTO Default" changes Layer only and asks for a run.
     seams.clock.advance(1000);

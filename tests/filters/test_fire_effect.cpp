@@ -39,14 +39,8 @@ namespace {
 
 std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p.values.begin(), p.values.end()); }
 
-struct NamedPreset
-{
-    const char* name;
-    std::vector<int> values;
-};
-
 // The bundled presets, in file order.
-const NamedPreset kBundled[] = {
+const EffectTest::BuiltInRow kBundled[] = {
     {"ZELTO Default", {86, 17, 188, 13, 65, 5, 0}},
     {"ZELTO Campfire", {20, 19, 202, 7, 65, 0, -3}},
     {"ZELTO Candles", {37, 3, 61, 20, 42, 0, -5}},
@@ -138,13 +132,8 @@ TEST_F(FireEffectTest, BundledPresetsInFileOrder)
 {
     activate();
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/filter/fire"))) << "the effect list's icon";
-    ASSERT_EQ(combo.count(), kBundledCount + 1);
-    EXPECT_TRUE(combo.itemText(kBundledCount).isEmpty()) << "the separator";
-    for (int i = 0; i < kBundledCount; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(kBundled[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), kBundled[i].values) << kBundled[i].name;
-        EXPECT_EQ(filter->presetList()[i].revision, 0u);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        expectBuiltInRows(kBundled, [this](int i) { EXPECT_EQ(filter->presetList()[i].revision, 0u); }));
 
     // "ZELTO Default" differs from the settings defaults: loading it asks
     // for a run; loading it again changes nothing and asks for none.

@@ -75,12 +75,7 @@ TEST_F(FrostEffectTest, DefaultsAndStoredValuesOutOfRange)
 TEST_F(FrostEffectTest, BundledPresetsInFileOrder)
 {
     activate();
-    struct Row
-    {
-        const char* name;
-        std::vector<int> values;
-    };
-    const Row want[] = {
+    const BuiltInRow want[] = {
         {"ZELTO Default", {40, 40, 25, 40, 10, 50, 50, kIce}},
         {"ZELTO Ice Pattern", {52, 30, 66, 33, 37, 19, 42, kIce}},
         {"ZELTO Snow Pattern", {37, 82, 43, 100, 0, 18, 90, kIce}},
@@ -88,12 +83,7 @@ TEST_F(FrostEffectTest, BundledPresetsInFileOrder)
         {"ZELTO WhiteFrost", {40, 1, 3, 40, 10, 15, 25, kIce}},
         {"ZELTO Moss", {20, 80, 26, 53, 5, 100, 0, kMoss}},
     };
-    ASSERT_EQ(combo.count(), 7);
-    EXPECT_TRUE(combo.itemText(6).isEmpty()) << "the separator";
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectBuiltInRows(want));
     filter->ParamsToWidgets();
     EXPECT_EQ(combo.currentIndex(), 0) << "the defaults are \"ZELTO Default\"";
 

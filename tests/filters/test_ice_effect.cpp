@@ -85,13 +85,8 @@ TEST_F(IceEffectTest, DefaultsAndStoredValuesOutOfRange)
 TEST_F(IceEffectTest, BundledPresetsInFileOrder)
 {
     activate();
-    struct Row
-    {
-        const char* name;
-        std::vector<int> values;
-    };
     const int flakeIce = int(4290235135u), flakeStar = int(4292929023u), flashFir = int(4291225087u);
-    const Row want[] = {
+    const BuiltInRow want[] = {
         {"ZELTO Default", {3, 90, 94, 99, 25, 96, 69, 91, 97, 29, 13, 43, 50, kIce, kStar, kFir}},
         {"ZELTO Distortion", {0, 96, 94, 100, 25, 32, 0, 96, 6, 99, 89, 43, 50, kIce, kStar, kFir}},
         {"ZELTO White Distortion", {10, 59, 94, 100, 25, 0, 69, 99, 97, 14, 30, 43, 50, kIce, kStar, kFir}},
@@ -107,12 +102,7 @@ TEST_F(IceEffectTest, BundledPresetsInFileOrder)
         {"ZELTO Winter Magic", {43, 93, 94, 59, 25, 19, 69, 85, 97, 32, 30, 43, 50, kIce, kStar, kFir}},
         {"ZELTO Natural", {3, 80, 94, 99, 25, 96, 69, 99, 97, 14, 30, 43, 50, kIce, kStar, kFir}},
     };
-    ASSERT_EQ(combo.count(), 15);
-    EXPECT_TRUE(combo.itemText(14).isEmpty()) << "the separator";
-    for (int i = 0; i < 14; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectBuiltInRows(want));
     seams.clock.advance(1000);
     filter->OnLoadPreset(7);
     EXPECT_EQ(valuesOf(filter->currentParams()), want[7].values);

@@ -109,12 +109,7 @@ TEST_F(RainEffectTest, DefaultsAndStoredValuesOutOfRange)
 TEST_F(RainEffectTest, BundledPresetsInFileOrder)
 {
     activate();
-    struct Row
-    {
-        const char* name;
-        std::vector<int> values;
-    };
-    const Row want[] = {
+    const BuiltInRow want[] = {
         {"ZELTO Rain", {5, 12, 100, 100, 10, 50}},       {"ZELTO Snow", {7, 0, 300, 100, 10, 0}},
         {"ZELTO Downpour", {15, 15, 100, 70, 15, 50}},   {"ZELTO Strong Rain", {4, 68, 40, 100, 10, 0}},
         {"ZELTO Oblique Rain", {1, 96, 40, 123, 10, 0}}, {"ZELTO Wind & Rain", {6, 100, 40, 143, 27, 9}},
@@ -123,12 +118,7 @@ TEST_F(RainEffectTest, BundledPresetsInFileOrder)
         {"ZELTO Netting", {5, 97, 44, 90, 34, 6}},       {"ZELTO Drizzle", {5, 17, 44, 90, 34, 6}},
         {"ZELTO Wall of Rain", {11, 17, 136, 90, 0, 0}},
     };
-    ASSERT_EQ(combo.count(), 14);
-    EXPECT_TRUE(combo.itemText(13).isEmpty()) << "the separator";
-    for (int i = 0; i < 13; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectBuiltInRows(want));
 
     // Choosing the preset that the values already are asks for no run.
     seams.clock.advance(1000);
