@@ -173,6 +173,28 @@ protected:
                 also();
         }
     }
+    // A value stored in the settings under the key, and what the record's
+    // field holds once it is read.
+    template <class T, class Record>
+    struct StoredField
+    {
+        const char* key;
+        T stored;
+        std::int32_t Record::*field;
+        int want;
+    };
+
+    // Each case's value, stored in the settings group on top of those
+    // before it, loads as `want` into its field of the record `part()`.
+    template <class T, class Record, std::size_t N, class Part>
+    void expectStoredFieldsLoad(const QString& group, const StoredField<T, Record> (&cases)[N], Part part)
+    {
+        for (const StoredField<T, Record>& c : cases) {
+            seams.settings.setValue(group + QLatin1Char('/') + QLatin1String(c.key), c.stored);
+            filter->ResetParams(group);
+            EXPECT_EQ(part().*c.field, c.want) << c.key << " " << describe(c.stored);
+        }
+    }
     static std::string describe(const QVariant& v) { return v.toString().toStdString(); }
     template <class T>
     static T describe(T v)

@@ -142,23 +142,14 @@ TEST_F(RainbowEffectTest, SettingsLoadDefaultsClampAndRoundTrip)
     EXPECT_EQ(filter->paramRow("vBowWidth")->value(), 44);
     EXPECT_TRUE(filter->whiteBox()->isChecked());
 
-    struct Stored
-    {
-        const char* key;
-        int value;
-        std::int32_t RainbowParams::*field;
-        int loaded;
-    };
-    const Stored stored[] = {
+    const StoredField<int, RainbowParams> stored[] = {
         {"BowWidth", 2, &RainbowParams::BowWidth, 3},      {"BowWidth", 500, &RainbowParams::BowWidth, 300},
         {"Frequency", 0, &RainbowParams::Frequency, 1},    {"NoiseLevel", 51, &RainbowParams::NoiseLevel, 50},
         {"NoiseColor", -1, &RainbowParams::NoiseColor, 0}, {"Transparency", 101, &RainbowParams::Transparency, 100},
     };
-    for (const Stored& s : stored) {
-        seams.settings.setValue(QStringLiteral("Filters/Rainbow/") + QLatin1String(s.key), s.value);
-        filter->ResetParams(QStringLiteral("Filters/Rainbow"));
-        EXPECT_EQ(filter->currentParams().*s.field, s.loaded) << s.key << " " << s.value;
-    }
+    expectStoredFieldsLoad(QStringLiteral("Filters/Rainbow"), stored, [this]() -> RainbowParams& {
+        return filter->currentParams();
+    });
 }
 
 TEST_F(RainbowEffectTest, BuiltInPresetsFillTheComboAndKeepThePoints)

@@ -550,25 +550,14 @@ TEST_F(SnowEffectTest, StoredSettingsAreClampedAndMissingOnesDefault)
 {
     activate();
     const QString group = QStringLiteral("Filters/Snow");
-    struct Stored
-    {
-        const char* key;
-        QVariant value;
-        std::int32_t SnowSettings::*field;
-        int loaded;
-    };
-    const Stored stored[] = {
+    const StoredField<QVariant, SnowSettings> stored[] = {
         {"Saturation", -35, &SnowSettings::Saturation, 35},
         {"seed2", 123456, &SnowSettings::seed2, 9999},
         {"fog_density", QStringLiteral("thick"), &SnowSettings::fog_density, 50},
         {"random_wave_wavelength2", 99, &SnowSettings::random_wave_wavelength4, 120},
         {"is_turn", false, &SnowSettings::is_turn, 0},
     };
-    for (const Stored& s : stored) {
-        seams.settings.setValue(group + QLatin1Char('/') + QLatin1String(s.key), s.value);
-        filter->ResetParams(group);
-        EXPECT_EQ(current().*s.field, s.loaded) << s.key;
-    }
+    expectStoredFieldsLoad(group, stored, [this]() -> SnowSettings& { return current(); });
     EXPECT_EQ(current().AngleNoise, 133) << "missing keys take the defaults";
     EXPECT_EQ(filter->paramRow("v_Saturation")->value(), 35);
 }
