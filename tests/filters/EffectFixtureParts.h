@@ -1,5 +1,5 @@
 #pragma once
-// The pieces every effect's tests set up the same way, whether the effect
+// What every effect's tests set up the same way, whether the effect
 // runs on the recording view or on an image window: the class registered
 // as the program registers it, the effect window's preset row and toggle
 // buttons wired into the host, a scratch folder for the files a test
