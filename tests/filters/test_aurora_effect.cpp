@@ -4,8 +4,7 @@
 // result is written into the layer.
 
 #include "AuroraTestSupport.h"
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "RegisteredEffectTest.h"
 
 #include "filters/aurora/Aurora.h"
 #include "filters/aurora/ColorFraction.h"
@@ -33,11 +32,6 @@ using DataStorage::DataPyramid;
 
 namespace {
 
-const Document::Filters::ParamTable* auroraTables(int effectId)
-{
-    return effectId == Aurora::kEffectId ? Aurora::presetParamTable() : nullptr;
-}
-
 // The 15 values as one list, in table order, for comparisons with a message.
 std::vector<int> valuesOf(const AuroraParams& p)
 {
@@ -47,55 +41,10 @@ std::vector<int> valuesOf(const AuroraParams& p)
 
 AuroraParams someValues() { return AuroraParams::fromValues({30, 20, 50, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 4, 1}); }
 
-class AuroraEffectTest : public ::testing::Test
+class AuroraEffectTest : public RegisteredEffectTest<Aurora>
 {
 protected:
-    static void SetUpTestSuite() { Resources::registerBundles(); }
-
-    void SetUp() override
-    {
-        Document::Filters::setParamTableProvider(&auroraTables);
-        ws = makeWorkSpace(160, 120, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(160, 120, 40));
-        for (QPushButton* b : {&save, &remove, &reset, &before, &after, &showStroke})
-            b->setCheckable(b != &save && b != &remove && b != &reset);
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-    }
-
-    void TearDown() override
-    {
-        deactivate();
-        Document::Filters::setParamTableProvider(nullptr);
-    }
-
-    void activate()
-    {
-        filter = new Aurora(1);
-        filter->setHost(&host);
-        filter->setView(&view);
-        QObject::connect(filter.get(), &ToolFilter::CalcFinished, [this](bool c) { finished.push_back(c); });
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    void deactivate()
-    {
-        if (!filter)
-            return;
-        filter->DetachView();
-        filter->Deactivate();
-        ws->SetFilter(nullptr);
-        panel.reset();
-        filter = RefPtr<Aurora>();
-    }
+    AuroraEffectTest() : RegisteredEffectTest({160, 120, EffectTest::Setup::Checkable}) {}
 
     // Sets a row as the user would (the value, then the end of the edit).
     void editRow(const char* name, int value)
@@ -105,17 +54,6 @@ protected:
         row->setValue(value);
         emit row->finalizedValue(value);
     }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<Aurora> filter;
-    std::unique_ptr<QWidget> panel;
-    std::vector<bool> finished;
 };
 
 } // namespace
@@ -239,6 +177,18 @@ TEST_F(AuroraEffectTest, BuiltInPresetsFillTheComboWithInheritedValues)
 
 TEST_F(AuroraEffectTest, EveryBuiltInPresetRoundTripsThroughSettingsPresetsAndDocument)
 {
+    RecordTrip<AuroraParams> trip;
+    trip.wipeSettings = [](AuroraParams& p, const AuroraParams&) { p.copyValues(AuroraParams()); };
+    trip.expectKept = [](const AuroraParams& got, const AuroraParams& loaded, const std::string& what) {
+        EXPECT_EQ(valuesOf(got), valuesOf(loaded)) << what;
+    };
+    trip.writePreset = [](const AuroraParams& p, Preset& preset) { p.writeTo(preset); };
+    trip.readPreset = [](const Preset& parsed, const AuroraParams&) {
+        AuroraParams back;
+        back.readFrom(parsed);
+        return back;
+    };
+    trip.wipeDocument = [](AuroraParams& p) { p = AuroraParams(); };
     activate();
     filter->currentParams().trunks = {{10, 100, 150, 90}};
     for (int i = 0; i < 22; ++i) {
@@ -247,28 +197,7 @@ TEST_F(AuroraEffectTest, EveryBuiltInPresetRoundTripsThroughSettingsPresetsAndDo
         const AuroraParams loaded = filter->currentParams();
         EXPECT_EQ(loaded.FractRed + loaded.FractGreen + loaded.FractBlue, 100) << name;
 
-        filter->SaveParams(QStringLiteral("Filters/Aurora"));
-        filter->currentParams().copyValues(AuroraParams());
-        filter->ResetParams(QStringLiteral("Filters/Aurora"));
-        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
-
-        Preset preset;
-        loaded.writeTo(preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        AuroraParams back;
-        back.readFrom(parsed);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams() = AuroraParams();
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
-        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
+        expectRecordRoundTrips(i, trip);
     }
 }
 

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -37,12 +36,8 @@ TEST(CumulusTable, SevenIntegerRowsWithTheirCodes)
 {
     const char* names[] = {"Layer", "Edge", "Smoothness", "Relief", "Transparency", "SizeNoise", "Color"};
     const ParamTable* table = Cumulus::presetParamTable();
-    ASSERT_EQ(table->size(), 7);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_STREQ((*table)[i].name, names[i]);
-        EXPECT_EQ((*table)[i].key, 1631810865u + unsigned(i)) << names[i];
-        EXPECT_EQ((*table)[i].type, 1) << names[i] << ": colours travel as integers too";
-    }
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectIntegerRows(
+        *table, names, [](int i) { return 1631810865u + unsigned(i); }, ": colours travel as integers too"));
     EXPECT_EQ(keyToText((*table)[0].key), QStringLiteral("aCu1"));
     EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Cumulus")), Cumulus::kEffectId);
 }
@@ -56,35 +51,18 @@ TEST_F(CumulusEffectTest, DefaultsAndStoredValuesOutOfRange)
     filter->ParamsToWidgets();
     EXPECT_TRUE(combo.isEditable()) << "no built-in preset equals the defaults";
 
-    struct Case
-    {
-        const char* key;
-        int stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<int> cases[] = {
         {"Layer", 0, CumulusLayer, 1},         {"Layer", 25, CumulusLayer, 20},
         {"SizeNoise", 0, CumulusSizeNoise, 1}, {"Edge", 40, CumulusEdge, 30},
         {"Relief", 0, CumulusRelief, 1},       {"Transparency", 150, CumulusTransparency, 100},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QStringLiteral("Filters/Cumulus/") + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QStringLiteral("Filters/Cumulus"));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
-    }
+    expectStoredValuesLoad(QStringLiteral("Filters/Cumulus"), cases);
 }
 
 TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)
 {
     activate();
-    struct Row
-    {
-        const char* name;
-        std::vector<int> values;
-    };
-    const Row want[] = {
+    const BuiltInRow want[] = {
         {"ZELTO Default", {4, 15, 7, 40, 50, 50, kWhite}},
         {"ZELTO Dense Clouds", {13, 14, 5, 20, 45, 77, std::int32_t(4293193215u)}},
         {"ZELTO Fuzzy Clouds", {16, 15, 20, 33, 50, 35, kWhite}},
@@ -94,12 +72,7 @@ TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)
         {"ZELTO Small Ripples", {4, 20, 7, 35, 85, 10, std::int32_t(4293386738u)}},
         {"ZELTO Wispy Clouds", {18, 8, 13, 34, 85, 96, kWhite}},
     };
-    ASSERT_EQ(combo.count(), 9);
-    EXPECT_TRUE(combo.itemText(8).isEmpty()) << "the separator";
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectBuiltInRows(want));
 
     // From the defaults, "ZELTO Default" changes Layer only and asks for a run.
     seams.clock.advance(1000);
@@ -111,11 +84,7 @@ TEST_F(CumulusEffectTest, BundledPresetsInFileOrder)
 
 TEST_F(CumulusEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 8; ++i) {
-        filter->OnLoadPreset(i);
-        expectRoundTrips(i);
-    }
+    expectPresetsRoundTrip(8);
 }
 
 TEST_F(CumulusEffectTest, PanelRowsInOrderWithTheirRanges)
@@ -153,32 +122,17 @@ TEST_F(CumulusEffectTest, PanelRowsInOrderWithTheirRanges)
 TEST_F(CumulusEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-        const char* tipTitle;
-    };
-    const Row want[] = {{"vSizeNoise", "Size", "Size"},
+    const std::initializer_list<EffectTest::RowText> want = {{"vSizeNoise", "Size", "Size"},
                         {"vLayer", "Cloudiness", "Cloudiness"},
                         {"vRelief", "Density", "Density"},
                         {"vClarity", "Transparency", "Transparency"},
                         {"vSmoothness", "Smoothness", "Smoothness"},
                         {"vEdge", "Boundary", "Boundary"}};
-    for (const Row& r : want) {
-        GUI::Param* row = filter->row(r.object);
-        ASSERT_TRUE(row) << r.object;
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
-                                                QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRowTexts(want));
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("label1"))->text(), QStringLiteral("Color"));
     EXPECT_TRUE(filter->colourButton("vColor")->statusTip().contains(QStringLiteral("<b>Color</b>")));
     EXPECT_EQ(QCoreApplication::translate("Cumulus", "Cumulus_HINT").left(6), QStringLiteral("Clouds"));
-    QCoreApplication::removeTranslator(&english);
 }

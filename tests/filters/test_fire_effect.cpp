@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QMetaClassInfo>
 #include <QPushButton>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -40,14 +39,8 @@ namespace {
 
 std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p.values.begin(), p.values.end()); }
 
-struct NamedPreset
-{
-    const char* name;
-    std::vector<int> values;
-};
-
 // The bundled presets, in file order.
-const NamedPreset kBundled[] = {
+const EffectTest::BuiltInRow kBundled[] = {
     {"ZELTO Default", {86, 17, 188, 13, 65, 5, 0}},
     {"ZELTO Campfire", {20, 19, 202, 7, 65, 0, -3}},
     {"ZELTO Candles", {37, 3, 61, 20, 42, 0, -5}},
@@ -84,12 +77,8 @@ TEST(FireTable, SevenIntegerRowsWithTheirCodes)
 {
     const char* names[] = {"Flames", "Wide", "Height", "BlurX", "ShiftX", "Transparency", "Color"};
     const ParamTable* table = Fire::presetParamTable();
-    ASSERT_EQ(table->size(), 7);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_STREQ((*table)[i].name, names[i]);
-        EXPECT_EQ((*table)[i].key, 1632004401u + unsigned(i)) << names[i];
-        EXPECT_EQ((*table)[i].type, 1) << names[i] << ": the hue turn is an integer too";
-    }
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectIntegerRows(
+        *table, names, [](int i) { return 1632004401u + unsigned(i); }, ": the hue turn is an integer too"));
     EXPECT_EQ(keyToText((*table)[0].key), QStringLiteral("aFi1"));
     EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Fire")), Fire::kEffectId);
 
@@ -130,38 +119,21 @@ TEST_F(FireEffectTest, DefaultsAndStoredValuesOutOfRange)
     filter->ParamsToWidgets();
     EXPECT_TRUE(combo.isEditable()) << "no built-in preset equals the settings defaults";
 
-    struct Case
-    {
-        const char* key;
-        qlonglong stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<qlonglong> cases[] = {
         {"Flames", 500, 0, 200},       {"Flames", 0, 0, 5},        {"Wide", 0, 1, 1},
         {"Wide", 51, 1, 50},           {"Height", 9999, 2, 250},   {"BlurX", 4, 3, 5},
         {"ShiftX", 101, 4, 100},       {"Transparency", 80, 5, 60}, {"Transparency", -1, 5, 0},
         {"Color", -400, 6, -180},      {"Color", 181, 6, 180},     {"Color", 5000000000LL, 6, 180},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QStringLiteral("Filters/Fire/") + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QStringLiteral("Filters/Fire"));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
-    }
+    expectStoredValuesLoad(QStringLiteral("Filters/Fire"), cases);
 }
 
 TEST_F(FireEffectTest, BundledPresetsInFileOrder)
 {
     activate();
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/filter/fire"))) << "the effect list's icon";
-    ASSERT_EQ(combo.count(), kBundledCount + 1);
-    EXPECT_TRUE(combo.itemText(kBundledCount).isEmpty()) << "the separator";
-    for (int i = 0; i < kBundledCount; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(kBundled[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), kBundled[i].values) << kBundled[i].name;
-        EXPECT_EQ(filter->presetList()[i].revision, 0u);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        expectBuiltInRows(kBundled, [this](int i) { EXPECT_EQ(filter->presetList()[i].revision, 0u); }));
 
     // "ZELTO Default" differs from the settings defaults: loading it asks
     // for a run; loading it again changes nothing and asks for none.
@@ -305,29 +277,20 @@ TEST_F(FireEffectTest, DraggingTheColorRowRecoloursThePreviewOnly)
 TEST_F(FireEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-    };
-    const Row want[] = {{"vFlames", "Flames"},         {"vWide", "Width"},        {"vHeight", "Height"},
-                        {"vBlurX", "Blur"},            {"vShiftX", "Distortion"}, {"vTransparency", "Transparency"},
-                        {"vColor", "Color"}};
-    for (const Row& r : want) {
-        GUI::Param* row = filter->row(r.object);
-        ASSERT_TRUE(row) << r.object;
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
-                                                QLatin1String(r.caption) + QStringLiteral("</b></font><br><br>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    // Each tip's title is the row's caption.
+    ASSERT_NO_FATAL_FAILURE(expectRowTexts({{"vFlames", "Flames", "Flames"},
+                                            {"vWide", "Width", "Width"},
+                                            {"vHeight", "Height", "Height"},
+                                            {"vBlurX", "Blur", "Blur"},
+                                            {"vShiftX", "Distortion", "Distortion"},
+                                            {"vTransparency", "Transparency", "Transparency"},
+                                            {"vColor", "Color", "Color"}},
+                                           QStringLiteral("</b></font><br><br>")));
     EXPECT_EQ(plate()->statusTip(), filter->row("vColor")->statusTip());
     EXPECT_EQ(QCoreApplication::translate("Fire", "Fire_HINT"), QStringLiteral("Flames rising from the area you paint."));
-    QCoreApplication::removeTranslator(&english);
 }
 
 // The whole effect on the bundled sample with a painted blob: the same

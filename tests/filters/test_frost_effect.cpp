@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -41,12 +40,8 @@ TEST(FrostTable, EightIntegerRowsWithTheirCodes)
 {
     const char* names[] = {"Thickness", "Fill", "Branching", "Freeze", "Transparency", "Shadow", "Uniformity", "Color"};
     const ParamTable* table = Frost::presetParamTable();
-    ASSERT_EQ(table->size(), 8);
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_STREQ((*table)[i].name, names[i]);
-        EXPECT_EQ((*table)[i].key, 1632006705u + unsigned(i)) << names[i];
-        EXPECT_EQ((*table)[i].type, 1) << names[i] << ": the colour travels as an integer too";
-    }
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectIntegerRows(
+        *table, names, [](int i) { return 1632006705u + unsigned(i); }, ": the colour travels as an integer too"));
     EXPECT_EQ(keyToText((*table)[7].key), QStringLiteral("aFr8"));
     EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Frost")), Frost::kEffectId);
 }
@@ -58,25 +53,14 @@ TEST_F(FrostEffectTest, DefaultsAndStoredValuesOutOfRange)
     EXPECT_EQ(filter->filterSettingsGroup(), QStringLiteral("Filters/Frost"));
     EXPECT_EQ(valuesOf(filter->currentParams()), (std::vector<int>{40, 40, 25, 40, 10, 50, 50, kIce}));
 
-    struct Case
-    {
-        const char* key;
-        int stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<int> cases[] = {
         {"Branching", 0, FrostBranching, 0}, // below the panel's 1, kept
         {"Branching", -7, FrostBranching, 0},   {"Thickness", 140, FrostThickness, 100},
         {"Fill", -1, FrostFill, 0},             {"Uniformity", 101, FrostUniformity, 100},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QStringLiteral("Filters/Frost/") + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QStringLiteral("Filters/Frost"));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
+    expectStoredValuesLoad(QStringLiteral("Filters/Frost"), cases, [this] {
         EXPECT_EQ(filter->currentParams().values[FrostShadow], 50) << "a missing key gives its default";
-    }
+    });
 
     // A document record with Branching 0 keeps it too.
     filter->currentParams().values[FrostBranching] = 0;
@@ -91,12 +75,7 @@ TEST_F(FrostEffectTest, DefaultsAndStoredValuesOutOfRange)
 TEST_F(FrostEffectTest, BundledPresetsInFileOrder)
 {
     activate();
-    struct Row
-    {
-        const char* name;
-        std::vector<int> values;
-    };
-    const Row want[] = {
+    const BuiltInRow want[] = {
         {"ZELTO Default", {40, 40, 25, 40, 10, 50, 50, kIce}},
         {"ZELTO Ice Pattern", {52, 30, 66, 33, 37, 19, 42, kIce}},
         {"ZELTO Snow Pattern", {37, 82, 43, 100, 0, 18, 90, kIce}},
@@ -104,12 +83,7 @@ TEST_F(FrostEffectTest, BundledPresetsInFileOrder)
         {"ZELTO WhiteFrost", {40, 1, 3, 40, 10, 15, 25, kIce}},
         {"ZELTO Moss", {20, 80, 26, 53, 5, 100, 0, kMoss}},
     };
-    ASSERT_EQ(combo.count(), 7);
-    EXPECT_TRUE(combo.itemText(6).isEmpty()) << "the separator";
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectBuiltInRows(want));
     filter->ParamsToWidgets();
     EXPECT_EQ(combo.currentIndex(), 0) << "the defaults are \"ZELTO Default\"";
 
@@ -126,11 +100,7 @@ TEST_F(FrostEffectTest, BundledPresetsInFileOrder)
 
 TEST_F(FrostEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 6; ++i) {
-        filter->OnLoadPreset(i);
-        expectRoundTrips(i);
-    }
+    expectPresetsRoundTrip(6);
 
     // A preset set that lacks a code leaves that field as it was.
     Preset partial;
@@ -187,28 +157,16 @@ TEST_F(FrostEffectTest, PanelGroupsRowsAndEdits)
 TEST_F(FrostEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
     const QString head = QStringLiteral("<font color=\"#18115A\"><b>");
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-        const char* tipTitle;
-    };
-    const Row rows[] = {{"vThickness", "Expansion", "Expansion"},   {"vFill", "Fill", "Fill"},
-                        {"vBranching", "Branching", "Branching"},   {"vFreeze", "Freezing", "Freezing"},
-                        {"vTransparency", "Transparency", "Transparency"}, {"vShadow", "Shadow", "Shadow"},
-                        {"vUniformity", "Uniformity", "Uniformity"}};
-    for (const Row& r : rows) {
-        GUI::Param* row = filter->row(r.object);
-        ASSERT_TRUE(row) << r.object;
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(head + QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    const std::initializer_list<EffectTest::RowText> rows = {
+        {"vThickness", "Expansion", "Expansion"},         {"vFill", "Fill", "Fill"},
+        {"vBranching", "Branching", "Branching"},         {"vFreeze", "Freezing", "Freezing"},
+        {"vTransparency", "Transparency", "Transparency"}, {"vShadow", "Shadow", "Shadow"},
+        {"vUniformity", "Uniformity", "Uniformity"}};
+    ASSERT_NO_FATAL_FAILURE(expectRowTexts(rows));
     const std::pair<const char*, const char*> groups[] = {{"iceForming", "Pattern"}, {"iceAttributes", "Ice"}};
     for (const auto& g : groups) {
         auto* box = panel->findChild<QGroupBox*>(QLatin1String(g.first));
@@ -219,5 +177,4 @@ TEST_F(FrostEffectTest, RetranslateShowsTheEnglishTexts)
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("label1"))->text(), QStringLiteral("Color"));
     EXPECT_TRUE(filter->colourButton("vColor")->statusTip().contains(QStringLiteral("<b>Color</b>")));
     EXPECT_FALSE(QCoreApplication::translate("Ice", "Frost_HINT").contains(QStringLiteral("HINT")));
-    QCoreApplication::removeTranslator(&english);
 }

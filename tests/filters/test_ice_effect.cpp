@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -46,12 +45,8 @@ const std::uint64_t kCodes[] = {1632199473, 1632199474, 1632199476, 1632199477, 
 TEST(IceTable, SixteenIntegerRowsWithTheirCodes)
 {
     const ParamTable* table = Ice7::presetParamTable();
-    ASSERT_EQ(table->size(), 16);
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_STREQ((*table)[i].name, kNames[i]);
-        EXPECT_EQ((*table)[i].key, kCodes[i]) << kNames[i];
-        EXPECT_EQ((*table)[i].type, 1) << kNames[i] << ": colours travel as integers too";
-    }
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectIntegerRows(
+        *table, kNames, [](int i) { return kCodes[i]; }, ": colours travel as integers too"));
     EXPECT_EQ(keyToText((*table)[IceBending].key), QStringLiteral("aIcA"));
     EXPECT_EQ(effectIdByName(QStringLiteral("Zelto::Document::Filters::Ice7")), Ice7::kEffectId);
 }
@@ -69,24 +64,12 @@ TEST_F(IceEffectTest, DefaultsAndStoredValuesOutOfRange)
     EXPECT_EQ(valuesOf(MaskEffectShell::defaults(Ice7::effectSpec())),
               (std::vector<int>{45, 60, 35, 80, 50, 40, 10, 65, 30, 60, 60, 80, 50, kIce, kStar, kFir}));
 
-    struct Case
-    {
-        const char* key;
-        int stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<int> cases[] = {
         {"KIce", 0, IceKIce, 1},         {"KIce", 250, IceKIce, 100},   {"KIce", -5, IceKIce, 100},
         {"Amount", -1, IceAmount, 100},  {"Glare", 101, IceGlare, 100}, {"Fork", 0, IceFork, 0},
         {"StarSize", 77, IceStarSize, 77},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QStringLiteral("Filters/Ice7/") + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QStringLiteral("Filters/Ice7"));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored;
-    }
+    expectStoredValuesLoad(QStringLiteral("Filters/Ice7"), cases);
     // Missing colours: the settings have colours of their own for ice and
     // feathers, not the new record's.
     seams.settings.clear();
@@ -102,13 +85,8 @@ TEST_F(IceEffectTest, DefaultsAndStoredValuesOutOfRange)
 TEST_F(IceEffectTest, BundledPresetsInFileOrder)
 {
     activate();
-    struct Row
-    {
-        const char* name;
-        std::vector<int> values;
-    };
     const int flakeIce = int(4290235135u), flakeStar = int(4292929023u), flashFir = int(4291225087u);
-    const Row want[] = {
+    const BuiltInRow want[] = {
         {"ZELTO Default", {3, 90, 94, 99, 25, 96, 69, 91, 97, 29, 13, 43, 50, kIce, kStar, kFir}},
         {"ZELTO Distortion", {0, 96, 94, 100, 25, 32, 0, 96, 6, 99, 89, 43, 50, kIce, kStar, kFir}},
         {"ZELTO White Distortion", {10, 59, 94, 100, 25, 0, 69, 99, 97, 14, 30, 43, 50, kIce, kStar, kFir}},
@@ -124,12 +102,7 @@ TEST_F(IceEffectTest, BundledPresetsInFileOrder)
         {"ZELTO Winter Magic", {43, 93, 94, 59, 25, 19, 69, 85, 97, 32, 30, 43, 50, kIce, kStar, kFir}},
         {"ZELTO Natural", {3, 80, 94, 99, 25, 96, 69, 99, 97, 14, 30, 43, 50, kIce, kStar, kFir}},
     };
-    ASSERT_EQ(combo.count(), 15);
-    EXPECT_TRUE(combo.itemText(14).isEmpty()) << "the separator";
-    for (int i = 0; i < 14; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectBuiltInRows(want));
     seams.clock.advance(1000);
     filter->OnLoadPreset(7);
     EXPECT_EQ(valuesOf(filter->currentParams()), want[7].values);
@@ -196,17 +169,10 @@ TEST_F(IceEffectTest, TabbedPanelRowsInOrderWithTheirRanges)
 TEST_F(IceEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-        const char* tipTitle;
-    };
-    const Row want[] = {{"vAmount", "Relief", "Relief"},
+    const std::initializer_list<EffectTest::RowText> want = {{"vAmount", "Relief", "Relief"},
                         {"vParallel", "Illuminance", "Illuminance "},
                         {"vGlare", "Glare", "Glare"},
                         {"vKIce", "Transparency", "Transparency "},
@@ -219,14 +185,7 @@ TEST_F(IceEffectTest, RetranslateShowsTheEnglishTexts)
                         {"vBranch", "Thickness", "Thickness"},
                         {"vBending", "Curvature", "Curvature"},
                         {"vKFir", "Transparency", "Transparency"}};
-    for (const Row& r : want) {
-        GUI::Param* row = filter->row(r.object);
-        ASSERT_TRUE(row) << r.object;
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
-                                                QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(expectRowTexts(want));
     for (const char* label : {"label1", "label2", "label3"})
         EXPECT_EQ(panel->findChild<QLabel*>(QLatin1String(label))->text(), QStringLiteral("Color")) << label;
     for (const char* button : {"vIceColor", "vStarColor", "vFirColor"})
@@ -236,7 +195,6 @@ TEST_F(IceEffectTest, RetranslateShowsTheEnglishTexts)
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Feathers"));
     EXPECT_TRUE(filter->description().startsWith(QStringLiteral("Covers the area you paint")))
         << filter->description().toStdString();
-    QCoreApplication::removeTranslator(&english);
 }
 
 // Deactivation drops every render layer, so the next render builds them

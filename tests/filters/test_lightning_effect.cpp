@@ -2,9 +2,8 @@
 // document copy, built-in and user presets, panel, line sets, and a full run
 // through the job flow.
 
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
 #include "LightningTestSupport.h"
+#include "RegisteredEffectTest.h"
 
 #include "document/model/DocumentData.h"
 #include "gui/Param.h"
@@ -18,7 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QTranslator>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -33,48 +32,23 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
-class LightningEffectTest : public ::testing::Test
+class LightningEffectTest : public RegisteredEffectTest<Lightning>
 {
 protected:
-    void SetUp() override
-    {
-        ws = makeWorkSpace(320, 240, 40);
-        source = std::make_unique<DataStorage::DataPyramid>(*FiltersTest::makePlane(320, 240, 40));
-        for (QPushButton* b : {&after, &before, &showStroke}) {
-            b->setCheckable(true);
-            b->setChecked(true);
-        }
-        host.comboPresets = &presets;
-        host.savePreset = &save;
-        host.deletePreset = &del;
-        host.resetParam = &reset;
-        host.btnAfter = &after;
-        host.btnBefore = &before;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-    }
+    LightningEffectTest() : RegisteredEffectTest({320, 240, EffectTest::Setup::Checked, true}) {}
 
+    // A test may delete the panel and have the filter build another: the
+    // filter's panel at the end is the one to delete.
     void activate()
     {
-        filter = new Lightning(1);
-        filter->setHost(&host);
-        filter->setView(&view);
-        QObject::connect(filter.get(), &ToolFilter::CalcFinished, [this](bool c) { finished.push_back(c); });
-        // In the effect window's order: panel and palette, activation, view.
-        filter->CreateParamsWidget();
-        filter->BuildToolPalette(&palette);
-        ws->SetFilter(filter.get());
-        filter->AttachView();
+        RegisteredEffectTest<Lightning>::activate();
+        panel.release();
     }
-
     void TearDown() override
     {
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            delete filter->panel();
-        }
+        QPointer<QWidget> last = filter ? filter->panel() : nullptr;
+        RegisteredEffectTest<Lightning>::TearDown();
+        delete last.data();
     }
 
     QString group() const { return QStringLiteral("Filters/Lightning"); }
@@ -82,16 +56,8 @@ protected:
     QWidget* child(const char* name) const { return filter->panel()->findChild<QWidget*>(QLatin1String(name)); }
 
     Wiring wiring;
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataStorage::DataPyramid> source;
-    QComboBox presets;
-    QPushButton save, del, reset, after, before, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    FakePalette palette;
-    RefPtr<Lightning> filter;
-    std::vector<bool> finished;
+    QComboBox& presets = combo;
+    QPushButton& del = remove;
 };
 
 } // namespace
@@ -562,9 +528,8 @@ TEST_F(LightningEffectTest, FullRunCommitsTheBoltsAndLeavesTheRestOfTheImage)
 TEST_F(LightningEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
     QComboBox* sets = filter->lineSetCombo();
     EXPECT_EQ(sets->itemText(3), QStringLiteral("Sample 3"));
@@ -574,7 +539,7 @@ TEST_F(LightningEffectTest, RetranslateShowsTheEnglishTexts)
     EXPECT_TRUE(filter->eraserAction()->statusTip().contains(QStringLiteral("Use this tool to delete")));
     EXPECT_EQ(static_cast<QGroupBox*>(child("grpStrike"))->title(), QStringLiteral("Main Bolt"));
     EXPECT_EQ(static_cast<QCheckBox*>(child("btnTypeColor"))->text(), QStringLiteral("Brightness"));
-    QCoreApplication::removeTranslator(&english);
+    english.uninstall();
     filter->Retranslate();
     EXPECT_EQ(sets->itemText(3), QStringLiteral("ZELTO Example 3"));
 }

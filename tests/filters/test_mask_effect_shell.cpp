@@ -3,8 +3,7 @@
 // the document record with the stroke revision, and a render cache whose
 // key holds the image size.
 
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "RegisteredEffectTest.h"
 
 #include "filters/EffectTable.h"
 #include "filters/MaskEffectShell.h"
@@ -53,6 +52,8 @@ MaskEffectSpec g_spec = probeSpec();
 class Probe : public MaskEffectShell
 {
 public:
+    static constexpr int kEffectId = 4;
+
     explicit Probe(std::uint32_t layerId) : MaskEffectShell(layerId, g_spec) {}
 
     void Render(const PixelPlane& source, const DataStorage::DataChannel&, PixelPlane& result) override
@@ -83,18 +84,20 @@ public:
 const ParamTable* probeTables(int effectId)
 {
     static const ParamTable table = MaskEffectShell::paramTable(g_spec);
-    return effectId == 4 ? &table : nullptr;
+    return effectId == Probe::kEffectId ? &table : nullptr;
 }
 
 std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p.values.begin(), p.values.end()); }
 
-class MaskEffectShellTest : public ::testing::Test
+class MaskEffectShellTest : public RegisteredEffectTest<Probe>
 {
 protected:
+    MaskEffectShellTest() : RegisteredEffectTest({16, 12}) {}
+
     void SetUp() override
     {
+        RegisteredEffectTest<Probe>::SetUp();
         setParamTableProvider(&probeTables);
-        ASSERT_TRUE(dir.isValid());
         g_presetFile = dir.filePath(QStringLiteral("probe.xml"));
         presetPath = g_presetFile.toUtf8();
         g_spec.builtInPresets = presetPath.constData();
@@ -104,27 +107,11 @@ protected:
             // No Depth: it keeps the value of the preset before; Count 99 clamps.
             "<preset name=\"Two\"><Cumulus_set><option id=\"tPr1\" value=\"99\"/>"
             "<option id=\"tPr3\" value=\"4294967295\"/></Cumulus_set></preset>");
-        ws = makeWorkSpace(16, 12, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(16, 12, 40));
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
     }
 
     void TearDown() override
     {
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            panel.reset();
-            filter = RefPtr<Probe>();
-        }
+        RegisteredEffectTest<Probe>::TearDown();
         setParamTableProvider(nullptr);
         g_spec = probeSpec();
     }
@@ -138,27 +125,7 @@ protected:
         f.write("</preset_list>\n");
     }
 
-    void activate()
-    {
-        filter = new Probe(1);
-        filter->setHost(&host);
-        filter->setView(&view);
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    QTemporaryDir dir;
     QByteArray presetPath;
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<Probe> filter;
-    std::unique_ptr<QWidget> panel;
 };
 
 } // namespace
@@ -192,14 +159,7 @@ TEST(MaskEffectRecord, ParamSetsCarryColoursUnsignedAndLeaveMissingCodesAlone)
 
 TEST_F(MaskEffectShellTest, StoredSettingsLoadClampedAndRoundTrip)
 {
-    struct Case
-    {
-        const char* key;
-        QVariant stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<QVariant> cases[] = {
         {"Count", 0, 0, 1},
         {"Count", 25, 0, 10},
         {"Count", QStringLiteral("99999999999"), 0, 10},
@@ -207,7 +167,7 @@ TEST_F(MaskEffectShellTest, StoredSettingsLoadClampedAndRoundTrip)
         {"Depth", -9, 1, -5},
         {"Tint", QStringLiteral("4278190335"), 2, std::int32_t(0xFF0000FFu)},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         seams.settings.clear();
         seams.settings.setValue(QStringLiteral("Filters/Probe/") + QLatin1String(c.key), c.stored);
         MaskEffectParams p;

@@ -4,8 +4,7 @@
 // the panel's switches and seed buttons, its English texts, and the zone
 // channel through a strokes file.
 
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "RegisteredEffectTest.h"
 
 #include "filters/nightsky/NightSky.h"
 
@@ -26,7 +25,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -42,67 +40,7 @@ std::vector<int> valuesOf(const MaskEffectParams& p) { return std::vector<int>(p
 
 const MaskEffectSpec& spec() { return NightSky::effectSpec(); }
 
-class NightSkyEffectTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { Resources::registerBundles(); }
-
-    void SetUp() override
-    {
-        registerEffectClass<NightSky>(NightSky::kEffectId);
-        ws = makeWorkSpace(64, 48, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(64, 48, 40));
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-    }
-
-    void TearDown() override
-    {
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            panel.reset();
-            filter = RefPtr<NightSky>();
-        }
-        setEffectFactory(NightSky::kEffectId, nullptr);
-        setRegisteredParamTable(NightSky::kEffectId, nullptr);
-    }
-
-    void activate()
-    {
-        filter = static_cast<NightSky*>(effectFactory(NightSky::kEffectId)(1));
-        filter->setHost(&host);
-        filter->setView(&view);
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    template <class W>
-    W* widget(const char* name)
-    {
-        W* w = panel->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<NightSky> filter;
-    std::unique_ptr<QWidget> panel;
-};
+using NightSkyEffectTest = RegisteredEffectTest<NightSky>;
 
 } // namespace
 
@@ -309,35 +247,7 @@ TEST_F(NightSkyEffectTest, LoadingAPresetAsksForAnUpdateOnlyWhenTheSkyChanges)
 
 TEST_F(NightSkyEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 24; ++i) {
-        const std::string name = combo.itemText(i).toStdString();
-        filter->OnLoadPreset(i);
-        const MaskEffectParams loaded = filter->currentParams();
-
-        filter->SaveParams(QStringLiteral("Filters/NightSky"));
-        filter->currentParams().values.fill(0);
-        filter->ResetParams(QStringLiteral("Filters/NightSky"));
-        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
-
-        Preset preset;
-        MaskEffectShell::toParamSet(spec(), loaded, preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        MaskEffectParams back = MaskEffectShell::defaults(spec());
-        MaskEffectShell::fromParamSet(spec(), parsed, back);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams().values.fill(1);
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
-        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
-    }
+    expectPresetsRoundTrip(24);
     // The settings keep colours and flags as text.
     EXPECT_EQ(seams.settings.value(QStringLiteral("Filters/NightSky/BaseColor")).toString(), QStringLiteral("#ffffff"));
     EXPECT_TRUE(seams.settings.contains(QStringLiteral("Filters/NightSky/BaseDimming")));
@@ -454,17 +364,10 @@ TEST_F(NightSkyEffectTest, RandomSeedButtonsSetTheirGroupsSeed)
 TEST_F(NightSkyEffectTest, RetranslateShowsTheEnglishTexts)
 {
     activate();
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/translate/Translations/zeltolib_en.qm")));
-    QCoreApplication::installTranslator(&english);
+    EffectTest::EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded());
     filter->Retranslate();
-    struct Row
-    {
-        const char* object;
-        const char* caption;
-        const char* tipTitle;
-    };
-    const Row rows[] = {{"vBaseDimming", "Fading", "Fading"},
+    const std::initializer_list<EffectTest::RowText> rows = {{"vBaseDimming", "Fading", "Fading"},
                         {"vStarColorDev", "Random Color", "Random Color"},
                         {"vStarSize", "Size", "Size"},
                         {"vStarRayRadius", "Min Star Size", "Rays"},
@@ -474,14 +377,8 @@ TEST_F(NightSkyEffectTest, RetranslateShowsTheEnglishTexts)
                         {"vNebulaSpread", "Size", "Size"},
                         {"vNebulaDeform", "Deformation", "Deformation"},
                         {"vNebulaBright", "Brightness", "Brightness"}};
-    for (const Row& r : rows) {
-        GUI::Param* row = widget<GUI::Param>(r.object);
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->label()->text(), QLatin1String(r.caption)) << r.object;
-        EXPECT_TRUE(row->statusTip().startsWith(QStringLiteral("<font color=\"#18115A\"><b>") +
-                                                QLatin1String(r.tipTitle) + QStringLiteral("</b>")))
-            << r.object << ": " << row->statusTip().toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        EffectTest::expectRowTexts([this](const char* name) { return widget<GUI::Param>(name); }, rows));
     QTabWidget* tabs = widget<QTabWidget>("tabWidget");
     ASSERT_TRUE(tabs);
     const char* tabTexts[] = {"Stars", "Meteors", "Trails", "Nebulae"};
@@ -504,7 +401,6 @@ TEST_F(NightSkyEffectTest, RetranslateShowsTheEnglishTexts)
     EXPECT_EQ(filter->toolIconName(1), QStringLiteral("tools/brush_star"));
     EXPECT_EQ(filter->toolIconName(4), QStringLiteral("tools/brush_galaxy"));
     EXPECT_EQ(filter->toolIconName(2), QStringLiteral("tools/erase"));
-    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(NightSkyEffectTest, ZonesRoundTripThroughADuomaskStrokesFile)

@@ -96,37 +96,20 @@ TEST_F(RainEffectTest, DefaultsAndStoredValuesOutOfRange)
     EXPECT_EQ(combo.currentIndex(), 0) << "\"ZELTO Rain\" equals the defaults";
     EXPECT_FALSE(combo.isEditable());
 
-    struct Case
-    {
-        const char* key;
-        QVariant stored;
-        int field;
-        int want;
-    };
-    const Case cases[] = {
+    const StoredValue<QVariant> cases[] = {
         {"SizeRain", 0.05, RainSizeRain, 10}, {"SizeRain", 12.5, RainSizeRain, 1000},
         {"SizeRain", 0.444, RainSizeRain, 44}, {"SizeRain", QStringLiteral("wet"), RainSizeRain, 10},
         {"Angle", 200, RainAngle, 180},       {"Den", -3, RainDen, 0},
         {"Dev", 91, RainDev, 90},             {"SigmaI", 1000, RainSigmaI, 100},
         {"LineRain", 101, RainLineRain, 100},
     };
-    for (const Case& c : cases) {
-        seams.settings.clear();
-        seams.settings.setValue(QLatin1String(kGroup) + QLatin1Char('/') + QLatin1String(c.key), c.stored);
-        filter->ResetParams(QLatin1String(kGroup));
-        EXPECT_EQ(filter->currentParams().values[c.field], c.want) << c.key << " " << c.stored.toString().toStdString();
-    }
+    expectStoredValuesLoad(QLatin1String(kGroup), cases);
 }
 
 TEST_F(RainEffectTest, BundledPresetsInFileOrder)
 {
     activate();
-    struct Row
-    {
-        const char* name;
-        std::vector<int> values;
-    };
-    const Row want[] = {
+    const BuiltInRow want[] = {
         {"ZELTO Rain", {5, 12, 100, 100, 10, 50}},       {"ZELTO Snow", {7, 0, 300, 100, 10, 0}},
         {"ZELTO Downpour", {15, 15, 100, 70, 15, 50}},   {"ZELTO Strong Rain", {4, 68, 40, 100, 10, 0}},
         {"ZELTO Oblique Rain", {1, 96, 40, 123, 10, 0}}, {"ZELTO Wind & Rain", {6, 100, 40, 143, 27, 9}},
@@ -135,12 +118,7 @@ TEST_F(RainEffectTest, BundledPresetsInFileOrder)
         {"ZELTO Netting", {5, 97, 44, 90, 34, 6}},       {"ZELTO Drizzle", {5, 17, 44, 90, 34, 6}},
         {"ZELTO Wall of Rain", {11, 17, 136, 90, 0, 0}},
     };
-    ASSERT_EQ(combo.count(), 14);
-    EXPECT_TRUE(combo.itemText(13).isEmpty()) << "the separator";
-    for (int i = 0; i < 13; ++i) {
-        EXPECT_EQ(combo.itemText(i), QLatin1String(want[i].name));
-        EXPECT_EQ(valuesOf(filter->presetList()[i]), want[i].values) << want[i].name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectBuiltInRows(want));
 
     // Choosing the preset that the values already are asks for no run.
     seams.clock.advance(1000);
@@ -156,35 +134,7 @@ TEST_F(RainEffectTest, BundledPresetsInFileOrder)
 
 TEST_F(RainEffectTest, EveryPresetRoundTripsThroughSettingsPresetTextsAndDocument)
 {
-    activate();
-    for (int i = 0; i < 13; ++i) {
-        const std::string name = combo.itemText(i).toStdString();
-        filter->OnLoadPreset(i);
-        const MaskEffectParams loaded = filter->currentParams();
-
-        filter->SaveParams(QLatin1String(kGroup));
-        filter->currentParams().values.fill(0);
-        filter->ResetParams(QLatin1String(kGroup));
-        EXPECT_EQ(valuesOf(filter->currentParams()), valuesOf(loaded)) << name << " through the settings";
-
-        Preset preset;
-        MaskEffectShell::toParamSet(Rain::effectSpec(), loaded, preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        MaskEffectParams back = MaskEffectShell::defaults(Rain::effectSpec());
-        MaskEffectShell::fromParamSet(Rain::effectSpec(), parsed, back);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams().values.fill(1);
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document";
-        EXPECT_EQ(combo.currentIndex(), i) << name << ": the values select their own row";
-    }
+    expectPresetsRoundTrip(13);
 }
 
 TEST_F(RainEffectTest, PanelRowsInOrderWithTheirRanges)

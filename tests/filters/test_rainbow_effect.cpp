@@ -4,8 +4,7 @@
 // the files they refuse.
 
 #include "AuroraTestSupport.h"
-#include "FilterFakes.h"
-#include "FiltersTestSupport.h"
+#include "RegisteredEffectTest.h"
 
 #include "filters/rainbow/Rainbow.h"
 
@@ -34,11 +33,6 @@ using namespace Zelto::Document::Filters;
 using DataStorage::DataPyramid;
 
 namespace {
-
-const Document::Filters::ParamTable* rainbowTables(int effectId)
-{
-    return effectId == Rainbow::kEffectId ? Rainbow::presetParamTable() : nullptr;
-}
 
 // BowWidth, Transparency, IsReverse, IsWhite, Frequency, NoiseLevel, NoiseColor.
 std::vector<int> valuesOf(const RainbowParams& p)
@@ -71,83 +65,10 @@ QByteArray fileWithImage(const QImage& image, const char* type = "Rainbow")
            "<strokes>" + png.toBase64() + "</strokes></verdaline>\n";
 }
 
-class RainbowEffectTest : public ::testing::Test
+class RainbowEffectTest : public RegisteredEffectTest<Rainbow>
 {
 protected:
-    static void SetUpTestSuite() { Resources::registerBundles(); }
-
-    void SetUp() override
-    {
-        Document::Filters::setParamTableProvider(&rainbowTables);
-        ws = makeWorkSpace(200, 100, 40);
-        source = std::make_unique<DataPyramid>(*FiltersTest::makePlane(200, 100, 40));
-        for (QPushButton* b : {&save, &remove, &reset, &before, &after, &showStroke})
-            b->setCheckable(b != &save && b != &remove && b != &reset);
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
-        host.btnBefore = &before;
-        host.btnAfter = &after;
-        host.btnShowStroke = &showStroke;
-        host.source = source.get();
-        ASSERT_TRUE(dir.isValid());
-    }
-
-    void TearDown() override
-    {
-        if (filter) {
-            filter->DetachView();
-            filter->Deactivate();
-            ws->SetFilter(nullptr);
-            panel.reset();
-            filter = RefPtr<Rainbow>();
-        }
-        Document::Filters::setParamTableProvider(nullptr);
-    }
-
-    void activate()
-    {
-        filter = new Rainbow(1);
-        filter->setHost(&host);
-        filter->setView(&view);
-        panel.reset(filter->CreateParamsWidget());
-        ws->SetFilter(filter.get());
-        filter->AttachView();
-    }
-
-    DataStorage::DataChannel& shield()
-    {
-        DataStorage::DataChannel* c = filter->shieldPyramid().channelRW(Strokes::ShieldChannel);
-        EXPECT_TRUE(c);
-        return *c;
-    }
-    std::uint8_t shieldAt(int x, int y)
-    {
-        std::uint8_t v = 0;
-        EXPECT_TRUE(DataStorage::getData(shield(), DataStorage::Rect(x, y, x + 1, y + 1), &v, 1));
-        return v;
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void writeFile(const QString& p, const QByteArray& bytes)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    // The last message box, its text only.
-    QString lastError() const { return seams.dialogs.errors.empty() ? QString() : seams.dialogs.errors.back().second; }
-
-    SeamsScope seams;
-    std::unique_ptr<WorkSpace> ws;
-    std::unique_ptr<DataPyramid> source;
-    QComboBox combo;
-    QPushButton save, remove, reset, before, after, showStroke;
-    FilterHostUi host;
-    FakeView view;
-    RefPtr<Rainbow> filter;
-    std::unique_ptr<QWidget> panel;
-    QTemporaryDir dir;
+    RainbowEffectTest() : RegisteredEffectTest({200, 100, EffectTest::Setup::Checkable}) {}
 };
 
 } // namespace
@@ -221,23 +142,14 @@ TEST_F(RainbowEffectTest, SettingsLoadDefaultsClampAndRoundTrip)
     EXPECT_EQ(filter->paramRow("vBowWidth")->value(), 44);
     EXPECT_TRUE(filter->whiteBox()->isChecked());
 
-    struct Stored
-    {
-        const char* key;
-        int value;
-        std::int32_t RainbowParams::*field;
-        int loaded;
-    };
-    const Stored stored[] = {
+    const StoredField<int, RainbowParams> stored[] = {
         {"BowWidth", 2, &RainbowParams::BowWidth, 3},      {"BowWidth", 500, &RainbowParams::BowWidth, 300},
         {"Frequency", 0, &RainbowParams::Frequency, 1},    {"NoiseLevel", 51, &RainbowParams::NoiseLevel, 50},
         {"NoiseColor", -1, &RainbowParams::NoiseColor, 0}, {"Transparency", 101, &RainbowParams::Transparency, 100},
     };
-    for (const Stored& s : stored) {
-        seams.settings.setValue(QStringLiteral("Filters/Rainbow/") + QLatin1String(s.key), s.value);
-        filter->ResetParams(QStringLiteral("Filters/Rainbow"));
-        EXPECT_EQ(filter->currentParams().*s.field, s.loaded) << s.key << " " << s.value;
-    }
+    expectStoredFieldsLoad(QStringLiteral("Filters/Rainbow"), stored, [this]() -> RainbowParams& {
+        return filter->currentParams();
+    });
 }
 
 TEST_F(RainbowEffectTest, BuiltInPresetsFillTheComboAndKeepThePoints)
@@ -423,12 +335,7 @@ TEST_F(RainbowEffectTest, PointsAndShieldRoundTripAndScaleWithTheImage)
 
     // Into a picture twice as large: the points scale and the shield is
     // stretched by nearest pixel.
-    filter->DetachView();
-    filter->Deactivate();
-    ws->SetFilter(nullptr);
-    ws = makeWorkSpace(400, 200, 40);
-    ws->SetFilter(filter.get());
-    filter->AttachView();
+    attachToPicture(400, 200);
     ASSERT_TRUE(filter->LoadStrokes(file)) << lastError().toStdString();
     EXPECT_EQ(filter->currentParams().pt0, QPointF(100, 100));
     EXPECT_EQ(filter->currentParams().pt2, QPointF(300, 100));
@@ -448,13 +355,7 @@ TEST_F(RainbowEffectTest, BadFilesAreRefusedWithAClearMessageAndChangeNothing)
     colour.fill(Qt::red);
     QImage huge(1000, 400, QImage::Format_Grayscale8); // 5 x the document's 200 x 100
     huge.fill(1);
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        const char* message;
-    };
-    const Case cases[] = {
+    const EffectTest::RefusedFile cases[] = {
         {"sun.verdal", fileWithImage(grey, "Sun"), "Sun effect"},
         {"two.verdal",
          "<verdaline type=\"Rainbow\"><points><pt0 x=\"0.1\" y=\"0.2\"/><pt1 x=\"0.3\" y=\"0.4\"/></points></verdaline>",
@@ -473,16 +374,10 @@ TEST_F(RainbowEffectTest, BadFilesAreRefusedWithAClearMessageAndChangeNothing)
         {"notxml.verdal", "just text", "Cannot read the file"},
     };
     const RainbowParams before = filter->currentParams();
-    for (const Case& c : cases) {
-        writeFile(path(c.name), c.bytes);
-        seams.dialogs.errors.clear();
-        EXPECT_FALSE(filter->LoadStrokes(path(c.name))) << c.name;
-        ASSERT_EQ(seams.dialogs.errors.size(), 1u) << c.name;
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.message))) << c.name << ": " << lastError().toStdString();
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.name))) << c.name;
+    ASSERT_NO_FATAL_FAILURE(expectStrokesFilesRefused(cases, [&](const EffectTest::RefusedFile& c) {
         EXPECT_EQ(filter->currentParams().pt0, before.pt0) << c.name;
         EXPECT_EQ(shieldAt(10, 10), 0) << c.name;
-    }
+    }));
     EXPECT_FALSE(filter->LoadStrokes(path("missing.verdal")));
     EXPECT_TRUE(lastError().contains(QStringLiteral("Cannot open file for read")));
 }
@@ -516,27 +411,7 @@ TEST(EffectPointFile, TheShieldImageIsBoundedBeforeItIsDecoded)
 TEST_F(RainbowEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     activate();
-    // The target is a folder that cannot be replaced by a file: the write
-    // fails at its end, after the content was written.
-    const QString target = path("taken.verdal");
-    ASSERT_TRUE(QDir().mkpath(target));
-    writeFile(target + QStringLiteral("/keep.txt"), "old");
-    seams.dialogs.errors.clear();
-    EXPECT_FALSE(filter->SaveStrokes(target));
-    ASSERT_EQ(seams.dialogs.errors.size(), 1u);
-    EXPECT_TRUE(lastError().contains(QStringLiteral("taken.verdal"))) << lastError().toStdString();
-    EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
-    // Nothing is left beside it.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-
-    // An existing file is replaced as a whole.
-    const QString file = path("bow.verdal");
-    writeFile(file, "old content");
-    ASSERT_TRUE(filter->SaveStrokes(file));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("<?xml"));
+    expectAFailedSaveKeepsTheOldFile("bow.verdal");
 }
 
 TEST_F(RainbowEffectTest, PointFileFractionsHaveSixSignificantDigits)

@@ -99,71 +99,35 @@ struct ShortcutLog
 class SnowEffectTest : public RegisteredEffectTest<Snow>
 {
 protected:
-    void SetUp() override
-    {
-        RegisteredEffectTest<Snow>::SetUp();
-        for (QPushButton* b : {&before, &after, &showStroke})
-            b->setCheckable(true);
-        ASSERT_TRUE(dir.isValid());
-    }
+    SnowEffectTest() : RegisteredEffectTest({64, 48, EffectTest::Setup::Checkable}) {}
 
     SnowSettings& current() { return filter->currentParams().settings; }
     int row(const char* name) const { return combo.findText(QString::fromLatin1(name)); }
-
-    DataStorage::DataChannel& shield()
-    {
-        DataStorage::DataChannel* c = filter->shieldPyramid().channelRW(Strokes::ShieldChannel);
-        EXPECT_TRUE(c);
-        return *c;
-    }
-    std::uint8_t shieldAt(int x, int y)
-    {
-        std::uint8_t v = 0;
-        EXPECT_TRUE(DataStorage::getData(shield(), DataStorage::Rect(x, y, x + 1, y + 1), &v, 1));
-        return v;
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void writeFile(const QString& p, const QByteArray& bytes)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QString lastError() const { return seams.dialogs.errors.empty() ? QString() : seams.dialogs.errors.back().second; }
 
     // The current record comes back whole through the settings, a preset
     // text and the document, and each time selects the row it stands in.
     void expectSnowRoundTrips(int presetRow)
     {
-        const std::string name = combo.itemText(presetRow).toStdString();
-        const SnowParamsRecord loaded = filter->currentParams();
-        const QString group = filter->filterSettingsGroup();
-
-        filter->SaveParams(group);
-        current() = SnowSettings::allZero();
-        filter->ResetParams(group);
-        EXPECT_EQ(current(), loaded.settings) << name << " through the settings";
-        EXPECT_EQ(combo.currentIndex(), presetRow) << name << ": the values select their own row";
-
-        Preset preset;
-        snowSettingsToParamSet(loaded.settings, preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        SnowSettings back = SnowSettings::allZero(); // every parameter must come from the text
-        snowSettingsFromParamSet(back, parsed);
-        EXPECT_EQ(valuesOf(back), valuesOf(loaded.settings)) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        current() = SnowSettings::allZero();
-        filter->currentParams().strokesRevision = 77;
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(filter->currentParams(), loaded) << name << " through the document, revision included";
-        EXPECT_TRUE(filter->IsSameAsLastRun()) << name << ": a restored record counts as run";
-        EXPECT_EQ(combo.currentIndex(), presetRow) << name;
+        RecordTrip<SnowParamsRecord> trip;
+        trip.wipeSettings = [](SnowParamsRecord& r, const SnowParamsRecord&) { r.settings = SnowSettings::allZero(); };
+        trip.expectKept = [](const SnowParamsRecord& got, const SnowParamsRecord& loaded, const std::string& what) {
+            EXPECT_EQ(got.settings, loaded.settings) << what;
+        };
+        trip.expectTextKept = [](const SnowParamsRecord& got, const SnowParamsRecord& loaded, const std::string& what) {
+            EXPECT_EQ(valuesOf(got.settings), valuesOf(loaded.settings)) << what;
+        };
+        trip.writePreset = [](const SnowParamsRecord& r, Preset& preset) { snowSettingsToParamSet(r.settings, preset); };
+        trip.readPreset = [](const Preset& parsed, const SnowParamsRecord&) {
+            SnowParamsRecord back;
+            back.settings = SnowSettings::allZero(); // every parameter must come from the text
+            snowSettingsFromParamSet(back.settings, parsed);
+            return back;
+        };
+        trip.wipeDocument = [](SnowParamsRecord& r) {
+            r.settings = SnowSettings::allZero();
+            r.strokesRevision = 77;
+        };
+        expectRecordRoundTrips(presetRow, trip);
     }
 
     // Records that a full run was committed, so the brush may be chosen.
@@ -178,8 +142,6 @@ protected:
         (*slot)->setValue(Strokes::kResultKey, VariantDataHolder::toVariant(flag));
         ws->TransactionCommit();
     }
-
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -588,25 +550,14 @@ TEST_F(SnowEffectTest, StoredSettingsAreClampedAndMissingOnesDefault)
 {
     activate();
     const QString group = QStringLiteral("Filters/Snow");
-    struct Stored
-    {
-        const char* key;
-        QVariant value;
-        std::int32_t SnowSettings::*field;
-        int loaded;
-    };
-    const Stored stored[] = {
+    const StoredField<QVariant, SnowSettings> stored[] = {
         {"Saturation", -35, &SnowSettings::Saturation, 35},
         {"seed2", 123456, &SnowSettings::seed2, 9999},
         {"fog_density", QStringLiteral("thick"), &SnowSettings::fog_density, 50},
         {"random_wave_wavelength2", 99, &SnowSettings::random_wave_wavelength4, 120},
         {"is_turn", false, &SnowSettings::is_turn, 0},
     };
-    for (const Stored& s : stored) {
-        seams.settings.setValue(group + QLatin1Char('/') + QLatin1String(s.key), s.value);
-        filter->ResetParams(group);
-        EXPECT_EQ(current().*s.field, s.loaded) << s.key;
-    }
+    expectStoredFieldsLoad(group, stored, [this]() -> SnowSettings& { return current(); });
     EXPECT_EQ(current().AngleNoise, 133) << "missing keys take the defaults";
     EXPECT_EQ(filter->paramRow("v_Saturation")->value(), 35);
 }
@@ -759,12 +710,7 @@ TEST_F(SnowEffectTest, ShieldStrokesRoundTripAndScaleWithTheImage)
     EXPECT_TRUE(ws->canUndo()) << "one undoable step";
 
     // Into a picture twice as large: stretched by nearest pixel.
-    filter->DetachView();
-    filter->Deactivate();
-    ws->SetFilter(nullptr);
-    ws = makeWorkSpace(128, 96, 40);
-    ws->SetFilter(filter.get());
-    filter->AttachView();
+    attachToPicture(128, 96);
     ASSERT_TRUE(filter->LoadStrokes(file)) << lastError().toStdString();
     EXPECT_EQ(shieldAt(31, 15), 255);
     EXPECT_EQ(shieldAt(33, 17), 0);
@@ -775,13 +721,7 @@ TEST_F(SnowEffectTest, BadStrokesFilesAreRefusedWithAClearMessageAndChangeNothin
     activate();
     QImage colour(64, 48, QImage::Format_RGB32);
     colour.fill(Qt::red);
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        const char* message;
-    };
-    const Case cases[] = {
+    const EffectTest::RefusedFile cases[] = {
         {"rainbow.verdal", fileWithImage(greyImage(64, 48, 200), "Rainbow"), "Rainbow effect"},
         {"empty.verdal", "<verdaline type=\"Snow\"></verdaline>", "Invalid format of map data"},
         {"noroot.verdal", "<other><strokes>AAAA</strokes></other>", "Invalid format of map data"},
@@ -800,16 +740,10 @@ TEST_F(SnowEffectTest, BadStrokesFilesAreRefusedWithAClearMessageAndChangeNothin
         {"broken.verdal", "<verdaline type=\"Snow\"><other>", "Cannot read the file"},
     };
     const std::int32_t revision = filter->currentParams().strokesRevision;
-    for (const Case& c : cases) {
-        writeFile(path(c.name), c.bytes);
-        seams.dialogs.errors.clear();
-        EXPECT_FALSE(filter->LoadStrokes(path(c.name))) << c.name;
-        ASSERT_EQ(seams.dialogs.errors.size(), 1u) << c.name;
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.message))) << c.name << ": " << lastError().toStdString();
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.name))) << c.name;
+    ASSERT_NO_FATAL_FAILURE(expectStrokesFilesRefused(cases, [&](const EffectTest::RefusedFile& c) {
         EXPECT_EQ(shieldAt(10, 10), 0) << c.name;
         EXPECT_EQ(filter->currentParams().strokesRevision, revision) << c.name;
-    }
+    }));
     EXPECT_FALSE(filter->LoadStrokes(path("missing.verdal")));
     EXPECT_TRUE(lastError().contains(QStringLiteral("Cannot open file for read")));
 }
@@ -831,26 +765,7 @@ TEST_F(SnowEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     activate();
     const std::uint8_t full = 255;
     shield().fillRect(DataStorage::Rect(0, 0, 16, 8), &full);
-    // The target is a folder that cannot be replaced by a file: the write
-    // fails at its end, after the content was written.
-    const QString target = path("taken.verdal");
-    ASSERT_TRUE(QDir().mkpath(target));
-    writeFile(target + QStringLiteral("/keep.txt"), "old");
-    seams.dialogs.errors.clear();
-    EXPECT_FALSE(filter->SaveStrokes(target));
-    ASSERT_EQ(seams.dialogs.errors.size(), 1u);
-    EXPECT_TRUE(lastError().contains(QStringLiteral("taken.verdal"))) << lastError().toStdString();
-    EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
-        << "nothing is left beside it";
-
-    const QString file = path("shield.verdal");
-    writeFile(file, "old content");
-    ASSERT_TRUE(filter->SaveStrokes(file));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("<?xml")) << "replaced as a whole";
+    expectAFailedSaveKeepsTheOldFile("shield.verdal");
 }
 
 TEST_F(SnowEffectTest, RenderLaysTheSnowOverThePictureExceptUnderTheShield)

@@ -55,12 +55,7 @@ NodeInfo node(std::uint32_t kind, double y)
 class WaterEffectTest : public RegisteredEffectTest<Water>
 {
 protected:
-    void SetUp() override
-    {
-        RegisteredEffectTest<Water>::SetUp();
-        for (QPushButton* b : {&before, &after, &showStroke})
-            b->setCheckable(true);
-    }
+    WaterEffectTest() : RegisteredEffectTest({64, 48, EffectTest::Setup::Checkable}) {}
     const WaterParams& current() { return filter->currentParams(); }
     const QString group = QStringLiteral("Filters/Water");
 };
@@ -376,39 +371,28 @@ TEST_F(WaterEffectTest, UserPresetsStoreExportAndImportClamped)
 
 TEST_F(WaterEffectTest, EveryBuiltInPresetRoundTripsThroughSettingsPresetTextAndDocument)
 {
+    // The angle goes to the document only; everything else everywhere.
+    RecordTrip<WaterParams> trip;
+    trip.wipeSettings = [](WaterParams& p, const WaterParams& loaded) {
+        p = withValues({0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, 0, 0);
+        p.horizonAngle = loaded.horizonAngle;
+    };
+    trip.expectKept = [](const WaterParams& got, const WaterParams& loaded, const std::string& what) {
+        EXPECT_EQ(got, loaded) << what;
+    };
+    trip.writePreset = [](const WaterParams& p, Preset& preset) { p.writeTo(preset); };
+    trip.readPreset = [](const Preset& parsed, const WaterParams& loaded) {
+        WaterParams back = withValues({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0);
+        back.readFrom(parsed);
+        back.horizonAngle = loaded.horizonAngle;
+        return back;
+    };
+    trip.wipeDocument = [](WaterParams& p) { p = WaterParams(); };
     activate();
     for (int row = 0; row < 11; ++row) {
         filter->OnLoadPreset(row);
         filter->currentParams().horizonAngle = 20.f + float(row);
-        const WaterParams loaded = current();
-        const std::string name = combo.itemText(row).toStdString();
-
-        filter->SaveParams(group);
-        filter->currentParams() = withValues({0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, 0, 0);
-        filter->currentParams().horizonAngle = loaded.horizonAngle;
-        filter->ResetParams(group);
-        EXPECT_EQ(current(), loaded) << name << " through the settings";
-        EXPECT_EQ(combo.currentIndex(), row) << name;
-
-        Preset preset;
-        loaded.writeTo(preset);
-        QString text;
-        preset.toString(text);
-        Preset parsed;
-        ASSERT_TRUE(parsed.fromString(text)) << name;
-        WaterParams back = withValues({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0);
-        back.readFrom(parsed);
-        back.horizonAngle = loaded.horizonAngle;
-        EXPECT_EQ(back, loaded) << name << " through a preset text";
-
-        ws->TransactionBegin(QString(), QString(), Job::UndoEdit);
-        ASSERT_TRUE(filter->ParamsToDocument(ws.get()));
-        ws->TransactionCommit();
-        filter->currentParams() = WaterParams();
-        ASSERT_TRUE(filter->ParamsFromDocument(*ws->document()));
-        EXPECT_EQ(current(), loaded) << name << " through the document, angle included";
-        EXPECT_TRUE(filter->IsSameAsLastRun()) << name;
-        EXPECT_EQ(combo.currentIndex(), row) << name;
+        expectRecordRoundTrips(row, trip);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "ViewFilterFixture.h"
 
+#include "filters/EffectFixtureParts.h"
+
 #include "filters/sun/Sun.h"
 
 #include "document/model/DocumentData.h"
@@ -32,7 +34,9 @@ namespace {
 
 const char kGroup[] = "Filters/Sun";
 
-class SunEffectTest : public Filters::Test::ViewFilterTest<Sun>
+class SunEffectTest : public Filters::Test::ViewFilterTest<Sun>,
+                      protected EffectTest::PresetBar,
+                      protected EffectTest::ScratchFiles
 {
 protected:
     SunEffectTest()
@@ -41,26 +45,13 @@ protected:
         docHeight = 600;
     }
 
-    static void SetUpTestSuite()
-    {
-        Resources::registerBundles();
-        // As the program registers it: the preset files read the sun's codes.
-        registerEffectClass<Sun>(Sun::kEffectId);
-    }
-    static void TearDownTestSuite()
-    {
-        setEffectFactory(Sun::kEffectId, nullptr);
-        setRegisteredParamTable(Sun::kEffectId, nullptr);
-    }
+    static void SetUpTestSuite() { Resources::registerBundles(); }
 
     RefPtr<Sun> makeFilter() override
     {
         for (QPushButton* b : {&save, &remove, &reset})
             b->setEnabled(true);
-        host.comboPresets = &combo;
-        host.savePreset = &save;
-        host.deletePreset = &remove;
-        host.resetParam = &reset;
+        wirePresetBar(host);
         return RefPtr<Sun>(new Sun(1));
     }
 
@@ -94,19 +85,7 @@ protected:
 
     int presetRow(const char* name) const { return combo.findText(QString::fromLatin1(name)); }
 
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void writeFile(const QString& p, const QByteArray& bytes)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QString lastError() const { return seams.dialogs.errors.empty() ? QString() : seams.dialogs.errors.back().second; }
+    QString lastError() const { return EffectTest::lastErrorText(seams.dialogs); }
     void place(std::int32_t cx, std::int32_t cy, float radius, float angle)
     {
         SunParams& p = filter->currentParams();
@@ -126,10 +105,9 @@ protected:
         filter->AttachView();
     }
 
-    QComboBox combo;
-    QPushButton save, remove, reset;
+    // As the program registers it: the preset files read the sun's codes.
+    EffectTest::Registration<Sun> registration;
     std::unique_ptr<QWidget> panel;
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -547,13 +525,7 @@ TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
     for (int i = 0; i < 100; ++i)
         manyChildren += "<radius>0.1</radius>";
     manyChildren += "</sun></verdaline>";
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        const char* message;
-    };
-    const Case cases[] = {
+    const EffectTest::RefusedFile cases[] = {
         {"bow.verdal",
          "<verdaline type=\"Rainbow\"><points><pt0 x=\"0\" y=\"0\"/><pt1 x=\"1\" y=\"0\"/>"
          "<pt2 x=\"1\" y=\"1\"/></points></verdaline>",
@@ -568,14 +540,9 @@ TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
     };
     place(100, 200, 30.f, 1.f);
     const bool couldUndo = ws->canUndo();
-    for (const Case& c : cases) {
-        writeFile(path(c.name), c.bytes);
-        seams.dialogs.errors.clear();
-        EXPECT_FALSE(filter->LoadStrokes(path(c.name))) << c.name;
-        ASSERT_EQ(seams.dialogs.errors.size(), 1u) << c.name;
+    const auto load = [this](const QString& file) { return filter->LoadStrokes(file); };
+    const auto nothingChanged = [&](const EffectTest::RefusedFile& c) {
         EXPECT_EQ(seams.dialogs.errors.back().first, QString::fromUtf8(ProductInfo::name())) << c.name;
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.message))) << c.name << ": " << lastError().toStdString();
-        EXPECT_TRUE(lastError().contains(QString::fromLatin1(c.name))) << c.name;
         for (const char* detail : {EffectPointFile::kDetailRead, EffectPointFile::kDetailNoPoints})
             EXPECT_FALSE(lastError().contains(QString::fromLatin1(detail))) << c.name << ": no detail line";
         const SunParams& p = filter->currentParams();
@@ -583,7 +550,8 @@ TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
         EXPECT_EQ(p.radius, 30.f) << c.name;
         EXPECT_EQ(p.angle, 1.f) << c.name;
         EXPECT_EQ(ws->canUndo(), couldUndo) << c.name << ": nothing recorded";
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectFilesRefused(*this, seams.dialogs, cases, load, nothingChanged));
     EXPECT_FALSE(filter->LoadStrokes(path("missing.verdal")));
     EXPECT_TRUE(lastError().contains(QStringLiteral("missing.verdal")));
 }
@@ -591,18 +559,8 @@ TEST_F(SunEffectTest, RefusedFilesSayWhyAndChangeNothing)
 TEST_F(SunEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     place(250, 150, 20.f, 0.f);
-    // A folder in the way cannot be replaced by the file: the write fails at
-    // its end, after the content was written.
-    const QString target = path("taken.verdal");
-    ASSERT_TRUE(QDir().mkpath(target));
-    writeFile(target + QStringLiteral("/keep.txt"), "old");
-    seams.dialogs.errors.clear();
-    EXPECT_FALSE(filter->SaveStrokes(target));
-    ASSERT_EQ(seams.dialogs.errors.size(), 1u);
-    EXPECT_TRUE(lastError().contains(QStringLiteral("taken.verdal"))) << lastError().toStdString();
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/keep.txt")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
-        << "no temporary left behind";
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFolderInTheWayRefusesTheSave(
+        *this, seams.dialogs, [this](const QString& file) { return filter->SaveStrokes(file); }));
 
     // In a folder that cannot be written (where permissions hold for this
     // user): the old file stays as it was.
