@@ -1,9 +1,7 @@
 #include "filters/snow/Snow.h"
 
-#include "filters/EffectParamsRecord.h"
 #include "filters/EffectPaletteTools.h"
 #include "filters/EffectPointFile.h"
-#include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
 #include "filters/snow/ScatterToolPage.h"
@@ -16,11 +14,9 @@
 #include "style/StyleBase.h"
 #include "style/StyleTypes.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,14 +89,6 @@ const PaletteTool* paletteTool(std::uint32_t id)
     return findPaletteTool(kPaletteTools, id);
 }
 
-// A preset row's record: the values of the preset, strokes revision 0.
-SnowParamsRecord presetRecord(const SnowSettings& s)
-{
-    SnowParamsRecord r;
-    r.settings = s;
-    return r;
-}
-
 bool shieldEmpty(const DataStorage::DataChannel* shield)
 {
     if (!shield || shield->width() < 1 || shield->height() < 1)
@@ -112,7 +100,7 @@ bool shieldEmpty(const DataStorage::DataChannel* shield)
 } // namespace
 
 Snow::Snow(std::uint32_t layerId)
-    : ToolFilter(layerId), m_seedState(std::uint32_t(std::clock())), m_penTool(&pen())
+    : Frame(layerId), m_seedState(std::uint32_t(std::clock())), m_penTool(&pen())
 {
     registerMetaTypes();
     m_usesShield = true;
@@ -131,13 +119,6 @@ const ParamTable* Snow::presetParamTable()
 {
     static const ParamTable table = paramTableOf(kSnowFields);
     return &table;
-}
-
-bool Snow::IsSameAsLastRun() const
-{
-    const SnowParamsRecord& last = m_lastRun.value();
-    return !m_lastRun.unfinished() && snowSettingsEquivalent(m_current.settings, last.settings) &&
-           m_current.strokesRevision == last.strokesRevision;
 }
 
 // ------------------------------------------------------------------ panel
@@ -511,145 +492,61 @@ void Snow::ParamsToWidgets()
     selectMatchingPreset();
 }
 
-// ------------------------------------------------------------------ presets
+// ------------------------------------------------------------------ the record's rules
 
-void Snow::selectMatchingPreset()
+SnowParamsRecord Snow::presetOf(const SnowParamsRecord& r) const
 {
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    if (combo) {
-        // Presets carry no strokes: the revision is compared as 0.
-        const SnowSettings& now = m_current.settings;
-        auto matches = [&](int row) {
-            return row >= 0 && row < m_presets.size() && !combo->itemText(row).isEmpty() &&
-                   m_presets[row].strokesRevision == 0 && snowSettingsEquivalent(m_presets[row].settings, now);
-        };
-        int row = combo->currentIndex();
-        if (!matches(row)) {
-            row = -1;
-            for (int i = 0; i < m_presets.size() && i < combo->count(); ++i)
-                if (matches(i)) {
-                    row = i;
-                    combo->setCurrentIndex(i);
-                    break;
-                }
-        }
-        if (row >= 0) {
-            acceptPresetRow(*this, row);
-            return;
-        }
-    }
-    setPresetEdited();
+    SnowParamsRecord row;
+    row.settings = r.settings;
+    return row;
 }
 
-void Snow::FillBuiltInPresets()
+SnowParamsRecord Snow::builtInRow(SnowParamsRecord& running, const Preset& record) const
 {
-    // An option missing from a preset keeps the value of the one before;
-    // the user's presets start again from the defaults.
-    SnowSettings running;
-    bool userRows = false;
-    QComboBox* combo = host() ? host()->comboPresets : nullptr;
-    auto fromRecord = [&](const Preset& record) {
-        // The row was just added: a separator before it starts the user's rows.
-        if (!userRows && combo && combo->count() >= 2 && combo->itemText(combo->count() - 2).isEmpty()) {
-            userRows = true;
-            running = SnowSettings();
-        }
-        snowSettingsFromParamSet(running, record);
-        SnowSettings clamped = running;
-        clampSnowSettings(clamped);
-        return presetRecord(clamped);
-    };
-    auto fromGroup = [&](const SettingsGroupRO& presets, const QString& name) {
-        return presetRecord(readSnowSettingsGroup(filterSettings(), presets.path() + QLatin1Char('/') + name));
-    };
-    fillPresetRows(*this, kBuiltInPresets, m_presets, SnowParamsRecord(), fromRecord, fromGroup);
+    // The running values stay unclamped; the row is clamped.
+    snowSettingsFromParamSet(running.settings, record);
+    SnowParamsRecord row = presetOf(running);
+    clampSnowSettings(row.settings);
+    return row;
 }
 
-void Snow::OnLoadPreset(int index)
+SnowParamsRecord Snow::userRow(SnowParamsRecord& running, const Preset& record) const
 {
-    if (index < 0 || index >= m_presets.size())
-        return;
-    setCurrentPresetIndex(index);
-    const SnowSettings before = m_current.settings;
-    m_current.settings = m_presets[index].settings;
-    ParamsToWidgets();
-    if (!snowSettingsEquivalent(before, m_current.settings))
-        RequestDefferedUpdate();
+    snowSettingsFromParamSet(running.settings, record);
+    return presetOf(running);
 }
 
-void Snow::StorePreset(int index)
+SnowParamsRecord Snow::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
-    if (index < 0)
-        return;
-    if (index >= m_presets.size())
-        m_presets.append(presetRecord(m_current.settings));
-    else
-        m_presets[index] = presetRecord(m_current.settings);
+    SnowParamsRecord row;
+    row.settings = readSnowSettingsGroup(filterSettings(), presets.path() + QLatin1Char('/') + name);
+    return row;
 }
 
-void Snow::DeletePreset(int index)
+void Snow::readSettings(const QString& group)
 {
-    if (index >= 0 && index < m_presets.size())
-        m_presets.removeAt(index);
+    m_current.settings = readSnowSettingsGroup(filterSettings(), group);
 }
 
-void Snow::SetUserPresets(const QList<Preset>& records)
+void Snow::writeSettings(const QString& group) const
 {
-    // Not reset between records: a record without a key keeps the value
-    // of the one before it.
-    SnowSettings values;
-    const int last = replaceUserPresets(*this, m_presets, records, SnowParamsRecord(),
-                                        [&](SnowParamsRecord& entry, const Preset& record) {
-                                            snowSettingsFromParamSet(values, record);
-                                            entry = presetRecord(values);
-                                        });
-    if (last >= 0)
-        OnLoadPreset(last);
+    writeSnowSettingsGroup(m_current.settings, filterSettings(), group);
 }
 
-void Snow::GetUserPresets(QList<Preset>& out)
+void Snow::paramsReset(const QString& group)
 {
-    collectUserPresets(*this, m_presets, out,
-                       [](const SnowParamsRecord& r, Preset& preset) { snowSettingsToParamSet(r.settings, preset); });
-}
-
-// ------------------------------------------------------------------ settings and document
-
-void Snow::ResetParams(const QString& settingsGroup)
-{
-    FillBuiltInPresets();
-    m_current.settings = readSnowSettingsGroup(filterSettings(), settingsGroup);
-    ParamsToWidgets();
-    loadScatterBrush(m_brush, settingsGroup);
+    loadScatterBrush(m_brush, group);
     if (ScatterToolPage* page = scatterPage())
         page->showBrush(m_brush);
 }
 
-void Snow::SaveParams(const QString& settingsGroup)
+void Snow::paramsSaved(const QString& group)
 {
-    writeSnowSettingsGroup(m_current.settings, filterSettings(), settingsGroup);
     ScatterParamsChanged();
-    saveScatterBrush(m_brush, settingsGroup);
+    saveScatterBrush(m_brush, group);
 }
 
-bool Snow::ParamsToDocument(WorkSpace* workSpace)
-{
-    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
-}
-
-bool Snow::ParamsFromDocument(const DocumentData& document)
-{
-    VariantDataHolder::ptr_t held;
-    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
-    if (!holder)
-        return false;
-    m_current = holder->params;
-    clampSnowSettings(m_current.settings);
-    // The restored state counts as rendered.
-    m_lastRun.set(m_current);
-    ParamsToWidgets();
-    return true;
-}
+// ------------------------------------------------------------------ strokes
 
 void Snow::OnStrokesChanged()
 {

@@ -1,22 +1,22 @@
 #pragma once
 // The snow effect: generated snow, fog and falling flakes over the whole
 // picture, held back where the shield is painted, and a brush that scatters
-// snowflakes on the result. The object keeps the parameters (current,
-// last-run and one record per preset row), the panel, the three tools and
-// the shield strokes file.
+// snowflakes on the result. The object keeps the panel, the three tools and
+// the shield strokes file; the frame keeps the records (current, last-run
+// and one per preset row).
 
 #include "filters/snow/ScatterBrush.h"
 #include "filters/snow/SnowParams.h"
 #include "filters/snow/SnowRenderDriver.h"
 #include "filters/snow/SnowScatter.h"
 #include "filters/snow/SnowSettings.h"
-#include "filters/LastRunRecord.h"
+#include "filters/EffectFrame.h"
 #include "filters/PenTool.h"
 #include "filters/ToolFilter.h"
 
 #include "filters/EffectTable.h"
 
-#include <QList>
+#include <QStringList>
 
 class QAction;
 class QBoxLayout;
@@ -36,7 +36,7 @@ namespace Filters {
 
 class ScatterToolPage;
 
-class Snow : public ToolFilter
+class Snow : public EffectFrame<Snow, ToolFilter, SnowParamsRecord>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Snow")
@@ -51,14 +51,6 @@ public:
     static constexpr std::uint32_t kScatterTool = ToolId::SnowBrush;
     // The outer tabs of the panel.
     enum { TabSnow = 0, TabAddons = 1, TabScatter = 2 };
-
-    class ParamsDataHolder : public VariantDataHolder
-    {
-    public:
-        ParamsDataHolder() = default;
-        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params) {}
-        SnowParamsRecord params;
-    };
 
     explicit Snow(std::uint32_t layerId);
     ~Snow() override;
@@ -79,36 +71,20 @@ public:
     QString toolIconName(int toolId) const override;
     bool LoadStrokes(const QString& path) override;
     bool SaveStrokes(const QString& path) override;
-    void ResetParams(const QString& settingsGroup) override;
-    void SaveParams(const QString& settingsGroup) override;
-    bool ParamsToDocument(WorkSpace* workSpace) override;
-    bool ParamsFromDocument(const DocumentData& document) override;
     // With neutral parameters the result is the source, so the brush may
     // start by running that copy itself.
     bool AutoRunForBrush() const override { return isNeutral(); }
-    bool IsSameAsLastRun() const override;
-    void RememberLastRun() override { m_lastRun.remember(m_current); }
-    void TakeLastRun() override { m_lastRun.take(); }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
     void OnStrokesChanged() override;
     // The scatter brush's pen job (work thread).
     void ScatterStroke(NodeInfo& from, NodeInfo& to) override;
     void BlendResult(std::uint32_t outlineMode) override;
-    void SetUserPresets(const QList<Preset>& records) override;
-    void GetUserPresets(QList<Preset>& out) override;
-    void OnLoadPreset(int index) override;
-    void StorePreset(int index) override;
-    void DeletePreset(int index) override;
     void ParamsToWidgets() override;
-    void FillBuiltInPresets();
 
     bool isNeutral() const { return snowSettingsNeutral(m_current.settings); }
 
     // --- State for the window and the tests ---
-    SnowParamsRecord& currentParams() { return m_current; }
-    const SnowParamsRecord& lastRunParams() const { return m_lastRun.value(); }
-    const QList<SnowParamsRecord>& presetList() const { return m_presets; }
     std::int32_t strokesRevisionCounter() const { return m_revisionCounter; }
     std::uint32_t randomSeedState() const { return m_seedState; }
     void setRandomSeedState(std::uint32_t state) { m_seedState = state; }
@@ -143,18 +119,40 @@ public slots:
     void OnTabChanged(int num);
 
 private:
+    friend Frame;
+    // The record's rules for the frame. A row lacking an option keeps the
+    // value of the row before it; a preset row holds the settings alone
+    // (strokes revision 0), clamped when it comes from a preset file.
+    SnowParamsRecord builtInRow(SnowParamsRecord& running, const Preset& record) const;
+    SnowParamsRecord userRow(SnowParamsRecord& running, const Preset& record) const;
+    SnowParamsRecord olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
+    void writePreset(const SnowParamsRecord& r, Preset& preset) const { snowSettingsToParamSet(r.settings, preset); }
+    void readSettings(const QString& group);
+    void writeSettings(const QString& group) const;
+    void clampRecord(SnowParamsRecord& r) const { clampSnowSettings(r.settings); }
+    SnowParamsRecord presetOf(const SnowParamsRecord& r) const;
+    void applyPreset(const SnowParamsRecord& row) { m_current.settings = row.settings; }
+    // The user's rows of the settings start again from the defaults.
+    void userRowsBegin(SnowParamsRecord& running) const { running = SnowParamsRecord(); }
+    // Fields of switched-off layers do not count; presets carry no strokes,
+    // so a row matches only the current settings with revision 0.
+    bool sameRun(const SnowParamsRecord& a, const SnowParamsRecord& b) const
+    {
+        return snowSettingsEquivalent(a.settings, b.settings) && a.strokesRevision == b.strokesRevision;
+    }
+    bool samePreset(const SnowParamsRecord& row, const SnowParamsRecord& shown) const { return sameRun(row, shown); }
+    // The brush's settings follow the effect's.
+    void paramsReset(const QString& group);
+    void paramsSaved(const QString& group);
+
     void buildPanel(QWidget* form);
     QWidget* buildSnowTab();
     QWidget* buildAddonsTab();
     QWidget* buildScatterTab();
     // Rows [first, end) of the panel's integer rows into the layout.
     void addParamRows(int first, int end, QWidget* parent, QBoxLayout* layout);
-    void selectMatchingPreset();
     QAction* toolAction(std::uint32_t id) const { return toolActionById(id); }
 
-    SnowParamsRecord m_current;
-    LastRunRecord<SnowParamsRecord> m_lastRun;
-    QList<SnowParamsRecord> m_presets;
     std::int32_t m_revisionCounter = 0;
     std::uint32_t m_seedState = 0;
     PenTool m_penTool;

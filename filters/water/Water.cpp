@@ -1,7 +1,5 @@
 #include "filters/water/Water.h"
 
-#include "filters/EffectParamsRecord.h"
-#include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 
 #include "dataview/ImageWindow.h"
@@ -89,7 +87,7 @@ const WaterField& fieldOf(int WaterParams::*value)
 
 } // namespace
 
-Water::Water(std::uint32_t layerId) : ToolFilter(layerId), m_penTool(&pen())
+Water::Water(std::uint32_t layerId) : Frame(layerId), m_penTool(&pen())
 {
     registerMetaTypes();
     m_current.horizonAngle = 45.0f;
@@ -304,100 +302,20 @@ void Water::ParamsToWidgets()
     selectMatchingPreset();
 }
 
-// ------------------------------------------------------------------ presets
+// ------------------------------------------------------------------ the record's rules
 
-void Water::selectMatchingPreset()
+WaterParams Water::builtInRow(WaterParams& running, const Preset& record) const
 {
-    // The angle never takes part in matching.
-    selectMatchingPresetRow(*this, m_presets, m_current.presetRecord());
+    running.readFrom(record);
+    running.clamp();
+    return running.presetRecord();
 }
 
-void Water::FillBuiltInPresets()
+WaterParams Water::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
-    // An option missing from a preset keeps the value of the one before.
-    WaterParams running = WaterParams::defaults();
-    auto fromRecord = [&](const Preset& record) {
-        running.readFrom(record);
-        running.clamp();
-        return running.presetRecord();
-    };
-    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
-    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
-        WaterParams entry;
-        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
-        return entry.presetRecord();
-    };
-    // The separator's record (angle 45, no colours) never equals a preset's.
-    fillPresetRows(*this, kBuiltInPresets, m_presets, WaterParams(), fromRecord, fromGroup);
-}
-
-void Water::OnLoadPreset(int index)
-{
-    if (index < 0 || index >= m_presets.size())
-        return;
-    setCurrentPresetIndex(index);
-    const WaterParams before = m_current;
-    m_current.copyValues(m_presets[index]);
-    ParamsToWidgets();
-    if (m_current != before)
-        RequestDefferedUpdate();
-}
-
-void Water::StorePreset(int index) { storePresetRow(m_presets, index, m_current.presetRecord()); }
-
-void Water::DeletePreset(int index) { removePresetRow(m_presets, index); }
-
-void Water::SetUserPresets(const QList<Preset>& records)
-{
-    // Not reset between records: a record without a key keeps the value of
-    // the one before it. Imported values are clamped as the render would,
-    // since the wave count sizes the render's arrays.
-    WaterParams values = WaterParams::defaults();
-    const int last = replaceUserPresets(*this, m_presets, records, WaterParams(),
-                                        [&](WaterParams& entry, const Preset& record) {
-                                            values.readFrom(record);
-                                            values.clamp();
-                                            entry = values.presetRecord();
-                                        });
-    if (last >= 0)
-        OnLoadPreset(last);
-}
-
-void Water::GetUserPresets(QList<Preset>& out)
-{
-    collectUserPresets(*this, m_presets, out, [](const WaterParams& p, Preset& preset) { p.writeTo(preset); });
-}
-
-// ------------------------------------------------------------------ settings and document
-
-void Water::ResetParams(const QString& settingsGroup)
-{
-    FillBuiltInPresets();
-    m_current.readSettings(filterSettings(), settingsGroup);
-    ParamsToWidgets();
-    UpdateDecoration();
-}
-
-void Water::SaveParams(const QString& settingsGroup) { m_current.writeSettings(filterSettings(), settingsGroup); }
-
-bool Water::ParamsToDocument(WorkSpace* workSpace)
-{
-    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
-}
-
-bool Water::ParamsFromDocument(const DocumentData& document)
-{
-    VariantDataHolder::ptr_t held;
-    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
-    if (!holder)
-        return false;
-    m_current = holder->params;
-    m_current.clamp();
-    // The restored state counts as rendered.
-    m_lastRun.set(m_current);
-    m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight);
-    ParamsToWidgets();
-    return true;
+    WaterParams entry;
+    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
+    return entry.presetRecord();
 }
 
 // ------------------------------------------------------------------ view and horizon

@@ -1,20 +1,19 @@
 #pragma once
 // The water effect: below a horizon line the picture becomes a wavy water
-// surface that reflects what lies above it. The object keeps the values
-// and the horizon angle (current and last-run copies), the panel, the
-// preset rows, the horizon tool with its line over the image, and the
-// render's wave cache.
+// surface that reflects what lies above it. The object keeps the panel,
+// the horizon tool with its line over the image and the render's wave
+// cache; the frame keeps the records of the values and the horizon angle
+// (current, last-run and one per preset row).
 
 #include "filters/water/WaterParams.h"
 #include "filters/water/WaterPipeline.h"
-#include "filters/LastRunRecord.h"
+#include "filters/EffectFrame.h"
 #include "filters/PenTool.h"
 #include "filters/ToolFilter.h"
 
 #include "filters/EffectTable.h"
 #include "gpu/Decoration.h"
 
-#include <QList>
 #include <QPointer>
 
 class QAction;
@@ -34,7 +33,7 @@ class colorButton;
 namespace Document {
 namespace Filters {
 
-class Water : public ToolFilter
+class Water : public EffectFrame<Water, ToolFilter, WaterParams>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Water")
@@ -42,7 +41,6 @@ class Water : public ToolFilter
     Q_CLASSINFO("FilterDescription", "Water_HINT")
 public:
     using Params = WaterParams;
-    using ParamsDataHolder = WaterParamsHolder;
 
     static constexpr int kEffectId = 2;
     static constexpr const char* kShortName = "Water";
@@ -78,31 +76,11 @@ public:
     void OnToolSelected(bool selected) override;
     QString currentToolName() const override;
     QString toolIconName(int toolId) const override;
-    void ResetParams(const QString& settingsGroup) override;
-    void SaveParams(const QString& settingsGroup) override;
-    bool ParamsToDocument(WorkSpace* workSpace) override;
-    bool ParamsFromDocument(const DocumentData& document) override;
-    bool IsSameAsLastRun() const override { return !m_lastRun.unfinished() && m_current == m_lastRun.value(); }
-    void RememberLastRun() override { m_lastRun.remember(m_current); }
-    void TakeLastRun() override
-    {
-        m_lastRun.take();
-        m_renderMode = jobMode();
-    }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
-    void SetUserPresets(const QList<Preset>& records) override;
-    void GetUserPresets(QList<Preset>& out) override;
-    void OnLoadPreset(int index) override;
-    void StorePreset(int index) override;
-    void DeletePreset(int index) override;
     void ParamsToWidgets() override;
-    void FillBuiltInPresets();
 
     // --- State for the window and the tests ---
-    Params& currentParams() { return m_current; }
-    const Params& lastRunParams() const { return m_lastRun.value(); }
-    const QList<Params>& presetList() const { return m_presets; }
     const WaterPipeline& pipeline() const { return m_pipeline; }
     int horizonRow() const { return m_horizonRow; }
     PenTool& penTool() { return m_penTool; }
@@ -130,22 +108,38 @@ public slots:
     void Retranslate() override;
 
 private:
+    friend Frame;
+    // The record's rules for the frame. A row lacking an option keeps the
+    // value of the row before it; rows are clamped as the render would,
+    // since the wave count sizes the render's arrays, and hold angle 0: the
+    // angle never takes part in matching, and the separator's record (angle
+    // 45, no colours) never equals a row's.
+    Params presetStart() const { return Params::defaults(); }
+    Params builtInRow(Params& running, const Preset& record) const;
+    Params userRow(Params& running, const Preset& record) const { return builtInRow(running, record); }
+    Params olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
+    void writePreset(const Params& p, Preset& preset) const { p.writeTo(preset); }
+    void readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
+    void writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
+    void clampRecord(Params& p) const { p.clamp(); }
+    Params presetOf(const Params& p) const { return p.presetRecord(); }
+    void applyPreset(const Params& row) { m_current.copyValues(row); }
+    void paramsReset(const QString&) { UpdateDecoration(); }
+    void documentRecordRead() { m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight); }
+    void lastRunTaken() { m_renderMode = jobMode(); }
+
     DataView::ImageWindow* imageWindow() const;
     GPU::FastViewport* fastViewport() const;
     void buildPanel(QWidget* form);
     void setIntValue(int Params::*field, int value);
     void setColourValue(QColor Params::*field, int rgba);
     void placeLine(double row);
-    void selectMatchingPreset();
 
-    Params m_current;
-    LastRunRecord<Params> m_lastRun;
     GPU::Decoration m_horizon;
     int m_imageWidth = 0;
     int m_imageHeight = 0;
     int m_horizonRow = 0;
     QPointer<QAction> m_horizonAction;
-    QList<Params> m_presets;
     PenTool m_penTool;
     // Work thread: the job's mode, taken with its parameters.
     std::uint32_t m_renderMode = 0;
