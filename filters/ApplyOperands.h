@@ -10,9 +10,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 inline DataStorage::DataTarget targetOver(DataStorage::DataChannel* channel, const DataStorage::RectSet& region)
 {
@@ -60,6 +58,4 @@ inline bool fillFull(DataStorage::DataChannel& channel, const DataStorage::Rect&
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

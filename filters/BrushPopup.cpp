@@ -6,9 +6,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 PlainParamRow::PlainParamRow(QWidget* parent) : QWidget(parent), m_caption(new QLabel(this)), m_spin(new QSpinBox(this))
 {
@@ -88,6 +86,4 @@ QPoint popupPosition(QPoint pointer, QSize size, const QRect& available)
     return pos;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

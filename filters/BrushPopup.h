@@ -14,9 +14,7 @@
 class QLabel;
 class QSpinBox;
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class PlainParamRow : public QWidget, public BrushParamRow
 {
@@ -62,6 +60,4 @@ private:
 // would cross the right or bottom edge of the available area.
 QPoint popupPosition(QPoint pointer, QSize size, const QRect& available);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

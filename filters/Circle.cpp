@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -88,6 +86,4 @@ double Circle::setPoints(const QPointF& p1, const QPointF& p2, const QPointF& p3
     return radius;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -6,9 +6,7 @@
 
 #include <QPointF>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class Circle
 {
@@ -38,6 +36,4 @@ private:
     bool solveOrdered(const QPointF& u, const QPointF& v, const QPointF& w);
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

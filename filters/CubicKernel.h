@@ -3,9 +3,7 @@
 // smoothly; effects whose pixels must match bit for bit share this one
 // expression.
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 inline float cubicConvolutionWeight(float d)
 {
@@ -16,6 +14,4 @@ inline float cubicConvolutionWeight(float d)
     return 0.f;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

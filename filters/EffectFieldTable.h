@@ -14,9 +14,7 @@
 
 #include <cstddef>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace FieldTable {
 
 template <class Record, class Field, std::size_t N>
@@ -92,6 +90,4 @@ void writeSettings(const Record& r, ISettings* settings, const QString& groupNam
 }
 
 } // namespace FieldTable
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

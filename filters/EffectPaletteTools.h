@@ -6,9 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct PaletteTool
 {
@@ -28,6 +26,4 @@ const PaletteTool* findPaletteTool(const PaletteTool (&tools)[N], std::uint32_t 
     return nullptr;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

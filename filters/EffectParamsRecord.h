@@ -13,9 +13,7 @@
 #include <QLatin1String>
 #include <QString>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Writes `params` into the workspace's current document; false when it has
 // no section to write to.
@@ -50,6 +48,4 @@ const Holder* findParamsRecord(const DocumentData& document, const char* key, Va
     return nullptr;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

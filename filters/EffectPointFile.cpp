@@ -10,9 +10,7 @@
 #include <QCoreApplication>
 #include <QXmlStreamWriter>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace EffectPointFile {
 
 using DataStorage::DataChannel;
@@ -82,6 +80,4 @@ QString failureText(const QString& path, const ReadResult& result, const QString
 }
 
 } // namespace EffectPointFile
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

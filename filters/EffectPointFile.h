@@ -19,9 +19,7 @@
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class ToolFilter;
 
@@ -133,6 +131,4 @@ const char* failureDetail(ReadStatus status);
 QString formatFraction(double value, int side);
 
 } // namespace EffectPointFile
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

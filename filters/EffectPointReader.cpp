@@ -10,9 +10,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace EffectPointFile {
 
 using DataStorage::DataChannel;
@@ -211,6 +209,4 @@ QString formatFraction(double value, int side)
 }
 
 } // namespace EffectPointFile
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

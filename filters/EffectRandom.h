@@ -5,9 +5,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct EffectRandom
 {
@@ -20,6 +18,4 @@ struct EffectRandom
     }
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

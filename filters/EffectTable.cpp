@@ -1,8 +1,6 @@
 #include "filters/EffectTable.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 const EffectInfo effectTable[EffectCount] = {
     {"Zelto::Document::Filters::Rain", "Rain", 0},          {"Zelto::Document::Filters::Sun", "Sun", 1},
@@ -79,6 +77,4 @@ uint64_t keyFromText(const QString& text)
     return key;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

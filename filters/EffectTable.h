@@ -11,9 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class ToolFilter;
 
@@ -105,6 +103,4 @@ ParamTable paramTableOf(const Field (&fields)[N])
 QString keyToText(uint64_t key);
 uint64_t keyFromText(const QString& text);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

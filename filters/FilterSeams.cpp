@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -117,6 +115,4 @@ void setFilterSettings(ISettings* store)
     g_settings = store;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

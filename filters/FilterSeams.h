@@ -15,15 +15,14 @@ class QKeySequence;
 class QWidget;
 
 namespace Zelto {
-
 class ISettings;
+}
 
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class DataPyramid;
 }
 
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Timers of the filters. The default runs on QObject::startTimer; a test
 // clock delivers QTimerEvents itself when its time is advanced.
@@ -139,6 +138,4 @@ struct ToolPaletteServices
 ISettings* filterSettings();
 void setFilterSettings(ISettings* store);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -1,8 +1,6 @@
 #include "filters/FiltersLog.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 const QLoggingCategory& logCategory()
 {
@@ -10,6 +8,4 @@ const QLoggingCategory& logCategory()
     return category;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -4,15 +4,11 @@
 
 #include <QLoggingCategory>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Created on first use, lives until exit.
 const QLoggingCategory& logCategory();
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
 
 #define lcFilters Zelto::Document::Filters::logCategory

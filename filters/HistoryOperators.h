@@ -12,9 +12,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::BaseDataProcessing;
 using DataStorage::BlockSize;
@@ -97,6 +95,4 @@ void applyShieldPen(DataStorage::DataChannel& work, const DataStorage::DataChann
 void applyShieldEraser(DataStorage::DataChannel& work, const DataStorage::DataChannel& snapshot,
                        const DataStorage::DataChannel& historyMask, const DataStorage::RectSet& region, int percent);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

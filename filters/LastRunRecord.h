@@ -12,9 +12,7 @@
 
 #include <atomic>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 template <class Params>
 class LastRunRecord
@@ -55,6 +53,4 @@ private:
     std::atomic<bool> m_unfinished{false};
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

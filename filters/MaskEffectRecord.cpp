@@ -15,9 +15,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace MaskEffectValues {
 
@@ -223,6 +221,4 @@ ParamTable MaskEffectShell::paramTable(const MaskEffectSpec& spec)
     return t;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

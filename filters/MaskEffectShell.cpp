@@ -23,9 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace MaskEffectValues;
 
@@ -246,6 +244,4 @@ void MaskEffectShell::OnStrokesChanged()
         ParamsToDocument(ws);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -20,14 +20,13 @@
 class QHBoxLayout;
 class QVBoxLayout;
 
-namespace Zelto {
-namespace GUI {
+namespace Zelto::GUI {
 class Param;
 class ParamDbl;
 class colorButton;
-} // namespace GUI
-namespace Document {
-namespace Filters {
+}
+
+namespace Zelto::Document::Filters {
 
 // One row of a mask effect's parameter table. The first three fields are
 // the preset files' row (ParamInfo); the rest is the value's range and its
@@ -283,6 +282,4 @@ private:
     }
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

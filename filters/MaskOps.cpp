@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::Rect;
@@ -99,6 +97,4 @@ Rect bucketFill(DataChannel& mask, double x, double y, bool erase)
     return after == target ? wave.bounds : Rect();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

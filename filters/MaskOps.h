@@ -10,9 +10,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Every element becomes 0 when below threshold, else 255. Uniform tiles
 // are refilled whole; tiles already 0 or 255 are left shared.
@@ -43,6 +41,4 @@ private:
 // or already holds the target value.
 DataStorage::Rect bucketFill(DataStorage::DataChannel& mask, double x, double y, bool erase);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

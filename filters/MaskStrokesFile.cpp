@@ -11,9 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace MaskStrokesFile {
 
 const char kMaskType[] = "mask";
@@ -210,6 +208,4 @@ QString refusalText(const QString& path, const ReadResult& result, const QString
 }
 
 } // namespace MaskStrokesFile
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

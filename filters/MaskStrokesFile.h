@@ -15,9 +15,7 @@
 
 class QWidget;
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace MaskStrokesFile {
 
 extern const char kMaskType[];
@@ -81,6 +79,4 @@ bool imageToChannel(const QImage& image, DataStorage::DataChannel& target);
 QString refusalText(const QString& path, const ReadResult& result, const QString& effectName);
 
 } // namespace MaskStrokesFile
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

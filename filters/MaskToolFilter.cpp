@@ -19,9 +19,7 @@
 
 #include <algorithm>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::DataPyramid;
@@ -476,6 +474,4 @@ bool MaskToolFilter::LoadStrokes(const QString& path)
     return true;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -13,12 +13,11 @@
 
 class QAction;
 
-namespace Zelto {
-namespace DataView {
+namespace Zelto::DataView {
 class ImageWindow;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class MaskToolFilter : public ToolFilter
 {
@@ -81,6 +80,4 @@ private:
     QAction* m_actions[5] = {};
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::Rect;
@@ -295,6 +293,4 @@ void ToolFilter::placeSoftDab(BrushDab& dab, DataChannel& history, float cx, flo
     dab.dirty = dab.dirty.isEmpty() ? r : dab.dirty.united(r);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -9,9 +9,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using GPU::DPoint;
 using GPU::FastViewport;
@@ -464,6 +462,4 @@ void PenTool::Deactivate()
     AbstractTool::Deactivate();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

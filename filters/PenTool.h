@@ -19,9 +19,7 @@
 #include <array>
 #include <memory>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class PenTool : public QObject, public DataView::AbstractTool, public PenEditor
 {
@@ -139,6 +137,4 @@ private:
     QImage m_rotateImage;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 PenSlots::PenSlots()
     : m_size(kSlotCount, 100), m_hardness(kSlotCount, 100), m_pressure(kSlotCount, 100), m_opacity(kSlotCount, 100)
@@ -85,6 +83,4 @@ int PenSlots::penSize(int slot) const
     return valueOf(m_size, slot);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

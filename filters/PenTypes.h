@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // One stroke point.
 struct NodeInfo
@@ -110,8 +108,6 @@ private:
     PenSlots& m_slots;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
 
 Q_DECLARE_METATYPE(Zelto::Document::Filters::NodeInfo)

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <utility>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -135,6 +133,4 @@ float PerlinNoiseGen::fractalNoise(float x, float y, float z) const
     return sum;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

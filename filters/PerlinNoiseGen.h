@@ -5,9 +5,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class PerlinNoiseGen
 {
@@ -47,6 +45,4 @@ private:
     int m_octaves = 1;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

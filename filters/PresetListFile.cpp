@@ -4,9 +4,7 @@
 
 #include <QIODevice>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 const QString kRoot = QStringLiteral("preset_list");
@@ -169,6 +167,4 @@ void PresetListWriter::writeOptions(const Preset& preset, int effectId)
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -12,9 +12,7 @@
 
 class QIODevice;
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using Preset = ParamSet;
 
@@ -55,6 +53,4 @@ private:
     void writeOptions(const Preset& preset, int effectId);
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -8,9 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Channel ids 1 to 30: every colour channel and the alpha.
 constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu;
@@ -45,6 +43,4 @@ inline RecursiveGaussTaps recursiveGaussTaps(float sigma)
     return t;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

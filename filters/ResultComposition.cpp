@@ -16,9 +16,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -314,6 +312,4 @@ void applyShieldEraser(DataChannel& work, const DataChannel& snapshot, const Dat
     applyDataProcessing3(op.get(), targetOver(&work, region), from(&snapshot), from(&historyMask));
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace StoredSettings {
 
 namespace {
@@ -70,6 +68,4 @@ bool flag(const SettingsGroupRO& group, const QString& key, bool fallback)
 }
 
 } // namespace StoredSettings
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

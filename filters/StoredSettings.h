@@ -14,9 +14,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace StoredSettings {
 
 // A whole number; a stored fraction is rounded half away from zero.
@@ -33,6 +31,4 @@ double real(const SettingsGroupRO& group, const QString& key, double fallback, d
 bool flag(const SettingsGroupRO& group, const QString& key, bool fallback);
 
 } // namespace StoredSettings
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -14,9 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace StrokesFile {
 
 const char kRootElement[] = "verdaline";
@@ -370,6 +368,4 @@ bool saveTrunkList(QWidget* parent, const QString& path, const TrunkList* lines,
 }
 
 } // namespace StrokesFile
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -14,9 +14,7 @@ class QIODevice;
 class QWidget;
 class QXmlStreamWriter;
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace StrokesFile {
 
 extern const char kRootElement[];
@@ -115,6 +113,4 @@ bool loadTrunkList(QWidget* parent, const QString& path, int width, int height, 
 bool saveTrunkList(QWidget* parent, const QString& path, const TrunkList* lines, int width, int height);
 
 } // namespace StrokesFile
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

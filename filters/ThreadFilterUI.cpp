@@ -10,9 +10,7 @@
 #include <QThread>
 #include <QTimerEvent>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 QString trFilters(const char* text)
@@ -159,6 +157,4 @@ void ThreadFilterUI::CancelEval()
 
 void ThreadFilterUI::SignalFromWorkThread(int, const void*) {}
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

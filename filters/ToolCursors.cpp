@@ -4,9 +4,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 QImage rotateImage()
 {
@@ -38,6 +36,4 @@ QCursor rotatedCursor(const QImage& image, double degrees)
     return QCursor(turned, turned.width() / 2, turned.height() / 2);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -4,9 +4,7 @@
 #include <QCursor>
 #include <QImage>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // The rotation arrow (":/cursors/Resources/tr_rotate.png"); drawn when the
 // resource is missing so that a build without it still shows a pointer.
@@ -14,6 +12,4 @@ QImage rotateImage();
 // The image turned by degrees about its centre, hot spot in the middle.
 QCursor rotatedCursor(const QImage& image, double degrees);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -16,9 +16,7 @@
 #include <QCoreApplication>
 #include <QMetaType>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::DataPyramid;
@@ -507,6 +505,4 @@ void ToolFilter::loadStrokeChannels()
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

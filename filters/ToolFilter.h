@@ -28,15 +28,15 @@ class QAction;
 class QComboBox;
 
 namespace Zelto {
-
 class ISettings;
+}
 
-namespace Document {
-
+namespace Zelto::Document {
 class DocumentData;
 class WorkSpace;
+}
 
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class BrushParamRow;
 class PopupKeyFilter;
@@ -482,9 +482,7 @@ private:
     std::uint32_t m_jobToolId = 0;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
 
 // Stroke channels travel in the document meta-data as counted references.
 Q_DECLARE_METATYPE(Zelto::DataStorage::DataChannel::ptr_t)

@@ -22,9 +22,7 @@
 #include <new>
 #include <stdexcept>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::DataPyramid;
@@ -553,6 +551,4 @@ void ToolFilter::TransactionRollback()
     trace("TransactionRollback().-\n");
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -21,9 +21,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -326,6 +324,4 @@ void ToolFilter::setPopupOpacity(int n)
     m_penEditor->setOpacity(m_pen.currentPen(), n);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -21,9 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -286,6 +284,4 @@ int ToolFilter::LoadPresetsFromSettings(const QString& groupName, QList<Preset>&
     return version;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <list>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct Trunk
 {
@@ -23,6 +21,4 @@ struct Trunk
 // In drawing order; new lines go to the end.
 using TrunkList = std::list<Trunk>;
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

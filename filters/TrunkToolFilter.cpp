@@ -18,9 +18,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using GPU::DPoint;
 
@@ -504,6 +502,4 @@ void TrunkToolFilter::Retranslate()
     ToolFilter::Retranslate();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -15,12 +15,11 @@
 
 class QAction;
 
-namespace Zelto {
-namespace DataView {
+namespace Zelto::DataView {
 class ImageWindow;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class TrunkToolFilter : public ToolFilter
 {
@@ -93,6 +92,4 @@ private:
     TrunkList* m_trunks = nullptr;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -11,9 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 constexpr std::size_t kZeroChunk = std::size_t(1) << 20;
 
@@ -49,6 +47,4 @@ bool zeroInSteps(std::vector<T>& v, std::size_t n, DataStorage::ProgressData* pr
     return growInSteps(v, n, progress);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -88,6 +86,4 @@ void AuroraParams::writeSettings(ISettings* settings, const QString& groupName) 
     FieldTable::writeSettings(*this, settings, groupName, kAuroraFields);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

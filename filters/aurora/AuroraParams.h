@@ -12,11 +12,10 @@
 #include <cstdint>
 
 namespace Zelto {
-
 class ISettings;
+}
 
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct AuroraParams
 {
@@ -83,6 +82,4 @@ constexpr std::uint64_t fourCharKey(const char (&s)[5])
     return fourCharCode(s);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

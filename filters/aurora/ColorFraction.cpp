@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -159,6 +157,4 @@ void ColorFraction::mouseReleaseEvent(QMouseEvent*)
     emit editingFinished();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

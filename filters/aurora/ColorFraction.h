@@ -8,9 +8,7 @@
 #include <QImage>
 #include <QList>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class ColorFraction : public QFrame
 {
@@ -60,6 +58,4 @@ private:
     int m_handleHeight = 10;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

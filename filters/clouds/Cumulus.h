@@ -7,9 +7,7 @@
 #include "filters/clouds/CumulusRender.h"
 #include "filters/MaskEffectShell.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class Cumulus : public MaskEffect<Cumulus, CumulusCache>
 {
@@ -29,6 +27,4 @@ public:
     using MaskEffect::MaskEffect;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -17,9 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -627,6 +625,4 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
     return CumulusOutcome::Rendered;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

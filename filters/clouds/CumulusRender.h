@@ -13,12 +13,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // The fields of the cumulus record, in table order.
 enum CumulusField
@@ -95,6 +94,4 @@ float cumulusNoise(int x, int y, int sizeNoise);
 void cumulusRecursiveGaussian(int x0, int y0, int x1, int y1, int stride, const float* src, float* dst,
                               float sigma, unsigned threads = 0);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -5,9 +5,7 @@
 
 #include <iterator>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 const MaskEffectRow kCumulusRows[CumulusFieldCount] = {
     {"Layer", fourCharCode("aCu1"), 1, 1, 20, 5, false},
@@ -43,6 +41,4 @@ const MaskEffectSpec& Cumulus::effectSpec()
     return spec;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -12,9 +12,7 @@
 #include <iterator>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -131,6 +129,4 @@ FireOutcome Fire::renderRecord(MaskEffectParams& record, const DataStorage::Pixe
     return outcome;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

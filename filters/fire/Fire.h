@@ -9,9 +9,7 @@
 
 #include <QRgb>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class Fire : public MaskEffect<Fire, FireCache>
 {
@@ -50,6 +48,4 @@ public slots:
     void OnColorShifted(int c);
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

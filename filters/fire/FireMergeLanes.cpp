@@ -7,9 +7,7 @@
 #include <immintrin.h>
 #endif
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 #if defined(ZELTO_FIRE_LANES)
 
@@ -124,6 +122,4 @@ int fireMergeLanes(const FireMergeRun&, int first, int)
 
 #endif
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

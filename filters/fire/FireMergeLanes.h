@@ -4,9 +4,7 @@
 // same order, its branches turned into lane masks, so both store the same
 // elements.
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // One flame over one field row.
 struct FireMergeRun
@@ -35,6 +33,4 @@ bool fireMergeLanesAvailable();
 // available.
 int fireMergeLanes(const FireMergeRun& run, int first, int last);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 const FireField kFireFields[kFireFieldCount] = {
     {"Flames", 1632004401u, &FireParams::Flames, 5, 200, 50},
@@ -22,6 +20,4 @@ void FireParams::validate()
         this->*f.value = std::min(std::max(this->*f.value, f.minimum), f.maximum);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

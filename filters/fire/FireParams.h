@@ -5,9 +5,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct FireParams
 {
@@ -61,6 +59,4 @@ enum FireRow
     FireColor
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

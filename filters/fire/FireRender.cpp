@@ -19,9 +19,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
@@ -1033,6 +1031,4 @@ FireOutcome renderFire(FireParams& params, const PixelPlane& source, const DataC
     return FireOutcome::Composed;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

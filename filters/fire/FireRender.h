@@ -14,12 +14,11 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // The values that shaped a field, and the image size it was built for: a
 // field of another size must never be coloured onto an image.
@@ -102,6 +101,4 @@ FireOutcome renderFire(FireParams& params, const DataStorage::PixelPlane& source
                        const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, FireCache& cache,
                        DataStorage::ProgressData* progress, unsigned threads = 0);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

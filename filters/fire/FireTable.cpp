@@ -6,9 +6,7 @@
 #include <iterator>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -48,6 +46,4 @@ const MaskEffectSpec& Fire::effectSpec()
     return spec;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

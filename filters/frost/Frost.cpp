@@ -4,9 +4,7 @@
 
 #include <iterator>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 QWidget* Frost::CreateParamsWidget()
 {
@@ -20,6 +18,4 @@ QWidget* Frost::CreateParamsWidget()
     return panel;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -7,9 +7,7 @@
 #include "filters/frost/FrostRender.h"
 #include "filters/MaskEffectShell.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class Frost : public MaskEffect<Frost, FrostCache>
 {
@@ -31,6 +29,4 @@ public:
     QWidget* CreateParamsWidget() override;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

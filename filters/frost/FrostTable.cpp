@@ -5,9 +5,7 @@
 
 #include <iterator>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 const MaskEffectRow kFrostRows[FrostFieldCount] = {
     {"Thickness", fourCharCode("aFr1"), 1, 0, 100, 40, false},
@@ -51,6 +49,4 @@ const MaskEffectSpec& Frost::effectSpec()
     return spec;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -12,9 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -110,6 +108,4 @@ void Ice7::paramsReset(const QString& settingsGroup)
         ParamsToWidgets();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

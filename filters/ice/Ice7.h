@@ -7,9 +7,7 @@
 #include "filters/MaskEffectShell.h"
 #include "filters/ice/IceRender.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class Ice7 : public MaskEffect<Ice7, IceCache>
 {
@@ -40,6 +38,4 @@ private:
     void paramsReset(const QString& settingsGroup) override;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

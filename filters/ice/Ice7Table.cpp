@@ -5,9 +5,7 @@
 
 #include <iterator>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 const MaskEffectRow kIceRows[IceFieldCount] = {
     {"Amount", fourCharCode("aIc1"), 1, 0, 100, 45, false},
@@ -62,6 +60,4 @@ const MaskEffectSpec& Ice7::effectSpec()
     return spec;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -24,9 +24,7 @@
 #include <algorithm>
 #include <ctime>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace LightningFields;
 
@@ -303,6 +301,4 @@ void Lightning::OnLineSetChanged(int row)
     RequestDefferedUpdate();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

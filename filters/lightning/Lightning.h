@@ -24,16 +24,16 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace GUI {
+
+namespace Zelto::GUI {
 class Param;
 class colorButton;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class Lightning : public EffectFrame<Lightning, TrunkToolFilter, LightningParams, std::vector<LightningParams>>
 {
@@ -175,6 +175,4 @@ private:
     Form m_form;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

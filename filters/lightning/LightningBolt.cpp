@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace Bolt {
 
 namespace {
@@ -238,6 +236,4 @@ void growBranches(BoltCanvas& canvas, const BranchParams& params, Random& random
 }
 
 } // namespace Bolt
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

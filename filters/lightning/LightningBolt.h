@@ -10,9 +10,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace Bolt {
 
 // Right and bottom exclusive; empty when right <= left or bottom <= top.
@@ -73,6 +71,4 @@ struct BranchParams
 void growBranches(BoltCanvas& canvas, const BranchParams& params, Random& random);
 
 } // namespace Bolt
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

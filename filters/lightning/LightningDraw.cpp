@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace Bolt {
 
 namespace {
@@ -238,6 +236,4 @@ bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& b
 }
 
 } // namespace Bolt
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -9,12 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 namespace Bolt {
 
 struct Line
@@ -78,6 +77,4 @@ bool blurGlow(const IntRect& rect, int sigma, std::int32_t width, DrawBuffers& b
               DataStorage::ProgressData* progress, unsigned threads = 0);
 
 } // namespace Bolt
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace LightningFields {
 
 // The rows in table order with the field each one edits.
@@ -21,6 +19,4 @@ inline std::uint32_t rgbaOf(const QColor& c)
 }
 
 } // namespace LightningFields
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

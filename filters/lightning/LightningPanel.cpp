@@ -19,9 +19,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -333,6 +331,4 @@ void Lightning::ParamsToWidgets()
     selectMatchingPreset();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

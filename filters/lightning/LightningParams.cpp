@@ -8,9 +8,7 @@
 
 #include <algorithm>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace LightningFields;
 
@@ -105,6 +103,4 @@ const ParamTable* Lightning::paramTable()
     return &table;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -10,11 +10,10 @@
 #include <vector>
 
 namespace Zelto {
-
 class ParamSet;
+}
 
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct LightningParams
 {
@@ -49,6 +48,4 @@ struct LightningParams
     Bolt::DrawValues drawValues() const;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

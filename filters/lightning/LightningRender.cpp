@@ -23,9 +23,7 @@
 
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -251,6 +249,4 @@ void Lightning::Render(const PixelPlane& source, const DataChannel&, PixelPlane&
         m_lastRun.markUnfinished();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

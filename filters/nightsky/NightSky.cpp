@@ -21,9 +21,7 @@
 
 #include <ctime>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -458,6 +456,4 @@ void NightSky::OnBtnRandomClicked()
                 s->setValue(nextSeed(m_seedState));
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -8,9 +8,7 @@
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/MaskEffectShell.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class NightSky : public MaskEffect<NightSky, NightSkyCache>
 {
@@ -54,6 +52,4 @@ private:
     std::uint32_t m_seedState = 0;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

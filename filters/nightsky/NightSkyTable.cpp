@@ -5,9 +5,7 @@
 
 #include <iterator>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 const MaskEffectRow kNightSkyRows[NightSkyFieldCount] = {
     {"BaseColor", fourCharCode("aSt1"), 4, 0, 0, std::int32_t(0xFFFFFFFFu), true, MaskRowText::OpaqueColourName},
@@ -98,6 +96,4 @@ const ParamTable* NightSky::presetParamTable()
     return &table;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

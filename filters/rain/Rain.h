@@ -7,9 +7,7 @@
 #include "filters/rain/RainRender.h"
 #include "filters/MaskEffectShell.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class Rain : public MaskEffect<Rain, RainStreakCache>
 {
@@ -29,6 +27,4 @@ public:
     using MaskEffect::MaskEffect;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

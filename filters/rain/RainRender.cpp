@@ -17,9 +17,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -321,6 +319,4 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
     return drawn ? RainOutcome::Drawn : RainOutcome::Composed;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

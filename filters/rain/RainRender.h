@@ -12,12 +12,11 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // The fields of the rain record, in table order. SizeRain is a real row
 // (hundredths).
@@ -67,6 +66,4 @@ int rainMargin(int lineRain, float sizeRain);
 bool drawRainStreaks(const MaskEffectParams& params, int imageW, int imageH, int left, int top, int w, int h,
                      const std::uint8_t* mask, float* buffer, DataStorage::ProgressData* progress);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -5,9 +5,7 @@
 
 #include <iterator>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 const MaskEffectRow kRainRows[RainFieldCount] = {
     {"Den", fourCharCode("aRn1"), 1, 0, 20, 5, false},
@@ -41,6 +39,4 @@ const MaskEffectSpec& Rain::effectSpec()
     return spec;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

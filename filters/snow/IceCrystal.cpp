@@ -6,9 +6,7 @@
 
 #include "filters/EffectRandom.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -194,6 +192,4 @@ void buildIceCrystal(const MatrixDynamic<float>& flake, std::int32_t seed, bool 
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -8,9 +8,7 @@
 
 #include "datastorage/MatrixDynamic.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct IceCrystal
 {
@@ -29,6 +27,4 @@ void buildIceCrystal(const MatrixDynamic<float>& flake, std::int32_t seed, bool 
 // rounded to the nearest byte; source and destination must differ.
 void boxMean8(int rx, int ry, int width, int height, const unsigned char* source, unsigned char* destination);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

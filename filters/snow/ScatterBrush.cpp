@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -182,6 +180,4 @@ void saveScatterBrush(const ScatterBrush& brush, const QString& effectGroup)
     group.setValue(QStringLiteral("ToolIceSmooth"), brush.toolIceSmooth);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -12,9 +12,7 @@
 
 #include "filters/snow/SnowflakeSynthesis.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct ScatterBrush
 {
@@ -90,6 +88,4 @@ constexpr int kMaxStoredValue = 1000000;
 void loadScatterBrush(ScatterBrush& brush, const QString& effectGroup);
 void saveScatterBrush(const ScatterBrush& brush, const QString& effectGroup);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -23,9 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using GUI::ZeltoParam;
 
@@ -436,6 +434,4 @@ void ScatterToolPage::onBoxClicked(bool set)
     emit scatterParamsChanged();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

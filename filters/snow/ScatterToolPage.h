@@ -23,14 +23,13 @@ class QSlider;
 class QSpinBox;
 class QTabWidget;
 
-namespace Zelto {
-namespace GUI {
+namespace Zelto::GUI {
 class ZeltoParam;
 class ZeltoAngleParam;
 class colorButton;
-} // namespace GUI
-namespace Document {
-namespace Filters {
+}
+
+namespace Zelto::Document::Filters {
 
 struct ScatterBrush;
 struct ScatterRange;
@@ -107,6 +106,4 @@ private:
     std::vector<std::function<void()>> m_texts;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -33,9 +33,7 @@
 
 #include <ctime>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -747,6 +745,4 @@ void Snow::BlendResult(std::uint32_t outlineMode)
         ToolFilter::BlendResult(outlineMode);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -26,13 +26,12 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
-namespace Zelto {
-namespace GUI {
+namespace Zelto::GUI {
 class Param;
 class ZeltoAngleParam;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class ScatterToolPage;
 
@@ -163,6 +162,4 @@ private:
     SnowScatter m_scatter;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -7,9 +7,7 @@
 
 #include <QVariant>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using S = SnowSettings;
 
@@ -90,6 +88,4 @@ void writeSnowSettingsGroup(const SnowSettings& s, ISettings* settings, const QS
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

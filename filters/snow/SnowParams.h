@@ -12,11 +12,10 @@
 #include <cstdint>
 
 namespace Zelto {
-
 class ISettings;
+}
 
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct SnowField
 {
@@ -38,6 +37,4 @@ void snowSettingsToParamSet(const SnowSettings& s, ParamSet& set);
 SnowSettings readSnowSettingsGroup(ISettings* settings, const QString& group);
 void writeSnowSettingsGroup(const SnowSettings& s, ISettings* settings, const QString& group);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

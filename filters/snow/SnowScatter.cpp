@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
@@ -461,6 +459,4 @@ bool SnowScatter::BlendResult(const RectSet& region, const PixelPlane& base, Pix
     return ToolFilter::BlendLayerWithMode(region, 1, m_plane, base, target, progress, 1.0f);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

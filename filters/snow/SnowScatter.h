@@ -24,12 +24,11 @@
 #include "filters/snow/IceCrystal.h"
 #include "filters/snow/ScatterBrush.h"
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // Buffers the passes rewrite for every flake; their contents between two
 // flakes mean nothing. They grow to the largest stamp and are reused.
@@ -132,8 +131,6 @@ private:
     DataStorage::PixelPlane m_plane;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
 
 Q_DECLARE_METATYPE(Zelto::Document::Filters::ScatterJobRef)

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 SnowSettings SnowSettings::allZero()
 {
@@ -179,6 +177,4 @@ bool snowSettingsNeutral(const SnowSettings& s)
     return true;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct SnowSettings
 {
@@ -95,6 +93,4 @@ bool snowSettingsEquivalent(const SnowSettings& a, const SnowSettings& b);
 // The settings under which the result is a plain copy of the source.
 bool snowSettingsNeutral(const SnowSettings& s);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -9,9 +9,7 @@
 #include "datastorage/raster/BlurInRect.h"
 #include "datastorage/raster/BoxBlur.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -237,6 +235,4 @@ void softenStampBuffer(std::int32_t softness, std::int32_t width, std::int32_t h
     blurFloatChannels(blur);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

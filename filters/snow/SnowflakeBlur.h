@@ -8,12 +8,11 @@
 
 #include "datastorage/MatrixDynamic.h"
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 struct FloatChannelsBlur
 {
@@ -46,6 +45,4 @@ void blurFloatChannels(const FloatChannelsBlur& blur);
 void softenStampBuffer(std::int32_t softness, std::int32_t width, std::int32_t height, float* buffer,
                        MatrixDynamic<float>& scratch);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

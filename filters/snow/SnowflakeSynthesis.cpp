@@ -6,9 +6,7 @@
 
 #include "filters/EffectRandom.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 void randomSnowflakeStructure(SnowflakeStructure& structure, std::uint32_t& seed)
 {
@@ -168,6 +166,4 @@ void synthesizeSnowflake(MatrixDynamic<float>& image, int armCount, const Snowfl
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

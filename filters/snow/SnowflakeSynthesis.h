@@ -8,9 +8,7 @@
 
 #include "datastorage/MatrixDynamic.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct SnowflakeLevel
 {
@@ -45,6 +43,4 @@ constexpr float kSnowflakeMaxArm = 1000.0f;
 void synthesizeSnowflake(MatrixDynamic<float>& image, int armCount, const SnowflakeStructure& structure,
                          float size, float thickness);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
