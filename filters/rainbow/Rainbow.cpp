@@ -1,10 +1,8 @@
 #include "filters/rainbow/Rainbow.h"
 
 #include "filters/Circle.h"
-#include "filters/EffectParamsRecord.h"
 #include "filters/EffectPaletteTools.h"
 #include "filters/EffectPointFile.h"
-#include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
 
@@ -102,7 +100,7 @@ double distance2(const QPointF& a, const QPointF& b)
 
 } // namespace
 
-Rainbow::Rainbow(std::uint32_t layerId) : ToolFilter(layerId), m_penTool(&pen())
+Rainbow::Rainbow(std::uint32_t layerId) : Frame(layerId), m_penTool(&pen())
 {
     registerMetaTypes();
     m_usesShield = true;
@@ -317,111 +315,31 @@ void Rainbow::ParamsToWidgets()
     selectMatchingPreset();
 }
 
-// ------------------------------------------------------------------ presets
+// ------------------------------------------------------------------ the record's rules
 
-void Rainbow::selectMatchingPreset()
+RainbowParams Rainbow::builtInRow(RainbowParams& running, const Preset& record) const
 {
-    selectMatchingPresetRow(*this, m_presets, m_current.valuesOnly());
+    running.readFrom(record);
+    running.clamp();
+    return running.valuesOnly();
 }
 
-void Rainbow::FillBuiltInPresets()
+RainbowParams Rainbow::userRow(RainbowParams& running, const Preset& record) const
 {
-    // An option missing from a preset keeps the value of the one before.
-    RainbowParams running;
-    auto fromRecord = [&](const Preset& record) {
-        running.readFrom(record);
-        running.clamp();
-        return running.valuesOnly();
-    };
-    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
-    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
-        RainbowParams entry;
-        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
-        return entry;
-    };
-    fillPresetRows(*this, kBuiltInPresets, m_presets, RainbowParams(), fromRecord, fromGroup);
+    running.readFrom(record);
+    return running.valuesOnly();
 }
 
-void Rainbow::OnLoadPreset(int index)
+RainbowParams Rainbow::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
-    if (index < 0 || index >= m_presets.size())
-        return;
-    setCurrentPresetIndex(index);
-    const RainbowParams before = m_current;
-    m_current.copyValues(m_presets[index]);
-    ParamsToWidgets();
-    if (!m_current.sameRun(before))
-        RequestDefferedUpdate();
+    RainbowParams entry;
+    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
+    return entry;
 }
 
-void Rainbow::StorePreset(int index)
-{
-    if (index < 0)
-        return;
-    if (index >= m_presets.size())
-        m_presets.append(m_current.valuesOnly());
-    else
-        m_presets[index] = m_current.valuesOnly();
-}
+void Rainbow::readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
 
-void Rainbow::DeletePreset(int index)
-{
-    if (index >= 0 && index < m_presets.size())
-        m_presets.removeAt(index);
-}
-
-void Rainbow::SetUserPresets(const QList<Preset>& records)
-{
-    // Not reset between records: a record without a key keeps the value
-    // of the one before it.
-    RainbowParams values;
-    const int last = replaceUserPresets(*this, m_presets, records, RainbowParams(),
-                                        [&](RainbowParams& entry, const Preset& record) {
-                                            values.readFrom(record);
-                                            entry = values.valuesOnly();
-                                        });
-    if (last >= 0)
-        OnLoadPreset(last);
-}
-
-void Rainbow::GetUserPresets(QList<Preset>& out)
-{
-    collectUserPresets(*this, m_presets, out, [](const RainbowParams& p, Preset& preset) { p.writeTo(preset); });
-}
-
-// ------------------------------------------------------------------ settings and document
-
-void Rainbow::ResetParams(const QString& settingsGroup)
-{
-    FillBuiltInPresets();
-    m_current.readSettings(filterSettings(), settingsGroup);
-    ParamsToWidgets();
-    UpdateDecoration();
-}
-
-void Rainbow::SaveParams(const QString& settingsGroup)
-{
-    m_current.writeSettings(filterSettings(), settingsGroup);
-}
-
-bool Rainbow::ParamsToDocument(WorkSpace* workSpace)
-{
-    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
-}
-
-bool Rainbow::ParamsFromDocument(const DocumentData& document)
-{
-    VariantDataHolder::ptr_t held;
-    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
-    if (!holder)
-        return false;
-    m_current = holder->params;
-    m_current.clamp();
-    // The restored state counts as rendered.
-    m_lastRun.set(m_current);
-    ParamsToWidgets();
-    return true;
-}
+void Rainbow::writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
 
 void Rainbow::OnStrokesChanged()
 {
