@@ -1,18 +1,17 @@
 #include "filters/rainbow/Rainbow.h"
 
+#include "filters/sun/PlacementOverlays.h"
+
 #include "filters/Circle.h"
 #include "filters/EffectPaletteTools.h"
 #include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
 
-#include "dataview/ImageWindow.h"
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
-#include "gpu/FastViewport.h"
 #include "gui/Param.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -151,18 +150,6 @@ std::array<QPointF, 3> Rainbow::defaultPoints(int width, int height)
     const double d = 0.75 * std::min(W, H);
     return {QPointF((W - d) / 2, (H + d / 2) / 2), QPointF(W / 2, (H - d / 2) / 2),
             QPointF((W + d) / 2, (H + d / 2) / 2)};
-}
-
-DataView::ImageWindow* Rainbow::imageWindow() const
-{
-    // The window layer hands the image window itself in as the view's widget.
-    return view() ? qobject_cast<DataView::ImageWindow*>(view()->widget()) : nullptr;
-}
-
-GPU::FastViewport* Rainbow::fastViewport() const
-{
-    DataView::ImageWindow* w = imageWindow();
-    return w ? w->GetMasterViewport() : nullptr;
 }
 
 QSize Rainbow::documentSize() const
@@ -368,16 +355,7 @@ void Rainbow::AttachView()
     WorkSpace* ws = workSpace();
     if (!ws || !ws->document())
         return;
-    if (GPU::FastViewport* viewport = fastViewport())
-        for (GPU::Decoration* d : {&m_arc, &m_handles, &m_pivot}) {
-            d->SetVisible(false);
-            if (!viewport->IsConnected(d))
-                viewport->ConnectDecoration(d, 1, nullptr);
-        }
-    if (FilterHostUi* ui = host())
-        if (ui->btnShowStroke)
-            connect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Rainbow::UpdateDecoration,
-                    Qt::UniqueConnection);
+    PlacementOverlays::attach(*this, {&m_arc, &m_handles, &m_pivot});
     if (!ParamsFromDocument(*ws->document())) {
         const QSize size = ws->document()->size();
         setPoints(m_current, defaultPoints(size.width(), size.height()));
@@ -387,14 +365,7 @@ void Rainbow::AttachView()
 
 void Rainbow::DetachView()
 {
-    // Off the viewport first: once detached the filter no longer sees its view.
-    if (GPU::FastViewport* viewport = fastViewport())
-        for (GPU::Decoration* d : {&m_arc, &m_handles, &m_pivot})
-            if (viewport->IsConnected(d))
-                viewport->DisconnectDecoration(d);
-    if (FilterHostUi* ui = host())
-        if (ui->btnShowStroke)
-            disconnect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Rainbow::UpdateDecoration);
+    PlacementOverlays::detach(*this, {&m_arc, &m_handles, &m_pivot});
     ToolFilter::DetachView();
 }
 
@@ -466,7 +437,7 @@ QString Rainbow::toolIconName(int toolId) const
 
 void Rainbow::UpdateDecoration()
 {
-    GPU::FastViewport* viewport = fastViewport();
+    GPU::FastViewport* viewport = PlacementOverlays::viewportOf(*this);
     if (!workSpace() || !viewport)
         return;
     QAction* placing = toolAction(kPlacingTool);
@@ -527,7 +498,7 @@ void Rainbow::OnNewPoint(NodeInfo& point)
             m_offset = pts[std::size_t(m_pressHandle)] - p;
         } else if (m_penTool.overRotateArea()) {
             m_offset = Circle(pts[0], pts[1], pts[2]).pivot();
-            if (GPU::FastViewport* viewport = fastViewport()) {
+            if (GPU::FastViewport* viewport = PlacementOverlays::viewportOf(*this)) {
                 const DPoint at = viewport->ImageToViewport({m_offset.x(), m_offset.y()});
                 GPU::DAffineTransform t;
                 t.m = {1, 0, 0, 0, 1, 0, double(int(at.x)), double(int(at.y)), 1};

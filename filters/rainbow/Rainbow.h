@@ -23,12 +23,6 @@ class QCheckBox;
 class QGroupBox;
 
 namespace Zelto {
-namespace DataView {
-class ImageWindow;
-}
-namespace GPU {
-class FastViewport;
-}
 namespace GUI {
 class Param;
 }
@@ -124,8 +118,6 @@ private:
     void applyPreset(const RainbowParams& row) { m_current.copyValues(row); }
     void paramsReset(const QString&) { UpdateDecoration(); }
 
-    DataView::ImageWindow* imageWindow() const;
-    GPU::FastViewport* fastViewport() const;
     QSize documentSize() const;
     void buildPanel(QWidget* form);
     void setIntValue(std::int32_t RainbowParams::*field, int value);

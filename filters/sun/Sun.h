@@ -24,12 +24,6 @@ class QLabel;
 class QTabWidget;
 
 namespace Zelto {
-namespace DataView {
-class ImageWindow;
-}
-namespace GPU {
-class FastViewport;
-}
 namespace GUI {
 class Param;
 class ParamDbl;
@@ -155,8 +149,6 @@ private:
     void valueEdited(bool changed);
     void makePlacementVisible();
     void editPlacement(const NodeInfo& point);
-    DataView::ImageWindow* window() const;
-    GPU::FastViewport* fastViewport() const;
 
     QPoint m_pressPoint;
     int m_dragMode = DragNone;
