@@ -352,12 +352,11 @@ void Rainbow::Deactivate()
 void Rainbow::AttachView()
 {
     ToolFilter::AttachView();
-    WorkSpace* ws = workSpace();
-    if (!ws || !ws->document())
+    const DocumentData* document = PlacementOverlays::attach(*this, {&m_arc, &m_handles, &m_pivot});
+    if (!document)
         return;
-    PlacementOverlays::attach(*this, {&m_arc, &m_handles, &m_pivot});
-    if (!ParamsFromDocument(*ws->document())) {
-        const QSize size = ws->document()->size();
+    if (!ParamsFromDocument(*document)) {
+        const QSize size = document->size();
         setPoints(m_current, defaultPoints(size.width(), size.height()));
     }
     pointsChanged();
@@ -371,10 +370,7 @@ void Rainbow::DetachView()
 
 void Rainbow::OnWorkSpaceChanges(std::uint32_t flags)
 {
-    // A notification inside a transaction is none of the effect's business:
-    // the framework would roll back the transaction its owner has open.
-    WorkSpace* ws = workSpace();
-    if (!(flags & 0x10u) || !ws || ws->inTransaction())
+    if (!PlacementOverlays::followsWorkSpaceChange(*this, flags))
         return;
     ToolFilter::OnWorkSpaceChanges(flags);
     pointsChanged();

@@ -2,13 +2,14 @@
 // The overlays a placing tool draws over the image (the sun's disc and
 // frame, the rainbow's arc and handles): on the master viewport of the image
 // window the window layer hands in as the view's widget, hidden until the
-// effect draws them, redrawn when the show-strokes button is clicked, and
-// off the viewport before the view goes.
+// effect draws them, redrawn when the show-strokes button is clicked or the
+// document changes, and off the viewport before the view goes.
 
 #include "filters/FilterSeams.h"
 #include "filters/ToolFilter.h"
 
 #include "dataview/ImageWindow.h"
+#include "document/model/WorkSpace.h"
 #include "gpu/Decoration.h"
 #include "gpu/FastViewport.h"
 
@@ -30,9 +31,14 @@ inline GPU::FastViewport* viewportOf(const ToolFilter& effect)
 }
 
 // On AttachView, after the base's: Effect::UpdateDecoration redraws them.
+// Answers the workspace's document (the workspace keeps it), or null and
+// attaches nothing without one.
 template <class Effect>
-void attach(Effect& effect, std::initializer_list<GPU::Decoration*> overlays)
+const DocumentData* attach(Effect& effect, std::initializer_list<GPU::Decoration*> overlays)
 {
+    WorkSpace* ws = effect.workSpace();
+    if (!ws || !ws->document())
+        return nullptr;
     if (GPU::FastViewport* viewport = viewportOf(effect))
         for (GPU::Decoration* d : overlays) {
             d->SetVisible(false);
@@ -43,6 +49,7 @@ void attach(Effect& effect, std::initializer_list<GPU::Decoration*> overlays)
         if (ui->btnShowStroke)
             QObject::connect(ui->btnShowStroke, &QAbstractButton::clicked, &effect, &Effect::UpdateDecoration,
                              Qt::UniqueConnection);
+    return ws->document().get();
 }
 
 // On DetachView, before the base's: once detached the effect no longer sees
@@ -57,6 +64,16 @@ void detach(Effect& effect, std::initializer_list<GPU::Decoration*> overlays)
     if (FilterHostUi* ui = effect.host())
         if (ui->btnShowStroke)
             QObject::disconnect(ui->btnShowStroke, &QAbstractButton::clicked, &effect, &Effect::UpdateDecoration);
+}
+
+// Whether a workspace notification is the effect's to follow: a change of
+// the document (flag 0x10) outside a transaction. Inside one it is none of
+// the effect's business: the framework would roll back the transaction its
+// owner has open.
+inline bool followsWorkSpaceChange(const ToolFilter& effect, std::uint32_t flags)
+{
+    WorkSpace* ws = effect.workSpace();
+    return (flags & 0x10u) && ws && !ws->inTransaction();
 }
 
 } // namespace PlacementOverlays

@@ -93,15 +93,14 @@ QString Sun::toolIconName(int toolId) const
 void Sun::AttachView()
 {
     ToolFilter::AttachView();
-    WorkSpace* ws = workSpace();
-    if (!ws || !ws->document())
+    const DocumentData* document = PlacementOverlays::attach(*this, {&m_outline, &m_frame, &m_handles});
+    if (!document)
         return;
-    PlacementOverlays::attach(*this, {&m_outline, &m_frame, &m_handles});
-    m_imageSize = ws->document()->size();
+    m_imageSize = document->size();
     const int m = std::min(m_imageSize.width(), m_imageSize.height());
     m_current.cx = m_current.cy = m / 8;
     m_current.radius = float(m) / 40.f;
-    ParamsFromDocument(*ws->document());
+    ParamsFromDocument(*document);
     UpdateDecoration();
 }
 
@@ -113,8 +112,7 @@ void Sun::DetachView()
 
 void Sun::OnWorkSpaceChanges(std::uint32_t flags)
 {
-    WorkSpace* ws = workSpace();
-    if (!(flags & 16u) || !ws || ws->inTransaction())
+    if (!PlacementOverlays::followsWorkSpaceChange(*this, flags))
         return;
     ToolFilter::OnWorkSpaceChanges(flags);
     UpdateDecoration();
