@@ -1,20 +1,17 @@
 #include "filters/rainbow/Rainbow.h"
 
+#include "filters/sun/PlacementOverlays.h"
+
 #include "filters/Circle.h"
-#include "filters/EffectParamsRecord.h"
 #include "filters/EffectPaletteTools.h"
 #include "filters/EffectPointFile.h"
-#include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
 
-#include "dataview/ImageWindow.h"
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
-#include "gpu/FastViewport.h"
 #include "gui/Param.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -102,7 +99,7 @@ double distance2(const QPointF& a, const QPointF& b)
 
 } // namespace
 
-Rainbow::Rainbow(std::uint32_t layerId) : ToolFilter(layerId), m_penTool(&pen())
+Rainbow::Rainbow(std::uint32_t layerId) : Frame(layerId), m_penTool(&pen())
 {
     registerMetaTypes();
     m_usesShield = true;
@@ -153,18 +150,6 @@ std::array<QPointF, 3> Rainbow::defaultPoints(int width, int height)
     const double d = 0.75 * std::min(W, H);
     return {QPointF((W - d) / 2, (H + d / 2) / 2), QPointF(W / 2, (H - d / 2) / 2),
             QPointF((W + d) / 2, (H + d / 2) / 2)};
-}
-
-DataView::ImageWindow* Rainbow::imageWindow() const
-{
-    // The window layer hands the image window itself in as the view's widget.
-    return view() ? qobject_cast<DataView::ImageWindow*>(view()->widget()) : nullptr;
-}
-
-GPU::FastViewport* Rainbow::fastViewport() const
-{
-    DataView::ImageWindow* w = imageWindow();
-    return w ? w->GetMasterViewport() : nullptr;
 }
 
 QSize Rainbow::documentSize() const
@@ -317,111 +302,31 @@ void Rainbow::ParamsToWidgets()
     selectMatchingPreset();
 }
 
-// ------------------------------------------------------------------ presets
+// ------------------------------------------------------------------ the record's rules
 
-void Rainbow::selectMatchingPreset()
+RainbowParams Rainbow::builtInRow(RainbowParams& running, const Preset& record) const
 {
-    selectMatchingPresetRow(*this, m_presets, m_current.valuesOnly());
+    running.readFrom(record);
+    running.clamp();
+    return running.valuesOnly();
 }
 
-void Rainbow::FillBuiltInPresets()
+RainbowParams Rainbow::userRow(RainbowParams& running, const Preset& record) const
 {
-    // An option missing from a preset keeps the value of the one before.
-    RainbowParams running;
-    auto fromRecord = [&](const Preset& record) {
-        running.readFrom(record);
-        running.clamp();
-        return running.valuesOnly();
-    };
-    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
-    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
-        RainbowParams entry;
-        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
-        return entry;
-    };
-    fillPresetRows(*this, kBuiltInPresets, m_presets, RainbowParams(), fromRecord, fromGroup);
+    running.readFrom(record);
+    return running.valuesOnly();
 }
 
-void Rainbow::OnLoadPreset(int index)
+RainbowParams Rainbow::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
-    if (index < 0 || index >= m_presets.size())
-        return;
-    setCurrentPresetIndex(index);
-    const RainbowParams before = m_current;
-    m_current.copyValues(m_presets[index]);
-    ParamsToWidgets();
-    if (!m_current.sameRun(before))
-        RequestDefferedUpdate();
+    RainbowParams entry;
+    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
+    return entry;
 }
 
-void Rainbow::StorePreset(int index)
-{
-    if (index < 0)
-        return;
-    if (index >= m_presets.size())
-        m_presets.append(m_current.valuesOnly());
-    else
-        m_presets[index] = m_current.valuesOnly();
-}
+void Rainbow::readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
 
-void Rainbow::DeletePreset(int index)
-{
-    if (index >= 0 && index < m_presets.size())
-        m_presets.removeAt(index);
-}
-
-void Rainbow::SetUserPresets(const QList<Preset>& records)
-{
-    // Not reset between records: a record without a key keeps the value
-    // of the one before it.
-    RainbowParams values;
-    const int last = replaceUserPresets(*this, m_presets, records, RainbowParams(),
-                                        [&](RainbowParams& entry, const Preset& record) {
-                                            values.readFrom(record);
-                                            entry = values.valuesOnly();
-                                        });
-    if (last >= 0)
-        OnLoadPreset(last);
-}
-
-void Rainbow::GetUserPresets(QList<Preset>& out)
-{
-    collectUserPresets(*this, m_presets, out, [](const RainbowParams& p, Preset& preset) { p.writeTo(preset); });
-}
-
-// ------------------------------------------------------------------ settings and document
-
-void Rainbow::ResetParams(const QString& settingsGroup)
-{
-    FillBuiltInPresets();
-    m_current.readSettings(filterSettings(), settingsGroup);
-    ParamsToWidgets();
-    UpdateDecoration();
-}
-
-void Rainbow::SaveParams(const QString& settingsGroup)
-{
-    m_current.writeSettings(filterSettings(), settingsGroup);
-}
-
-bool Rainbow::ParamsToDocument(WorkSpace* workSpace)
-{
-    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
-}
-
-bool Rainbow::ParamsFromDocument(const DocumentData& document)
-{
-    VariantDataHolder::ptr_t held;
-    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
-    if (!holder)
-        return false;
-    m_current = holder->params;
-    m_current.clamp();
-    // The restored state counts as rendered.
-    m_lastRun.set(m_current);
-    ParamsToWidgets();
-    return true;
-}
+void Rainbow::writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
 
 void Rainbow::OnStrokesChanged()
 {
@@ -447,21 +352,11 @@ void Rainbow::Deactivate()
 void Rainbow::AttachView()
 {
     ToolFilter::AttachView();
-    WorkSpace* ws = workSpace();
-    if (!ws || !ws->document())
+    const DocumentData* document = PlacementOverlays::attach(*this, {&m_arc, &m_handles, &m_pivot});
+    if (!document)
         return;
-    if (GPU::FastViewport* viewport = fastViewport())
-        for (GPU::Decoration* d : {&m_arc, &m_handles, &m_pivot}) {
-            d->SetVisible(false);
-            if (!viewport->IsConnected(d))
-                viewport->ConnectDecoration(d, 1, nullptr);
-        }
-    if (FilterHostUi* ui = host())
-        if (ui->btnShowStroke)
-            connect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Rainbow::UpdateDecoration,
-                    Qt::UniqueConnection);
-    if (!ParamsFromDocument(*ws->document())) {
-        const QSize size = ws->document()->size();
+    if (!ParamsFromDocument(*document)) {
+        const QSize size = document->size();
         setPoints(m_current, defaultPoints(size.width(), size.height()));
     }
     pointsChanged();
@@ -469,23 +364,13 @@ void Rainbow::AttachView()
 
 void Rainbow::DetachView()
 {
-    // Off the viewport first: once detached the filter no longer sees its view.
-    if (GPU::FastViewport* viewport = fastViewport())
-        for (GPU::Decoration* d : {&m_arc, &m_handles, &m_pivot})
-            if (viewport->IsConnected(d))
-                viewport->DisconnectDecoration(d);
-    if (FilterHostUi* ui = host())
-        if (ui->btnShowStroke)
-            disconnect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Rainbow::UpdateDecoration);
+    PlacementOverlays::detach(*this, {&m_arc, &m_handles, &m_pivot});
     ToolFilter::DetachView();
 }
 
 void Rainbow::OnWorkSpaceChanges(std::uint32_t flags)
 {
-    // A notification inside a transaction is none of the effect's business:
-    // the framework would roll back the transaction its owner has open.
-    WorkSpace* ws = workSpace();
-    if (!(flags & 0x10u) || !ws || ws->inTransaction())
+    if (!PlacementOverlays::followsWorkSpaceChange(*this, flags))
         return;
     ToolFilter::OnWorkSpaceChanges(flags);
     pointsChanged();
@@ -548,7 +433,7 @@ QString Rainbow::toolIconName(int toolId) const
 
 void Rainbow::UpdateDecoration()
 {
-    GPU::FastViewport* viewport = fastViewport();
+    GPU::FastViewport* viewport = PlacementOverlays::viewportOf(*this);
     if (!workSpace() || !viewport)
         return;
     QAction* placing = toolAction(kPlacingTool);
@@ -609,7 +494,7 @@ void Rainbow::OnNewPoint(NodeInfo& point)
             m_offset = pts[std::size_t(m_pressHandle)] - p;
         } else if (m_penTool.overRotateArea()) {
             m_offset = Circle(pts[0], pts[1], pts[2]).pivot();
-            if (GPU::FastViewport* viewport = fastViewport()) {
+            if (GPU::FastViewport* viewport = PlacementOverlays::viewportOf(*this)) {
                 const DPoint at = viewport->ImageToViewport({m_offset.x(), m_offset.y()});
                 GPU::DAffineTransform t;
                 t.m = {1, 0, 0, 0, 1, 0, double(int(at.x)), double(int(at.y)), 1};

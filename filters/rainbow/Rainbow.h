@@ -1,20 +1,19 @@
 #pragma once
 // The rainbow effect: a coloured bow, or a pale fogbow, along the arc
 // through three points the user places on the image, held back where the
-// shield is painted. The object keeps the values and points (current and
-// last-run copies), the panel, the preset rows, the placing tool's overlays
-// and the render cache.
+// shield is painted. The object keeps the panel, the placing tool's
+// overlays and the render cache; the frame keeps the values and points and
+// the preset rows.
 
 #include "filters/rainbow/RainbowParams.h"
 #include "filters/rainbow/RainbowRender.h"
-#include "filters/LastRunRecord.h"
+#include "filters/EffectFrame.h"
 #include "filters/PenTool.h"
 #include "filters/ToolFilter.h"
 
 #include "filters/EffectTable.h"
 #include "gpu/Decoration.h"
 
-#include <QList>
 #include <QPointF>
 
 #include <array>
@@ -24,19 +23,13 @@ class QCheckBox;
 class QGroupBox;
 
 namespace Zelto {
-namespace DataView {
-class ImageWindow;
-}
-namespace GPU {
-class FastViewport;
-}
 namespace GUI {
 class Param;
 }
 namespace Document {
 namespace Filters {
 
-class Rainbow : public ToolFilter
+class Rainbow : public EffectFrame<Rainbow, ToolFilter, RainbowParams>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Rainbow")
@@ -52,14 +45,6 @@ public:
     static constexpr std::uint32_t kMarkerEraser = ToolId::ShieldEraser;
     // Shape ids of the overlays.
     enum { ArcPie = -1, ArcLine = -2 };
-
-    class ParamsDataHolder : public VariantDataHolder
-    {
-    public:
-        ParamsDataHolder() = default;
-        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params) {}
-        RainbowParams params;
-    };
 
     explicit Rainbow(std::uint32_t layerId);
     ~Rainbow() override;
@@ -84,33 +69,12 @@ public:
     QString toolIconName(int toolId) const override;
     bool LoadStrokes(const QString& path) override;
     bool SaveStrokes(const QString& path) override;
-    void ResetParams(const QString& settingsGroup) override;
-    void SaveParams(const QString& settingsGroup) override;
-    bool ParamsToDocument(WorkSpace* workSpace) override;
-    bool ParamsFromDocument(const DocumentData& document) override;
-    bool IsSameAsLastRun() const override
-    {
-        return !m_lastRun.unfinished() && m_current.sameRun(m_lastRun.value());
-    }
-    void RememberLastRun() override { m_lastRun.remember(m_current); }
-    void TakeLastRun() override { m_lastRun.take(); }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
     void OnStrokesChanged() override;
-    void SetUserPresets(const QList<Preset>& records) override;
-    void GetUserPresets(QList<Preset>& out) override;
-    void OnLoadPreset(int index) override;
-    void StorePreset(int index) override;
-    void DeletePreset(int index) override;
     void ParamsToWidgets() override;
-    void FillBuiltInPresets();
 
     // --- State for the window and the tests ---
-    RainbowParams& currentParams() { return m_current; }
-    const RainbowParams& lastRunParams() const { return m_lastRun.value(); }
-    // The copy the last render read, clamped in place.
-    const RainbowParams& renderParams() const { return m_lastRun.job(); }
-    const QList<RainbowParams>& presetList() const { return m_presets; }
     const RainbowCache& renderCache() const { return m_cache; }
     std::int32_t strokesRevisionCounter() const { return m_revisionCounter; }
     PenTool& penTool() { return m_penTool; }
@@ -139,19 +103,28 @@ public slots:
     void UpdateDecoration();
 
 private:
-    DataView::ImageWindow* imageWindow() const;
-    GPU::FastViewport* fastViewport() const;
+    friend Frame;
+    // The record's rules for the frame: preset rows hold the seven values
+    // without points; rows from a preset file are clamped, imported ones
+    // are not.
+    RainbowParams builtInRow(RainbowParams& running, const Preset& record) const;
+    RainbowParams userRow(RainbowParams& running, const Preset& record) const;
+    RainbowParams olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
+    void writePreset(const RainbowParams& p, Preset& preset) const { p.writeTo(preset); }
+    void readSettings(const QString& group);
+    void writeSettings(const QString& group) const;
+    void clampRecord(RainbowParams& p) const { p.clamp(); }
+    RainbowParams presetOf(const RainbowParams& p) const { return p.valuesOnly(); }
+    void applyPreset(const RainbowParams& row) { m_current.copyValues(row); }
+    void paramsReset(const QString&) { UpdateDecoration(); }
+
     QSize documentSize() const;
     void buildPanel(QWidget* form);
     void setIntValue(std::int32_t RainbowParams::*field, int value);
     void setBoolValue(bool RainbowParams::*field, bool value);
-    void selectMatchingPreset();
     void pointsChanged();
     QAction* toolAction(std::uint32_t id) const;
 
-    RainbowParams m_current;
-    LastRunRecord<RainbowParams> m_lastRun;
-    QList<RainbowParams> m_presets;
     RainbowCache m_cache;
     std::int32_t m_revisionCounter = 0;
     PenTool m_penTool;

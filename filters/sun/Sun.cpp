@@ -1,16 +1,12 @@
-// The sun's parameters: the panel, its slots, the presets, the settings,
-// the document record and the render.
+// The sun's parameters: the panel, its slots, the record's rules for the
+// frame and the render.
 
 #include "filters/sun/Sun.h"
 
 #include "filters/sun/SunRender.h"
 
-#include "filters/EffectParamsRecord.h"
-#include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
 
-#include "document/model/DocumentData.h"
-#include "document/model/WorkSpace.h"
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 #include "style/StyleBase.h"
@@ -18,7 +14,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,9 +108,10 @@ GUI::colorButton* colourButton(QWidget* parent, const char* name)
 
 } // namespace
 
-Sun::Sun(std::uint32_t layerId) : ToolFilter(layerId), m_penTool(&pen())
+Sun::Sun(std::uint32_t layerId) : Frame(layerId), m_penTool(&pen())
 {
     registerMetaTypes();
+    m_current = SunParams::defaults();
     m_outline.Reset(9, true, 4, 1.0f);
     m_outline.AddPie({0, 0}, 0, true, OutlinePie, 10, 1.0, 0, 2 * M_PI);
     m_outline.AddLines(nullptr, 0, false, RaySegments);
@@ -418,127 +414,38 @@ void Sun::OnMaxLengthChanged(int value)
     UpdateDecoration();
 }
 
-// ------------------------------------------------------------------ presets
+// ------------------------------------------------------------------ the record's rules
 
-SunParams Sun::presetRecord() const
+SunParams Sun::presetOf(const SunParams& p) const
 {
-    SunParams p = m_current;
-    p.zeroPlacement();
-    return p;
+    SunParams row = p;
+    row.zeroPlacement();
+    return row;
 }
 
-void Sun::selectMatchingPreset()
+SunParams Sun::builtInRow(SunParams& running, const Preset& record) const
 {
-    selectMatchingPresetRow(*this, m_presets, presetRecord());
+    running.readFrom(record);
+    running.clampValues();
+    return presetOf(running);
 }
 
-void Sun::FillBuiltInPresets()
+SunParams Sun::userRow(SunParams& running, const Preset& record) const
 {
-    // One scratch record for every row: a code missing from a preset keeps
-    // the value of the row before it.
-    SunParams scratch = SunParams::defaults();
-    scratch.zeroPlacement();
-    auto fromRecord = [&](const Preset& record) {
-        scratch.readFrom(record);
-        scratch.clampValues();
-        return scratch;
-    };
-    const QString presetsGroup = filterSettingsGroup() + QStringLiteral("/Presets");
-    auto fromGroup = [&](const SettingsGroupRO&, const QString& name) {
-        SunParams entry;
-        entry.readSettings(filterSettings(), presetsGroup + QLatin1Char('/') + name);
-        entry.zeroPlacement();
-        return entry;
-    };
-    // The separator's record keeps the default placement, so it never
-    // equals a compared copy, whose placement is zero.
-    fillPresetRows(*this, kBuiltInPresets, m_presets, SunParams::defaults(), fromRecord, fromGroup);
+    running.readFrom(record);
+    return presetOf(running);
 }
 
-void Sun::OnLoadPreset(int index)
+SunParams Sun::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
-    if (index < 0 || index >= m_presets.size())
-        return;
-    setCurrentPresetIndex(index);
-    const SunParams before = m_current;
-    m_current.copyValues(m_presets[index]);
-    ParamsToWidgets();
-    if (!SunParams::paramsEqual(m_current, before))
-        RequestDefferedUpdate();
-    UpdateDecoration();
+    SunParams entry;
+    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
+    return presetOf(entry);
 }
 
-void Sun::StorePreset(int index)
-{
-    if (index < 0)
-        return;
-    if (index >= m_presets.size())
-        m_presets.append(presetRecord());
-    else
-        m_presets[index] = presetRecord();
-}
+void Sun::readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
 
-void Sun::DeletePreset(int index)
-{
-    if (index >= 0 && index < m_presets.size())
-        m_presets.removeAt(index);
-}
-
-void Sun::SetUserPresets(const QList<Preset>& records)
-{
-    SunParams values = SunParams::defaults();
-    const int last = replaceUserPresets(*this, m_presets, records, SunParams::defaults(),
-                                        [&](SunParams& entry, const Preset& record) {
-                                            values.readFrom(record);
-                                            entry = values;
-                                            entry.zeroPlacement();
-                                        });
-    if (last >= 0)
-        OnLoadPreset(last);
-}
-
-void Sun::GetUserPresets(QList<Preset>& out)
-{
-    collectUserPresets(*this, m_presets, out, [](const SunParams& p, Preset& preset) { p.writeTo(preset); });
-}
-
-// ------------------------------------------------------------------ settings and document
-
-void Sun::ResetParams(const QString& settingsGroup)
-{
-    FillBuiltInPresets();
-    m_current.readSettings(filterSettings(), settingsGroup);
-    ParamsToWidgets();
-    UpdateDecoration();
-}
-
-void Sun::SaveParams(const QString& settingsGroup)
-{
-    m_current.writeSettings(filterSettings(), settingsGroup);
-}
-
-bool Sun::ParamsToDocument(WorkSpace* workSpace)
-{
-    return storeParamsRecord<ParamsDataHolder>(workSpace, kShortName, m_current);
-}
-
-bool Sun::ParamsFromDocument(const DocumentData& document)
-{
-    VariantDataHolder::ptr_t held;
-    const ParamsDataHolder* holder = findParamsRecord<ParamsDataHolder>(document, kShortName, held);
-    if (!holder)
-        return false;
-    m_current = holder->params;
-    m_current.clampValues();
-    m_lastRun.set(m_current);
-    ParamsToWidgets();
-    return true;
-}
-
-bool Sun::IsSameAsLastRun() const
-{
-    return !m_lastRun.unfinished() && SunParams::paramsEqual(m_current, m_lastRun.value());
-}
+void Sun::writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
 
 // ------------------------------------------------------------------ render
 

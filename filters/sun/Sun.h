@@ -1,10 +1,10 @@
 #pragma once
 // The sun effect: a disc with glow, halo and rays around a centre the user
-// places with the Move tool. The object keeps the parameter record (current
-// and last-run copies), the panel, the preset records, the placement drag
-// and its overlays, and the per-distance colours of its render.
+// places with the Move tool. The object keeps the panel, the placement drag
+// and its overlays, and the per-distance colours of its render; the frame
+// keeps the parameter record and the preset records.
 
-#include "filters/LastRunRecord.h"
+#include "filters/EffectFrame.h"
 #include "filters/PenTool.h"
 #include "filters/ToolFilter.h"
 #include "filters/sun/SunParams.h"
@@ -12,7 +12,6 @@
 #include "filters/EffectTable.h"
 #include "gpu/Decoration.h"
 
-#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -25,12 +24,6 @@ class QLabel;
 class QTabWidget;
 
 namespace Zelto {
-namespace DataView {
-class ImageWindow;
-}
-namespace GPU {
-class FastViewport;
-}
 namespace GUI {
 class Param;
 class ParamDbl;
@@ -39,7 +32,7 @@ class colorButton;
 namespace Document {
 namespace Filters {
 
-class Sun : public ToolFilter
+class Sun : public EffectFrame<Sun, ToolFilter, SunParams>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Sun")
@@ -56,14 +49,6 @@ public:
     enum DragMode { DragNone = 0, DragTurn = 1, DragMove = 2, DragResize = 3 };
     // Shape ids of the overlays.
     enum { OutlinePie = 1, FrameArea = 2, RaySegments = 3 };
-
-    class ParamsDataHolder : public VariantDataHolder
-    {
-    public:
-        ParamsDataHolder() = default;
-        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params) {}
-        SunParams params = SunParams::defaults();
-    };
 
     explicit Sun(std::uint32_t layerId);
     ~Sun() override;
@@ -88,31 +73,14 @@ public:
     void OnToolSelected(bool selected) override;
     QString currentToolName() const override;
     QString toolIconName(int toolId) const override;
-    void ResetParams(const QString& settingsGroup) override;
-    void SaveParams(const QString& settingsGroup) override;
-    bool ParamsToDocument(WorkSpace* workSpace) override;
-    bool ParamsFromDocument(const DocumentData& document) override;
-    bool IsSameAsLastRun() const override;
-    void RememberLastRun() override { m_lastRun.remember(m_current); }
-    void TakeLastRun() override { m_lastRun.take(); }
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
-    void SetUserPresets(const QList<Preset>& records) override;
-    void GetUserPresets(QList<Preset>& out) override;
-    void OnLoadPreset(int index) override;
-    void StorePreset(int index) override;
-    void DeletePreset(int index) override;
     void ParamsToWidgets() override;
-    void FillBuiltInPresets();
 
     // Redraws the overlays for a placement without storing it.
     void drawPlacement(const QPoint& centre, float radius, float angle);
 
     // --- State for the window and the tests ---
-    SunParams& currentParams() { return m_current; }
-    const SunParams& lastRunParams() const { return m_lastRun.value(); }
-    const SunParams& renderParams() const { return m_lastRun.job(); }
-    const QList<SunParams>& presetList() const { return m_presets; }
     const std::vector<float>& colourProfile() const { return m_colourProfile; }
     PenTool& penTool() { return m_penTool; }
     QAction* moveToolAction() const { return m_moveAction; }
@@ -141,6 +109,27 @@ public slots:
     void UpdateDecoration();
 
 private:
+    friend Frame;
+    // The record's rules for the frame: preset rows hold the values with a
+    // zero placement; rows from a preset file are clamped, imported ones
+    // are not.
+    SunParams builtInRow(SunParams& running, const Preset& record) const;
+    SunParams userRow(SunParams& running, const Preset& record) const;
+    SunParams olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
+    void writePreset(const SunParams& p, Preset& preset) const { p.writeTo(preset); }
+    void readSettings(const QString& group);
+    void writeSettings(const QString& group) const;
+    void clampRecord(SunParams& p) const { p.clampValues(); }
+    SunParams presetOf(const SunParams& p) const;
+    void applyPreset(const SunParams& row) { m_current.copyValues(row); }
+    SunParams presetStart() const { return presetOf(SunParams::defaults()); }
+    // The separator's record keeps the default placement, so it never
+    // equals a compared copy, whose placement is zero; new user rows start
+    // from it too.
+    SunParams separatorRow() const { return SunParams::defaults(); }
+    void presetLoaded() { UpdateDecoration(); }
+    void paramsReset(const QString&) { UpdateDecoration(); }
+
     struct Form
     {
         QPointer<GUI::ParamDbl> power;
@@ -158,21 +147,14 @@ private:
     void setColourValue(QColor SunParams::*field, int rgba);
     void setFlagValue(bool SunParams::*field, bool value);
     void valueEdited(bool changed);
-    void selectMatchingPreset();
-    SunParams presetRecord() const;
     void makePlacementVisible();
     void editPlacement(const NodeInfo& point);
-    DataView::ImageWindow* window() const;
-    GPU::FastViewport* fastViewport() const;
 
-    SunParams m_current = SunParams::defaults();
-    LastRunRecord<SunParams> m_lastRun;
     QPoint m_pressPoint;
     int m_dragMode = DragNone;
     QSize m_imageSize;
     QAction* m_moveAction = nullptr;
     Form m_form;
-    QList<SunParams> m_presets;
     GPU::Decoration m_outline;
     GPU::Decoration m_frame;
     GPU::Decoration m_handles;

@@ -4,14 +4,14 @@
 
 #include "filters/sun/Sun.h"
 
+#include "filters/sun/PlacementOverlays.h"
+
 #include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
 
-#include "dataview/ImageWindow.h"
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
-#include "gpu/FastViewport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,17 +42,6 @@ QPoint roundedPoint(const NodeInfo& point)
 }
 
 } // namespace
-
-DataView::ImageWindow* Sun::window() const
-{
-    return view() ? qobject_cast<DataView::ImageWindow*>(view()->widget()) : nullptr;
-}
-
-GPU::FastViewport* Sun::fastViewport() const
-{
-    DataView::ImageWindow* w = window();
-    return w ? w->GetMasterViewport() : nullptr;
-}
 
 // ------------------------------------------------------------------ palette
 
@@ -104,42 +93,26 @@ QString Sun::toolIconName(int toolId) const
 void Sun::AttachView()
 {
     ToolFilter::AttachView();
-    WorkSpace* ws = workSpace();
-    if (!ws || !ws->document())
+    const DocumentData* document = PlacementOverlays::attach(*this, {&m_outline, &m_frame, &m_handles});
+    if (!document)
         return;
-    if (GPU::FastViewport* viewport = fastViewport())
-        for (GPU::Decoration* d : {&m_outline, &m_frame, &m_handles})
-            if (!viewport->IsConnected(d))
-                viewport->ConnectDecoration(d, 1, nullptr);
-    if (FilterHostUi* ui = host())
-        if (ui->btnShowStroke)
-            connect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Sun::UpdateDecoration,
-                    Qt::UniqueConnection);
-    m_imageSize = ws->document()->size();
+    m_imageSize = document->size();
     const int m = std::min(m_imageSize.width(), m_imageSize.height());
     m_current.cx = m_current.cy = m / 8;
     m_current.radius = float(m) / 40.f;
-    ParamsFromDocument(*ws->document());
+    ParamsFromDocument(*document);
     UpdateDecoration();
 }
 
 void Sun::DetachView()
 {
-    // Off the viewport first: once detached the filter no longer sees its view.
-    if (GPU::FastViewport* viewport = fastViewport())
-        for (GPU::Decoration* d : {&m_outline, &m_frame, &m_handles})
-            if (viewport->IsConnected(d))
-                viewport->DisconnectDecoration(d);
+    PlacementOverlays::detach(*this, {&m_outline, &m_frame, &m_handles});
     ToolFilter::DetachView();
-    if (FilterHostUi* ui = host())
-        if (ui->btnShowStroke)
-            disconnect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Sun::UpdateDecoration);
 }
 
 void Sun::OnWorkSpaceChanges(std::uint32_t flags)
 {
-    WorkSpace* ws = workSpace();
-    if (!(flags & 16u) || !ws || ws->inTransaction())
+    if (!PlacementOverlays::followsWorkSpaceChange(*this, flags))
         return;
     ToolFilter::OnWorkSpaceChanges(flags);
     UpdateDecoration();
@@ -160,7 +133,7 @@ void Sun::UpdateDecoration()
 
 void Sun::drawPlacement(const QPoint& centre, float radius, float angle)
 {
-    GPU::FastViewport* viewport = fastViewport();
+    GPU::FastViewport* viewport = PlacementOverlays::viewportOf(*this);
     if (!workSpace() || !viewport)
         return;
     FilterHostUi* ui = host();

@@ -1,0 +1,82 @@
+#pragma once
+// The overlays a placing tool draws over the image (the sun's disc and
+// frame, the rainbow's arc and handles): on the master viewport of the image
+// window the window layer hands in as the view's widget, hidden until the
+// effect draws them, redrawn when the show-strokes button is clicked or the
+// document changes, and off the viewport before the view goes.
+
+#include "filters/FilterSeams.h"
+#include "filters/ToolFilter.h"
+
+#include "dataview/ImageWindow.h"
+#include "document/model/WorkSpace.h"
+#include "gpu/Decoration.h"
+#include "gpu/FastViewport.h"
+
+#include <QAbstractButton>
+
+#include <initializer_list>
+
+namespace Zelto {
+namespace Document {
+namespace Filters {
+namespace PlacementOverlays {
+
+// The attached view's master viewport; null without one.
+inline GPU::FastViewport* viewportOf(const ToolFilter& effect)
+{
+    FilterView* v = effect.view();
+    auto* window = v ? qobject_cast<DataView::ImageWindow*>(v->widget()) : nullptr;
+    return window ? window->GetMasterViewport() : nullptr;
+}
+
+// On AttachView, after the base's: Effect::UpdateDecoration redraws them.
+// Answers the workspace's document (the workspace keeps it), or null and
+// attaches nothing without one.
+template <class Effect>
+const DocumentData* attach(Effect& effect, std::initializer_list<GPU::Decoration*> overlays)
+{
+    WorkSpace* ws = effect.workSpace();
+    if (!ws || !ws->document())
+        return nullptr;
+    if (GPU::FastViewport* viewport = viewportOf(effect))
+        for (GPU::Decoration* d : overlays) {
+            d->SetVisible(false);
+            if (!viewport->IsConnected(d))
+                viewport->ConnectDecoration(d, 1, nullptr);
+        }
+    if (FilterHostUi* ui = effect.host())
+        if (ui->btnShowStroke)
+            QObject::connect(ui->btnShowStroke, &QAbstractButton::clicked, &effect, &Effect::UpdateDecoration,
+                             Qt::UniqueConnection);
+    return ws->document().get();
+}
+
+// On DetachView, before the base's: once detached the effect no longer sees
+// its view.
+template <class Effect>
+void detach(Effect& effect, std::initializer_list<GPU::Decoration*> overlays)
+{
+    if (GPU::FastViewport* viewport = viewportOf(effect))
+        for (GPU::Decoration* d : overlays)
+            if (viewport->IsConnected(d))
+                viewport->DisconnectDecoration(d);
+    if (FilterHostUi* ui = effect.host())
+        if (ui->btnShowStroke)
+            QObject::disconnect(ui->btnShowStroke, &QAbstractButton::clicked, &effect, &Effect::UpdateDecoration);
+}
+
+// Whether a workspace notification is the effect's to follow: a change of
+// the document (flag 0x10) outside a transaction. Inside one it is none of
+// the effect's business: the framework would roll back the transaction its
+// owner has open.
+inline bool followsWorkSpaceChange(const ToolFilter& effect, std::uint32_t flags)
+{
+    WorkSpace* ws = effect.workSpace();
+    return (flags & 0x10u) && ws && !ws->inTransaction();
+}
+
+} // namespace PlacementOverlays
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
