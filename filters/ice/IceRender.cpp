@@ -1,5 +1,6 @@
 #include "filters/ice/IceRender.h"
 
+#include "filters/ice/IceFeatherRender.h"
 #include "filters/ice/IceGradient.h"
 
 #include "datastorage/ElementType.h"
@@ -56,20 +57,9 @@ bool canceled(const ProgressData* progress) { return progress && progress->isCan
 
 int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
 
-// A draw's 15-bit value as a fraction (u) and as a signed fraction (s).
-struct Draw
-{
-    int v;
-    float u() const { return float(v) / 32767.f; }
-    float s() const { return float(v + v) / 32767.f - 1.f; }
-    bool odd() const { return (v & 1) != 0; }
-};
+using Draw = IceDrawn;
 
-Draw draw(std::uint32_t* seed)
-{
-    *seed = *seed * 214013u + 2531011u;
-    return Draw{int((*seed >> 16) & 0x7FFFu)};
-}
+Draw draw(std::uint32_t* seed) { return iceNext(seed); }
 
 RenderCacheKey keyOf(std::initializer_list<std::int32_t> values, std::uint32_t revision, int w, int h)
 {
@@ -136,43 +126,40 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
 }
 
 bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& cache, std::uint32_t* seed,
-                   ProgressData* progress, float T)
+                   ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
     cache.firKey.invalidate();
     cache.firLayer = DataChannel(W, H, ElemF32);
     const float n = float(W - 1) * float(v.firDensity) / (10.f * float(H));
     const int N = int(n + 0.5f);
-    DataChannel owner(W, H, ElemU8);
-    {
-        TileWriteCache<float> layer(&cache.firLayer);
-        TileWriteCache<std::uint8_t> owners(&owner);
-        IceFeather f{};
-        f.spread = float(v.bending) / 50.f;
-        f.angle = float(v.angle) / 50.f;
-        f.branch = float(v.branch) / 100.f;
-        f.opacity = 1.f - float(v.kFir) / 100.f;
-        f.size = float(v.size) / 100.f;
-        f.lengthBase = float(H);
-        const int Bw = B.width();
-        for (int i = 0; i <= N; ++i) {
-            const Draw r1 = draw(seed), r2 = draw(seed), r3 = draw(seed), r4 = draw(seed), r5 = draw(seed);
-            if (canceled(progress))
-                return false;
-            if (progress)
-                progress->nextStep(double(300.f / T / float(N + 1)));
-            // With N 0 the one feather's x is 0 / 0: it draws nothing.
-            f.px = float(i) * float(Bw - 1) / float(N) + r1.s() * float(Bw) / 150.f + float(B.left);
-            f.py = float(int(r2.u() * float(B.height() - 1))) + float(B.top);
-            const float dx = r3.s() * 0.1f, dy = r4.u() * 0.4f + 0.8f;
-            const float len = std::sqrt(dx * dx + dy * dy);
-            f.dx = dx / len;
-            f.dy = dy / len;
-            f.curve = r5.s() * f.spread;
-            iceDrawFeather(0, R, layer, owners, seed, progress, f);
-        }
+    IceFeatherPlan plan(R);
+    IceFeather f{};
+    f.spread = float(v.bending) / 50.f;
+    f.angle = float(v.angle) / 50.f;
+    f.branch = float(v.branch) / 100.f;
+    f.opacity = 1.f - float(v.kFir) / 100.f;
+    f.size = float(v.size) / 100.f;
+    f.lengthBase = float(H);
+    const int Bw = B.width();
+    for (int i = 0; i <= N; ++i) {
+        const Draw r1 = draw(seed), r2 = draw(seed), r3 = draw(seed), r4 = draw(seed), r5 = draw(seed);
+        if (canceled(progress))
+            return false;
+        if (progress)
+            progress->nextStep(double(300.f / T / float(N + 1)));
+        // With N 0 the one feather's x is 0 / 0: it draws nothing.
+        f.px = float(i) * float(Bw - 1) / float(N) + r1.s() * float(Bw) / 150.f + float(B.left);
+        f.py = float(int(r2.u() * float(B.height() - 1))) + float(B.top);
+        const float dx = r3.s() * 0.1f, dy = r4.u() * 0.4f + 0.8f;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        f.dx = dx / len;
+        f.dy = dy / len;
+        f.curve = r5.s() * f.spread;
+        if (!plan.addTrunk(f, seed, progress))
+            return false;
     }
-    if (canceled(progress))
+    if (!plan.draw(cache.firLayer, threads, progress))
         return false;
     ++cache.firBuilds;
     return true;
@@ -392,11 +379,11 @@ void blurChannelAnyType(const DataChannel& src, DataChannel& dst, const Rect& re
 }
 
 IceOutcome renderIce(MaskEffectParams& params, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
-                     IceCache& cache, ProgressData* progress)
+                     IceCache& cache, ProgressData* progress, unsigned threads)
 {
     static const MaskEffectSpec spec{"", "", "", kIceRows, IceFieldCount, nullptr, 0, 0, nullptr, 0, true};
     MaskEffectShell::clamp(spec, params);
-    const IceOutcome outcome = renderIce(iceValues(params), params.revision, source, mask, result, cache, progress);
+    const IceOutcome outcome = renderIce(iceValues(params), params.revision, source, mask, result, cache, progress, threads);
     // The framework rolls back every job whose cancel flag is set when the
     // render returns, wherever it stopped (the shading of cached layers
     // included): such a run must not count as the last one. No clamped
@@ -407,7 +394,7 @@ IceOutcome renderIce(MaskEffectParams& params, const PixelPlane& source, const D
 }
 
 IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlane& source, const DataChannel& mask,
-                     PixelPlane& result, IceCache& cache, ProgressData* progress)
+                     PixelPlane& result, IceCache& cache, ProgressData* progress, unsigned threads)
 {
     const int W = source.width(), H = source.height();
     const Rect R(0, 0, W, H);
@@ -434,7 +421,7 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
         cache.iceKey = iceKey;
     }
     if (fir) {
-        if (!buildFeathers(v, R, B, cache, &seed, progress, T))
+        if (!buildFeathers(v, R, B, cache, &seed, progress, T, threads))
             return IceOutcome::Cancelled;
         cache.firKey = firKey;
     }
