@@ -1,6 +1,6 @@
 #include "filters/ice/IceRender.h"
 
-#include "filters/ice/IceFeatherRender.h"
+#include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
 
 #include "datastorage/ElementType.h"
@@ -166,7 +166,7 @@ bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& c
 }
 
 bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, IceCache& cache, std::uint32_t* seed,
-                  ProgressData* progress, float T)
+                  ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
     cache.starKey.invalidate();
@@ -190,21 +190,24 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
     poll.stepsLeft = poll.stepsPerDrawing;
     if (progress)
         progress->setStepCount(std::int32_t(std::min<long long>(N * poll.stepsPerDrawing, 0x7FFFFFFF)));
-    TileWriteCache<float> layer(&cache.starLayer);
-    TileReadCache<std::uint8_t> maskAt(&mask);
-    const float k = float(v.kStar) / 100.f, c = float(v.fork) / 333.f;
-    for (long long i = 0; i < N; ++i) {
-        const Draw r1 = draw(seed), r2 = draw(seed);
-        const float xf = float(W - 1) * r1.u(), yf = float(H - 1) * r2.u();
-        const int x = int(xf + 0.5f), y = int(yf + 0.5f);
-        if (*maskAt.at(x, y) != 0) {
-            const Draw r3 = draw(seed), r4 = draw(seed);
-            iceDrawNeedle(0, W, H, layer, seed, xf, yf, r3.s(), r4.s(), float(v.starSize), k, c, &poll);
+    IceNeedlePlan plan(W, H, float(v.starSize), float(v.kStar) / 100.f, float(v.fork) / 333.f);
+    {
+        TileReadCache<std::uint8_t> maskAt(&mask);
+        for (long long i = 0; i < N; ++i) {
+            const Draw r1 = draw(seed), r2 = draw(seed);
+            const float xf = float(W - 1) * r1.u(), yf = float(H - 1) * r2.u();
+            const int x = int(xf + 0.5f), y = int(yf + 0.5f);
+            if (*maskAt.at(x, y) != 0) {
+                const Draw r3 = draw(seed), r4 = draw(seed);
+                plan.addNeedle(seed, xf, yf, r3.s(), r4.s(), &poll);
+            }
+            if (poll.stopped || canceled(progress))
+                return false;
+            poll.finishDrawing();
         }
-        if (poll.stopped || canceled(progress))
-            return false;
-        poll.finishDrawing();
     }
+    if (!plan.draw(cache.starLayer, threads, progress))
+        return false;
     ++cache.starBuilds;
     return true;
 }
@@ -315,46 +318,15 @@ void iceDrawFeather(int d, const Rect& R, TileWriteCache<float>& layer, TileWrit
 void iceDrawNeedle(int d, int W, int H, TileWriteCache<float>& layer, std::uint32_t* seed, float x, float y, float u,
                    float v, float len, float k, float c, IcePoll* poll)
 {
-    if (d > 5 || (poll && poll->stopped))
-        return;
-    const float m = float(double(len) * 0.7);
-    const Draw q1 = draw(seed), q2 = draw(seed), q3 = draw(seed), q4 = draw(seed);
-    if (!(m >= 0.f))
-        return;
-    const float Ax = u - q1.s() * v, Ay = q2.s() * u + v;
-    const float a = std::sqrt(Ax * Ax + Ay * Ay);
-    const float f1x = Ax / a, f1y = Ay / a;
-    const float f2x = (q3.s() * v + u) / a, f2y = (v - q4.s() * u) / a;
     const Rect R(0, 0, W, H);
-    for (int j = 0; float(j) <= m; ++j) {
-        if (poll && poll->due())
+    auto splat = [&](int px, int py, float weight) {
+        if (!R.containsPoint(px, py))
             return;
-        const float X = x + float(j) * u, Y = y - float(j) * v;
-        if (iceUsablePoint(X, Y)) {
-            const int ix = X >= 0.f ? int(X) : int(X - 1.f);
-            const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
-            const float fx = X - float(ix), fy = Y - float(iy);
-            const float gx = float(ix + 1) - X, gy = float(iy + 1) - Y;
-            auto splat = [&](int px, int py, float weight) {
-                if (!R.containsPoint(px, py))
-                    return;
-                float* old = layer.at(px, py);
-                const float target = k * *old + 1.f - k;
-                *old = target * weight + (1.f - weight) * *old;
-            };
-            splat(ix, iy, gx * gy);
-            splat(ix, iy + 1, gx * fy);
-            splat(ix + 1, iy, gy * fx);
-            splat(ix + 1, iy + 1, fx * fy);
-        }
-        if (draw(seed).u() < c) {
-            const Draw q6 = draw(seed);
-            if (q6.odd())
-                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f1x, f1y, m, k, c, poll);
-            else
-                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f2x, f2y, m, k, c, poll);
-        }
-    }
+        float* old = layer.at(px, py);
+        const float target = k * *old + 1.f - k;
+        *old = target * weight + (1.f - weight) * *old;
+    };
+    iceWalkNeedle(d, seed, x, y, u, v, len, c, poll, splat);
 }
 
 void blurChannelAnyType(const DataChannel& src, DataChannel& dst, const Rect& rect, ProgressData* progress,
@@ -426,7 +398,7 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
         cache.firKey = firKey;
     }
     if (star) {
-        if (!buildNeedles(v, mask, R, cache, &seed, progress, T))
+        if (!buildNeedles(v, mask, R, cache, &seed, progress, T, threads))
             return IceOutcome::Cancelled;
         cache.starKey = starKey;
     }
