@@ -6,6 +6,7 @@
 #include "AuroraTestSupport.h"
 #include "FiltersTestSupport.h"
 
+#include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
 #include "filters/ice/IcePasses.h"
 #include "filters/ice/IceRender.h"
@@ -532,6 +533,136 @@ TEST(IceCrystals, NeedlesSplatInsideAndOpaqueFeathersReachFullCover)
     EXPECT_EQ(owners[40 * 64 + 32], 1) << "trunk level";
 }
 
+// The feathers and needles on the pool against drawing them one after
+// another: the same layer bit for bit, the same numbers left, on one, two,
+// three and all threads. The crossing cases put a trunk where the branches
+// of the one before reach first, so some of its points draw nothing.
+TEST(IceCrystals, FeathersOnThePoolMatchDrawingThemInTurn)
+{
+    struct Trunk
+    {
+        float px, py, dx, dy, curve;
+    };
+    struct Case
+    {
+        const char* name;
+        int w, h;
+        float lengthBase, size, angle, branch, opacity, spread;
+        std::vector<Trunk> trunks;
+    };
+    const Case cases[] = {
+        {"one upright trunk", 150, 200, 200.f, 0.6f, 1.4f, 0.6f, 1.f, 0.6f, {{75.f, 150.f, 0.f, 1.f, 0.3f}}},
+        {"crossing trunks", 200, 260, 260.f, 0.5f, 1.2f, 1.f, 0.8f, 0.9f,
+         {{40.f, 200.f, 0.1f, 0.99f, 0.2f}, {70.f, 180.f, -0.05f, 1.f, -0.3f}, {100.f, 220.f, 0.f, 1.f, 0.5f}}},
+        {"faint wide branches", 300, 140, 140.f, 0.9f, 1.9f, 0.9f, 0.09f, 1.9f,
+         {{20.f, 100.f, 0.3f, 0.95f, 0.f}, {150.f, 60.f, -0.2f, 0.98f, 0.4f}}},
+        {"invisible", 120, 120, 120.f, 0.6f, 1.4f, 0.6f, 0.f, 0.6f, {{60.f, 80.f, 0.f, 1.f, 0.3f}}},
+        {"beyond the edges", 130, 70, 70.f, 1.f, 1.4f, 1.f, 1.f, 0.8f,
+         {{-30.f, 60.f, 0.f, 1.f, 0.2f}, {125.f, 5.f, 0.2f, 0.98f, -0.2f}, {60.f, 400.f, 0.f, 1.f, 0.f}}},
+    };
+    for (const Case& c : cases) {
+        auto feather = [&](const Trunk& t) {
+            IceFeather f{};
+            f.spread = c.spread;
+            f.angle = c.angle;
+            f.branch = c.branch;
+            f.opacity = c.opacity;
+            f.size = c.size;
+            f.lengthBase = c.lengthBase;
+            f.px = t.px;
+            f.py = t.py;
+            f.dx = t.dx;
+            f.dy = t.dy;
+            f.curve = t.curve;
+            return f;
+        };
+        DataChannel expected(c.w, c.h, DataStorage::ElemF32), owner(c.w, c.h, DataStorage::ElemU8);
+        std::uint32_t expectedSeed = 101;
+        {
+            TileWriteCache<float> layer(&expected);
+            TileWriteCache<std::uint8_t> owners(&owner);
+            for (const Trunk& t : c.trunks)
+                iceDrawFeather(0, expected.rect(), layer, owners, &expectedSeed, nullptr, feather(t));
+        }
+        const std::vector<float> want = floatsOf(expected);
+        for (unsigned threads : {1u, 2u, 3u, 0u}) {
+            DataChannel layer(c.w, c.h, DataStorage::ElemF32);
+            std::uint32_t seed = 101;
+            IceFeatherPlan plan(layer.rect());
+            for (const Trunk& t : c.trunks)
+                ASSERT_TRUE(plan.addTrunk(feather(t), &seed, nullptr));
+            ASSERT_TRUE(plan.draw(layer, threads, nullptr));
+            EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
+            const std::vector<float> got = floatsOf(layer);
+            for (std::size_t i = 0; i < got.size(); ++i)
+                ASSERT_EQ(got[i], want[i]) << c.name << ", " << threads << " threads, element " << i % c.w << ","
+                                           << i / c.w;
+        }
+    }
+}
+
+TEST(IceCrystals, NeedlesOnThePoolMatchDrawingThemInTurn)
+{
+    struct Case
+    {
+        const char* name;
+        int w, h, count;
+        float length, transparency, fork;
+    };
+    const Case cases[] = {
+        {"short and forking", 160, 200, 60, 20.f, 0.2f, 0.3f},
+        {"long, overlapping", 100, 150, 25, 60.f, 0.f, 0.1f},
+        {"faint, many", 200, 130, 300, 8.f, 0.7f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        // Starts anywhere, a few beyond the image; directions both ways.
+        struct Start
+        {
+            float x, y, u, v;
+        };
+        std::vector<Start> starts;
+        std::uint32_t pick = 7;
+        for (int i = 0; i < c.count; ++i) {
+            auto next = [&] { return iceDraw(&pick); };
+            starts.push_back({next() * float(c.w + 20) - 10.f, next() * float(c.h + 20) - 10.f, next() * 2.f - 1.f,
+                              next() * 2.f - 1.f});
+        }
+        DataChannel expected(c.w, c.h, DataStorage::ElemF32);
+        std::uint32_t expectedSeed = 101;
+        {
+            TileWriteCache<float> layer(&expected);
+            for (const Start& s : starts)
+                iceDrawNeedle(0, c.w, c.h, layer, &expectedSeed, s.x, s.y, s.u, s.v, c.length, c.transparency,
+                              c.fork);
+        }
+        const std::vector<float> want = floatsOf(expected);
+        for (unsigned threads : {1u, 2u, 0u}) {
+            DataChannel layer(c.w, c.h, DataStorage::ElemF32);
+            std::uint32_t seed = 101;
+            IceNeedlePlan plan(c.w, c.h, c.length, c.transparency, c.fork);
+            for (const Start& s : starts)
+                plan.addNeedle(&seed, s.x, s.y, s.u, s.v, nullptr);
+            ASSERT_TRUE(plan.draw(layer, threads, nullptr));
+            EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
+            const std::vector<float> got = floatsOf(layer);
+            for (std::size_t i = 0; i < got.size(); ++i)
+                ASSERT_EQ(got[i], want[i]) << c.name << ", " << threads << " threads, element " << i % c.w << ","
+                                           << i / c.w;
+        }
+    }
+}
+
+TEST(IceCrystals, SkippingNumbersEqualsDrawingThem)
+{
+    for (std::uint64_t n : {0ull, 1ull, 2ull, 7ull, 64ull, 1000ull, 123457ull}) {
+        std::uint32_t drawn = 101, skipped = 101;
+        for (std::uint64_t i = 0; i < n; ++i)
+            iceNext(&drawn);
+        iceSkipDraws(&skipped, n);
+        EXPECT_EQ(skipped, drawn) << n;
+    }
+}
+
 // ------------------------------------------------------------------ render
 
 TEST(IceRender, AnEmptyMaskCopiesTheSourceAndOpensNoStage)
@@ -614,6 +745,22 @@ TEST(IceRender, BundledSamplePicture)
         AuroraTest::saveArtifact(AuroraTest::imageFromPlane(result), QString::fromLatin1(c.name));
         const std::uint64_t sum = AuroraTest::checksum(result);
         EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
+    }
+}
+
+TEST(IceRender, OneThreadAndAllGiveTheSamePicture)
+{
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(300, 260), DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(300, 260, QRect(20, 30, 260, 200));
+    for (const MaskEffectParams& preset : {defaultPreset(), crystalPreset()}) {
+        PixelPlane one = emptyLike(source), all = emptyLike(source);
+        IceCache cacheOne, cacheAll;
+        MaskEffectParams a = preset, b = preset;
+        ASSERT_EQ(renderIce(a, source, mask, one, cacheOne, nullptr, 1), IceOutcome::Rendered);
+        ASSERT_EQ(renderIce(b, source, mask, all, cacheAll, nullptr, 0), IceOutcome::Rendered);
+        EXPECT_EQ(AuroraTest::checksum(one), AuroraTest::checksum(all));
+        EXPECT_EQ(floatsOf(cacheOne.firLayer), floatsOf(cacheAll.firLayer));
+        EXPECT_EQ(floatsOf(cacheOne.starLayer), floatsOf(cacheAll.starLayer));
     }
 }
 
