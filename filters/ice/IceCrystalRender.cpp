@@ -404,15 +404,16 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, float c, IcePoll* poll
 
 void IceNeedlePlan::addNeedle(std::uint32_t* seed, float x, float y, float u, float v, IcePoll* poll)
 {
-    m_trees.push_back(Tree{*seed, x, y, u, v, 0, 0});
+    m_trees.push_back(Tree{*seed, x, y, u, v, 0, 0, {}});
     iceSkipNeedle(0, seed, m_length, m_forkChance, poll);
 }
 
 void IceNeedlePlan::findRows(unsigned workers)
 {
     std::atomic<std::size_t> next{0};
-    constexpr std::size_t kGrab = 64;
+    constexpr std::size_t kGrab = 16;
     onWorkers(workers, [&] {
+        std::vector<std::uint32_t> open; // the forks being walked
         for (;;) {
             const std::size_t first = next.fetch_add(kGrab);
             if (first >= m_trees.size())
@@ -422,13 +423,40 @@ void IceNeedlePlan::findRows(unsigned workers)
                 tree.top = m_height;
                 tree.bottom = 0;
                 auto rows = [&](int px, int py, float) {
-                    if (px >= 0 && px < m_width && py >= 0 && py < m_height) {
-                        tree.top = std::min(tree.top, py);
-                        tree.bottom = std::max(tree.bottom, py + 1);
+                    if (px < 0 || px >= m_width || py < 0 || py >= m_height)
+                        return;
+                    tree.top = std::min(tree.top, py);
+                    tree.bottom = std::max(tree.bottom, py + 1);
+                    for (std::uint32_t f : open) {
+                        tree.forks[f].top = std::min(tree.forks[f].top, py);
+                        tree.forks[f].bottom = std::max(tree.forks[f].bottom, py + 1);
                     }
                 };
+                struct
+                {
+                    Tree& tree;
+                    std::vector<std::uint32_t>& open;
+                    int height;
+                    bool enter(int d, std::uint32_t*)
+                    {
+                        if (d <= kForkDepth) {
+                            open.push_back(std::uint32_t(tree.forks.size()));
+                            tree.forks.push_back(Fork{0, height, 0, 0});
+                        }
+                        return true;
+                    }
+                    void leave(int d, std::uint32_t* seed)
+                    {
+                        if (d <= kForkDepth) {
+                            Fork& f = tree.forks[open.back()];
+                            f.seedAfter = *seed;
+                            f.next = std::uint32_t(tree.forks.size());
+                            open.pop_back();
+                        }
+                    }
+                } forks{tree, open, m_height};
                 std::uint32_t seed = tree.seed;
-                iceWalkNeedle(0, &seed, tree.x, tree.y, tree.u, tree.v, m_length, m_forkChance, nullptr, rows);
+                iceWalkNeedle(0, &seed, tree.x, tree.y, tree.u, tree.v, m_length, m_forkChance, nullptr, rows, forks);
             }
         }
     });
@@ -441,23 +469,43 @@ bool IceNeedlePlan::draw(DataChannel& layer, unsigned threads, const ProgressDat
     const float k = m_transparency;
     const unsigned workers = JobsPool::capFor(threads, JobsPool::maxThreads);
     findRows(workers);
-    return inBands(layer, Rect(0, 0, m_width, m_height), workers, progress,
-                   [&](Band& band) {
-                       auto splat = [&](int px, int py, float weight) {
-                           if (py < band.top || py >= band.bottom || px < 0 || px >= m_width)
-                               return;
-                           float* old = band.at(px, py);
-                           const float target = k * *old + 1.f - k;
-                           *old = target * weight + (1.f - weight) * *old;
-                           band.touch(px, px + 1);
-                       };
-                       for (const Tree& t : m_trees) {
-                           if (!band.holdsRows(t.top, t.bottom))
-                               continue;
-                           std::uint32_t seed = t.seed;
-                           iceWalkNeedle(0, &seed, t.x, t.y, t.u, t.v, m_length, m_forkChance, nullptr, splat);
-                       }
-                   });
+    return inBands(layer, Rect(0, 0, m_width, m_height), workers, progress, [&](Band& band) {
+        auto splat = [&](int px, int py, float weight) {
+            if (py < band.top || py >= band.bottom || px < 0 || px >= m_width)
+                return;
+            float* old = band.at(px, py);
+            const float target = k * *old + 1.f - k;
+            *old = target * weight + (1.f - weight) * *old;
+            band.touch(px, px + 1);
+        };
+        for (const Tree& t : m_trees) {
+            if (!band.holdsRows(t.top, t.bottom))
+                continue;
+            // Forks that do not reach the band are passed by their numbers.
+            struct
+            {
+                const Tree& tree;
+                const Band& band;
+                std::uint32_t cursor;
+                bool enter(int d, std::uint32_t* seed)
+                {
+                    if (d > kForkDepth)
+                        return true;
+                    const Fork& f = tree.forks[cursor];
+                    if (band.holdsRows(f.top, f.bottom)) {
+                        ++cursor;
+                        return true;
+                    }
+                    *seed = f.seedAfter;
+                    cursor = f.next;
+                    return false;
+                }
+                void leave(int, std::uint32_t*) {}
+            } forks{t, band, 0};
+            std::uint32_t seed = t.seed;
+            iceWalkNeedle(0, &seed, t.x, t.y, t.u, t.v, m_length, m_forkChance, nullptr, splat, forks);
+        }
+    });
 }
 
 } // namespace Filters

@@ -101,11 +101,21 @@ private:
     std::vector<RunRows> m_runs;
 };
 
+// Every fork of a needle tree is walked.
+struct IceEveryFork
+{
+    bool enter(int, std::uint32_t*) { return true; }
+    void leave(int, std::uint32_t*) {}
+};
+
 // The walk of a needle tree as iceDrawNeedle makes it: splat(x, y,
-// weight) for the four corners of every point, in order.
-template <class Splat>
+// weight) for the four corners of every point, in order. Before a fork's
+// needle (depth d, from 1) fork.enter(d, seed) says whether to walk it; if
+// not, it has moved seed past the needle's numbers itself. fork.leave(d,
+// seed) follows a walked one.
+template <class Splat, class Fork = IceEveryFork>
 void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float v, float len, float c, IcePoll* poll,
-                   Splat& splat)
+                   Splat& splat, Fork&& fork = Fork())
 {
     if (d > 5 || (poll && poll->stopped))
         return;
@@ -133,10 +143,13 @@ void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float 
         }
         if (iceNext(seed).u() < c) {
             const IceDrawn q6 = iceNext(seed);
+            if (!fork.enter(d + 1, seed))
+                continue;
             if (q6.odd())
-                iceWalkNeedle(d + 1, seed, X, Y, f1x, f1y, m, c, poll, splat);
+                iceWalkNeedle(d + 1, seed, X, Y, f1x, f1y, m, c, poll, splat, fork);
             else
-                iceWalkNeedle(d + 1, seed, X, Y, f2x, f2y, m, c, poll, splat);
+                iceWalkNeedle(d + 1, seed, X, Y, f2x, f2y, m, c, poll, splat, fork);
+            fork.leave(d + 1, seed);
         }
     }
 }
@@ -148,8 +161,9 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, float c, IcePoll* poll
 // The needles the same way: the numbers of their trees are taken in order
 // first (polling as iceDrawNeedle does), each tree kept by the state of the
 // generator it starts from; the pool then walks every tree for the rows it
-// reaches, and the bands walk again each tree that reaches them and splat
-// its points inside.
+// and its forks up to depth kForkDepth reach, and the bands walk again each
+// tree that reaches them and splat its points inside, passing the forks
+// that do not reach them.
 class IceNeedlePlan
 {
 public:
@@ -165,11 +179,20 @@ public:
     bool draw(DataStorage::DataChannel& layer, unsigned threads, const DataStorage::ProgressData* progress);
 
 private:
+    static constexpr int kForkDepth = 2;
+    // A fork's needle with its own forks, in the order of the walk.
+    struct Fork
+    {
+        std::uint32_t seedAfter; // the generator once they are walked
+        int top, bottom;         // the rows they splat
+        std::uint32_t next;      // the first fork after them
+    };
     struct Tree
     {
         std::uint32_t seed;
         float x, y, u, v;
         int top, bottom; // the rows it splats
+        std::vector<Fork> forks;
     };
     void findRows(unsigned workers);
     int m_width, m_height;
