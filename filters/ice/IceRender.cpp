@@ -79,7 +79,7 @@ void nextStep(ProgressData* progress, float weight, float total)
 
 // Returns false when cancelled (the layers stay invalid).
 bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, const Rect& E, IceCache& cache,
-                    std::uint32_t* seed, ProgressData* progress, float T)
+                    std::uint32_t* seed, ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
     cache.iceKey.invalidate();
@@ -109,7 +109,7 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
         if (canceled(progress))
             return false;
         nextStep(progress, 30.f, T);
-        iceDetailPass(blurred, cache.iceLayer, cache.coverage, cache.tintNoise, mask, v, seed, E, progress);
+        iceDetailPass(blurred, cache.iceLayer, cache.coverage, cache.tintNoise, mask, v, seed, E, progress, threads);
     }
     if (canceled(progress))
         return false;
@@ -355,7 +355,8 @@ IceOutcome renderIce(MaskEffectParams& params, const PixelPlane& source, const D
 {
     static const MaskEffectSpec spec{"", "", "", kIceRows, IceFieldCount, nullptr, 0, 0, nullptr, 0, true};
     MaskEffectShell::clamp(spec, params);
-    const IceOutcome outcome = renderIce(iceValues(params), params.revision, source, mask, result, cache, progress, threads);
+    const IceOutcome outcome =
+        renderIce(iceValues(params), params.revision, source, mask, result, cache, progress, threads);
     // The framework rolls back every job whose cancel flag is set when the
     // render returns, wherever it stopped (the shading of cached layers
     // included): such a run must not count as the last one. No clamped
@@ -388,7 +389,7 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     const float T = 255.f + (ice ? 176.f : 0.f) + (fir ? 300.f : 0.f) + (star ? 200.f : 0.f);
 
     if (ice) {
-        if (!buildIceLayers(v, mask, R, E, cache, &seed, progress, T))
+        if (!buildIceLayers(v, mask, R, E, cache, &seed, progress, T, threads))
             return IceOutcome::Cancelled;
         cache.iceKey = iceKey;
     }

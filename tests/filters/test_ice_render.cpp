@@ -232,6 +232,42 @@ TEST(IcePasses, DetailSharpensAndDrawsCoverageOnlyInsideTheMask)
     EXPECT_EQ(seed, ref) << "one draw fewer where the mask is clear";
 }
 
+// Over many tiles, a partial rectangle and a mask set here and there, every
+// split of the tiles gives the draws of the tiles taken in order, each row by
+// row, and leaves the generator where that would.
+TEST(IcePasses, DetailOverManyTilesTakesTheNumbersInTileOrder)
+{
+    const int W = 300, H = 200;
+    const Rect rect(10, 5, 290, 190);
+    const DataChannel blurred = floatChannel(W, H, [](int x, int y) { return 0.3f + 0.001f * float(x + 2 * y); });
+    const DataChannel mask = ellipseMask(W, H, QRect(40, 30, 200, 120));
+    const DataChannel start = floatChannel(W, H, [](int x, int y) { return 0.2f + 0.0015f * float(x * y % 97); });
+    IceValues v;
+    v.amount = 30;
+    v.kIce = 41;
+    std::vector<std::uint8_t> m(std::size_t(W) * H);
+    ASSERT_TRUE(DataStorage::getData(mask, mask.rect(), m.data(), W));
+    std::vector<float> wantCov(std::size_t(W) * H, -1.f), wantTint(wantCov.size(), -1.f);
+    std::uint32_t ref = 7;
+    for (int ty = rect.top / 64; ty * 64 < rect.bottom; ++ty)
+        for (int tx = rect.left / 64; tx * 64 < rect.right; ++tx)
+            for (int y = std::max(rect.top, ty * 64); y < std::min(rect.bottom, ty * 64 + 64); ++y)
+                for (int x = std::max(rect.left, tx * 64); x < std::min(rect.right, tx * 64 + 64); ++x) {
+                    const std::size_t i = std::size_t(y) * W + x;
+                    wantCov[i] = m[i] != 0 ? iceDraw(&ref) : 0.f;
+                    wantTint[i] = 2.f * iceDraw(&ref) - 1.f;
+                }
+    for (unsigned threads : {1u, 2u, 0u}) {
+        DataChannel ice = start;
+        DataChannel coverage = floatChannel(W, H, [](int, int) { return -1.f; }), tint = coverage;
+        std::uint32_t seed = 7;
+        iceDetailPass(blurred, ice, coverage, tint, mask, v, &seed, rect, nullptr, threads);
+        EXPECT_EQ(seed, ref) << threads << " threads";
+        EXPECT_EQ(floatsOf(coverage), wantCov) << threads << " threads";
+        EXPECT_EQ(floatsOf(tint), wantTint) << threads << " threads";
+    }
+}
+
 TEST(IcePasses, ScreenOfTheThreeLayers)
 {
     const DataChannel a = floatChannel(70, 3, [](int x, int) { return float(x % 10) / 10.f; });
