@@ -380,11 +380,21 @@ bool IceFeatherPlan::draw(DataChannel& layer, unsigned threads, const ProgressDa
 }
 
 IceNeedlePlan::IceNeedlePlan(int width, int height, float length, float transparency, float forkChance)
-    : m_width(width), m_height(height), m_length(length), m_transparency(transparency), m_forkChance(forkChance)
+    : m_width(width), m_height(height), m_length(length), m_transparency(transparency), m_forkChance(forkChance),
+      m_forkBelow(iceForkBelow(forkChance))
 {
 }
 
-void iceSkipNeedle(int d, std::uint32_t* seed, float len, float c, IcePoll* poll)
+int iceForkBelow(float c)
+{
+    // u() grows with the number drawn: the first number whose u() reaches c.
+    int v = 0;
+    while (v <= 0x7FFF && IceDrawn{v}.u() < c)
+        ++v;
+    return v;
+}
+
+void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll)
 {
     if (d > 5 || (poll && poll->stopped))
         return;
@@ -393,11 +403,16 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, float c, IcePoll* poll
     if (!(m >= 0.f))
         return;
     for (int j = 0; float(j) <= m; ++j) {
-        if (poll && poll->due())
-            return;
-        if (iceNext(seed).u() < c) {
+        // poll->due() without the call while it only counts down.
+        if (poll) {
+            if (poll->left > 1)
+                --poll->left;
+            else if (poll->due())
+                return;
+        }
+        if (iceNext(seed).v < forkBelow) {
             iceNext(seed);
-            iceSkipNeedle(d + 1, seed, m, c, poll);
+            iceSkipNeedle(d + 1, seed, m, forkBelow, poll);
         }
     }
 }
@@ -405,7 +420,7 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, float c, IcePoll* poll
 void IceNeedlePlan::addNeedle(std::uint32_t* seed, float x, float y, float u, float v, IcePoll* poll)
 {
     m_trees.push_back(Tree{*seed, x, y, u, v, 0, 0, {}});
-    iceSkipNeedle(0, seed, m_length, m_forkChance, poll);
+    iceSkipNeedle(0, seed, m_length, m_forkBelow, poll);
 }
 
 void IceNeedlePlan::findRows(unsigned workers)

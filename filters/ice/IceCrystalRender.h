@@ -154,9 +154,13 @@ void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float 
     }
 }
 
+// The numbers below which a draw's u() is below c: a needle forks where
+// the number drawn is below iceForkBelow(c).
+int iceForkBelow(float c);
+
 // Takes the numbers of a needle tree, polling as iceWalkNeedle does, without
 // its points: how many numbers a tree takes depends on its forks alone.
-void iceSkipNeedle(int d, std::uint32_t* seed, float len, float c, IcePoll* poll);
+void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll);
 
 // The needles the same way: the numbers of their trees are taken in order
 // first (polling as iceDrawNeedle does), each tree kept by the state of the
@@ -197,6 +201,7 @@ private:
     void findRows(unsigned workers);
     int m_width, m_height;
     float m_length, m_transparency, m_forkChance;
+    int m_forkBelow;
     std::vector<Tree> m_trees;
 };
 

@@ -690,6 +690,14 @@ TEST(IceCrystals, NeedlesOnThePoolMatchDrawingThemInTurn)
 
 TEST(IceCrystals, SkippingNumbersEqualsDrawingThem)
 {
+    // A fork by the number drawn is a fork by its fraction.
+    for (float c : {0.f, 1e-6f, 0.075075f, 0.15f, 0.5f, 0.99999f, 1.f, 2.f, -1.f,
+                    std::numeric_limits<float>::quiet_NaN()}) {
+        const int below = iceForkBelow(c);
+        for (int v = 0; v <= 0x7FFF; ++v)
+            ASSERT_EQ(v < below, IceDrawn{v}.u() < c) << c << " " << v;
+    }
+
     for (std::uint64_t n : {0ull, 1ull, 2ull, 7ull, 64ull, 1000ull, 123457ull}) {
         std::uint32_t drawn = 101, skipped = 101;
         for (std::uint64_t i = 0; i < n; ++i)
