@@ -97,73 +97,57 @@ bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* inp
     // Every row of each pass stands alone: the rows go to the pool, which
     // changes no element. A cancelled pass leaves its remaining rows.
     std::atomic<bool> stopped{false};
-    auto rowsDone = [&](std::uint32_t count) {
-        if (canceled(progress)) {
-            stopped = true;
-            return false;
-        }
-        if (progress)
-            progress->step(std::int32_t(count));
-        return true;
+    auto eachRow = [&](int rows, const auto& one) {
+        JobsPool::parallelFor(
+            0, std::uint32_t(rows),
+            [&](std::uint32_t begin, std::uint32_t last) {
+                for (std::uint32_t band = begin; band < last && !stopped; band += kRowsPerPoll) {
+                    const std::uint32_t end = std::min(last, band + kRowsPerPoll);
+                    for (std::uint32_t r = band; r < end; ++r)
+                        one(int(r));
+                    if (canceled(progress)) {
+                        stopped = true;
+                        return;
+                    }
+                    if (progress)
+                        progress->step(std::int32_t(end - band));
+                }
+            },
+            kRowsPerPoll);
+        return !stopped;
     };
-    JobsPool::parallelFor(
-        0, std::uint32_t(H),
-        [&](std::uint32_t begin, std::uint32_t last) {
-            for (std::uint32_t band = begin; band < last && !stopped; band = std::min(last, band + kRowsPerPoll)) {
-                const std::uint32_t end = std::min(last, band + kRowsPerPoll);
-                for (int r = int(band); r < int(end); ++r) {
-                    const float* line = input + std::ptrdiff_t(r) * W;
-                    for (int c = 0; c < W; ++c) {
-                        const float first = float(m_smoothing[0] * double(line[c]));
-                        float across = first, down = first;
-                        for (int i = 1; i < m_taps; ++i) {
-                            const float pairRow = line[col(c - i)] + line[col(c + i)];
-                            const float pairCol =
-                                input[std::ptrdiff_t(row(r - i)) * W + c] + input[std::ptrdiff_t(row(r + i)) * W + c];
-                            across = float(double(across) + m_smoothing[i] * double(pairRow));
-                            down = float(double(down) + m_smoothing[i] * double(pairCol));
-                        }
-                        m_verticalPass[std::size_t(r) * W + c] = down;
-                        m_horizontalPass[std::size_t(r) * W + c] = across;
-                    }
-                }
-                if (!rowsDone(end - band))
-                    return;
+    const bool smoothed = eachRow(H, [&](int r) {
+        const float* line = input + std::ptrdiff_t(r) * W;
+        for (int c = 0; c < W; ++c) {
+            const float first = float(m_smoothing[0] * double(line[c]));
+            float across = first, down = first;
+            for (int i = 1; i < m_taps; ++i) {
+                const float pairRow = line[col(c - i)] + line[col(c + i)];
+                const float pairCol = input[std::ptrdiff_t(row(r - i)) * W + c] + input[std::ptrdiff_t(row(r + i)) * W + c];
+                across = float(double(across) + m_smoothing[i] * double(pairRow));
+                down = float(double(down) + m_smoothing[i] * double(pairCol));
             }
-        },
-        kRowsPerPoll);
-    if (stopped)
-        return false;
-    JobsPool::parallelFor(
-        0, std::uint32_t(h),
-        [&](std::uint32_t begin, std::uint32_t last) {
-            for (std::uint32_t band = begin; band < last && !stopped; band = std::min(last, band + kRowsPerPoll)) {
-                const std::uint32_t end = std::min(last, band + kRowsPerPoll);
-                for (int y = int(band); y < int(end); ++y) {
-                    const int Y = cy + y;
-                    const float* vRow = m_verticalPass.get() + std::ptrdiff_t(Y) * W;
-                    for (int x = 0; x < w; ++x) {
-                        const int X = cx + x;
-                        float gx = 0.f, gy = 0.f;
-                        for (int i = 1; i < m_taps; ++i) {
-                            const float dx = vRow[col(X - i)] - vRow[col(X + i)];
-                            const float dy = m_horizontalPass[std::size_t(row(Y - i)) * W + X] -
-                                             m_horizontalPass[std::size_t(row(Y + i)) * W + X];
-                            gx = float(double(gx) + m_derivative[i] * double(dx));
-                            gy = float(double(gy) + m_derivative[i] * double(dy));
-                        }
-                        outX[std::size_t(y) * w + x] = gx;
-                        outY[std::size_t(y) * w + x] = gy;
-                    }
-                }
-                if (!rowsDone(end - band))
-                    return;
+            m_verticalPass[std::size_t(r) * W + c] = down;
+            m_horizontalPass[std::size_t(r) * W + c] = across;
+        }
+    });
+    return smoothed && eachRow(h, [&](int y) {
+        const int Y = cy + y;
+        const float* vRow = m_verticalPass.get() + std::ptrdiff_t(Y) * W;
+        for (int x = 0; x < w; ++x) {
+            const int X = cx + x;
+            float gx = 0.f, gy = 0.f;
+            for (int i = 1; i < m_taps; ++i) {
+                const float dx = vRow[col(X - i)] - vRow[col(X + i)];
+                const float dy =
+                    m_horizontalPass[std::size_t(row(Y - i)) * W + X] - m_horizontalPass[std::size_t(row(Y + i)) * W + X];
+                gx = float(double(gx) + m_derivative[i] * double(dx));
+                gy = float(double(gy) + m_derivative[i] * double(dy));
             }
-        },
-        kRowsPerPoll);
-    if (stopped)
-        return false;
-    return true;
+            outX[std::size_t(y) * w + x] = gx;
+            outY[std::size_t(y) * w + x] = gy;
+        }
+    });
 }
 
 } // namespace Filters

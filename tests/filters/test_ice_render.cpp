@@ -569,6 +569,19 @@ TEST(IceCrystals, NeedlesSplatInsideAndOpaqueFeathersReachFullCover)
     EXPECT_EQ(owners[40 * 64 + 32], 1) << "trunk level";
 }
 
+namespace {
+
+// Every element of layer as in want (row by row), or the first that is not.
+void expectSameElements(const DataChannel& layer, const std::vector<float>& want, const char* name, unsigned threads)
+{
+    const std::vector<float> got = floatsOf(layer);
+    const int w = layer.width();
+    for (std::size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], want[i]) << name << ", " << threads << " threads, element " << i % w << "," << i / w;
+}
+
+} // namespace
+
 // The feathers and needles on the pool against drawing them one after
 // another: the same layer bit for bit, the same numbers left, on one, two,
 // three and all threads. The crossing cases put a trunk where the branches
@@ -629,10 +642,7 @@ TEST(IceCrystals, FeathersOnThePoolMatchDrawingThemInTurn)
                 ASSERT_TRUE(plan.addTrunk(feather(t), &seed, nullptr));
             ASSERT_TRUE(plan.draw(layer, threads, nullptr));
             EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
-            const std::vector<float> got = floatsOf(layer);
-            for (std::size_t i = 0; i < got.size(); ++i)
-                ASSERT_EQ(got[i], want[i]) << c.name << ", " << threads << " threads, element " << i % c.w << ","
-                                           << i / c.w;
+            expectSameElements(layer, want, c.name, threads);
         }
     }
 }
@@ -680,10 +690,7 @@ TEST(IceCrystals, NeedlesOnThePoolMatchDrawingThemInTurn)
                 plan.addNeedle(&seed, s.x, s.y, s.u, s.v, nullptr);
             ASSERT_TRUE(plan.draw(layer, threads, nullptr));
             EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
-            const std::vector<float> got = floatsOf(layer);
-            for (std::size_t i = 0; i < got.size(); ++i)
-                ASSERT_EQ(got[i], want[i]) << c.name << ", " << threads << " threads, element " << i % c.w << ","
-                                           << i / c.w;
+            expectSameElements(layer, want, c.name, threads);
         }
     }
 }
