@@ -633,7 +633,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
             progress->nextStep(0.1);
         if (!frostIcePass(cache.ice, cache.mark, cache.pattern, cache.field, R,
                           {v[FrostUniformity], v[FrostFreeze], v[FrostTransparency], std::uint32_t(v[FrostColor])},
-                          random, progress))
+                          random, progress, threads))
             return FrostOutcome::Cancelled;
         cache.iceKey = iceKey;
         ++cache.iceBuilds;
