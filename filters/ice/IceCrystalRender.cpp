@@ -145,9 +145,9 @@ struct Band
     }
 };
 
-// Fills each band of tile rows of R from zero with fill(band), on `workers`
-// threads, and copies the tiles a band wrote into layer. False when
-// cancelled.
+// Fills each band of tile rows of R, read from layer, with fill(band), on
+// `workers` threads, and copies the tiles a band wrote back into layer.
+// False when cancelled.
 template <class Fill>
 bool inBands(DataChannel& layer, const Rect& R, unsigned workers, const ProgressData* progress, Fill&& fill)
 {
@@ -164,6 +164,12 @@ bool inBands(DataChannel& layer, const Rect& R, unsigned workers, const Progress
             }
             const int top = std::max(ty * kTile, R.top), bottom = std::min(ty * kTile + kTile, R.bottom);
             band.reset(top, bottom, R.right);
+            // The stamps compose onto what the layer holds.
+            if (!getData(layer, Rect(R.left, top, R.right, bottom), band.at(R.left, top),
+                         std::uint32_t(R.right) * std::uint32_t(sizeof(float)))) {
+                stopped = true;
+                return;
+            }
             fill(band);
             for (int tx = R.left / kTile; tx * kTile < R.right; ++tx) {
                 if (!band.touched[std::size_t(tx)])
@@ -484,7 +490,7 @@ bool IceNeedlePlan::draw(DataChannel& layer, unsigned threads, const ProgressDat
     const float k = m_transparency;
     const unsigned workers = JobsPool::capFor(threads, JobsPool::maxThreads);
     findRows(workers);
-    return inBands(layer, Rect(0, 0, m_width, m_height), workers, progress, [&](Band& band) {
+    const bool drawn = inBands(layer, Rect(0, 0, m_width, m_height), workers, progress, [&](Band& band) {
         auto splat = [&](int px, int py, float weight) {
             if (py < band.top || py >= band.bottom || px < 0 || px >= m_width)
                 return;
@@ -521,6 +527,8 @@ bool IceNeedlePlan::draw(DataChannel& layer, unsigned threads, const ProgressDat
             iceWalkNeedle(0, &seed, t.x, t.y, t.u, t.v, m_length, m_forkChance, nullptr, splat, forks);
         }
     });
+    m_trees.clear();
+    return drawn;
 }
 
 } // namespace Filters

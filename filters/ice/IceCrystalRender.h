@@ -17,6 +17,7 @@
 #include "datastorage/DataChannel.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,9 +62,9 @@ public:
     bool addTrunk(const IceFeather& f, std::uint32_t* seed, DataStorage::ProgressData* progress);
 
     // Stamps every trunk added so far, with its branches, into layer, which
-    // must hold the rectangle and zero inside it: what iceDrawFeather at depth 0 gives
-    // for each in turn from an empty owner channel. Up to `threads` threads
-    // (0: all); false when cancelled (the layer is then incomplete).
+    // must hold the rectangle: what iceDrawFeather at depth 0 gives for each
+    // in turn from an empty owner channel. Up to `threads` threads (0: all);
+    // false when cancelled (the layer is then incomplete).
     bool draw(DataStorage::DataChannel& layer, unsigned threads, const DataStorage::ProgressData* progress);
 
 private:
@@ -177,10 +178,15 @@ public:
     // splatting.
     void addNeedle(std::uint32_t* seed, float x, float y, float u, float v, IcePoll* poll);
 
-    // Splats every tree added so far into layer (width x height, zero):
-    // what iceDrawNeedle gives for each in turn. Up to `threads` threads (0:
-    // all); false when cancelled.
+    // Splats every tree added so far into layer (width x height) and
+    // forgets them: what iceDrawNeedle gives for each in turn. Up to
+    // `threads` threads (0: all); false when cancelled.
     bool draw(DataStorage::DataChannel& layer, unsigned threads, const DataStorage::ProgressData* progress);
+
+    // Whether the trees kept should be drawn before more are added: very
+    // many tiny needles would otherwise hold gigabytes.
+    static constexpr std::size_t kBatch = std::size_t(1) << 20;
+    bool full() const { return m_trees.size() >= kBatch; }
 
 private:
     static constexpr int kForkDepth = 2;

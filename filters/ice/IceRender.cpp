@@ -204,6 +204,8 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
             if (poll.stopped || canceled(progress))
                 return false;
             poll.finishDrawing();
+            if (plan.full() && !plan.draw(cache.starLayer, threads, progress))
+                return false;
         }
     }
     if (!plan.draw(cache.starLayer, threads, progress))
