@@ -111,11 +111,66 @@ public:
             out[i * outStep] = clamped(float(w[i]), clamp);
     }
 
+    // Whether run takes the recursive filter for lines of n.
+    bool isRecursive(std::int32_t n) const { return n >= 4 && m_sigma >= 0.5f; }
+
+    // recursive() for kColumns neighbouring columns at once, each exactly as
+    // alone: a row of them is one read, where a column alone reads a cache
+    // line per sample.
+    static constexpr std::int32_t kColumns = 16;
+    void recursiveColumns(const float* in, std::ptrdiff_t inStride, float* out, std::ptrdiff_t outStride,
+                          std::int32_t n, bool clamp)
+    {
+        constexpr std::int32_t C = kColumns;
+        const double B = m_coeff.B, b1 = m_coeff.b1, b2 = m_coeff.b2, b3 = m_coeff.b3;
+        const std::int32_t N = n + m_extension;
+        m_columns.resize(std::size_t(N) * C);
+        double* w = m_columns.data();
+        auto at = [&](std::int32_t i) { return in + std::ptrdiff_t(i) * inStride; };
+        for (std::int32_t c = 0; c < C; ++c) {
+            const double first = at(0)[c];
+            w[c] = first;
+            w[C + c] = B * at(1)[c] + (b1 + b2 + b3) * first;
+            w[2 * C + c] = B * at(2)[c] + b1 * w[C + c] + (b2 + b3) * first;
+        }
+        for (std::int32_t i = 3; i < n; ++i) {
+            const float* row = at(i);
+            double* wi = w + std::ptrdiff_t(i) * C;
+            for (std::int32_t c = 0; c < C; ++c)
+                wi[c] = B * row[c] + b1 * wi[c - C] + b2 * wi[c - 2 * C] + b3 * wi[c - 3 * C];
+        }
+        const float* lastRow = at(n - 1);
+        for (std::int32_t i = n; i < N; ++i) {
+            double* wi = w + std::ptrdiff_t(i) * C;
+            for (std::int32_t c = 0; c < C; ++c)
+                wi[c] = B * double(lastRow[c]) + b1 * wi[c - C] + b2 * wi[c - 2 * C] + b3 * wi[c - 3 * C];
+        }
+        double* w1 = w + std::ptrdiff_t(N - 1) * C;
+        double* w2 = w + std::ptrdiff_t(N - 2) * C;
+        double* w3 = w + std::ptrdiff_t(N - 3) * C;
+        for (std::int32_t c = 0; c < C; ++c) {
+            w2[c] = B * w2[c] + (b1 + b2 + b3) * w1[c];
+            w3[c] = B * w3[c] + b1 * w2[c] + (b2 + b3) * w1[c];
+        }
+        for (std::int32_t i = N - 4; i >= 0; --i) {
+            double* wi = w + std::ptrdiff_t(i) * C;
+            for (std::int32_t c = 0; c < C; ++c)
+                wi[c] = B * wi[c] + b1 * wi[c + C] + b2 * wi[c + 2 * C] + b3 * wi[c + 3 * C];
+        }
+        for (std::int32_t i = 0; i < n; ++i) {
+            float* o = out + std::ptrdiff_t(i) * outStride;
+            const double* wi = w + std::ptrdiff_t(i) * C;
+            for (std::int32_t c = 0; c < C; ++c)
+                o[c] = clamped(float(wi[c]), clamp);
+        }
+    }
+
 private:
     float m_sigma;
     RecursiveGaussian m_coeff;
     std::int32_t m_extension;
     std::vector<double> m_line;
+    std::vector<double> m_columns;
     std::vector<float> m_kernel;
 };
 
@@ -192,9 +247,23 @@ void blurFloatBuffer(std::int32_t width, std::int32_t height, const float* sourc
         if (stopped) return;
     }
     if (vertical && horizontal) {
-        lines(width, sigmaY, [&](LineBlur& line, std::int32_t x) {
-            line.run(scratch + x, width, destination + x, destinationStride, height, clamp);
-        });
+        // Columns in groups that share their rows' cache lines; the group
+        // of each column does not change its values.
+        constexpr std::int32_t G = LineBlur::kColumns;
+        const std::int32_t groups = (width + G - 1) / G;
+        JobsPool::parallelFor(0, std::uint32_t(groups), [&](std::uint32_t first, std::uint32_t last) {
+            LineBlur line(sigmaY, lineLength);
+            for (std::uint32_t g = first; g < last && !stopped.load(std::memory_order_relaxed); ++g) {
+                const std::int32_t x0 = std::int32_t(g) * G, x1 = std::min(width, x0 + G);
+                if (x1 - x0 == G && line.isRecursive(height))
+                    line.recursiveColumns(scratch + x0, width, destination + x0, destinationStride, height, clamp);
+                else
+                    for (std::int32_t x = x0; x < x1; ++x)
+                        line.run(scratch + x, width, destination + x, destinationStride, height, clamp);
+                for (std::int32_t x = x0; x < x1; ++x)
+                    if (!stepOn(progress)) stopped = true;
+            }
+        }, 1, threads);
     } else if (vertical) {
         // The scratch holds one column at a time here.
         LineBlur line(sigmaY, lineLength);

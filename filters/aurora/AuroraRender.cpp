@@ -77,22 +77,29 @@ bool canceled(const ProgressData* progress) { return progress && progress->isCan
 
 // Runs fn(y) for every row on up to `threads` workers, one progress step per
 // row (when there is a progress); rows after a cancellation are passed over.
-// False when cancelled.
+// The rows go out kRowChunk at a time to whichever worker is free, so that
+// rows of unequal cost still spread evenly. False when cancelled.
 template <class Fn>
 bool forEachRow(int H, unsigned threads, ProgressData* progress, const Fn& fn)
 {
+    const std::uint32_t rows = std::uint32_t(std::max(H, 0));
+    const std::uint32_t workers =
+        rows <= kRowChunk ? 1u : std::min(JobsPool::capFor(threads, JobsPool::maxThreads),
+                                          (rows + kRowChunk - 1) / kRowChunk);
+    std::atomic<std::uint32_t> next{0};
     JobsPool::parallelFor(
-        0, std::uint32_t(H),
-        [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t y = first; y < last; ++y) {
-                if (canceled(progress))
-                    return;
-                fn(int(y));
-                if (progress)
-                    progress->step();
-            }
+        0, workers,
+        [&](std::uint32_t, std::uint32_t) {
+            for (std::uint32_t first = next.fetch_add(kRowChunk); first < rows; first = next.fetch_add(kRowChunk))
+                for (std::uint32_t y = first; y < std::min(rows, first + kRowChunk); ++y) {
+                    if (canceled(progress))
+                        return;
+                    fn(int(y));
+                    if (progress)
+                        progress->step();
+                }
         },
-        kRowChunk, threads);
+        1, workers);
     return !canceled(progress);
 }
 

@@ -9,8 +9,11 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace Zelto {
 namespace Document {
@@ -82,9 +85,30 @@ struct Element<float>
     static float darken(Factor k, float v) { return k * v; }
 };
 
+// One element that paints, in the order of the pass: its place, its
+// opacity and field, and the numbers it drew.
+struct IcePaint
+{
+    int x, y;
+    float o, d;
+};
+struct IceDraws
+{
+    std::int16_t s;
+    std::uint8_t k;
+};
+
+// The ice in three steps whose result is the one of painting element after
+// element in tile order: the elements that paint and their opacity are
+// found tile row by tile row on the pool (the opacity depends on the field
+// alone); the numbers they draw are taken in order on the calling thread;
+// then each band of a tile row is painted on its own on the pool, from the
+// paints of its row and the rows above and below (a paint reaches one
+// element beyond its own), in order: every element sees the same paints in
+// the same order however the bands are shared out.
 template <class T>
 bool icePass(PixelPlane& plane, DataChannel& mark, const DataChannel& pattern, const DataChannel& field,
-             const Rect& r, const FrostIceLook& look, EffectRandom& random, ProgressData* progress)
+             const Rect& r, const FrostIceLook& look, EffectRandom& random, ProgressData* progress, unsigned threads)
 {
     using E = Element<T>;
     const int u = 100 - look.uniformity;
@@ -94,71 +118,113 @@ bool icePass(PixelPlane& plane, DataChannel& mark, const DataChannel& pattern, c
     const float k1 = 0.5f * float(100 - look.transparency);
     const float k2 = 0.9f - float(100 - look.transparency) / 111.12f;
     const int width = pattern.width(), height = pattern.height();
-
-    TileAccessCache<T> red(plane.channelRW(ChannelRed)), green(plane.channelRW(ChannelGreen)),
-        blue(plane.channelRW(ChannelBlue)), alpha(plane.channelRW(ChannelAlpha));
-    TileAccessCache<std::uint8_t> marks(&mark);
-    TileAccessCache<T>* colours[3] = {&red, &green, &blue};
-
-    auto paint = [&](int x, int y, float fieldValue) {
-        const float d = fieldValue + 0.0001f;
-        float o = std::pow(std::max(0.1f * std::exp(-k1 / d) + k2, 0.f), 0.2f);
-        o = std::min(std::max(o, 0.f), 1.f);
-        if (o >= 0.99999f)
-            return;
-        int s = -C;
-        for (int i = 0; i < 3; ++i)
-            s += random.draw() % (A + 1);
-        float ice[3];
-        for (int c = 0; c < 3; ++c)
-            ice[c] = E::fromByte(std::min(std::max(rgb[c] - s, 0), 255));
-        const float q = float(random.draw() % 101) / F;
-        const int k = d > 20.f * q ? 0 : (d > 0.75f * q ? 1 : 2);
-        const int xa = std::max(x - k / 2, 0), xb = std::min(x + (k + 1) / 2, width - 1);
-        const int ya = std::max(y - k / 2, 0), yb = std::min(y + (k + 1) / 2, height - 1);
-        const float op = 1.f - o;
-        for (int py = ya; py <= yb; ++py)
-            for (int px = xa; px <= xb; ++px) {
-                T& av = alpha.at(px, py);
-                const float a = E::alpha(av);
-                const float a2 = op + a - op * a;
-                for (int c = 0; c < 3; ++c) {
-                    T& v = colours[c]->at(px, py);
-                    v = E::colour((op * ice[c] + float(v) * a * o) / a2);
-                }
-                av = E::alphaOut(a2);
-                marks.at(px, py) = 1;
-            }
-    };
-
     const FrostTileRange range = frostTileRange(r);
+    const int rows = range.ty1 - range.ty0, columns = range.tx1 - range.tx0;
     TileProgress stage(progress, range.count());
-    DataChannel::TileReadOnly patternTile(&pattern), fieldTile(&field);
-    for (int ty = range.ty0; ty < range.ty1; ++ty)
+    if (rows <= 0 || columns <= 0)
+        return !canceled(progress);
+    const std::uint32_t workers = JobsPool::capFor(threads, JobsPool::maxThreads);
+    std::vector<std::vector<IcePaint>> paints(static_cast<std::size_t>(rows));
+    std::vector<std::vector<IceDraws>> draws(static_cast<std::size_t>(rows));
+
+    std::atomic<int> nextRow{0};
+    auto eachRow = [&](const auto& one) {
+        nextRow = 0;
+        JobsPool::parallelFor(
+            0, workers,
+            [&](std::uint32_t, std::uint32_t) {
+                for (int row = nextRow++; row < rows && !canceled(progress); row = nextRow++)
+                    one(row);
+            },
+            1, workers);
+    };
+    eachRow([&](int row) {
+        const int ty = range.ty0 + row;
+        DataChannel::TileReadOnly patternTile(&pattern), fieldTile(&field);
+        std::vector<IcePaint>& list = paints[std::size_t(row)];
         for (int tx = range.tx0; tx < range.tx1; ++tx) {
-            if (progress)
-                progress->step();
             const Rect part = tilePart(tx, ty, r);
             patternTile.switchToXY(tx, ty);
             std::uint8_t uniformValue = 0;
             const bool uniform = patternTile.isUniform();
             if (uniform)
                 patternTile.value(&uniformValue);
-            if (!(uniform && uniformValue == 0)) {
-                fieldTile.switchToXY(tx, ty);
-                const std::uint8_t* e = patternTile.ptr<std::uint8_t>();
-                const float* f = fieldTile.ptr<float>();
-                for (int y = part.top; y < part.bottom; ++y)
-                    for (int x = part.left; x < part.right; ++x) {
-                        const int i = (x & 63) + kSide * (y & 63);
-                        if (uniform || e[i] != 0)
-                            paint(x, y, f[i]);
+            if (uniform && uniformValue == 0)
+                continue;
+            fieldTile.switchToXY(tx, ty);
+            const std::uint8_t* e = patternTile.ptr<std::uint8_t>();
+            const float* f = fieldTile.ptr<float>();
+            for (int y = part.top; y < part.bottom; ++y)
+                for (int x = part.left; x < part.right; ++x) {
+                    const int i = (x & 63) + kSide * (y & 63);
+                    if (!uniform && e[i] == 0)
+                        continue;
+                    const float d = f[i] + 0.0001f;
+                    float o = std::pow(std::max(0.1f * std::exp(-k1 / d) + k2, 0.f), 0.2f);
+                    o = std::min(std::max(o, 0.f), 1.f);
+                    if (!(o >= 0.99999f))
+                        list.push_back({x, y, o, d});
+                }
+        }
+    });
+    if (canceled(progress))
+        return false;
+
+    for (int row = 0; row < rows; ++row) {
+        const std::vector<IcePaint>& list = paints[std::size_t(row)];
+        std::vector<IceDraws>& out = draws[std::size_t(row)];
+        out.resize(list.size());
+        for (std::size_t n = 0; n < list.size(); ++n) {
+            int s = -C;
+            for (int i = 0; i < 3; ++i)
+                s += random.draw() % (A + 1);
+            const float q = float(random.draw() % 101) / F;
+            const float d = list[n].d;
+            out[n] = {std::int16_t(s), std::uint8_t(d > 20.f * q ? 0 : (d > 0.75f * q ? 1 : 2))};
+        }
+        if (progress)
+            progress->step(columns);
+        if (canceled(progress))
+            return false;
+    }
+
+    eachRow([&](int row) {
+        const int top = (range.ty0 + row) * kSide, bottom = top + kSide;
+        TileAccessCache<T> red(plane.channelRW(ChannelRed)), green(plane.channelRW(ChannelGreen)),
+            blue(plane.channelRW(ChannelBlue)), alpha(plane.channelRW(ChannelAlpha));
+        TileAccessCache<std::uint8_t> marks(&mark);
+        TileAccessCache<T>* colours[3] = {&red, &green, &blue};
+        for (int from = std::max(0, row - 1); from <= std::min(rows - 1, row + 1); ++from) {
+            const std::vector<IcePaint>& list = paints[std::size_t(from)];
+            const std::vector<IceDraws>& drawn = draws[std::size_t(from)];
+            for (std::size_t n = 0; n < list.size(); ++n) {
+                const IcePaint& p = list[n];
+                const int k = drawn[n].k, s = drawn[n].s;
+                const int ya = std::max(std::max(p.y - k / 2, 0), top);
+                const int yb = std::min(std::min(p.y + (k + 1) / 2, height - 1), bottom - 1);
+                if (ya > yb)
+                    continue;
+                const int xa = std::max(p.x - k / 2, 0), xb = std::min(p.x + (k + 1) / 2, width - 1);
+                float ice[3];
+                for (int c = 0; c < 3; ++c)
+                    ice[c] = E::fromByte(std::min(std::max(rgb[c] - s, 0), 255));
+                const float o = p.o, op = 1.f - o;
+                for (int py = ya; py <= yb; ++py)
+                    for (int px = xa; px <= xb; ++px) {
+                        T& av = alpha.at(px, py);
+                        const float a = E::alpha(av);
+                        const float a2 = op + a - op * a;
+                        for (int c = 0; c < 3; ++c) {
+                            T& v = colours[c]->at(px, py);
+                            v = E::colour((op * ice[c] + float(v) * a * o) / a2);
+                        }
+                        av = E::alphaOut(a2);
+                        marks.at(px, py) = 1;
                     }
             }
-            if (canceled(progress))
-                return false;
         }
-    return true;
+    });
+    return !canceled(progress);
 }
 
 template <class T>
@@ -309,15 +375,16 @@ void frostSeedPass(DataChannel& pattern, const Rect& r, int fill, FrostGrowthRan
 }
 
 bool frostIcePass(PixelPlane& ice, DataChannel& mark, const DataChannel& pattern, const DataChannel& field,
-                  const Rect& r, const FrostIceLook& look, EffectRandom& random, ProgressData* progress)
+                  const Rect& r, const FrostIceLook& look, EffectRandom& random, ProgressData* progress,
+                  unsigned threads)
 {
     switch (ice.commonType()) {
     case ElemU8:
-        return icePass<std::uint8_t>(ice, mark, pattern, field, r, look, random, progress);
+        return icePass<std::uint8_t>(ice, mark, pattern, field, r, look, random, progress, threads);
     case ElemU16:
-        return icePass<std::uint16_t>(ice, mark, pattern, field, r, look, random, progress);
+        return icePass<std::uint16_t>(ice, mark, pattern, field, r, look, random, progress, threads);
     case ElemF32:
-        return icePass<float>(ice, mark, pattern, field, r, look, random, progress);
+        return icePass<float>(ice, mark, pattern, field, r, look, random, progress, threads);
     default:
         return true;
     }

@@ -110,10 +110,12 @@ struct FrostIceLook
 
 // Paints the ice around every pattern element into the red, green, blue and
 // alpha channels of the plane (8-bit, 16-bit or float) and 1 into the mark
-// channel wherever it paints. False when cancelled.
+// channel wherever it paints, tile after tile, taking the numbers in that
+// order. Up to `threads` threads of the pool (0: all) with the same result.
+// False when cancelled.
 bool frostIcePass(DataStorage::PixelPlane& ice, DataStorage::DataChannel& mark, const DataStorage::DataChannel& pattern,
                   const DataStorage::DataChannel& field, const DataStorage::Rect& r, const FrostIceLook& look,
-                  EffectRandom& random, DataStorage::ProgressData* progress);
+                  EffectRandom& random, DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // Darkens red, green and blue of the plane where the mark is non-zero and
 // the upper-left neighbour inside the rectangle is 0.

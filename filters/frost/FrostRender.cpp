@@ -9,10 +9,12 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace Zelto {
@@ -86,75 +88,89 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
     sigma = std::max(std::min(sigma, 13.f), 1.5f);
     const Coefficients c = coefficients(sigma);
     const int longest = std::max(w, h);
-    // Every band is read whole before it is filtered: no buffer needs a fill.
-    std::unique_ptr<float[]> band(new float[std::size_t(kBand) * std::size_t(longest)]);
-    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[std::size_t(kBand) * std::size_t(w)]);
-    // The lines of a band are independent; each chunk of them has its own
-    // scratch line.
-    auto eachLine = [&](int lines, const auto& filter) {
-        JobsPool::parallelFor(
-            0, std::uint32_t(lines),
-            [&](std::uint32_t a, std::uint32_t b) {
-                std::unique_ptr<float[]> line(new float[std::size_t(longest)]);
-                for (std::uint32_t i = a; i < b; ++i)
-                    filter(int(i), line.get());
-            },
-            8, threads);
-    };
     DataChannel rows(w, h, ElemF32);
     cache.field = DataChannel(w, h, ElemF32);
-    float bmax = 0.f;
+    const int rowBands = (h + kBand - 1) / kBand, columnBands = (w + kBand - 1) / kBand;
+    // The bands are independent of each other: they are handed out one at a
+    // time over the pool, each worker with its own buffers (every band is
+    // read whole before it is filtered: no buffer needs a fill). Only the
+    // calling thread reports the finished ones.
+    const std::thread::id caller = std::this_thread::get_id();
+    auto eachBand = [&](int bands, const auto& one) {
+        std::atomic<int> next{0}, done{0};
+        std::atomic<bool> failed{false};
+        int reported = 0;
+        auto report = [&] {
+            for (const int d = done.load(); reported < d; ++reported)
+                if (progress)
+                    progress->step();
+        };
+        const std::uint32_t workers = JobsPool::capFor(threads, JobsPool::maxThreads);
+        JobsPool::parallelFor(
+            0, workers,
+            [&](std::uint32_t, std::uint32_t) {
+                std::unique_ptr<float[]> band(new float[std::size_t(kBand) * std::size_t(longest)]);
+                std::unique_ptr<float[]> line(new float[std::size_t(longest)]);
+                std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[std::size_t(kBand) * std::size_t(w)]);
+                const bool reports = std::this_thread::get_id() == caller;
+                for (int b = next++; b < bands && !failed && !canceled(progress); b = next++) {
+                    if (!one(b, band.get(), line.get(), bytes.get()))
+                        failed = true;
+                    ++done;
+                    if (reports)
+                        report();
+                }
+            },
+            1, workers);
+        report();
+        return !failed && !canceled(progress);
+    };
+    // The maximum of each column; the largest of them does not depend on
+    // the order.
+    std::vector<float> columnMax(std::size_t(w), 0.f);
     {
         if (progress)
             progress->nextStep(0.1);
         ProgressStage blurStage(progress);
         if (progress)
-            progress->setStepCount((h + kBand - 1) / kBand + (w + kBand - 1) / kBand);
-        for (int y0 = 0; y0 < h; y0 += kBand) {
-            const int y1 = std::min(y0 + kBand, h);
-            const Rect r(0, y0, w, y1);
-            if (!getData(mask, r, bytes.get(), std::uint32_t(w)))
-                return false;
-            eachLine(y1 - y0, [&](int y, float* line) {
-                float* row = band.get() + std::size_t(y) * w;
-                const std::uint8_t* b = bytes.get() + std::size_t(y) * w;
-                for (int x = 0; x < w; ++x)
-                    row[x] = float(b[x]) / 255.f;
-                filterLine(c, row, w, 1, line);
+            progress->setStepCount(rowBands + columnBands);
+        const bool blurred =
+            eachBand(rowBands,
+                     [&](int b, float* band, float* line, std::uint8_t* bytes) {
+                         const int y0 = b * kBand, y1 = std::min(y0 + kBand, h);
+                         const Rect r(0, y0, w, y1);
+                         if (!getData(mask, r, bytes, std::uint32_t(w)))
+                             return false;
+                         for (int y = 0; y < y1 - y0; ++y) {
+                             float* row = band + std::size_t(y) * w;
+                             const std::uint8_t* in = bytes + std::size_t(y) * w;
+                             for (int x = 0; x < w; ++x)
+                                 row[x] = float(in[x]) / 255.f;
+                             filterLine(c, row, w, 1, line);
+                         }
+                         return setData(rows, r, band, std::uint32_t(w) * 4u);
+                     }) &&
+            eachBand(columnBands, [&](int b, float* band, float* line, std::uint8_t*) {
+                const int x0 = b * kBand, x1 = std::min(x0 + kBand, w), bw = x1 - x0;
+                const Rect r(x0, 0, x1, h);
+                if (!getData(rows, r, band, std::uint32_t(bw) * 4u))
+                    return false;
+                for (int x = 0; x < bw; ++x) {
+                    float* column = band + x;
+                    filterLine(c, column, h, bw, line);
+                    float m = 0.f;
+                    for (int y = 0; y < h; ++y)
+                        m = std::max(m, column[std::size_t(y) * bw]);
+                    columnMax[std::size_t(x0 + x)] = m;
+                }
+                return setData(cache.field, r, band, std::uint32_t(bw) * 4u);
             });
-            if (!setData(rows, r, band.get(), std::uint32_t(w) * 4u))
-                return false;
-            if (progress)
-                progress->step();
-            if (canceled(progress))
-                return false;
-        }
-        for (int x0 = 0; x0 < w; x0 += kBand) {
-            const int x1 = std::min(x0 + kBand, w), bw = x1 - x0;
-            const Rect r(x0, 0, x1, h);
-            if (!getData(rows, r, band.get(), std::uint32_t(bw) * 4u))
-                return false;
-            // The maximum of each column; the largest of them does not
-            // depend on the order.
-            float columnMax[kBand];
-            eachLine(bw, [&](int x, float* line) {
-                float* column = band.get() + x;
-                filterLine(c, column, h, bw, line);
-                float m = 0.f;
-                for (int y = 0; y < h; ++y)
-                    m = std::max(m, column[std::size_t(y) * bw]);
-                columnMax[x] = m;
-            });
-            for (int x = 0; x < bw; ++x)
-                bmax = std::max(bmax, columnMax[x]);
-            if (!setData(cache.field, r, band.get(), std::uint32_t(bw) * 4u))
-                return false;
-            if (progress)
-                progress->step();
-            if (canceled(progress))
-                return false;
-        }
+        if (!blurred)
+            return false;
     }
+    float bmax = 0.f;
+    for (float m : columnMax)
+        bmax = std::max(bmax, m);
     if (progress)
         progress->nextStep(0.1);
     return frostFieldPass(cache.field, R, bmax, progress, threads);
@@ -617,7 +633,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
             progress->nextStep(0.1);
         if (!frostIcePass(cache.ice, cache.mark, cache.pattern, cache.field, R,
                           {v[FrostUniformity], v[FrostFreeze], v[FrostTransparency], std::uint32_t(v[FrostColor])},
-                          random, progress))
+                          random, progress, threads))
             return FrostOutcome::Cancelled;
         cache.iceKey = iceKey;
         ++cache.iceBuilds;

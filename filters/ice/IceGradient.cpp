@@ -2,7 +2,10 @@
 
 #include "datastorage/ProgressData.h"
 
+#include "kernel/JobsPool.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Zelto {
@@ -14,6 +17,9 @@ using namespace DataStorage;
 namespace {
 
 bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
+
+// Rows a worker does between two looks at the cancel flag.
+constexpr std::uint32_t kRowsPerPoll = 16;
 
 } // namespace
 
@@ -88,7 +94,29 @@ bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* inp
         progress->setStepCount(H + h);
     auto col = [W](int c) { return std::clamp(c, 0, W - 1); };
     auto row = [H](int r) { return std::clamp(r, 0, H - 1); };
-    for (int r = 0; r < H; ++r) {
+    // Every row of each pass stands alone: the rows go to the pool, which
+    // changes no element. A cancelled pass leaves its remaining rows.
+    std::atomic<bool> stopped{false};
+    auto eachRow = [&](int rows, const auto& one) {
+        JobsPool::parallelFor(
+            0, std::uint32_t(rows),
+            [&](std::uint32_t begin, std::uint32_t last) {
+                for (std::uint32_t band = begin; band < last && !stopped; band += kRowsPerPoll) {
+                    const std::uint32_t end = std::min(last, band + kRowsPerPoll);
+                    for (std::uint32_t r = band; r < end; ++r)
+                        one(int(r));
+                    if (canceled(progress)) {
+                        stopped = true;
+                        return;
+                    }
+                    if (progress)
+                        progress->step(std::int32_t(end - band));
+                }
+            },
+            kRowsPerPoll);
+        return !stopped;
+    };
+    const bool smoothed = eachRow(H, [&](int r) {
         const float* line = input + std::ptrdiff_t(r) * W;
         for (int c = 0; c < W; ++c) {
             const float first = float(m_smoothing[0] * double(line[c]));
@@ -102,12 +130,8 @@ bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* inp
             m_verticalPass[std::size_t(r) * W + c] = down;
             m_horizontalPass[std::size_t(r) * W + c] = across;
         }
-        if (canceled(progress))
-            return false;
-        if (progress)
-            progress->step();
-    }
-    for (int y = 0; y < h; ++y) {
+    });
+    return smoothed && eachRow(h, [&](int y) {
         const int Y = cy + y;
         const float* vRow = m_verticalPass.get() + std::ptrdiff_t(Y) * W;
         for (int x = 0; x < w; ++x) {
@@ -115,20 +139,15 @@ bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* inp
             float gx = 0.f, gy = 0.f;
             for (int i = 1; i < m_taps; ++i) {
                 const float dx = vRow[col(X - i)] - vRow[col(X + i)];
-                const float dy = m_horizontalPass[std::size_t(row(Y - i)) * W + X] -
-                                 m_horizontalPass[std::size_t(row(Y + i)) * W + X];
+                const float dy =
+                    m_horizontalPass[std::size_t(row(Y - i)) * W + X] - m_horizontalPass[std::size_t(row(Y + i)) * W + X];
                 gx = float(double(gx) + m_derivative[i] * double(dx));
                 gy = float(double(gy) + m_derivative[i] * double(dy));
             }
             outX[std::size_t(y) * w + x] = gx;
             outY[std::size_t(y) * w + x] = gy;
         }
-        if (canceled(progress))
-            return false;
-        if (progress)
-            progress->step();
-    }
-    return true;
+    });
 }
 
 } // namespace Filters

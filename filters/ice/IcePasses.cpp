@@ -1,10 +1,15 @@
 #include "filters/ice/IcePasses.h"
 
+#include "filters/ice/IceCrystalRender.h"
+
 #include "datastorage/ProgressData.h"
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace Zelto {
 namespace Document {
@@ -52,18 +57,6 @@ void forEachTile(const Rect& rect, ProgressData* progress, Fn fn)
         }
 }
 
-// A run with a stage of its own, one step a tile.
-template <class Fn>
-void runTiles(const Rect& rect, ProgressData* progress, Fn fn)
-{
-    ProgressStage stage(progress);
-    if (progress && !rect.isEmpty()) {
-        const TileRange t = tileRange(rect);
-        progress->setStepCount(std::int32_t((t.x1 - t.x0) * (t.y1 - t.y0)));
-    }
-    forEachTile(rect, progress, fn);
-}
-
 inline int at(int x, int y) { return (y & 63) * 64 + (x & 63); }
 
 } // namespace
@@ -85,35 +78,97 @@ void iceNoisePass(DataChannel& target, const Rect& rect, std::uint32_t* seed)
 
 void iceDetailPass(const DataChannel& blurred, DataChannel& iceLayer, DataChannel& coverage, DataChannel& tintNoise,
                    const DataChannel& mask, const IceValues& v, std::uint32_t* seed, const Rect& rect,
-                   ProgressData* progress)
+                   ProgressData* progress, unsigned threads)
 {
+    ProgressStage stage(progress);
+    if (rect.isEmpty())
+        return;
     const float relief = float(v.amount) * 0.5f;
     const float gain = float(101 - v.kIce) / 50.f;
     const float c = float(v.smoothing) / 72.f;
     const float contrast = c * c;
-    DataChannel::TileReadOnly blurredTile(&blurred), maskTile(&mask);
-    DataChannel::TileReadWrite iceTile(&iceLayer), coverageTile(&coverage), tintTile(&tintNoise);
-    runTiles(rect, progress, [&](int tx, int ty, const Rect& part) {
-        blurredTile.switchToXY(tx, ty);
-        maskTile.switchToXY(tx, ty);
-        iceTile.switchToXY(tx, ty);
-        coverageTile.switchToXY(tx, ty);
-        tintTile.switchToXY(tx, ty);
-        const float* b = blurredTile.ptr<float>();
-        const std::uint8_t* m = maskTile.ptr<std::uint8_t>();
-        float* ice = iceTile.ptr<float>();
-        float* cov = coverageTile.ptr<float>();
-        float* tint = tintTile.ptr<float>();
-        for (int y = part.top; y < part.bottom; ++y)
-            for (int x = part.left; x < part.right; ++x) {
-                const int i = at(x, y);
-                const float xv = ice[i], yv = b[i];
-                const float s = ((((xv - yv) * relief + xv - 0.5f) * contrast + 0.5f) * gain);
-                ice[i] = std::clamp(s, 0.f, 1.f);
-                cov[i] = m[i] != 0 ? iceDraw(seed) : 0.f;
-                tint[i] = 2.f * iceDraw(seed) - 1.f;
+    const TileRange range = tileRange(rect);
+    const unsigned columns = range.x1 - range.x0, tiles = columns * (range.y1 - range.y0);
+    if (progress)
+        progress->setStepCount(std::int32_t(tiles));
+    auto partOf = [&](unsigned n, int& tx, int& ty) {
+        tx = int(range.x0 + n % columns);
+        ty = int(range.y0 + n / columns);
+        return Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
+    };
+    // The tiles take their numbers in order, one an element and one more
+    // where the mask is set: counted first, each tile knows where in the
+    // sequence it starts and runs on its own.
+    std::vector<std::uint64_t> first(tiles + 1, 0);
+    const std::uint32_t workers = JobsPool::capFor(threads, JobsPool::maxThreads);
+    JobsPool::parallelFor(
+        0, tiles,
+        [&](std::uint32_t a, std::uint32_t b) {
+            DataChannel::TileReadOnly maskTile(&mask);
+            for (std::uint32_t n = a; n < b; ++n) {
+                int tx, ty;
+                const Rect part = partOf(n, tx, ty);
+                maskTile.switchToXY(tx, ty);
+                const std::uint8_t* m = maskTile.ptr<std::uint8_t>();
+                std::uint64_t count = std::uint64_t(part.width()) * std::uint64_t(part.height());
+                for (int y = part.top; y < part.bottom; ++y)
+                    for (int x = part.left; x < part.right; ++x)
+                        count += m[at(x, y)] != 0;
+                first[n + 1] = count;
             }
-    });
+        },
+        16, workers);
+    for (unsigned n = 0; n < tiles; ++n)
+        first[n + 1] += first[n];
+
+    std::atomic<unsigned> next{0}, done{0};
+    unsigned reported = 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    auto report = [&] {
+        for (const unsigned d = done.load(); reported < d; ++reported)
+            if (progress)
+                progress->step();
+    };
+    const std::uint32_t start = *seed;
+    JobsPool::parallelFor(
+        0, workers,
+        [&](std::uint32_t, std::uint32_t) {
+            DataChannel::TileReadOnly blurredTile(&blurred), maskTile(&mask);
+            DataChannel::TileReadWrite iceTile(&iceLayer), coverageTile(&coverage), tintTile(&tintNoise);
+            const bool reports = std::this_thread::get_id() == caller;
+            for (unsigned n = next++; n < tiles && !canceled(progress); n = next++) {
+                int tx, ty;
+                const Rect part = partOf(n, tx, ty);
+                std::uint32_t own = start;
+                iceSkipDraws(&own, first[n]);
+                blurredTile.switchToXY(tx, ty);
+                maskTile.switchToXY(tx, ty);
+                iceTile.switchToXY(tx, ty);
+                coverageTile.switchToXY(tx, ty);
+                tintTile.switchToXY(tx, ty);
+                const float* b = blurredTile.ptr<float>();
+                const std::uint8_t* m = maskTile.ptr<std::uint8_t>();
+                float* ice = iceTile.ptr<float>();
+                float* cov = coverageTile.ptr<float>();
+                float* tint = tintTile.ptr<float>();
+                for (int y = part.top; y < part.bottom; ++y)
+                    for (int x = part.left; x < part.right; ++x) {
+                        const int i = at(x, y);
+                        const float xv = ice[i], yv = b[i];
+                        const float s = ((((xv - yv) * relief + xv - 0.5f) * contrast + 0.5f) * gain);
+                        ice[i] = std::clamp(s, 0.f, 1.f);
+                        cov[i] = m[i] != 0 ? iceDraw(&own) : 0.f;
+                        tint[i] = 2.f * iceDraw(&own) - 1.f;
+                    }
+                ++done;
+                if (reports)
+                    report();
+            }
+        },
+        1, workers);
+    report();
+    *seed = start;
+    iceSkipDraws(seed, first[tiles]);
 }
 
 void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataChannel& star, DataChannel& height,

@@ -117,11 +117,12 @@ void iceNoisePass(DataStorage::DataChannel& target, const DataStorage::Rect& rec
 
 // Sharpens iceLayer against blurred and scales it into 0..1; coverage gets
 // a draw where the mask is set (0 elsewhere, no draw), tintNoise a signed
-// draw everywhere.
+// draw everywhere, the tiles in order and each tile row by row. The tiles
+// run on up to `threads` threads of the pool (0: all) with the same result.
 void iceDetailPass(const DataStorage::DataChannel& blurred, DataStorage::DataChannel& iceLayer,
                    DataStorage::DataChannel& coverage, DataStorage::DataChannel& tintNoise,
                    const DataStorage::DataChannel& mask, const IceValues& v, std::uint32_t* seed,
-                   const DataStorage::Rect& rect, DataStorage::ProgressData* progress);
+                   const DataStorage::Rect& rect, DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // height = screen(screen(ice, fir), star).
 void iceScreenPass(const DataStorage::DataChannel& ice, const DataStorage::DataChannel& fir,

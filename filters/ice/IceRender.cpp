@@ -1,5 +1,6 @@
 #include "filters/ice/IceRender.h"
 
+#include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
 
 #include "datastorage/ElementType.h"
@@ -56,20 +57,9 @@ bool canceled(const ProgressData* progress) { return progress && progress->isCan
 
 int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
 
-// A draw's 15-bit value as a fraction (u) and as a signed fraction (s).
-struct Draw
-{
-    int v;
-    float u() const { return float(v) / 32767.f; }
-    float s() const { return float(v + v) / 32767.f - 1.f; }
-    bool odd() const { return (v & 1) != 0; }
-};
+using Draw = IceDrawn;
 
-Draw draw(std::uint32_t* seed)
-{
-    *seed = *seed * 214013u + 2531011u;
-    return Draw{int((*seed >> 16) & 0x7FFFu)};
-}
+Draw draw(std::uint32_t* seed) { return iceNext(seed); }
 
 RenderCacheKey keyOf(std::initializer_list<std::int32_t> values, std::uint32_t revision, int w, int h)
 {
@@ -89,7 +79,7 @@ void nextStep(ProgressData* progress, float weight, float total)
 
 // Returns false when cancelled (the layers stay invalid).
 bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, const Rect& E, IceCache& cache,
-                    std::uint32_t* seed, ProgressData* progress, float T)
+                    std::uint32_t* seed, ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
     cache.iceKey.invalidate();
@@ -119,7 +109,7 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
         if (canceled(progress))
             return false;
         nextStep(progress, 30.f, T);
-        iceDetailPass(blurred, cache.iceLayer, cache.coverage, cache.tintNoise, mask, v, seed, E, progress);
+        iceDetailPass(blurred, cache.iceLayer, cache.coverage, cache.tintNoise, mask, v, seed, E, progress, threads);
     }
     if (canceled(progress))
         return false;
@@ -136,50 +126,47 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
 }
 
 bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& cache, std::uint32_t* seed,
-                   ProgressData* progress, float T)
+                   ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
     cache.firKey.invalidate();
     cache.firLayer = DataChannel(W, H, ElemF32);
     const float n = float(W - 1) * float(v.firDensity) / (10.f * float(H));
     const int N = int(n + 0.5f);
-    DataChannel owner(W, H, ElemU8);
-    {
-        TileWriteCache<float> layer(&cache.firLayer);
-        TileWriteCache<std::uint8_t> owners(&owner);
-        IceFeather f{};
-        f.spread = float(v.bending) / 50.f;
-        f.angle = float(v.angle) / 50.f;
-        f.branch = float(v.branch) / 100.f;
-        f.opacity = 1.f - float(v.kFir) / 100.f;
-        f.size = float(v.size) / 100.f;
-        f.lengthBase = float(H);
-        const int Bw = B.width();
-        for (int i = 0; i <= N; ++i) {
-            const Draw r1 = draw(seed), r2 = draw(seed), r3 = draw(seed), r4 = draw(seed), r5 = draw(seed);
-            if (canceled(progress))
-                return false;
-            if (progress)
-                progress->nextStep(double(300.f / T / float(N + 1)));
-            // With N 0 the one feather's x is 0 / 0: it draws nothing.
-            f.px = float(i) * float(Bw - 1) / float(N) + r1.s() * float(Bw) / 150.f + float(B.left);
-            f.py = float(int(r2.u() * float(B.height() - 1))) + float(B.top);
-            const float dx = r3.s() * 0.1f, dy = r4.u() * 0.4f + 0.8f;
-            const float len = std::sqrt(dx * dx + dy * dy);
-            f.dx = dx / len;
-            f.dy = dy / len;
-            f.curve = r5.s() * f.spread;
-            iceDrawFeather(0, R, layer, owners, seed, progress, f);
-        }
+    IceFeatherPlan plan(R);
+    IceFeather f{};
+    f.spread = float(v.bending) / 50.f;
+    f.angle = float(v.angle) / 50.f;
+    f.branch = float(v.branch) / 100.f;
+    f.opacity = 1.f - float(v.kFir) / 100.f;
+    f.size = float(v.size) / 100.f;
+    f.lengthBase = float(H);
+    const int Bw = B.width();
+    for (int i = 0; i <= N; ++i) {
+        const Draw r1 = draw(seed), r2 = draw(seed), r3 = draw(seed), r4 = draw(seed), r5 = draw(seed);
+        if (canceled(progress))
+            return false;
+        if (progress)
+            progress->nextStep(double(300.f / T / float(N + 1)));
+        // With N 0 the one feather's x is 0 / 0: it draws nothing.
+        f.px = float(i) * float(Bw - 1) / float(N) + r1.s() * float(Bw) / 150.f + float(B.left);
+        f.py = float(int(r2.u() * float(B.height() - 1))) + float(B.top);
+        const float dx = r3.s() * 0.1f, dy = r4.u() * 0.4f + 0.8f;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        f.dx = dx / len;
+        f.dy = dy / len;
+        f.curve = r5.s() * f.spread;
+        if (!plan.addTrunk(f, seed, progress))
+            return false;
     }
-    if (canceled(progress))
+    if (!plan.draw(cache.firLayer, threads, progress))
         return false;
     ++cache.firBuilds;
     return true;
 }
 
 bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, IceCache& cache, std::uint32_t* seed,
-                  ProgressData* progress, float T)
+                  ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
     cache.starKey.invalidate();
@@ -203,21 +190,26 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
     poll.stepsLeft = poll.stepsPerDrawing;
     if (progress)
         progress->setStepCount(std::int32_t(std::min<long long>(N * poll.stepsPerDrawing, 0x7FFFFFFF)));
-    TileWriteCache<float> layer(&cache.starLayer);
-    TileReadCache<std::uint8_t> maskAt(&mask);
-    const float k = float(v.kStar) / 100.f, c = float(v.fork) / 333.f;
-    for (long long i = 0; i < N; ++i) {
-        const Draw r1 = draw(seed), r2 = draw(seed);
-        const float xf = float(W - 1) * r1.u(), yf = float(H - 1) * r2.u();
-        const int x = int(xf + 0.5f), y = int(yf + 0.5f);
-        if (*maskAt.at(x, y) != 0) {
-            const Draw r3 = draw(seed), r4 = draw(seed);
-            iceDrawNeedle(0, W, H, layer, seed, xf, yf, r3.s(), r4.s(), float(v.starSize), k, c, &poll);
+    IceNeedlePlan plan(W, H, float(v.starSize), float(v.kStar) / 100.f, float(v.fork) / 333.f);
+    {
+        TileReadCache<std::uint8_t> maskAt(&mask);
+        for (long long i = 0; i < N; ++i) {
+            const Draw r1 = draw(seed), r2 = draw(seed);
+            const float xf = float(W - 1) * r1.u(), yf = float(H - 1) * r2.u();
+            const int x = int(xf + 0.5f), y = int(yf + 0.5f);
+            if (*maskAt.at(x, y) != 0) {
+                const Draw r3 = draw(seed), r4 = draw(seed);
+                plan.addNeedle(seed, xf, yf, r3.s(), r4.s(), &poll);
+            }
+            if (poll.stopped || canceled(progress))
+                return false;
+            poll.finishDrawing();
+            if (plan.full() && !plan.draw(cache.starLayer, threads, progress))
+                return false;
         }
-        if (poll.stopped || canceled(progress))
-            return false;
-        poll.finishDrawing();
     }
+    if (!plan.draw(cache.starLayer, threads, progress))
+        return false;
     ++cache.starBuilds;
     return true;
 }
@@ -328,46 +320,15 @@ void iceDrawFeather(int d, const Rect& R, TileWriteCache<float>& layer, TileWrit
 void iceDrawNeedle(int d, int W, int H, TileWriteCache<float>& layer, std::uint32_t* seed, float x, float y, float u,
                    float v, float len, float k, float c, IcePoll* poll)
 {
-    if (d > 5 || (poll && poll->stopped))
-        return;
-    const float m = float(double(len) * 0.7);
-    const Draw q1 = draw(seed), q2 = draw(seed), q3 = draw(seed), q4 = draw(seed);
-    if (!(m >= 0.f))
-        return;
-    const float Ax = u - q1.s() * v, Ay = q2.s() * u + v;
-    const float a = std::sqrt(Ax * Ax + Ay * Ay);
-    const float f1x = Ax / a, f1y = Ay / a;
-    const float f2x = (q3.s() * v + u) / a, f2y = (v - q4.s() * u) / a;
     const Rect R(0, 0, W, H);
-    for (int j = 0; float(j) <= m; ++j) {
-        if (poll && poll->due())
+    auto splat = [&](int px, int py, float weight) {
+        if (!R.containsPoint(px, py))
             return;
-        const float X = x + float(j) * u, Y = y - float(j) * v;
-        if (iceUsablePoint(X, Y)) {
-            const int ix = X >= 0.f ? int(X) : int(X - 1.f);
-            const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
-            const float fx = X - float(ix), fy = Y - float(iy);
-            const float gx = float(ix + 1) - X, gy = float(iy + 1) - Y;
-            auto splat = [&](int px, int py, float weight) {
-                if (!R.containsPoint(px, py))
-                    return;
-                float* old = layer.at(px, py);
-                const float target = k * *old + 1.f - k;
-                *old = target * weight + (1.f - weight) * *old;
-            };
-            splat(ix, iy, gx * gy);
-            splat(ix, iy + 1, gx * fy);
-            splat(ix + 1, iy, gy * fx);
-            splat(ix + 1, iy + 1, fx * fy);
-        }
-        if (draw(seed).u() < c) {
-            const Draw q6 = draw(seed);
-            if (q6.odd())
-                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f1x, f1y, m, k, c, poll);
-            else
-                iceDrawNeedle(d + 1, W, H, layer, seed, X, Y, f2x, f2y, m, k, c, poll);
-        }
-    }
+        float* old = layer.at(px, py);
+        const float target = k * *old + 1.f - k;
+        *old = target * weight + (1.f - weight) * *old;
+    };
+    iceWalkNeedle(d, seed, x, y, u, v, len, c, poll, splat);
 }
 
 void blurChannelAnyType(const DataChannel& src, DataChannel& dst, const Rect& rect, ProgressData* progress,
@@ -392,11 +353,12 @@ void blurChannelAnyType(const DataChannel& src, DataChannel& dst, const Rect& re
 }
 
 IceOutcome renderIce(MaskEffectParams& params, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
-                     IceCache& cache, ProgressData* progress)
+                     IceCache& cache, ProgressData* progress, unsigned threads)
 {
     static const MaskEffectSpec spec{"", "", "", kIceRows, IceFieldCount, nullptr, 0, 0, nullptr, 0, true};
     MaskEffectShell::clamp(spec, params);
-    const IceOutcome outcome = renderIce(iceValues(params), params.revision, source, mask, result, cache, progress);
+    const IceOutcome outcome =
+        renderIce(iceValues(params), params.revision, source, mask, result, cache, progress, threads);
     // The framework rolls back every job whose cancel flag is set when the
     // render returns, wherever it stopped (the shading of cached layers
     // included): such a run must not count as the last one. No clamped
@@ -407,7 +369,7 @@ IceOutcome renderIce(MaskEffectParams& params, const PixelPlane& source, const D
 }
 
 IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlane& source, const DataChannel& mask,
-                     PixelPlane& result, IceCache& cache, ProgressData* progress)
+                     PixelPlane& result, IceCache& cache, ProgressData* progress, unsigned threads)
 {
     const int W = source.width(), H = source.height();
     const Rect R(0, 0, W, H);
@@ -429,17 +391,17 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     const float T = 255.f + (ice ? 176.f : 0.f) + (fir ? 300.f : 0.f) + (star ? 200.f : 0.f);
 
     if (ice) {
-        if (!buildIceLayers(v, mask, R, E, cache, &seed, progress, T))
+        if (!buildIceLayers(v, mask, R, E, cache, &seed, progress, T, threads))
             return IceOutcome::Cancelled;
         cache.iceKey = iceKey;
     }
     if (fir) {
-        if (!buildFeathers(v, R, B, cache, &seed, progress, T))
+        if (!buildFeathers(v, R, B, cache, &seed, progress, T, threads))
             return IceOutcome::Cancelled;
         cache.firKey = firKey;
     }
     if (star) {
-        if (!buildNeedles(v, mask, R, cache, &seed, progress, T))
+        if (!buildNeedles(v, mask, R, cache, &seed, progress, T, threads))
             return IceOutcome::Cancelled;
         cache.starKey = starKey;
     }

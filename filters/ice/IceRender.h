@@ -70,13 +70,15 @@ enum class IceOutcome
 
 // Clamps the record in place, then writes the result plane. A run that is
 // cancelled, or returns with the cancel flag set, marks the record (Amount
-// -1) so that it no longer equals the values it was asked for.
+// -1) so that it no longer equals the values it was asked for. The detail
+// pass, the feathers and the needles run on up to `threads` threads of the
+// pool (0: all), with the same result.
 IceOutcome renderIce(MaskEffectParams& params, const DataStorage::PixelPlane& source,
                      const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, IceCache& cache,
-                     DataStorage::ProgressData* progress);
+                     DataStorage::ProgressData* progress, unsigned threads = 0);
 IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const DataStorage::PixelPlane& source,
                      const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, IceCache& cache,
-                     DataStorage::ProgressData* progress);
+                     DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // Blurs rect of a channel of any element type into dst (which may be src)
 // inside its own progress stage; other element types are left alone.

@@ -159,7 +159,6 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
         lagrange(v - float(iv[std::size_t(j)]), &wv[std::size_t(j) * 4]);
     }
     const float* scratch = c.scratch.data();
-    const std::size_t n = std::size_t(W) * std::size_t(H);
     auto rows = [&](auto&& body) {
         JobsPool::parallelFor(
             0, std::uint32_t(H),
@@ -185,16 +184,27 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
         return !canceled(progress);
     };
     float* alpha = c.alpha.data();
+    float* premultiplied = c.scratch.data();
+    // The scratch is filled on the pool too: each element stands alone.
+    auto fillScratch = [&](const float* P) {
+        JobsPool::parallelFor(
+            0, std::uint32_t(H),
+            [&](std::uint32_t first, std::uint32_t last) {
+                const std::size_t end = std::size_t(last) * std::size_t(W);
+                for (std::size_t i = std::size_t(first) * std::size_t(W); i < end; ++i)
+                    premultiplied[i] = P ? alpha[i] * P[i] : alpha[i];
+            },
+            kRowChunk, threads);
+    };
     for (std::vector<float>* plane : {&c.red, &c.green, &c.blue}) {
         float* P = plane->data();
-        for (std::size_t i = 0; i < n; ++i)
-            c.scratch[i] = alpha[i] * P[i];
+        fillScratch(P);
         if (progress)
             progress->step();
         if (canceled(progress) || !rows([P](std::size_t i, float v) { P[i] = v; }))
             return false;
     }
-    std::copy(alpha, alpha + n, c.scratch.begin());
+    fillScratch(nullptr);
     if (progress)
         progress->step();
     if (canceled(progress))

@@ -10,8 +10,11 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <thread>
 
 namespace Zelto {
 namespace Document {
@@ -31,20 +34,41 @@ bool snowForTileRows(int rowFirst, int rowLast, int colFirst, int colLast, Progr
                      unsigned threads, const std::function<void(int, int)>& fn,
                      const std::function<void(int)>& stepsAfterRow)
 {
-    for (int ty = rowFirst; ty < rowLast; ++ty) {
-        JobsPool::parallelFor(
-            std::uint32_t(colFirst), std::uint32_t(colLast),
-            [&](std::uint32_t first, std::uint32_t last) {
-                // A cancel is seen after one tile, not after the row.
-                for (int tx = int(first); tx < int(last) && !snowCancelled(progress); ++tx)
-                    fn(tx, ty);
-            },
-            1, threads);
-        stepsAfterRow(ty);
-        if (snowCancelled(progress))
-            return false;
-    }
-    return true;
+    const int rows = rowLast - rowFirst, cols = colLast - colFirst;
+    if (rows <= 0 || cols <= 0)
+        return !snowCancelled(progress);
+    // The tiles are handed out one at a time in row order, so that a worker
+    // that drew cheap tiles takes more, with no wait at the end of each row.
+    // Only the calling thread reports the rows, in order, once all their
+    // tiles are done.
+    std::unique_ptr<std::atomic<int>[]> left(new std::atomic<int>[std::size_t(rows)]);
+    for (int r = 0; r < rows; ++r)
+        left[r].store(cols, std::memory_order_relaxed);
+    const std::int64_t tiles = std::int64_t(rows) * cols;
+    std::atomic<std::int64_t> next{0};
+    int reported = 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    auto report = [&] {
+        while (reported < rows && left[reported].load(std::memory_order_acquire) == 0)
+            stepsAfterRow(rowFirst + reported++);
+    };
+    const std::uint32_t workers = JobsPool::capFor(threads, JobsPool::maxThreads);
+    JobsPool::parallelFor(
+        0, workers,
+        [&](std::uint32_t, std::uint32_t) {
+            const bool reports = std::this_thread::get_id() == caller;
+            // A cancel is seen after one tile, not after the row.
+            for (std::int64_t t = next++; t < tiles && !snowCancelled(progress); t = next++) {
+                const int r = int(t / cols);
+                fn(colFirst + int(t % cols), rowFirst + r);
+                left[r].fetch_sub(1, std::memory_order_acq_rel);
+                if (reports)
+                    report();
+            }
+        },
+        1, workers);
+    report();
+    return !snowCancelled(progress);
 }
 
 SnowTileWriter::SnowTileWriter(DataChannel* channel, int tileNum) : m_channel(channel), m_tile(tileNum)

@@ -181,9 +181,10 @@ private:
 };
 
 // Runs fn(tileX, tileY) for every tile of the tile rows [rowFirst, rowLast)
-// and columns [colFirst, colLast), a tile row at a time spread over the
-// worker pool; after each row stepsAfterRow(tileY) reports progress and a
-// cancelled job ends the walk (false).
+// and columns [colFirst, colLast) on the worker pool, the tiles in any order
+// and on any thread; once every tile of a row is done, stepsAfterRow(tileY)
+// reports progress on the calling thread, row by row in order. A cancelled
+// job ends the walk (false).
 bool snowForTileRows(int rowFirst, int rowLast, int colFirst, int colLast, DataStorage::ProgressData* progress,
                      unsigned threads, const std::function<void(int, int)>& fn,
                      const std::function<void(int)>& stepsAfterRow);

@@ -173,6 +173,40 @@ TEST(FloatBlur, ClampLimitsOnlyWhenAsked)
         }
 }
 
+// Both axes give the horizontal pass followed by the vertical one, each run
+// alone, bit for bit: columns blurred in groups match columns blurred one
+// by one, at widths with and without a partial group, strided, on one
+// thread and all, through the recursive and the direct paths.
+TEST(FloatBlur, BothAxesEqualEachAxisInTurn)
+{
+    struct Case
+    {
+        int width, height, stride;
+        float sx, sy;
+        bool clamp;
+    };
+    const Case cases[] = {
+        {16, 9, 16, 2.0f, 3.0f, false},  {37, 21, 37, 1.5f, 4.0f, true},   {70, 40, 75, 6.0f, 0.8f, false},
+        {48, 3, 48, 2.0f, 2.0f, false},  {33, 50, 40, 0.3f, 12.0f, true},  {17, 64, 17, 3.0f, 0.4f, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> src(std::size_t(c.stride) * c.height);
+        for (std::size_t i = 0; i < src.size(); ++i)
+            src[i] = float((i * 7919u) % 211u) / 70.0f - 1.0f; // -1 .. 2: the clamp has work
+        std::vector<float> across(std::size_t(c.width) * c.height), expected(across.size());
+        blurFloatBuffer(c.width, c.height, src.data(), c.stride, across.data(), c.width, c.sx, 0.0f, nullptr,
+                        nullptr, false, 1);
+        blurFloatBuffer(c.width, c.height, across.data(), c.width, expected.data(), c.width, 0.0f, c.sy, nullptr,
+                        nullptr, c.clamp, 1);
+        for (unsigned threads : {1u, 3u, 0u}) {
+            std::vector<float> both(expected.size(), -9.0f);
+            blurFloatBuffer(c.width, c.height, src.data(), c.stride, both.data(), c.width, c.sx, c.sy, nullptr,
+                            nullptr, c.clamp, threads);
+            EXPECT_EQ(both, expected) << c.width << " x " << c.height << ", " << threads << " threads";
+        }
+    }
+}
+
 // In place gives what a separate destination gets, with and without a
 // caller's scratch (which, for two passes, holds the horizontal result).
 TEST(FloatBlur, InPlaceAndCallerScratchMatchTheSeparateResult)

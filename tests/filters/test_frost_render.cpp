@@ -627,7 +627,7 @@ TEST(FrostRender, RecordsAreClampedToTheFullRangeAndAnImageWithoutAlphaStaysWith
 // the image border), and the opacity follows Transparency and the field.
 TEST(FrostPasses, TheIcePaintsASquareOfTheColourWithTheStatedOpacity)
 {
-    const int w = 130, h = 70; // a square across the tile border, one in a corner
+    const int w = 130, h = 70; // squares across the tile borders, one in a corner
     struct Case
     {
         int x, y;
@@ -638,6 +638,8 @@ TEST(FrostPasses, TheIcePaintsASquareOfTheColourWithTheStatedOpacity)
     };
     const Case cases[] = {
         {64, 20, 0.f, 0, 1.f - 0.1484f, Rect(63, 19, 66, 22)},
+        {20, 64, 0.f, 0, 1.f - 0.1484f, Rect(19, 63, 22, 66)},
+        {100, 63, 0.f, 0, 1.f - 0.1484f, Rect(99, 62, 102, 65)},
         {0, 0, 0.f, 0, 1.f - 0.1484f, Rect(0, 0, 2, 2)},
         {w - 1, h - 1, std::numeric_limits<float>::infinity(), 0, 1.f - 0.631f, Rect(w - 2, h - 2, w, h)},
         {40, 40, 0.f, 10, 1.f - 0.618f, Rect(39, 39, 42, 42)},

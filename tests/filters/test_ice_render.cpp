@@ -6,6 +6,7 @@
 #include "AuroraTestSupport.h"
 #include "FiltersTestSupport.h"
 
+#include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
 #include "filters/ice/IcePasses.h"
 #include "filters/ice/IceRender.h"
@@ -229,6 +230,42 @@ TEST(IcePasses, DetailSharpensAndDrawsCoverageOnlyInsideTheMask)
             ASSERT_EQ(t[i], 2.f * iceDraw(&ref) - 1.f) << x << "," << y;
         }
     EXPECT_EQ(seed, ref) << "one draw fewer where the mask is clear";
+}
+
+// Over many tiles, a partial rectangle and a mask set here and there, every
+// split of the tiles gives the draws of the tiles taken in order, each row by
+// row, and leaves the generator where that would.
+TEST(IcePasses, DetailOverManyTilesTakesTheNumbersInTileOrder)
+{
+    const int W = 300, H = 200;
+    const Rect rect(10, 5, 290, 190);
+    const DataChannel blurred = floatChannel(W, H, [](int x, int y) { return 0.3f + 0.001f * float(x + 2 * y); });
+    const DataChannel mask = ellipseMask(W, H, QRect(40, 30, 200, 120));
+    const DataChannel start = floatChannel(W, H, [](int x, int y) { return 0.2f + 0.0015f * float(x * y % 97); });
+    IceValues v;
+    v.amount = 30;
+    v.kIce = 41;
+    std::vector<std::uint8_t> m(std::size_t(W) * H);
+    ASSERT_TRUE(DataStorage::getData(mask, mask.rect(), m.data(), W));
+    std::vector<float> wantCov(std::size_t(W) * H, -1.f), wantTint(wantCov.size(), -1.f);
+    std::uint32_t ref = 7;
+    for (int ty = rect.top / 64; ty * 64 < rect.bottom; ++ty)
+        for (int tx = rect.left / 64; tx * 64 < rect.right; ++tx)
+            for (int y = std::max(rect.top, ty * 64); y < std::min(rect.bottom, ty * 64 + 64); ++y)
+                for (int x = std::max(rect.left, tx * 64); x < std::min(rect.right, tx * 64 + 64); ++x) {
+                    const std::size_t i = std::size_t(y) * W + x;
+                    wantCov[i] = m[i] != 0 ? iceDraw(&ref) : 0.f;
+                    wantTint[i] = 2.f * iceDraw(&ref) - 1.f;
+                }
+    for (unsigned threads : {1u, 2u, 0u}) {
+        DataChannel ice = start;
+        DataChannel coverage = floatChannel(W, H, [](int, int) { return -1.f; }), tint = coverage;
+        std::uint32_t seed = 7;
+        iceDetailPass(blurred, ice, coverage, tint, mask, v, &seed, rect, nullptr, threads);
+        EXPECT_EQ(seed, ref) << threads << " threads";
+        EXPECT_EQ(floatsOf(coverage), wantCov) << threads << " threads";
+        EXPECT_EQ(floatsOf(tint), wantTint) << threads << " threads";
+    }
 }
 
 TEST(IcePasses, ScreenOfTheThreeLayers)
@@ -532,6 +569,159 @@ TEST(IceCrystals, NeedlesSplatInsideAndOpaqueFeathersReachFullCover)
     EXPECT_EQ(owners[40 * 64 + 32], 1) << "trunk level";
 }
 
+namespace {
+
+// Every element of layer as in want (row by row), or the first that is not.
+void expectSameElements(const DataChannel& layer, const std::vector<float>& want, const char* name, unsigned threads)
+{
+    const std::vector<float> got = floatsOf(layer);
+    const int w = layer.width();
+    for (std::size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], want[i]) << name << ", " << threads << " threads, element " << i % w << "," << i / w;
+}
+
+} // namespace
+
+// The feathers and needles on the pool against drawing them one after
+// another: the same layer bit for bit, the same numbers left, on one, two,
+// three and all threads. The crossing cases put a trunk where the branches
+// of the one before reach first, so some of its points draw nothing.
+TEST(IceCrystals, FeathersOnThePoolMatchDrawingThemInTurn)
+{
+    struct Trunk
+    {
+        float px, py, dx, dy, curve;
+    };
+    struct Case
+    {
+        const char* name;
+        int w, h;
+        float lengthBase, size, angle, branch, opacity, spread;
+        std::vector<Trunk> trunks;
+    };
+    const Case cases[] = {
+        {"one upright trunk", 150, 200, 200.f, 0.6f, 1.4f, 0.6f, 1.f, 0.6f, {{75.f, 150.f, 0.f, 1.f, 0.3f}}},
+        {"crossing trunks", 200, 260, 260.f, 0.5f, 1.2f, 1.f, 0.8f, 0.9f,
+         {{40.f, 200.f, 0.1f, 0.99f, 0.2f}, {70.f, 180.f, -0.05f, 1.f, -0.3f}, {100.f, 220.f, 0.f, 1.f, 0.5f}}},
+        {"faint wide branches", 300, 140, 140.f, 0.9f, 1.9f, 0.9f, 0.09f, 1.9f,
+         {{20.f, 100.f, 0.3f, 0.95f, 0.f}, {150.f, 60.f, -0.2f, 0.98f, 0.4f}}},
+        {"invisible", 120, 120, 120.f, 0.6f, 1.4f, 0.6f, 0.f, 0.6f, {{60.f, 80.f, 0.f, 1.f, 0.3f}}},
+        {"beyond the edges", 130, 70, 70.f, 1.f, 1.4f, 1.f, 1.f, 0.8f,
+         {{-30.f, 60.f, 0.f, 1.f, 0.2f}, {125.f, 5.f, 0.2f, 0.98f, -0.2f}, {60.f, 400.f, 0.f, 1.f, 0.f}}},
+    };
+    for (const Case& c : cases) {
+        auto feather = [&](const Trunk& t) {
+            IceFeather f{};
+            f.spread = c.spread;
+            f.angle = c.angle;
+            f.branch = c.branch;
+            f.opacity = c.opacity;
+            f.size = c.size;
+            f.lengthBase = c.lengthBase;
+            f.px = t.px;
+            f.py = t.py;
+            f.dx = t.dx;
+            f.dy = t.dy;
+            f.curve = t.curve;
+            return f;
+        };
+        DataChannel expected(c.w, c.h, DataStorage::ElemF32), owner(c.w, c.h, DataStorage::ElemU8);
+        std::uint32_t expectedSeed = 101;
+        {
+            TileWriteCache<float> layer(&expected);
+            TileWriteCache<std::uint8_t> owners(&owner);
+            for (const Trunk& t : c.trunks)
+                iceDrawFeather(0, expected.rect(), layer, owners, &expectedSeed, nullptr, feather(t));
+        }
+        const std::vector<float> want = floatsOf(expected);
+        for (unsigned threads : {1u, 2u, 3u, 0u}) {
+            DataChannel layer(c.w, c.h, DataStorage::ElemF32);
+            std::uint32_t seed = 101;
+            IceFeatherPlan plan(layer.rect());
+            for (const Trunk& t : c.trunks)
+                ASSERT_TRUE(plan.addTrunk(feather(t), &seed, nullptr));
+            ASSERT_TRUE(plan.draw(layer, threads, nullptr));
+            EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
+            expectSameElements(layer, want, c.name, threads);
+        }
+    }
+}
+
+TEST(IceCrystals, NeedlesOnThePoolMatchDrawingThemInTurn)
+{
+    struct Case
+    {
+        const char* name;
+        int w, h, count;
+        float length, transparency, fork;
+    };
+    const Case cases[] = {
+        {"short and forking", 160, 200, 60, 20.f, 0.2f, 0.3f},
+        {"long, overlapping", 100, 150, 25, 60.f, 0.f, 0.1f},
+        {"faint, many", 200, 130, 300, 8.f, 0.7f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        // Starts anywhere, a few beyond the image; directions both ways.
+        struct Start
+        {
+            float x, y, u, v;
+        };
+        std::vector<Start> starts;
+        std::uint32_t pick = 7;
+        for (int i = 0; i < c.count; ++i) {
+            auto next = [&] { return iceDraw(&pick); };
+            starts.push_back({next() * float(c.w + 20) - 10.f, next() * float(c.h + 20) - 10.f, next() * 2.f - 1.f,
+                              next() * 2.f - 1.f});
+        }
+        DataChannel expected(c.w, c.h, DataStorage::ElemF32);
+        std::uint32_t expectedSeed = 101;
+        {
+            TileWriteCache<float> layer(&expected);
+            for (const Start& s : starts)
+                iceDrawNeedle(0, c.w, c.h, layer, &expectedSeed, s.x, s.y, s.u, s.v, c.length, c.transparency,
+                              c.fork);
+        }
+        const std::vector<float> want = floatsOf(expected);
+        // All at once, and in batches that each splat onto the ones before.
+        for (const auto& run : {std::make_pair(1u, 0), std::make_pair(2u, 0), std::make_pair(0u, 0),
+                               std::make_pair(0u, 7)}) {
+            const unsigned threads = run.first;
+            DataChannel layer(c.w, c.h, DataStorage::ElemF32);
+            std::uint32_t seed = 101;
+            IceNeedlePlan plan(c.w, c.h, c.length, c.transparency, c.fork);
+            int added = 0;
+            for (const Start& s : starts) {
+                plan.addNeedle(&seed, s.x, s.y, s.u, s.v, nullptr);
+                if (run.second > 0 && ++added % run.second == 0) {
+                    ASSERT_TRUE(plan.draw(layer, threads, nullptr));
+                }
+            }
+            ASSERT_TRUE(plan.draw(layer, threads, nullptr));
+            EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
+            expectSameElements(layer, want, c.name, threads);
+        }
+    }
+}
+
+TEST(IceCrystals, SkippingNumbersEqualsDrawingThem)
+{
+    // A fork by the number drawn is a fork by its fraction.
+    for (float c : {0.f, 1e-6f, 0.075075f, 0.15f, 0.5f, 0.99999f, 1.f, 2.f, -1.f,
+                    std::numeric_limits<float>::quiet_NaN()}) {
+        const int below = iceForkBelow(c);
+        for (int v = 0; v <= 0x7FFF; ++v)
+            ASSERT_EQ(v < below, IceDrawn{v}.u() < c) << c << " " << v;
+    }
+
+    for (std::uint64_t n : {0ull, 1ull, 2ull, 7ull, 64ull, 1000ull, 123457ull}) {
+        std::uint32_t drawn = 101, skipped = 101;
+        for (std::uint64_t i = 0; i < n; ++i)
+            iceNext(&drawn);
+        iceSkipDraws(&skipped, n);
+        EXPECT_EQ(skipped, drawn) << n;
+    }
+}
+
 // ------------------------------------------------------------------ render
 
 TEST(IceRender, AnEmptyMaskCopiesTheSourceAndOpensNoStage)
@@ -614,6 +804,22 @@ TEST(IceRender, BundledSamplePicture)
         AuroraTest::saveArtifact(AuroraTest::imageFromPlane(result), QString::fromLatin1(c.name));
         const std::uint64_t sum = AuroraTest::checksum(result);
         EXPECT_EQ(sum, c.golden) << c.name << " checksum 0x" << std::hex << sum;
+    }
+}
+
+TEST(IceRender, OneThreadAndAllGiveTheSamePicture)
+{
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(300, 260), DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(300, 260, QRect(20, 30, 260, 200));
+    for (const MaskEffectParams& preset : {defaultPreset(), crystalPreset()}) {
+        PixelPlane one = emptyLike(source), all = emptyLike(source);
+        IceCache cacheOne, cacheAll;
+        MaskEffectParams a = preset, b = preset;
+        ASSERT_EQ(renderIce(a, source, mask, one, cacheOne, nullptr, 1), IceOutcome::Rendered);
+        ASSERT_EQ(renderIce(b, source, mask, all, cacheAll, nullptr, 0), IceOutcome::Rendered);
+        EXPECT_EQ(AuroraTest::checksum(one), AuroraTest::checksum(all));
+        EXPECT_EQ(floatsOf(cacheOne.firLayer), floatsOf(cacheAll.firLayer));
+        EXPECT_EQ(floatsOf(cacheOne.starLayer), floatsOf(cacheAll.starLayer));
     }
 }
 

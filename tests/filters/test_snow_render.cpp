@@ -31,6 +31,7 @@
 #include <cstring>
 #include <cmath>
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace Zelto;
@@ -117,6 +118,71 @@ PixelPlane sky(int w, int h, std::int32_t type = DataStorage::ElemU8)
 } // namespace
 
 // ---------------------------------------------------------------- passes
+
+// The tile walk visits every tile once on any thread, and reports each row
+// on the calling thread, in order, only once all its tiles are done; a
+// cancel ends the walk.
+TEST(SnowPasses, TileWalkVisitsEveryTileOnceAndReportsFinishedRowsInOrder)
+{
+    struct Case
+    {
+        int rowFirst, rowLast, colFirst, colLast;
+        unsigned threads;
+    };
+    const Case cases[] = {{0, 1, 0, 1, 0}, {0, 7, 0, 5, 1}, {2, 9, 3, 20, 3}, {0, 12, 0, 33, 0}, {4, 4, 0, 3, 0}};
+    for (const Case& c : cases) {
+        const int rows = c.rowLast - c.rowFirst, cols = c.colLast - c.colFirst;
+        std::vector<std::atomic<int>> visits(std::size_t(std::max(0, rows * cols)));
+        std::vector<int> reported;
+        bool early = false, offThread = false, held = false;
+        std::atomic<int> elsewhere{0};
+        const std::thread::id caller = std::this_thread::get_id();
+        const bool done = snowForTileRows(
+            c.rowFirst, c.rowLast, c.colFirst, c.colLast, nullptr, c.threads,
+            [&](int tx, int ty) {
+                ASSERT_TRUE(tx >= c.colFirst && tx < c.colLast && ty >= c.rowFirst && ty < c.rowLast);
+                if (std::this_thread::get_id() != caller) {
+                    ++elsewhere;
+                } else if (!held && c.threads != 1) {
+                    // The calling thread waits a moment at its first tile, so
+                    // that workers finish whole rows meanwhile.
+                    held = true;
+                    QElapsedTimer waited;
+                    waited.start();
+                    while (elsewhere < 2 * cols && waited.elapsed() < 2000)
+                        std::this_thread::yield();
+                }
+                ++visits[std::size_t((ty - c.rowFirst) * cols + (tx - c.colFirst))];
+            },
+            [&](int ty) {
+                offThread = offThread || std::this_thread::get_id() != caller;
+                for (int tx = 0; tx < cols; ++tx)
+                    early = early || visits[std::size_t((ty - c.rowFirst) * cols + tx)] != 1;
+                reported.push_back(ty);
+            });
+        EXPECT_TRUE(done);
+        for (const std::atomic<int>& v : visits)
+            ASSERT_EQ(v.load(), 1) << c.rowFirst << ".." << c.rowLast;
+        std::vector<int> rowsInOrder;
+        for (int ty = c.rowFirst; ty < c.rowLast; ++ty)
+            rowsInOrder.push_back(ty);
+        EXPECT_EQ(reported, rowsInOrder);
+        EXPECT_FALSE(early) << "a row is reported only once its tiles are done";
+        EXPECT_FALSE(offThread) << "rows are reported on the calling thread";
+    }
+
+    // A cancel after the first tiles: the walk ends early and says so.
+    ProgressData progress;
+    std::atomic<int> tiles{0};
+    EXPECT_FALSE(snowForTileRows(
+        0, 40, 0, 40, &progress, 0,
+        [&](int, int) {
+            if (++tiles == 10)
+                progress.setCanceled(true);
+        },
+        [](int) {}));
+    EXPECT_LT(tiles.load(), 40 * 40);
+}
 
 TEST(SnowPasses, DensityCurvesKeepThePeaksAsTheDensitySays)
 {

@@ -1,0 +1,216 @@
+#pragma once
+// The feathers of the ice on the worker pool, bit for bit as drawing them
+// one after another with iceDrawFeather.
+//
+// A feather's points and the numbers it draws never depend on the layer:
+// only which elements a point stamps does, through the owner levels (a
+// branch point leaves the elements a trunk reached first; a trunk point
+// draws nothing where a branch reached its centre first). So the trunks are
+// walked in order first, taking every number, and their branches are kept
+// as lines. The trunk points that draw are then decided from the first
+// branch that reaches each trunk centre (found on the pool), and the
+// stamps are replayed in order in bands of tile rows, each band on its own:
+// an element sees the same stamps in the same order whatever the split.
+
+#include "filters/ice/IceRender.h"
+
+#include "datastorage/DataChannel.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Zelto {
+namespace DataStorage {
+class ProgressData;
+}
+namespace Document {
+namespace Filters {
+
+namespace IceCrystalDetail {
+struct Band;
+}
+
+// One number of the ice's generator as a fraction (u) and a signed
+// fraction (s).
+struct IceDrawn
+{
+    int v;
+    float u() const { return float(v) / 32767.f; }
+    float s() const { return float(v + v) / 32767.f - 1.f; }
+    bool odd() const { return (v & 1) != 0; }
+};
+
+inline IceDrawn iceNext(std::uint32_t* seed)
+{
+    *seed = *seed * 214013u + 2531011u;
+    return IceDrawn{int((*seed >> 16) & 0x7FFFu)};
+}
+
+// Moves the generator n numbers on at once.
+void iceSkipDraws(std::uint32_t* seed, std::uint64_t n);
+
+class IceFeatherPlan
+{
+public:
+    explicit IceFeatherPlan(const DataStorage::Rect& r);
+
+    // Walks a trunk as iceDrawFeather at depth 0 does (the same numbers from
+    // seed, the same progress stage and steps) without stamping; false when
+    // cancelled.
+    bool addTrunk(const IceFeather& f, std::uint32_t* seed, DataStorage::ProgressData* progress);
+
+    // Stamps every trunk added so far, with its branches, into layer, which
+    // must hold the rectangle: what iceDrawFeather at depth 0 gives for each
+    // in turn from an empty owner channel. Up to `threads` threads (0: all);
+    // false when cancelled (the layer is then incomplete).
+    bool draw(DataStorage::DataChannel& layer, unsigned threads, const DataStorage::ProgressData* progress);
+
+private:
+    struct TrunkPoint
+    {
+        float x, y, opacity;
+        std::uint32_t firstBranch;
+        std::uint8_t branches;
+        bool inside; // may stamp: visible, a usable point, its centre in the rectangle
+        bool draws;  // stamps: inside, and no branch reached its centre first
+    };
+    struct Branch
+    {
+        float px, py, dx, dy, curve, length, opacity;
+        std::uint32_t parent;  // the trunk point it starts from
+        std::uint64_t points;  // that it walks (none when invisible)
+        std::size_t firstRun; // in m_runs
+    };
+    // The rows the stamps of kRun points of a branch in a row reach: a band
+    // walks only the runs that reach it.
+    static constexpr std::uint64_t kRun = 32;
+    struct RunRows
+    {
+        int top, bottom;
+    };
+
+    void addBranch(const TrunkPoint& from, float dx, float dy, float lengthBase, float curve, const IceFeather& f,
+                   std::uint32_t* seed);
+    void decideTrunkPoints(unsigned workers);
+    void stampBand(IceCrystalDetail::Band& band) const;
+
+    DataStorage::Rect m_rect;
+    std::vector<TrunkPoint> m_points;
+    std::vector<Branch> m_branches;
+    std::vector<RunRows> m_runs;
+};
+
+// Every fork of a needle tree is walked.
+struct IceEveryFork
+{
+    bool enter(int, std::uint32_t*) { return true; }
+    void leave(int, std::uint32_t*) {}
+};
+
+// The walk of a needle tree as iceDrawNeedle makes it: splat(x, y,
+// weight) for the four corners of every point, in order. Before a fork's
+// needle (depth d, from 1) fork.enter(d, seed) says whether to walk it; if
+// not, it has moved seed past the needle's numbers itself. fork.leave(d,
+// seed) follows a walked one.
+template <class Splat, class Fork = IceEveryFork>
+void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float v, float len, float c, IcePoll* poll,
+                   Splat& splat, Fork&& fork = Fork())
+{
+    if (d > 5 || (poll && poll->stopped))
+        return;
+    const float m = float(double(len) * 0.7);
+    const IceDrawn q1 = iceNext(seed), q2 = iceNext(seed), q3 = iceNext(seed), q4 = iceNext(seed);
+    if (!(m >= 0.f))
+        return;
+    const float Ax = u - q1.s() * v, Ay = q2.s() * u + v;
+    const float a = std::sqrt(Ax * Ax + Ay * Ay);
+    const float f1x = Ax / a, f1y = Ay / a;
+    const float f2x = (q3.s() * v + u) / a, f2y = (v - q4.s() * u) / a;
+    for (int j = 0; float(j) <= m; ++j) {
+        if (poll && poll->due())
+            return;
+        const float X = x + float(j) * u, Y = y - float(j) * v;
+        if (iceUsablePoint(X, Y)) {
+            const int ix = X >= 0.f ? int(X) : int(X - 1.f);
+            const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
+            const float fx = X - float(ix), fy = Y - float(iy);
+            const float gx = float(ix + 1) - X, gy = float(iy + 1) - Y;
+            splat(ix, iy, gx * gy);
+            splat(ix, iy + 1, gx * fy);
+            splat(ix + 1, iy, gy * fx);
+            splat(ix + 1, iy + 1, fx * fy);
+        }
+        if (iceNext(seed).u() < c) {
+            const IceDrawn q6 = iceNext(seed);
+            if (!fork.enter(d + 1, seed))
+                continue;
+            if (q6.odd())
+                iceWalkNeedle(d + 1, seed, X, Y, f1x, f1y, m, c, poll, splat, fork);
+            else
+                iceWalkNeedle(d + 1, seed, X, Y, f2x, f2y, m, c, poll, splat, fork);
+            fork.leave(d + 1, seed);
+        }
+    }
+}
+
+// The numbers below which a draw's u() is below c: a needle forks where
+// the number drawn is below iceForkBelow(c).
+int iceForkBelow(float c);
+
+// Takes the numbers of a needle tree, polling as iceWalkNeedle does, without
+// its points: how many numbers a tree takes depends on its forks alone.
+void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll);
+
+// The needles the same way: the numbers of their trees are taken in order
+// first (polling as iceDrawNeedle does), each tree kept by the state of the
+// generator it starts from; the pool then walks every tree for the rows it
+// and its forks up to depth kForkDepth reach, and the bands walk again each
+// tree that reaches them and splat its points inside, passing the forks
+// that do not reach them.
+class IceNeedlePlan
+{
+public:
+    IceNeedlePlan(int width, int height, float length, float transparency, float forkChance);
+
+    // Takes a tree's numbers as iceDrawNeedle at depth 0 does, without
+    // splatting.
+    void addNeedle(std::uint32_t* seed, float x, float y, float u, float v, IcePoll* poll);
+
+    // Splats every tree added so far into layer (width x height) and
+    // forgets them: what iceDrawNeedle gives for each in turn. Up to
+    // `threads` threads (0: all); false when cancelled.
+    bool draw(DataStorage::DataChannel& layer, unsigned threads, const DataStorage::ProgressData* progress);
+
+    // Whether the trees kept should be drawn before more are added: very
+    // many tiny needles would otherwise hold gigabytes.
+    static constexpr std::size_t kBatch = std::size_t(1) << 20;
+    bool full() const { return m_trees.size() >= kBatch; }
+
+private:
+    static constexpr int kForkDepth = 2;
+    // A fork's needle with its own forks, in the order of the walk.
+    struct Fork
+    {
+        std::uint32_t seedAfter; // the generator once they are walked
+        int top, bottom;         // the rows they splat
+        std::uint32_t next;      // the first fork after them
+    };
+    struct Tree
+    {
+        std::uint32_t seed;
+        float x, y, u, v;
+        int top, bottom; // the rows it splats
+        std::vector<Fork> forks;
+    };
+    void findRows(unsigned workers);
+    int m_width, m_height;
+    float m_length, m_transparency, m_forkChance;
+    int m_forkBelow;
+    std::vector<Tree> m_trees;
+};
+
+} // namespace Filters
+} // namespace Document
+} // namespace Zelto
