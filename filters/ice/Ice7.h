@@ -26,7 +26,7 @@ public:
 
     static const MaskEffectSpec& effectSpec();
 
-    static constexpr RenderFunction<IceOutcome> renderRecord = &renderIce;
+    static constexpr RenderFunction<IceOutcome, unsigned> renderRecord = &renderIce;
 
     using MaskEffect::MaskEffect;
 
