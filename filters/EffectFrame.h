@@ -33,9 +33,7 @@
 #include <QList>
 #include <QString>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 template <class Effect, class Base, class Record, class Presets = QList<Record>>
 class EffectFrame : public Base
@@ -235,6 +233,4 @@ private:
     const Effect& self() const { return static_cast<const Effect&>(*this); }
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

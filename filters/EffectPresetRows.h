@@ -17,9 +17,7 @@
 
 #include <algorithm>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Rows: the built-in presets (item data true), a separator, then the user's
 // presets (no item data); entries gets one value per row, separatorEntry for
@@ -228,6 +226,4 @@ void removePresetRow(Presets& presets, int row)
         presets.erase(presets.begin() + row);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

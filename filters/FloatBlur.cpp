@@ -11,9 +11,7 @@
 #include <cstring>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 RecursiveGaussian::RecursiveGaussian(double sigma)
 {
@@ -371,6 +369,4 @@ void gaussianBlurFloat(std::int32_t width, std::int32_t height, const float* sou
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -7,12 +7,11 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // Widths, heights and strides count floats. The destination may be the
 // source (then the destination stride is the source stride). The scratch,
@@ -60,6 +59,4 @@ struct RecursiveGaussian
     double q, b0, b1, b2, b3, B;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

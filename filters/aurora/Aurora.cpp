@@ -25,9 +25,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -400,6 +398,4 @@ void Aurora::Render(const DataStorage::PixelPlane& source, const DataStorage::Da
         m_lastRun.markUnfinished();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -19,12 +19,11 @@ class QFrame;
 class QLabel;
 class QTabWidget;
 
-namespace Zelto {
-namespace GUI {
+namespace Zelto::GUI {
 class Param;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class ColorFraction;
 
@@ -95,6 +94,4 @@ private:
     AuroraCache m_cache;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

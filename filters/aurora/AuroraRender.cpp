@@ -17,9 +17,7 @@
 #include <new>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
@@ -778,6 +776,4 @@ AuroraOutcome renderAurora(AuroraParams& params, const PixelPlane& source, Pixel
     return AuroraOutcome::Composed;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -13,12 +13,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // Owned by the effect and reused from one render to the next.
 struct AuroraCache
@@ -96,6 +95,4 @@ void auroraScaleLightness(float& r, float& g, float& b, float v);
 // CIELAB lightness (0..100) of an sRGB colour, as the final pass computes it.
 float auroraLightness(float r, float g, float b);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -15,9 +15,7 @@
 #include <limits>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -407,6 +405,4 @@ void frostShadowPass(PixelPlane& plane, const DataChannel& mark, const Rect& r, 
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

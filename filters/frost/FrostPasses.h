@@ -14,12 +14,11 @@
 #include <iterator>
 #include <list>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 struct EffectRandom;
 
@@ -122,6 +121,4 @@ bool frostIcePass(DataStorage::PixelPlane& ice, DataStorage::DataChannel& mark, 
 void frostShadowPass(DataStorage::PixelPlane& plane, const DataStorage::DataChannel& mark, const DataStorage::Rect& r,
                      int shadow);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

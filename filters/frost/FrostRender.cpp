@@ -17,9 +17,7 @@
 #include <thread>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -665,6 +663,4 @@ FrostOutcome renderFrost(MaskEffectParams& p, const PixelPlane& source, const Da
     return outcome;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

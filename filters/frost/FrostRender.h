@@ -15,12 +15,11 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // The fields of the frost record, in table order.
 enum FrostField
@@ -81,6 +80,4 @@ FrostOutcome renderFrost(MaskEffectParams& params, const DataStorage::PixelPlane
 // w holds n floats.
 void frostGaussianLine(float* line, int n, std::ptrdiff_t stride, float sigma, float* w);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

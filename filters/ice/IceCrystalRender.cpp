@@ -11,9 +11,7 @@
 #include <limits>
 #include <memory>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -531,6 +529,4 @@ bool IceNeedlePlan::draw(DataChannel& layer, unsigned threads, const ProgressDat
     return drawn;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

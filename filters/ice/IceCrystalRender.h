@@ -21,12 +21,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 namespace IceCrystalDetail {
 struct Band;
@@ -211,6 +210,4 @@ private:
     std::vector<Tree> m_trees;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -8,9 +8,7 @@
 #include <atomic>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -150,6 +148,4 @@ bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* inp
     });
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -8,12 +8,11 @@
 #include <memory>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class MegatileProcessing
 {
@@ -71,6 +70,4 @@ private:
     std::unique_ptr<float[]> m_horizontalPass;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

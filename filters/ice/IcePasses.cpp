@@ -11,9 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -393,6 +391,4 @@ template void iceShadePass<std::uint8_t>(const IceShadeInputs&, const IceValues&
 template void iceShadePass<std::uint16_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*);
 template void iceShadePass<float>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -11,12 +11,11 @@
 #include <array>
 #include <cstdint>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // Every value the ice render reads, the fixed ones included.
 struct IceValues
@@ -157,6 +156,4 @@ struct IceShadeConstants
 };
 IceShadeConstants iceShadeConstants(const IceValues& v);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

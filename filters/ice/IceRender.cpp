@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -467,6 +465,4 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     return IceOutcome::Rendered;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

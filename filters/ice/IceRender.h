@@ -12,12 +12,11 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // The fields of the ice record, in table order.
 enum IceField
@@ -121,6 +120,4 @@ void iceDrawNeedle(int depth, int width, int height, TileWriteCache<float>& laye
 // Whether a point may become integer element coordinates.
 bool iceUsablePoint(float x, float y);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

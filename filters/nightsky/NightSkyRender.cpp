@@ -14,9 +14,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -931,6 +929,4 @@ NightSkyOutcome renderNightSky(MaskEffectParams& params, const PixelPlane& sourc
     return outcome;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

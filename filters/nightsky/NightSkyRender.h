@@ -16,12 +16,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // The fields of the night-sky record, in table order. Colours hold
 // 0xAARRGGBB; alpha 0 means "use the base colour".
@@ -145,6 +144,4 @@ NightSkyOutcome renderNightSky(MaskEffectParams& params, const DataStorage::Pixe
                                const DataStorage::DataChannel& zones, DataStorage::PixelPlane& result,
                                NightSkyCache& cache, DataStorage::ProgressData* progress, unsigned threads = 0);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -23,9 +23,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using GPU::DPoint;
 
@@ -599,6 +597,4 @@ void Rainbow::Render(const DataStorage::PixelPlane& source, const DataStorage::D
         m_lastRun.markUnfinished();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

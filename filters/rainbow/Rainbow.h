@@ -22,12 +22,11 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 
-namespace Zelto {
-namespace GUI {
+namespace Zelto::GUI {
 class Param;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class Rainbow : public EffectFrame<Rainbow, ToolFilter, RainbowParams>
 {
@@ -139,6 +138,4 @@ private:
     int m_pressHandle = -1;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -99,6 +97,4 @@ bool readBowPoints(QXmlStreamReader& xml, QSize document, std::array<QPointF, 3>
     return found == 7 && !xml.hasError();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

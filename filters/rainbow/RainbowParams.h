@@ -17,11 +17,10 @@
 class QXmlStreamReader;
 
 namespace Zelto {
-
 class ISettings;
+}
 
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct RainbowParams
 {
@@ -94,6 +93,4 @@ constexpr int kRainbowFieldCount = 7;
 // NoiseLevel, NoiseColor.
 extern const RainbowField kRainbowFields[kRainbowFieldCount];
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -17,9 +17,7 @@
 #include <cstring>
 #include <limits>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
@@ -706,6 +704,4 @@ RainbowOutcome renderRainbow(RainbowParams& p, const PixelPlane& source, const D
     return RainbowOutcome::Composed;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -19,12 +19,11 @@
 #include <memory>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class PerlinNoiseGen;
 
@@ -109,6 +108,4 @@ RainbowOutcome renderRainbow(RainbowParams& params, const DataStorage::PixelPlan
                              const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result,
                              RainbowCache& cache, DataStorage::ProgressData* progress, unsigned threads = 0);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

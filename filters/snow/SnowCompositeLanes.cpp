@@ -8,9 +8,7 @@
 #include <immintrin.h>
 #endif
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 #if defined(ZELTO_SNOW_LANES)
 
@@ -279,6 +277,4 @@ int snowCompositeLanes(int, const SnowBlend&, const SnowCompositeRun&, int)
 
 #endif
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

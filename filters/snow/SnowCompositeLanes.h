@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Per-call constants of the composite.
 struct SnowBlend
@@ -40,6 +38,4 @@ bool snowCompositeLanesAvailable();
 // it did, the rest is the plain loop's. Call only when available.
 int snowCompositeLanes(int type, const SnowBlend& bl, const SnowCompositeRun& run, int n);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -19,9 +19,7 @@
 #include <memory>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
@@ -498,6 +496,4 @@ bool generateSnowLayer(const SnowSettings& settings, SnowLayerCache& cache, cons
     return composite(settings, cache, plan, source, layer, progress, threads);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

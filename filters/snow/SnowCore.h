@@ -15,12 +15,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 struct SnowLayerCache
 {
@@ -73,6 +72,4 @@ SnowLayerPlan planSnowLayers(const SnowSettings& s, const SnowLayerCache& cache,
 bool generateSnowLayer(const SnowSettings& settings, SnowLayerCache& cache, const DataStorage::PixelPlane& source,
                        DataStorage::PixelPlane& layer, DataStorage::ProgressData* progress, unsigned threads = 0);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

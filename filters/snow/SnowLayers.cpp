@@ -12,9 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
@@ -438,6 +436,4 @@ bool makeSnowNearFlakes(const SnowSettings& s, QSize size, DataChannel& out, Pro
     return true;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

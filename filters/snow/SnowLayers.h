@@ -12,12 +12,11 @@
 
 #include <QSize>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // max(1, min(w, h) / 1000): wavelengths and blur lengths grow with it so
 // the snow looks alike above 1000 pixels.
@@ -46,6 +45,4 @@ bool makeSnowNearFlakes(const SnowSettings& s, QSize size, DataStorage::DataChan
 // The half-length of the near flakes' longest streak.
 int snowNearFlakesReach(int wavelengthTenths, float scale);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

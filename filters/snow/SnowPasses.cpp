@@ -16,9 +16,7 @@
 #include <memory>
 #include <thread>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::ProgressData;
@@ -339,6 +337,4 @@ void snowRotateQuarter(bool counterClockwise, const DataChannel& source, DataCha
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

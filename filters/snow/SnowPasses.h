@@ -14,12 +14,11 @@
 #include <functional>
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class PerlinNoiseGen;
 
@@ -189,7 +188,5 @@ bool snowForTileRows(int rowFirst, int rowLast, int colFirst, int colLast, DataS
                      unsigned threads, const std::function<void(int, int)>& fn,
                      const std::function<void(int)>& stepsAfterRow);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
 

@@ -8,9 +8,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
@@ -118,6 +116,4 @@ void SnowRenderDriver::render(SnowParamsRecord& lastRun, const PixelPlane& sourc
                                  progress, 1.0f);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

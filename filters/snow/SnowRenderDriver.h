@@ -12,12 +12,11 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class SnowRenderDriver
 {
@@ -46,6 +45,4 @@ public:
                 DataStorage::ProgressData* progress);
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

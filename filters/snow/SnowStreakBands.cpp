@@ -12,9 +12,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using DataStorage::AlignedFloats;
 using DataStorage::DataChannel;
@@ -194,6 +192,4 @@ bool snowFillStreakBands(const PerlinNoiseGen& gen, DataChannel& square, int w, 
     });
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

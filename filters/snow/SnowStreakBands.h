@@ -9,12 +9,11 @@
 
 #include <functional>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class PerlinNoiseGen;
 
@@ -37,6 +36,4 @@ bool snowFillStreakBands(const PerlinNoiseGen& gen, DataStorage::DataChannel& sq
 bool snowForGroups(int count, DataStorage::ProgressData* progress, unsigned threads,
                    const std::function<void(int)>& fn);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -17,9 +17,7 @@
 
 #include <initializer_list>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 namespace PlacementOverlays {
 
 // The attached view's master viewport; null without one.
@@ -77,6 +75,4 @@ inline bool followsWorkSpaceChange(const ToolFilter& effect, std::uint32_t flags
 }
 
 } // namespace PlacementOverlays
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

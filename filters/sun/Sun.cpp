@@ -22,9 +22,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -456,6 +454,4 @@ void Sun::Render(const DataStorage::PixelPlane& source, const DataStorage::DataC
         m_lastRun.markUnfinished();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

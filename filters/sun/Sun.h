@@ -23,14 +23,13 @@ class QCheckBox;
 class QLabel;
 class QTabWidget;
 
-namespace Zelto {
-namespace GUI {
+namespace Zelto::GUI {
 class Param;
 class ParamDbl;
 class colorButton;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class Sun : public EffectFrame<Sun, ToolFilter, SunParams>
 {
@@ -162,6 +161,4 @@ private:
     std::vector<float> m_colourProfile;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

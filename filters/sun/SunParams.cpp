@@ -12,9 +12,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -255,6 +253,4 @@ bool SunParams::readPlacement(QXmlStreamReader& xml, QSize document)
     return !xml.hasError();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

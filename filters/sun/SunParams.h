@@ -18,11 +18,10 @@ class QXmlStreamReader;
 class QXmlStreamWriter;
 
 namespace Zelto {
-
 class ISettings;
+}
 
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct SunParams
 {
@@ -93,6 +92,4 @@ extern const SunField kSunFields[kSunFieldCount];
 // Colours travel as unsigned 0xAARRGGBB; an invalid colour as 0.
 std::uint32_t colourValue(const QColor& colour);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -23,9 +23,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using GPU::DPoint;
 
@@ -370,6 +368,4 @@ bool Sun::LoadStrokes(const QString& path)
     return true;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -15,9 +15,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -505,6 +503,4 @@ bool renderSun(SunParams& p, const PixelPlane& source, PixelPlane& result, std::
            !canceled(progress);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -12,12 +12,11 @@
 
 #include <vector>
 
-namespace Zelto {
-namespace DataStorage {
+namespace Zelto::DataStorage {
 class ProgressData;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 // The render's own clamp, for an image of w x h: the centre into the image
 // (edges included), the radius to 1..100000 and the values to their ranges.
@@ -56,6 +55,4 @@ bool renderSun(SunParams& p, const DataStorage::PixelPlane& source, DataStorage:
 bool renderSunPlane(const SunParams& p, const DataStorage::PixelPlane& source, DataStorage::PixelPlane& plane,
                     std::vector<float>& colourProfile, DataStorage::ProgressData* progress, unsigned threads = 0);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -23,9 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -479,6 +477,4 @@ void Water::Render(const DataStorage::PixelPlane& source, const DataStorage::Dat
         m_lastRun.markUnfinished();
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -19,19 +19,20 @@
 class QAction;
 class QTabWidget;
 
-namespace Zelto {
-namespace DataView {
+namespace Zelto::DataView {
 class ImageWindow;
 }
-namespace GPU {
+
+namespace Zelto::GPU {
 class FastViewport;
 }
-namespace GUI {
+
+namespace Zelto::GUI {
 class Param;
 class colorButton;
 }
-namespace Document {
-namespace Filters {
+
+namespace Zelto::Document::Filters {
 
 class Water : public EffectFrame<Water, ToolFilter, WaterParams>
 {
@@ -147,6 +148,4 @@ private:
     WaterPipeline m_pipeline;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
