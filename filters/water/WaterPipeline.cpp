@@ -143,9 +143,11 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
     DataChannel weight(size, ElemF32);
     run.stage("Stage3");
     const bool shaded = forSampleType(run.type, [&](auto sample) {
+        const auto sourceTiles = std::make_shared<const WaterSourceTiles>(source);
         waterRunShading(rect, run.progress, run.maxThreads, [&] {
             return WaterReflectionPass<decltype(sample)>(mask, planeX, planeZ, *waves, normalX, normalY, normalZ,
-                                                         distance, source, weight, colour, run.params);
+                                                         distance, source, weight, colour, run.params,
+                                                         sourceTiles);
         });
     });
     if (!shaded && !run.fullJob)
