@@ -118,10 +118,8 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
     const Rect rect(0, 0, size.width(), size.height());
     DataChannel planeX(size, ElemF32), planeZ(size, ElemF32), distance(size, ElemF32);
     run.stage("Stage1");
-    {
-        WaterProjectionPass pass(mask, planeX, planeZ, known, distance, run.params);
-        pass.run(rect, run.progress);
-    }
+    waterRunTileRows(rect, run.progress, run.maxThreads,
+                     [&] { return WaterProjectionPass(mask, planeX, planeZ, known, distance, run.params); });
     if (run.canceled())
         return Shading::Cancelled;
     const DataChannel* waves = computeWaves();
@@ -133,10 +131,8 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
 
     DataChannel normalX(size, ElemF32), normalY(size, ElemF32), normalZ(size, ElemF32);
     run.stage("MakeBottom");
-    {
-        WaterBottomPass pass(normalX, normalY, normalZ, planeX, planeZ, *waves, mask);
-        pass.run(rect, run.progress);
-    }
+    waterRunTileRows(rect, run.progress, run.maxThreads,
+                     [&] { return WaterBottomPass(normalX, normalY, normalZ, planeX, planeZ, *waves, mask); });
     if (run.canceled())
         return Shading::Cancelled;
 
@@ -159,14 +155,12 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
     DataChannel& green = *colour.channelRW(kGreen);
     DataChannel& blue = *colour.channelRW(kBlue);
     run.stage("Stage4");
-    {
-        WaterUnpremultiplyPass pass(known, red, green, blue, weight);
-        pass.run(rect, run.progress);
-    }
+    waterRunTileRows(rect, run.progress, run.maxThreads,
+                     [&] { return WaterUnpremultiplyPass(known, red, green, blue, weight); });
     if (run.canceled())
         return Shading::Cancelled;
     run.stage("Stage5");
-    if (!waterFillHoles(mask, known, red, green, blue, rect, run.progress))
+    if (!waterFillHoles(mask, known, red, green, blue, rect, run.progress, run.maxThreads))
         return Shading::Cancelled;
     return Shading::Done;
 }
@@ -256,11 +250,13 @@ namespace {
 // Copies the source's colours over the result and writes the water where
 // the mask is exactly 1.
 void composite(const PixelPlane& source, PixelPlane& result, std::uint32_t colourMask, std::int32_t type,
-               const DataChannel& finalMask, const PixelPlane& finalColour, ProgressData* progress)
+               const DataChannel& finalMask, const PixelPlane& finalColour, ProgressData* progress,
+               std::uint32_t maxThreads)
 {
     copyPlane(result, source, colourMask, source.rect(), QPoint(0, 0));
     forSampleType(type, [&](auto sample) {
-        WaterOutputPass<decltype(sample)>(finalMask, finalColour, result).run(result.rect(), progress);
+        waterRunTileRows(result.rect(), progress, maxThreads,
+                         [&] { return WaterOutputPass<decltype(sample)>(finalMask, finalColour, result); });
     });
 }
 
@@ -293,7 +289,7 @@ WaterRenderOutcome WaterPipeline::preview(Run& run)
 
     if (run.scale < 2) {
         run.stage("Stage6");
-        composite(run.source, run.result, run.colourMask, run.type, known, colour, run.progress);
+        composite(run.source, run.result, run.colourMask, run.type, known, colour, run.progress, run.maxThreads);
         return WaterRenderOutcome::Rendered;
     }
     const QSize fullSize = run.source.size();
@@ -311,7 +307,8 @@ WaterRenderOutcome WaterPipeline::preview(Run& run)
     if (run.canceled())
         return WaterRenderOutcome::Cancelled;
     run.stage("Stage6");
-    composite(run.source, run.result, run.colourMask, run.type, finalMask, finalColour, run.progress);
+    composite(run.source, run.result, run.colourMask, run.type, finalMask, finalColour, run.progress,
+              run.maxThreads);
     return WaterRenderOutcome::Rendered;
 }
 
@@ -330,7 +327,8 @@ WaterRenderOutcome WaterPipeline::full(Run& run)
     if (shading == Shading::Cancelled)
         return WaterRenderOutcome::Cancelled;
     run.stage("Stage6");
-    composite(run.source, run.result, run.colourMask, run.type, finalMask, finalColour, run.progress);
+    composite(run.source, run.result, run.colourMask, run.type, finalMask, finalColour, run.progress,
+              run.maxThreads);
     const bool shaded = run.type == ElemU8 || run.type == ElemU16 || run.type == ElemF32;
     return shaded ? WaterRenderOutcome::Rendered : WaterRenderOutcome::Unsupported;
 }

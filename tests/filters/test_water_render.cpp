@@ -202,6 +202,63 @@ TEST(WaterHoleFill, TheLoopFillsEveryReachableHoleLikeThePlainLoop)
     }
 }
 
+TEST(WaterHoleFill, OnThePoolTheLoopFillsLikeThePlainLoop)
+{
+    // Holes across tile seams that take many iterations to close, on
+    // canvases of several tile rows (the pool fills even rows, then odd
+    // ones), and marks filled before the loop, which the first commit makes
+    // known.
+    struct Case
+    {
+        const char* name;
+        int w, h;
+        Rect rect;
+        std::vector<Rect> holes;
+        bool keepFilledMarks;
+    };
+    const Case cases[] = {
+        {"holes over seams of six tile rows", 200, 330, {0, 0, 200, 330},
+         {{50, 40, 90, 150}, {100, 120, 190, 140}, {0, 250, 70, 330}}, false},
+        {"a hole wider than a tile, rectangle inside tiles", 300, 200, {3, 5, 290, 197}, {{20, 50, 280, 90}}, false},
+        {"scattered marks, filled ones kept", 150, 140, {0, 0, 150, 140}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillCanvas start(c.w, c.h);
+        if (c.holes.empty()) {
+            start = randomFillCanvas(21);
+        } else {
+            std::mt19937 rng(5);
+            std::uniform_real_distribution<float> colour(0.0f, 1.0f);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    const std::size_t p = start.at(x, y);
+                    start.region[p] = rng() % 16 != 0 ? 255 : 0;
+                    start.known[p] = 1;
+                    for (const Rect& hole : c.holes)
+                        if (hole.containsPoint(x, y))
+                            start.known[p] = 0;
+                    start.r[p] = colour(rng);
+                    start.g[p] = colour(rng);
+                    start.b[p] = colour(rng);
+                }
+        }
+        if (!c.keepFilledMarks)
+            for (auto& k : start.known)
+                k = k == 2 ? 0 : k;
+        FillCanvas model = start;
+        modelFillHoles(model, c.rect);
+        for (std::uint32_t threads : {1u, 2u, 3u, 0u}) {
+            SCOPED_TRACE(threads);
+            FillChannels ch(start);
+            ProgressData progress;
+            EXPECT_TRUE(waterFillHoles(ch.region, ch.known, ch.r, ch.g, ch.b, c.rect, &progress, threads));
+            ch.expectEqual(model);
+            EXPECT_EQ(progress.stageDepth(), 0);
+        }
+    }
+}
+
 TEST(WaterHoleFill, EdgeCasesOfTheNeighbourRule)
 {
     // A 5 x 5 canvas, all region, all missing unless a case marks it.
