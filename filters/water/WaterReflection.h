@@ -62,9 +62,7 @@ public:
     static constexpr std::uint32_t kTiles = 256;
     // Room for min(tiles, kTiles) tiles.
     explicit WaterSplatBatch(std::uint32_t tiles)
-        : m_splats(std::size_t(std::min(tiles, kTiles)) * 4096u)
-        , m_counts(std::min(tiles, kTiles), 0)
-        , m_columns(std::min(tiles, kTiles))
+        : m_splats(new WaterSplat[std::size_t(std::min(tiles, kTiles)) * 4096u]), m_records(std::min(tiles, kTiles))
     {
     }
     // Starts a batch of the tiles first .. first + count - 1 (count at most the room).
@@ -72,16 +70,15 @@ public:
     {
         m_first = first;
         m_count = count;
-        std::fill(m_counts.begin(), m_counts.end(), 0u);
-        std::fill(m_columns.begin(), m_columns.end(), Columns());
+        std::fill(m_records.begin(), m_records.end(), Record());
     }
     std::uint32_t first() const { return m_first; }
     std::uint32_t count() const { return m_count; }
     bool holds(std::uint32_t tile) const { return tile - m_first < m_count; }
     WaterSplat* slot(std::uint32_t tile) { return &m_splats[std::size_t(tile - m_first) * 4096u]; }
     const WaterSplat* slot(std::uint32_t tile) const { return &m_splats[std::size_t(tile - m_first) * 4096u]; }
-    std::uint32_t& filled(std::uint32_t tile) { return m_counts[tile - m_first]; }
-    std::uint32_t filled(std::uint32_t tile) const { return m_counts[tile - m_first]; }
+    std::uint32_t& filled(std::uint32_t tile) { return m_records[tile - m_first].filled; }
+    std::uint32_t filled(std::uint32_t tile) const { return m_records[tile - m_first].filled; }
     // The tile columns a tile's splats add to, first to last (none: first > last).
     struct Columns
     {
@@ -92,13 +89,21 @@ public:
             last = std::max(last, column);
         }
     };
-    Columns& columns(std::uint32_t tile) { return m_columns[tile - m_first]; }
-    const Columns& columns(std::uint32_t tile) const { return m_columns[tile - m_first]; }
+    Columns& columns(std::uint32_t tile) { return m_records[tile - m_first].columns; }
+    const Columns& columns(std::uint32_t tile) const { return m_records[tile - m_first].columns; }
 
 private:
-    std::vector<WaterSplat> m_splats;
-    std::vector<std::uint32_t> m_counts;
-    std::vector<Columns> m_columns;
+    // A cache line a tile: workers shading neighbouring tiles count every
+    // splat, and a shared line would pass between their cores each time.
+    struct alignas(64) Record
+    {
+        std::uint32_t filled = 0;
+        Columns columns;
+    };
+    // Left uninitialised: only the filled part of a slot is read, and the
+    // workers that fill it touch its pages first.
+    std::unique_ptr<WaterSplat[]> m_splats;
+    std::vector<Record> m_records;
     std::uint32_t m_first = 0, m_count = 0;
 };
 
