@@ -126,7 +126,7 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
     if (!waves)
         return Shading::Cancelled;
     run.stage("Stage2");
-    if (!waterSurfaceDistance(known, distance, mask, planeX, planeZ, rect, run.progress))
+    if (!waterSurfaceDistance(known, distance, mask, planeX, planeZ, rect, run.progress, run.maxThreads))
         return Shading::Cancelled;
 
     DataChannel normalX(size, ElemF32), normalY(size, ElemF32), normalZ(size, ElemF32);

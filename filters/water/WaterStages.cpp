@@ -2,6 +2,8 @@
 
 #include "filters/water/WaterHoleFill.h"
 
+#include "kernel/JobsPool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -36,7 +38,7 @@ struct DistanceBand
 
 bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataChannel& mask,
                           const DataChannel& planeX, const DataChannel& planeZ, const Rect& rect,
-                          ProgressData* progress)
+                          ProgressData* progress, std::uint32_t maxThreads)
 {
     if (rect.isEmpty())
         return true;
@@ -49,6 +51,17 @@ bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataC
     // A tile row with one row of context above and below it.
     DistanceBand b;
     b.resize(std::size_t(w) * 66u);
+    // What a row's pixels gathered before the run along it.
+    struct RowTerms
+    {
+        std::vector<std::uint8_t> active, reached;
+        std::vector<float> least, leftStep;
+    } r;
+    r.active.resize(std::size_t(w));
+    r.reached.resize(std::size_t(w));
+    r.least.resize(std::size_t(w));
+    r.leftStep.resize(std::size_t(w));
+    const std::uint32_t threads = JobsPool::capFor(maxThreads, JobsPool::maxThreads);
     for (int band = lastBand; band >= firstBand; --band) {
         const int y0 = std::max(rect.top, band * 64), y1 = std::min(rect.bottom, band * 64 + 64);
         const int ly0 = std::max(rect.top, y0 - 1), ly1 = std::min(rect.bottom, y1 + 1);
@@ -61,28 +74,64 @@ bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataC
 
         for (int y = y1 - 1; y >= y0; --y) {
             const std::size_t row = std::size_t(y - ly0) * std::size_t(w);
-            for (int c = 0; c < w; ++c) {
-                const std::size_t p = row + std::size_t(c);
-                if (b.mask[p] != kWater || b.known[p] != WaterColourMissing)
-                    continue;
-                const bool belowIsWater = y + 1 < rect.bottom && b.mask[p + std::size_t(w)] == kWater;
-                for (int ny : {y + 1, y, y - 1}) {
-                    if (ny < rect.top || ny >= rect.bottom)
+            // Every term but the left neighbour's is final before the row
+            // starts: the row below is done, the row above and the pixels to
+            // the right are not reached yet. Those terms are gathered in
+            // parallel; the left neighbour's then runs along the row. A
+            // minimum of numbers takes them in any order alike.
+            auto gather = [&](std::uint32_t first, std::uint32_t last) {
+                for (std::uint32_t uc = first; uc < last; ++uc) {
+                    const int c = int(uc);
+                    const std::size_t p = row + std::size_t(c);
+                    r.active[uc] = b.mask[p] == kWater && b.known[p] == WaterColourMissing;
+                    if (!r.active[uc])
                         continue;
-                    const std::size_t nrow = std::size_t(ny - ly0) * std::size_t(w);
-                    for (int nc = std::max(c - 1, 0); nc <= std::min(c + 1, w - 1); ++nc) {
-                        const std::size_t n = nrow + std::size_t(nc);
-                        if (b.known[n] != WaterColourKnown)
+                    const bool belowIsWater = y + 1 < rect.bottom && b.mask[p + std::size_t(w)] == kWater;
+                    auto stepTo = [&](std::size_t n) {
+                        if (b.mask[n] != kWater && !belowIsWater)
+                            return 0.0f;
+                        const float dx = b.x[p] - b.x[n], dz = b.z[p] - b.z[n];
+                        return std::sqrt(dx * dx + dz * dz);
+                    };
+                    float least = b.distance[p];
+                    bool reached = false;
+                    for (int ny : {y + 1, y, y - 1}) {
+                        if (ny < rect.top || ny >= rect.bottom)
                             continue;
-                        float step = 0.0f;
-                        if (b.mask[n] == kWater || belowIsWater) {
-                            const float dx = b.x[p] - b.x[n], dz = b.z[p] - b.z[n];
-                            step = std::sqrt(dx * dx + dz * dz);
+                        const std::size_t nrow = std::size_t(ny - ly0) * std::size_t(w);
+                        for (int nc = std::max(c - 1, 0); nc <= std::min(c + 1, w - 1); ++nc) {
+                            // Itself adds nothing; the left neighbour comes later.
+                            if (ny == y && nc <= c)
+                                continue;
+                            const std::size_t n = nrow + std::size_t(nc);
+                            if (b.known[n] != WaterColourKnown)
+                                continue;
+                            least = std::min(least, b.distance[n] + stepTo(n));
+                            reached = true;
                         }
-                        b.distance[p] = std::min(b.distance[p], b.distance[n] + step);
-                        b.known[p] = WaterColourKnown;
                     }
+                    r.least[uc] = least;
+                    r.reached[uc] = reached;
+                    r.leftStep[uc] = c > 0 ? stepTo(p - 1) : 0.0f;
                 }
+            };
+            if (threads > 1)
+                JobsPool::parallelFor(0, std::uint32_t(w), gather, 256, threads);
+            else
+                gather(0, std::uint32_t(w));
+            for (int c = 0; c < w; ++c) {
+                if (!r.active[std::size_t(c)])
+                    continue;
+                const std::size_t p = row + std::size_t(c);
+                float least = r.least[std::size_t(c)];
+                bool reached = r.reached[std::size_t(c)] != 0;
+                if (c > 0 && b.known[p - 1] == WaterColourKnown) {
+                    least = std::min(least, b.distance[p - 1] + r.leftStep[std::size_t(c)]);
+                    reached = true;
+                }
+                b.distance[p] = least;
+                if (reached)
+                    b.known[p] = WaterColourKnown;
             }
         }
 

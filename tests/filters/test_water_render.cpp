@@ -438,10 +438,13 @@ void modelSurfaceDistance(std::vector<std::uint8_t>& known, std::vector<float>& 
 struct Projected
 {
     DataChannel mask, x, z, known, distance;
-    Projected(int w, int h, float angle)
+    // Land (mask 0) over the given rectangles: seeds the sweep meets inside the water.
+    Projected(int w, int h, float angle, const std::vector<Rect>& land = {})
         : mask(w, h, ElemU8), x(w, h, ElemF32), z(w, h, ElemF32), known(w, h, ElemU8), distance(w, h, ElemF32)
     {
         mask.fillRectMax(mask.rect());
+        for (const Rect& r : land)
+            mask.fillRect(r, nullptr);
         WaterParams p;
         p.horizonAngle = angle;
         WaterProjectionPass pass(mask, x, z, known, distance, p);
@@ -456,33 +459,44 @@ TEST(WaterSurfaceDistance, MatchesThePlainSweepOverTileRows)
     struct Case
     {
         const char* name;
+        int w, h;
         float angle;
         Rect rect;
+        std::vector<Rect> land;
     };
     const Case cases[] = {
-        {"whole canvas, horizon inside", 60.0f, {0, 0, 100, 150}},
-        {"a rectangle across three tile rows", 60.0f, {3, 5, 97, 140}},
-        {"looking down: all water", 10.0f, {0, 0, 100, 150}},
+        {"whole canvas, horizon inside", 100, 150, 60.0f, {0, 0, 100, 150}, {}},
+        {"a rectangle across three tile rows", 100, 150, 60.0f, {3, 5, 97, 140}, {}},
+        {"looking down: all water", 100, 150, 10.0f, {0, 0, 100, 150}, {}},
+        // Rows wide enough to be shared out over the pool, islands of land.
+        {"wide rows with land", 1100, 150, 50.0f, {0, 0, 1100, 150},
+         {{200, 100, 260, 130}, {255, 60, 700, 64}, {1000, 140, 1100, 150}}},
+        {"wide rectangle inside tiles with land", 1100, 150, 30.0f, {7, 9, 1090, 149}, {{500, 20, 510, 148}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Projected pr(100, 150, c.angle);
+        Projected start(c.w, c.h, c.angle, c.land);
         // Some knowns inside the water, as the shading would leave none but
         // a cancelled sweep might.
-        auto known = channelData<std::uint8_t>(pr.known);
-        auto distance = channelData<float>(pr.distance);
-        known[std::size_t(100 * 120 + 50)] = 1;
-        distance[std::size_t(100 * 120 + 50)] = 3.0f;
-        setChannelData(pr.known, known);
-        setChannelData(pr.distance, distance);
-        const auto mask = channelData<std::uint8_t>(pr.mask);
-        modelSurfaceDistance(known, distance, mask, channelData<float>(pr.x), channelData<float>(pr.z), 100,
+        auto known = channelData<std::uint8_t>(start.known);
+        auto distance = channelData<float>(start.distance);
+        known[std::size_t(c.w * 120 + 50)] = 1;
+        distance[std::size_t(c.w * 120 + 50)] = 3.0f;
+        setChannelData(start.known, known);
+        setChannelData(start.distance, distance);
+        const auto mask = channelData<std::uint8_t>(start.mask);
+        modelSurfaceDistance(known, distance, mask, channelData<float>(start.x), channelData<float>(start.z), c.w,
                              c.rect);
-        ProgressData progress;
-        EXPECT_TRUE(waterSurfaceDistance(pr.known, pr.distance, pr.mask, pr.x, pr.z, c.rect, &progress));
-        EXPECT_EQ(channelData<std::uint8_t>(pr.known), known);
-        EXPECT_EQ(channelData<float>(pr.distance), distance);
-        EXPECT_EQ(progress.stageDepth(), 0);
+        for (std::uint32_t threads : {1u, 2u, 0u}) {
+            SCOPED_TRACE(threads);
+            DataChannel sweptKnown(start.known), sweptDistance(start.distance);
+            ProgressData progress;
+            EXPECT_TRUE(waterSurfaceDistance(sweptKnown, sweptDistance, start.mask, start.x, start.z, c.rect,
+                                             &progress, threads));
+            EXPECT_EQ(channelData<std::uint8_t>(sweptKnown), known);
+            EXPECT_EQ(channelData<float>(sweptDistance), distance);
+            EXPECT_EQ(progress.stageDepth(), 0);
+        }
     }
 }
 
