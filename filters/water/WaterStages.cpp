@@ -5,7 +5,10 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace Zelto {
@@ -34,6 +37,54 @@ struct DistanceBand
     }
 };
 
+// Runs rowStep(strip, k) for every strip and k in 0..rows - 1 on the pool,
+// each strip's k in order, a strip's step k only after its left
+// neighbour's step k and its right neighbour's step k - 1: the sweep of a
+// row reads the strip's left neighbour in the same row and the row below
+// one column beyond the strip. Any thread takes any step that is ready, so
+// a single one finishes them all when the pool has no thread to spare.
+template <class RowStep>
+void sweepWavefront(int strips, std::uint32_t threads, int rows, RowStep rowStep)
+{
+    struct alignas(64) Strip
+    {
+        std::atomic<int> done{0};
+        std::atomic<bool> busy{false};
+    };
+    const std::unique_ptr<Strip[]> state(new Strip[static_cast<std::size_t>(strips)]);
+    std::atomic<int> finished{0};
+    auto ready = [&](int j, int k) {
+        if (j > 0 && state[std::size_t(j - 1)].done.load(std::memory_order_acquire) <= k)
+            return false;
+        return j + 1 >= strips || state[std::size_t(j + 1)].done.load(std::memory_order_acquire) >= k;
+    };
+    auto work = [&](std::uint32_t, std::uint32_t) {
+        while (finished.load(std::memory_order_acquire) < strips) {
+            bool stepped = false;
+            for (int j = 0; j < strips; ++j) {
+                Strip& s = state[std::size_t(j)];
+                const int k = s.done.load(std::memory_order_acquire);
+                if (k >= rows || !ready(j, k) || s.busy.exchange(true, std::memory_order_acquire))
+                    continue;
+                // Taken: check again, another thread may have run the step meanwhile.
+                const int now = s.done.load(std::memory_order_acquire);
+                if (now == k) {
+                    rowStep(j, k);
+                    s.done.store(k + 1, std::memory_order_release);
+                    if (k + 1 == rows)
+                        finished.fetch_add(1, std::memory_order_acq_rel);
+                    stepped = true;
+                }
+                s.busy.store(false, std::memory_order_release);
+            }
+            if (!stepped)
+                std::this_thread::yield();
+        }
+    };
+    const std::uint32_t workers = std::min(threads, std::uint32_t(strips + 1) / 2u);
+    JobsPool::parallelFor(0, workers, work, 1, workers);
+}
+
 } // namespace
 
 bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataChannel& mask,
@@ -51,17 +102,10 @@ bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataC
     // A tile row with one row of context above and below it.
     DistanceBand b;
     b.resize(std::size_t(w) * 66u);
-    // What a row's pixels gathered before the run along it.
-    struct RowTerms
-    {
-        std::vector<std::uint8_t> active, reached;
-        std::vector<float> least, leftStep;
-    } r;
-    r.active.resize(std::size_t(w));
-    r.reached.resize(std::size_t(w));
-    r.least.resize(std::size_t(w));
-    r.leftStep.resize(std::size_t(w));
+    // Strips of columns for the pool, two a thread (only every other strip
+    // can run at a time), none narrower than 128 columns.
     const std::uint32_t threads = JobsPool::capFor(maxThreads, JobsPool::maxThreads);
+    const int strips = threads > 1 ? std::min(int(2 * threads), w / 128) : 1;
     for (int band = lastBand; band >= firstBand; --band) {
         const int y0 = std::max(rect.top, band * 64), y1 = std::min(rect.bottom, band * 64 + 64);
         const int ly0 = std::max(rect.top, y0 - 1), ly1 = std::min(rect.bottom, y1 + 1);
@@ -72,67 +116,41 @@ bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataC
         getData(planeX, load, b.x.data(), std::uint32_t(w) * 4u);
         getData(planeZ, load, b.z.data(), std::uint32_t(w) * 4u);
 
-        for (int y = y1 - 1; y >= y0; --y) {
+        // The columns [c0, c1) of row y, left to right.
+        auto sweep = [&](int y, int c0, int c1) {
             const std::size_t row = std::size_t(y - ly0) * std::size_t(w);
-            // Every term but the left neighbour's is final before the row
-            // starts: the row below is done, the row above and the pixels to
-            // the right are not reached yet. Those terms are gathered in
-            // parallel; the left neighbour's then runs along the row. A
-            // minimum of numbers takes them in any order alike.
-            auto gather = [&](std::uint32_t first, std::uint32_t last) {
-                for (std::uint32_t uc = first; uc < last; ++uc) {
-                    const int c = int(uc);
-                    const std::size_t p = row + std::size_t(c);
-                    r.active[uc] = b.mask[p] == kWater && b.known[p] == WaterColourMissing;
-                    if (!r.active[uc])
-                        continue;
-                    const bool belowIsWater = y + 1 < rect.bottom && b.mask[p + std::size_t(w)] == kWater;
-                    auto stepTo = [&](std::size_t n) {
-                        if (b.mask[n] != kWater && !belowIsWater)
-                            return 0.0f;
-                        const float dx = b.x[p] - b.x[n], dz = b.z[p] - b.z[n];
-                        return std::sqrt(dx * dx + dz * dz);
-                    };
-                    float least = b.distance[p];
-                    bool reached = false;
-                    for (int ny : {y + 1, y, y - 1}) {
-                        if (ny < rect.top || ny >= rect.bottom)
-                            continue;
-                        const std::size_t nrow = std::size_t(ny - ly0) * std::size_t(w);
-                        for (int nc = std::max(c - 1, 0); nc <= std::min(c + 1, w - 1); ++nc) {
-                            // Itself adds nothing; the left neighbour comes later.
-                            if (ny == y && nc <= c)
-                                continue;
-                            const std::size_t n = nrow + std::size_t(nc);
-                            if (b.known[n] != WaterColourKnown)
-                                continue;
-                            least = std::min(least, b.distance[n] + stepTo(n));
-                            reached = true;
-                        }
-                    }
-                    r.least[uc] = least;
-                    r.reached[uc] = reached;
-                    r.leftStep[uc] = c > 0 ? stepTo(p - 1) : 0.0f;
-                }
-            };
-            if (threads > 1)
-                JobsPool::parallelFor(0, std::uint32_t(w), gather, 256, threads);
-            else
-                gather(0, std::uint32_t(w));
-            for (int c = 0; c < w; ++c) {
-                if (!r.active[std::size_t(c)])
-                    continue;
+            for (int c = c0; c < c1; ++c) {
                 const std::size_t p = row + std::size_t(c);
-                float least = r.least[std::size_t(c)];
-                bool reached = r.reached[std::size_t(c)] != 0;
-                if (c > 0 && b.known[p - 1] == WaterColourKnown) {
-                    least = std::min(least, b.distance[p - 1] + r.leftStep[std::size_t(c)]);
-                    reached = true;
+                if (b.mask[p] != kWater || b.known[p] != WaterColourMissing)
+                    continue;
+                const bool belowIsWater = y + 1 < rect.bottom && b.mask[p + std::size_t(w)] == kWater;
+                for (int ny : {y + 1, y, y - 1}) {
+                    if (ny < rect.top || ny >= rect.bottom)
+                        continue;
+                    const std::size_t nrow = std::size_t(ny - ly0) * std::size_t(w);
+                    for (int nc = std::max(c - 1, 0); nc <= std::min(c + 1, w - 1); ++nc) {
+                        const std::size_t n = nrow + std::size_t(nc);
+                        if (b.known[n] != WaterColourKnown)
+                            continue;
+                        float step = 0.0f;
+                        if (b.mask[n] == kWater || belowIsWater) {
+                            const float dx = b.x[p] - b.x[n], dz = b.z[p] - b.z[n];
+                            step = std::sqrt(dx * dx + dz * dz);
+                        }
+                        b.distance[p] = std::min(b.distance[p], b.distance[n] + step);
+                        b.known[p] = WaterColourKnown;
+                    }
                 }
-                b.distance[p] = least;
-                if (reached)
-                    b.known[p] = WaterColourKnown;
             }
+        };
+        if (strips < 2) {
+            for (int y = y1 - 1; y >= y0; --y)
+                sweep(y, 0, w);
+        } else {
+            sweepWavefront(strips, threads, y1 - y0, [&](int strip, int k) {
+                const int c0 = int(std::int64_t(w) * strip / strips), c1 = int(std::int64_t(w) * (strip + 1) / strips);
+                sweep(y1 - 1 - k, c0, c1);
+            });
         }
 
         const Rect done(rect.left, y0, rect.right, y1);
