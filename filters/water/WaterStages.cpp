@@ -109,6 +109,16 @@ bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataC
     for (int band = lastBand; band >= firstBand; --band) {
         const int y0 = std::max(rect.top, band * 64), y1 = std::min(rect.bottom, band * 64 + 64);
         const int ly0 = std::max(rect.top, y0 - 1), ly1 = std::min(rect.bottom, y1 + 1);
+        // Rows without water have nothing to sweep (land above the horizon).
+        std::uint8_t uniformMask = kWater;
+        if (mask.isUniformRect(Rect(rect.left, y0, rect.right, y1), &uniformMask) && uniformMask != kWater) {
+            if (progress) {
+                progress->step();
+                if (progress->isCanceled())
+                    return false;
+            }
+            continue;
+        }
         const Rect load(rect.left, ly0, rect.right, ly1);
         getData(known, load, b.known.data(), std::uint32_t(w));
         getData(mask, load, b.mask.data(), std::uint32_t(w));
