@@ -108,15 +108,46 @@ bool forSampleType(std::int32_t type, Pass pass)
     return true;
 }
 
+// Writes zero into float channels of a kept working set, tile by tile: a
+// fill of a channel would share one zero tile again, and the next write
+// would allocate every tile anew.
+class ClearPass : public WaterPassFrame<ClearPass>
+{
+public:
+    static constexpr int kChannels = 6;
+    explicit ClearPass(DataChannel* const (&channels)[kChannels])
+    {
+        for (int c = 0; c < kChannels; ++c)
+            m_tiles[c] = DataChannel::TileReadWrite(channels[c]);
+    }
+    int switchTile(std::uint32_t tx, std::uint32_t ty)
+    {
+        stepTile(tx, ty);
+        for (DataChannel::TileReadWrite& t : m_tiles)
+            t.switchToXY(int(tx), int(ty));
+        return WaterTileUniform;
+    }
+    void uniformElement(int i)
+    {
+        for (DataChannel::TileReadWrite& t : m_tiles)
+            t.ptr<float>()[i] = 0.0f;
+    }
+    void mixedElement(int i) { uniformElement(i); }
+
+private:
+    DataChannel::TileReadWrite m_tiles[kChannels];
+};
+
 // Projection, waves, distance, normals, shading, normalisation and hole
 // fill on one canvas; known ends up 1 where the colour plane holds water.
 template <class Stage, class Waves>
-Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPlane& colour,
-                     const PixelPlane& source, Waves computeWaves)
+Shading shadeSurface(Stage& run, WaterWorkingSet& set, const PixelPlane& source, Waves computeWaves)
 {
-    const QSize size = mask.size();
+    const QSize size = set.size;
     const Rect rect(0, 0, size.width(), size.height());
-    DataChannel planeX(size, ElemF32), planeZ(size, ElemF32), distance(size, ElemF32);
+    DataChannel &mask = set.mask, &known = set.known, &planeX = set.planeX, &planeZ = set.planeZ,
+                &distance = set.distance;
+    PixelPlane& colour = set.colour;
     run.stage("Stage1");
     waterRunTileRows(rect, run.progress, run.maxThreads,
                      [&] { return WaterProjectionPass(mask, planeX, planeZ, known, distance, run.params); });
@@ -129,14 +160,14 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
     if (!waterSurfaceDistance(known, distance, mask, planeX, planeZ, rect, run.progress, run.maxThreads))
         return Shading::Cancelled;
 
-    DataChannel normalX(size, ElemF32), normalY(size, ElemF32), normalZ(size, ElemF32);
+    DataChannel &normalX = set.normalX, &normalY = set.normalY, &normalZ = set.normalZ;
     run.stage("MakeBottom");
     waterRunTileRows(rect, run.progress, run.maxThreads,
                      [&] { return WaterBottomPass(normalX, normalY, normalZ, planeX, planeZ, *waves, mask); });
     if (run.canceled())
         return Shading::Cancelled;
 
-    DataChannel weight(size, ElemF32);
+    DataChannel& weight = set.weight;
     run.stage("Stage3");
     const bool shaded = forSampleType(run.type, [&](auto sample) {
         const auto sourceTiles = std::make_shared<const WaterSourceTiles>(source);
@@ -166,6 +197,27 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
 }
 
 } // namespace
+
+bool WaterWorkingSet::prepare(QSize workingSize, std::uint32_t maxThreads)
+{
+    const bool kept = workingSize == size && colour.channel(kRed);
+    if (kept) {
+        // The sums start from zero; the projection leaves the plane
+        // coordinates beyond the horizon alone, and the sweep reads them.
+        DataChannel* const cleared[ClearPass::kChannels] = {&weight,  colour.channelRW(kRed),
+                                                            colour.channelRW(kGreen), colour.channelRW(kBlue),
+                                                            &planeX, &planeZ};
+        waterRunTileRows(weight.rect(), nullptr, maxThreads, [&] { return ClearPass(cleared); });
+    } else {
+        size = workingSize;
+        for (DataChannel* c : {&known, &planeX, &planeZ, &distance, &normalX, &normalY, &normalZ, &weight})
+            *c = DataChannel(size, c == &known ? ElemU8 : ElemF32);
+        mask = DataChannel(size, ElemU8);
+        colour = PixelPlane(kRGBMask, ElemF32, size);
+    }
+    mask.fillRectMax(mask.rect());
+    return kept;
+}
 
 WaterRenderOutcome WaterPipeline::render(WaterParams& params, const PixelPlane& source, PixelPlane& result,
                                          std::uint32_t jobMode, ProgressData* progress)
@@ -265,9 +317,10 @@ void composite(const PixelPlane& source, PixelPlane& result, std::uint32_t colou
 WaterRenderOutcome WaterPipeline::preview(Run& run)
 {
     const QSize size = m_lastWorkingSize;
-    DataChannel mask(size, ElemU8), known(size, ElemU8);
-    mask.fillRectMax(mask.rect());
-    PixelPlane colour(kRGBMask, ElemF32, size);
+    WaterWorkingSet set;
+    set.prepare(size, run.maxThreads);
+    DataChannel& known = set.known;
+    PixelPlane& colour = set.colour;
     // The picture at the working size, colours weighted by alpha so that
     // transparent pixels do not bleed.
     PixelPlane reduced;
@@ -277,7 +330,8 @@ WaterRenderOutcome WaterPipeline::preview(Run& run)
     }
     const PixelPlane& workingSource = run.scale >= 2 ? reduced : run.source;
     const bool stale = run.waveStale;
-    const Shading shading = shadeSurface(run, mask, known, colour, workingSource, [&]() -> const DataChannel* {
+    DataChannel& mask = set.mask;
+    const Shading shading = shadeSurface(run, set, workingSource, [&]() -> const DataChannel* {
         if (stale && !computeWaves(run, mask, size))
             return nullptr;
         return m_waves.field().get();
@@ -315,15 +369,15 @@ WaterRenderOutcome WaterPipeline::preview(Run& run)
 WaterRenderOutcome WaterPipeline::full(Run& run)
 {
     const QSize size = m_lastWorkingSize;
-    DataChannel mask(size, ElemU8), finalMask(size, ElemU8);
-    mask.fillRectMax(mask.rect());
-    PixelPlane finalColour(kRGBMask, ElemF32, size);
-    const Shading shading = shadeSurface(run, mask, finalMask, finalColour, run.source,
-                                         [&]() -> const DataChannel* {
-                                             if (!computeWaves(run, mask, size))
-                                                 return nullptr;
-                                             return m_waves.field().get();
-                                         });
+    m_full.prepare(size, run.maxThreads);
+    const DataChannel& mask = m_full.mask;
+    const DataChannel& finalMask = m_full.known;
+    const PixelPlane& finalColour = m_full.colour;
+    const Shading shading = shadeSurface(run, m_full, run.source, [&]() -> const DataChannel* {
+        if (!computeWaves(run, mask, size))
+            return nullptr;
+        return m_waves.field().get();
+    });
     if (shading == Shading::Cancelled)
         return WaterRenderOutcome::Cancelled;
     run.stage("Stage6");

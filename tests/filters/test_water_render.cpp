@@ -778,6 +778,50 @@ TEST(WaterPipeline, EveryThreadCountGivesThePixelsOfOneThread)
     }
 }
 
+TEST(WaterPipeline, AKeptWorkingSetGivesThePixelsOfANewOne)
+{
+    // One pipeline renders in turn renders that a new pipeline makes alone:
+    // another horizon (other land, other plane), another size, a cancelled
+    // run, on one thread and on the pool. Nothing of a run may reach the next.
+    const QImage sample = QImage(QStringLiteral(ZELTO_SAMPLE_IMAGE)).scaled(300, 260);
+    ASSERT_FALSE(sample.isNull());
+    const PixelPlane source = AuroraTest::planeFromImage(sample, ElemU8);
+    const PixelPlane other = AuroraTest::planeFromImage(sample.scaled(200, 260), ElemU8);
+    struct Step
+    {
+        const char* name;
+        float horizon;
+        const PixelPlane* picture;
+        bool cancel;
+    };
+    const Step steps[] = {
+        {"low horizon", 70.0f, &source, false},    {"high horizon", 30.0f, &source, false},
+        {"low horizon again", 70.0f, &source, false}, {"another size", 50.0f, &other, false},
+        {"cancelled", 40.0f, &source, true},         {"after the cancel", 50.0f, &source, false},
+    };
+    for (std::uint32_t threads : {1u, 0u}) {
+        WaterPipeline kept;
+        kept.setMaxThreads(threads);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << step.name << ", threads " << threads);
+            WaterParams p = horizonAt(step.horizon);
+            PixelPlane result = emptyLike(*step.picture);
+            if (step.cancel) {
+                ProgressData progress;
+                progress.setCanceled(true);
+                EXPECT_EQ(kept.renderFull(p, *step.picture, result, &progress), WaterRenderOutcome::Cancelled);
+                continue;
+            }
+            ASSERT_EQ(kept.renderFull(p, *step.picture, result, nullptr), WaterRenderOutcome::Rendered);
+            WaterPipeline fresh;
+            WaterParams q = horizonAt(step.horizon);
+            PixelPlane alone = emptyLike(*step.picture);
+            ASSERT_EQ(fresh.renderFull(q, *step.picture, alone, nullptr), WaterRenderOutcome::Rendered);
+            EXPECT_EQ(AuroraTest::checksum(result), AuroraTest::checksum(alone));
+        }
+    }
+}
+
 TEST(WaterPipeline, AlphaIsTheSourcesAboveTheHorizonAndOpaqueBelow)
 {
     QImage sky = AuroraTest::syntheticSky(96, 80).convertToFormat(QImage::Format_RGBA8888);
