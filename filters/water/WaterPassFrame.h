@@ -185,6 +185,45 @@ void waterRunTileRowSet(const DataStorage::Rect& rect, DataStorage::ProgressData
         1, maxThreads);
 }
 
+// Runs a pass over rect on the pool tile by tile, up to maxThreads at once
+// (0: all the pool has): finer than tile rows, so that the workers share a
+// canvas whose work sits in a few rows (water below a high horizon) evenly.
+// Only for passes whose every tile is written from inputs no other tile
+// changes.
+template <class MakePass>
+void waterRunTiles(const DataStorage::Rect& rect, DataStorage::ProgressData* progress, std::uint32_t maxThreads,
+                   MakePass makePass)
+{
+    DataStorage::ProgressStage stage(progress);
+    const WaterTileRange t = waterTileRange(rect);
+    const std::uint32_t tilesX = t.tx1 - t.tx0, tiles = tilesX * (t.ty1 - t.ty0);
+    if (progress)
+        progress->setStepCount(std::int32_t(tiles));
+    const std::uint32_t workers = std::min(tiles, JobsPool::capFor(maxThreads, JobsPool::maxThreads));
+    if (workers <= 1) {
+        makePass().runPart(rect, rect, progress);
+        return;
+    }
+    std::atomic<std::uint32_t> next{0};
+    JobsPool::parallelFor(
+        0, workers,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t worker = first; worker < last; ++worker) {
+                auto pass = makePass();
+                for (std::uint32_t k = next++; k < tiles; k = next++) {
+                    if (progress && progress->isCanceled())
+                        return;
+                    const int tx = int(t.tx0 + k % tilesX), ty = int(t.ty0 + k / tilesX);
+                    const int left = std::max(rect.left, tx * 64), top = std::max(rect.top, ty * 64);
+                    const DataStorage::Rect part(left, top, std::max(left, std::min(rect.right, tx * 64 + 64)),
+                                                 std::max(top, std::min(rect.bottom, ty * 64 + 64)));
+                    pass.runPart(rect, part, progress);
+                }
+            }
+        },
+        1, maxThreads);
+}
+
 // Runs a pass over rect on the pool, tile row by tile row (see above). Only
 // for passes that write every element from inputs no other tile row
 // changes, so the result does not depend on which thread takes which row.

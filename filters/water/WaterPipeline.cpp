@@ -149,7 +149,7 @@ Shading shadeSurface(Stage& run, WaterWorkingSet& set, const PixelPlane& source,
                 &distance = set.distance;
     PixelPlane& colour = set.colour;
     run.stage("Stage1");
-    waterRunTileRows(rect, run.progress, run.maxThreads,
+    waterRunTiles(rect, run.progress, run.maxThreads,
                      [&] { return WaterProjectionPass(mask, planeX, planeZ, known, distance, run.params); });
     if (run.canceled())
         return Shading::Cancelled;
@@ -162,7 +162,7 @@ Shading shadeSurface(Stage& run, WaterWorkingSet& set, const PixelPlane& source,
 
     DataChannel &normalX = set.normalX, &normalY = set.normalY, &normalZ = set.normalZ;
     run.stage("MakeBottom");
-    waterRunTileRows(rect, run.progress, run.maxThreads,
+    waterRunTiles(rect, run.progress, run.maxThreads,
                      [&] { return WaterBottomPass(normalX, normalY, normalZ, planeX, planeZ, *waves, mask); });
     if (run.canceled())
         return Shading::Cancelled;
@@ -186,7 +186,7 @@ Shading shadeSurface(Stage& run, WaterWorkingSet& set, const PixelPlane& source,
     DataChannel& green = *colour.channelRW(kGreen);
     DataChannel& blue = *colour.channelRW(kBlue);
     run.stage("Stage4");
-    waterRunTileRows(rect, run.progress, run.maxThreads,
+    waterRunTiles(rect, run.progress, run.maxThreads,
                      [&] { return WaterUnpremultiplyPass(known, red, green, blue, weight); });
     if (run.canceled())
         return Shading::Cancelled;
@@ -207,7 +207,7 @@ bool WaterWorkingSet::prepare(QSize workingSize, std::uint32_t maxThreads)
         DataChannel* const cleared[ClearPass::kChannels] = {&weight,  colour.channelRW(kRed),
                                                             colour.channelRW(kGreen), colour.channelRW(kBlue),
                                                             &planeX, &planeZ};
-        waterRunTileRows(weight.rect(), nullptr, maxThreads, [&] { return ClearPass(cleared); });
+        waterRunTiles(weight.rect(), nullptr, maxThreads, [&] { return ClearPass(cleared); });
     } else {
         size = workingSize;
         for (DataChannel* c : {&known, &planeX, &planeZ, &distance, &normalX, &normalY, &normalZ, &weight})
@@ -283,7 +283,7 @@ bool WaterPipeline::computeWaves(Run& run, const DataChannel& mask, QSize size)
     DataChannel::ptr_t field = makeRef<DataChannel>(size, ElemF32);
     run.stage("Stage11");
     // Every worker draws the same wave set from the same seed.
-    waterRunTileRows(Rect(0, 0, size.width(), size.height()), run.progress, run.maxThreads, [&] {
+    waterRunTiles(Rect(0, 0, size.width(), size.height()), run.progress, run.maxThreads, [&] {
         std::uint32_t seed = kWaveSeed;
         return WaterWavePass(mask, *field, run.params, kRippleOctaves, &seed);
     });
@@ -307,7 +307,7 @@ void composite(const PixelPlane& source, PixelPlane& result, std::uint32_t colou
 {
     copyPlane(result, source, colourMask, source.rect(), QPoint(0, 0));
     forSampleType(type, [&](auto sample) {
-        waterRunTileRows(result.rect(), progress, maxThreads,
+        waterRunTiles(result.rect(), progress, maxThreads,
                          [&] { return WaterOutputPass<decltype(sample)>(finalMask, finalColour, result); });
     });
 }
