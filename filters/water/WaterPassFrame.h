@@ -48,6 +48,16 @@ inline WaterTileRange waterTileRange(const DataStorage::Rect& r)
     return t;
 }
 
+// Tile k of the range (row by row) clipped to the rectangle.
+inline DataStorage::Rect waterTilePart(const DataStorage::Rect& rect, const WaterTileRange& t, std::uint32_t k)
+{
+    const std::uint32_t tilesX = t.tx1 - t.tx0;
+    const int tx = int(t.tx0 + k % tilesX), ty = int(t.ty0 + k / tilesX);
+    const int left = std::max(rect.left, tx * 64), top = std::max(rect.top, ty * 64);
+    return DataStorage::Rect(left, top, std::max(left, std::min(rect.right, tx * 64 + 64)),
+                             std::max(top, std::min(rect.bottom, ty * 64 + 64)));
+}
+
 inline std::int32_t waterTileCount(const DataStorage::Rect& r)
 {
     const WaterTileRange t = waterTileRange(r);
@@ -213,11 +223,7 @@ void waterRunTiles(const DataStorage::Rect& rect, DataStorage::ProgressData* pro
                 for (std::uint32_t k = next++; k < tiles; k = next++) {
                     if (progress && progress->isCanceled())
                         return;
-                    const int tx = int(t.tx0 + k % tilesX), ty = int(t.ty0 + k / tilesX);
-                    const int left = std::max(rect.left, tx * 64), top = std::max(rect.top, ty * 64);
-                    const DataStorage::Rect part(left, top, std::max(left, std::min(rect.right, tx * 64 + 64)),
-                                                 std::max(top, std::min(rect.bottom, ty * 64 + 64)));
-                    pass.runPart(rect, part, progress);
+                    pass.runPart(rect, waterTilePart(rect, t, k), progress);
                 }
             }
         },

@@ -228,11 +228,7 @@ void waterRunShading(const DataStorage::Rect& rect, DataStorage::ProgressData* p
                     auto pass = makePass();
                     pass.collectInto(&batch);
                     for (std::uint32_t k = next++; batch.holds(k) && !canceled(); k = next++) {
-                        const int tx = int(t.tx0 + k % tilesX), ty = int(t.ty0 + k / tilesX);
-                        const int left = std::max(rect.left, tx * 64), top = std::max(rect.top, ty * 64);
-                        const DataStorage::Rect part(left, top, std::max(left, std::min(rect.right, tx * 64 + 64)),
-                                                     std::max(top, std::min(rect.bottom, ty * 64 + 64)));
-                        pass.runPart(rect, part, progress);
+                        pass.runPart(rect, waterTilePart(rect, t, k), progress);
                     }
                 }
             },
