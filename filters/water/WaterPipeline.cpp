@@ -280,7 +280,14 @@ WaterRenderOutcome WaterPipeline::render(WaterParams& params, const PixelPlane& 
 
 bool WaterPipeline::computeWaves(Run& run, const DataChannel& mask, QSize size)
 {
-    DataChannel::ptr_t field = makeRef<DataChannel>(size, ElemF32);
+    // A full render keeps its field with its working set (the pass writes
+    // every water element, and nothing reads the others); a preview's goes
+    // to the cache.
+    DataChannel::ptr_t field = run.fullJob && m_full.waves && m_full.waves->size() == size
+                                   ? m_full.waves
+                                   : makeRef<DataChannel>(size, ElemF32);
+    if (run.fullJob)
+        m_full.waves = field;
     run.stage("Stage11");
     // Every worker draws the same wave set from the same seed.
     waterRunTiles(Rect(0, 0, size.width(), size.height()), run.progress, run.maxThreads, [&] {

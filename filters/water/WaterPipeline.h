@@ -50,6 +50,7 @@ struct WaterWorkingSet
     QSize size;
     DataStorage::DataChannel mask, known, planeX, planeZ, distance, normalX, normalY, normalZ, weight;
     DataStorage::PixelPlane colour; // float red, green and blue
+    DataStorage::DataChannel::ptr_t waves; // the wave field of a full render
 
     // New channels for another size, the kept ones cleared for this one;
     // either way the mask is all water. True when the set was kept.
