@@ -99,21 +99,27 @@ bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataC
     if (progress)
         progress->setStepCount(lastBand - firstBand + 1);
 
-    // A tile row with one row of context above and below it.
+    // Four tile rows at a time with one row of context above and below them:
+    // fewer, larger copies in and out.
+    constexpr int kBandRows = 4 * 64;
     DistanceBand b;
-    b.resize(std::size_t(w) * 66u);
+    b.resize(std::size_t(w) * std::size_t(kBandRows + 2));
     // Strips of columns for the pool, two a thread (only every other strip
     // can run at a time), none narrower than 128 columns.
     const std::uint32_t threads = JobsPool::capFor(maxThreads, JobsPool::maxThreads);
     const int strips = threads > 1 ? std::min(int(2 * threads), w / 128) : 1;
-    for (int band = lastBand; band >= firstBand; --band) {
-        const int y0 = std::max(rect.top, band * 64), y1 = std::min(rect.bottom, band * 64 + 64);
+    for (int band = lastBand; band >= firstBand; band -= kBandRows / 64) {
+        // Tile rows band - 3 .. band; a step each when done.
+        const int bandTop = std::max(firstBand, band - kBandRows / 64 + 1);
+        const int steps = band - bandTop + 1;
+        const int y0 = std::max(rect.top, bandTop * 64), y1 = std::min(rect.bottom, band * 64 + 64);
         const int ly0 = std::max(rect.top, y0 - 1), ly1 = std::min(rect.bottom, y1 + 1);
         // Rows without water have nothing to sweep (land above the horizon).
         std::uint8_t uniformMask = kWater;
         if (mask.isUniformRect(Rect(rect.left, y0, rect.right, y1), &uniformMask) && uniformMask != kWater) {
             if (progress) {
-                progress->step();
+                for (int k = 0; k < steps; ++k)
+                    progress->step();
                 if (progress->isCanceled())
                     return false;
             }
@@ -168,7 +174,8 @@ bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataC
         setData(known, done, b.known.data() + first, std::uint32_t(w));
         setData(distance, done, b.distance.data() + first, std::uint32_t(w) * 4u);
         if (progress) {
-            progress->step();
+            for (int k = 0; k < steps; ++k)
+                progress->step();
             if (progress->isCanceled())
                 return false;
         }
