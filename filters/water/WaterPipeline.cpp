@@ -108,35 +108,33 @@ bool forSampleType(std::int32_t type, Pass pass)
     return true;
 }
 
-// Writes zero into float channels of a kept working set, tile by tile: a
-// fill of a channel would share one zero tile again, and the next write
-// would allocate every tile anew.
-class ClearPass : public WaterPassFrame<ClearPass>
+// The working channels of one canvas, new for every render: the tiles a
+// render frees go to the tile memory's pool, whose pages stay faulted in
+// for the next render, and nothing is held between renders.
+struct WaterWorkingSet
 {
-public:
-    static constexpr int kChannels = 6;
-    explicit ClearPass(DataChannel* const (&channels)[kChannels])
-    {
-        for (int c = 0; c < kChannels; ++c)
-            m_tiles[c] = DataChannel::TileReadWrite(channels[c]);
-    }
-    int switchTile(std::uint32_t tx, std::uint32_t ty)
-    {
-        stepTile(tx, ty);
-        for (DataChannel::TileReadWrite& t : m_tiles)
-            t.switchToXY(int(tx), int(ty));
-        return WaterTileUniform;
-    }
-    void uniformElement(int i)
-    {
-        for (DataChannel::TileReadWrite& t : m_tiles)
-            t.ptr<float>()[i] = 0.0f;
-    }
-    void mixedElement(int i) { uniformElement(i); }
+    explicit WaterWorkingSet(QSize workingSize); // the mask all water
 
-private:
-    DataChannel::TileReadWrite m_tiles[kChannels];
+    QSize size;
+    DataChannel mask, known, planeX, planeZ, distance, normalX, normalY, normalZ, weight;
+    PixelPlane colour; // float red, green and blue
 };
+
+WaterWorkingSet::WaterWorkingSet(QSize workingSize)
+    : size(workingSize)
+    , mask(size, ElemU8)
+    , known(size, ElemU8)
+    , planeX(size, ElemF32)
+    , planeZ(size, ElemF32)
+    , distance(size, ElemF32)
+    , normalX(size, ElemF32)
+    , normalY(size, ElemF32)
+    , normalZ(size, ElemF32)
+    , weight(size, ElemF32)
+    , colour(kRGBMask, ElemF32, size)
+{
+    mask.fillRectMax(mask.rect());
+}
 
 // Projection, waves, distance, normals, shading, normalisation and hole
 // fill on one canvas; known ends up 1 where the colour plane holds water.
@@ -197,27 +195,6 @@ Shading shadeSurface(Stage& run, WaterWorkingSet& set, const PixelPlane& source,
 }
 
 } // namespace
-
-bool WaterWorkingSet::prepare(QSize workingSize, std::uint32_t maxThreads)
-{
-    const bool kept = workingSize == size && colour.channel(kRed);
-    if (kept) {
-        // The sums start from zero; the projection leaves the plane
-        // coordinates beyond the horizon alone, and the sweep reads them.
-        DataChannel* const cleared[ClearPass::kChannels] = {&weight,  colour.channelRW(kRed),
-                                                            colour.channelRW(kGreen), colour.channelRW(kBlue),
-                                                            &planeX, &planeZ};
-        waterRunTiles(weight.rect(), nullptr, maxThreads, [&] { return ClearPass(cleared); });
-    } else {
-        size = workingSize;
-        for (DataChannel* c : {&known, &planeX, &planeZ, &distance, &normalX, &normalY, &normalZ, &weight})
-            *c = DataChannel(size, c == &known ? ElemU8 : ElemF32);
-        mask = DataChannel(size, ElemU8);
-        colour = PixelPlane(kRGBMask, ElemF32, size);
-    }
-    mask.fillRectMax(mask.rect());
-    return kept;
-}
 
 WaterRenderOutcome WaterPipeline::render(WaterParams& params, const PixelPlane& source, PixelPlane& result,
                                          std::uint32_t jobMode, ProgressData* progress)
@@ -280,14 +257,7 @@ WaterRenderOutcome WaterPipeline::render(WaterParams& params, const PixelPlane& 
 
 bool WaterPipeline::computeWaves(Run& run, const DataChannel& mask, QSize size)
 {
-    // A full render keeps its field with its working set (the pass writes
-    // every water element, and nothing reads the others); a preview's goes
-    // to the cache.
-    DataChannel::ptr_t field = run.fullJob && m_full.waves && m_full.waves->size() == size
-                                   ? m_full.waves
-                                   : makeRef<DataChannel>(size, ElemF32);
-    if (run.fullJob)
-        m_full.waves = field;
+    DataChannel::ptr_t field = makeRef<DataChannel>(size, ElemF32);
     run.stage("Stage11");
     // Every worker draws the same wave set from the same seed.
     waterRunTiles(Rect(0, 0, size.width(), size.height()), run.progress, run.maxThreads, [&] {
@@ -324,8 +294,7 @@ void composite(const PixelPlane& source, PixelPlane& result, std::uint32_t colou
 WaterRenderOutcome WaterPipeline::preview(Run& run)
 {
     const QSize size = m_lastWorkingSize;
-    WaterWorkingSet set;
-    set.prepare(size, run.maxThreads);
+    WaterWorkingSet set(size);
     DataChannel& known = set.known;
     PixelPlane& colour = set.colour;
     // The picture at the working size, colours weighted by alpha so that
@@ -376,11 +345,11 @@ WaterRenderOutcome WaterPipeline::preview(Run& run)
 WaterRenderOutcome WaterPipeline::full(Run& run)
 {
     const QSize size = m_lastWorkingSize;
-    m_full.prepare(size, run.maxThreads);
-    const DataChannel& mask = m_full.mask;
-    const DataChannel& finalMask = m_full.known;
-    const PixelPlane& finalColour = m_full.colour;
-    const Shading shading = shadeSurface(run, m_full, run.source, [&]() -> const DataChannel* {
+    WaterWorkingSet set(size);
+    const DataChannel& mask = set.mask;
+    const DataChannel& finalMask = set.known;
+    const PixelPlane& finalColour = set.colour;
+    const Shading shading = shadeSurface(run, set, run.source, [&]() -> const DataChannel* {
         if (!computeWaves(run, mask, size))
             return nullptr;
         return m_waves.field().get();

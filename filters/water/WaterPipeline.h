@@ -8,7 +8,6 @@
 #include "filters/water/WaterParams.h"
 #include "filters/water/WaterWaves.h"
 
-#include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
 
@@ -39,22 +38,6 @@ enum class WaterRenderOutcome
     SourceCopied, // a canvas under 3 x 3: the result is the source
     Unsupported,  // no red, green and blue of 8-bit, 16-bit or float: no water
     Cancelled,    // the result is not finished; the record's B is -1
-};
-
-// The working channels of one canvas. A full render keeps its set for the
-// next one of the same size, so that their tiles are allocated (and their
-// pages faulted in) once: the passes overwrite what they read, and the
-// sums are cleared.
-struct WaterWorkingSet
-{
-    QSize size;
-    DataStorage::DataChannel mask, known, planeX, planeZ, distance, normalX, normalY, normalZ, weight;
-    DataStorage::PixelPlane colour; // float red, green and blue
-    DataStorage::DataChannel::ptr_t waves; // the wave field of a full render
-
-    // New channels for another size, the kept ones cleared for this one;
-    // either way the mask is all water. True when the set was kept.
-    bool prepare(QSize workingSize, std::uint32_t maxThreads);
 };
 
 class WaterPipeline
@@ -97,7 +80,6 @@ private:
     bool computeWaves(Run& run, const DataStorage::DataChannel& mask, QSize size);
 
     WaterWaveCache m_waves;
-    WaterWorkingSet m_full;
     QStringList m_lastStages;
     QSize m_lastWorkingSize;
     int m_waveBuilds = 0;

@@ -778,7 +778,7 @@ TEST(WaterPipeline, EveryThreadCountGivesThePixelsOfOneThread)
     }
 }
 
-TEST(WaterPipeline, AKeptWorkingSetGivesThePixelsOfANewOne)
+TEST(WaterPipeline, RendersInTurnGiveThePixelsOfANewPipeline)
 {
     // One pipeline renders in turn renders that a new pipeline makes alone:
     // another horizon (other land, other plane), another size, a cancelled
