@@ -1,5 +1,7 @@
 #include "filters/water/WaterHoleFill.h"
 
+#include <vector>
+
 namespace Zelto {
 namespace Document {
 namespace Filters {
@@ -30,9 +32,27 @@ WaterHoleFillPass::WaterHoleFillPass(DataChannel& known, DataChannel& red, DataC
 {
 }
 
+namespace {
+
+std::uint32_t tileIndex(std::uint32_t tx, std::uint32_t ty, std::uint32_t tx0, std::uint32_t ty0,
+                        std::uint32_t tx1)
+{
+    return (ty - ty0) * (tx1 - tx0) + (tx - tx0);
+}
+
+} // namespace
+
 int WaterHoleFillPass::switchTile(std::uint32_t tx, std::uint32_t ty)
 {
     stepTile(tx, ty);
+    m_tally = nullptr;
+    if (m_tallies) {
+        WaterFillTally& tally = m_tallies[tileIndex(tx, ty, m_tx0, m_ty0, m_tx1)];
+        if (tally.missing == 0)
+            return WaterTileSkip;
+        tally = WaterFillTally{0, 0};
+        m_tally = &tally;
+    }
     m_region.switchToXY(int(tx), int(ty));
     const int code = waterKeyTileCode(m_region, [](std::uint8_t v) { return v != 0; });
     if (code == WaterTileSkip)
@@ -40,14 +60,20 @@ int WaterHoleFillPass::switchTile(std::uint32_t tx, std::uint32_t ty)
     // Readers first: they keep the tile as it was before this pass, which
     // is all the pass may read.
     m_knownRead.switchToXY(int(tx), int(ty));
-    m_knownWrite.switchToXY(int(tx), int(ty));
     m_redRead.switchToXY(int(tx), int(ty));
     m_greenRead.switchToXY(int(tx), int(ty));
     m_blueRead.switchToXY(int(tx), int(ty));
-    m_redWrite.switchToXY(int(tx), int(ty));
-    m_greenWrite.switchToXY(int(tx), int(ty));
-    m_blueWrite.switchToXY(int(tx), int(ty));
+    m_writersHere = false;
     return code;
+}
+
+void WaterHoleFillPass::openWriters()
+{
+    m_writersHere = true;
+    m_knownWrite.switchToXY(int(m_tileX), int(m_tileY));
+    m_redWrite.switchToXY(int(m_tileX), int(m_tileY));
+    m_greenWrite.switchToXY(int(m_tileX), int(m_tileY));
+    m_blueWrite.switchToXY(int(m_tileX), int(m_tileY));
 }
 
 void WaterHoleFillPass::addBorderNeighbour(Sum& s, int lx, int ly) const
@@ -65,7 +91,10 @@ void WaterHoleFillPass::element(int i)
     const std::uint8_t* known = m_knownRead.centre.ptr<std::uint8_t>();
     if (known[i] != WaterColourMissing)
         return;
-    ++*m_missing;
+    if (m_missing)
+        ++*m_missing;
+    if (m_tally)
+        ++m_tally->missing;
 
     const int lx = i & 63, ly = i >> 6;
     const int x = int(m_tileX) * 64 + lx, y = int(m_tileY) * 64 + ly;
@@ -92,6 +121,10 @@ void WaterHoleFillPass::element(int i)
     }
     if (s.count < kMinimumSources)
         return;
+    if (!m_writersHere)
+        openWriters();
+    if (m_tally)
+        ++m_tally->filled;
     const float n = float(s.count);
     m_redWrite.ptr<float>()[i] = s.r / n;
     m_greenWrite.ptr<float>()[i] = s.g / n;
@@ -104,6 +137,8 @@ WaterFillCommitPass::WaterFillCommitPass(DataChannel& known) : m_known(&known), 
 int WaterFillCommitPass::switchTile(std::uint32_t tx, std::uint32_t ty)
 {
     stepTile(tx, ty);
+    if (m_tallies && m_tallies[tileIndex(tx, ty, m_tx0, m_ty0, m_tx1)].filled == 0)
+        return WaterTileSkip;
     m_read.switchToXY(int(tx), int(ty));
     if (m_read.isUniform()) {
         std::uint8_t v[MaxElemBytes];
@@ -121,33 +156,58 @@ int WaterFillCommitPass::switchTile(std::uint32_t tx, std::uint32_t ty)
 }
 
 bool waterFillHoles(const DataChannel& region, DataChannel& known, DataChannel& red, DataChannel& green,
-                    DataChannel& blue, const Rect& rect, ProgressData* progress)
+                    DataChannel& blue, const Rect& rect, ProgressData* progress, std::uint32_t maxThreads)
 {
     ProgressStage stage(progress);
     if (progress)
         progress->setStepCount(1000000);
+    const std::uint32_t threads = JobsPool::capFor(maxThreads, JobsPool::maxThreads);
+    const std::int32_t tileCount = waterTileCount(rect);
+    // What each tile met in the last iteration; the first visits them all.
+    std::vector<WaterFillTally> tallies(static_cast<std::size_t>(tileCount));
     // In 64 bits: twice the area of a large canvas does not fit 32.
     std::uint64_t previous = 2u * std::uint64_t(std::max(0, rect.width())) * std::uint64_t(std::max(0, rect.height()));
     // The number of iterations is not known ahead: each takes half of the
     // stage that is left, so the bar never runs past the stage.
     double left = 1.0;
-    for (;;) {
-        std::uint64_t missing = 0;
+    for (bool first = true;; first = false) {
         if (progress)
             progress->nextStep(left / 4.0);
-        {
-            WaterHoleFillPass fill(known, red, green, blue, region, &missing);
-            fill.run(rect, progress);
+        auto makeFill = [&] {
+            WaterHoleFillPass fill(known, red, green, blue, region, nullptr);
+            fill.tallyInto(tallies.data());
+            return fill;
+        };
+        if (threads <= 1) {
+            makeFill().run(rect, progress);
+        } else {
+            // Even tile rows, then odd ones: a pass reads the tile rows next
+            // to its own, and those are not written meanwhile. A fill only
+            // reads known pixels and only writes missing ones, so what a
+            // neighbour row wrote before makes no difference.
+            ProgressStage rows(progress);
+            if (progress)
+                progress->setStepCount(tileCount);
+            waterRunTileRowSet(rect, progress, threads, makeFill, 2, 0);
+            if (!(progress && progress->isCanceled()))
+                waterRunTileRowSet(rect, progress, threads, makeFill, 2, 1);
         }
         if (progress && progress->isCanceled())
             return false;
+        std::uint64_t missing = 0;
+        for (const WaterFillTally& t : tallies)
+            missing += t.missing;
         if (progress)
             progress->nextStep(left / 4.0);
         left /= 2.0;
-        {
+        // The first commit visits every tile: marks filled before the loop
+        // become known too.
+        waterRunTileRows(rect, progress, threads, [&] {
             WaterFillCommitPass commit(known);
-            commit.run(rect, progress);
-        }
+            if (!first)
+                commit.skipUnfilled(tallies.data());
+            return commit;
+        });
         if (progress && progress->isCanceled())
             return false;
         if (missing >= previous)

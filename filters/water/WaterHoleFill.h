@@ -20,14 +20,27 @@ enum WaterKnownState : std::uint8_t {
     WaterColourFilled = 2,
 };
 
+// What one fill pass met in one tile: unmarked region pixels, and of them
+// those it filled.
+struct WaterFillTally
+{
+    std::uint32_t missing = 1, filled = 1; // unknown before a first pass: a tile to visit
+};
+
 class WaterHoleFillPass : public WaterPassFrame<WaterHoleFillPass>
 {
 public:
     // known and region are 8-bit, the colours float, all of one size; the
-    // pass adds one to *missing for every region pixel it meets unmarked.
+    // pass adds one to *missing (unless null) for every region pixel it
+    // meets unmarked.
     WaterHoleFillPass(DataStorage::DataChannel& known, DataStorage::DataChannel& red,
                       DataStorage::DataChannel& green, DataStorage::DataChannel& blue,
                       const DataStorage::DataChannel& region, std::uint64_t* missing);
+
+    // One tally a tile of the run's range, row by row: a tile whose tally
+    // shows nothing missing is skipped (nothing in it can change any more),
+    // every other one gets its new tally.
+    void tallyInto(WaterFillTally* tiles) { m_tallies = tiles; }
 
     int switchTile(std::uint32_t tx, std::uint32_t ty);
     void uniformElement(int i) { element(i); }
@@ -46,6 +59,9 @@ private:
     };
     void element(int i);
     void addBorderNeighbour(Sum& s, int lx, int ly) const;
+    // The writers move to the tile in hand on its first fill only: a tile
+    // without one is neither copied nor written.
+    void openWriters();
 
     DataStorage::DataChannel::TileCross m_knownRead;
     DataStorage::DataChannel::TileReadWrite m_knownWrite;
@@ -53,6 +69,9 @@ private:
     DataStorage::DataChannel::TileReadWrite m_redWrite, m_greenWrite, m_blueWrite;
     DataStorage::DataChannel::TileReadOnly m_region;
     std::uint64_t* m_missing;
+    WaterFillTally* m_tallies = nullptr;
+    WaterFillTally* m_tally = nullptr;
+    bool m_writersHere = false;
 };
 
 // Turns every filled mark into known; a tile holding only filled marks
@@ -61,6 +80,9 @@ class WaterFillCommitPass : public WaterPassFrame<WaterFillCommitPass>
 {
 public:
     explicit WaterFillCommitPass(DataStorage::DataChannel& known);
+    // Skips the tiles whose tally (one a tile of the run's range, row by
+    // row) shows no fill.
+    void skipUnfilled(const WaterFillTally* tiles) { m_tallies = tiles; }
 
     int switchTile(std::uint32_t tx, std::uint32_t ty);
     void uniformElement(int i) { m_write.ptr<std::uint8_t>()[i] = WaterColourKnown; }
@@ -74,13 +96,16 @@ private:
     DataStorage::DataChannel* m_known;
     DataStorage::DataChannel::TileReadOnly m_read;
     DataStorage::DataChannel::TileReadWrite m_write;
+    const WaterFillTally* m_tallies = nullptr;
 };
 
 // Repeats fill and commit over the rectangle until an iteration meets no
 // fewer missing region pixels than the one before; false when cancelled.
+// Up to maxThreads at once (0: all the pool has), with the pixels of one.
 bool waterFillHoles(const DataStorage::DataChannel& region, DataStorage::DataChannel& known,
                     DataStorage::DataChannel& red, DataStorage::DataChannel& green, DataStorage::DataChannel& blue,
-                    const DataStorage::Rect& rect, DataStorage::ProgressData* progress);
+                    const DataStorage::Rect& rect, DataStorage::ProgressData* progress,
+                    std::uint32_t maxThreads = 1);
 
 } // namespace Filters
 } // namespace Document

@@ -48,6 +48,16 @@ inline WaterTileRange waterTileRange(const DataStorage::Rect& r)
     return t;
 }
 
+// Tile k of the range (row by row) clipped to the rectangle.
+inline DataStorage::Rect waterTilePart(const DataStorage::Rect& rect, const WaterTileRange& t, std::uint32_t k)
+{
+    const std::uint32_t tilesX = t.tx1 - t.tx0;
+    const int tx = int(t.tx0 + k % tilesX), ty = int(t.ty0 + k / tilesX);
+    const int left = std::max(rect.left, tx * 64), top = std::max(rect.top, ty * 64);
+    return DataStorage::Rect(left, top, std::max(left, std::min(rect.right, tx * 64 + 64)),
+                             std::max(top, std::min(rect.bottom, ty * 64 + 64)));
+}
+
 inline std::int32_t waterTileCount(const DataStorage::Rect& r)
 {
     const WaterTileRange t = waterTileRange(r);
@@ -152,30 +162,29 @@ private:
     }
 };
 
-// Runs a pass over rect on the pool, up to maxThreads at once (0: all the
-// pool has): each worker makes its own pass with makePass() and takes tile
-// rows one at a time until none is left or the run is cancelled. Only for
-// passes that write every element from inputs no other tile row changes,
-// so the result does not depend on which thread takes which row.
+// The tile rows ty0 + offset, ty0 + offset + stride, ... of rect on the pool,
+// up to maxThreads at once (0: all the pool has): each worker makes its own
+// pass with makePass() and takes those rows one at a time until none is left
+// or the run is cancelled. The caller has set the progress steps up.
 template <class MakePass>
-void waterRunTileRows(const DataStorage::Rect& rect, DataStorage::ProgressData* progress, std::uint32_t maxThreads,
-                      MakePass makePass)
+void waterRunTileRowSet(const DataStorage::Rect& rect, DataStorage::ProgressData* progress,
+                        std::uint32_t maxThreads, MakePass makePass, std::uint32_t stride, std::uint32_t offset)
 {
-    DataStorage::ProgressStage stage(progress);
-    if (progress)
-        progress->setStepCount(waterTileCount(rect));
     const WaterTileRange t = waterTileRange(rect);
-    const std::uint32_t rows = t.ty1 - t.ty0;
+    if (t.ty0 + offset >= t.ty1)
+        return;
+    const std::uint32_t rows = (t.ty1 - t.ty0 - offset + stride - 1) / stride;
     const std::uint32_t workers = std::min(rows, JobsPool::capFor(maxThreads, JobsPool::maxThreads));
-    std::atomic<std::uint32_t> nextRow{t.ty0};
+    std::atomic<std::uint32_t> nextRow{0};
     JobsPool::parallelFor(
         0, workers,
         [&](std::uint32_t first, std::uint32_t last) {
             for (std::uint32_t worker = first; worker < last; ++worker) {
                 auto pass = makePass();
-                for (std::uint32_t ty = nextRow++; ty < t.ty1; ty = nextRow++) {
+                for (std::uint32_t k = nextRow++; k < rows; k = nextRow++) {
                     if (progress && progress->isCanceled())
                         return;
+                    const std::uint32_t ty = t.ty0 + offset + k * stride;
                     const int top = std::max(rect.top, int(ty) * 64);
                     const int bottom = std::min(rect.bottom, int(ty) * 64 + 64);
                     pass.runPart(rect, DataStorage::Rect(rect.left, top, rect.right, std::max(top, bottom)),
@@ -184,6 +193,54 @@ void waterRunTileRows(const DataStorage::Rect& rect, DataStorage::ProgressData* 
             }
         },
         1, maxThreads);
+}
+
+// Runs a pass over rect on the pool tile by tile, up to maxThreads at once
+// (0: all the pool has): finer than tile rows, so that the workers share a
+// canvas whose work sits in a few rows (water below a high horizon) evenly.
+// Only for passes whose every tile is written from inputs no other tile
+// changes.
+template <class MakePass>
+void waterRunTiles(const DataStorage::Rect& rect, DataStorage::ProgressData* progress, std::uint32_t maxThreads,
+                   MakePass makePass)
+{
+    DataStorage::ProgressStage stage(progress);
+    const WaterTileRange t = waterTileRange(rect);
+    const std::uint32_t tilesX = t.tx1 - t.tx0, tiles = tilesX * (t.ty1 - t.ty0);
+    if (progress)
+        progress->setStepCount(std::int32_t(tiles));
+    const std::uint32_t workers = std::min(tiles, JobsPool::capFor(maxThreads, JobsPool::maxThreads));
+    if (workers <= 1) {
+        makePass().runPart(rect, rect, progress);
+        return;
+    }
+    std::atomic<std::uint32_t> next{0};
+    JobsPool::parallelFor(
+        0, workers,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t worker = first; worker < last; ++worker) {
+                auto pass = makePass();
+                for (std::uint32_t k = next++; k < tiles; k = next++) {
+                    if (progress && progress->isCanceled())
+                        return;
+                    pass.runPart(rect, waterTilePart(rect, t, k), progress);
+                }
+            }
+        },
+        1, maxThreads);
+}
+
+// Runs a pass over rect on the pool, tile row by tile row (see above). Only
+// for passes that write every element from inputs no other tile row
+// changes, so the result does not depend on which thread takes which row.
+template <class MakePass>
+void waterRunTileRows(const DataStorage::Rect& rect, DataStorage::ProgressData* progress, std::uint32_t maxThreads,
+                      MakePass makePass)
+{
+    DataStorage::ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(waterTileCount(rect));
+    waterRunTileRowSet(rect, progress, maxThreads, makePass, 1, 0);
 }
 
 } // namespace Filters

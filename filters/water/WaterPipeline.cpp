@@ -108,44 +108,71 @@ bool forSampleType(std::int32_t type, Pass pass)
     return true;
 }
 
+// The working channels of one canvas, new for every render: the tiles a
+// render frees go to the tile memory's pool, whose pages stay faulted in
+// for the next render, and nothing is held between renders.
+struct WaterWorkingSet
+{
+    explicit WaterWorkingSet(QSize workingSize); // the mask all water
+
+    QSize size;
+    DataChannel mask, known, planeX, planeZ, distance, normalX, normalY, normalZ, weight;
+    PixelPlane colour; // float red, green and blue
+};
+
+WaterWorkingSet::WaterWorkingSet(QSize workingSize)
+    : size(workingSize)
+    , mask(size, ElemU8)
+    , known(size, ElemU8)
+    , planeX(size, ElemF32)
+    , planeZ(size, ElemF32)
+    , distance(size, ElemF32)
+    , normalX(size, ElemF32)
+    , normalY(size, ElemF32)
+    , normalZ(size, ElemF32)
+    , weight(size, ElemF32)
+    , colour(kRGBMask, ElemF32, size)
+{
+    mask.fillRectMax(mask.rect());
+}
+
 // Projection, waves, distance, normals, shading, normalisation and hole
 // fill on one canvas; known ends up 1 where the colour plane holds water.
 template <class Stage, class Waves>
-Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPlane& colour,
-                     const PixelPlane& source, Waves computeWaves)
+Shading shadeSurface(Stage& run, WaterWorkingSet& set, const PixelPlane& source, Waves computeWaves)
 {
-    const QSize size = mask.size();
+    const QSize size = set.size;
     const Rect rect(0, 0, size.width(), size.height());
-    DataChannel planeX(size, ElemF32), planeZ(size, ElemF32), distance(size, ElemF32);
+    DataChannel &mask = set.mask, &known = set.known, &planeX = set.planeX, &planeZ = set.planeZ,
+                &distance = set.distance;
+    PixelPlane& colour = set.colour;
     run.stage("Stage1");
-    {
-        WaterProjectionPass pass(mask, planeX, planeZ, known, distance, run.params);
-        pass.run(rect, run.progress);
-    }
+    waterRunTiles(rect, run.progress, run.maxThreads,
+                     [&] { return WaterProjectionPass(mask, planeX, planeZ, known, distance, run.params); });
     if (run.canceled())
         return Shading::Cancelled;
     const DataChannel* waves = computeWaves();
     if (!waves)
         return Shading::Cancelled;
     run.stage("Stage2");
-    if (!waterSurfaceDistance(known, distance, mask, planeX, planeZ, rect, run.progress))
+    if (!waterSurfaceDistance(known, distance, mask, planeX, planeZ, rect, run.progress, run.maxThreads))
         return Shading::Cancelled;
 
-    DataChannel normalX(size, ElemF32), normalY(size, ElemF32), normalZ(size, ElemF32);
+    DataChannel &normalX = set.normalX, &normalY = set.normalY, &normalZ = set.normalZ;
     run.stage("MakeBottom");
-    {
-        WaterBottomPass pass(normalX, normalY, normalZ, planeX, planeZ, *waves, mask);
-        pass.run(rect, run.progress);
-    }
+    waterRunTiles(rect, run.progress, run.maxThreads,
+                     [&] { return WaterBottomPass(normalX, normalY, normalZ, planeX, planeZ, *waves, mask); });
     if (run.canceled())
         return Shading::Cancelled;
 
-    DataChannel weight(size, ElemF32);
+    DataChannel& weight = set.weight;
     run.stage("Stage3");
     const bool shaded = forSampleType(run.type, [&](auto sample) {
+        const auto sourceTiles = std::make_shared<const WaterSourceTiles>(source);
         waterRunShading(rect, run.progress, run.maxThreads, [&] {
             return WaterReflectionPass<decltype(sample)>(mask, planeX, planeZ, *waves, normalX, normalY, normalZ,
-                                                         distance, source, weight, colour, run.params);
+                                                         distance, source, weight, colour, run.params,
+                                                         sourceTiles);
         });
     });
     if (!shaded && !run.fullJob)
@@ -157,14 +184,12 @@ Shading shadeSurface(Stage& run, DataChannel& mask, DataChannel& known, PixelPla
     DataChannel& green = *colour.channelRW(kGreen);
     DataChannel& blue = *colour.channelRW(kBlue);
     run.stage("Stage4");
-    {
-        WaterUnpremultiplyPass pass(known, red, green, blue, weight);
-        pass.run(rect, run.progress);
-    }
+    waterRunTiles(rect, run.progress, run.maxThreads,
+                     [&] { return WaterUnpremultiplyPass(known, red, green, blue, weight); });
     if (run.canceled())
         return Shading::Cancelled;
     run.stage("Stage5");
-    if (!waterFillHoles(mask, known, red, green, blue, rect, run.progress))
+    if (!waterFillHoles(mask, known, red, green, blue, rect, run.progress, run.maxThreads))
         return Shading::Cancelled;
     return Shading::Done;
 }
@@ -235,7 +260,7 @@ bool WaterPipeline::computeWaves(Run& run, const DataChannel& mask, QSize size)
     DataChannel::ptr_t field = makeRef<DataChannel>(size, ElemF32);
     run.stage("Stage11");
     // Every worker draws the same wave set from the same seed.
-    waterRunTileRows(Rect(0, 0, size.width(), size.height()), run.progress, run.maxThreads, [&] {
+    waterRunTiles(Rect(0, 0, size.width(), size.height()), run.progress, run.maxThreads, [&] {
         std::uint32_t seed = kWaveSeed;
         return WaterWavePass(mask, *field, run.params, kRippleOctaves, &seed);
     });
@@ -254,11 +279,13 @@ namespace {
 // Copies the source's colours over the result and writes the water where
 // the mask is exactly 1.
 void composite(const PixelPlane& source, PixelPlane& result, std::uint32_t colourMask, std::int32_t type,
-               const DataChannel& finalMask, const PixelPlane& finalColour, ProgressData* progress)
+               const DataChannel& finalMask, const PixelPlane& finalColour, ProgressData* progress,
+               std::uint32_t maxThreads)
 {
     copyPlane(result, source, colourMask, source.rect(), QPoint(0, 0));
     forSampleType(type, [&](auto sample) {
-        WaterOutputPass<decltype(sample)>(finalMask, finalColour, result).run(result.rect(), progress);
+        waterRunTiles(result.rect(), progress, maxThreads,
+                         [&] { return WaterOutputPass<decltype(sample)>(finalMask, finalColour, result); });
     });
 }
 
@@ -267,9 +294,9 @@ void composite(const PixelPlane& source, PixelPlane& result, std::uint32_t colou
 WaterRenderOutcome WaterPipeline::preview(Run& run)
 {
     const QSize size = m_lastWorkingSize;
-    DataChannel mask(size, ElemU8), known(size, ElemU8);
-    mask.fillRectMax(mask.rect());
-    PixelPlane colour(kRGBMask, ElemF32, size);
+    WaterWorkingSet set(size);
+    DataChannel& known = set.known;
+    PixelPlane& colour = set.colour;
     // The picture at the working size, colours weighted by alpha so that
     // transparent pixels do not bleed.
     PixelPlane reduced;
@@ -279,7 +306,8 @@ WaterRenderOutcome WaterPipeline::preview(Run& run)
     }
     const PixelPlane& workingSource = run.scale >= 2 ? reduced : run.source;
     const bool stale = run.waveStale;
-    const Shading shading = shadeSurface(run, mask, known, colour, workingSource, [&]() -> const DataChannel* {
+    DataChannel& mask = set.mask;
+    const Shading shading = shadeSurface(run, set, workingSource, [&]() -> const DataChannel* {
         if (stale && !computeWaves(run, mask, size))
             return nullptr;
         return m_waves.field().get();
@@ -291,7 +319,7 @@ WaterRenderOutcome WaterPipeline::preview(Run& run)
 
     if (run.scale < 2) {
         run.stage("Stage6");
-        composite(run.source, run.result, run.colourMask, run.type, known, colour, run.progress);
+        composite(run.source, run.result, run.colourMask, run.type, known, colour, run.progress, run.maxThreads);
         return WaterRenderOutcome::Rendered;
     }
     const QSize fullSize = run.source.size();
@@ -309,26 +337,28 @@ WaterRenderOutcome WaterPipeline::preview(Run& run)
     if (run.canceled())
         return WaterRenderOutcome::Cancelled;
     run.stage("Stage6");
-    composite(run.source, run.result, run.colourMask, run.type, finalMask, finalColour, run.progress);
+    composite(run.source, run.result, run.colourMask, run.type, finalMask, finalColour, run.progress,
+              run.maxThreads);
     return WaterRenderOutcome::Rendered;
 }
 
 WaterRenderOutcome WaterPipeline::full(Run& run)
 {
     const QSize size = m_lastWorkingSize;
-    DataChannel mask(size, ElemU8), finalMask(size, ElemU8);
-    mask.fillRectMax(mask.rect());
-    PixelPlane finalColour(kRGBMask, ElemF32, size);
-    const Shading shading = shadeSurface(run, mask, finalMask, finalColour, run.source,
-                                         [&]() -> const DataChannel* {
-                                             if (!computeWaves(run, mask, size))
-                                                 return nullptr;
-                                             return m_waves.field().get();
-                                         });
+    WaterWorkingSet set(size);
+    const DataChannel& mask = set.mask;
+    const DataChannel& finalMask = set.known;
+    const PixelPlane& finalColour = set.colour;
+    const Shading shading = shadeSurface(run, set, run.source, [&]() -> const DataChannel* {
+        if (!computeWaves(run, mask, size))
+            return nullptr;
+        return m_waves.field().get();
+    });
     if (shading == Shading::Cancelled)
         return WaterRenderOutcome::Cancelled;
     run.stage("Stage6");
-    composite(run.source, run.result, run.colourMask, run.type, finalMask, finalColour, run.progress);
+    composite(run.source, run.result, run.colourMask, run.type, finalMask, finalColour, run.progress,
+              run.maxThreads);
     const bool shaded = run.type == ElemU8 || run.type == ElemU16 || run.type == ElemF32;
     return shaded ? WaterRenderOutcome::Rendered : WaterRenderOutcome::Unsupported;
 }

@@ -65,41 +65,38 @@ int waterSamplePosition(float v, int limit)
     return std::max(0, std::min(limit - 1, int(r)));
 }
 
-template <class T>
-WaterReflectionPass<T>::SampleSet::SampleSet(const DataStorage::PixelPlane& p)
+WaterSourceTiles::WaterSourceTiles(const DataStorage::PixelPlane& source)
 {
-    for (Way& w : ways) {
-        w.r = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelRed));
-        w.g = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelGreen));
-        w.b = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelBlue));
-        w.a = DataStorage::DataChannel::TileReadOnly(p.channel(DataStorage::ChannelAlpha));
-    }
+    const DataStorage::DataChannel* channels[4] = {
+        source.channel(DataStorage::ChannelRed), source.channel(DataStorage::ChannelGreen),
+        source.channel(DataStorage::ChannelBlue), source.channel(DataStorage::ChannelAlpha)};
+    const DataStorage::DataChannel* red = channels[0];
+    if (!red)
+        return;
+    m_tilesX = red->tilesX();
+    const std::size_t tiles = red->tileCount();
+    m_tiles.resize(tiles);
+    m_pins.reserve(tiles * 4u);
+    for (std::size_t t = 0; t < tiles; ++t)
+        for (int c = 0; c < 4; ++c) {
+            if (!channels[c]) {
+                m_tiles[t].data[c] = nullptr;
+                continue;
+            }
+            m_pins.emplace_back(channels[c], int(t));
+            m_tiles[t].data[c] = m_pins.back().data();
+        }
 }
 
 template <class T>
-void WaterReflectionPass<T>::SampleSet::read(int x, int y, float out[4])
+void WaterReflectionPass<T>::read(int x, int y, float out[4]) const
 {
-    const int tx = x >> 6, ty = y >> 6;
-    Way* w = nullptr;
-    for (Way& candidate : ways)
-        if (candidate.tileX == tx && candidate.tileY == ty) {
-            w = &candidate;
-            break;
-        }
-    if (!w) {
-        w = &ways[nextWay];
-        nextWay = (nextWay + 1) % kWays;
-        if (w->a.channel())
-            moveIfElsewhere(x, y, w->tileX, w->tileY, w->r, w->g, w->b, w->a);
-        else
-            moveIfElsewhere(x, y, w->tileX, w->tileY, w->r, w->g, w->b);
-    }
+    const WaterSourceTiles::Channels& tile = m_source->at(x, y);
     const int i = (x & 63) + 64 * (y & 63);
-    out[0] = unitOf<T>(w->r.template ptr<T>()[i]);
-    out[1] = unitOf<T>(w->g.template ptr<T>()[i]);
-    out[2] = unitOf<T>(w->b.template ptr<T>()[i]);
+    for (int c = 0; c < 3; ++c)
+        out[c] = unitOf<T>(static_cast<const T*>(tile.data[c])[i]);
     // A picture without alpha is opaque.
-    out[3] = w->a.channel() ? unitOf<T>(w->a.template ptr<T>()[i]) : 1.0f;
+    out[3] = tile.data[3] ? unitOf<T>(static_cast<const T*>(tile.data[3])[i]) : 1.0f;
 }
 
 template <class T>
@@ -109,7 +106,7 @@ WaterReflectionPass<T>::WaterReflectionPass(
     const DataStorage::DataChannel& normalX, const DataStorage::DataChannel& normalY,
     const DataStorage::DataChannel& normalZ, const DataStorage::DataChannel& shoreDistance,
     const DataStorage::PixelPlane& source, DataStorage::DataChannel& weight, DataStorage::PixelPlane& colour,
-    const WaterParams& params)
+    const WaterParams& params, std::shared_ptr<const WaterSourceTiles> sourceTiles)
     : m_mask(&mask)
     , m_groundX(&groundX)
     , m_groundY(&groundY)
@@ -118,8 +115,7 @@ WaterReflectionPass<T>::WaterReflectionPass(
     , m_normalY(&normalY)
     , m_normalZ(&normalZ)
     , m_distance(&shoreDistance)
-    , m_sky(source)
-    , m_bottom(source)
+    , m_source(sourceTiles ? std::move(sourceTiles) : std::make_shared<const WaterSourceTiles>(source))
 {
     for (WriteWay& w : m_write) {
         w.weight = DataStorage::DataChannel::TileReadWrite(&weight);
@@ -170,6 +166,7 @@ int WaterReflectionPass<T>::switchTile(std::uint32_t tx, std::uint32_t ty)
         const std::uint32_t tile = (ty - this->m_ty0) * (this->m_tx1 - this->m_tx0) + (tx - this->m_tx0);
         m_kept = m_batch->slot(tile);
         m_keptCount = &m_batch->filled(tile);
+        m_keptColumns = &m_batch->columns(tile);
     }
     return code;
 }
@@ -180,9 +177,11 @@ void WaterReflectionPass<T>::element(int i)
     WaterSplat s;
     if (!shade(i, s))
         return;
-    if (m_kept)
+    if (m_kept) {
         m_kept[(*m_keptCount)++] = s;
-    else
+        m_keptColumns->take(std::uint32_t(s.ix) >> 6);
+        m_keptColumns->take(std::uint32_t(std::min(s.ix + 1, m_w - 1)) >> 6);
+    } else
         add(s);
 }
 
@@ -256,8 +255,8 @@ bool WaterReflectionPass<T>::shade(int i, WaterSplat& out)
     const float bottomCol = m_halfW + xb / D;
 
     float sky[4], bottom[4];
-    m_sky.read(waterSamplePosition(skyCol, m_w), waterSamplePosition(skyRow, m_h), sky);
-    m_bottom.read(waterSamplePosition(bottomCol, m_w), waterSamplePosition(bottomRow, m_h), bottom);
+    read(waterSamplePosition(skyCol, m_w), waterSamplePosition(skyRow, m_h), sky);
+    read(waterSamplePosition(bottomCol, m_w), waterSamplePosition(bottomRow, m_h), bottom);
 
     float* colour = out.colour;
     const float tint = 0.1f * d;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace Zelto {
@@ -32,6 +33,27 @@ struct WaterSplat
     float colour[3];
 };
 
+// Every tile of a picture's red, green, blue and alpha held open while it
+// lives: the shading's samples jump between tiles all the time, and these
+// reads take no lock, which the pool's workers would otherwise contend for.
+// The picture must not change meanwhile.
+class WaterSourceTiles
+{
+public:
+    explicit WaterSourceTiles(const DataStorage::PixelPlane& source);
+    // Red, green, blue and alpha of one tile; alpha is null for an opaque picture.
+    struct Channels
+    {
+        const void* data[4];
+    };
+    const Channels& at(int x, int y) const { return m_tiles[std::size_t(y >> 6) * m_tilesX + std::size_t(x >> 6)]; }
+
+private:
+    std::vector<DataStorage::DataChannel::TileReadOnly> m_pins;
+    std::vector<Channels> m_tiles;
+    std::size_t m_tilesX = 0;
+};
+
 // The splats of a run of consecutive tiles (in the order a run walks them),
 // up to 4096 a tile, kept so that they can be added in that order later.
 class WaterSplatBatch
@@ -40,7 +62,7 @@ public:
     static constexpr std::uint32_t kTiles = 256;
     // Room for min(tiles, kTiles) tiles.
     explicit WaterSplatBatch(std::uint32_t tiles)
-        : m_splats(std::size_t(std::min(tiles, kTiles)) * 4096u), m_counts(std::min(tiles, kTiles), 0)
+        : m_splats(new WaterSplat[std::size_t(std::min(tiles, kTiles)) * 4096u]), m_records(std::min(tiles, kTiles))
     {
     }
     // Starts a batch of the tiles first .. first + count - 1 (count at most the room).
@@ -48,19 +70,40 @@ public:
     {
         m_first = first;
         m_count = count;
-        std::fill(m_counts.begin(), m_counts.end(), 0u);
+        std::fill(m_records.begin(), m_records.end(), Record());
     }
     std::uint32_t first() const { return m_first; }
     std::uint32_t count() const { return m_count; }
     bool holds(std::uint32_t tile) const { return tile - m_first < m_count; }
     WaterSplat* slot(std::uint32_t tile) { return &m_splats[std::size_t(tile - m_first) * 4096u]; }
     const WaterSplat* slot(std::uint32_t tile) const { return &m_splats[std::size_t(tile - m_first) * 4096u]; }
-    std::uint32_t& filled(std::uint32_t tile) { return m_counts[tile - m_first]; }
-    std::uint32_t filled(std::uint32_t tile) const { return m_counts[tile - m_first]; }
+    std::uint32_t& filled(std::uint32_t tile) { return m_records[tile - m_first].filled; }
+    std::uint32_t filled(std::uint32_t tile) const { return m_records[tile - m_first].filled; }
+    // The tile columns a tile's splats add to, first to last (none: first > last).
+    struct Columns
+    {
+        std::uint32_t first = ~0u, last = 0;
+        void take(std::uint32_t column)
+        {
+            first = std::min(first, column);
+            last = std::max(last, column);
+        }
+    };
+    Columns& columns(std::uint32_t tile) { return m_records[tile - m_first].columns; }
+    const Columns& columns(std::uint32_t tile) const { return m_records[tile - m_first].columns; }
 
 private:
-    std::vector<WaterSplat> m_splats;
-    std::vector<std::uint32_t> m_counts;
+    // A cache line a tile: workers shading neighbouring tiles count every
+    // splat, and a shared line would pass between their cores each time.
+    struct alignas(64) Record
+    {
+        std::uint32_t filled = 0;
+        Columns columns;
+    };
+    // Left uninitialised: only the filled part of a slot is read, and the
+    // workers that fill it touch its pages first.
+    std::unique_ptr<WaterSplat[]> m_splats;
+    std::vector<Record> m_records;
     std::uint32_t m_first = 0, m_count = 0;
 };
 
@@ -71,13 +114,15 @@ class WaterReflectionPass : public WaterPassFrame<WaterReflectionPass<T>>
 public:
     // All channels and planes have the working size. The source plane holds
     // red, green and blue, and alpha unless it is opaque; both accumulators
-    // must be zero.
+    // must be zero. The passes of one run may share the source's tiles;
+    // without them the pass opens its own.
     WaterReflectionPass(const DataStorage::DataChannel& mask, const DataStorage::DataChannel& groundX,
                         const DataStorage::DataChannel& groundY, const DataStorage::DataChannel& height,
                         const DataStorage::DataChannel& normalX, const DataStorage::DataChannel& normalY,
                         const DataStorage::DataChannel& normalZ, const DataStorage::DataChannel& shoreDistance,
                         const DataStorage::PixelPlane& source, DataStorage::DataChannel& weight,
-                        DataStorage::PixelPlane& colour, const WaterParams& params);
+                        DataStorage::PixelPlane& colour, const WaterParams& params,
+                        std::shared_ptr<const WaterSourceTiles> sourceTiles = nullptr);
 
     int switchTile(std::uint32_t tx, std::uint32_t ty);
     void uniformElement(int i) { element(i); }
@@ -96,27 +141,24 @@ public:
         m_columnStride = std::max(1u, stride);
         m_columnOffset = offset;
     }
+    // Whether any of the columns first .. last is one this pass adds to.
+    bool addsToAnyOf(std::uint32_t first, std::uint32_t last) const
+    {
+        if (first > last)
+            return false;
+        if (last - first + 1 >= m_columnStride)
+            return true;
+        for (std::uint32_t c = first; c <= last; ++c)
+            if (c % m_columnStride == m_columnOffset)
+                return true;
+        return false;
+    }
     // Adds one kept element as the run would have added it.
     void add(const WaterSplat& s);
 
 private:
-    // Holds a few tiles at once: the samples of neighbouring elements often
-    // alternate between tiles, and every move takes the channels' locks,
-    // which the pool's workers would otherwise contend for.
-    struct SampleSet
-    {
-        static constexpr int kWays = 4;
-        struct Way
-        {
-            DataStorage::DataChannel::TileReadOnly r, g, b, a;
-            int tileX = -1, tileY = -1;
-        };
-        Way ways[kWays];
-        int nextWay = 0;
-        explicit SampleSet(const DataStorage::PixelPlane& p);
-        // Red, green, blue and alpha at (x, y) in 0..1.
-        void read(int x, int y, float out[4]);
-    };
+    // Red, green, blue and alpha at (x, y) in 0..1.
+    void read(int x, int y, float out[4]) const;
 
     void element(int i);
     // The element's splat; false when it shows nothing.
@@ -125,7 +167,7 @@ private:
 
     DataStorage::DataChannel::TileReadOnly m_mask, m_groundX, m_groundY, m_height, m_normalX, m_normalY,
         m_normalZ, m_distance;
-    SampleSet m_sky, m_bottom;
+    std::shared_ptr<const WaterSourceTiles> m_source;
     // Splats of one element straddle tile edges: two accumulator tiles are
     // held at once, for the same reason as the sample reads.
     struct WriteWay
@@ -148,6 +190,7 @@ private:
     WaterSplatBatch* m_batch = nullptr;
     WaterSplat* m_kept = nullptr;
     std::uint32_t* m_keptCount = nullptr;
+    WaterSplatBatch::Columns* m_keptColumns = nullptr;
     std::uint32_t m_columnStride = 1, m_columnOffset = 0;
 };
 
@@ -185,11 +228,7 @@ void waterRunShading(const DataStorage::Rect& rect, DataStorage::ProgressData* p
                     auto pass = makePass();
                     pass.collectInto(&batch);
                     for (std::uint32_t k = next++; batch.holds(k) && !canceled(); k = next++) {
-                        const int tx = int(t.tx0 + k % tilesX), ty = int(t.ty0 + k / tilesX);
-                        const int left = std::max(rect.left, tx * 64), top = std::max(rect.top, ty * 64);
-                        const DataStorage::Rect part(left, top, std::max(left, std::min(rect.right, tx * 64 + 64)),
-                                                     std::max(top, std::min(rect.bottom, ty * 64 + 64)));
-                        pass.runPart(rect, part, progress);
+                        pass.runPart(rect, waterTilePart(rect, t, k), progress);
                     }
                 }
             },
@@ -203,6 +242,8 @@ void waterRunShading(const DataStorage::Rect& rect, DataStorage::ProgressData* p
                     auto pass = makePass();
                     pass.addOnlyColumns(adders, w);
                     for (std::uint32_t k = batch.first(); batch.holds(k); ++k) {
+                        if (!pass.addsToAnyOf(batch.columns(k).first, batch.columns(k).last))
+                            continue;
                         const WaterSplat* s = batch.slot(k);
                         for (std::uint32_t j = 0, n = batch.filled(k); j < n; ++j)
                             pass.add(s[j]);

@@ -14,11 +14,12 @@ namespace Filters {
 // the least distance of its known neighbours plus the step over the water
 // plane to them, working up from the bottom row (rows below are final, the
 // row above still holds its seeds), and marks it known. False when
-// cancelled; the rows done so far are written.
+// cancelled; the rows done so far are written. Up to maxThreads at once
+// (0: all the pool has) with the values of one.
 bool waterSurfaceDistance(DataStorage::DataChannel& known, DataStorage::DataChannel& distance,
                           const DataStorage::DataChannel& mask, const DataStorage::DataChannel& planeX,
                           const DataStorage::DataChannel& planeZ, const DataStorage::Rect& rect,
-                          DataStorage::ProgressData* progress);
+                          DataStorage::ProgressData* progress, std::uint32_t maxThreads = 1);
 
 } // namespace Filters
 } // namespace Document

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Zelto {
 namespace Document {
@@ -48,22 +49,73 @@ float waterLatticeValue(std::int32_t a, std::int32_t b)
     return float(h % 432435136u) / 432435136.0f;
 }
 
-float waterLatticeNoise(float qy, float qx)
+void WaterLatticeWindow::fill(std::int32_t iy, std::int32_t ix)
+{
+    // A row's hash and residue serve its five values, a column's likewise.
+    std::int32_t fa[5], ra[5], fb[5], rb[5];
+    for (int k = 0; k < 5; ++k) {
+        fa[k] = latticeHash(std::int32_t(std::uint32_t(iy) - 2u + std::uint32_t(k)));
+        ra[k] = fa[k] % 13;
+        fb[k] = latticeHash(std::int32_t(std::uint32_t(ix) - 2u + std::uint32_t(k)));
+        rb[k] = fb[k] % 31;
+    }
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) {
+            const std::uint32_t h =
+                (std::uint32_t(fb[c]) + std::uint32_t(fa[r])) * std::uint32_t(rb[c] + ra[r]) & 0x7FFFFFFCu;
+            values[r][c] = float(h % 432435136u) / 432435136.0f;
+        }
+    m_iy = iy;
+    m_ix = ix;
+    m_valid = true;
+}
+
+float waterLatticeNoise(float qy, float qx, WaterLatticeWindow& window)
 {
     const std::int32_t iy = roundAway(qy), ix = roundAway(qx);
+    if (!window.holds(iy, ix))
+        window.fill(iy, ix);
     const float fy = float(iy) - qy, fx = float(ix) - qx;
     float wx[5];
     for (int c = -2; c <= 2; ++c)
         wx[c + 2] = cubicConvolutionWeight(std::fabs(float(c) + fx));
     float noise = 0.0f;
     for (int r = 0; r < 5; ++r) {
-        const std::int32_t a = std::int32_t(std::uint32_t(iy) - 2u + std::uint32_t(r));
         float row = 0.0f;
         for (int c = 0; c < 5; ++c)
-            row += waterLatticeValue(a, std::int32_t(std::uint32_t(ix) - 2u + std::uint32_t(c))) * wx[c];
+            row += window.values[r][c] * wx[c];
         noise += row * cubicConvolutionWeight(std::fabs((fy + float(r)) - 2.0f));
     }
     return noise;
+}
+
+float waterLatticeNoise(float qy, float qx)
+{
+    WaterLatticeWindow window;
+    return waterLatticeNoise(qy, qx, window);
+}
+
+float waterAddFifthPower(float sum, float amplitude, float sine)
+{
+    const double s = double(sum), a = double(amplitude), x = double(sine);
+    if (std::fabs(x) <= 1.0) {
+        // x x is exact (a float's mantissa squared) and two more products
+        // round once each, so p lies within 2^-52 of x^5 relative, the
+        // library's pow within one unit of the last place: 2^-46 relative
+        // (and a little absolute for the subnormals) holds both with room.
+        // Rounding is monotonic, so when both ends of that band give one
+        // float, so does pow's value.
+        const double x2 = x * x;
+        const double p = (x2 * x2) * x;
+        const double band = std::fabs(p) * 0x1p-46 + 0x1p-1000;
+        const float low = float(s + a * (p - band)), high = float(s + a * (p + band));
+        std::uint32_t lowBits, highBits;
+        std::memcpy(&lowBits, &low, sizeof lowBits);
+        std::memcpy(&highBits, &high, sizeof highBits);
+        if (lowBits == highBits)
+            return low;
+    }
+    return float(s + a * std::pow(x, 5.0));
 }
 
 WaterWavePass::WaterWavePass(const DataStorage::DataChannel& mask, DataStorage::DataChannel& height,
@@ -126,7 +178,7 @@ void WaterWavePass::element(int i)
     for (const Wave& w : m_waves) {
         const float u = w.dirCos * gx + w.dirSin * gy;
         const float v = u * w.inverseLength + w.phase;
-        sum = float(double(sum) + double(w.amplitude) * std::pow(double(std::sin(v)), 5.0));
+        sum = waterAddFifthPower(sum, w.amplitude, std::sin(v));
     }
 
     float ripple = 0.0f;
@@ -134,7 +186,7 @@ void WaterWavePass::element(int i)
         const float scale = float(m_rippleScale);
         float s = 1.0f, noise = 0.0f;
         for (int o = 0; o < m_octaves; ++o) {
-            noise += waterLatticeNoise(gy / s / scale, gx / s / scale);
+            noise += waterLatticeNoise(gy / s / scale, gx / s / scale, m_lattice[std::min(o, kWindows - 1)]);
             s *= 0.5f;
         }
         ripple = m_rippleGain * (noise / float(m_octaves));

@@ -19,9 +19,32 @@ namespace Filters {
 
 // The lattice value in [0, 1) at forward row a and lateral column b.
 float waterLatticeValue(std::int32_t a, std::int32_t b);
+
+// The 5 x 5 lattice values around one lattice point, kept while
+// neighbouring pixels round to the same point (most of them do: the
+// lattice is coarse against the pixels away from the horizon).
+class WaterLatticeWindow
+{
+public:
+    bool holds(std::int32_t iy, std::int32_t ix) const { return m_valid && iy == m_iy && ix == m_ix; }
+    void fill(std::int32_t iy, std::int32_t ix);
+    float values[5][5];
+
+private:
+    std::int32_t m_iy = 0, m_ix = 0;
+    bool m_valid = false;
+};
+
 // The lattice values around (qy, qx) blended with the cubic convolution
-// kernel over a 5 x 5 neighbourhood.
+// kernel over a 5 x 5 neighbourhood; the window keeps the values between
+// calls.
 float waterLatticeNoise(float qy, float qx);
+float waterLatticeNoise(float qy, float qx, WaterLatticeWindow& window);
+
+// float(sum + amplitude * pow(sine, 5.0)) with the sum, the product and the
+// power in double precision, bit for bit, mostly by products: the library's
+// pow is asked only when its answer could round to another float.
+float waterAddFifthPower(float sum, float amplitude, float sine);
 
 class WaterWavePass : public WaterPassFrame<WaterWavePass>
 {
@@ -55,6 +78,9 @@ private:
     float m_rippleGain;
     std::int32_t m_rippleScale;
     std::int32_t m_octaves;
+    // One window an octave (octaves beyond the last share it: still right, only slower).
+    static constexpr int kWindows = 4;
+    WaterLatticeWindow m_lattice[kWindows];
     std::uint32_t m_originX = 0, m_originY = 0;
 };
 

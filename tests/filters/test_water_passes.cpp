@@ -555,6 +555,89 @@ TEST(WaterWavePass, MatchesThePerPixelModel)
     }
 }
 
+TEST(WaterWavePass, FifthPowerSumsAreThoseOfTheLibraryPow)
+{
+    auto expected = [](float sum, float amplitude, float sine) {
+        return float(double(sum) + double(amplitude) * std::pow(double(sine), 5.0));
+    };
+    auto plainProducts = [](float sum, float amplitude, float sine) {
+        const double x = double(sine), x2 = x * x;
+        return float(double(sum) + double(amplitude) * ((x2 * x2) * x));
+    };
+    auto sameBits = [](float a, float b) {
+        return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+    };
+    struct Case
+    {
+        float sum, amplitude, sine;
+        bool productsRoundElsewhere; // the plain products' float is not pow's
+    };
+    const Case cases[] = {
+        // The sum lands on a float halfway point with pow's power and just
+        // beside it with the products'.
+        {0x1.bf1428p-27f, 0x1.d566dcp+1f, 0x1.8e6c48p-1f, true},
+        {-0x1.e01478p-52f, 0x1.1eec1p+1f, 0x1.74494p-5f, true},
+        {-0x1.56db2p-27f, 0x1.b1259ap+0f, 0x1.d6f394p-1f, true},
+        {0x1.222b94p-30f, 0x1.cb025p+0f, -0x1.444b08p-1f, true},
+        {-0x1.6abcb6p-33f, 0x1.41e42ap+1f, 0x1.cb9c38p-2f, true},
+        // Near halfway points both agree, but only just.
+        {-0x1.4fdacp-1f, 0x1.1ac99ep+0f, 0x1.cd52p-1f, false},
+        {0x1.9070cp+1f, 0x1.ce128p+1f, -0x1.f18d9p-1f, false},
+        {0.0f, 0x1.fa536p-1f, -0x1.5633b8p-1f, false},
+        // The ends of a sine's range, zeros of both signs, powers that are
+        // subnormal or vanish, huge sums, a sine that is not a number.
+        {0.0f, 2.0f, 1.0f, false},
+        {3.5f, 0.1f, -1.0f, false},
+        {0.0f, 1.7f, 0.0f, false},
+        {0.0f, 1.7f, -0.0f, false},
+        {-0.0f, 1.7f, -0.0f, false},
+        {0.0f, 3.9f, 0x1p-140f, false},
+        {0.0f, 3.9f, -0x1p-149f, false},
+        {1.0f, 3.9f, 0x1p-149f, false},
+        {1e30f, 4.0f, 0.999f, false},
+        {-1e-30f, 4.0f, 1e-7f, false},
+        {0.0f, 1.0f, std::nanf(""), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << c.sum << " " << c.amplitude << " " << c.sine);
+        const float want = expected(c.sum, c.amplitude, c.sine);
+        EXPECT_TRUE(sameBits(waterAddFifthPower(c.sum, c.amplitude, c.sine), want));
+        EXPECT_EQ(!sameBits(plainProducts(c.sum, c.amplitude, c.sine), want), c.productsRoundElsewhere);
+    }
+    // Sums a wave field meets: amplitudes of 0.1 to 4, sines all over
+    // [-1, 1], sums of a few waves.
+    std::uint32_t seed = 12345;
+    auto unit = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / 16777216.0f;
+    };
+    for (int k = 0; k < 2000000; ++k) {
+        const float sine = 2.0f * unit() - 1.0f, amplitude = 0.1f + 3.9f * unit();
+        const float sum = k % 4 == 0 ? 0.0f : 40.0f * unit() - 20.0f;
+        const float got = waterAddFifthPower(sum, amplitude, sine), want = expected(sum, amplitude, sine);
+        ASSERT_TRUE(sameBits(got, want)) << std::hexfloat << sum << " " << amplitude << " " << sine;
+    }
+}
+
+TEST(WaterWavePass, LatticeWindowKeepsOnlyTheValuesOfItsPoint)
+{
+    // One window through points that share a row or a column with the one
+    // before, jump far, wrap below zero: always the plain noise.
+    const float points[][2] = {{0.2f, 0.3f},     {0.4f, 0.1f},       {0.4f, 1.6f},   {1.7f, 1.6f},
+                               {1.7f, -0.4f},   {-3.6f, -0.4f},     {-3.6f, -0.6f}, {1e6f, 2.0f},
+                               {1e6f, -77.5f},  {-1e9f, 3e9f},      {2.49f, 2.51f}, {2.51f, 2.49f},
+                               {2.51f, 2.51f}, {0.2f, 0.3f}};
+    WaterLatticeWindow window;
+    for (const auto& q : points) {
+        SCOPED_TRACE(testing::Message() << q[0] << "," << q[1]);
+        const float got = waterLatticeNoise(q[0], q[1], window);
+        EXPECT_EQ(bitsOf(std::vector<float>{got}), bitsOf(std::vector<float>{waterLatticeNoise(q[0], q[1])}));
+        if (std::fabs(q[0]) < 1e5f && std::fabs(q[1]) < 1e5f) {
+            EXPECT_EQ(bitsOf(std::vector<float>{got}), bitsOf(std::vector<float>{WaveModel::noise(q[0], q[1])}));
+        }
+    }
+}
+
 TEST(WaterWavePass, SameSeedSamePixelsWhateverTheCut)
 {
     WaterParams p;

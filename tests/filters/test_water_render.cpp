@@ -202,6 +202,63 @@ TEST(WaterHoleFill, TheLoopFillsEveryReachableHoleLikeThePlainLoop)
     }
 }
 
+TEST(WaterHoleFill, OnThePoolTheLoopFillsLikeThePlainLoop)
+{
+    // Holes across tile seams that take many iterations to close, on
+    // canvases of several tile rows (the pool fills even rows, then odd
+    // ones), and marks filled before the loop, which the first commit makes
+    // known.
+    struct Case
+    {
+        const char* name;
+        int w, h;
+        Rect rect;
+        std::vector<Rect> holes;
+        bool keepFilledMarks;
+    };
+    const Case cases[] = {
+        {"holes over seams of six tile rows", 200, 330, {0, 0, 200, 330},
+         {{50, 40, 90, 150}, {100, 120, 190, 140}, {0, 250, 70, 330}}, false},
+        {"a hole wider than a tile, rectangle inside tiles", 300, 200, {3, 5, 290, 197}, {{20, 50, 280, 90}}, false},
+        {"scattered marks, filled ones kept", 150, 140, {0, 0, 150, 140}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillCanvas start(c.w, c.h);
+        if (c.holes.empty()) {
+            start = randomFillCanvas(21);
+        } else {
+            std::mt19937 rng(5);
+            std::uniform_real_distribution<float> colour(0.0f, 1.0f);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    const std::size_t p = start.at(x, y);
+                    start.region[p] = rng() % 16 != 0 ? 255 : 0;
+                    start.known[p] = 1;
+                    for (const Rect& hole : c.holes)
+                        if (hole.containsPoint(x, y))
+                            start.known[p] = 0;
+                    start.r[p] = colour(rng);
+                    start.g[p] = colour(rng);
+                    start.b[p] = colour(rng);
+                }
+        }
+        if (!c.keepFilledMarks)
+            for (auto& k : start.known)
+                k = k == 2 ? 0 : k;
+        FillCanvas model = start;
+        modelFillHoles(model, c.rect);
+        for (std::uint32_t threads : {1u, 2u, 3u, 0u}) {
+            SCOPED_TRACE(threads);
+            FillChannels ch(start);
+            ProgressData progress;
+            EXPECT_TRUE(waterFillHoles(ch.region, ch.known, ch.r, ch.g, ch.b, c.rect, &progress, threads));
+            ch.expectEqual(model);
+            EXPECT_EQ(progress.stageDepth(), 0);
+        }
+    }
+}
+
 TEST(WaterHoleFill, EdgeCasesOfTheNeighbourRule)
 {
     // A 5 x 5 canvas, all region, all missing unless a case marks it.
@@ -381,10 +438,13 @@ void modelSurfaceDistance(std::vector<std::uint8_t>& known, std::vector<float>& 
 struct Projected
 {
     DataChannel mask, x, z, known, distance;
-    Projected(int w, int h, float angle)
+    // Land (mask 0) over the given rectangles: seeds the sweep meets inside the water.
+    Projected(int w, int h, float angle, const std::vector<Rect>& land = {})
         : mask(w, h, ElemU8), x(w, h, ElemF32), z(w, h, ElemF32), known(w, h, ElemU8), distance(w, h, ElemF32)
     {
         mask.fillRectMax(mask.rect());
+        for (const Rect& r : land)
+            mask.fillRect(r, nullptr);
         WaterParams p;
         p.horizonAngle = angle;
         WaterProjectionPass pass(mask, x, z, known, distance, p);
@@ -399,33 +459,44 @@ TEST(WaterSurfaceDistance, MatchesThePlainSweepOverTileRows)
     struct Case
     {
         const char* name;
+        int w, h;
         float angle;
         Rect rect;
+        std::vector<Rect> land;
     };
     const Case cases[] = {
-        {"whole canvas, horizon inside", 60.0f, {0, 0, 100, 150}},
-        {"a rectangle across three tile rows", 60.0f, {3, 5, 97, 140}},
-        {"looking down: all water", 10.0f, {0, 0, 100, 150}},
+        {"whole canvas, horizon inside", 100, 150, 60.0f, {0, 0, 100, 150}, {}},
+        {"a rectangle across three tile rows", 100, 150, 60.0f, {3, 5, 97, 140}, {}},
+        {"looking down: all water", 100, 150, 10.0f, {0, 0, 100, 150}, {}},
+        // Rows wide enough to be shared out over the pool, islands of land.
+        {"wide rows with land", 1100, 150, 50.0f, {0, 0, 1100, 150},
+         {{200, 100, 260, 130}, {255, 60, 700, 64}, {1000, 140, 1100, 150}}},
+        {"wide rectangle inside tiles with land", 1100, 150, 30.0f, {7, 9, 1090, 149}, {{500, 20, 510, 148}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Projected pr(100, 150, c.angle);
+        Projected start(c.w, c.h, c.angle, c.land);
         // Some knowns inside the water, as the shading would leave none but
         // a cancelled sweep might.
-        auto known = channelData<std::uint8_t>(pr.known);
-        auto distance = channelData<float>(pr.distance);
-        known[std::size_t(100 * 120 + 50)] = 1;
-        distance[std::size_t(100 * 120 + 50)] = 3.0f;
-        setChannelData(pr.known, known);
-        setChannelData(pr.distance, distance);
-        const auto mask = channelData<std::uint8_t>(pr.mask);
-        modelSurfaceDistance(known, distance, mask, channelData<float>(pr.x), channelData<float>(pr.z), 100,
+        auto known = channelData<std::uint8_t>(start.known);
+        auto distance = channelData<float>(start.distance);
+        known[std::size_t(c.w * 120 + 50)] = 1;
+        distance[std::size_t(c.w * 120 + 50)] = 3.0f;
+        setChannelData(start.known, known);
+        setChannelData(start.distance, distance);
+        const auto mask = channelData<std::uint8_t>(start.mask);
+        modelSurfaceDistance(known, distance, mask, channelData<float>(start.x), channelData<float>(start.z), c.w,
                              c.rect);
-        ProgressData progress;
-        EXPECT_TRUE(waterSurfaceDistance(pr.known, pr.distance, pr.mask, pr.x, pr.z, c.rect, &progress));
-        EXPECT_EQ(channelData<std::uint8_t>(pr.known), known);
-        EXPECT_EQ(channelData<float>(pr.distance), distance);
-        EXPECT_EQ(progress.stageDepth(), 0);
+        for (std::uint32_t threads : {1u, 2u, 0u}) {
+            SCOPED_TRACE(threads);
+            DataChannel sweptKnown(start.known), sweptDistance(start.distance);
+            ProgressData progress;
+            EXPECT_TRUE(waterSurfaceDistance(sweptKnown, sweptDistance, start.mask, start.x, start.z, c.rect,
+                                             &progress, threads));
+            EXPECT_EQ(channelData<std::uint8_t>(sweptKnown), known);
+            EXPECT_EQ(channelData<float>(sweptDistance), distance);
+            EXPECT_EQ(progress.stageDepth(), 0);
+        }
     }
 }
 
@@ -703,6 +774,50 @@ TEST(WaterPipeline, EveryThreadCountGivesThePixelsOfOneThread)
             }
             EXPECT_EQ(sums[0], oneThread[0]);
             EXPECT_EQ(sums[1], oneThread[1]);
+        }
+    }
+}
+
+TEST(WaterPipeline, RendersInTurnGiveThePixelsOfANewPipeline)
+{
+    // One pipeline renders in turn renders that a new pipeline makes alone:
+    // another horizon (other land, other plane), another size, a cancelled
+    // run, on one thread and on the pool. Nothing of a run may reach the next.
+    const QImage sample = QImage(QStringLiteral(ZELTO_SAMPLE_IMAGE)).scaled(300, 260);
+    ASSERT_FALSE(sample.isNull());
+    const PixelPlane source = AuroraTest::planeFromImage(sample, ElemU8);
+    const PixelPlane other = AuroraTest::planeFromImage(sample.scaled(200, 260), ElemU8);
+    struct Step
+    {
+        const char* name;
+        float horizon;
+        const PixelPlane* picture;
+        bool cancel;
+    };
+    const Step steps[] = {
+        {"low horizon", 70.0f, &source, false},    {"high horizon", 30.0f, &source, false},
+        {"low horizon again", 70.0f, &source, false}, {"another size", 50.0f, &other, false},
+        {"cancelled", 40.0f, &source, true},         {"after the cancel", 50.0f, &source, false},
+    };
+    for (std::uint32_t threads : {1u, 0u}) {
+        WaterPipeline kept;
+        kept.setMaxThreads(threads);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << step.name << ", threads " << threads);
+            WaterParams p = horizonAt(step.horizon);
+            PixelPlane result = emptyLike(*step.picture);
+            if (step.cancel) {
+                ProgressData progress;
+                progress.setCanceled(true);
+                EXPECT_EQ(kept.renderFull(p, *step.picture, result, &progress), WaterRenderOutcome::Cancelled);
+                continue;
+            }
+            ASSERT_EQ(kept.renderFull(p, *step.picture, result, nullptr), WaterRenderOutcome::Rendered);
+            WaterPipeline fresh;
+            WaterParams q = horizonAt(step.horizon);
+            PixelPlane alone = emptyLike(*step.picture);
+            ASSERT_EQ(fresh.renderFull(q, *step.picture, alone, nullptr), WaterRenderOutcome::Rendered);
+            EXPECT_EQ(AuroraTest::checksum(result), AuroraTest::checksum(alone));
         }
     }
 }
