@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 WaterBottomPass::WaterBottomPass(DataStorage::DataChannel& normalX, DataStorage::DataChannel& normalY,
                                  DataStorage::DataChannel& normalZ, const DataStorage::DataChannel& groundX,
@@ -122,6 +120,4 @@ void WaterBottomPass::writeNormal(int i, const float s[3][9])
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

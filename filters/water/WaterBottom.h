@@ -6,9 +6,7 @@
 
 #include "filters/water/WaterPassFrame.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class WaterBottomPass : public WaterPassFrame<WaterBottomPass>
 {
@@ -41,6 +39,4 @@ private:
     DataStorage::DataChannel::TileCross m_mask;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

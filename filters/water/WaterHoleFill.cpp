@@ -2,9 +2,7 @@
 
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -216,6 +214,4 @@ bool waterFillHoles(const DataChannel& region, DataChannel& known, DataChannel& 
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

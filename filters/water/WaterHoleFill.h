@@ -9,9 +9,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Marks of the known-state channel.
 enum WaterKnownState : std::uint8_t {
@@ -107,6 +105,4 @@ bool waterFillHoles(const DataStorage::DataChannel& region, DataStorage::DataCha
                     const DataStorage::Rect& rect, DataStorage::ProgressData* progress,
                     std::uint32_t maxThreads = 1);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -77,6 +75,4 @@ template class WaterOutputPass<std::uint8_t>;
 template class WaterOutputPass<std::uint16_t>;
 template class WaterOutputPass<float>;
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

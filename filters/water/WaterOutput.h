@@ -7,9 +7,7 @@
 #include "datastorage/PixelPlane.h"
 #include "filters/water/WaterPassFrame.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // A float colour as an element of type T: integer types round half away
 // from zero and are held to their range (a colour outside 0..1, or not a
@@ -49,6 +47,4 @@ extern template class WaterOutputPass<std::uint8_t>;
 extern template class WaterOutputPass<std::uint16_t>;
 extern template class WaterOutputPass<float>;
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -13,12 +13,11 @@
 #include <cstdint>
 
 namespace Zelto {
-
 class ISettings;
 class ParamSet;
+}
 
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 struct WaterParams
 {
@@ -117,6 +116,4 @@ public:
     static const ptr_t& slot(const QVariant& value);
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -3,9 +3,7 @@
 
 #include "filters/water/WaterParams.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 WaterParamsHolder* WaterParamsHolder::detach(ptr_t& holder)
 {
@@ -32,6 +30,4 @@ const VariantDataHolder::ptr_t& WaterParamsHolder::slot(const QVariant& value)
     return *static_cast<const ptr_t*>(value.constData());
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

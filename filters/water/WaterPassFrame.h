@@ -17,9 +17,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 enum WaterTileCode : int {
     WaterTileSkip = 0,
@@ -243,13 +241,9 @@ void waterRunTileRows(const DataStorage::Rect& rect, DataStorage::ProgressData* 
     waterRunTileRowSet(rect, progress, maxThreads, makePass, 1, 0);
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Moves every accessor given to tile (tx, ty), in that order.
 template <class... Accessors>
@@ -278,6 +272,4 @@ T waterCrossElement(const DataStorage::DataChannel::TileCross& c, int lx, int ly
     return corner.ptr<T>()[i];
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

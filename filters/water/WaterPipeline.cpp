@@ -15,9 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -363,6 +361,4 @@ WaterRenderOutcome WaterPipeline::full(Run& run)
     return shaded ? WaterRenderOutcome::Rendered : WaterRenderOutcome::Unsupported;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -16,9 +16,7 @@
 
 #include <cstdint>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // The render's own limits: the angle into 0..90, each integer into its
 // range (a value below the range takes its lower end). Colours stay.
@@ -86,6 +84,4 @@ private:
     std::uint32_t m_maxThreads = 0;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 constexpr float kVanishing = 0.0005f; // below this ray depth the plane is not visible
@@ -76,6 +74,4 @@ void WaterProjectionPass::element(int i)
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

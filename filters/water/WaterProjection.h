@@ -8,9 +8,7 @@
 #include "filters/water/WaterParams.h"
 #include "filters/water/WaterPassFrame.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // The camera shared by the passes that map pixels to the water plane: it
 // stands 401 above the plane, its principal point at the bottom centre.
@@ -47,6 +45,4 @@ private:
     std::uint32_t m_originX = 0, m_originY = 0;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

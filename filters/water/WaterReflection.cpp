@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -296,6 +294,4 @@ template class WaterReflectionPass<std::uint8_t>;
 template class WaterReflectionPass<std::uint16_t>;
 template class WaterReflectionPass<float>;
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

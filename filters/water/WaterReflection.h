@@ -15,9 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Nearest integer of a sample position (halves away from zero) held to
 // 0..limit - 1; a position that is not a number or lies beyond the 32-bit
@@ -262,6 +260,4 @@ extern template class WaterReflectionPass<std::uint8_t>;
 extern template class WaterReflectionPass<std::uint16_t>;
 extern template class WaterReflectionPass<float>;
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

@@ -11,9 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
@@ -183,6 +181,4 @@ bool waterSurfaceDistance(DataChannel& known, DataChannel& distance, const DataC
     return true;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

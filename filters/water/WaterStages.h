@@ -6,9 +6,7 @@
 #include "datastorage/ProgressData.h"
 #include "datastorage/Rect.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // Gives every water pixel (mask 255) of known-state 0 inside the rectangle
 // the least distance of its known neighbours plus the step over the water
@@ -21,6 +19,4 @@ bool waterSurfaceDistance(DataStorage::DataChannel& known, DataStorage::DataChan
                           const DataStorage::DataChannel& planeZ, const DataStorage::Rect& rect,
                           DataStorage::ProgressData* progress, std::uint32_t maxThreads = 1);
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

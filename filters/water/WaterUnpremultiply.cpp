@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 constexpr float kTrustedWeight = 0.1f; // less weight than this is too little to trust the colour
@@ -42,6 +40,4 @@ void WaterUnpremultiplyPass::element(int i)
     }
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

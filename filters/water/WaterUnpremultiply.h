@@ -5,9 +5,7 @@
 
 #include "filters/water/WaterPassFrame.h"
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 class WaterUnpremultiplyPass : public WaterPassFrame<WaterUnpremultiplyPass>
 {
@@ -29,6 +27,4 @@ private:
     DataStorage::DataChannel::TileReadWrite m_state, m_red, m_green, m_blue;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

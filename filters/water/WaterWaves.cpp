@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 namespace {
 
@@ -215,6 +213,4 @@ bool WaterWaveKey::operator==(const WaterWaveKey& o) const
            size == o.size;
 }
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters

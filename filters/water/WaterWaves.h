@@ -13,9 +13,7 @@
 
 #include <vector>
 
-namespace Zelto {
-namespace Document {
-namespace Filters {
+namespace Zelto::Document::Filters {
 
 // The lattice value in [0, 1) at forward row a and lateral column b.
 float waterLatticeValue(std::int32_t a, std::int32_t b);
@@ -120,6 +118,4 @@ private:
     DataStorage::DataChannel::ptr_t m_field;
 };
 
-} // namespace Filters
-} // namespace Document
-} // namespace Zelto
+} // namespace Zelto::Document::Filters
