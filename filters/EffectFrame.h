@@ -20,12 +20,16 @@
 //   void applyPreset(const Record& row)                  a row into currentParams()
 //
 // `running` is one record carried through all rows of a list, so that a
-// row lacking a key keeps the value of the row before it. The rest has
-// defaults the effect may hide with its own member of the same name (see
-// the protected section).
+// row lacking a key keeps the value of the row before it. Only clampRecord
+// and presetOf have no default; the rest has defaults the effect may hide
+// with its own member of the same name (see the protected section). The
+// record rules' defaults suit a record with readFrom/writeTo (preset text),
+// readSettings/writeSettings (settings group) and copyValues (the values a
+// preset row sets); a default is only compiled when the effect uses it.
 
 #include "filters/EffectParamsRecord.h"
 #include "filters/EffectPresetRows.h"
+#include "filters/FilterSeams.h"
 #include "filters/LastRunRecord.h"
 
 #include "kernel/SettingsGroup.h"
@@ -190,6 +194,31 @@ protected:
         selectMatchingPresetRow(*this, m_presets, e.presetOf(m_current),
                                 [&](const Record& row, const Record& shown) { return e.samePreset(row, shown); });
     }
+
+    // --- Record rules an effect may hide ---
+    // A built-in row is clamped, a user's row is taken as read.
+    Record builtInRow(Record& running, const Preset& record) const
+    {
+        running.readFrom(record);
+        self().clampRecord(running);
+        return self().presetOf(running);
+    }
+    Record userRow(Record& running, const Preset& record) const
+    {
+        running.readFrom(record);
+        return self().presetOf(running);
+    }
+    // A group of the older layout: its missing keys take the defaults.
+    Record olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
+    {
+        Record entry;
+        entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
+        return self().presetOf(entry);
+    }
+    void writePreset(const Record& r, Preset& preset) const { r.writeTo(preset); }
+    void readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
+    void writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
+    void applyPreset(const Record& row) { m_current.copyValues(row); }
 
     // --- Defaults an effect may hide ---
     const char* builtInPresetsFile() const { return Effect::kBuiltInPresets; }

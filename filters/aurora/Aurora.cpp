@@ -354,29 +354,6 @@ AuroraParams Aurora::presetOf(const AuroraParams& p) const
     return entry;
 }
 
-AuroraParams Aurora::builtInRow(AuroraParams& running, const Preset& record) const
-{
-    running.readFrom(record);
-    running.validate();
-    return presetOf(running);
-}
-
-AuroraParams Aurora::userRow(AuroraParams& running, const Preset& record) const
-{
-    running.readFrom(record);
-    return presetOf(running);
-}
-
-AuroraParams Aurora::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
-{
-    AuroraParams entry;
-    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
-    return entry;
-}
-
-void Aurora::readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
-
-void Aurora::writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
 
 bool Aurora::clearWithoutDocumentRecord()
 {

@@ -67,15 +67,8 @@ public slots:
 private:
     friend Frame;
     // The record's rules for the frame.
-    AuroraParams builtInRow(AuroraParams& running, const Preset& record) const;
-    AuroraParams userRow(AuroraParams& running, const Preset& record) const;
-    AuroraParams olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
-    void writePreset(const AuroraParams& p, Preset& preset) const { p.writeTo(preset); }
-    void readSettings(const QString& group);
-    void writeSettings(const QString& group) const;
     void clampRecord(AuroraParams& p) const { p.validate(); }
     AuroraParams presetOf(const AuroraParams& p) const;
-    void applyPreset(const AuroraParams& row) { m_current.copyValues(row); }
     bool firstUseStartsOnFirstPreset() const { return true; }
     bool clearWithoutDocumentRecord();
 

@@ -300,32 +300,6 @@ void Rainbow::ParamsToWidgets()
     selectMatchingPreset();
 }
 
-// ------------------------------------------------------------------ the record's rules
-
-RainbowParams Rainbow::builtInRow(RainbowParams& running, const Preset& record) const
-{
-    running.readFrom(record);
-    running.clamp();
-    return running.valuesOnly();
-}
-
-RainbowParams Rainbow::userRow(RainbowParams& running, const Preset& record) const
-{
-    running.readFrom(record);
-    return running.valuesOnly();
-}
-
-RainbowParams Rainbow::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
-{
-    RainbowParams entry;
-    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
-    return entry;
-}
-
-void Rainbow::readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
-
-void Rainbow::writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
-
 void Rainbow::OnStrokesChanged()
 {
     m_current.strokesRevision = ++m_revisionCounter;

@@ -106,15 +106,8 @@ private:
     // The record's rules for the frame: preset rows hold the seven values
     // without points; rows from a preset file are clamped, imported ones
     // are not.
-    RainbowParams builtInRow(RainbowParams& running, const Preset& record) const;
-    RainbowParams userRow(RainbowParams& running, const Preset& record) const;
-    RainbowParams olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
-    void writePreset(const RainbowParams& p, Preset& preset) const { p.writeTo(preset); }
-    void readSettings(const QString& group);
-    void writeSettings(const QString& group) const;
     void clampRecord(RainbowParams& p) const { p.clamp(); }
     RainbowParams presetOf(const RainbowParams& p) const { return p.valuesOnly(); }
-    void applyPreset(const RainbowParams& row) { m_current.copyValues(row); }
     void paramsReset(const QString&) { UpdateDecoration(); }
 
     QSize documentSize() const;

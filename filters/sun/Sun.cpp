@@ -421,30 +421,6 @@ SunParams Sun::presetOf(const SunParams& p) const
     return row;
 }
 
-SunParams Sun::builtInRow(SunParams& running, const Preset& record) const
-{
-    running.readFrom(record);
-    running.clampValues();
-    return presetOf(running);
-}
-
-SunParams Sun::userRow(SunParams& running, const Preset& record) const
-{
-    running.readFrom(record);
-    return presetOf(running);
-}
-
-SunParams Sun::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
-{
-    SunParams entry;
-    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
-    return presetOf(entry);
-}
-
-void Sun::readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
-
-void Sun::writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
-
 // ------------------------------------------------------------------ render
 
 void Sun::Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel&,

@@ -112,15 +112,8 @@ private:
     // The record's rules for the frame: preset rows hold the values with a
     // zero placement; rows from a preset file are clamped, imported ones
     // are not.
-    SunParams builtInRow(SunParams& running, const Preset& record) const;
-    SunParams userRow(SunParams& running, const Preset& record) const;
-    SunParams olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
-    void writePreset(const SunParams& p, Preset& preset) const { p.writeTo(preset); }
-    void readSettings(const QString& group);
-    void writeSettings(const QString& group) const;
     void clampRecord(SunParams& p) const { p.clampValues(); }
     SunParams presetOf(const SunParams& p) const;
-    void applyPreset(const SunParams& row) { m_current.copyValues(row); }
     SunParams presetStart() const { return presetOf(SunParams::defaults()); }
     // The separator's record keeps the default placement, so it never
     // equals a compared copy, whose placement is zero; new user rows start

@@ -300,22 +300,6 @@ void Water::ParamsToWidgets()
     selectMatchingPreset();
 }
 
-// ------------------------------------------------------------------ the record's rules
-
-WaterParams Water::builtInRow(WaterParams& running, const Preset& record) const
-{
-    running.readFrom(record);
-    running.clamp();
-    return running.presetRecord();
-}
-
-WaterParams Water::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
-{
-    WaterParams entry;
-    entry.readSettings(filterSettings(), presets.path() + QLatin1Char('/') + name);
-    return entry.presetRecord();
-}
-
 // ------------------------------------------------------------------ view and horizon
 
 void Water::AttachView()

@@ -116,15 +116,9 @@ private:
     // angle never takes part in matching, and the separator's record (angle
     // 45, no colours) never equals a row's.
     Params presetStart() const { return Params::defaults(); }
-    Params builtInRow(Params& running, const Preset& record) const;
     Params userRow(Params& running, const Preset& record) const { return builtInRow(running, record); }
-    Params olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
-    void writePreset(const Params& p, Preset& preset) const { p.writeTo(preset); }
-    void readSettings(const QString& group) { m_current.readSettings(filterSettings(), group); }
-    void writeSettings(const QString& group) const { m_current.writeSettings(filterSettings(), group); }
     void clampRecord(Params& p) const { p.clamp(); }
     Params presetOf(const Params& p) const { return p.presetRecord(); }
-    void applyPreset(const Params& row) { m_current.copyValues(row); }
     void paramsReset(const QString&) { UpdateDecoration(); }
     void documentRecordRead() { m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight); }
     void lastRunTaken() { m_renderMode = jobMode(); }
