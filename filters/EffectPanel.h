@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <QPointer>
+
 #include <initializer_list>
 
 namespace Zelto::Document::Filters::EffectPanel {
@@ -46,6 +48,21 @@ inline QWidget* newForm(const char* name, int width, int height)
     return form;
 }
 
+// The effect's panel, made on first use: build lays out the new form; then
+// the form shows the texts and the record.
+template <class Effect, class Build>
+QWidget* makeOnce(Effect& effect, QPointer<QWidget>& panel, const char* name, int width, int height, Build&& build)
+{
+    if (panel)
+        return panel;
+    QWidget* form = newForm(name, width, height);
+    build(form);
+    panel = form;
+    effect.Retranslate();
+    effect.ParamsToWidgets();
+    return form;
+}
+
 // A box layout on owner (none: to be added to another layout); a null name
 // leaves it unnamed.
 template <class Layout>
@@ -69,14 +86,26 @@ inline QHBoxLayout* line(QWidget* owner, const char* name, int spacing, const QM
     return newLayout<QHBoxLayout>(owner, name, spacing, margins);
 }
 
-// A page of tabs with its column; the caption comes with the texts.
-inline QVBoxLayout* addTabPage(QTabWidget* tabs, const char* page, const char* layout, const QMargins& margins)
+// A page for tabs with its column.
+struct Page
+{
+    QWidget* widget;
+    QVBoxLayout* column;
+};
+
+inline Page newPage(const char* name, const char* layout, int spacing, const QMargins& margins)
 {
     auto* widget = new QWidget;
-    widget->setObjectName(QString::fromLatin1(page));
-    QVBoxLayout* pageColumn = column(widget, layout, 2, margins);
-    tabs->addTab(widget, QString());
-    return pageColumn;
+    widget->setObjectName(QString::fromLatin1(name));
+    return {widget, column(widget, layout, spacing, margins)};
+}
+
+// A page added to tabs; the caption comes with the texts.
+inline QVBoxLayout* addTabPage(QTabWidget* tabs, const char* name, const char* layout, const QMargins& margins)
+{
+    const Page page = newPage(name, layout, 2, margins);
+    tabs->addTab(page.widget, QString());
+    return page.column;
 }
 
 // The tabs of an effect's panel: no frame, the style's tab shape, every
@@ -133,6 +162,14 @@ inline ColourLine addColourLine(QWidget* parent, QBoxLayout* columnLayout, const
     columnLayout->addLayout(made.layout);
     return made;
 }
+
+// A widget's texts by object name (null: none), for a table.
+struct Text
+{
+    const char* object;
+    const char* caption;
+    const char* tip;
+};
 
 // A widget's caption, as its kind shows one, and its status tip, both
 // through context; a null leaves that text as it is.

@@ -48,14 +48,8 @@ const BlendItem kBlendItems[] = {
     {9, "Linear Dodge", true},  {10, "Plus", false},
 };
 
-// Frames and labels of the panel with their texts (null: none).
-struct PanelText
-{
-    const char* object;
-    const char* caption;
-    const char* tip;
-};
-const PanelText kPanelTexts[] = {
+// Frames and labels of the panel with their texts.
+const EffectPanel::Text kPanelTexts[] = {
     {"frameDualSlider", nullptr, "AURORA_COLOR_TONE_HINT"},
     {"labelColorFractions", "Color Fractions", nullptr},
     {"vColorInv", "Inversion", "AURORA_COLOR_INV_HINT"},
@@ -104,14 +98,7 @@ const ParamTable* Aurora::presetParamTable()
 
 QWidget* Aurora::CreateParamsWidget()
 {
-    if (m_panel)
-        return m_panel;
-    QWidget* form = EffectPanel::newForm(kPanelContext, 200, 218);
-    buildPanel(form);
-    m_panel = form;
-    Retranslate();
-    ParamsToWidgets();
-    return form;
+    return EffectPanel::makeOnce(*this, m_panel, kPanelContext, 200, 218, [this](QWidget* form) { buildPanel(form); });
 }
 
 void Aurora::buildPanel(QWidget* form)

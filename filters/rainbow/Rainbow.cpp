@@ -161,14 +161,7 @@ QAction* Rainbow::toolAction(std::uint32_t id) const { return toolActionById(id)
 
 QWidget* Rainbow::CreateParamsWidget()
 {
-    if (m_panel)
-        return m_panel;
-    QWidget* form = EffectPanel::newForm(kPanelContext, 200, 129);
-    buildPanel(form);
-    m_panel = form;
-    Retranslate();
-    ParamsToWidgets();
-    return form;
+    return EffectPanel::makeOnce(*this, m_panel, kPanelContext, 200, 129, [this](QWidget* form) { buildPanel(form); });
 }
 
 void Rainbow::buildPanel(QWidget* form)

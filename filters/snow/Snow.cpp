@@ -228,9 +228,7 @@ void Snow::addParamRows(int first, int end, QWidget* parent, QBoxLayout* layout)
 
 QWidget* Snow::buildSnowTab()
 {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("tabSnow"));
-    auto* outer = EffectPanel::column(tab, "verticalLayout_5", 0, QMargins(2, 4, 2, 0));
+    const auto [tab, outer] = EffectPanel::newPage("tabSnow", "verticalLayout_5", 0, QMargins(2, 4, 2, 0));
     auto* rows = EffectPanel::column(nullptr, "verticalLayout_4", 2, QMargins());
     outer->addLayout(rows);
     addParamRows(0, kSnowTabRows, tab, rows);
@@ -259,9 +257,7 @@ QWidget* Snow::buildSnowTab()
 
 QWidget* Snow::buildAddonsTab()
 {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("tabColorize"));
-    auto* outer = EffectPanel::column(tab, "verticalLayout_12", 0, QMargins(2, 4, 2, 0));
+    const auto [tab, outer] = EffectPanel::newPage("tabColorize", "verticalLayout_12", 0, QMargins(2, 4, 2, 0));
     auto* addons = EffectPanel::column(nullptr, "verticalLayout_3", 4, QMargins());
     outer->addLayout(addons);
     auto* fog = new QGroupBox(tab);
@@ -283,9 +279,7 @@ QWidget* Snow::buildAddonsTab()
 
 QWidget* Snow::buildScatterTab()
 {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("tabScatter"));
-    auto* outer = EffectPanel::column(tab, "verticalLayout_6", 0, QMargins(0, 4, 0, 0));
+    const auto [tab, outer] = EffectPanel::newPage("tabScatter", "verticalLayout_6", 0, QMargins(0, 4, 0, 0));
     auto* page = new ScatterToolPage(tab);
     page->setObjectName(QStringLiteral("scatterPage"));
     outer->addWidget(page);
@@ -337,15 +331,9 @@ void Snow::OnTabChanged(int)
 
 QTabWidget* Snow::tabs() const { return EffectPanel::child<QTabWidget>(m_panel, "tabWidget"); }
 
-// Captions and tips of the widgets besides the rows (null: none).
+// Captions and tips of the widgets besides the rows.
 namespace {
-struct WidgetText
-{
-    const char* object;
-    const char* caption;
-    const char* tip;
-};
-const WidgetText kWidgetTexts[] = {
+const EffectPanel::Text kWidgetTexts[] = {
     {"v_AngleNoise", "Angle Noise", "SnowAngleNoise_HINT"},
     {"v_is_turn", "Effect Turn", "EffectTurn_HINT"},
     {"v_fog_use", "Foggy && Fog", "FoggyAndFogBox_HINT"},

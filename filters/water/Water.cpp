@@ -134,14 +134,7 @@ GPU::FastViewport* Water::fastViewport() const
 
 QWidget* Water::CreateParamsWidget()
 {
-    if (m_panel)
-        return m_panel.data();
-    QWidget* form = EffectPanel::newForm(kPanelContext, 200, 154);
-    m_panel = form;
-    buildPanel(form);
-    Retranslate();
-    ParamsToWidgets();
-    return form;
+    return EffectPanel::makeOnce(*this, m_panel, kPanelContext, 200, 154, [this](QWidget* form) { buildPanel(form); });
 }
 
 void Water::buildPanel(QWidget* form)
