@@ -1,5 +1,6 @@
 #include "filters/MaskEffectShell.h"
 
+#include "filters/EffectPanel.h"
 #include "filters/EffectParamsRecord.h"
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
@@ -48,26 +49,18 @@ QWidget* MaskEffectShell::CreateParamsWidget()
 {
     if (m_panel)
         return m_panel;
-    auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(m_spec.context));
-    form->resize(200, m_spec.panelHeight);
-    form->setMinimumSize(200, 0);
-    auto* vbox = new QVBoxLayout(form);
-    vbox->setObjectName(QStringLiteral("vboxLayout"));
-    vbox->setSpacing(2);
-    if (m_spec.groupCount == 0) {
-        vbox->setContentsMargins(4, 2, 4, 2);
+    QWidget* form = EffectPanel::newForm(m_spec.context, 200, m_spec.panelHeight);
+    const bool grouped = m_spec.groupCount > 0;
+    auto* vbox = EffectPanel::column(form, "vboxLayout", 2, grouped ? QMargins(2, 2, 2, 2) : QMargins(4, 2, 4, 2));
+    if (!grouped) {
         for (int c = 0; c < m_spec.controlCount; ++c)
             addControl(form, vbox, m_spec.controls[c]);
     } else {
-        vbox->setContentsMargins(2, 2, 2, 2);
         for (int g = 0; g < m_spec.groupCount; ++g) {
             const MaskEffectGroup& group = m_spec.groups[g];
             auto* box = new QGroupBox(form);
             box->setObjectName(QString::fromLatin1(group.object));
-            auto* column = new QVBoxLayout(box);
-            column->setSpacing(2);
-            column->setContentsMargins(4, 2, 4, 2);
+            QVBoxLayout* column = EffectPanel::column(box, nullptr, 2, QMargins(4, 2, 4, 2));
             for (int c = group.first; c < group.first + group.count && c < m_spec.controlCount; ++c)
                 addControl(box, column, m_spec.controls[c]);
             vbox->addWidget(box);
@@ -94,71 +87,47 @@ QHBoxLayout* MaskEffectShell::addControl(QWidget* parent, QVBoxLayout* column, c
         return nullptr;
     }
     if (!r.colour) {
-        auto* row = new GUI::Param(parent);
-        row->setObjectName(QString::fromLatin1(control.object));
-        column->addWidget(row);
-        row->setRange(r.minimum, r.maximum);
+        GUI::Param* row = EffectPanel::addParamRow(parent, column, control.object, r.minimum, r.maximum);
         connect(row, &GUI::Param::finalizedValue, this, [this, field](int v) { setValue(field, v); });
         return nullptr;
     }
-    auto* line = new QHBoxLayout;
-    line->setSpacing(2);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(control.label ? control.label : "label"));
-    label->setIndent(1);
-    auto* button = new GUI::colorButton(parent);
-    button->setObjectName(QString::fromLatin1(control.object));
-    button->setMinimumSize(48, 23);
-    line->addWidget(label);
-    line->addWidget(button);
-    column->addLayout(line);
-    connect(button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
-    return line;
+    const EffectPanel::ColourLine line =
+        EffectPanel::addColourLine(parent, column, nullptr, control.label ? control.label : "label", control.object);
+    connect(line.button, &GUI::colorButton::valueChanged, this, [this, field](int v) { setValue(field, v); });
+    return line.layout;
 }
 
 GUI::Param* MaskEffectShell::row(const char* objectName) const
 {
-    return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
+    return EffectPanel::child<GUI::Param>(m_panel, objectName);
 }
 
 GUI::ParamDbl* MaskEffectShell::realRow(const char* objectName) const
 {
-    return m_panel ? m_panel->findChild<GUI::ParamDbl*>(QString::fromLatin1(objectName)) : nullptr;
+    return EffectPanel::child<GUI::ParamDbl>(m_panel, objectName);
 }
 
 GUI::colorButton* MaskEffectShell::colourButton(const char* objectName) const
 {
-    return m_panel ? m_panel->findChild<GUI::colorButton*>(QString::fromLatin1(objectName)) : nullptr;
+    return EffectPanel::child<GUI::colorButton>(m_panel, objectName);
 }
 
 void MaskEffectShell::Retranslate()
 {
     if (m_panel) {
-        auto tr = [this](const char* text) { return QCoreApplication::translate(m_spec.context, text); };
+        const char* context = m_spec.context;
         for (int c = 0; c < m_spec.controlCount; ++c) {
             const MaskEffectControl& control = m_spec.controls[c];
-            if (GUI::Param* p = row(control.object)) {
-                p->setText(tr(control.caption));
-                p->setStatusTip(tr(control.tip));
-            }
-            if (GUI::ParamDbl* p = realRow(control.object)) {
-                p->setText(tr(control.caption));
-                p->setStatusTip(tr(control.tip));
-            }
-            if (GUI::colorButton* b = colourButton(control.object))
-                b->setStatusTip(tr(control.tip));
+            EffectPanel::setTexts(row(control.object), context, control.caption, control.tip);
+            EffectPanel::setTexts(realRow(control.object), context, control.caption, control.tip);
+            EffectPanel::setTexts(colourButton(control.object), context, nullptr, control.tip);
             if (control.label)
-                if (auto* label = m_panel->findChild<QLabel*>(QString::fromLatin1(control.label))) {
-                    label->setText(tr(control.caption));
-                    label->setStatusTip(tr(control.tip));
-                }
+                EffectPanel::setTexts(EffectPanel::child<QLabel>(m_panel, control.label), context, control.caption,
+                                      control.tip);
         }
         for (int g = 0; g < m_spec.groupCount; ++g)
-            if (auto* box = m_panel->findChild<QGroupBox*>(QString::fromLatin1(m_spec.groups[g].object))) {
-                box->setTitle(tr(m_spec.groups[g].title));
-                box->setStatusTip(tr(m_spec.groups[g].tip));
-            }
+            EffectPanel::setTexts(EffectPanel::child<QGroupBox>(m_panel, m_spec.groups[g].object), context,
+                                  m_spec.groups[g].title, m_spec.groups[g].tip);
     }
     MaskToolFilter::Retranslate();
 }
@@ -181,19 +150,12 @@ void MaskEffectShell::ParamsToWidgets()
     for (int c = 0; c < m_spec.controlCount; ++c) {
         const MaskEffectControl& control = m_spec.controls[c];
         const std::int32_t v = m_current.values.value(control.field);
-        if (GUI::Param* p = row(control.object)) {
-            const bool blocked = p->blockSignals(true);
-            p->setValue(v);
-            p->blockSignals(blocked);
-        } else if (GUI::ParamDbl* p = realRow(control.object)) {
-            const bool blocked = p->blockSignals(true);
-            p->setValue(fromHundredths(v));
-            p->blockSignals(blocked);
-        } else if (GUI::colorButton* b = colourButton(control.object)) {
-            const bool blocked = b->blockSignals(true);
-            b->setColor(v);
-            b->blockSignals(blocked);
-        }
+        if (GUI::Param* p = row(control.object))
+            EffectPanel::showValue(p, v);
+        else if (GUI::ParamDbl* p = realRow(control.object))
+            EffectPanel::showValue(p, fromHundredths(v));
+        else
+            EffectPanel::showColour(colourButton(control.object), v);
     }
     selectMatchingPreset();
 }

@@ -1,6 +1,7 @@
 #include "filters/aurora/Aurora.h"
 
 #include "filters/aurora/ColorFraction.h"
+#include "filters/EffectPanel.h"
 #include "filters/EffectParamsRecord.h"
 #include "filters/EffectPresetRows.h"
 #include "filters/FilterSeams.h"
@@ -33,8 +34,6 @@ const char kPanelContext[] = "Aurora";
 const char kClassContext[] = "Zelto::Document::Filters::Aurora";
 const char kBlendContext[] = "Combiners";
 
-QString trPanel(const char* text) { return QCoreApplication::translate(kPanelContext, text); }
-
 int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
 
 struct BlendItem
@@ -50,24 +49,13 @@ const BlendItem kBlendItems[] = {
 };
 
 // Frames and labels of the panel with their texts.
-struct PanelText
-{
-    const char* object;
-    const char* caption; // null: none
-    const char* tip;     // null: none
-};
-const PanelText kPanelTexts[] = {
+const EffectPanel::Text kPanelTexts[] = {
     {"frameDualSlider", nullptr, "AURORA_COLOR_TONE_HINT"},
     {"labelColorFractions", "Color Fractions", nullptr},
     {"vColorInv", "Inversion", "AURORA_COLOR_INV_HINT"},
     {"globModeW", nullptr, "AURORA_BLEND_HINT"},
     {"blendModeLabel", "Blend Mode", nullptr},
 };
-
-void setSignalsBlocked(QObject* object, bool& previous, bool block)
-{
-    previous = object->blockSignals(block);
-}
 
 } // namespace
 
@@ -110,31 +98,16 @@ const ParamTable* Aurora::presetParamTable()
 
 QWidget* Aurora::CreateParamsWidget()
 {
-    if (m_panel)
-        return m_panel;
-    auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(kPanelContext));
-    form->resize(200, 218);
-    form->setMinimumWidth(200);
-    buildPanel(form);
-    m_panel = form;
-    Retranslate();
-    ParamsToWidgets();
-    return form;
+    return EffectPanel::makeOnce(*this, m_panel, kPanelContext, 200, 218, [this](QWidget* form) { buildPanel(form); });
 }
 
 void Aurora::buildPanel(QWidget* form)
 {
-    auto* vbox = new QVBoxLayout(form);
-    vbox->setObjectName(QStringLiteral("vboxLayout"));
-    vbox->setSpacing(4);
-    vbox->setContentsMargins(0, 2, 0, 0);
+    auto* vbox = EffectPanel::column(form, "vboxLayout", 4, QMargins(0, 2, 0, 0));
 
     auto* fractions = new QFrame(form);
     fractions->setObjectName(QStringLiteral("frameDualSlider"));
-    auto* fractionsLayout = new QVBoxLayout(fractions);
-    fractionsLayout->setSpacing(2);
-    fractionsLayout->setContentsMargins(4, 0, 4, 0);
+    auto* fractionsLayout = EffectPanel::column(fractions, nullptr, 2, QMargins(4, 0, 4, 0));
     auto* caption = new QHBoxLayout;
     auto* label = new QLabel(fractions);
     label->setObjectName(QStringLiteral("labelColorFractions"));
@@ -151,9 +124,7 @@ void Aurora::buildPanel(QWidget* form)
 
     auto* modeFrame = new QFrame(form);
     modeFrame->setObjectName(QStringLiteral("globModeW"));
-    auto* modeLayout = new QVBoxLayout(modeFrame);
-    modeLayout->setSpacing(0);
-    modeLayout->setContentsMargins(4, 0, 4, 0);
+    auto* modeLayout = EffectPanel::column(modeFrame, nullptr, 0, QMargins(4, 0, 4, 0));
     auto* modeLabel = new QLabel(modeFrame);
     modeLabel->setObjectName(QStringLiteral("blendModeLabel"));
     auto* combo = new QComboBox(modeFrame);
@@ -166,22 +137,12 @@ void Aurora::buildPanel(QWidget* form)
 
     auto* tabs = new QTabWidget(form);
     tabs->setObjectName(QStringLiteral("tabWidget"));
-    QVBoxLayout* tabLayouts[2];
-    const char* tabNames[2] = {"tabGlow", "tabShape"};
-    for (int i = 0; i < 2; ++i) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(tabNames[i]));
-        tabLayouts[i] = new QVBoxLayout(page);
-        tabLayouts[i]->setSpacing(2);
-        tabLayouts[i]->setContentsMargins(4, 4, 4, 4);
-        tabs->addTab(page, QString());
-    }
+    QVBoxLayout* tabLayouts[2] = {EffectPanel::addTabPage(tabs, "tabGlow", nullptr, QMargins(4, 4, 4, 4)),
+                                  EffectPanel::addTabPage(tabs, "tabShape", nullptr, QMargins(4, 4, 4, 4))};
     vbox->addWidget(tabs);
     for (int i = 0; i < 11; ++i) {
         QVBoxLayout* layout = tabLayouts[i < kFirstShapeRow ? 0 : 1];
-        auto* row = new GUI::Param(layout->parentWidget());
-        row->setObjectName(QString::fromLatin1(kPanelRows[i].object));
-        layout->addWidget(row);
+        GUI::Param* row = EffectPanel::addParamRow(layout->parentWidget(), layout, kPanelRows[i].object);
         if (!kPanelRows[i].value) {
             row->hide();
             continue;
@@ -198,9 +159,7 @@ void Aurora::buildPanel(QWidget* form)
     tabLayouts[1]->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     tabs->setCurrentIndex(0);
-    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
-    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
-    tabs->setUsesScrollButtons(false);
+    EffectPanel::styleTabs(tabs);
 
     editor->setColor(0, Qt::red);
     editor->insert(1, Qt::green);
@@ -218,52 +177,21 @@ void Aurora::buildPanel(QWidget* form)
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Aurora::OnValueChanged);
 }
 
-ColorFraction* Aurora::fractionEditor() const
-{
-    return m_panel ? m_panel->findChild<ColorFraction*>(QStringLiteral("vDualSlider")) : nullptr;
-}
+ColorFraction* Aurora::fractionEditor() const { return EffectPanel::child<ColorFraction>(m_panel, "vDualSlider"); }
 
-QCheckBox* Aurora::inversionBox() const
-{
-    return m_panel ? m_panel->findChild<QCheckBox*>(QStringLiteral("vColorInv")) : nullptr;
-}
+QCheckBox* Aurora::inversionBox() const { return EffectPanel::child<QCheckBox>(m_panel, "vColorInv"); }
 
-QComboBox* Aurora::blendCombo() const
-{
-    return m_panel ? m_panel->findChild<QComboBox*>(QStringLiteral("vBlendMode")) : nullptr;
-}
+QComboBox* Aurora::blendCombo() const { return EffectPanel::child<QComboBox>(m_panel, "vBlendMode"); }
 
-GUI::Param* Aurora::row(const char* objectName) const
-{
-    return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
-}
+GUI::Param* Aurora::row(const char* objectName) const { return EffectPanel::child<GUI::Param>(m_panel, objectName); }
 
 void Aurora::Retranslate()
 {
     if (m_panel) {
-        for (const PanelText& t : kPanelTexts) {
-            QWidget* w = m_panel->findChild<QWidget*>(QString::fromLatin1(t.object));
-            if (!w)
-                continue;
-            if (t.caption) {
-                if (auto* label = qobject_cast<QLabel*>(w))
-                    label->setText(trPanel(t.caption));
-                else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                    button->setText(trPanel(t.caption));
-            }
-            if (t.tip)
-                w->setStatusTip(trPanel(t.tip));
-        }
-        for (const PanelRow& r : kPanelRows) {
-            if (GUI::Param* p = row(r.object)) {
-                p->setText(trPanel(r.caption));
-                p->setStatusTip(trPanel(r.tip));
-            }
-        }
-        if (auto* tabs = m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
-            tabs->setTabText(0, trPanel("Glow"));
-            tabs->setTabText(1, trPanel("Shape"));
-        }
+        EffectPanel::setTableTexts(m_panel, kPanelContext, kPanelTexts);
+        EffectPanel::setTableTexts<GUI::Param>(m_panel, kPanelContext, kPanelRows);
+        EffectPanel::setTabTexts(EffectPanel::child<QTabWidget>(m_panel, "tabWidget"), kPanelContext,
+                                 {"Glow", "Shape"});
         if (QComboBox* combo = blendCombo()) {
             for (const BlendItem& item : kBlendItems) {
                 const int index = combo->findData(item.mode);
@@ -272,14 +200,8 @@ void Aurora::Retranslate()
             }
         }
     }
-    if (QAction* a = directionAction()) {
-        a->setText(QCoreApplication::translate(kClassContext, "Aurora direction"));
-        a->setStatusTip(QCoreApplication::translate(kClassContext, "Aurora direction status tip"));
-    }
-    if (QAction* a = eraserAction()) {
-        a->setText(QCoreApplication::translate(kClassContext, "Aurora eraser"));
-        a->setStatusTip(QCoreApplication::translate(kClassContext, "Aurora eraser status tip"));
-    }
+    EffectPanel::setActionTexts(directionAction(), kClassContext, "Aurora direction", "Aurora direction status tip");
+    EffectPanel::setActionTexts(eraserAction(), kClassContext, "Aurora eraser", "Aurora eraser status tip");
     TrunkToolFilter::Retranslate();
 }
 
@@ -322,25 +244,12 @@ void Aurora::ParamsToWidgets()
         editor->setFraction(1, m_current.FractRed / 100.0);
         editor->setFraction(2, (100 - m_current.FractBlue) / 100.0);
     }
-    bool blocked = false;
-    if (QCheckBox* box = inversionBox()) {
-        setSignalsBlocked(box, blocked, true);
-        box->setChecked(m_current.ColorInv);
-        box->blockSignals(blocked);
-    }
-    for (const PanelRow& r : kPanelRows) {
-        GUI::Param* p = r.value ? row(r.object) : nullptr;
-        if (!p)
-            continue;
-        setSignalsBlocked(p, blocked, true);
-        p->setValue(m_current.*r.value);
-        p->blockSignals(blocked);
-    }
-    if (QComboBox* combo = blendCombo()) {
-        setSignalsBlocked(combo, blocked, true);
-        combo->setCurrentIndex(combo->findData(m_current.BlendMode));
-        combo->blockSignals(blocked);
-    }
+    EffectPanel::showChecked(inversionBox(), m_current.ColorInv);
+    for (const PanelRow& r : kPanelRows)
+        if (r.value)
+            EffectPanel::showValue(row(r.object), m_current.*r.value);
+    EffectPanel::silently(blendCombo(),
+                          [&](QComboBox* combo) { combo->setCurrentIndex(combo->findData(m_current.BlendMode)); });
     UpdateDecoration(false);
     selectMatchingPreset();
 }

@@ -1,5 +1,6 @@
 #include "filters/ice/Ice7.h"
 
+#include "filters/EffectPanel.h"
 #include "filters/FilterSeams.h"
 
 #include "kernel/SettingsGroup.h"
@@ -31,34 +32,15 @@ QWidget* Ice7::CreateParamsWidget()
 {
     if (m_panel)
         return m_panel;
-    auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(spec().context));
-    form->resize(200, 223);
-    form->setMinimumSize(200, 0);
-    auto* vbox = new QVBoxLayout(form);
-    vbox->setObjectName(QStringLiteral("vboxLayout"));
-    vbox->setSpacing(2);
-    vbox->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QVBoxLayout;
-    top->setObjectName(QStringLiteral("verticalLayout"));
-    top->setSpacing(2);
-    top->setContentsMargins(4, 2, 4, 0);
+    QWidget* form = EffectPanel::newForm(spec().context, 200, 223);
+    auto* vbox = EffectPanel::column(form, "vboxLayout", 2, QMargins(0, 0, 0, 0));
+    auto* top = EffectPanel::column(nullptr, "verticalLayout", 2, QMargins(4, 2, 4, 0));
     vbox->addLayout(top);
 
     auto* tabs = new QTabWidget(form);
     tabs->setObjectName(QStringLiteral("tabWidget"));
-    QVBoxLayout* pages[2];
-    const char* pageNames[2] = {"tabStar", "tabFir"};
-    const char* pageLayouts[2] = {"vboxLayout1", "vboxLayout2"};
-    for (int i = 0; i < 2; ++i) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(pageNames[i]));
-        pages[i] = new QVBoxLayout(page);
-        pages[i]->setObjectName(QString::fromLatin1(pageLayouts[i]));
-        pages[i]->setSpacing(2);
-        pages[i]->setContentsMargins(2, 4, 2, 2);
-        tabs->addTab(page, QString());
-    }
+    QVBoxLayout* pages[2] = {EffectPanel::addTabPage(tabs, "tabStar", "vboxLayout1", QMargins(2, 4, 2, 2)),
+                             EffectPanel::addTabPage(tabs, "tabFir", "vboxLayout2", QMargins(2, 4, 2, 2))};
     vbox->addWidget(tabs);
 
     const char* colourRows[3] = {"horizontalLayout1", "horizontalLayout2", "horizontalLayout3"};
@@ -72,9 +54,7 @@ QWidget* Ice7::CreateParamsWidget()
     pages[0]->addItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     tabs->setCurrentIndex(0);
-    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
-    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
-    tabs->setUsesScrollButtons(false);
+    EffectPanel::styleTabs(tabs);
 
     m_panel = form;
     Retranslate();
@@ -84,11 +64,8 @@ QWidget* Ice7::CreateParamsWidget()
 
 void Ice7::Retranslate()
 {
-    if (m_panel)
-        if (auto* tabs = m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget"))) {
-            tabs->setTabText(0, QCoreApplication::translate(spec().context, "Needles"));
-            tabs->setTabText(1, QCoreApplication::translate(spec().context, "Feathers"));
-        }
+    EffectPanel::setTabTexts(EffectPanel::child<QTabWidget>(m_panel, "tabWidget"), spec().context,
+                             {"Needles", "Feathers"});
     MaskEffectShell::Retranslate();
 }
 

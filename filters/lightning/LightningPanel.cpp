@@ -4,6 +4,8 @@
 
 #include "filters/lightning/Lightning.h"
 
+#include "filters/EffectPanel.h"
+
 #include "gui/ColorButton.h"
 #include "gui/Param.h"
 
@@ -24,11 +26,6 @@ namespace Zelto::Document::Filters {
 namespace {
 
 const char kFormContext[] = "Lighting";
-
-QString trForm(const char* text)
-{
-    return QCoreApplication::translate(kFormContext, text);
-}
 
 QString trLightning(const char* text)
 {
@@ -57,54 +54,42 @@ const RowSpec kRows[] = {
 
 constexpr int kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
 
-template <class Layout>
-Layout* layoutOn(QWidget* on, const char* name, int spacing, QMargins margins)
-{
-    auto* layout = new Layout(on);
-    layout->setObjectName(QLatin1String(name));
-    layout->setSpacing(spacing);
-    layout->setContentsMargins(margins);
-    return layout;
-}
-
 QVBoxLayout* boxLayout(QWidget* on, const char* name, int spacing, QMargins margins)
 {
-    return layoutOn<QVBoxLayout>(on, name, spacing, margins);
+    return EffectPanel::column(on, name, spacing, margins);
 }
 
 QHBoxLayout* rowLayout(QWidget* on, const char* name, int spacing, QMargins margins)
 {
-    return layoutOn<QHBoxLayout>(on, name, spacing, margins);
+    return EffectPanel::line(on, name, spacing, margins);
 }
 
 GUI::colorButton* makeColorButton(QWidget* parent, const char* name, bool alpha)
 {
-    auto* button = new GUI::colorButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumSize(48, 23);
+    GUI::colorButton* button = EffectPanel::newColourButton(parent, name);
     // The glow colour may hold alpha 0: no colour of its own.
     button->setAlphaEnabled(alpha);
     return button;
 }
 
-void showColour(GUI::colorButton* button, const QColor& colour)
-{
-    if (!button)
-        return;
-    const bool blocked = button->blockSignals(true);
-    button->setColor(int(colour.isValid() ? colour.rgba() : 0u));
-    button->blockSignals(blocked);
-}
+int colourOf(const QColor& colour) { return int(colour.isValid() ? colour.rgba() : 0u); }
 
-template <class W, class F>
-void silently(W* widget, F set)
-{
-    if (!widget)
-        return;
-    const bool blocked = widget->blockSignals(true);
-    set(widget);
-    widget->blockSignals(blocked);
-}
+// Captions and tips of the frames and boxes besides the rows.
+const EffectPanel::Text kWidgetTexts[] = {
+    {"grpStrike", "Strike option", nullptr},
+    {"grpBranch", "Branch option", nullptr},
+    {"grpGlow", "Glow option", nullptr},
+    {"strikeTypeFrame", nullptr, "LIGHTNING_COLOR_PARAM_HINT"},
+    {"glowTypeFrame", nullptr, "GLOW_COLOR_PARAM_HINT"},
+    {"frame", nullptr, "RANDOMSEED_PARAM_HINT"},
+    {"frame_2", nullptr, "LINESET_PARAM_HINT"},
+    {"labelColor", "Color", nullptr},
+    {"labelGlowColor", "Color", nullptr},
+    {"labelLineSet", "Line Set", nullptr},
+    {"btnStrikeType", "Blending", "LIGHTNING_BLENDING_PARAM_HINT"},
+    {"btnTypeColor", "Blending", "GLOW_BLENDING_PARAM_HINT"},
+    {"btnRandom", "Random Seed", nullptr},
+};
 
 } // namespace
 
@@ -241,41 +226,9 @@ void Lightning::fillLineSetCombo()
 
 void Lightning::retranslateForm()
 {
-    for (int i = 0; i < kRowCount; ++i) {
-        if (GUI::Param* row = m_form.rows[i]) {
-            row->setText(trForm(kRows[i].caption));
-            row->setStatusTip(trForm(kRows[i].tip));
-        }
-    }
-    if (auto* box = qobject_cast<QGroupBox*>(m_form.grpStrike.data()))
-        box->setTitle(trForm("Strike option"));
-    if (auto* box = qobject_cast<QGroupBox*>(m_form.grpBranch.data()))
-        box->setTitle(trForm("Branch option"));
-    if (auto* box = qobject_cast<QGroupBox*>(m_form.grpGlow.data()))
-        box->setTitle(trForm("Glow option"));
-    if (m_form.strikeFrame)
-        m_form.strikeFrame->setStatusTip(trForm("LIGHTNING_COLOR_PARAM_HINT"));
-    if (m_form.glowFrame)
-        m_form.glowFrame->setStatusTip(trForm("GLOW_COLOR_PARAM_HINT"));
-    if (m_form.seedFrame)
-        m_form.seedFrame->setStatusTip(trForm("RANDOMSEED_PARAM_HINT"));
-    if (m_form.lineSetFrame)
-        m_form.lineSetFrame->setStatusTip(trForm("LINESET_PARAM_HINT"));
-    for (QLabel* label : {m_form.labelColor.data(), m_form.labelGlowColor.data()})
-        if (label)
-            label->setText(trForm("Color"));
-    if (m_form.labelLineSet)
-        m_form.labelLineSet->setText(trForm("Line Set"));
-    if (m_form.strikeType) {
-        m_form.strikeType->setText(trForm("Blending"));
-        m_form.strikeType->setStatusTip(trForm("LIGHTNING_BLENDING_PARAM_HINT"));
-    }
-    if (m_form.glowType) {
-        m_form.glowType->setText(trForm("Blending"));
-        m_form.glowType->setStatusTip(trForm("GLOW_BLENDING_PARAM_HINT"));
-    }
-    if (m_form.random)
-        m_form.random->setText(trForm("Random Seed"));
+    for (int i = 0; i < kRowCount; ++i)
+        EffectPanel::setTexts(m_form.rows[i], kFormContext, kRows[i].caption, kRows[i].tip);
+    EffectPanel::setTableTexts(m_panel, kFormContext, kWidgetTexts);
     if (QComboBox* combo = m_form.lineSet) {
         for (int r = 0; r < combo->count(); ++r) {
             const QString data = combo->itemData(r).toString();
@@ -294,14 +247,10 @@ void Lightning::Retranslate()
 {
     if (m_panel)
         retranslateForm();
-    if (QAction* a = directionAction()) {
-        a->setText(trLightning("Lightning direction"));
-        a->setStatusTip(trLightning("Lightning direction status tip"));
-    }
-    if (QAction* a = eraserAction()) {
-        a->setText(trLightning("Lightning eraser"));
-        a->setStatusTip(trLightning("Lightning eraser status tip"));
-    }
+    EffectPanel::setActionTexts(directionAction(), Lightning::kClassName, "Lightning direction",
+                                "Lightning direction status tip");
+    EffectPanel::setActionTexts(eraserAction(), Lightning::kClassName, "Lightning eraser",
+                                "Lightning eraser status tip");
     TrunkToolFilter::Retranslate();
 }
 
@@ -321,12 +270,12 @@ void Lightning::ParamsToWidgets()
                                    m_current.BrCurvature, m_current.Attenuation, m_current.Halo,
                                    m_current.Sigma};
     for (int i = 0; i < kRowCount; ++i)
-        silently(m_form.rows[i].data(), [&](GUI::Param* row) { row->setValue(values[i]); });
-    showColour(m_form.color, m_current.Color);
-    showColour(m_form.glowColor, m_current.GlowColor);
-    silently(m_form.strikeType.data(), [&](QCheckBox* b) { b->setChecked(!m_current.StrikeType); });
-    silently(m_form.glowType.data(), [&](QCheckBox* b) { b->setChecked(!m_current.GlowType); });
-    silently(m_form.randomSeed.data(), [&](QSpinBox* s) { s->setValue(m_current.RandomSeed); });
+        EffectPanel::showValue(m_form.rows[i].data(), values[i]);
+    EffectPanel::showColour(m_form.color, colourOf(m_current.Color));
+    EffectPanel::showColour(m_form.glowColor, colourOf(m_current.GlowColor));
+    EffectPanel::showChecked(m_form.strikeType.data(), !m_current.StrikeType);
+    EffectPanel::showChecked(m_form.glowType.data(), !m_current.GlowType);
+    EffectPanel::showValue(m_form.randomSeed.data(), m_current.RandomSeed);
     UpdateDecoration(false);
     selectMatchingPreset();
 }

@@ -1,5 +1,6 @@
 #include "filters/nightsky/NightSky.h"
 
+#include "filters/EffectPanel.h"
 #include "filters/EffectPresetRows.h"
 
 #include "gui/ColorButton.h"
@@ -100,11 +101,7 @@ std::int32_t recordColour(const QColor& c)
     return c.alpha() == 0 ? 0 : std::int32_t(c.rgba());
 }
 
-template <class W>
-W* child(QWidget* panel, const char* name)
-{
-    return panel ? panel->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-}
+using EffectPanel::child;
 
 } // namespace
 
@@ -138,29 +135,18 @@ QWidget* NightSky::CreateParamsWidget()
 {
     if (m_panel)
         return m_panel;
-    auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(kShortName));
-    form->resize(270, 262);
-    form->setMinimumWidth(270);
-    auto* vbox = new QVBoxLayout(form);
-    vbox->setObjectName(QStringLiteral("verticalLayout"));
-    vbox->setSpacing(2);
-    vbox->setContentsMargins(0, 0, 0, 0);
+    QWidget* form = EffectPanel::newForm(kShortName, 270, 262);
+    auto* vbox = EffectPanel::column(form, "verticalLayout", 2, QMargins(0, 0, 0, 0));
 
-    auto colourLine = [form](QWidget* parent, const char* widget, const char* label, const char* button, int spacing) {
+    auto colourLine = [](QWidget* parent, const char* widget, const char* label, const char* button, int spacing) {
         auto* holder = new QWidget(parent);
         holder->setObjectName(QString::fromLatin1(widget));
-        auto* line = new QHBoxLayout(holder);
-        line->setSpacing(spacing);
-        line->setContentsMargins(0, 0, 0, 0);
+        QHBoxLayout* line = EffectPanel::line(holder, nullptr, spacing, QMargins(0, 0, 0, 0));
         auto* l = new QLabel(holder);
         l->setObjectName(QString::fromLatin1(label));
-        auto* b = new GUI::colorButton(holder);
-        b->setObjectName(QString::fromLatin1(button));
-        b->setMinimumSize(48, 23);
+        GUI::colorButton* b = EffectPanel::newColourButton(holder, button);
         line->addWidget(l);
         line->addWidget(b);
-        Q_UNUSED(form);
         return std::make_pair(holder, b);
     };
     auto paramRow = [](QWidget* parent, const char* name, int field) {
@@ -174,10 +160,7 @@ QWidget* NightSky::CreateParamsWidget()
         return row;
     };
 
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    grid->setSpacing(2);
-    grid->setContentsMargins(4, 2, 4, 0);
+    auto* grid = EffectPanel::newLayout<QGridLayout>(nullptr, "gridLayout_2", 2, QMargins(4, 2, 4, 0));
     auto base = colourLine(form, "widgetColor", "label4", "vBaseColor", 4);
     base.second->setAlphaEnabled(false);
     grid->addWidget(base.first, 0, 0, 1, 2);
@@ -196,17 +179,13 @@ QWidget* NightSky::CreateParamsWidget()
 
     auto* tabs = new QTabWidget(form);
     tabs->setObjectName(QStringLiteral("tabWidget"));
-    tabs->setUsesScrollButtons(false);
-    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
-    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
+    EffectPanel::styleTabs(tabs);
     vbox->addWidget(tabs);
     for (int g = 0; g < 4; ++g) {
         const SkyGroup& group = kGroups[g];
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(group.tab));
-        auto* layout = new QVBoxLayout(page);
-        layout->setSpacing(2);
-        layout->setContentsMargins(2, 2, 2, g == kStarGroup ? 0 : 2);
+        QVBoxLayout* layout = EffectPanel::column(page, nullptr, 2, QMargins(2, 2, 2, g == kStarGroup ? 0 : 2));
         auto colour = colourLine(page, group.colourWidget, group.colourLabel, group.colourButton, 2);
         colour.second->setAlphaEnabled(true);
         layout->addWidget(colour.first);
@@ -226,9 +205,7 @@ QWidget* NightSky::CreateParamsWidget()
         }
         auto* frame = new QWidget(page);
         frame->setObjectName(QString::fromLatin1(group.frame));
-        auto* line = new QHBoxLayout(frame);
-        line->setSpacing(8);
-        line->setContentsMargins(0, 0, 0, 0);
+        QHBoxLayout* line = EffectPanel::line(frame, nullptr, 8, QMargins(0, 0, 0, 0));
         line->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
         auto* button = new QPushButton(frame);
         button->setObjectName(QString::fromLatin1(group.seedButton));
@@ -253,19 +230,9 @@ QWidget* NightSky::CreateParamsWidget()
 void NightSky::Retranslate()
 {
     if (QWidget* panel = m_panel.data()) {
-        auto setTexts = [panel](const char* object, const char* caption, const char* tip) {
-            QWidget* w = child<QWidget>(panel, object);
-            if (!w)
-                return;
-            const QString text = caption ? panelText(caption) : QString();
-            if (auto* p = qobject_cast<GUI::Param*>(w))
-                p->setText(text);
-            else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                b->setText(text);
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(text);
-            if (tip)
-                w->setStatusTip(panelText(tip));
+        const char* context = effectSpec().context;
+        auto setTexts = [panel, context](const char* object, const char* caption, const char* tip) {
+            EffectPanel::setTexts(child<QWidget>(panel, object), context, caption, tip);
         };
         setTexts("label4", "Base Color", nullptr);
         setTexts("widgetColor", nullptr, "BaseColor_HINT");
@@ -295,29 +262,17 @@ void NightSky::Retranslate()
     } tools[] = {{1, "Star Zone Tool", "Star Zone Tool status tip"},
                  {4, "Nebula Zone Tool", "Nebula Zone Tool status tip"}};
     for (const auto& t : tools)
-        if (QAction* a = toolActionById(t.id)) {
-            a->setText(QCoreApplication::translate(kToolContext, t.text));
-            a->setStatusTip(QCoreApplication::translate(kToolContext, t.tip));
-        }
+        EffectPanel::setActionTexts(toolActionById(t.id), kToolContext, t.text, t.tip);
 }
 
 void NightSky::showBase()
 {
     QWidget* panel = m_panel.data();
     const std::int32_t* v = currentParams().values.data();
-    if (auto* b = child<GUI::colorButton>(panel, "vBaseColor")) {
-        const QSignalBlocker block(b);
-        b->setColor(v[NsBaseColor]);
-    }
-    if (auto* p = child<GUI::Param>(panel, "vBaseDimming")) {
-        const QSignalBlocker block(p);
-        p->setValue(v[NsDimming]);
-    }
+    EffectPanel::showColour(child<GUI::colorButton>(panel, "vBaseColor"), v[NsBaseColor]);
+    EffectPanel::showValue(child<GUI::Param>(panel, "vBaseDimming"), v[NsDimming]);
     for (const SkyGroup& g : kGroups)
-        if (auto* box = child<QCheckBox>(panel, g.useBox)) {
-            const QSignalBlocker block(box);
-            box->setChecked(v[g.useField] != 0);
-        }
+        EffectPanel::showChecked(child<QCheckBox>(panel, g.useBox), v[g.useField] != 0);
 }
 
 void NightSky::showGroup(int index)
@@ -325,28 +280,14 @@ void NightSky::showGroup(int index)
     QWidget* panel = m_panel.data();
     const SkyGroup& g = kGroups[index];
     const std::int32_t* v = currentParams().values.data();
-    if (auto* box = child<QCheckBox>(panel, g.useBox)) {
-        const QSignalBlocker block(box);
-        box->setChecked(v[g.useField] != 0);
-    }
-    if (auto* b = child<GUI::colorButton>(panel, g.colourButton)) {
-        const QSignalBlocker block(b);
-        b->setColor(v[g.colourField]);
-    }
+    EffectPanel::showChecked(child<QCheckBox>(panel, g.useBox), v[g.useField] != 0);
+    EffectPanel::showColour(child<GUI::colorButton>(panel, g.colourButton), v[g.colourField]);
     for (const SkyRow& r : g.rows)
-        if (auto* p = r.object ? child<GUI::Param>(panel, r.object) : nullptr) {
-            const QSignalBlocker block(p);
-            p->setValue(v[r.field]);
-        }
-    if (auto* s = child<QSpinBox>(panel, g.seedBox)) {
-        const QSignalBlocker block(s);
-        s->setValue(v[g.seedField]);
-    }
+        if (r.object)
+            EffectPanel::showValue(child<GUI::Param>(panel, r.object), v[r.field]);
+    EffectPanel::showValue(child<QSpinBox>(panel, g.seedBox), v[g.seedField]);
     if (index == kStarGroup) {
-        if (auto* rays = child<QCheckBox>(panel, "vStarUseRays")) {
-            const QSignalBlocker block(rays);
-            rays->setChecked(v[NsStarUseRays] != 0);
-        }
+        EffectPanel::showChecked(child<QCheckBox>(panel, "vStarUseRays"), v[NsStarUseRays] != 0);
         if (auto* p = child<GUI::Param>(panel, "vStarRayRadius"))
             p->setEnabled(v[NsStarUseRays] != 0);
     }

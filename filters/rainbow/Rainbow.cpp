@@ -4,6 +4,7 @@
 
 #include "filters/Circle.h"
 #include "filters/EffectPaletteTools.h"
+#include "filters/EffectPanel.h"
 #include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
@@ -35,8 +36,6 @@ constexpr int kOverlayZ = 4;
 constexpr double kTwoPi = 6.283185307179586;
 // A handle is not dragged closer than this to another point (squared).
 constexpr double kMinGap2 = 100.0;
-
-QString trPanel(const char* text) { return QCoreApplication::translate(kPanelContext, text); }
 
 // The integer rows of the panel, in the order of the panel.
 struct IntRow
@@ -162,44 +161,23 @@ QAction* Rainbow::toolAction(std::uint32_t id) const { return toolActionById(id)
 
 QWidget* Rainbow::CreateParamsWidget()
 {
-    if (m_panel)
-        return m_panel;
-    auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(kPanelContext));
-    form->resize(200, 129);
-    form->setMinimumSize(200, 0);
-    buildPanel(form);
-    m_panel = form;
-    Retranslate();
-    ParamsToWidgets();
-    return form;
+    return EffectPanel::makeOnce(*this, m_panel, kPanelContext, 200, 129, [this](QWidget* form) { buildPanel(form); });
 }
 
 void Rainbow::buildPanel(QWidget* form)
 {
-    auto* outer = new QVBoxLayout(form);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
-    outer->setSpacing(4);
-    outer->setContentsMargins(2, 2, 2, 2);
-    auto* inner = new QVBoxLayout;
-    inner->setObjectName(QStringLiteral("verticalLayout_3"));
-    inner->setSpacing(2);
-    inner->setContentsMargins(6, 0, 6, 0);
+    auto* outer = EffectPanel::column(form, "verticalLayout_2", 4, QMargins(2, 2, 2, 2));
+    auto* inner = EffectPanel::column(nullptr, "verticalLayout_3", 2, QMargins(6, 0, 6, 0));
     auto* white = new QGroupBox(form);
     white->setObjectName(QStringLiteral("vIsWhite"));
     white->setFlat(true);
     white->setCheckable(true);
-    auto* fog = new QVBoxLayout(white);
-    fog->setObjectName(QStringLiteral("verticalLayout"));
-    fog->setSpacing(2);
-    fog->setContentsMargins(4, 2, 4, 2);
+    auto* fog = EffectPanel::column(white, "verticalLayout", 2, QMargins(4, 2, 4, 2));
     for (int i = 0; i < int(sizeof kIntRows / sizeof kIntRows[0]); ++i) {
         const IntRow& r = kIntRows[i];
-        auto* row = new GUI::Param(i < kFogbowRows ? form : white);
-        row->setObjectName(QString::fromLatin1(r.object));
-        (i < kFogbowRows ? inner : fog)->addWidget(row);
         const RainbowField& f = fieldOf(r.value);
-        row->setRange(f.minimum, f.maximum);
+        GUI::Param* row = EffectPanel::addParamRow(i < kFogbowRows ? form : white, i < kFogbowRows ? inner : fog,
+                                                   r.object, f.minimum, f.maximum);
         connect(row, &GUI::Param::finalizedValue, this, r.slot);
     }
     auto* reverse = new QCheckBox(form);
@@ -213,41 +191,22 @@ void Rainbow::buildPanel(QWidget* form)
 
 GUI::Param* Rainbow::paramRow(const char* objectName) const
 {
-    return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
+    return EffectPanel::child<GUI::Param>(m_panel, objectName);
 }
 
-QCheckBox* Rainbow::reverseBox() const
-{
-    return m_panel ? m_panel->findChild<QCheckBox*>(QStringLiteral("vIsReverse")) : nullptr;
-}
+QCheckBox* Rainbow::reverseBox() const { return EffectPanel::child<QCheckBox>(m_panel, "vIsReverse"); }
 
-QGroupBox* Rainbow::whiteBox() const
-{
-    return m_panel ? m_panel->findChild<QGroupBox*>(QStringLiteral("vIsWhite")) : nullptr;
-}
+QGroupBox* Rainbow::whiteBox() const { return EffectPanel::child<QGroupBox>(m_panel, "vIsWhite"); }
 
 void Rainbow::Retranslate()
 {
     if (m_panel) {
-        for (const IntRow& r : kIntRows)
-            if (GUI::Param* p = paramRow(r.object)) {
-                p->setText(trPanel(r.caption));
-                p->setStatusTip(trPanel(r.tip));
-            }
-        if (QCheckBox* box = reverseBox()) {
-            box->setText(trPanel("Reverse Palette "));
-            box->setStatusTip(trPanel("PARAM_ReversePalette_HINT"));
-        }
-        if (QGroupBox* box = whiteBox()) {
-            box->setTitle(trPanel("White Rainbow"));
-            box->setStatusTip(trPanel("PARAM_WhiteRainbow_HINT"));
-        }
+        EffectPanel::setTableTexts<GUI::Param>(m_panel, kPanelContext, kIntRows);
+        EffectPanel::setTexts(reverseBox(), kPanelContext, "Reverse Palette ", "PARAM_ReversePalette_HINT");
+        EffectPanel::setTexts(whiteBox(), kPanelContext, "White Rainbow", "PARAM_WhiteRainbow_HINT");
     }
     for (const PaletteTool& t : kPaletteTools)
-        if (QAction* a = toolAction(t.id)) {
-            a->setText(QCoreApplication::translate(kClassContext, t.text));
-            a->setStatusTip(QCoreApplication::translate(kClassContext, t.tip));
-        }
+        EffectPanel::setActionTexts(toolAction(t.id), kClassContext, t.text, t.tip);
     ToolFilter::Retranslate();
 }
 
@@ -282,21 +241,9 @@ void Rainbow::ParamsToWidgets()
     if (!m_panel)
         return;
     for (const IntRow& r : kIntRows)
-        if (GUI::Param* p = paramRow(r.object)) {
-            const bool blocked = p->blockSignals(true);
-            p->setValue(m_current.*r.value);
-            p->blockSignals(blocked);
-        }
-    if (QCheckBox* box = reverseBox()) {
-        const bool blocked = box->blockSignals(true);
-        box->setChecked(m_current.IsReverse);
-        box->blockSignals(blocked);
-    }
-    if (QGroupBox* box = whiteBox()) {
-        const bool blocked = box->blockSignals(true);
-        box->setChecked(m_current.IsWhite);
-        box->blockSignals(blocked);
-    }
+        EffectPanel::showValue(paramRow(r.object), m_current.*r.value);
+    EffectPanel::showChecked(reverseBox(), m_current.IsReverse);
+    EffectPanel::showChecked(whiteBox(), m_current.IsWhite);
     selectMatchingPreset();
 }
 

@@ -1,6 +1,7 @@
 #include "filters/snow/Snow.h"
 
 #include "filters/EffectPaletteTools.h"
+#include "filters/EffectPanel.h"
 #include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
 #include "filters/StrokesFile.h"
@@ -39,8 +40,6 @@ namespace {
 
 const char kPanelContext[] = "Snow";
 const char kClassContext[] = "Zelto::Document::Filters::Snow";
-
-QString trPanel(const char* text) { return QCoreApplication::translate(kPanelContext, text); }
 
 // The integer rows of the panel, in panel order: the Snow tab's five, then
 // the fog group's three, then the colouring group's three.
@@ -129,10 +128,7 @@ QWidget* Snow::CreateParamsWidget()
 {
     if (m_panel)
         return m_panel;
-    auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(kPanelContext));
-    form->resize(250, 300);
-    form->setMinimumSize(250, 0);
+    QWidget* form = EffectPanel::newForm(kPanelContext, 250, 300);
     buildPanel(form);
     m_panel = form;
     setFocusOrder(form);
@@ -145,15 +141,6 @@ QWidget* Snow::CreateParamsWidget()
 }
 
 namespace {
-
-QVBoxLayout* columnLayout(const char* name, int spacing, const QMargins& margins, QWidget* owner = nullptr)
-{
-    auto* layout = owner ? new QVBoxLayout(owner) : new QVBoxLayout;
-    layout->setObjectName(QString::fromLatin1(name));
-    layout->setSpacing(spacing);
-    layout->setContentsMargins(margins);
-    return layout;
-}
 
 QSpacerItem* verticalSpacer() { return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding); }
 
@@ -209,11 +196,8 @@ void Snow::UpdatePixmaps()
 
 void Snow::buildPanel(QWidget* form)
 {
-    auto* outer = columnLayout("verticalLayout_2", 2, QMargins(0, 2, 0, 0), form);
-    auto* turnRow = new QHBoxLayout;
-    turnRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    turnRow->setSpacing(2);
-    turnRow->setContentsMargins(4, 0, 0, 0);
+    auto* outer = EffectPanel::column(form, "verticalLayout_2", 2, QMargins(0, 2, 0, 0));
+    auto* turnRow = EffectPanel::line(nullptr, "horizontalLayout_2", 2, QMargins(4, 0, 0, 0));
     auto* turn = new QCheckBox(form);
     turn->setObjectName(QStringLiteral("v_is_turn"));
     turnRow->addWidget(turn);
@@ -221,9 +205,7 @@ void Snow::buildPanel(QWidget* form)
     auto* tabWidget = new QTabWidget(form);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     tabWidget->setFocusPolicy(Qt::NoFocus);
-    tabWidget->setUsesScrollButtons(false);
-    tabWidget->setProperty("zeltoShape", Style::Shape::BorderNone);
-    tabWidget->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
+    EffectPanel::styleTabs(tabWidget);
     outer->addWidget(tabWidget);
     tabWidget->addTab(buildSnowTab(), QString());
     tabWidget->addTab(buildAddonsTab(), QString());
@@ -239,20 +221,15 @@ void Snow::addParamRows(int first, int end, QWidget* parent, QBoxLayout* layout)
 {
     for (int i = first; i < end; ++i) {
         const IntRow& r = kIntRows[i];
-        auto* row = new GUI::Param(parent);
-        row->setObjectName(QString::fromLatin1(r.object));
-        row->setRange(r.minimum, r.maximum);
-        layout->addWidget(row);
+        GUI::Param* row = EffectPanel::addParamRow(parent, layout, r.object, r.minimum, r.maximum);
         connect(row, &GUI::Param::valueChanged, this, &Snow::OnValueChanged);
     }
 }
 
 QWidget* Snow::buildSnowTab()
 {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("tabSnow"));
-    auto* outer = columnLayout("verticalLayout_5", 0, QMargins(2, 4, 2, 0), tab);
-    auto* rows = columnLayout("verticalLayout_4", 2, QMargins());
+    const auto [tab, outer] = EffectPanel::newPage("tabSnow", "verticalLayout_5", 0, QMargins(2, 4, 2, 0));
+    auto* rows = EffectPanel::column(nullptr, "verticalLayout_4", 2, QMargins());
     outer->addLayout(rows);
     addParamRows(0, kSnowTabRows, tab, rows);
     auto* angle = new GUI::ZeltoAngleParam(tab);
@@ -261,10 +238,7 @@ QWidget* Snow::buildSnowTab()
     rows->addWidget(angle);
     auto* frameSeed = new QFrame(tab);
     frameSeed->setObjectName(QStringLiteral("frameSeed"));
-    auto* seedRow = new QHBoxLayout(frameSeed);
-    seedRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    seedRow->setSpacing(8);
-    seedRow->setContentsMargins(0, 4, 0, 0);
+    auto* seedRow = EffectPanel::line(frameSeed, "horizontalLayout_3", 8, QMargins(0, 4, 0, 0));
     seedRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* random = new QPushButton(frameSeed);
     random->setObjectName(QStringLiteral("btnRandom"));
@@ -283,20 +257,19 @@ QWidget* Snow::buildSnowTab()
 
 QWidget* Snow::buildAddonsTab()
 {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("tabColorize"));
-    auto* outer = columnLayout("verticalLayout_12", 0, QMargins(2, 4, 2, 0), tab);
-    auto* addons = columnLayout("verticalLayout_3", 4, QMargins());
+    const auto [tab, outer] = EffectPanel::newPage("tabColorize", "verticalLayout_12", 0, QMargins(2, 4, 2, 0));
+    auto* addons = EffectPanel::column(nullptr, "verticalLayout_3", 4, QMargins());
     outer->addLayout(addons);
     auto* fog = new QGroupBox(tab);
     fog->setObjectName(QStringLiteral("v_fog_use"));
     fog->setFlat(true);
     fog->setCheckable(true);
-    addParamRows(kSnowTabRows, kFogRowsEnd, fog, columnLayout("verticalLayout_10", 2, QMargins(0, 2, 0, 2), fog));
+    addParamRows(kSnowTabRows, kFogRowsEnd, fog,
+                 EffectPanel::column(fog, "verticalLayout_10", 2, QMargins(0, 2, 0, 2)));
     auto* colorize = new QGroupBox(tab);
     colorize->setObjectName(QStringLiteral("grpColorize"));
     addParamRows(kFogRowsEnd, int(sizeof kIntRows / sizeof kIntRows[0]), colorize,
-                 columnLayout("verticalLayout", 2, QMargins(0, 2, 0, 2), colorize));
+                 EffectPanel::column(colorize, "verticalLayout", 2, QMargins(0, 2, 0, 2)));
     addons->addWidget(fog);
     addons->addWidget(colorize);
     addons->addItem(verticalSpacer());
@@ -306,9 +279,7 @@ QWidget* Snow::buildAddonsTab()
 
 QWidget* Snow::buildScatterTab()
 {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("tabScatter"));
-    auto* outer = columnLayout("verticalLayout_6", 0, QMargins(0, 4, 0, 0), tab);
+    const auto [tab, outer] = EffectPanel::newPage("tabScatter", "verticalLayout_6", 0, QMargins(0, 4, 0, 0));
     auto* page = new ScatterToolPage(tab);
     page->setObjectName(QStringLiteral("scatterPage"));
     outer->addWidget(page);
@@ -319,40 +290,22 @@ QWidget* Snow::buildScatterTab()
     return tab;
 }
 
-GUI::Param* Snow::paramRow(const char* objectName) const
-{
-    return m_panel ? m_panel->findChild<GUI::Param*>(QString::fromLatin1(objectName)) : nullptr;
-}
+GUI::Param* Snow::paramRow(const char* objectName) const { return EffectPanel::child<GUI::Param>(m_panel, objectName); }
 
 GUI::ZeltoAngleParam* Snow::angleRow() const
 {
-    return m_panel ? m_panel->findChild<GUI::ZeltoAngleParam*>(QStringLiteral("v_AngleNoise")) : nullptr;
+    return EffectPanel::child<GUI::ZeltoAngleParam>(m_panel, "v_AngleNoise");
 }
 
-QCheckBox* Snow::turnBox() const
-{
-    return m_panel ? m_panel->findChild<QCheckBox*>(QStringLiteral("v_is_turn")) : nullptr;
-}
+QCheckBox* Snow::turnBox() const { return EffectPanel::child<QCheckBox>(m_panel, "v_is_turn"); }
 
-QGroupBox* Snow::fogBox() const
-{
-    return m_panel ? m_panel->findChild<QGroupBox*>(QStringLiteral("v_fog_use")) : nullptr;
-}
+QGroupBox* Snow::fogBox() const { return EffectPanel::child<QGroupBox>(m_panel, "v_fog_use"); }
 
-QSpinBox* Snow::seedBox() const
-{
-    return m_panel ? m_panel->findChild<QSpinBox*>(QStringLiteral("v_seed2")) : nullptr;
-}
+QSpinBox* Snow::seedBox() const { return EffectPanel::child<QSpinBox>(m_panel, "v_seed2"); }
 
-QPushButton* Snow::randomButton() const
-{
-    return m_panel ? m_panel->findChild<QPushButton*>(QStringLiteral("btnRandom")) : nullptr;
-}
+QPushButton* Snow::randomButton() const { return EffectPanel::child<QPushButton>(m_panel, "btnRandom"); }
 
-ScatterToolPage* Snow::scatterPage() const
-{
-    return m_panel ? m_panel->findChild<ScatterToolPage*>(QStringLiteral("scatterPage")) : nullptr;
-}
+ScatterToolPage* Snow::scatterPage() const { return EffectPanel::child<ScatterToolPage>(m_panel, "scatterPage"); }
 
 void Snow::ScatterParamsChanged()
 {
@@ -371,55 +324,36 @@ void Snow::OnToolResetClicked()
 void Snow::OnTabChanged(int)
 {
     QTabWidget* t = tabs();
-    auto* frame = m_panel ? m_panel->findChild<QFrame*>(QStringLiteral("frameSeed")) : nullptr;
+    auto* frame = EffectPanel::child<QFrame>(m_panel, "frameSeed");
     if (t && frame)
         frame->setHidden(t->currentIndex() == TabScatter);
 }
 
-QTabWidget* Snow::tabs() const
-{
-    return m_panel ? m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget")) : nullptr;
-}
+QTabWidget* Snow::tabs() const { return EffectPanel::child<QTabWidget>(m_panel, "tabWidget"); }
+
+// Captions and tips of the widgets besides the rows.
+namespace {
+const EffectPanel::Text kWidgetTexts[] = {
+    {"v_AngleNoise", "Angle Noise", "SnowAngleNoise_HINT"},
+    {"v_is_turn", "Effect Turn", "EffectTurn_HINT"},
+    {"v_fog_use", "Foggy && Fog", "FoggyAndFogBox_HINT"},
+    {"grpColorize", "Colorize", nullptr},
+    {"frameSeed", nullptr, "SnowRandomSeed_HINT"},
+    {"btnRandom", "Random Seed", nullptr},
+};
+} // namespace
 
 void Snow::Retranslate()
 {
     if (m_panel) {
-        for (const IntRow& r : kIntRows)
-            if (GUI::Param* p = paramRow(r.object)) {
-                p->setText(trPanel(r.caption));
-                p->setStatusTip(trPanel(r.tip));
-            }
-        if (GUI::ZeltoAngleParam* a = angleRow()) {
-            a->setText(trPanel("Angle Noise"));
-            a->setStatusTip(trPanel("SnowAngleNoise_HINT"));
-        }
-        if (QCheckBox* box = turnBox()) {
-            box->setText(trPanel("Effect Turn"));
-            box->setStatusTip(trPanel("EffectTurn_HINT"));
-        }
-        if (QGroupBox* box = fogBox()) {
-            box->setTitle(trPanel("Foggy && Fog"));
-            box->setStatusTip(trPanel("FoggyAndFogBox_HINT"));
-        }
-        if (auto* box = m_panel->findChild<QGroupBox*>(QStringLiteral("grpColorize")))
-            box->setTitle(trPanel("Colorize"));
-        if (auto* frame = m_panel->findChild<QFrame*>(QStringLiteral("frameSeed")))
-            frame->setStatusTip(trPanel("SnowRandomSeed_HINT"));
-        if (QPushButton* b = randomButton())
-            b->setText(trPanel("Random Seed"));
+        EffectPanel::setTableTexts<GUI::Param>(m_panel, kPanelContext, kIntRows);
+        EffectPanel::setTableTexts(m_panel, kPanelContext, kWidgetTexts);
         if (ScatterToolPage* page = scatterPage())
             page->retranslate();
-        if (QTabWidget* t = tabs()) {
-            t->setTabText(TabSnow, trPanel("Snow"));
-            t->setTabText(TabAddons, trPanel("Addons"));
-            t->setTabText(TabScatter, trPanel("Scatter Tool"));
-        }
+        EffectPanel::setTabTexts(tabs(), kPanelContext, {"Snow", "Addons", "Scatter Tool"});
     }
     for (const PaletteTool& t : kPaletteTools)
-        if (QAction* a = toolAction(t.id)) {
-            a->setText(QCoreApplication::translate(kClassContext, t.text));
-            a->setStatusTip(QCoreApplication::translate(kClassContext, t.tip));
-        }
+        EffectPanel::setActionTexts(toolAction(t.id), kClassContext, t.text, t.tip);
     ToolFilter::Retranslate();
 }
 
@@ -459,34 +393,14 @@ void Snow::ParamsToWidgets()
     if (!m_panel)
         return;
     const SnowSettings& s = m_current.settings;
-    // Signals stay blocked: the widgets follow the record, not the reverse.
-    for (const IntRow& r : kIntRows)
-        if (GUI::Param* p = paramRow(r.object)) {
-            const bool blocked = p->blockSignals(true);
-            const std::int32_t v = s.*r.value;
-            p->setValue(r.value == &SnowSettings::Saturation && v < 0 ? -v : v);
-            p->blockSignals(blocked);
-        }
-    if (QCheckBox* box = turnBox()) {
-        const bool blocked = box->blockSignals(true);
-        box->setChecked(SnowSettings::flag(s.is_turn));
-        box->blockSignals(blocked);
+    for (const IntRow& r : kIntRows) {
+        const std::int32_t v = s.*r.value;
+        EffectPanel::showValue(paramRow(r.object), r.value == &SnowSettings::Saturation && v < 0 ? -v : v);
     }
-    if (QGroupBox* box = fogBox()) {
-        const bool blocked = box->blockSignals(true);
-        box->setChecked(SnowSettings::flag(s.fog_use));
-        box->blockSignals(blocked);
-    }
-    if (QSpinBox* box = seedBox()) {
-        const bool blocked = box->blockSignals(true);
-        box->setValue(s.seed2);
-        box->blockSignals(blocked);
-    }
-    if (GUI::ZeltoAngleParam* a = angleRow()) {
-        const bool blocked = a->blockSignals(true);
-        a->setValue(s.AngleNoise);
-        a->blockSignals(blocked);
-    }
+    EffectPanel::showChecked(turnBox(), SnowSettings::flag(s.is_turn));
+    EffectPanel::showChecked(fogBox(), SnowSettings::flag(s.fog_use));
+    EffectPanel::showValue(seedBox(), s.seed2);
+    EffectPanel::showValue(angleRow(), s.AngleNoise);
     selectMatchingPreset();
 }
 

@@ -5,6 +5,7 @@
 
 #include "filters/sun/SunRender.h"
 
+#include "filters/EffectPanel.h"
 #include "filters/FilterSeams.h"
 
 #include "gui/ColorButton.h"
@@ -28,11 +29,6 @@ namespace {
 
 const char kPanelContext[] = "Sun";
 
-QString trPanel(const char* text)
-{
-    return QCoreApplication::translate(kPanelContext, text);
-}
-
 // A parameter row of the panel: object name, caption, tip, range, field.
 struct IntRow
 {
@@ -55,15 +51,8 @@ const IntRow kIntRows[] = {
      &Sun::OnTransparencyChanged},
 };
 
-// Captions and tips of the other widgets, by object name.
-struct WidgetText
-{
-    const char* object;
-    const char* caption; // null: none
-    const char* tip;
-};
-
-const WidgetText kWidgetTexts[] = {
+// Captions and tips of the other widgets.
+const EffectPanel::Text kWidgetTexts[] = {
     {"vPower", "Power", "POWER_PARAM_HINT"},
     {"sunColorRow", nullptr, "SUN_COLOR_PARAM_HINT"},
     {"labelSunColor", "Sun Color", "SUN_COLOR_PARAM_HINT"},
@@ -77,32 +66,6 @@ const WidgetText kWidgetTexts[] = {
     {"vSpikes", "Enable Rays", "ENABLE_RAYS_PARAM_HINT"},
     {"vRandomDir", "Random direction", "RANDOM_DIRECTION_PARAM_HINT"},
 };
-
-template <class W, class F>
-void silently(W* widget, F set)
-{
-    if (!widget)
-        return;
-    const bool blocked = widget->blockSignals(true);
-    set(widget);
-    widget->blockSignals(blocked);
-}
-
-QHBoxLayout* rowLayout(QWidget* on)
-{
-    auto* layout = new QHBoxLayout(on);
-    layout->setSpacing(2);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
-}
-
-GUI::colorButton* colourButton(QWidget* parent, const char* name)
-{
-    auto* button = new GUI::colorButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumSize(48, 23);
-    return button;
-}
 
 } // namespace
 
@@ -148,10 +111,7 @@ QWidget* Sun::CreateParamsWidget()
 {
     if (m_panel)
         return m_panel.data();
-    auto* panel = new QWidget;
-    panel->setObjectName(QString::fromLatin1(kPanelContext));
-    panel->resize(200, 142);
-    panel->setMinimumWidth(200);
+    QWidget* panel = EffectPanel::newForm(kPanelContext, 200, 142);
     m_panel = panel;
     m_form = Form();
     buildForm(panel);
@@ -162,25 +122,15 @@ QWidget* Sun::CreateParamsWidget()
 
 void Sun::buildForm(QWidget* panel)
 {
-    auto* vbox = new QVBoxLayout(panel);
-    vbox->setSpacing(2);
-    vbox->setContentsMargins(0, 0, 0, 0);
+    auto* vbox = EffectPanel::column(panel, nullptr, 2, QMargins(0, 0, 0, 0));
     auto* tabs = new QTabWidget(panel);
     tabs->setObjectName(QStringLiteral("tabWidget"));
     tabs->setMinimumWidth(200);
     vbox->addWidget(tabs);
     m_form.tabs = tabs;
 
-    QVBoxLayout* pages[2];
-    const char* pageNames[2] = {"tabSun", "tabRays"};
-    for (int i = 0; i < 2; ++i) {
-        auto* page = new QWidget;
-        page->setObjectName(QLatin1String(pageNames[i]));
-        pages[i] = new QVBoxLayout(page);
-        pages[i]->setSpacing(2);
-        pages[i]->setContentsMargins(2, 2, 2, 2);
-        tabs->addTab(page, QString());
-    }
+    QVBoxLayout* pages[2] = {EffectPanel::addTabPage(tabs, "tabSun", nullptr, QMargins(2, 2, 2, 2)),
+                             EffectPanel::addTabPage(tabs, "tabRays", nullptr, QMargins(2, 2, 2, 2))};
     QWidget* sunPage = pages[0]->parentWidget();
     QWidget* raysPage = pages[1]->parentWidget();
 
@@ -192,10 +142,7 @@ void Sun::buildForm(QWidget* panel)
     connect(m_form.power, &GUI::ParamDbl::finalizedValue, this, &Sun::OnPowerChanged);
 
     auto makeRow = [&](const IntRow& spec, QWidget* page, QVBoxLayout* layout) {
-        auto* row = new GUI::Param(page);
-        row->setObjectName(QLatin1String(spec.object));
-        row->setRange(spec.minimum, spec.maximum);
-        layout->addWidget(row);
+        GUI::Param* row = EffectPanel::addParamRow(page, layout, spec.object, spec.minimum, spec.maximum);
         connect(row, &GUI::Param::finalizedValue, this, spec.slot);
         return row;
     };
@@ -205,10 +152,10 @@ void Sun::buildForm(QWidget* panel)
                               QPointer<QLabel>& label) {
         auto* row = new QWidget(sunPage);
         row->setObjectName(QLatin1String(rowName));
-        QHBoxLayout* layout = rowLayout(row);
+        QHBoxLayout* layout = EffectPanel::line(row, nullptr, 2, QMargins(0, 0, 0, 0));
         label = new QLabel(row);
         label->setObjectName(QLatin1String(labelName));
-        GUI::colorButton* button = colourButton(row, buttonName);
+        GUI::colorButton* button = EffectPanel::newColourButton(row, buttonName);
         layout->addWidget(label);
         layout->addWidget(button);
         pages[0]->addWidget(row);
@@ -219,10 +166,10 @@ void Sun::buildForm(QWidget* panel)
 
     auto* haloRow = new QWidget(sunPage);
     haloRow->setObjectName(QStringLiteral("haloRow"));
-    QHBoxLayout* haloLayout = rowLayout(haloRow);
+    QHBoxLayout* haloLayout = EffectPanel::line(haloRow, nullptr, 2, QMargins(0, 0, 0, 0));
     m_form.halo = new QCheckBox(haloRow);
     m_form.halo->setObjectName(QStringLiteral("vHalo"));
-    m_form.haloColor = colourButton(haloRow, "vHaloColor");
+    m_form.haloColor = EffectPanel::newColourButton(haloRow, "vHaloColor");
     haloLayout->addWidget(m_form.halo);
     haloLayout->addStretch();
     haloLayout->addWidget(m_form.haloColor);
@@ -242,9 +189,7 @@ void Sun::buildForm(QWidget* panel)
     m_form.transparency = makeRow(kIntRows[5], raysPage, pages[1]);
 
     tabs->setCurrentIndex(0);
-    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
-    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
-    tabs->setUsesScrollButtons(false);
+    EffectPanel::styleTabs(tabs);
 
     connect(m_form.halo, &QCheckBox::toggled, this, &Sun::OnHaloChanged);
     connect(m_form.spikes, &QCheckBox::toggled, this, &Sun::OnSpikesChanged);
@@ -254,47 +199,21 @@ void Sun::buildForm(QWidget* panel)
     connect(m_form.haloColor, &GUI::colorButton::valueChanged, this, &Sun::OnHaloColorChanged);
 }
 
-QWidget* Sun::panelChild(const char* objectName) const
-{
-    return m_panel ? m_panel->findChild<QWidget*>(QLatin1String(objectName)) : nullptr;
-}
+QWidget* Sun::panelChild(const char* objectName) const { return EffectPanel::child<QWidget>(m_panel, objectName); }
 
 void Sun::retranslateForm()
 {
     if (!m_panel)
         return;
-    for (const IntRow& r : kIntRows)
-        if (auto* row = qobject_cast<GUI::Param*>(panelChild(r.object))) {
-            row->setText(trPanel(r.caption));
-            row->setStatusTip(trPanel(r.tip));
-        }
-    for (const WidgetText& t : kWidgetTexts) {
-        QWidget* w = panelChild(t.object);
-        if (!w)
-            continue;
-        if (t.caption) {
-            if (auto* label = qobject_cast<QLabel*>(w))
-                label->setText(trPanel(t.caption));
-            else if (auto* box = qobject_cast<QCheckBox*>(w))
-                box->setText(trPanel(t.caption));
-            else if (auto* row = qobject_cast<GUI::ParamDbl*>(w))
-                row->setText(trPanel(t.caption));
-        }
-        w->setStatusTip(trPanel(t.tip));
-    }
-    if (m_form.tabs) {
-        m_form.tabs->setTabText(0, trPanel("Sun"));
-        m_form.tabs->setTabText(1, trPanel("Rays"));
-    }
+    EffectPanel::setTableTexts<GUI::Param>(m_panel, kPanelContext, kIntRows);
+    EffectPanel::setTableTexts(m_panel, kPanelContext, kWidgetTexts);
+    EffectPanel::setTabTexts(m_form.tabs, kPanelContext, {"Sun", "Rays"});
 }
 
 void Sun::Retranslate()
 {
     retranslateForm();
-    if (m_moveAction) {
-        m_moveAction->setText(QCoreApplication::translate(kClassName, "Move tool"));
-        m_moveAction->setStatusTip(QCoreApplication::translate(kClassName, "Move tool status tip"));
-    }
+    EffectPanel::setActionTexts(m_moveAction, kClassName, "Move tool", "Move tool status tip");
     ToolFilter::Retranslate();
 }
 
@@ -315,19 +234,15 @@ void Sun::updateEnabling()
 void Sun::ParamsToWidgets()
 {
     if (m_panel) {
-        silently(m_form.power.data(), [&](GUI::ParamDbl* w) { w->setValue(double(m_current.Power)); });
+        EffectPanel::showValue(m_form.power.data(), double(m_current.Power));
         for (const IntRow& r : kIntRows)
-            silently(qobject_cast<GUI::Param*>(panelChild(r.object)),
-                     [&](GUI::Param* w) { w->setValue(m_current.*r.field); });
-        auto colour = [](GUI::colorButton* b, const QColor& c) {
-            silently(b, [&](GUI::colorButton* w) { w->setColor(int(colourValue(c))); });
-        };
-        colour(m_form.sunColor, m_current.SunColor);
-        colour(m_form.glowColor, m_current.GlowColor);
-        colour(m_form.haloColor, m_current.HaloColor);
-        silently(m_form.halo.data(), [&](QCheckBox* w) { w->setChecked(m_current.Halo); });
-        silently(m_form.spikes.data(), [&](QCheckBox* w) { w->setChecked(m_current.Spikes); });
-        silently(m_form.randomDir.data(), [&](QCheckBox* w) { w->setChecked(m_current.RandomDir); });
+            EffectPanel::showValue(qobject_cast<GUI::Param*>(panelChild(r.object)), m_current.*r.field);
+        EffectPanel::showColour(m_form.sunColor, int(colourValue(m_current.SunColor)));
+        EffectPanel::showColour(m_form.glowColor, int(colourValue(m_current.GlowColor)));
+        EffectPanel::showColour(m_form.haloColor, int(colourValue(m_current.HaloColor)));
+        EffectPanel::showChecked(m_form.halo.data(), m_current.Halo);
+        EffectPanel::showChecked(m_form.spikes.data(), m_current.Spikes);
+        EffectPanel::showChecked(m_form.randomDir.data(), m_current.RandomDir);
         updateEnabling();
     }
     selectMatchingPreset();

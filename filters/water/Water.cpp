@@ -1,5 +1,6 @@
 #include "filters/water/Water.h"
 
+#include "filters/EffectPanel.h"
 #include "filters/FilterSeams.h"
 
 #include "dataview/ImageWindow.h"
@@ -30,8 +31,6 @@ namespace {
 const char kPanelContext[] = "Water";
 const char kClassContext[] = "Zelto::Document::Filters::Water";
 constexpr double kPi = 3.14159265358979323846;
-
-QString trPanel(const char* text) { return QCoreApplication::translate(kPanelContext, text); }
 
 // The integer rows of the panel in table order, with their page (0 waves,
 // 1 glare).
@@ -135,116 +134,60 @@ GPU::FastViewport* Water::fastViewport() const
 
 QWidget* Water::CreateParamsWidget()
 {
-    if (m_panel)
-        return m_panel.data();
-    auto* form = new QWidget;
-    form->setObjectName(QString::fromLatin1(kPanelContext));
-    form->resize(200, 154);
-    form->setMinimumSize(200, 0);
-    m_panel = form;
-    buildPanel(form);
-    Retranslate();
-    ParamsToWidgets();
-    return form;
+    return EffectPanel::makeOnce(*this, m_panel, kPanelContext, 200, 154, [this](QWidget* form) { buildPanel(form); });
 }
 
 void Water::buildPanel(QWidget* form)
 {
-    auto* outer = new QVBoxLayout(form);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(2);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = EffectPanel::column(form, "verticalLayout", 2, QMargins(0, 0, 0, 0));
     auto* tabs = new QTabWidget(form);
     tabs->setObjectName(QStringLiteral("tabWidget"));
     outer->addWidget(tabs);
 
-    QVBoxLayout* pages[2];
-    const char* pageNames[2] = {"groupBox1", "groupBox2"};
-    const char* layoutNames[2] = {"vboxLayout", "vboxLayout1"};
-    for (int i = 0; i < 2; ++i) {
-        auto* page = new QWidget;
-        page->setObjectName(QLatin1String(pageNames[i]));
-        pages[i] = new QVBoxLayout(page);
-        pages[i]->setObjectName(QLatin1String(layoutNames[i]));
-        pages[i]->setSpacing(2);
-        pages[i]->setContentsMargins(2, 2, 2, 2);
-        tabs->addTab(page, QString());
-    }
+    QVBoxLayout* pages[2] = {EffectPanel::addTabPage(tabs, "groupBox1", "vboxLayout", QMargins(2, 2, 2, 2)),
+                             EffectPanel::addTabPage(tabs, "groupBox2", "vboxLayout1", QMargins(2, 2, 2, 2))};
     for (const IntRow& r : kIntRows) {
-        auto* row = new GUI::Param(pages[r.page]->parentWidget());
-        row->setObjectName(QLatin1String(r.object));
         const WaterField& f = fieldOf(r.value);
-        row->setRange(f.minimum, f.maximum);
-        pages[r.page]->addWidget(row);
+        GUI::Param* row =
+            EffectPanel::addParamRow(pages[r.page]->parentWidget(), pages[r.page], r.object, f.minimum, f.maximum);
         connect(row, &GUI::Param::finalizedValue, this, r.slot);
     }
     for (const ColourRow& c : kColourRows) {
-        QWidget* page = pages[c.page]->parentWidget();
-        auto* line = new QHBoxLayout;
-        line->setObjectName(QLatin1String(c.layout));
-        line->setSpacing(2);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(page);
-        label->setObjectName(QLatin1String(c.label));
-        label->setIndent(1);
-        auto* button = new GUI::colorButton(page);
-        button->setObjectName(QLatin1String(c.button));
-        button->setMinimumSize(48, 23);
-        line->addWidget(label);
-        line->addWidget(button);
-        pages[c.page]->addLayout(line);
-        connect(button, &GUI::colorButton::valueChanged, this, c.slot);
+        const EffectPanel::ColourLine line =
+            EffectPanel::addColourLine(pages[c.page]->parentWidget(), pages[c.page], c.layout, c.label, c.button);
+        connect(line.button, &GUI::colorButton::valueChanged, this, c.slot);
     }
     pages[1]->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     tabs->setCurrentIndex(0);
-    tabs->setProperty("zeltoShape", Style::Shape::BorderNone);
-    tabs->setTabShape(Style::isModern() ? QTabWidget::Rounded : QTabWidget::Triangular);
-    tabs->setUsesScrollButtons(false);
+    EffectPanel::styleTabs(tabs);
 }
 
 GUI::Param* Water::paramRow(const char* objectName) const
 {
-    return m_panel ? m_panel->findChild<GUI::Param*>(QLatin1String(objectName)) : nullptr;
+    return EffectPanel::child<GUI::Param>(m_panel, objectName);
 }
 
 GUI::colorButton* Water::colourButton(const char* objectName) const
 {
-    return m_panel ? m_panel->findChild<GUI::colorButton*>(QLatin1String(objectName)) : nullptr;
+    return EffectPanel::child<GUI::colorButton>(m_panel, objectName);
 }
 
-QTabWidget* Water::tabWidget() const
-{
-    return m_panel ? m_panel->findChild<QTabWidget*>(QStringLiteral("tabWidget")) : nullptr;
-}
+QTabWidget* Water::tabWidget() const { return EffectPanel::child<QTabWidget>(m_panel, "tabWidget"); }
 
 void Water::Retranslate()
 {
     if (m_panel) {
-        for (const IntRow& r : kIntRows)
-            if (GUI::Param* p = paramRow(r.object)) {
-                p->setStatusTip(trPanel(r.tip));
-                p->setText(trPanel(r.caption));
-            }
+        EffectPanel::setTableTexts<GUI::Param>(m_panel, kPanelContext, kIntRows);
         for (const ColourRow& c : kColourRows) {
-            if (auto* label = m_panel->findChild<QLabel*>(QLatin1String(c.label))) {
-                label->setText(trPanel("Color"));
-                // The water's label carries its hint; the glare's only the button.
-                if (c.page == 0)
-                    label->setStatusTip(trPanel(c.tip));
-            }
-            if (GUI::colorButton* b = colourButton(c.button))
-                b->setStatusTip(trPanel(c.tip));
+            // The water's label carries its hint; the glare's only the button.
+            EffectPanel::setTexts(EffectPanel::child<QLabel>(m_panel, c.label), kPanelContext, "Color",
+                                  c.page == 0 ? c.tip : nullptr);
+            EffectPanel::setTexts(colourButton(c.button), kPanelContext, nullptr, c.tip);
         }
-        if (QTabWidget* tabs = tabWidget()) {
-            tabs->setTabText(0, trPanel("Waves"));
-            tabs->setTabText(1, trPanel("Glare"));
-        }
+        EffectPanel::setTabTexts(tabWidget(), kPanelContext, {"Waves", "Glare"});
     }
-    if (m_horizonAction) {
-        m_horizonAction->setText(QCoreApplication::translate(kClassContext, "Horizon tool"));
-        m_horizonAction->setStatusTip(QCoreApplication::translate(kClassContext, "Horizon tool status tip"));
-    }
+    EffectPanel::setActionTexts(m_horizonAction, kClassContext, "Horizon tool", "Horizon tool status tip");
     ToolFilter::Retranslate();
 }
 
@@ -283,17 +226,9 @@ void Water::ParamsToWidgets()
 {
     if (m_panel) {
         for (const IntRow& r : kIntRows)
-            if (GUI::Param* p = paramRow(r.object)) {
-                const bool blocked = p->blockSignals(true);
-                p->setValue(m_current.*r.value);
-                p->blockSignals(blocked);
-            }
+            EffectPanel::showValue(paramRow(r.object), m_current.*r.value);
         for (const ColourRow& c : kColourRows)
-            if (GUI::colorButton* b = colourButton(c.button)) {
-                const bool blocked = b->blockSignals(true);
-                b->setColor(int(waterColourValue(m_current.*c.value)));
-                b->blockSignals(blocked);
-            }
+            EffectPanel::showColour(colourButton(c.button), int(waterColourValue(m_current.*c.value)));
     }
     if (fastViewport())
         placeLine(m_horizonRow);
