@@ -538,8 +538,6 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
         return CumulusOutcome::Rendered;
     }
 
-    DataChannel LA(w, h, ElemF32), CR(w, h, ElemF32), CG(w, h, ElemF32), CB(w, h, ElemF32);
-    DataChannel* const shades[3] = {&CR, &CG, &CB};
     const std::int32_t type = work.commonType();
     const bool hasAlpha = work.hasChannel(ChannelAlpha);
     DataChannel fullAlpha;
@@ -590,12 +588,24 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
         if (progress)
             progress->setStepCount(bands);
         // Bands of one tile row touch tiles no other band touches: the
-        // worker pool paints and composes them side by side.
+        // worker pool paints and composes them side by side. Each chunk
+        // paints into channels of its own and composes into its own copies
+        // of the image's channels, handing the band's tiles over when done:
+        // making a tile writable copies it under its channel's lock, and
+        // workers doing that on shared channels would wait for each other.
         JobsPool::parallelFor(
             0, std::uint32_t(bands),
             [&](std::uint32_t first, std::uint32_t last) {
                 Operators ops;
                 ops.make(type, hasAlpha);
+                DataChannel LA(w, h, ElemF32), CR(w, h, ElemF32), CG(w, h, ElemF32), CB(w, h, ElemF32);
+                DataChannel* const shades[3] = {&CR, &CG, &CB};
+                DataChannel own[3], ownAlpha;
+                for (int ch = 0; ch < 3; ++ch)
+                    if (outs[ch])
+                        own[ch] = *outs[ch];
+                if (hasAlpha)
+                    ownAlpha = *outAlpha;
                 for (std::uint32_t b = first; b < last; ++b) {
                     if (canceled(progress))
                         return;
@@ -606,11 +616,20 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
                     const RectSet area(band);
                     for (int ch = 0; ch < 3; ++ch)
                         if (outs[ch])
-                            applyDataProcessing5(ops.blend.get(), targetOver(outs[ch], area), from(&backgrounds[ch]),
+                            applyDataProcessing5(ops.blend.get(), targetOver(&own[ch], area), from(&backgrounds[ch]),
                                                  from(&alphaBefore), from(shades[ch]), from(&LA), nullptr);
                     if (hasAlpha)
-                        applyDataProcessing3(ops.alphaUnion.get(), targetOver(outAlpha, area), from(&alphaBefore),
+                        applyDataProcessing3(ops.alphaUnion.get(), targetOver(&ownAlpha, area), from(&alphaBefore),
                                              from(&LA), nullptr);
+                    const int ty = top / kTileSide;
+                    for (int tx = band.left / kTileSide; tx * kTileSide < band.right; ++tx) {
+                        const int n = ty * int(LA.tilesX()) + tx;
+                        for (int ch = 0; ch < 3; ++ch)
+                            if (outs[ch])
+                                outs[ch]->shareTile(n, own[ch], n);
+                        if (hasAlpha)
+                            outAlpha->shareTile(n, ownAlpha, n);
+                    }
                     // A band of a wide picture takes milliseconds, a layer
                     // far longer: the bar moves by bands.
                     if (progress)
