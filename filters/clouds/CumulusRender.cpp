@@ -15,6 +15,7 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Zelto::Document::Filters {
@@ -483,24 +484,26 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
             ProgressStage noiseStage(progress);
             if (progress)
                 progress->setStepCount(sh);
-            // Rows in blocks on the worker pool; the cancel flag is read
-            // after each block.
-            constexpr int kRowsPerBlock = 16;
-            for (int y0 = 0; y0 < sh; y0 += kRowsPerBlock) {
-                const int y1 = std::min(y0 + kRowsPerBlock, sh);
-                JobsPool::parallelFor(
-                    std::uint32_t(y0), std::uint32_t(y1),
-                    [&](std::uint32_t first, std::uint32_t last) {
-                        for (int y = int(first); y < int(last); ++y)
-                            for (int x = 0; x < sw; ++x)
-                                cache.noise[std::size_t(y) * sw + x] = cumulusNoise(x, y, v[CumulusSizeNoise]);
-                    },
-                    1, threads);
-                if (progress)
-                    progress->step(y1 - y0);
-                if (canceled(progress) && y1 < sh)
-                    return unfinished();
-            }
+            // Rows on the worker pool in one go; the cancel flag is read
+            // before each row, and a field with a row left out is unfinished.
+            std::atomic<bool> skipped{false};
+            JobsPool::parallelFor(
+                0, std::uint32_t(sh),
+                [&](std::uint32_t first, std::uint32_t last) {
+                    for (int y = int(first); y < int(last); ++y) {
+                        if (canceled(progress)) {
+                            skipped.store(true);
+                            return;
+                        }
+                        for (int x = 0; x < sw; ++x)
+                            cache.noise[std::size_t(y) * sw + x] = cumulusNoise(x, y, v[CumulusSizeNoise]);
+                        if (progress)
+                            progress->step();
+                    }
+                },
+                1, threads);
+            if (skipped.load())
+                return unfinished();
         }
         float largest = -1.f;
         for (float e : cache.noise)
