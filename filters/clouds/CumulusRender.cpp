@@ -609,6 +609,12 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
                         own[ch] = *outs[ch];
                 if (hasAlpha)
                     ownAlpha = *outAlpha;
+                // Reading a tile takes its channel's lock too: the chunk
+                // reads from copies of its own.
+                const DataChannel before(alphaBefore);
+                DataChannel under[3];
+                for (int ch = 0; ch < 3; ++ch)
+                    under[ch] = backgrounds[ch];
                 for (std::uint32_t b = first; b < last; ++b) {
                     if (canceled(progress))
                         return;
@@ -619,10 +625,10 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
                     const RectSet area(band);
                     for (int ch = 0; ch < 3; ++ch)
                         if (outs[ch])
-                            applyDataProcessing5(ops.blend.get(), targetOver(&own[ch], area), from(&backgrounds[ch]),
-                                                 from(&alphaBefore), from(shades[ch]), from(&LA), nullptr);
+                            applyDataProcessing5(ops.blend.get(), targetOver(&own[ch], area), from(&under[ch]),
+                                                 from(&before), from(shades[ch]), from(&LA), nullptr);
                     if (hasAlpha)
-                        applyDataProcessing3(ops.alphaUnion.get(), targetOver(&ownAlpha, area), from(&alphaBefore),
+                        applyDataProcessing3(ops.alphaUnion.get(), targetOver(&ownAlpha, area), from(&before),
                                              from(&LA), nullptr);
                     const int ty = top / kTileSide;
                     for (int tx = band.left / kTileSide; tx * kTileSide < band.right; ++tx) {
