@@ -15,6 +15,7 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Zelto::Document::Filters {
@@ -483,24 +484,26 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
             ProgressStage noiseStage(progress);
             if (progress)
                 progress->setStepCount(sh);
-            // Rows in blocks on the worker pool; the cancel flag is read
-            // after each block.
-            constexpr int kRowsPerBlock = 16;
-            for (int y0 = 0; y0 < sh; y0 += kRowsPerBlock) {
-                const int y1 = std::min(y0 + kRowsPerBlock, sh);
-                JobsPool::parallelFor(
-                    std::uint32_t(y0), std::uint32_t(y1),
-                    [&](std::uint32_t first, std::uint32_t last) {
-                        for (int y = int(first); y < int(last); ++y)
-                            for (int x = 0; x < sw; ++x)
-                                cache.noise[std::size_t(y) * sw + x] = cumulusNoise(x, y, v[CumulusSizeNoise]);
-                    },
-                    1, threads);
-                if (progress)
-                    progress->step(y1 - y0);
-                if (canceled(progress) && y1 < sh)
-                    return unfinished();
-            }
+            // Rows on the worker pool in one go; the cancel flag is read
+            // before each row, and a field with a row left out is unfinished.
+            std::atomic<bool> skipped{false};
+            JobsPool::parallelFor(
+                0, std::uint32_t(sh),
+                [&](std::uint32_t first, std::uint32_t last) {
+                    for (int y = int(first); y < int(last); ++y) {
+                        if (canceled(progress)) {
+                            skipped.store(true);
+                            return;
+                        }
+                        for (int x = 0; x < sw; ++x)
+                            cache.noise[std::size_t(y) * sw + x] = cumulusNoise(x, y, v[CumulusSizeNoise]);
+                        if (progress)
+                            progress->step();
+                    }
+                },
+                1, threads);
+            if (skipped.load())
+                return unfinished();
         }
         float largest = -1.f;
         for (float e : cache.noise)
@@ -538,8 +541,6 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
         return CumulusOutcome::Rendered;
     }
 
-    DataChannel LA(w, h, ElemF32), CR(w, h, ElemF32), CG(w, h, ElemF32), CB(w, h, ElemF32);
-    DataChannel* const shades[3] = {&CR, &CG, &CB};
     const std::int32_t type = work.commonType();
     const bool hasAlpha = work.hasChannel(ChannelAlpha);
     DataChannel fullAlpha;
@@ -590,12 +591,30 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
         if (progress)
             progress->setStepCount(bands);
         // Bands of one tile row touch tiles no other band touches: the
-        // worker pool paints and composes them side by side.
+        // worker pool paints and composes them side by side. Each chunk
+        // paints into channels of its own and composes into its own copies
+        // of the image's channels, handing the band's tiles over when done:
+        // making a tile writable copies it under its channel's lock, and
+        // workers doing that on shared channels would wait for each other.
         JobsPool::parallelFor(
             0, std::uint32_t(bands),
             [&](std::uint32_t first, std::uint32_t last) {
                 Operators ops;
                 ops.make(type, hasAlpha);
+                DataChannel LA(w, h, ElemF32), CR(w, h, ElemF32), CG(w, h, ElemF32), CB(w, h, ElemF32);
+                DataChannel* const shades[3] = {&CR, &CG, &CB};
+                DataChannel own[3], ownAlpha;
+                for (int ch = 0; ch < 3; ++ch)
+                    if (outs[ch])
+                        own[ch] = *outs[ch];
+                if (hasAlpha)
+                    ownAlpha = *outAlpha;
+                // Reading a tile takes its channel's lock too: the chunk
+                // reads from copies of its own.
+                const DataChannel before(alphaBefore);
+                DataChannel under[3];
+                for (int ch = 0; ch < 3; ++ch)
+                    under[ch] = backgrounds[ch];
                 for (std::uint32_t b = first; b < last; ++b) {
                     if (canceled(progress))
                         return;
@@ -606,11 +625,20 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
                     const RectSet area(band);
                     for (int ch = 0; ch < 3; ++ch)
                         if (outs[ch])
-                            applyDataProcessing5(ops.blend.get(), targetOver(outs[ch], area), from(&backgrounds[ch]),
-                                                 from(&alphaBefore), from(shades[ch]), from(&LA), nullptr);
+                            applyDataProcessing5(ops.blend.get(), targetOver(&own[ch], area), from(&under[ch]),
+                                                 from(&before), from(shades[ch]), from(&LA), nullptr);
                     if (hasAlpha)
-                        applyDataProcessing3(ops.alphaUnion.get(), targetOver(outAlpha, area), from(&alphaBefore),
+                        applyDataProcessing3(ops.alphaUnion.get(), targetOver(&ownAlpha, area), from(&before),
                                              from(&LA), nullptr);
+                    const int ty = top / kTileSide;
+                    for (int tx = band.left / kTileSide; tx * kTileSide < band.right; ++tx) {
+                        const int n = ty * int(LA.tilesX()) + tx;
+                        for (int ch = 0; ch < 3; ++ch)
+                            if (outs[ch])
+                                outs[ch]->shareTile(n, own[ch], n);
+                        if (hasAlpha)
+                            outAlpha->shareTile(n, ownAlpha, n);
+                    }
                     // A band of a wide picture takes milliseconds, a layer
                     // far longer: the bar moves by bands.
                     if (progress)

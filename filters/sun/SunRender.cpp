@@ -12,6 +12,7 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -37,10 +38,14 @@ std::int64_t square(std::int64_t v)
 }
 
 // The plane's red, green, blue and alpha channels of one tile, opened for
-// writing only when a pixel is written.
+// writing only when a pixel is written. A written tile is worked on in
+// one-tile channels of this worker's own and then handed to the plane:
+// making a tile writable copies it under its channel's lock, and workers
+// doing that on the plane's channels at once would wait for each other.
 struct PlaneTile
 {
     DataChannel* channels[4] = {};
+    DataChannel own[4];
     DataChannel::TileReadWrite tiles[4];
     float* ptr[4] = {};
     int tileNum = -1;
@@ -51,20 +56,39 @@ struct PlaneTile
         for (int c = 0; c < 4; ++c)
             channels[c] = plane.channelRW(ids[c]);
     }
+    ~PlaneTile() { handBack(); }
+    PlaneTile(const PlaneTile&) = delete;
+    PlaneTile& operator=(const PlaneTile&) = delete;
+
     void switchTo(int tile)
     {
+        handBack();
         tileNum = tile;
-        for (float*& p : ptr)
-            p = nullptr;
     }
     void open()
     {
         if (ptr[0])
             return;
+        // Of the tile's own size, so that a tile at the image's edge is
+        // checked for one value over the same pixels as in the plane.
+        const Rect r = channels[0]->tileRect(tileNum);
         for (int c = 0; c < 4; ++c) {
-            tiles[c].reset(channels[c]);
-            tiles[c].switchTo(tileNum);
+            own[c] = DataChannel(r.width(), r.height(), channels[c]->type());
+            own[c].shareTile(0, *channels[c], tileNum);
+            tiles[c].reset(&own[c]);
+            tiles[c].switchTo(0);
             ptr[c] = tiles[c].ptr<float>();
+        }
+    }
+    void handBack()
+    {
+        if (!ptr[0])
+            return;
+        for (int c = 0; c < 4; ++c) {
+            tiles[c].release();
+            channels[c]->shareTile(tileNum, own[c], 0);
+            own[c] = DataChannel();
+            ptr[c] = nullptr;
         }
     }
 };
@@ -316,6 +340,46 @@ bool raysPass(const SunParams& p, PixelPlane& plane, const std::vector<float>& p
     return !canceled(progress);
 }
 
+// Composes the sun plane over the whole source. Over an opaque backdrop
+// bands of whole tile rows are spread over the workers: every tile lies in
+// one band, and an opaque backdrop gives every band the path the whole
+// image takes, so the pixels do not depend on the split. A backdrop with
+// transparency takes one pass, whose choice of path looks at the whole.
+bool composeSunPlane(const PixelPlane& plane, const PixelPlane& source, PixelPlane& result, ProgressData* progress,
+                     unsigned threads)
+{
+    const int w = source.width(), h = source.height();
+    const Rect image(0, 0, w, h);
+    const std::uint32_t bands = std::uint32_t(std::max(0, (h + TileDim - 1) / TileDim));
+    const std::uint32_t workers = std::min(JobsPool::capFor(threads, JobsPool::maxThreads), bands);
+    if (workers < 2 || !ToolFilter::BlendLayerMaskedOpaque(RectSet(image), source))
+        return ToolFilter::BlendLayerMasked(image, DataChannel(), plane, source, result, progress, 1.0f);
+    // The written channels become the result's own before the workers
+    // start, so that none of them detaches a channel another one writes.
+    for (std::uint32_t id = 1; id <= 30; ++id)
+        if (source.hasChannel(id))
+            result.channelRW(id);
+    ProgressStage stage(progress);
+    if (progress)
+        progress->setStepCount(std::int32_t(bands));
+    std::atomic<bool> failed{false};
+    JobsPool::parallelFor(
+        0, bands,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t b = first; b < last; ++b) {
+                if (failed.load() || canceled(progress))
+                    return;
+                const Rect band(0, int(b) * TileDim, w, std::min(h, int(b + 1) * TileDim));
+                if (!ToolFilter::BlendLayerMasked(band, DataChannel(), plane, source, result, nullptr, 1.0f))
+                    failed.store(true);
+                if (progress)
+                    progress->step();
+            }
+        },
+        1, workers);
+    return !failed.load();
+}
+
 } // namespace
 
 void clampForRender(SunParams& p, int width, int height)
@@ -498,9 +562,7 @@ bool renderSun(SunParams& p, const PixelPlane& source, PixelPlane& result, std::
     if (progress)
         progress->nextStep(0.1);
     copyPlane(result, source, source.channelMask(kAllColourAndAlpha), source.rect(), QPoint(0, 0));
-    return ToolFilter::BlendLayerMasked(Rect(0, 0, source.width(), source.height()), DataChannel(), plane, source,
-                                        result, progress, 1.0f) &&
-           !canceled(progress);
+    return composeSunPlane(plane, source, result, progress, threads) && !canceled(progress);
 }
 
 } // namespace Zelto::Document::Filters

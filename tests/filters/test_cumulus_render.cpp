@@ -160,6 +160,45 @@ TEST(CumulusRender, FixedSeedsGiveTheSameCloudsInEveryElementType)
     }
 }
 
+TEST(CumulusRender, EveryThreadCountComposesTheSameClouds)
+{
+    // Clouds over several tile rows and part-tiles at the edges, composed
+    // band by band; once over an opaque sky, once over one whose alpha the
+    // clouds also change.
+    QImage opaque = AuroraTest::syntheticSky(230, 330);
+    QImage seeThrough = opaque.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < seeThrough.height(); ++y)
+        for (int x = 0; x < seeThrough.width(); ++x) {
+            QColor c = seeThrough.pixelColor(x, y);
+            c.setAlpha((x * 7 + y * 3) % 256);
+            seeThrough.setPixelColor(x, y, c);
+        }
+    const DataChannel mask = ellipseMask(230, 330, QRect(10, 20, 210, 290));
+    for (const QImage* sky : {&opaque, &seeThrough}) {
+        const PixelPlane source = AuroraTest::planeFromImage(*sky, DataStorage::ElemU8);
+        std::uint64_t plain = 0;
+        for (const unsigned threads : {1u, 2u, 3u, 0u}) {
+            PixelPlane result = emptyLike(source);
+            CumulusCache cache;
+            MaskEffectParams p = defaultPreset();
+            ASSERT_EQ(renderCumulus(p, source, mask, result, cache, nullptr, threads), CumulusOutcome::Rendered);
+            const std::uint64_t sum = AuroraTest::checksum(result);
+            if (threads == 1) {
+                plain = sum;
+                // The clouds cover: they raise the alpha where it was low.
+                const QImage out = AuroraTest::imageFromPlane(result);
+                int raised = 0;
+                for (int y = 100; y < 230; ++y)
+                    for (int x = 60; x < 170; ++x)
+                        raised += qAlpha(out.pixel(x, y)) > qAlpha(sky->pixel(x, y));
+                EXPECT_EQ(raised > 0, sky == &seeThrough);
+                EXPECT_FALSE(samePixels(result, source)) << "clouds were drawn";
+            }
+            EXPECT_EQ(sum, plain) << (sky == &opaque ? "opaque" : "transparent") << ", threads " << threads;
+        }
+    }
+}
+
 TEST(CumulusRender, BundledSamplePicture)
 {
     const QImage sample(QStringLiteral(ZELTO_SAMPLE_IMAGE));

@@ -573,6 +573,35 @@ TEST(SunRender, FixedParametersGiveTheSamePixelsInEveryElementType)
     }
 }
 
+TEST(SunRender, EveryThreadCountComposesTheSamePixels)
+{
+    // Several tile rows with part-tiles at the right and bottom edges; an
+    // opaque sky is composed in bands, one with transparency in one pass
+    // (here its top rows are opaque: alone they would take the other path).
+    QImage opaque = AuroraTest::syntheticSky(230, 330);
+    QImage seeThrough = opaque.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 200; y < seeThrough.height(); ++y)
+        for (int x = 0; x < seeThrough.width(); ++x) {
+            QColor c = seeThrough.pixelColor(x, y);
+            c.setAlpha((x * 7 + y * 3) % 256);
+            seeThrough.setPixelColor(x, y, c);
+        }
+    for (const QImage* sky : {&opaque, &seeThrough}) {
+        const PixelPlane source = AuroraTest::planeFromImage(*sky, DataStorage::ElemU8);
+        std::uint64_t plain = 0;
+        for (const unsigned threads : {1u, 2u, 3u, 0u}) {
+            PixelPlane result = emptyLike(source);
+            std::vector<float> profile;
+            SunParams p = sunPreset(150, 140, 20.f);
+            ASSERT_TRUE(renderSun(p, source, result, profile, nullptr, threads));
+            const std::uint64_t sum = AuroraTest::checksum(result);
+            if (threads == 1)
+                plain = sum;
+            EXPECT_EQ(sum, plain) << (sky == &opaque ? "opaque" : "transparent") << ", threads " << threads;
+        }
+    }
+}
+
 TEST(SunRender, BundledSamplePicture)
 {
     const QImage sample(QStringLiteral(ZELTO_SAMPLE_IMAGE));
