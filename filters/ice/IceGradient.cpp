@@ -1,5 +1,7 @@
 #include "filters/ice/IceGradient.h"
 
+#include "filters/ice/IceTurns.h"
+
 #include "datastorage/ProgressData.h"
 
 #include "kernel/JobsPool.h"
@@ -92,26 +94,26 @@ bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* inp
         progress->setStepCount(H + h);
     auto col = [W](int c) { return std::clamp(c, 0, W - 1); };
     auto row = [H](int r) { return std::clamp(r, 0, H - 1); };
-    // Every row of each pass stands alone: the rows go to the pool, which
-    // changes no element. A cancelled pass leaves its remaining rows.
+    // Every row of each pass stands alone: bands of rows go to the pool in
+    // turns, which changes no element. A cancelled pass leaves its remaining
+    // rows.
     std::atomic<bool> stopped{false};
     auto eachRow = [&](int rows, const auto& one) {
-        JobsPool::parallelFor(
-            0, std::uint32_t(rows),
-            [&](std::uint32_t begin, std::uint32_t last) {
-                for (std::uint32_t band = begin; band < last && !stopped; band += kRowsPerPoll) {
-                    const std::uint32_t end = std::min(last, band + kRowsPerPoll);
-                    for (std::uint32_t r = band; r < end; ++r)
-                        one(int(r));
-                    if (canceled(progress)) {
-                        stopped = true;
-                        return;
-                    }
-                    if (progress)
-                        progress->step(std::int32_t(end - band));
+        const std::uint32_t bands = (std::uint32_t(rows) + kRowsPerPoll - 1) / kRowsPerPoll;
+        iceInTurns(0, bands, 0, [&](auto& take) {
+            for (std::uint32_t band; !stopped && take(band);) {
+                const std::uint32_t first = band * kRowsPerPoll;
+                const std::uint32_t end = std::min(std::uint32_t(rows), first + kRowsPerPoll);
+                for (std::uint32_t r = first; r < end; ++r)
+                    one(int(r));
+                if (canceled(progress)) {
+                    stopped = true;
+                    return;
                 }
-            },
-            kRowsPerPoll);
+                if (progress)
+                    progress->step(std::int32_t(end - first));
+            }
+        });
         return !stopped;
     };
     const bool smoothed = eachRow(H, [&](int r) {
