@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -720,6 +721,48 @@ TEST(IceCrystals, SkippingNumbersEqualsDrawingThem)
         iceSkipDraws(&skipped, n);
         EXPECT_EQ(skipped, drawn) << n;
     }
+}
+
+// Taking a needle tree's numbers without its points (several at a time)
+// leaves the generator and the poll where walking the tree leaves them: for
+// short, long and fractional lengths, no forks to forks everywhere, and a
+// poll that falls due inside a run of numbers, with and without a cancel.
+TEST(IceCrystals, SkippingANeedleTreeEqualsWalkingIt)
+{
+    struct Case
+    {
+        float len, forkChance;
+        int pollLeft; // 0: no poll
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {0.f, 0.15f, 0, false},    {1.f, 0.15f, 0, false},    {7.9f, 0.f, 0, false},   {12.f, 1.f, 0, false},
+        {35.f, 0.15f, 0, false},   {35.f, 0.5f, 0, false},    {100.3f, 0.1f, 0, false}, {-1.f, 0.2f, 0, false},
+        {35.f, 0.15f, 1, false},   {35.f, 0.15f, 5, false},   {35.f, 0.15f, 9, false},  {60.f, 0.3f, 37, false},
+        {35.f, 0.15f, 5, true},    {60.f, 0.3f, 37, true},    {60.f, 0.3f, 1, true},
+    };
+    for (const Case& c : cases)
+        for (std::uint32_t start : {101u, 7u, 0xDEADBEEFu}) {
+            DataStorage::ProgressData progress;
+            progress.setCanceled(c.cancelled);
+            IcePoll walked, skipped;
+            for (IcePoll* p : {&walked, &skipped}) {
+                p->progress = &progress;
+                p->left = c.pollLeft;
+            }
+            IcePoll* walkPoll = c.pollLeft ? &walked : nullptr;
+            IcePoll* skipPoll = c.pollLeft ? &skipped : nullptr;
+            std::uint32_t a = start, b = start;
+            auto none = [](int, int, float) {};
+            iceWalkNeedle(0, &a, 3.f, 4.f, 0.6f, 0.8f, c.len, c.forkChance, walkPoll, none);
+            iceSkipNeedle(0, &b, c.len, iceForkBelow(c.forkChance), skipPoll);
+            const std::string what = std::to_string(c.len) + " " + std::to_string(c.forkChance) + " poll " +
+                                     std::to_string(c.pollLeft) + (c.cancelled ? " cancelled" : "") + " from " +
+                                     std::to_string(start);
+            EXPECT_EQ(b, a) << what;
+            EXPECT_EQ(skipped.left, walked.left) << what;
+            EXPECT_EQ(skipped.stopped, walked.stopped) << what;
+        }
 }
 
 // ------------------------------------------------------------------ render
