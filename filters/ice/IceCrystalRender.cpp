@@ -398,6 +398,28 @@ int iceForkBelow(float c)
     return v;
 }
 
+namespace {
+
+// The generator's map taken k times: the state k numbers on is
+// state * mul[k] + add[k].
+struct IceJumps
+{
+    static constexpr int kMost = 8;
+    std::uint32_t mul[kMost + 1], add[kMost + 1];
+    IceJumps()
+    {
+        mul[0] = 1u;
+        add[0] = 0u;
+        for (int k = 1; k <= kMost; ++k) {
+            mul[k] = mul[k - 1] * 214013u;
+            add[k] = add[k - 1] * 214013u + 2531011u;
+        }
+    }
+};
+const IceJumps kJumps;
+
+} // namespace
+
 void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll)
 {
     if (d > 5 || (poll && poll->stopped))
@@ -406,15 +428,55 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll
     iceSkipDraws(seed, 4);
     if (!(m >= 0.f))
         return;
-    for (int j = 0; float(j) <= m; ++j) {
-        // poll->due() without the call while it only counts down.
+    // One point: poll->due() without the call while it only counts down,
+    // then the number that says whether the needle forks there.
+    auto point = [&] {
         if (poll) {
             if (poll->left > 1)
                 --poll->left;
             else if (poll->due())
-                return;
+                return false;
         }
         if (iceNext(seed).v < forkBelow) {
+            iceNext(seed);
+            iceSkipNeedle(d + 1, seed, m, forkBelow, poll);
+        }
+        return true;
+    };
+    if (!(m < 16777216.f)) {
+        for (int j = 0; float(j) <= m; ++j)
+            if (!point())
+                return;
+        return;
+    }
+    // Below 2^24 the points are j = 0 .. int(m). The numbers of up to eight
+    // points are taken at once (independent of each other, so they need not
+    // wait for one another) up to the first fork, while the poll only counts
+    // down across them.
+    const int last = int(m);
+    for (int j = 0; j <= last;) {
+        const int n = std::min(IceJumps::kMost, last - j + 1);
+        if (poll && poll->left <= n) {
+            if (!point())
+                return;
+            ++j;
+            continue;
+        }
+        std::uint32_t state[IceJumps::kMost];
+        for (int k = 0; k < IceJumps::kMost; ++k)
+            state[k] = *seed * kJumps.mul[k + 1] + kJumps.add[k + 1];
+        int fork = n;
+        for (int k = 0; k < n; ++k)
+            if (int((state[k] >> 16) & 0x7FFFu) < forkBelow) {
+                fork = k;
+                break;
+            }
+        const int taken = fork < n ? fork + 1 : n;
+        if (poll)
+            poll->left -= taken;
+        *seed = state[taken - 1];
+        j += taken;
+        if (fork < n) {
             iceNext(seed);
             iceSkipNeedle(d + 1, seed, m, forkBelow, poll);
         }

@@ -1,5 +1,7 @@
 #include "filters/ice/IceGradient.h"
 
+#include "filters/ice/IceTurns.h"
+
 #include "datastorage/ProgressData.h"
 
 #include "kernel/JobsPool.h"
@@ -18,6 +20,22 @@ bool canceled(const ProgressData* progress) { return progress && progress->isCan
 
 // Rows a worker does between two looks at the cancel flag.
 constexpr std::uint32_t kRowsPerPoll = 16;
+
+// Calls fn(band, k) for each row of tiles of r (cut to r) and each k below
+// `channels`, on the pool in turns: a row of tiles of a channel is written
+// by one worker alone.
+template <class Fn>
+void inTileRows(const Rect& r, int channels, const Fn& fn)
+{
+    const int first = r.top >> 6, last = (r.bottom + 63) >> 6;
+    const std::uint32_t rows = std::uint32_t(last - first);
+    iceInTurns(0, rows * std::uint32_t(channels), 0, [&](auto& take) {
+        for (std::uint32_t n; take(n);) {
+            const int top = (first + int(n % rows)) * 64;
+            fn(Rect(r.left, std::max(r.top, top), r.right, std::min(r.bottom, top + 64)), int(n / rows));
+        }
+    });
+}
 
 } // namespace
 
@@ -45,14 +63,21 @@ bool MegatileProcessing::run(const Rect& rect, ProgressData* progress)
             // Parts of the rectangle beyond the source have nothing to read.
             if (buffer.isEmpty() || !core.intersects(extent))
                 continue;
-            getData(*m_source, buffer, input.get(), std::uint32_t(buffer.width()) * 4u);
+            const std::uint32_t inStride = std::uint32_t(buffer.width());
+            inTileRows(buffer, 1, [&](const Rect& band, int) {
+                getData(*m_source, band, input.get() + std::size_t(band.top - buffer.top) * inStride, inStride * 4u);
+            });
             if (canceled(progress))
                 return false;
             const Rect inner = core.intersected(extent);
             if (!processMegatile(buffer, input.get(), inner, outX.get(), outY.get(), progress))
                 return false;
-            setData(*m_destinationX, inner, outX.get(), std::uint32_t(inner.width()) * 4u);
-            setData(*m_destinationY, inner, outY.get(), std::uint32_t(inner.width()) * 4u);
+            const std::uint32_t outStride = std::uint32_t(inner.width());
+            inTileRows(inner, 2, [&](const Rect& band, int which) {
+                const std::size_t offset = std::size_t(band.top - inner.top) * outStride;
+                setData(which == 0 ? *m_destinationX : *m_destinationY, band,
+                        (which == 0 ? outX.get() : outY.get()) + offset, outStride * 4u);
+            });
             if (canceled(progress))
                 return false;
         }
@@ -92,26 +117,26 @@ bool GradientMegatiles::processMegatile(const Rect& bufferRect, const float* inp
         progress->setStepCount(H + h);
     auto col = [W](int c) { return std::clamp(c, 0, W - 1); };
     auto row = [H](int r) { return std::clamp(r, 0, H - 1); };
-    // Every row of each pass stands alone: the rows go to the pool, which
-    // changes no element. A cancelled pass leaves its remaining rows.
+    // Every row of each pass stands alone: bands of rows go to the pool in
+    // turns, which changes no element. A cancelled pass leaves its remaining
+    // rows.
     std::atomic<bool> stopped{false};
     auto eachRow = [&](int rows, const auto& one) {
-        JobsPool::parallelFor(
-            0, std::uint32_t(rows),
-            [&](std::uint32_t begin, std::uint32_t last) {
-                for (std::uint32_t band = begin; band < last && !stopped; band += kRowsPerPoll) {
-                    const std::uint32_t end = std::min(last, band + kRowsPerPoll);
-                    for (std::uint32_t r = band; r < end; ++r)
-                        one(int(r));
-                    if (canceled(progress)) {
-                        stopped = true;
-                        return;
-                    }
-                    if (progress)
-                        progress->step(std::int32_t(end - band));
+        const std::uint32_t bands = (std::uint32_t(rows) + kRowsPerPoll - 1) / kRowsPerPoll;
+        iceInTurns(0, bands, 0, [&](auto& take) {
+            for (std::uint32_t band; !stopped && take(band);) {
+                const std::uint32_t first = band * kRowsPerPoll;
+                const std::uint32_t end = std::min(std::uint32_t(rows), first + kRowsPerPoll);
+                for (std::uint32_t r = first; r < end; ++r)
+                    one(int(r));
+                if (canceled(progress)) {
+                    stopped = true;
+                    return;
                 }
-            },
-            kRowsPerPoll);
+                if (progress)
+                    progress->step(std::int32_t(end - first));
+            }
+        });
         return !stopped;
     };
     const bool smoothed = eachRow(H, [&](int r) {

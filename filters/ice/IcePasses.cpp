@@ -1,6 +1,7 @@
 #include "filters/ice/IcePasses.h"
 
 #include "filters/ice/IceCrystalRender.h"
+#include "filters/ice/IceTurns.h"
 
 #include "datastorage/ProgressData.h"
 #include "kernel/JobsPool.h"
@@ -170,25 +171,36 @@ void iceDetailPass(const DataChannel& blurred, DataChannel& iceLayer, DataChanne
 }
 
 void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataChannel& star, DataChannel& height,
-                   const Rect& rect)
+                   const Rect& rect, unsigned threads)
 {
-    DataChannel::TileReadOnly iceTile(&ice), firTile(&fir), starTile(&star);
-    DataChannel::TileReadWrite out(&height);
-    forEachTile(rect, nullptr, [&](int tx, int ty, const Rect& part) {
-        iceTile.switchToXY(tx, ty);
-        firTile.switchToXY(tx, ty);
-        starTile.switchToXY(tx, ty);
-        out.switchToXY(tx, ty);
-        const float* a = iceTile.ptr<float>();
-        const float* b = firTile.ptr<float>();
-        const float* c = starTile.ptr<float>();
-        float* h = out.ptr<float>();
-        for (int y = part.top; y < part.bottom; ++y)
-            for (int x = part.left; x < part.right; ++x) {
-                const int i = at(x, y);
-                const float s = a[i] + b[i] - a[i] * b[i];
-                h[i] = s + c[i] - s * c[i];
-            }
+    if (rect.isEmpty())
+        return;
+    const TileRange range = tileRange(rect);
+    const unsigned columns = range.x1 - range.x0;
+    // Each element on its own: the tiles go to the workers in turns.
+    iceInTurns(0, columns * (range.y1 - range.y0), threads, [&](auto& take) {
+        DataChannel::TileReadOnly iceTile(&ice), firTile(&fir), starTile(&star);
+        DataChannel::TileReadWrite out(&height);
+        for (std::uint32_t n; take(n);) {
+            const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
+            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
+            if (part.isEmpty())
+                continue;
+            iceTile.switchToXY(tx, ty);
+            firTile.switchToXY(tx, ty);
+            starTile.switchToXY(tx, ty);
+            out.switchToXY(tx, ty);
+            const float* a = iceTile.ptr<float>();
+            const float* b = firTile.ptr<float>();
+            const float* c = starTile.ptr<float>();
+            float* h = out.ptr<float>();
+            for (int y = part.top; y < part.bottom; ++y)
+                for (int x = part.left; x < part.right; ++x) {
+                    const int i = at(x, y);
+                    const float s = a[i] + b[i] - a[i] * b[i];
+                    h[i] = s + c[i] - s * c[i];
+                }
+        }
     });
 }
 
@@ -240,7 +252,8 @@ float channelOf(std::uint32_t argb, int i) { return float((argb >> (16 - 8 * i))
 } // namespace
 
 template <class T>
-void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect, ProgressData* progress)
+void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect, ProgressData* progress,
+                  unsigned threads)
 {
     constexpr float M = ElementMax<T>::value;
     const IceShadeConstants k0 = iceShadeConstants(v);
@@ -261,9 +274,10 @@ void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect
     const TileRange range = tileRange(rect);
     if (progress)
         progress->setStepCount(std::int32_t((range.x1 - range.x0) * (range.y1 - range.y0)));
-    // Elements are independent: rows of tiles go to the workers, each with
-    // accessors and sampling caches of its own.
-    auto rows = [&](std::uint32_t firstRow, std::uint32_t endRow) {
+    // Elements are independent: the tiles go to the workers in turns, each
+    // worker with accessors and sampling caches of its own.
+    const unsigned columns = range.x1 - range.x0;
+    auto tiles = [&](auto& take) {
         DataChannel::TileReadOnly hTile(in.height), iceTile(in.iceLayer), firTile(in.firLayer), starTile(in.starLayer),
             gxTile(in.gradientX), gyTile(in.gradientY), covTile(in.coverage), tintTile(in.tintNoise);
         DataChannel::TileReadWrite outTile[4];
@@ -372,23 +386,25 @@ void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect
                         out[3][i] = store<T>(alpha * M);
                 }
         };
-        for (std::uint32_t ty = firstRow; ty < endRow; ++ty)
-            for (std::uint32_t tx = range.x0; tx < range.x1; ++tx) {
-                if (progress)
-                    progress->step();
-                const Rect part =
-                    Rect(int(tx) * 64, int(ty) * 64, int(tx) * 64 + 64, int(ty) * 64 + 64).intersected(rect);
-                if (!part.isEmpty())
-                    shadeTile(int(tx), int(ty), part);
-                if (canceled(progress))
-                    return;
-            }
+        for (std::uint32_t n; take(n);) {
+            const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
+            if (progress)
+                progress->step();
+            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
+            if (!part.isEmpty())
+                shadeTile(tx, ty, part);
+            if (canceled(progress))
+                return;
+        }
     };
-    JobsPool::parallelFor(range.y0, range.y1, rows);
+    iceInTurns(0, columns * (range.y1 - range.y0), threads, tiles);
 }
 
-template void iceShadePass<std::uint8_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*);
-template void iceShadePass<std::uint16_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*);
-template void iceShadePass<float>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*);
+template void iceShadePass<std::uint8_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*,
+                                   unsigned);
+template void iceShadePass<std::uint16_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*,
+                                   unsigned);
+template void iceShadePass<float>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*,
+                                   unsigned);
 
 } // namespace Zelto::Document::Filters

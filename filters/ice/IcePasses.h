@@ -123,10 +123,11 @@ void iceDetailPass(const DataStorage::DataChannel& blurred, DataStorage::DataCha
                    const DataStorage::DataChannel& mask, const IceValues& v, std::uint32_t* seed,
                    const DataStorage::Rect& rect, DataStorage::ProgressData* progress, unsigned threads = 0);
 
-// height = screen(screen(ice, fir), star).
+// height = screen(screen(ice, fir), star), the tiles on up to `threads`
+// threads of the pool (0: all).
 void iceScreenPass(const DataStorage::DataChannel& ice, const DataStorage::DataChannel& fir,
                    const DataStorage::DataChannel& star, DataStorage::DataChannel& height,
-                   const DataStorage::Rect& rect);
+                   const DataStorage::Rect& rect, unsigned threads = 0);
 
 // The layers and their slope shading the result; result must start as a
 // copy of the source. T is the planes' element type (8-bit, 16-bit, float).
@@ -144,9 +145,11 @@ struct IceShadeInputs
     const DataStorage::DataChannel* tintNoise;
 };
 
+// The tiles run on up to `threads` threads of the pool (0: all), each tile
+// alone: the same result on any number.
 template <class T>
 void iceShadePass(const IceShadeInputs& in, const IceValues& v, const DataStorage::Rect& rect,
-                  DataStorage::ProgressData* progress);
+                  DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // The constants of the shading, for the tests.
 struct IceShadeConstants

@@ -410,7 +410,7 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     if (!cache.slopeKey.matches(slopeKey)) {
         cache.slopeKey.invalidate();
         cache.height = DataChannel(W, H, ElemF32);
-        iceScreenPass(cache.iceLayer, cache.firLayer, cache.starLayer, cache.height, R);
+        iceScreenPass(cache.iceLayer, cache.firLayer, cache.starLayer, cache.height, R, threads);
         cache.gradientX = DataChannel(W, H, ElemF32);
         cache.gradientY = DataChannel(W, H, ElemF32);
         if (canceled(progress))
@@ -446,13 +446,13 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
             return IceOutcome::Rendered; // nothing to shade: a copy of the source
     switch (source.channelType(0)) {
     case ElemU8:
-        iceShadePass<std::uint8_t>(in, v, R, progress);
+        iceShadePass<std::uint8_t>(in, v, R, progress, threads);
         break;
     case ElemU16:
-        iceShadePass<std::uint16_t>(in, v, R, progress);
+        iceShadePass<std::uint16_t>(in, v, R, progress, threads);
         break;
     case ElemF32:
-        iceShadePass<float>(in, v, R, progress);
+        iceShadePass<float>(in, v, R, progress, threads);
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
+#include "kernel/JobsPool.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -163,6 +165,29 @@ TEST(IceGradient, MegatilesMatchTheWholeChannelReference)
     }
 }
 
+// The rows of each pass and the copies in and out on the pool: the
+// reference on one, two, three and all threads, over several megatiles and
+// rows of tiles.
+TEST(IceGradient, MegatilesOnThePoolMatchTheReference)
+{
+    const int W = 1100, H = 1030;
+    const DataChannel src = floatChannel(W, H, [](int x, int y) {
+        return 0.5f + 0.4f * std::sin(float(x) * 0.37f) * std::cos(float(y) * 0.23f) + ((x * 7 + y * 3) % 5) * 0.01f;
+    });
+    std::vector<float> gx, gy;
+    {
+        DataChannel dx(W, H, DataStorage::ElemF32), dy(W, H, DataStorage::ElemF32);
+        referenceGradient(floatsOf(src), W, H, GradientMegatiles(&src, &dx, &dy, 0.85f), gx, gy);
+    }
+    for (unsigned threads : {1u, 2u, 3u, 0u}) {
+        const JobsPool::ScopedThreadCap cap(threads);
+        DataChannel dx(W, H, DataStorage::ElemF32), dy(W, H, DataStorage::ElemF32);
+        ASSERT_TRUE(GradientMegatiles(&src, &dx, &dy, 0.85f).run(src.rect(), nullptr));
+        EXPECT_TRUE(floatsOf(dx) == gx) << threads << " threads";
+        EXPECT_TRUE(floatsOf(dy) == gy) << threads << " threads";
+    }
+}
+
 TEST(IceGradient, ConstantSourceOutsideRectangleAndCancel)
 {
     const DataChannel flat = floatChannel(40, 30, [](int, int) { return 0.7f; });
@@ -282,6 +307,29 @@ TEST(IcePasses, ScreenOfTheThreeLayers)
     }
 }
 
+// Many tiles, the rectangle off the tile grid, on one to all threads.
+TEST(IcePasses, ScreenOnThePoolOfManyTiles)
+{
+    const int W = 200, H = 150;
+    const DataChannel a = floatChannel(W, H, [](int x, int y) { return float((x * 3 + y) % 10) / 10.f; });
+    const DataChannel b = floatChannel(W, H, [](int x, int y) { return float((x + 5 * y) % 7) / 7.f; });
+    const DataChannel c = floatChannel(W, H, [](int x, int y) { return float((x + y) % 3) / 3.f; });
+    const std::vector<float> A = floatsOf(a), B = floatsOf(b), C = floatsOf(c);
+    const Rect r(5, 3, 190, 141);
+    for (unsigned threads : {1u, 2u, 3u, 0u}) {
+        DataChannel h = floatChannel(W, H, [](int, int) { return 9.f; });
+        iceScreenPass(a, b, c, h, r, threads);
+        const std::vector<float> out = floatsOf(h);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const std::size_t i = std::size_t(y) * W + x;
+                const float s = A[i] + B[i] - A[i] * B[i];
+                ASSERT_EQ(out[i], r.containsPoint(x, y) ? s + C[i] - s * C[i] : 9.f)
+                    << x << "," << y << ", " << threads << " threads";
+            }
+    }
+}
+
 TEST(IcePasses, ShadeConstantsOfTheDefaults)
 {
     const IceShadeConstants k = iceShadeConstants(IceValues());
@@ -346,10 +394,11 @@ void referenceShade(const IceValues& v, int W, int H, int px, int py, const floa
     out[3] = M == 1.f ? T(av) : T(int(av + 0.5f));
 }
 
+// Two tiles across by default: the caches cross tiles. `threads` as the
+// pass takes it.
 template <class T>
-void shadeAgainstReference(std::int32_t type, float M)
+void shadeAgainstReference(std::int32_t type, float M, int W = 70, int H = 9, unsigned threads = 0)
 {
-    const int W = 70, H = 9; // two tiles across: the caches cross tiles
     auto layer = [&](int salt, float lo, float hi) {
         return floatChannel(W, H, [=](int x, int y) {
             return lo + (hi - lo) * float((x * 13 + y * 7 + salt * 5) % 17) / 16.f;
@@ -381,7 +430,7 @@ void shadeAgainstReference(std::int32_t type, float M)
     in.tintNoise = &tint;
     IceValues v;
     v.iceColor = 0xFFB7CAFFu;
-    iceShadePass<T>(in, v, Rect(0, 0, W, H), nullptr);
+    iceShadePass<T>(in, v, Rect(0, 0, W, H), nullptr, threads);
 
     std::vector<T> src[4], got[4];
     for (int c = 0; c < 4; ++c) {
@@ -403,7 +452,8 @@ void shadeAgainstReference(std::int32_t type, float M)
             T want[4] = {src[0][i], src[1][i], src[2][i], src[3][i]};
             referenceShade<T>(v, W, H, x, y, e, src, want, M);
             for (int c = 0; c < 4; ++c)
-                ASSERT_EQ(got[c][i], want[c]) << "channel " << c << " at " << x << "," << y;
+                ASSERT_EQ(got[c][i], want[c]) << "channel " << c << " at " << x << "," << y << ", " << threads
+                                              << " threads";
             unchanged += want[0] == src[0][i] && want[3] == src[3][i];
         }
     EXPECT_GT(unchanged, 0) << "low coverage leaves elements alone";
@@ -417,6 +467,14 @@ TEST(IcePasses, ShadeMatchesItsFormulasInEveryElementType)
     shadeAgainstReference<std::uint8_t>(DataStorage::ElemU8, 255.f);
     shadeAgainstReference<std::uint16_t>(DataStorage::ElemU16, 65535.f);
     shadeAgainstReference<float>(DataStorage::ElemF32, 1.f);
+}
+
+// The tiles on the pool in turns: every element as its formulas give it on
+// one, two, three and all threads, over many tiles in both directions.
+TEST(IcePasses, ShadeOnThePoolMatchesItsFormulas)
+{
+    for (unsigned threads : {1u, 2u, 3u, 0u})
+        shadeAgainstReference<std::uint8_t>(DataStorage::ElemU8, 255.f, 200, 150, threads);
 }
 
 TEST(IcePasses, TileCachesAnswerAnyPointAcrossManyTiles)
@@ -720,6 +778,48 @@ TEST(IceCrystals, SkippingNumbersEqualsDrawingThem)
         iceSkipDraws(&skipped, n);
         EXPECT_EQ(skipped, drawn) << n;
     }
+}
+
+// Taking a needle tree's numbers without its points (several at a time)
+// leaves the generator and the poll where walking the tree leaves them: for
+// short, long and fractional lengths, no forks to forks everywhere, and a
+// poll that falls due inside a run of numbers, with and without a cancel.
+TEST(IceCrystals, SkippingANeedleTreeEqualsWalkingIt)
+{
+    struct Case
+    {
+        float len, forkChance;
+        int pollLeft; // 0: no poll
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {0.f, 0.15f, 0, false},    {1.f, 0.15f, 0, false},    {7.9f, 0.f, 0, false},   {12.f, 1.f, 0, false},
+        {35.f, 0.15f, 0, false},   {35.f, 0.5f, 0, false},    {100.3f, 0.1f, 0, false}, {-1.f, 0.2f, 0, false},
+        {35.f, 0.15f, 1, false},   {35.f, 0.15f, 5, false},   {35.f, 0.15f, 9, false},  {60.f, 0.3f, 37, false},
+        {35.f, 0.15f, 5, true},    {60.f, 0.3f, 37, true},    {60.f, 0.3f, 1, true},
+    };
+    for (const Case& c : cases)
+        for (std::uint32_t start : {101u, 7u, 0xDEADBEEFu}) {
+            DataStorage::ProgressData progress;
+            progress.setCanceled(c.cancelled);
+            IcePoll walked, skipped;
+            for (IcePoll* p : {&walked, &skipped}) {
+                p->progress = &progress;
+                p->left = c.pollLeft;
+            }
+            IcePoll* walkPoll = c.pollLeft ? &walked : nullptr;
+            IcePoll* skipPoll = c.pollLeft ? &skipped : nullptr;
+            std::uint32_t a = start, b = start;
+            auto none = [](int, int, float) {};
+            iceWalkNeedle(0, &a, 3.f, 4.f, 0.6f, 0.8f, c.len, c.forkChance, walkPoll, none);
+            iceSkipNeedle(0, &b, c.len, iceForkBelow(c.forkChance), skipPoll);
+            const std::string what = std::to_string(c.len) + " " + std::to_string(c.forkChance) + " poll " +
+                                     std::to_string(c.pollLeft) + (c.cancelled ? " cancelled" : "") + " from " +
+                                     std::to_string(start);
+            EXPECT_EQ(b, a) << what;
+            EXPECT_EQ(skipped.left, walked.left) << what;
+            EXPECT_EQ(skipped.stopped, walked.stopped) << what;
+        }
 }
 
 // ------------------------------------------------------------------ render
