@@ -274,10 +274,10 @@ void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect
     const TileRange range = tileRange(rect);
     if (progress)
         progress->setStepCount(std::int32_t((range.x1 - range.x0) * (range.y1 - range.y0)));
-    // Elements are independent: the tiles go to the workers in turns, each
-    // worker with accessors and sampling caches of its own.
-    const unsigned columns = range.x1 - range.x0;
-    auto tiles = [&](auto& take) {
+    // Elements are independent: the rows of tiles go to the workers in
+    // turns, each worker with accessors and sampling caches of its own (a
+    // row keeps the samples of neighbouring tiles in those caches).
+    auto tileRows = [&](auto& take) {
         DataChannel::TileReadOnly hTile(in.height), iceTile(in.iceLayer), firTile(in.firLayer), starTile(in.starLayer),
             gxTile(in.gradientX), gyTile(in.gradientY), covTile(in.coverage), tintTile(in.tintNoise);
         DataChannel::TileReadWrite outTile[4];
@@ -386,18 +386,19 @@ void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect
                         out[3][i] = store<T>(alpha * M);
                 }
         };
-        for (std::uint32_t n; take(n);) {
-            const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
-            if (progress)
-                progress->step();
-            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
-            if (!part.isEmpty())
-                shadeTile(tx, ty, part);
-            if (canceled(progress))
-                return;
-        }
+        for (std::uint32_t ty; take(ty);)
+            for (std::uint32_t tx = range.x0; tx < range.x1; ++tx) {
+                if (progress)
+                    progress->step();
+                const Rect part =
+                    Rect(int(tx) * 64, int(ty) * 64, int(tx) * 64 + 64, int(ty) * 64 + 64).intersected(rect);
+                if (!part.isEmpty())
+                    shadeTile(int(tx), int(ty), part);
+                if (canceled(progress))
+                    return;
+            }
     };
-    iceInTurns(0, columns * (range.y1 - range.y0), threads, tiles);
+    iceInTurns(range.y0, range.y1, threads, tileRows);
 }
 
 template void iceShadePass<std::uint8_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*,
