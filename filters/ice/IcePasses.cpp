@@ -60,19 +60,40 @@ inline int at(int x, int y) { return (y & 63) * 64 + (x & 63); }
 
 } // namespace
 
-void iceNoisePass(DataChannel& target, const Rect& rect, std::uint32_t* seed)
+void iceNoisePass(DataChannel& target, const Rect& rect, std::uint32_t* seed, unsigned threads)
 {
-    DataChannel::TileReadWrite out(&target);
-    forEachTile(rect, nullptr, [&](int tx, int ty, const Rect& part) {
-        out.switchToXY(tx, ty);
-        float* o = out.ptr<float>();
-        for (int y = part.top; y < part.bottom; ++y)
-            for (int x = part.left; x < part.right; ++x) {
-                const float r1 = iceDraw(seed);
-                const float r2 = iceDraw(seed);
-                o[at(x, y)] = std::sqrt((r1 + r2) * 0.5f);
-            }
+    if (rect.isEmpty())
+        return;
+    const TileRange range = tileRange(rect);
+    const unsigned columns = range.x1 - range.x0;
+    const std::uint64_t width = std::uint64_t(rect.width());
+    const std::uint32_t start = *seed;
+    // The tiles take their numbers in order, two an element, each tile row
+    // by row: a tile knows where in the sequence it starts (the rows of the
+    // rectangle above it, then the tiles to its left) and runs on its own.
+    iceInTurns(0, columns * (range.y1 - range.y0), threads, [&](auto& take) {
+        DataChannel::TileReadWrite out(&target);
+        for (std::uint32_t n; take(n);) {
+            const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
+            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
+            if (part.isEmpty())
+                continue;
+            const std::uint64_t before = std::uint64_t(part.top - rect.top) * width +
+                                         std::uint64_t(part.left - rect.left) * std::uint64_t(part.height());
+            std::uint32_t own = start;
+            iceSkipDraws(&own, 2 * before);
+            out.switchToXY(tx, ty);
+            float* o = out.ptr<float>();
+            for (int y = part.top; y < part.bottom; ++y)
+                for (int x = part.left; x < part.right; ++x) {
+                    const float r1 = iceDraw(&own);
+                    const float r2 = iceDraw(&own);
+                    o[at(x, y)] = std::sqrt((r1 + r2) * 0.5f);
+                }
+        }
     });
+    *seed = start;
+    iceSkipDraws(seed, 2 * width * std::uint64_t(rect.height()));
 }
 
 void iceDetailPass(const DataChannel& blurred, DataChannel& iceLayer, DataChannel& coverage, DataChannel& tintNoise,
