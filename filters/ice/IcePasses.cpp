@@ -60,19 +60,40 @@ inline int at(int x, int y) { return (y & 63) * 64 + (x & 63); }
 
 } // namespace
 
-void iceNoisePass(DataChannel& target, const Rect& rect, std::uint32_t* seed)
+void iceNoisePass(DataChannel& target, const Rect& rect, std::uint32_t* seed, unsigned threads)
 {
-    DataChannel::TileReadWrite out(&target);
-    forEachTile(rect, nullptr, [&](int tx, int ty, const Rect& part) {
-        out.switchToXY(tx, ty);
-        float* o = out.ptr<float>();
-        for (int y = part.top; y < part.bottom; ++y)
-            for (int x = part.left; x < part.right; ++x) {
-                const float r1 = iceDraw(seed);
-                const float r2 = iceDraw(seed);
-                o[at(x, y)] = std::sqrt((r1 + r2) * 0.5f);
-            }
+    if (rect.isEmpty())
+        return;
+    const TileRange range = tileRange(rect);
+    const unsigned columns = range.x1 - range.x0;
+    const std::uint64_t width = std::uint64_t(rect.width());
+    const std::uint32_t start = *seed;
+    // The tiles take their numbers in order, two an element, each tile row
+    // by row: a tile knows where in the sequence it starts (the rows of the
+    // rectangle above it, then the tiles to its left) and runs on its own.
+    iceInTurns(0, columns * (range.y1 - range.y0), threads, [&](auto& take) {
+        DataChannel::TileReadWrite out(&target);
+        for (std::uint32_t n; take(n);) {
+            const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
+            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
+            if (part.isEmpty())
+                continue;
+            const std::uint64_t before = std::uint64_t(part.top - rect.top) * width +
+                                         std::uint64_t(part.left - rect.left) * std::uint64_t(part.height());
+            std::uint32_t own = start;
+            iceSkipDraws(&own, 2 * before);
+            out.switchToXY(tx, ty);
+            float* o = out.ptr<float>();
+            for (int y = part.top; y < part.bottom; ++y)
+                for (int x = part.left; x < part.right; ++x) {
+                    const float r1 = iceDraw(&own);
+                    const float r2 = iceDraw(&own);
+                    o[at(x, y)] = std::sqrt((r1 + r2) * 0.5f);
+                }
+        }
     });
+    *seed = start;
+    iceSkipDraws(seed, 2 * width * std::uint64_t(rect.height()));
 }
 
 void iceDetailPass(const DataChannel& blurred, DataChannel& iceLayer, DataChannel& coverage, DataChannel& tintNoise,
@@ -274,10 +295,10 @@ void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect
     const TileRange range = tileRange(rect);
     if (progress)
         progress->setStepCount(std::int32_t((range.x1 - range.x0) * (range.y1 - range.y0)));
-    // Elements are independent: the tiles go to the workers in turns, each
-    // worker with accessors and sampling caches of its own.
-    const unsigned columns = range.x1 - range.x0;
-    auto tiles = [&](auto& take) {
+    // Elements are independent: the rows of tiles go to the workers in
+    // turns, each worker with accessors and sampling caches of its own (a
+    // row keeps the samples of neighbouring tiles in those caches).
+    auto tileRows = [&](auto& take) {
         DataChannel::TileReadOnly hTile(in.height), iceTile(in.iceLayer), firTile(in.firLayer), starTile(in.starLayer),
             gxTile(in.gradientX), gyTile(in.gradientY), covTile(in.coverage), tintTile(in.tintNoise);
         DataChannel::TileReadWrite outTile[4];
@@ -386,18 +407,19 @@ void iceShadePass(const IceShadeInputs& in, const IceValues& v, const Rect& rect
                         out[3][i] = store<T>(alpha * M);
                 }
         };
-        for (std::uint32_t n; take(n);) {
-            const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
-            if (progress)
-                progress->step();
-            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
-            if (!part.isEmpty())
-                shadeTile(tx, ty, part);
-            if (canceled(progress))
-                return;
-        }
+        for (std::uint32_t ty; take(ty);)
+            for (std::uint32_t tx = range.x0; tx < range.x1; ++tx) {
+                if (progress)
+                    progress->step();
+                const Rect part =
+                    Rect(int(tx) * 64, int(ty) * 64, int(tx) * 64 + 64, int(ty) * 64 + 64).intersected(rect);
+                if (!part.isEmpty())
+                    shadeTile(int(tx), int(ty), part);
+                if (canceled(progress))
+                    return;
+            }
     };
-    iceInTurns(0, columns * (range.y1 - range.y0), threads, tiles);
+    iceInTurns(range.y0, range.y1, threads, tileRows);
 }
 
 template void iceShadePass<std::uint8_t>(const IceShadeInputs&, const IceValues&, const Rect&, ProgressData*,

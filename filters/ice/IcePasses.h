@@ -111,8 +111,11 @@ using TileReadCache = IceTileCache<DataStorage::DataChannel::TileReadOnly, const
 template <class T>
 using TileWriteCache = IceTileCache<DataStorage::DataChannel::TileReadWrite, DataStorage::DataChannel, T>;
 
-// Each element: the square root of the mean of two draws.
-void iceNoisePass(DataStorage::DataChannel& target, const DataStorage::Rect& rect, std::uint32_t* seed);
+// Each element: the square root of the mean of two draws, the tiles in
+// order and each tile row by row. The tiles run on up to `threads` threads
+// of the pool (0: all) with the same result.
+void iceNoisePass(DataStorage::DataChannel& target, const DataStorage::Rect& rect, std::uint32_t* seed,
+                  unsigned threads = 0);
 
 // Sharpens iceLayer against blurred and scales it into 0..1; coverage gets
 // a draw where the mask is set (0 elsewhere, no draw), tintNoise a signed

@@ -88,7 +88,7 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
     const Rect Q(0, 0, std::max(1, roundAway(double(W) / 4.0)), std::max(1, roundAway(double(H) / 4.0)));
     {
         DataChannel coarse(Q.width(), Q.height(), ElemF32);
-        iceNoisePass(coarse, Q, seed);
+        iceNoisePass(coarse, Q, seed, threads);
         if (canceled(progress))
             return false;
         RegionOps::resampleNearest(cache.iceLayer, coarse, R, Q, nullptr);

@@ -229,6 +229,30 @@ TEST(IcePasses, NoiseFillsOnlyItsRectangleFromTheSharedSequence)
     EXPECT_EQ(seed, ref) << "an empty rectangle draws nothing";
 }
 
+// Over many tiles, the rectangle off the tile grid, on one to all threads:
+// the numbers in tile order, each tile row by row, as one plain loop takes them.
+TEST(IcePasses, NoiseOnThePoolTakesTheNumbersInTileOrder)
+{
+    const int W = 300, H = 200;
+    const Rect r(5, 3, 290, 190);
+    std::vector<float> want(std::size_t(W) * H, 0.f);
+    std::uint32_t ref = 101;
+    for (int ty = r.top / 64; ty * 64 < r.bottom; ++ty)
+        for (int tx = r.left / 64; tx * 64 < r.right; ++tx)
+            for (int y = std::max(r.top, ty * 64); y < std::min(r.bottom, ty * 64 + 64); ++y)
+                for (int x = std::max(r.left, tx * 64); x < std::min(r.right, tx * 64 + 64); ++x) {
+                    const float r1 = iceDraw(&ref), r2 = iceDraw(&ref);
+                    want[std::size_t(y) * W + x] = std::sqrt((r1 + r2) * 0.5f);
+                }
+    for (unsigned threads : {1u, 2u, 3u, 0u}) {
+        DataChannel c(W, H, DataStorage::ElemF32);
+        std::uint32_t seed = 101;
+        iceNoisePass(c, r, &seed, threads);
+        EXPECT_EQ(seed, ref) << threads << " threads";
+        EXPECT_TRUE(floatsOf(c) == want) << threads << " threads";
+    }
+}
+
 TEST(IcePasses, DetailSharpensAndDrawsCoverageOnlyInsideTheMask)
 {
     const int W = 40, H = 20;
