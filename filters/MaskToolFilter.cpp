@@ -1,6 +1,7 @@
 #include "filters/MaskToolFilter.h"
 
 #include "filters/FilterSeams.h"
+#include "filters/PlacementOverlays.h"
 #include "filters/MaskOps.h"
 #include "filters/MaskStrokesFile.h"
 #include "filters/StrokesFile.h"
@@ -218,24 +219,15 @@ void MaskToolFilter::BuildToolPalette(ToolPaletteHost* palette)
 {
     if (!palette)
         return;
-    const ToolPaletteServices& services = ToolPaletteServices::current();
     int i = 0;
     for (const MaskTool& t : kMaskTools) {
         const int slot = i++;
         if ((t.presence == MaskTool::DuoOnly && !m_usesDuoMask) ||
             (t.presence == MaskTool::SingleOnly && m_usesDuoMask))
             continue;
-        auto* action = new QAction(services.icon ? services.icon(toolIconName(int(t.id))) : QIcon(), QString(), this);
-        action->setCheckable(true);
-        action->setData(int(t.id));
-        palette->addToolAction(action);
-        m_actions[slot] = action;
-        ToolRecord record;
-        record.action = action;
-        record.toolId = t.id;
-        record.penKind = t.id == ToolId::Transform ? PenKind::ViewTool : PenKind::StrokeTool;
-        record.viewTool = t.id == ToolId::Transform ? static_cast<QObject*>(&m_transform) : &m_penTool;
-        m_tools.push_back(record);
+        const bool transform = t.id == ToolId::Transform;
+        m_actions[slot] = addPaletteTool(palette, t.id, transform ? PenKind::ViewTool : PenKind::StrokeTool,
+                                         transform ? static_cast<QObject*>(&m_transform) : &m_penTool);
     }
     ToolFilter::BuildToolPalette(palette);
 }
@@ -384,10 +376,9 @@ void MaskToolFilter::AttachView()
 {
     ToolFilter::AttachView();
     WorkSpace* ws = workSpace();
-    DataView::ImageWindow* w = imageWindow();
     if (!ws || !ws->document())
         return;
-    if (GPU::FastViewport* viewport = w ? w->GetMasterViewport() : nullptr)
+    if (GPU::FastViewport* viewport = PlacementOverlays::viewportOf(*this))
         if (!viewport->IsConnected(&m_decoration))
             viewport->ConnectDecoration(&m_decoration, 1, nullptr);
     if (currentToolId() == ToolId::Transform)
@@ -397,8 +388,7 @@ void MaskToolFilter::AttachView()
 void MaskToolFilter::DetachView()
 {
     // Off the viewport first: once detached the filter no longer sees its view.
-    DataView::ImageWindow* w = imageWindow();
-    if (GPU::FastViewport* viewport = w ? w->GetMasterViewport() : nullptr)
+    if (GPU::FastViewport* viewport = PlacementOverlays::viewportOf(*this))
         if (viewport->IsConnected(&m_decoration))
             viewport->DisconnectDecoration(&m_decoration);
     ToolFilter::DetachView();

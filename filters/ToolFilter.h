@@ -364,6 +364,13 @@ private slots:
     void setPopupOpacity(int n);
 
 protected:
+    // A checkable action for the tool with the tool's icon, entered in the
+    // tool list and, unless the caller places it itself, in the palette.
+    QAction* addPaletteTool(ToolPaletteHost* palette, std::uint32_t toolId, std::uint32_t penKind,
+                            QObject* viewTool = nullptr, bool intoPalette = true);
+    // The action's text as the current tool's name, else the base name.
+    QString toolNameOf(const QAction* action) const;
+
     // Job context.
     void acceptJob(const void* data) override;
     bool prepareJob() override { return PrepareJob(); }

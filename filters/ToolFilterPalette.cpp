@@ -61,22 +61,13 @@ void ToolFilter::BuildToolPalette(ToolPaletteHost* palette)
         palette->addSeparator();
     const ToolPaletteServices& services = ToolPaletteServices::current();
     for (const OwnTool& t : kOwnTools) {
-        const QString iconName = toolIconName(int(t.id));
-        auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
-        action->setCheckable(true);
-        action->setData(int(t.id));
-        palette->addToolAction(action);
+        QAction* action = addPaletteTool(palette, t.id, t.penKind);
         if (t.id == ToolId::HistoryBrush)
             m_historyAction = action;
         else if (t.id == ToolId::Hand)
             m_handAction = action;
         else
             m_zoomAction = action;
-        ToolRecord record;
-        record.action = action;
-        record.toolId = t.id;
-        record.penKind = t.penKind;
-        m_tools.push_back(record);
     }
     m_palette = palette;
     connect(palette->object(), SIGNAL(actionTriggered(QAction*)), this, SLOT(OnToolPaletteTriggered(QAction*)),
@@ -89,6 +80,30 @@ void ToolFilter::BuildToolPalette(ToolPaletteHost* palette)
         for (const OwnTool& t : kOwnTools)
             services.registerShortcut(toolActionById(t.id), QString::fromLatin1(t.hotKeyName),
                                       QKeySequence(QString::fromLatin1(t.hotKey)));
+}
+
+QAction* ToolFilter::addPaletteTool(ToolPaletteHost* palette, std::uint32_t toolId, std::uint32_t penKind,
+                                    QObject* viewTool, bool intoPalette)
+{
+    const ToolPaletteServices& services = ToolPaletteServices::current();
+    const QString iconName = toolIconName(int(toolId));
+    auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
+    action->setCheckable(true);
+    action->setData(int(toolId));
+    if (intoPalette)
+        palette->addToolAction(action);
+    ToolRecord record;
+    record.action = action;
+    record.toolId = toolId;
+    record.penKind = penKind;
+    record.viewTool = viewTool;
+    m_tools.push_back(record);
+    return action;
+}
+
+QString ToolFilter::toolNameOf(const QAction* action) const
+{
+    return action ? action->text() : ToolFilter::currentToolName();
 }
 
 void ToolFilter::OnToolPaletteTriggered(QAction* action)

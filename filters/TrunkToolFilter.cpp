@@ -1,6 +1,7 @@
 #include "filters/TrunkToolFilter.h"
 
 #include "filters/FilterSeams.h"
+#include "filters/PlacementOverlays.h"
 #include "filters/StrokesFile.h"
 
 #include "document/model/DocumentData.h"
@@ -87,11 +88,7 @@ DataView::ImageWindow* TrunkToolFilter::imageWindow() const
     return view() ? qobject_cast<DataView::ImageWindow*>(view()->widget()) : nullptr;
 }
 
-GPU::FastViewport* TrunkToolFilter::fastViewport() const
-{
-    DataView::ImageWindow* w = imageWindow();
-    return w ? w->GetMasterViewport() : nullptr;
-}
+GPU::FastViewport* TrunkToolFilter::fastViewport() const { return PlacementOverlays::viewportOf(*this); }
 
 QSize TrunkToolFilter::documentSize() const
 {
@@ -255,25 +252,15 @@ void TrunkToolFilter::BuildToolPalette(ToolPaletteHost* palette)
 {
     if (!palette)
         return;
-    const ToolPaletteServices& services = ToolPaletteServices::current();
     for (const TrunkTool& t : kTrunkTools) {
-        const QString iconName = toolIconName(int(t.id));
-        auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
-        action->setCheckable(true);
-        action->setData(int(t.id));
-        palette->addToolAction(action);
+        QAction* action = addPaletteTool(palette, t.id, t.penKind,
+                                         t.id == ToolId::Transform ? static_cast<QObject*>(&m_transform) : &m_penTool);
         if (t.id == ToolId::SelectionPen)
             m_directionAction = action;
         else if (t.id == ToolId::Eraser)
             m_eraserAction = action;
         else
             m_transformAction = action;
-        ToolRecord record;
-        record.action = action;
-        record.toolId = t.id;
-        record.penKind = t.penKind;
-        record.viewTool = t.id == ToolId::Transform ? static_cast<QObject*>(&m_transform) : &m_penTool;
-        m_tools.push_back(record);
     }
     ToolFilter::BuildToolPalette(palette);
 }
@@ -482,7 +469,7 @@ QString TrunkToolFilter::currentToolName() const
                       : tool == ToolId::Eraser     ? m_eraserAction
                       : tool == ToolId::Transform  ? m_transformAction
                                                    : nullptr;
-    return action ? action->text() : ToolFilter::currentToolName();
+    return toolNameOf(action);
 }
 
 QString TrunkToolFilter::toolIconName(int toolId) const

@@ -1,6 +1,6 @@
 #include "filters/rainbow/Rainbow.h"
 
-#include "filters/sun/PlacementOverlays.h"
+#include "filters/PlacementOverlays.h"
 
 #include "filters/Circle.h"
 #include "filters/EffectPaletteTools.h"
@@ -301,20 +301,8 @@ void Rainbow::BuildToolPalette(ToolPaletteHost* palette)
 {
     if (!palette)
         return;
-    const ToolPaletteServices& services = ToolPaletteServices::current();
-    for (const PaletteTool& t : kPaletteTools) {
-        const QString iconName = toolIconName(int(t.id));
-        auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
-        action->setCheckable(true);
-        action->setData(int(t.id));
-        palette->addToolAction(action);
-        ToolRecord record;
-        record.action = action;
-        record.toolId = t.id;
-        record.penKind = t.penKind;
-        record.viewTool = &m_penTool;
-        m_tools.push_back(record);
-    }
+    for (const PaletteTool& t : kPaletteTools)
+        addPaletteTool(palette, t.id, t.penKind, &m_penTool);
     ToolFilter::BuildToolPalette(palette);
 }
 
@@ -337,10 +325,7 @@ void Rainbow::OnToolSelected(bool selected)
 
 QString Rainbow::currentToolName() const
 {
-    if (paletteTool(currentToolId()))
-        if (QAction* a = toolAction(currentToolId()))
-            return a->text();
-    return ToolFilter::currentToolName();
+    return toolNameOf(paletteTool(currentToolId()) ? toolAction(currentToolId()) : nullptr);
 }
 
 QString Rainbow::toolIconName(int toolId) const

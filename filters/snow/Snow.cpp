@@ -503,21 +503,9 @@ void Snow::BuildToolPalette(ToolPaletteHost* palette)
     if (!palette)
         return;
     const ToolPaletteServices& services = ToolPaletteServices::current();
-    for (const PaletteTool& t : kPaletteTools) {
-        const QString iconName = toolIconName(int(t.id));
-        auto* action = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
-        action->setCheckable(true);
-        action->setData(int(t.id));
-        // The brush goes in front of the framework's History Brush below.
-        if (t.id != kScatterTool)
-            palette->addToolAction(action);
-        ToolRecord record;
-        record.action = action;
-        record.toolId = t.id;
-        record.penKind = t.penKind;
-        record.viewTool = &m_penTool;
-        m_tools.push_back(record);
-    }
+    // The brush goes in front of the framework's History Brush below.
+    for (const PaletteTool& t : kPaletteTools)
+        addPaletteTool(palette, t.id, t.penKind, &m_penTool, t.id != kScatterTool);
     ToolFilter::BuildToolPalette(palette);
     QAction* brush = toolAction(kScatterTool);
     palette->insertToolAction(toolActionById(ToolId::HistoryBrush), brush);
@@ -558,10 +546,7 @@ void Snow::OnToolSelected(bool selected)
 
 QString Snow::currentToolName() const
 {
-    if (paletteTool(currentToolId()))
-        if (QAction* a = toolAction(currentToolId()))
-            return a->text();
-    return ToolFilter::currentToolName();
+    return toolNameOf(paletteTool(currentToolId()) ? toolAction(currentToolId()) : nullptr);
 }
 
 QString Snow::toolIconName(int toolId) const

@@ -4,7 +4,7 @@
 
 #include "filters/sun/Sun.h"
 
-#include "filters/sun/PlacementOverlays.h"
+#include "filters/PlacementOverlays.h"
 
 #include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
@@ -47,18 +47,7 @@ void Sun::BuildToolPalette(ToolPaletteHost* palette)
 {
     if (!palette)
         return;
-    const ToolPaletteServices& services = ToolPaletteServices::current();
-    const QString iconName = toolIconName(int(kMoveTool));
-    m_moveAction = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
-    m_moveAction->setCheckable(true);
-    m_moveAction->setData(int(kMoveTool));
-    palette->addToolAction(m_moveAction);
-    ToolRecord record;
-    record.action = m_moveAction;
-    record.toolId = kMoveTool;
-    record.penKind = PenKind::StrokeTool;
-    record.viewTool = &m_penTool;
-    m_tools.push_back(record);
+    m_moveAction = addPaletteTool(palette, kMoveTool, PenKind::StrokeTool, &m_penTool);
     ToolFilter::BuildToolPalette(palette);
 }
 
@@ -74,9 +63,7 @@ void Sun::OnToolSelected(bool selected)
 
 QString Sun::currentToolName() const
 {
-    if (currentToolId() == kMoveTool && m_moveAction)
-        return m_moveAction->text();
-    return ToolFilter::currentToolName();
+    return toolNameOf(currentToolId() == kMoveTool ? m_moveAction : nullptr);
 }
 
 QString Sun::toolIconName(int toolId) const

@@ -2,6 +2,7 @@
 
 #include "filters/EffectPanel.h"
 #include "filters/FilterSeams.h"
+#include "filters/PlacementOverlays.h"
 
 #include "dataview/ImageWindow.h"
 #include "document/model/DocumentData.h"
@@ -118,17 +119,7 @@ float Water::angleForRow(double y, int height)
     return float((kPi / 2 - std::atan(2.0 * (h1 - y) / h1)) * 180.0 / kPi);
 }
 
-DataView::ImageWindow* Water::imageWindow() const
-{
-    // The window layer hands the image window itself in as the view's widget.
-    return view() ? qobject_cast<DataView::ImageWindow*>(view()->widget()) : nullptr;
-}
-
-GPU::FastViewport* Water::fastViewport() const
-{
-    DataView::ImageWindow* w = imageWindow();
-    return w ? w->GetMasterViewport() : nullptr;
-}
+GPU::FastViewport* Water::fastViewport() const { return PlacementOverlays::viewportOf(*this); }
 
 // ------------------------------------------------------------------ panel
 
@@ -240,33 +231,20 @@ void Water::ParamsToWidgets()
 void Water::AttachView()
 {
     ToolFilter::AttachView();
-    WorkSpace* ws = workSpace();
-    if (!ws || !ws->document())
+    const DocumentData* document = PlacementOverlays::attach(*this, {&m_horizon});
+    if (!document)
         return;
-    if (GPU::FastViewport* viewport = fastViewport())
-        if (!viewport->IsConnected(&m_horizon))
-            viewport->ConnectDecoration(&m_horizon, 1, nullptr);
-    if (FilterHostUi* ui = host())
-        if (ui->btnShowStroke)
-            connect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Water::UpdateDecoration,
-                    Qt::UniqueConnection);
-    const QSize size = ws->document()->size();
+    const QSize size = document->size();
     m_imageWidth = size.width();
     m_imageHeight = size.height();
     m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight);
-    ParamsFromDocument(*ws->document());
+    ParamsFromDocument(*document);
     UpdateDecoration();
 }
 
 void Water::DetachView()
 {
-    // Off the viewport first: once detached the filter no longer sees its view.
-    if (GPU::FastViewport* viewport = fastViewport())
-        if (viewport->IsConnected(&m_horizon))
-            viewport->DisconnectDecoration(&m_horizon);
-    if (FilterHostUi* ui = host())
-        if (ui->btnShowStroke)
-            disconnect(ui->btnShowStroke, &QAbstractButton::clicked, this, &Water::UpdateDecoration);
+    PlacementOverlays::detach(*this, {&m_horizon});
     ToolFilter::DetachView();
 }
 
@@ -286,18 +264,7 @@ void Water::BuildToolPalette(ToolPaletteHost* palette)
 {
     if (!palette)
         return;
-    const ToolPaletteServices& services = ToolPaletteServices::current();
-    const QString iconName = toolIconName(int(kHorizonTool));
-    m_horizonAction = new QAction(services.icon ? services.icon(iconName) : QIcon(), QString(), this);
-    m_horizonAction->setCheckable(true);
-    m_horizonAction->setData(int(kHorizonTool));
-    palette->addToolAction(m_horizonAction);
-    ToolRecord record;
-    record.action = m_horizonAction;
-    record.toolId = kHorizonTool;
-    record.penKind = PenKind::StrokeTool;
-    record.viewTool = &m_penTool;
-    m_tools.push_back(record);
+    m_horizonAction = addPaletteTool(palette, kHorizonTool, PenKind::StrokeTool, &m_penTool);
     ToolFilter::BuildToolPalette(palette);
 }
 
@@ -311,9 +278,7 @@ void Water::OnToolSelected(bool selected)
 
 QString Water::currentToolName() const
 {
-    if (currentToolId() == kHorizonTool && m_horizonAction)
-        return m_horizonAction->text();
-    return ToolFilter::currentToolName();
+    return toolNameOf(currentToolId() == kHorizonTool ? m_horizonAction : nullptr);
 }
 
 QString Water::toolIconName(int toolId) const

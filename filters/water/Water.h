@@ -123,7 +123,6 @@ private:
     void documentRecordRead() { m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight); }
     void lastRunTaken() { m_renderMode = jobMode(); }
 
-    DataView::ImageWindow* imageWindow() const;
     GPU::FastViewport* fastViewport() const;
     void buildPanel(QWidget* form);
     void setIntValue(int Params::*field, int value);

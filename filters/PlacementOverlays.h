@@ -1,6 +1,7 @@
 #pragma once
 // The overlays a placing tool draws over the image (the sun's disc and
-// frame, the rainbow's arc and handles): on the master viewport of the image
+// frame, the rainbow's arc and handles, the water's horizon): on the master
+// viewport of the image
 // window the window layer hands in as the view's widget, hidden until the
 // effect draws them, redrawn when the show-strokes button is clicked or the
 // document changes, and off the viewport before the view goes.
