@@ -35,6 +35,8 @@ namespace IceCrystalDetail {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 constexpr int kTile = 64;
+// Trunk points a band walks between two polls for a cancel.
+constexpr std::size_t kPointsPerPoll = 2048;
 
 void lowerTo(std::atomic<std::uint32_t>& held, std::uint32_t value)
 {
@@ -144,10 +146,10 @@ struct Band
 };
 
 // Fills each band of tile rows of R, read from layer, with fill(band), on
-// `workers` threads, and copies the tiles a band wrote back into layer.
-// False when cancelled.
+// `workers` threads, and copies the tiles a band wrote back into layer;
+// every band done is a step of progress. False when cancelled.
 template <class Fill>
-bool inBands(DataChannel& layer, const Rect& R, unsigned workers, const ProgressData* progress, Fill&& fill)
+bool inBands(DataChannel& layer, const Rect& R, unsigned workers, ProgressData* progress, Fill&& fill)
 {
     const int firstRow = R.top / kTile, lastRow = (R.bottom - 1) / kTile;
     std::atomic<int> next{firstRow};
@@ -179,6 +181,10 @@ bool inBands(DataChannel& layer, const Rect& R, unsigned workers, const Progress
                     std::memcpy(out + (y % kTile) * kTile + left % kTile, band.at(left, y),
                                 std::size_t(right - left) * sizeof(float));
             }
+            // Each band is a unit of the current step, so the bar moves
+            // (and a cancel is seen) while the bands are drawn.
+            if (progress)
+                progress->step();
         }
     });
     return !stopped.load();
@@ -261,7 +267,7 @@ void IceFeatherPlan::addBranch(const TrunkPoint& from, float dx, float dy, float
     iceSkipDraws(seed, 2u + 2u * points);
 }
 
-void IceFeatherPlan::decideTrunkPoints(unsigned workers)
+void IceFeatherPlan::decideTrunkPoints(unsigned workers, ProgressData* progress)
 {
     const Rect& R = m_rect;
     const int W = R.width(), H = R.height();
@@ -292,6 +298,13 @@ void IceFeatherPlan::decideTrunkPoints(unsigned workers)
     constexpr std::size_t kGrab = 64;
     onWorkers(workers, [&] {
         for (;;) {
+            // A poll for a cancel between grabs: at the largest values the
+            // search is a large part of a second.
+            if (progress) {
+                if (progress->isCanceled())
+                    return;
+                progress->step(0);
+            }
             const std::size_t first = next.fetch_add(kGrab);
             if (first >= m_branches.size())
                 return;
@@ -347,10 +360,25 @@ void IceFeatherPlan::decideTrunkPoints(unsigned workers)
     }
 }
 
-void IceFeatherPlan::stampBand(Band& band) const
+void IceFeatherPlan::stampBand(Band& band, ProgressData* progress) const
 {
     const Rect& R = m_rect;
+    // Every band walks all trunk points and their branches: at the largest
+    // values that is a large part of a second, so the walk polls for a
+    // cancel (and says it is alive) every few thousand points and runs.
+    std::size_t sincePoll = 0;
+    auto stop = [&] {
+        if (!progress || ++sincePoll < kPointsPerPoll)
+            return false;
+        sincePoll = 0;
+        if (progress->isCanceled())
+            return true;
+        progress->step(0);
+        return false;
+    };
     for (const TrunkPoint& p : m_points) {
+        if (stop())
+            return;
         if (p.draws) {
             const int iy = int(p.y);
             if (band.holdsRows(iy - 2, iy + 4))
@@ -359,6 +387,8 @@ void IceFeatherPlan::stampBand(Band& band) const
         for (std::uint32_t n = p.firstBranch; n < p.firstBranch + p.branches; ++n) {
             const Branch& b = m_branches[n];
             for (std::uint64_t first = 0; first < b.points; first += kRun) {
+                if (stop())
+                    return;
                 const RunRows& rows = m_runs[b.firstRun + std::size_t(first / kRun)];
                 if (!band.holdsRows(rows.top, rows.bottom))
                     continue;
@@ -372,15 +402,15 @@ void IceFeatherPlan::stampBand(Band& band) const
     }
 }
 
-bool IceFeatherPlan::draw(DataChannel& layer, unsigned threads, const ProgressData* progress)
+bool IceFeatherPlan::draw(DataChannel& layer, unsigned threads, ProgressData* progress)
 {
     const Rect& R = m_rect;
     if (R.isEmpty() || m_points.empty())
         return !(progress && progress->isCanceled());
     const unsigned workers = JobsPool::capFor(threads, JobsPool::maxThreads);
-    decideTrunkPoints(workers);
+    decideTrunkPoints(workers, progress);
 
-    return inBands(layer, R, workers, progress, [&](Band& band) { stampBand(band); });
+    return inBands(layer, R, workers, progress, [&](Band& band) { stampBand(band, progress); });
 }
 
 IceNeedlePlan::IceNeedlePlan(int width, int height, float length, float transparency, float forkChance)
@@ -543,7 +573,7 @@ void IceNeedlePlan::findRows(unsigned workers)
     });
 }
 
-bool IceNeedlePlan::draw(DataChannel& layer, unsigned threads, const ProgressData* progress)
+bool IceNeedlePlan::draw(DataChannel& layer, unsigned threads, ProgressData* progress)
 {
     if (m_trees.empty())
         return !(progress && progress->isCanceled());

@@ -64,7 +64,7 @@ public:
     // must hold the rectangle: what iceDrawFeather at depth 0 gives for each
     // in turn from an empty owner channel. Up to `threads` threads (0: all);
     // false when cancelled (the layer is then incomplete).
-    bool draw(DataStorage::DataChannel& layer, unsigned threads, const DataStorage::ProgressData* progress);
+    bool draw(DataStorage::DataChannel& layer, unsigned threads, DataStorage::ProgressData* progress);
 
 private:
     struct TrunkPoint
@@ -92,8 +92,8 @@ private:
 
     void addBranch(const TrunkPoint& from, float dx, float dy, float lengthBase, float curve, const IceFeather& f,
                    std::uint32_t* seed);
-    void decideTrunkPoints(unsigned workers);
-    void stampBand(IceCrystalDetail::Band& band) const;
+    void decideTrunkPoints(unsigned workers, DataStorage::ProgressData* progress);
+    void stampBand(IceCrystalDetail::Band& band, DataStorage::ProgressData* progress) const;
 
     DataStorage::Rect m_rect;
     std::vector<TrunkPoint> m_points;
@@ -180,7 +180,7 @@ public:
     // Splats every tree added so far into layer (width x height) and
     // forgets them: what iceDrawNeedle gives for each in turn. Up to
     // `threads` threads (0: all); false when cancelled.
-    bool draw(DataStorage::DataChannel& layer, unsigned threads, const DataStorage::ProgressData* progress);
+    bool draw(DataStorage::DataChannel& layer, unsigned threads, DataStorage::ProgressData* progress);
 
     // Whether the trees kept should be drawn before more are added: very
     // many tiny needles would otherwise hold gigabytes.

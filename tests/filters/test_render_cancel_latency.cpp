@@ -11,6 +11,7 @@
 #include "AuroraTestSupport.h"
 #include "FiltersTestSupport.h"
 
+#include "kernel/JobsPool.h"
 #include "filters/aurora/AuroraRender.h"
 #include "filters/clouds/CumulusRender.h"
 #include "filters/fire/FireRender.h"
@@ -186,7 +187,9 @@ TEST(CancelLatency, IceAtItsLargestValues)
     const PixelPlane source = greyImage(kW, kH);
     const DataChannel mask = middleMask(kW, kH);
     // Every value at its maximum, then with needles and feathers just
-    // visible: those draw the most.
+    // visible: those draw the most. Two workers, as on a small machine,
+    // where each worker's share of a parallel stage is longest.
+    const JobsPool::ScopedThreadCap twoWorkers(2);
     for (int transparency : {100, 99}) {
         SCOPED_TRACE(transparency);
         Kept<IceCache> kept;
