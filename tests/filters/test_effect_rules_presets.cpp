@@ -465,6 +465,33 @@ void toOlderGroup(const WaterParams& p, const QString& group)
     p.writeSettings(filterSettings(), group);
 }
 
+// The record held to its ranges, as each record clamps itself.
+AuroraParams clamped(AuroraParams p)
+{
+    p.validate();
+    return p;
+}
+RainbowParams clamped(RainbowParams p)
+{
+    p.clamp();
+    return p;
+}
+SnowParamsRecord clamped(SnowParamsRecord p)
+{
+    clampSnowSettings(p.settings);
+    return p;
+}
+SunParams clamped(SunParams p)
+{
+    p.clampValues();
+    return p;
+}
+WaterParams clamped(WaterParams p)
+{
+    p.clamp();
+    return p;
+}
+
 template <class Effect>
 class OwnRecordPresetRules : public RegisteredEffectTest<Effect>
 {
@@ -544,6 +571,40 @@ TYPED_TEST(OwnRecordPresetRules, PresetsOfTheOlderSettingsLayoutLoadTheirOwnValu
 TYPED_TEST(OwnRecordPresetRules, AUserPresetEqualToABuiltInOneKeepsItsOwnRow)
 {
     this->expectUserRowKept();
+}
+
+TYPED_TEST(OwnRecordPresetRules, UserPresetsInTheSettingsAreHeldToTheRanges)
+{
+    // A built-in row with every whole number far beyond any range, stored
+    // as the user's preset: the settings are outside input.
+    this->activate();
+    Preset wild;
+    toParamSet(this->filter->presetList()[1], wild);
+    int changed = 0;
+    for (const PresetOption& o : QList<PresetOption>(wild.options())) {
+        bool number = false;
+        o.value.toInt(&number);
+        if (number) {
+            wild.setInt(o.key, 1000000);
+            ++changed;
+        }
+    }
+    wild.setName(QStringLiteral("Wild"));
+    const std::string effect = this->filter->metaObject()->className();
+    ASSERT_GT(changed, 0) << effect;
+    const QString group = this->filter->filterSettingsGroup();
+    this->TearDown();
+    this->seams.settings.clear();
+    ToolFilter::SavePresetsToSettings(group, QList<Preset>{wild});
+    this->SetUp();
+    this->activate();
+    const int row = this->combo.findText(QStringLiteral("Wild"));
+    ASSERT_GE(row, 0) << effect;
+    const auto& held = this->filter->presetList()[row];
+    EXPECT_EQ(this->text(held), this->text(clamped(held))) << effect << ": every value within its range";
+    QString stored;
+    wild.toString(stored);
+    EXPECT_NE(this->text(held), stored) << effect << ": the stored values were out of range";
 }
 
 using LightningPresetRules = OwnRecordPresetRules<Lightning>;
