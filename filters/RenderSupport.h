@@ -25,6 +25,18 @@ struct RecursiveGaussTaps
     float b1, b2, b3;
 };
 
+// The taps for the filter's scale parameter q.
+inline RecursiveGaussTaps recursiveGaussTapsOfQ(float q)
+{
+    const float q2 = q * q, q3 = q2 * q;
+    const float b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
+    RecursiveGaussTaps t;
+    t.b1 = (2.44413f * q + 2.85619f * q2 + 1.26661f * q3) / b0;
+    t.b2 = -(1.4281f * q2 + 1.26661f * q3) / b0;
+    t.b3 = 0.422205f * q3 / b0;
+    return t;
+}
+
 inline RecursiveGaussTaps recursiveGaussTaps(float sigma)
 {
     float q;
@@ -34,13 +46,7 @@ inline RecursiveGaussTaps recursiveGaussTaps(float sigma)
         q = 3.97156f - 4.14554f * std::sqrt(1.f - 0.26891f * sigma);
     else
         q = 0.229541f * sigma;
-    const float q2 = q * q, q3 = q2 * q;
-    const float b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
-    RecursiveGaussTaps t;
-    t.b1 = (2.44413f * q + 2.85619f * q2 + 1.26661f * q3) / b0;
-    t.b2 = -(1.4281f * q2 + 1.26661f * q3) / b0;
-    t.b3 = 0.422205f * q3 / b0;
-    return t;
+    return recursiveGaussTapsOfQ(q);
 }
 
 } // namespace Zelto::Document::Filters

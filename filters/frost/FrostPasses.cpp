@@ -1,6 +1,7 @@
 #include "filters/frost/FrostPasses.h"
 
 #include "filters/EffectRandom.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
@@ -22,8 +23,6 @@ using namespace DataStorage;
 namespace {
 
 constexpr int kSide = 64;
-
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 // The part of tile (tx, ty) inside r.
 Rect tilePart(int tx, int ty, const Rect& r)

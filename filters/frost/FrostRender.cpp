@@ -1,6 +1,7 @@
 #include "filters/frost/FrostRender.h"
 
 #include "filters/EffectRandom.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
@@ -33,8 +34,6 @@ constexpr int kBand = 64;
 constexpr int kSweeps = 100;
 constexpr std::int64_t kWalkPollSteps = std::int64_t(1) << 20;
 
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
-
 struct Coefficients
 {
     float B, b1, b2, b3;
@@ -43,12 +42,12 @@ struct Coefficients
 Coefficients coefficients(float sigma)
 {
     const float q = sigma >= 2.5f ? 0.98711f * sigma - 0.96330f : 3.97156f - 4.14554f * std::sqrt(1.f - 0.26891f * sigma);
-    const float q2 = q * q, q3 = q2 * q;
-    const float b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
+    // No small-deviation branch: below 0.5 the frost keeps the middle formula.
+    const RecursiveGaussTaps t = recursiveGaussTapsOfQ(q);
     Coefficients c;
-    c.b1 = (2.44413f * q + 2.85619f * q2 + 1.26661f * q3) / b0;
-    c.b2 = -(1.4281f * q2 + 1.26661f * q3) / b0;
-    c.b3 = 0.422205f * q3 / b0;
+    c.b1 = t.b1;
+    c.b2 = t.b2;
+    c.b3 = t.b3;
     c.B = 1.f - (c.b1 + c.b2 + c.b3);
     return c;
 }

@@ -1,6 +1,7 @@
 #include "filters/ice/IceGradient.h"
 
 #include "filters/ice/IceTurns.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ProgressData.h"
 
@@ -15,8 +16,6 @@ namespace Zelto::Document::Filters {
 using namespace DataStorage;
 
 namespace {
-
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 // Rows a worker does between two looks at the cancel flag.
 constexpr std::uint32_t kRowsPerPoll = 16;

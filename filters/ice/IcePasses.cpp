@@ -2,6 +2,7 @@
 
 #include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceTurns.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ProgressData.h"
 #include "kernel/JobsPool.h"
@@ -17,8 +18,6 @@ namespace Zelto::Document::Filters {
 using namespace DataStorage;
 
 namespace {
-
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 struct TileRange
 {

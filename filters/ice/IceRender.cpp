@@ -2,6 +2,7 @@
 
 #include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
@@ -50,10 +51,6 @@ void IceCache::clear()
 }
 
 namespace {
-
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
-
-int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
 
 using Draw = IceDrawn;
 
