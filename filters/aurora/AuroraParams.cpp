@@ -1,7 +1,5 @@
 #include "filters/aurora/AuroraParams.h"
 
-#include "filters/EffectFieldTable.h"
-
 #include <algorithm>
 
 namespace Zelto::Document::Filters {
@@ -10,27 +8,25 @@ namespace {
 
 using P = AuroraParams;
 
-std::int32_t clampValue(std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); }
-
 } // namespace
 
 // The keys skip the digit 9.
 const AuroraField kAuroraFields[kAuroraFieldCount] = {
-    {"FractRed", fourCharKey("aAu1"), 1, &P::FractRed, nullptr, 0, 100},
-    {"FractGreen", fourCharKey("aAu2"), 1, &P::FractGreen, nullptr, 0, 100},
-    {"FractBlue", fourCharKey("aAu3"), 1, &P::FractBlue, nullptr, 0, 100},
-    {"ColorMix", fourCharKey("aAu4"), 1, &P::ColorMix, nullptr, 0, 100},
-    {"Glow", fourCharKey("aAu5"), 1, &P::Glow, nullptr, 0, 100},
-    {"Bright", fourCharKey("aAu6"), 1, &P::Bright, nullptr, 0, 100},
-    {"Rate", fourCharKey("aAu7"), 1, &P::Rate, nullptr, 1, 100},
-    {"SigmaXGlow", fourCharKey("aAu8"), 1, &P::SigmaXGlow, nullptr, 0, 100},
-    {"SigmaX", fourCharKey("aAuA"), 1, &P::SigmaX, nullptr, 0, 100},
-    {"SigmaY", fourCharKey("aAuB"), 1, &P::SigmaY, nullptr, 0, 100},
-    {"Len", fourCharKey("aAuC"), 1, &P::Len, nullptr, 1, 100},
-    {"Geom", fourCharKey("aAuD"), 1, &P::Geom, nullptr, 0, 100},
-    {"Deg", fourCharKey("aAuE"), 1, &P::Deg, nullptr, 1, 100},
-    {"BlendMode", fourCharKey("aAuF"), 1, &P::BlendMode, nullptr, 1, 10},
-    {"ColorInv", fourCharKey("aAuG"), 3, nullptr, &P::ColorInv, 0, 1},
+    {"FractRed", fourCharCode("aAu1"), 1, &P::FractRed, nullptr, 0, 100},
+    {"FractGreen", fourCharCode("aAu2"), 1, &P::FractGreen, nullptr, 0, 100},
+    {"FractBlue", fourCharCode("aAu3"), 1, &P::FractBlue, nullptr, 0, 100},
+    {"ColorMix", fourCharCode("aAu4"), 1, &P::ColorMix, nullptr, 0, 100},
+    {"Glow", fourCharCode("aAu5"), 1, &P::Glow, nullptr, 0, 100},
+    {"Bright", fourCharCode("aAu6"), 1, &P::Bright, nullptr, 0, 100},
+    {"Rate", fourCharCode("aAu7"), 1, &P::Rate, nullptr, 1, 100},
+    {"SigmaXGlow", fourCharCode("aAu8"), 1, &P::SigmaXGlow, nullptr, 0, 100},
+    {"SigmaX", fourCharCode("aAuA"), 1, &P::SigmaX, nullptr, 0, 100},
+    {"SigmaY", fourCharCode("aAuB"), 1, &P::SigmaY, nullptr, 0, 100},
+    {"Len", fourCharCode("aAuC"), 1, &P::Len, nullptr, 1, 100},
+    {"Geom", fourCharCode("aAuD"), 1, &P::Geom, nullptr, 0, 100},
+    {"Deg", fourCharCode("aAuE"), 1, &P::Deg, nullptr, 1, 100},
+    {"BlendMode", fourCharCode("aAuF"), 1, &P::BlendMode, nullptr, 1, 10},
+    {"ColorInv", fourCharCode("aAuG"), 3, nullptr, &P::ColorInv, 0, 1},
 };
 
 AuroraParams AuroraParams::fromValues(const std::array<std::int32_t, 15>& values)
@@ -56,34 +52,20 @@ std::array<std::int32_t, 15> AuroraParams::values() const
     return out;
 }
 
-bool AuroraParams::sameValues(const AuroraParams& o) const { return FieldTable::sameValues(*this, o, kAuroraFields); }
-
-void AuroraParams::copyValues(const AuroraParams& o) { FieldTable::copyValues(*this, o, kAuroraFields); }
+const AuroraParams::FieldList& AuroraParams::fields() { return kAuroraFields; }
 
 void AuroraParams::validate()
 {
-    FractRed = clampValue(FractRed, 0, 100);
-    FractGreen = clampValue(FractGreen, 0, 100);
+    // The blue share's own range is overwritten: it follows from the others.
+    FieldTable::clampIntegers(*this, kAuroraFields);
     FractGreen = std::min(FractGreen, 100 - FractRed);
     FractBlue = 100 - FractRed - FractGreen;
-    for (const AuroraField& f : kAuroraFields)
-        if (f.intValue && f.intValue != &P::FractRed && f.intValue != &P::FractGreen && f.intValue != &P::FractBlue)
-            this->*f.intValue = clampValue(this->*f.intValue, f.minimum, f.maximum);
 }
-
-void AuroraParams::readFrom(const ParamSet& set) { FieldTable::readFrom(*this, set, kAuroraFields); }
-
-void AuroraParams::writeTo(ParamSet& set) const { FieldTable::writeTo(*this, set, kAuroraFields); }
 
 void AuroraParams::readSettings(ISettings* settings, const QString& groupName)
 {
-    FieldTable::readSettings(*this, AuroraParams(), settings, groupName, kAuroraFields);
+    readSettingsValues(settings, groupName);
     validate();
-}
-
-void AuroraParams::writeSettings(ISettings* settings, const QString& groupName) const
-{
-    FieldTable::writeSettings(*this, settings, groupName, kAuroraFields);
 }
 
 } // namespace Zelto::Document::Filters

@@ -3,21 +3,21 @@
 // validation, and the one table that names every value for the settings,
 // the presets, the scripting keys and the panel.
 
+#include "filters/EffectFieldTable.h"
 #include "filters/EffectTable.h"
 #include "filters/Trunk.h"
-
-#include "RPC/ParamSet.h"
 
 #include <array>
 #include <cstdint>
 
-namespace Zelto {
-class ISettings;
-}
-
 namespace Zelto::Document::Filters {
 
-struct AuroraParams
+struct AuroraParams;
+// One row of the aurora's parameter table.
+using AuroraField = ValueField<AuroraParams>;
+constexpr int kAuroraFieldCount = 15;
+
+struct AuroraParams : TableRecord<AuroraParams>
 {
     TrunkList trunks;
     std::int32_t FractRed = 16;
@@ -41,9 +41,10 @@ struct AuroraParams
     static AuroraParams fromValues(const std::array<std::int32_t, 15>& values);
     std::array<std::int32_t, 15> values() const;
 
-    // The 15 values only.
-    bool sameValues(const AuroraParams& other) const;
-    void copyValues(const AuroraParams& other);
+    // The table; sameValues and copyValues take the 15 values only.
+    using FieldList = AuroraField[kAuroraFieldCount];
+    static const FieldList& fields();
+
     // Lines (in order) and values.
     bool operator==(const AuroraParams& other) const { return trunks == other.trunks && sameValues(other); }
     bool operator!=(const AuroraParams& other) const { return !(*this == other); }
@@ -52,34 +53,12 @@ struct AuroraParams
     // the other two, so the three add up to 100.
     void validate();
 
-    // Values present in the set replace ours; the others stay (a preset
-    // record without a key keeps the record before it).
-    void readFrom(const ParamSet& set);
-    void writeTo(ParamSet& set) const;
-    // Missing keys give the table defaults.
+    // readFrom: a preset record without a key keeps the record before it.
+    // Missing keys give the table defaults; the values are validated.
     void readSettings(ISettings* settings, const QString& group);
-    void writeSettings(ISettings* settings, const QString& group) const;
 };
 
-// One row of the aurora's parameter table.
-struct AuroraField
-{
-    const char* name;   // settings key
-    std::uint64_t key;  // four-character script key, first character highest
-    int type;           // 1 integer, 3 boolean
-    std::int32_t AuroraParams::*intValue;
-    bool AuroraParams::*boolValue;
-    std::int32_t minimum;
-    std::int32_t maximum;
-};
-
-constexpr int kAuroraFieldCount = 15;
 // In table order (FractRed .. BlendMode, then ColorInv).
 extern const AuroraField kAuroraFields[kAuroraFieldCount];
-
-constexpr std::uint64_t fourCharKey(const char (&s)[5])
-{
-    return fourCharCode(s);
-}
 
 } // namespace Zelto::Document::Filters

@@ -2,25 +2,31 @@
 // table and parameter sets, apart from the panel and the render.
 
 #include "filters/lightning/Lightning.h"
-#include "filters/lightning/LightningFields.h"
-
-#include "RPC/ParamSet.h"
-
-#include <algorithm>
 
 namespace Zelto::Document::Filters {
 
-using namespace LightningFields;
-
 namespace {
 
-constexpr std::uint64_t key4(char a, char b, char c, char d)
-{
-    return (std::uint64_t(std::uint8_t(a)) << 24) | (std::uint64_t(std::uint8_t(b)) << 16) |
-           (std::uint64_t(std::uint8_t(c)) << 8) | std::uint64_t(std::uint8_t(d));
-}
+using P = LightningParams;
 
 } // namespace
+
+const LightningField kLightningFields[kLightningFieldCount] = {
+    {"Size", fourCharCode("aLi1"), ParamInt, &P::Size, nullptr, 1, 100},
+    {"Branching", fourCharCode("aLi2"), ParamInt, &P::Branching, nullptr, 1, 100},
+    {"Sigma", fourCharCode("aLi3"), ParamInt, &P::Sigma, nullptr, 0, 40},
+    {"Halo", fourCharCode("aLi4"), ParamInt, &P::Halo, nullptr, 0, 40},
+    {"Curvature", fourCharCode("aLi5"), ParamInt, &P::Curvature, nullptr, 0, 100},
+    {"BrCurvature", fourCharCode("aLi6"), ParamInt, &P::BrCurvature, nullptr, 0, 100},
+    {"Attenuation", fourCharCode("aLi7"), ParamInt, &P::Attenuation, nullptr, 1, 100},
+    {"Color", fourCharCode("aLi8"), ParamInt, nullptr, nullptr, 0, 0, &P::Color},
+    {"StrikeType", fourCharCode("aLi9"), ParamBool, nullptr, &P::StrikeType, 0, 1},
+    {"GlowType", fourCharCode("aLiA"), ParamBool, nullptr, &P::GlowType, 0, 1},
+    {"GlowColor", fourCharCode("aLiB"), ParamInt, nullptr, nullptr, 0, 0, &P::GlowColor},
+    {"RandomSeed", fourCharCode("aLiC"), ParamInt, &P::RandomSeed, nullptr, 0, 9999},
+};
+
+const LightningParams::FieldList& LightningParams::fields() { return kLightningFields; }
 
 LightningParams LightningParams::defaults()
 {
@@ -30,76 +36,11 @@ LightningParams LightningParams::defaults()
     return p;
 }
 
-void LightningParams::validate()
-{
-    Size = std::clamp(Size, 1, 100);
-    Branching = std::clamp(Branching, 1, 100);
-    Sigma = std::clamp(Sigma, 0, 40);
-    Halo = std::clamp(Halo, 0, 40);
-    Curvature = std::clamp(Curvature, 0, 100);
-    BrCurvature = std::clamp(BrCurvature, 0, 100);
-    Attenuation = std::clamp(Attenuation, 1, 100);
-    RandomSeed = std::clamp(RandomSeed, 0, 9999);
-}
-
-bool LightningParams::sameValues(const LightningParams& o) const
-{
-    return Size == o.Size && Branching == o.Branching && Sigma == o.Sigma && Halo == o.Halo &&
-           Curvature == o.Curvature && BrCurvature == o.BrCurvature && Attenuation == o.Attenuation &&
-           Color == o.Color && StrikeType == o.StrikeType && GlowType == o.GlowType && GlowColor == o.GlowColor &&
-           RandomSeed == o.RandomSeed;
-}
-
-void LightningParams::readFrom(const ParamSet& set)
-{
-    const ParamTable& t = *Lightning::paramTable();
-    Size = set.getInt(t[FSize].key, Size);
-    Branching = set.getInt(t[FBranching].key, Branching);
-    Sigma = set.getInt(t[FSigma].key, Sigma);
-    Halo = set.getInt(t[FHalo].key, Halo);
-    Curvature = set.getInt(t[FCurvature].key, Curvature);
-    BrCurvature = set.getInt(t[FBrCurvature].key, BrCurvature);
-    Attenuation = set.getInt(t[FAttenuation].key, Attenuation);
-    Color = QColor::fromRgba(set.getUInt(t[FColor].key, rgbaOf(Color)));
-    StrikeType = set.getBool(t[FStrikeType].key, StrikeType);
-    GlowType = set.getBool(t[FGlowType].key, GlowType);
-    GlowColor = QColor::fromRgba(set.getUInt(t[FGlowColor].key, rgbaOf(GlowColor)));
-    RandomSeed = set.getInt(t[FRandomSeed].key, RandomSeed);
-}
-
-void LightningParams::writeTo(ParamSet& set) const
-{
-    const ParamTable& t = *Lightning::paramTable();
-    set.setInt(t[FSize].key, Size);
-    set.setInt(t[FBranching].key, Branching);
-    set.setInt(t[FSigma].key, Sigma);
-    set.setInt(t[FHalo].key, Halo);
-    set.setInt(t[FCurvature].key, Curvature);
-    set.setInt(t[FBrCurvature].key, BrCurvature);
-    set.setInt(t[FAttenuation].key, Attenuation);
-    set.setUInt(t[FColor].key, rgbaOf(Color));
-    set.setBool(t[FStrikeType].key, StrikeType);
-    set.setBool(t[FGlowType].key, GlowType);
-    set.setUInt(t[FGlowColor].key, rgbaOf(GlowColor));
-    set.setInt(t[FRandomSeed].key, RandomSeed);
-}
+void LightningParams::validate() { FieldTable::clampIntegers(*this, kLightningFields); }
 
 const ParamTable* Lightning::paramTable()
 {
-    static const ParamTable table = {
-        {"Size", key4('a', 'L', 'i', '1'), ParamInt},
-        {"Branching", key4('a', 'L', 'i', '2'), ParamInt},
-        {"Sigma", key4('a', 'L', 'i', '3'), ParamInt},
-        {"Halo", key4('a', 'L', 'i', '4'), ParamInt},
-        {"Curvature", key4('a', 'L', 'i', '5'), ParamInt},
-        {"BrCurvature", key4('a', 'L', 'i', '6'), ParamInt},
-        {"Attenuation", key4('a', 'L', 'i', '7'), ParamInt},
-        {"Color", key4('a', 'L', 'i', '8'), ParamInt},
-        {"StrikeType", key4('a', 'L', 'i', '9'), ParamBool},
-        {"GlowType", key4('a', 'L', 'i', 'A'), ParamBool},
-        {"GlowColor", key4('a', 'L', 'i', 'B'), ParamInt},
-        {"RandomSeed", key4('a', 'L', 'i', 'C'), ParamInt},
-    };
+    static const ParamTable table = paramTableOf(kLightningFields);
     return &table;
 }
 

@@ -2,6 +2,7 @@
 // The lightning's record: the twelve values with the direction lines.
 
 #include "filters/lightning/LightningDraw.h"
+#include "filters/EffectFieldTable.h"
 #include "filters/Trunk.h"
 
 #include <QColor>
@@ -9,13 +10,14 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zelto {
-class ParamSet;
-}
-
 namespace Zelto::Document::Filters {
 
-struct LightningParams
+struct LightningParams;
+// One row of the lightning's parameter table.
+using LightningField = ValueField<LightningParams>;
+constexpr int kLightningFieldCount = 12;
+
+struct LightningParams : TableRecord<LightningParams>
 {
     TrunkList lines;
     std::int32_t Size = 60;
@@ -35,17 +37,20 @@ struct LightningParams
     static LightningParams defaults();
     // Clamps the integers to their ranges; colours, flags and lines stay.
     void validate();
-    // The twelve values (colours as 0xAARRGGBB, an invalid colour as 0).
-    bool sameValues(const LightningParams& other) const;
+    // The table: sameValues compares the twelve values (an invalid colour
+    // differs from a valid one); readFrom and writeTo move them under the
+    // script keys (colours as 0xAARRGGBB, an invalid colour as 0), absent
+    // keys keeping the present values.
+    using FieldList = LightningField[kLightningFieldCount];
+    static const FieldList& fields();
     bool operator==(const LightningParams& other) const { return lines == other.lines && sameValues(other); }
     bool operator!=(const LightningParams& other) const { return !(*this == other); }
-    // The twelve values under the script keys; absent keys keep the
-    // present values.
-    void readFrom(const ParamSet& set);
-    void writeTo(ParamSet& set) const;
     // What the bolt drawing takes of them: the lines and the values.
     std::vector<Bolt::Line> boltLines() const;
     Bolt::DrawValues drawValues() const;
 };
+
+// In the order of LightningFields::Field; colours travel as integers.
+extern const LightningField kLightningFields[kLightningFieldCount];
 
 } // namespace Zelto::Document::Filters

@@ -1,11 +1,9 @@
 #include "filters/rainbow/RainbowParams.h"
 
-#include "filters/EffectFieldTable.h"
 #include "filters/EffectPointFile.h"
 
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cmath>
 
 namespace Zelto::Document::Filters {
@@ -13,8 +11,6 @@ namespace Zelto::Document::Filters {
 namespace {
 
 using P = RainbowParams;
-
-std::int32_t clampValue(std::int32_t v, std::int32_t lo, std::int32_t hi) { return std::min(std::max(v, lo), hi); }
 
 bool near(const QPointF& a, const QPointF& b)
 {
@@ -42,9 +38,7 @@ bool RainbowParams::equivalent(const RainbowParams& o) const
     return !IsWhite || (Frequency == o.Frequency && NoiseLevel == o.NoiseLevel && NoiseColor == o.NoiseColor);
 }
 
-bool RainbowParams::sameValues(const RainbowParams& o) const { return FieldTable::sameValues(*this, o, kRainbowFields); }
-
-void RainbowParams::copyValues(const RainbowParams& o) { FieldTable::copyValues(*this, o, kRainbowFields); }
+const RainbowParams::FieldList& RainbowParams::fields() { return kRainbowFields; }
 
 RainbowParams RainbowParams::valuesOnly() const
 {
@@ -53,26 +47,12 @@ RainbowParams RainbowParams::valuesOnly() const
     return p;
 }
 
-void RainbowParams::clamp()
-{
-    for (const RainbowField& f : kRainbowFields)
-        if (f.intValue)
-            this->*f.intValue = clampValue(this->*f.intValue, f.minimum, f.maximum);
-}
-
-void RainbowParams::readFrom(const ParamSet& set) { FieldTable::readFrom(*this, set, kRainbowFields); }
-
-void RainbowParams::writeTo(ParamSet& set) const { FieldTable::writeTo(*this, set, kRainbowFields); }
+void RainbowParams::clamp() { FieldTable::clampIntegers(*this, kRainbowFields); }
 
 void RainbowParams::readSettings(ISettings* settings, const QString& groupName)
 {
-    FieldTable::readSettings(*this, RainbowParams(), settings, groupName, kRainbowFields);
+    readSettingsValues(settings, groupName);
     clamp();
-}
-
-void RainbowParams::writeSettings(ISettings* settings, const QString& groupName) const
-{
-    FieldTable::writeSettings(*this, settings, groupName, kRainbowFields);
 }
 
 const char kBowPointsElement[] = "points";

@@ -3,9 +3,8 @@
 // the panel and the shield's stroke revision, with the one table that names
 // the values for the settings, the presets, the scripting keys and the panel.
 
+#include "filters/EffectFieldTable.h"
 #include "filters/EffectTable.h"
-
-#include "RPC/ParamSet.h"
 
 #include <QPointF>
 #include <QSize>
@@ -16,13 +15,14 @@
 
 class QXmlStreamReader;
 
-namespace Zelto {
-class ISettings;
-}
-
 namespace Zelto::Document::Filters {
 
-struct RainbowParams
+struct RainbowParams;
+// One row of the rainbow's parameter table.
+using RainbowField = ValueField<RainbowParams>;
+constexpr int kRainbowFieldCount = 7;
+
+struct RainbowParams : TableRecord<RainbowParams>
 {
     // First end, middle and second end of the bow (image pixels).
     QPointF pt0;
@@ -49,22 +49,18 @@ struct RainbowParams
     // A preset row matches the current record as a render would see it.
     bool operator==(const RainbowParams& other) const { return sameRun(other); }
     bool operator!=(const RainbowParams& other) const { return !sameRun(other); }
-    // The seven values.
-    bool sameValues(const RainbowParams& other) const;
-    // Keeps the points and the revision, takes the seven values.
-    void copyValues(const RainbowParams& other);
+    // The table: sameValues compares the seven values, copyValues takes
+    // them and keeps the points and the revision.
+    using FieldList = RainbowField[kRainbowFieldCount];
+    static const FieldList& fields();
     // A preset's record: these values, no points, revision 0.
     RainbowParams valuesOnly() const;
 
     // Clamps the values to their ranges (a width below 4 becomes 3).
     void clamp();
-    // Values present in the set replace ours; nothing is clamped.
-    void readFrom(const ParamSet& set);
-    void writeTo(ParamSet& set) const;
     // Missing keys give the defaults; the values are clamped, points and
     // revision stay.
     void readSettings(ISettings* settings, const QString& group);
-    void writeSettings(ISettings* settings, const QString& group) const;
 };
 
 // The element of a point file that holds the three bow points.
@@ -76,19 +72,6 @@ extern const char kBowPointsElement[];
 // children than a saved file could hold raise an XML error.
 bool readBowPoints(QXmlStreamReader& xml, QSize document, std::array<QPointF, 3>& points);
 
-// One row of the rainbow's parameter table.
-struct RainbowField
-{
-    const char* name;  // settings key
-    std::uint64_t key; // four-character script key, first character highest
-    int type;          // 1 integer, 3 boolean
-    std::int32_t RainbowParams::*intValue;
-    bool RainbowParams::*boolValue;
-    std::int32_t minimum;
-    std::int32_t maximum;
-};
-
-constexpr int kRainbowFieldCount = 7;
 // In table order: BowWidth, Transparency, IsReverse, IsWhite, Frequency,
 // NoiseLevel, NoiseColor.
 extern const RainbowField kRainbowFields[kRainbowFieldCount];

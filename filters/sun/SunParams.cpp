@@ -45,19 +45,27 @@ float numberOf(const QStringRef& text)
 
 } // namespace
 
+using P = SunParams;
+
 const SunField kSunFields[kSunFieldCount] = {
-    {"Power", fourCharCode("aSu1"), ParamReal},      {"SmoothColor", fourCharCode("aSu2"), ParamInt},
-    {"SunColor", fourCharCode("aSu3"), ParamInt},    {"GlowColor", fourCharCode("aSu4"), ParamInt},
-    {"Halo", fourCharCode("aSu5"), ParamBool},       {"HaloColor", fourCharCode("aSu6"), ParamInt},
-    {"Spikes", fourCharCode("aSu7"), ParamBool},     {"RandomDir", fourCharCode("aSu8"), ParamBool},
-    {"Number", fourCharCode("aSu9"), ParamInt},      {"MaxLength", fourCharCode("aSuA"), ParamInt},
-    {"Breadth", fourCharCode("aSuB"), ParamInt},     {"Width", fourCharCode("aSuC"), ParamInt},
-    {"Transparency", fourCharCode("aSuD"), ParamInt},
+    {"Power", fourCharCode("aSu1"), ParamReal, nullptr, nullptr, 0, 0},
+    {"SmoothColor", fourCharCode("aSu2"), ParamInt, &P::SmoothColor, nullptr, 0, 25},
+    {"SunColor", fourCharCode("aSu3"), ParamInt, nullptr, nullptr, 0, 0, &P::SunColor},
+    {"GlowColor", fourCharCode("aSu4"), ParamInt, nullptr, nullptr, 0, 0, &P::GlowColor},
+    {"Halo", fourCharCode("aSu5"), ParamBool, nullptr, &P::Halo, 0, 1},
+    {"HaloColor", fourCharCode("aSu6"), ParamInt, nullptr, nullptr, 0, 0, &P::HaloColor},
+    {"Spikes", fourCharCode("aSu7"), ParamBool, nullptr, &P::Spikes, 0, 1},
+    {"RandomDir", fourCharCode("aSu8"), ParamBool, nullptr, &P::RandomDir, 0, 1},
+    {"Number", fourCharCode("aSu9"), ParamInt, &P::Number, nullptr, 1, 100},
+    {"MaxLength", fourCharCode("aSuA"), ParamInt, &P::MaxLength, nullptr, 0, 200},
+    {"Breadth", fourCharCode("aSuB"), ParamInt, &P::Breadth, nullptr, 1, 100},
+    {"Width", fourCharCode("aSuC"), ParamInt, &P::Width, nullptr, 1, 100},
+    {"Transparency", fourCharCode("aSuD"), ParamInt, &P::Transparency, nullptr, 0, 99},
 };
 
 std::uint32_t colourValue(const QColor& colour)
 {
-    return colour.isValid() ? std::uint32_t(colour.rgba()) : 0u;
+    return FieldTable::colourWord(colour);
 }
 
 SunParams SunParams::defaults()
@@ -76,12 +84,7 @@ void SunParams::clampValues()
         Power = 0.3f;
     if (Power > 1.f)
         Power = 1.f;
-    SmoothColor = clampTo(SmoothColor, 0, 25);
-    Number = clampTo(Number, 1, 100);
-    MaxLength = clampTo(MaxLength, 0, 200);
-    Breadth = clampTo(Breadth, 1, 100);
-    Width = clampTo(Width, 1, 100);
-    Transparency = clampTo(Transparency, 0, 99);
+    FieldTable::clampIntegers(*this, kSunFields);
 }
 
 void SunParams::copyValues(const SunParams& o)
@@ -125,81 +128,29 @@ void SunParams::readFrom(const ParamSet& set)
     // brings the value into its range.
     const double largest = double(std::numeric_limits<float>::max());
     Power = ok ? float(std::isnan(power) ? power : std::clamp(power, -largest, largest)) : 0.f;
-    SmoothColor = set.getInt(kSunFields[1].key, SmoothColor);
-    SunColor = colourFrom(set.getUInt(kSunFields[2].key, colourValue(SunColor)));
-    GlowColor = colourFrom(set.getUInt(kSunFields[3].key, colourValue(GlowColor)));
-    Halo = set.getBool(kSunFields[4].key, Halo);
-    HaloColor = colourFrom(set.getUInt(kSunFields[5].key, colourValue(HaloColor)));
-    Spikes = set.getBool(kSunFields[6].key, Spikes);
-    RandomDir = set.getBool(kSunFields[7].key, RandomDir);
-    Number = set.getInt(kSunFields[8].key, Number);
-    MaxLength = set.getInt(kSunFields[9].key, MaxLength);
-    Breadth = set.getInt(kSunFields[10].key, Breadth);
-    Width = set.getInt(kSunFields[11].key, Width);
-    Transparency = set.getInt(kSunFields[12].key, Transparency);
+    FieldTable::readFrom(*this, set, kSunFields);
 }
 
 void SunParams::writeTo(ParamSet& set) const
 {
     set.setString(kSunFields[0].key, sixDigits(double(Power)));
-    set.setInt(kSunFields[1].key, SmoothColor);
-    set.setUInt(kSunFields[2].key, colourValue(SunColor));
-    set.setUInt(kSunFields[3].key, colourValue(GlowColor));
-    set.setBool(kSunFields[4].key, Halo);
-    set.setUInt(kSunFields[5].key, colourValue(HaloColor));
-    set.setBool(kSunFields[6].key, Spikes);
-    set.setBool(kSunFields[7].key, RandomDir);
-    set.setInt(kSunFields[8].key, Number);
-    set.setInt(kSunFields[9].key, MaxLength);
-    set.setInt(kSunFields[10].key, Breadth);
-    set.setInt(kSunFields[11].key, Width);
-    set.setInt(kSunFields[12].key, Transparency);
+    FieldTable::writeTo(*this, set, kSunFields);
 }
 
 void SunParams::readSettings(ISettings* settings, const QString& groupName)
 {
     const SunParams d = defaults();
-    const SettingsGroupRO g(settings, groupName);
-    auto colour = [&](const char* key, const QColor& fallback) {
-        return colourFrom(StoredSettings::word(g, QLatin1String(key), colourValue(fallback)));
-    };
-    auto integer = [&](const char* key, std::int32_t fallback) {
-        return StoredSettings::integer(g, QLatin1String(key), fallback);
-    };
-    auto flag = [&](const char* key, bool fallback) { return StoredSettings::flag(g, QLatin1String(key), fallback); };
     const double largest = double(std::numeric_limits<float>::max());
-    Power = float(StoredSettings::real(g, QStringLiteral("Power"), double(d.Power), -largest, largest));
-    SmoothColor = integer("SmoothColor", d.SmoothColor);
-    SunColor = colour("SunColor", d.SunColor);
-    GlowColor = colour("GlowColor", d.GlowColor);
-    Halo = flag("Halo", d.Halo);
-    HaloColor = colour("HaloColor", d.HaloColor);
-    Spikes = flag("Spikes", d.Spikes);
-    RandomDir = flag("RandomDir", d.RandomDir);
-    Number = integer("Number", d.Number);
-    MaxLength = integer("MaxLength", d.MaxLength);
-    Breadth = integer("Breadth", d.Breadth);
-    Width = integer("Width", d.Width);
-    Transparency = integer("Transparency", d.Transparency);
+    Power = float(StoredSettings::real(SettingsGroupRO(settings, groupName), QStringLiteral("Power"), double(d.Power),
+                                       -largest, largest));
+    FieldTable::readSettings(*this, d, settings, groupName, kSunFields);
     clampValues();
 }
 
 void SunParams::writeSettings(ISettings* settings, const QString& groupName) const
 {
-    SettingsGroupRW g(settings, groupName);
-    g.setValue(QStringLiteral("Power"), double(Power));
-    g.setValue(QStringLiteral("SmoothColor"), SmoothColor);
-    g.setValue(QStringLiteral("SunColor"), colourValue(SunColor));
-    g.setValue(QStringLiteral("GlowColor"), colourValue(GlowColor));
-    g.setValue(QStringLiteral("Halo"), Halo);
-    g.setValue(QStringLiteral("HaloColor"), colourValue(HaloColor));
-    g.setValue(QStringLiteral("Spikes"), Spikes);
-    g.setValue(QStringLiteral("RandomDir"), RandomDir);
-    g.setValue(QStringLiteral("Number"), Number);
-    g.setValue(QStringLiteral("MaxLength"), MaxLength);
-    g.setValue(QStringLiteral("Breadth"), Breadth);
-    g.setValue(QStringLiteral("Width"), Width);
-    g.setValue(QStringLiteral("Transparency"), Transparency);
+    SettingsGroupRW(settings, groupName).setValue(QStringLiteral("Power"), double(Power));
+    FieldTable::writeSettings(*this, settings, groupName, kSunFields);
 }
 
 // ------------------------------------------------------------------ placement file content

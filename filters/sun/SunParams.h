@@ -4,9 +4,8 @@
 // giving the same picture, the copies in the settings and the preset
 // records, and the placement's content in the effect point files.
 
+#include "filters/EffectFieldTable.h"
 #include "filters/EffectTable.h"
-
-#include "RPC/ParamSet.h"
 
 #include <QColor>
 #include <QSize>
@@ -16,10 +15,6 @@
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
-
-namespace Zelto {
-class ISettings;
-}
 
 namespace Zelto::Document::Filters {
 
@@ -78,13 +73,9 @@ struct SunParams
     bool readPlacement(QXmlStreamReader& xml, QSize document);
 };
 
-// One row of the parameter table with its settings default.
-struct SunField
-{
-    const char* name;
-    std::uint64_t key;
-    int type; // 1 integer (colours 0xAARRGGBB), 2 real, 3 boolean
-};
+// One row of the parameter table: Power is the one real value and names no
+// field (the record reads and writes it itself), colours travel as integers.
+using SunField = ValueField<SunParams>;
 
 constexpr int kSunFieldCount = 13;
 extern const SunField kSunFields[kSunFieldCount];
