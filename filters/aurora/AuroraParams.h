@@ -12,9 +12,6 @@
 
 namespace Zelto::Document::Filters {
 
-struct AuroraParams;
-// One row of the aurora's parameter table.
-using AuroraField = ValueField<AuroraParams>;
 constexpr int kAuroraFieldCount = 15;
 
 struct AuroraParams : TableRecord<AuroraParams>
@@ -42,7 +39,7 @@ struct AuroraParams : TableRecord<AuroraParams>
     std::array<std::int32_t, 15> values() const;
 
     // The table; sameValues and copyValues take the 15 values only.
-    using FieldList = AuroraField[kAuroraFieldCount];
+    using FieldList = ValueField<AuroraParams>[kAuroraFieldCount];
     static const FieldList& fields();
 
     // Lines (in order) and values.
@@ -58,7 +55,8 @@ struct AuroraParams : TableRecord<AuroraParams>
     void readSettings(ISettings* settings, const QString& group);
 };
 
-// In table order (FractRed .. BlendMode, then ColorInv).
+// One row of the aurora's table, and the table in order FractRed .. BlendMode, then ColorInv.
+using AuroraField = ValueField<AuroraParams>;
 extern const AuroraField kAuroraFields[kAuroraFieldCount];
 
 } // namespace Zelto::Document::Filters

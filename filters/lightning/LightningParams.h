@@ -12,9 +12,6 @@
 
 namespace Zelto::Document::Filters {
 
-struct LightningParams;
-// One row of the lightning's parameter table.
-using LightningField = ValueField<LightningParams>;
 constexpr int kLightningFieldCount = 12;
 
 struct LightningParams : TableRecord<LightningParams>
@@ -41,7 +38,7 @@ struct LightningParams : TableRecord<LightningParams>
     // differs from a valid one); readFrom and writeTo move them under the
     // script keys (colours as 0xAARRGGBB, an invalid colour as 0), absent
     // keys keeping the present values.
-    using FieldList = LightningField[kLightningFieldCount];
+    using FieldList = ValueField<LightningParams>[kLightningFieldCount];
     static const FieldList& fields();
     bool operator==(const LightningParams& other) const { return lines == other.lines && sameValues(other); }
     bool operator!=(const LightningParams& other) const { return !(*this == other); }
@@ -50,7 +47,9 @@ struct LightningParams : TableRecord<LightningParams>
     Bolt::DrawValues drawValues() const;
 };
 
-// In the order of LightningFields::Field; colours travel as integers.
+// One row of the lightning's table, and the table in the order of
+// LightningFields::Field (colours travel as integers).
+using LightningField = ValueField<LightningParams>;
 extern const LightningField kLightningFields[kLightningFieldCount];
 
 } // namespace Zelto::Document::Filters

@@ -17,9 +17,6 @@ class QXmlStreamReader;
 
 namespace Zelto::Document::Filters {
 
-struct RainbowParams;
-// One row of the rainbow's parameter table.
-using RainbowField = ValueField<RainbowParams>;
 constexpr int kRainbowFieldCount = 7;
 
 struct RainbowParams : TableRecord<RainbowParams>
@@ -51,7 +48,7 @@ struct RainbowParams : TableRecord<RainbowParams>
     bool operator!=(const RainbowParams& other) const { return !sameRun(other); }
     // The table: sameValues compares the seven values, copyValues takes
     // them and keeps the points and the revision.
-    using FieldList = RainbowField[kRainbowFieldCount];
+    using FieldList = ValueField<RainbowParams>[kRainbowFieldCount];
     static const FieldList& fields();
     // A preset's record: these values, no points, revision 0.
     RainbowParams valuesOnly() const;
@@ -72,8 +69,9 @@ extern const char kBowPointsElement[];
 // children than a saved file could hold raise an XML error.
 bool readBowPoints(QXmlStreamReader& xml, QSize document, std::array<QPointF, 3>& points);
 
-// In table order: BowWidth, Transparency, IsReverse, IsWhite, Frequency,
-// NoiseLevel, NoiseColor.
+// One row of the rainbow's table, and the table in order BowWidth,
+// Transparency, IsReverse, IsWhite, Frequency, NoiseLevel, NoiseColor.
+using RainbowField = ValueField<RainbowParams>;
 extern const RainbowField kRainbowFields[kRainbowFieldCount];
 
 } // namespace Zelto::Document::Filters

@@ -94,13 +94,35 @@ void clampSnowSettings(SnowSettings& s)
 }
 
 namespace {
-// A layer's key field must match; its other four only while it is non-zero.
-bool layerEquivalent(std::int32_t keyA, std::int32_t keyB, const std::int32_t (&a)[4],
-                     const std::int32_t (&b)[4])
+using S = SnowSettings;
+
+// A flake layer: its amplitude switches it off at zero, and then its other
+// four fields do not count.
+struct FlakeLayer
 {
-    if (keyA != keyB)
+    std::int32_t S::*key;
+    std::int32_t S::*fields[4];
+};
+
+const FlakeLayer kFlakeLayers[] = {
+    {&S::random_wave_amplitude2, {&S::random_wave_wavelength2, &S::seed2, &S::AngleNoise, &S::Snfl_small_density}},
+    {&S::random_wave_amplitude3, {&S::random_wave_wavelength3, &S::seed3, &S::AngleNoise3, &S::Snfl_density3}},
+    {&S::random_wave_amplitude4, {&S::random_wave_wavelength4, &S::seed4, &S::AngleNoise4, &S::Snfl_density4}},
+    {&S::near_flakes_amplitude,
+     {&S::near_flakes_wavelength, &S::near_flakes_seed, &S::near_flakes_clear, &S::near_flakes_density}},
+};
+
+// A layer's key field must match; its other four only while it is non-zero.
+bool layerEquivalent(const S& a, const S& b, const FlakeLayer& layer)
+{
+    if (a.*layer.key != b.*layer.key)
         return false;
-    return keyA == 0 || std::equal(a, a + 4, b);
+    if (a.*layer.key == 0)
+        return true;
+    for (std::int32_t S::*field : layer.fields)
+        if (a.*field != b.*field)
+            return false;
+    return true;
 }
 } // namespace
 
@@ -137,24 +159,9 @@ bool snowSettingsEquivalent(const SnowSettings& a, const SnowSettings& b)
              a.fog_fore_stretch_y != b.fog_fore_stretch_y || a.fog_density != b.fog_density))
             return false;
     }
-    if (!layerEquivalent(a.random_wave_amplitude2, b.random_wave_amplitude2,
-                         {a.random_wave_wavelength2, a.seed2, a.AngleNoise, a.Snfl_small_density},
-                         {b.random_wave_wavelength2, b.seed2, b.AngleNoise, b.Snfl_small_density}))
-        return false;
-    if (!layerEquivalent(a.random_wave_amplitude3, b.random_wave_amplitude3,
-                         {a.random_wave_wavelength3, a.seed3, a.AngleNoise3, a.Snfl_density3},
-                         {b.random_wave_wavelength3, b.seed3, b.AngleNoise3, b.Snfl_density3}))
-        return false;
-    if (!layerEquivalent(a.random_wave_amplitude4, b.random_wave_amplitude4,
-                         {a.random_wave_wavelength4, a.seed4, a.AngleNoise4, a.Snfl_density4},
-                         {b.random_wave_wavelength4, b.seed4, b.AngleNoise4, b.Snfl_density4}))
-        return false;
-    if (!layerEquivalent(a.near_flakes_amplitude, b.near_flakes_amplitude,
-                         {a.near_flakes_wavelength, a.near_flakes_seed, a.near_flakes_clear,
-                          a.near_flakes_density},
-                         {b.near_flakes_wavelength, b.near_flakes_seed, b.near_flakes_clear,
-                          b.near_flakes_density}))
-        return false;
+    for (const FlakeLayer& layer : kFlakeLayers)
+        if (!layerEquivalent(a, b, layer))
+            return false;
     if (a.cold_soft_opacity != b.cold_soft_opacity || a.orig_color_opacity != b.orig_color_opacity)
         return false;
     if (a.orig_color_opacity != 0 && a.orig_color_height != b.orig_color_height)
