@@ -5,6 +5,7 @@
 
 #include "filters/BrushPopup.h"
 #include "filters/FilterSeams.h"
+#include "filters/TableRows.h"
 
 #include "document/model/WorkSpace.h"
 #include "kernel/ProductInfo.h"
@@ -45,10 +46,7 @@ const OwnTool kOwnTools[] = {
 
 const OwnTool* ownTool(std::uint32_t id)
 {
-    for (const OwnTool& t : kOwnTools)
-        if (t.id == id)
-            return &t;
-    return nullptr;
+    return findRow(kOwnTools, &OwnTool::id, id);
 }
 
 } // namespace
