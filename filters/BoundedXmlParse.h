@@ -1,7 +1,8 @@
 #pragma once
 // The start every reader of our XML files (strokes, masks, points) shares:
 // bytes past the reader's bound are refused before anything is parsed, and
-// the reader matches elements by their plain names (no namespaces).
+// the reader matches elements by their local names: no namespace
+// processing, so an undeclared prefix is no error.
 
 #include <QByteArray>
 #include <QXmlStreamReader>
