@@ -3,8 +3,10 @@
 
 #include "filters/EffectPointFile.h"
 
+#include "filters/BoundedXmlParse.h"
 #include "filters/MaskStrokesFile.h"
 #include "filters/StrokesFile.h"
+#include "filters/TableRows.h"
 
 #include <QXmlStreamReader>
 
@@ -46,6 +48,66 @@ ReadStatus decodeStrokes(const QByteArray& png, QSize documentSize, ReadResult& 
     default:
         return ReadStatus::NoMap;
     }
+}
+
+// The file's elements after the bound check.
+void readElements(QXmlStreamReader& xml, const QString& type, QSize documentSize, const ElementReader& elements,
+                  const std::function<bool()>& complete, ReadResult& result)
+{
+    bool inRoot = false;
+    // Only the last "strokes" element counts, so only its text is kept and
+    // only it is decoded, once the whole file has been read.
+    bool haveStrokes = false;
+    QByteArray strokes;
+    int count = 0;
+    // Every token consumes input, so the loop ends with the bytes.
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (++count > kMaxElements) {
+            xml.raiseError(QStringLiteral("Too many elements"));
+            break;
+        }
+        if (!inRoot) {
+            if (xml.name() != QLatin1String(StrokesFile::kRootElement)) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            result.type = xml.attributes().value(QLatin1String(StrokesFile::kTypeAttribute)).toString();
+            if (result.type != type) {
+                result.status = ReadStatus::WrongType;
+                return;
+            }
+            inRoot = true;
+            continue;
+        }
+        if (xml.name() == QLatin1String(kStrokesElement)) {
+            // An element that holds no text reads nothing.
+            xml.readNext();
+            if (xml.isCharacters()) {
+                haveStrokes = true;
+                strokes.clear();
+            }
+            while (xml.isCharacters()) {
+                strokes += xml.text().toLatin1();
+                xml.readNext();
+            }
+            continue;
+        }
+        if (!elements || !elements(xml))
+            xml.skipCurrentElement();
+    }
+    if (xml.hasError()) {
+        result.status = ReadStatus::XmlError;
+        return;
+    }
+    if (inRoot && haveStrokes) {
+        result.status = decodeStrokes(QByteArray::fromBase64(strokes), documentSize, result);
+        if (result.status != ReadStatus::Ok)
+            return;
+    }
+    result.status = inRoot && complete && complete() ? ReadStatus::Ok : ReadStatus::NoPoints;
 }
 
 } // namespace
@@ -92,66 +154,11 @@ ReadResult parse(const QByteArray& bytes, const QString& type, QSize documentSiz
                  const std::function<bool()>& complete)
 {
     ReadResult result;
-    if (bytes.size() > kMaxFileBytes) {
+    const auto readAll = [&](QXmlStreamReader& xml) {
+        readElements(xml, type, documentSize, elements, complete, result);
+    };
+    if (!parseWithinBound(bytes, kMaxFileBytes, readAll))
         result.status = ReadStatus::FileTooLarge;
-        return result;
-    }
-    QXmlStreamReader xml(bytes);
-    xml.setNamespaceProcessing(false);
-    bool inRoot = false;
-    // Only the last "strokes" element counts, so only its text is kept and
-    // only it is decoded, once the whole file has been read.
-    bool haveStrokes = false;
-    QByteArray strokes;
-    int count = 0;
-    // Every token consumes input, so the loop ends with the bytes.
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (++count > kMaxElements) {
-            xml.raiseError(QStringLiteral("Too many elements"));
-            break;
-        }
-        if (!inRoot) {
-            if (xml.name() != QLatin1String(StrokesFile::kRootElement)) {
-                xml.skipCurrentElement();
-                continue;
-            }
-            result.type = xml.attributes().value(QLatin1String(StrokesFile::kTypeAttribute)).toString();
-            if (result.type != type) {
-                result.status = ReadStatus::WrongType;
-                return result;
-            }
-            inRoot = true;
-            continue;
-        }
-        if (xml.name() == QLatin1String(kStrokesElement)) {
-            // An element that holds no text reads nothing.
-            xml.readNext();
-            if (xml.isCharacters()) {
-                haveStrokes = true;
-                strokes.clear();
-            }
-            while (xml.isCharacters()) {
-                strokes += xml.text().toLatin1();
-                xml.readNext();
-            }
-            continue;
-        }
-        if (!elements || !elements(xml))
-            xml.skipCurrentElement();
-    }
-    if (xml.hasError()) {
-        result.status = ReadStatus::XmlError;
-        return result;
-    }
-    if (inRoot && haveStrokes) {
-        result.status = decodeStrokes(QByteArray::fromBase64(strokes), documentSize, result);
-        if (result.status != ReadStatus::Ok)
-            return result;
-    }
-    result.status = inRoot && complete && complete() ? ReadStatus::Ok : ReadStatus::NoPoints;
     return result;
 }
 
@@ -180,27 +187,31 @@ bool applyStrokes(const QImage& image, DataChannel& shield)
     return MaskStrokesFile::imageToChannel(image, shield);
 }
 
+namespace {
+
+struct FailureDetail
+{
+    ReadStatus status;
+    const char* detail;
+};
+
+const FailureDetail kFailureDetails[] = {
+    {ReadStatus::OpenFailed, kDetailOpen},
+    {ReadStatus::FileTooLarge, kDetailTooLarge},
+    {ReadStatus::XmlError, kDetailRead},
+    {ReadStatus::WrongType, kDetailNoPoints}, // a root without a type
+    {ReadStatus::NoPoints, kDetailNoPoints},
+    {ReadStatus::MapFormat, kDetailMapFormat},
+    {ReadStatus::MapTooLarge, kDetailMapTooLarge},
+    {ReadStatus::NoMap, kDetailNoMap},
+};
+
+} // namespace
+
 const char* failureDetail(ReadStatus status)
 {
-    switch (status) {
-    case ReadStatus::OpenFailed:
-        return kDetailOpen;
-    case ReadStatus::FileTooLarge:
-        return kDetailTooLarge;
-    case ReadStatus::XmlError:
-        return kDetailRead;
-    case ReadStatus::WrongType: // a root without a type
-    case ReadStatus::NoPoints:
-        return kDetailNoPoints;
-    case ReadStatus::MapFormat:
-        return kDetailMapFormat;
-    case ReadStatus::MapTooLarge:
-        return kDetailMapTooLarge;
-    case ReadStatus::NoMap:
-        return kDetailNoMap;
-    default:
-        return kDetailUnknown;
-    }
+    const FailureDetail* row = findRow(kFailureDetails, &FailureDetail::status, status);
+    return row ? row->detail : kDetailUnknown;
 }
 
 QString formatFraction(double value, int side)

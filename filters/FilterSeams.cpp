@@ -66,32 +66,20 @@ public:
     }
 };
 
-FilterClock* g_clock = nullptr;
-FilterDialogs* g_dialogs = nullptr;
 ISettings* g_settings = nullptr;
 
 } // namespace
 
-FilterClock& FilterClock::current()
+FilterClock& FilterClock::builtIn()
 {
     static QtClock qtClock;
-    return g_clock ? *g_clock : qtClock;
+    return qtClock;
 }
 
-void FilterClock::set(FilterClock* clock)
-{
-    g_clock = clock;
-}
-
-FilterDialogs& FilterDialogs::current()
+FilterDialogs& FilterDialogs::builtIn()
 {
     static BoxDialogs boxes;
-    return g_dialogs ? *g_dialogs : boxes;
-}
-
-void FilterDialogs::set(FilterDialogs* dialogs)
-{
-    g_dialogs = dialogs;
+    return boxes;
 }
 
 ToolPaletteServices& ToolPaletteServices::current()

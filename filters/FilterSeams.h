@@ -24,9 +24,22 @@ class DataPyramid;
 
 namespace Zelto::Document::Filters {
 
+// A seam with one implementation in use: the one set, else the seam's
+// built-in one; setting null restores the built-in one.
+template <class Seam>
+class ReplaceableSeam
+{
+public:
+    static Seam& current() { return s_set ? *s_set : Seam::builtIn(); }
+    static void set(Seam* seam) { s_set = seam; }
+
+private:
+    static inline Seam* s_set = nullptr;
+};
+
 // Timers of the filters. The default runs on QObject::startTimer; a test
 // clock delivers QTimerEvents itself when its time is advanced.
-class FilterClock
+class FilterClock : public ReplaceableSeam<FilterClock>
 {
 public:
     virtual ~FilterClock() = default;
@@ -34,10 +47,8 @@ public:
     virtual int startTimer(QObject* owner, int milliseconds) = 0;
     virtual void killTimer(QObject* owner, int id) = 0;
 
-    // The clock in use: the one set, else the Qt timers.
-    static FilterClock& current();
-    // Null restores the Qt timers.
-    static void set(FilterClock* clock);
+    // The Qt timers.
+    static FilterClock& builtIn();
 };
 
 // The image window a filter is attached to.
@@ -90,7 +101,7 @@ public:
 
 // Message boxes of the filters. Tests replace them so that nothing waits
 // for a person.
-class FilterDialogs
+class FilterDialogs : public ReplaceableSeam<FilterDialogs>
 {
 public:
     virtual ~FilterDialogs() = default;
@@ -101,9 +112,8 @@ public:
     // A modal warning box with one OK button.
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
 
-    static FilterDialogs& current();
-    // Null restores the QMessageBox implementation.
-    static void set(FilterDialogs* dialogs);
+    // The QMessageBox implementation.
+    static FilterDialogs& builtIn();
 };
 
 // One labelled integer row of the brush popup. Its widget emits

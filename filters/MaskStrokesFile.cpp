@@ -1,6 +1,7 @@
 #include "filters/MaskStrokesFile.h"
 
 #include "datastorage/region/RegionOps.h"
+#include "filters/BoundedXmlParse.h"
 #include "filters/StrokesFile.h"
 
 #include <QBuffer>
@@ -72,6 +73,23 @@ void decodePng(const QByteArray& png, QSize documentSize, ReadResult& result)
     default:
         break;
     }
+}
+
+// The root and its payload after the bound check.
+void readRoot(QXmlStreamReader& xml, bool duo, QSize documentSize, ReadResult& result)
+{
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String(StrokesFile::kRootElement))
+        return;
+    result.type = xml.attributes().value(QLatin1String(StrokesFile::kTypeAttribute)).toString();
+    if (result.type.isEmpty())
+        return;
+    const bool modeMatches = (result.type == QLatin1String(kDuoMaskType)) == duo;
+    if (!isAcceptedType(result.type) || !modeMatches) {
+        result.status = ReadStatus::WrongKind;
+        return;
+    }
+    const QByteArray png = QByteArray::fromBase64(payloadOf(xml));
+    decodePng(png, documentSize, result);
 }
 
 } // namespace
@@ -154,24 +172,9 @@ ReadResult readMaskFile(const QString& path, bool duo, QSize documentSize)
 ReadResult parseMaskFile(const QByteArray& bytes, bool duo, QSize documentSize)
 {
     ReadResult result;
-    if (bytes.size() > kMaxFileBytes) {
+    const auto readAll = [&](QXmlStreamReader& xml) { readRoot(xml, duo, documentSize, result); };
+    if (!parseWithinBound(bytes, kMaxFileBytes, readAll))
         result.status = ReadStatus::FileTooLarge;
-        return result;
-    }
-    QXmlStreamReader xml(bytes);
-    xml.setNamespaceProcessing(false);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String(StrokesFile::kRootElement))
-        return result;
-    result.type = xml.attributes().value(QLatin1String(StrokesFile::kTypeAttribute)).toString();
-    if (result.type.isEmpty())
-        return result;
-    const bool modeMatches = (result.type == QLatin1String(kDuoMaskType)) == duo;
-    if (!isAcceptedType(result.type) || !modeMatches) {
-        result.status = ReadStatus::WrongKind;
-        return result;
-    }
-    const QByteArray png = QByteArray::fromBase64(payloadOf(xml));
-    decodePng(png, documentSize, result);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "filters/MaskOps.h"
 #include "filters/MaskStrokesFile.h"
 #include "filters/StrokesFile.h"
+#include "filters/TableRows.h"
 
 #include "datastorage/region/RegionOps.h"
 #include "dataview/ImageWindow.h"
@@ -56,10 +57,7 @@ const MaskTool kMaskTools[] = {
 
 const MaskTool* maskTool(std::uint32_t id)
 {
-    for (const MaskTool& t : kMaskTools)
-        if (t.id == id)
-            return &t;
-    return nullptr;
+    return findRow(kMaskTools, &MaskTool::id, id);
 }
 
 } // namespace

@@ -82,17 +82,21 @@ int colourCount(std::uint32_t colours)
 }
 
 // One pass per colour id of the mask, ascending, each a progress step of
-// weight 1/steps; false when a pass cannot run or the progress is cancelled.
+// weight 1/steps, into the result's channel with the layer's beside it;
+// false when either is missing or the progress is cancelled.
 template <class Pass>
-bool forEachColour(std::uint32_t colours, ProgressData* progress, int steps, Pass pass)
+bool forEachColour(std::uint32_t colours, const PixelPlane& layer, PixelPlane& result, ProgressData* progress,
+                   int steps, Pass pass)
 {
     for (std::uint32_t id = 1; id <= 12; ++id) {
         if (!(colours & (1u << id)))
             continue;
         if (progress)
             progress->nextStep(1.0 / steps);
-        if (!pass(id))
+        DataChannel* out = result.channelRW(id);
+        if (!out || !layer.channel(id))
             return false;
+        pass(out, id);
         if (progress && progress->isCanceled())
             return false;
     }
@@ -132,15 +136,11 @@ bool ToolFilter::BlendLayerWithMode(const RectSet& region, int mode, const Pixel
     const int steps = (hasAlpha ? 1 : 0) + colourCount(colours);
     if (progress && steps > 0)
         progress->setStepCount(steps);
-    const bool coloursDone = forEachColour(colours, progress, steps, [&](std::uint32_t id) {
-        DataChannel* out = result.channelRW(id);
-        if (!out || !layer.channel(id))
-            return false;
+    const auto blendColour = [&](DataChannel* out, std::uint32_t id) {
         applyDataProcessing5(op.get(), targetOver(out, region), from(backdrop.channel(id)), from(a1),
                              from(layer.channel(id)), from(a2), progress);
-        return true;
-    });
-    if (!coloursDone)
+    };
+    if (!forEachColour(colours, layer, result, progress, steps, blendColour))
         return false;
     if (hasAlpha) {
         BaseDataProcessing::ptr_t alphaOp;
@@ -197,6 +197,21 @@ bool ToolFilter::BlendLayerMasked(const RectSet& region, const DataChannel& mask
             progress->nextStep(1.0 / steps);
     };
     auto canceled = [&] { return progress && progress->isCanceled(); };
+    // Each colour channel of the result from the backdrop's and the layer's
+    // through op; a transparent backdrop's alpha goes between the two.
+    auto blendColours = [&](const BaseDataProcessing::ptr_t& op, const DataChannel* backdropAlpha) {
+        if (!op)
+            return false;
+        op->setOpacity(opacity);
+        return forEachColour(colours, layer, result, progress, steps, [&](DataChannel* out, std::uint32_t id) {
+            if (backdropAlpha)
+                applyDataProcessing5(op.get(), targetOver(out, region), from(backdrop.channel(id)),
+                                     from(backdropAlpha), from(layer.channel(id)), from(&m), progress);
+            else
+                applyDataProcessing4(op.get(), targetOver(out, region), from(backdrop.channel(id)),
+                                     from(layer.channel(id)), from(&m), progress);
+        });
+    };
 
     if (maskUsable) {
         BaseDataProcessing::ptr_t op;
@@ -226,31 +241,11 @@ bool ToolFilter::BlendLayerMasked(const RectSet& region, const DataChannel& mask
         BaseDataProcessing::ptr_t op;
         createDataProcessing_blend(op, result.commonType(), backdrop.commonType(), a1->type(), layer.commonType(),
                                    m.type());
-        if (!op)
-            return false;
-        op->setOpacity(opacity);
-        return forEachColour(colours, progress, steps, [&](std::uint32_t id) {
-            DataChannel* out = result.channelRW(id);
-            if (!out || !layer.channel(id))
-                return false;
-            applyDataProcessing5(op.get(), targetOver(out, region), from(backdrop.channel(id)), from(a1),
-                                 from(layer.channel(id)), from(&m), progress);
-            return true;
-        });
+        return blendColours(op, a1);
     }
     BaseDataProcessing::ptr_t op;
     createDataProcessing_ipol3(op, result.commonType(), backdrop.commonType(), layer.commonType(), m.type());
-    if (!op)
-        return false;
-    op->setOpacity(opacity);
-    return forEachColour(colours, progress, steps, [&](std::uint32_t id) {
-        DataChannel* out = result.channelRW(id);
-        if (!out || !layer.channel(id))
-            return false;
-        applyDataProcessing4(op.get(), targetOver(out, region), from(backdrop.channel(id)), from(layer.channel(id)),
-                             from(&m), progress);
-        return true;
-    });
+    return blendColours(op, nullptr);
 }
 
 // --- Pen-job passes ---

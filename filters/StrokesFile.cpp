@@ -1,6 +1,7 @@
 #include "filters/StrokesFile.h"
 
 #include "document/layers/TransformSampling.h"
+#include "filters/BoundedXmlParse.h"
 #include "filters/FilterSeams.h"
 #include "kernel/ProductInfo.h"
 
@@ -98,6 +99,41 @@ void readTrunk(QXmlStreamReader& xml, const Units& units, TrunkList& lines)
     }
     if (haveBegin && haveEnd)
         appendLine(lines, bx, by, ex, ey, units);
+}
+
+// The lines of the file's roots after the bound check; false when the file
+// is refused (too many lines) or malformed.
+bool readTrunks(QXmlStreamReader& xml, int width, int height, TrunkList& read, QString& rootType)
+{
+    bool refused = false;
+    int trunks = 0;
+    while (!xml.atEnd() && !refused) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() != QLatin1String(kRootElement)) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        rootType = attributes.value(QLatin1String(kTypeAttribute)).toString();
+        if (!isTrunkListType(rootType))
+            break;
+        const bool hasAspect = attributes.hasAttribute(QLatin1String(kAspectAttribute));
+        const QString aspect = attributes.value(QLatin1String(kAspectAttribute)).toString();
+        const Units units = readerUnits(hasAspect ? &aspect : nullptr, width, height);
+        while (xml.readNextStartElement()) {
+            if (xml.name() != QLatin1String(kTrunkElement)) {
+                xml.skipCurrentElement();
+            } else if (++trunks > kMaxTrunks) {
+                refused = true;
+                break;
+            } else {
+                readTrunk(xml, units, read);
+            }
+        }
+    }
+    return !refused && !xml.hasError();
 }
 
 } // namespace
@@ -274,39 +310,12 @@ bool parseTrunkList(const QByteArray& bytes, int width, int height, TrunkList& l
 {
     TrunkList read;
     QString rootType;
-    bool refused = bytes.size() > kMaxTrunkFileBytes;
-    QXmlStreamReader xml(refused ? QByteArray() : bytes);
-    xml.setNamespaceProcessing(false);
-    int trunks = 0;
-    while (!xml.atEnd() && !refused) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() != QLatin1String(kRootElement)) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        const QXmlStreamAttributes attributes = xml.attributes();
-        rootType = attributes.value(QLatin1String(kTypeAttribute)).toString();
-        if (!isTrunkListType(rootType))
-            break;
-        const bool hasAspect = attributes.hasAttribute(QLatin1String(kAspectAttribute));
-        const QString aspect = attributes.value(QLatin1String(kAspectAttribute)).toString();
-        const Units units = readerUnits(hasAspect ? &aspect : nullptr, width, height);
-        while (xml.readNextStartElement()) {
-            if (xml.name() != QLatin1String(kTrunkElement)) {
-                xml.skipCurrentElement();
-            } else if (++trunks > kMaxTrunks) {
-                refused = true;
-                break;
-            } else {
-                readTrunk(xml, units, read);
-            }
-        }
-    }
+    bool readWhole = false;
+    parseWithinBound(bytes, kMaxTrunkFileBytes,
+                     [&](QXmlStreamReader& xml) { readWhole = readTrunks(xml, width, height, read, rootType); });
     if (type)
         *type = rootType;
-    if (read.empty() || refused || xml.hasError())
+    if (read.empty() || !readWhole)
         return false;
     lines.swap(read);
     return true;

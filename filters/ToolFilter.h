@@ -433,9 +433,9 @@ private:
     DataStorage::DataChannel m_strokeWork;
     const std::uint32_t m_layerId;
     FilterHostUi* m_host = nullptr;
-    QAction* m_historyAction = nullptr;
-    QAction* m_handAction = nullptr;
-    QAction* m_zoomAction = nullptr;
+    // The actions of the own tools (History Brush, hand, zoom), in the order
+    // of their table.
+    QAction* m_ownActions[3] = {nullptr, nullptr, nullptr};
     int m_currentPreset = 0;
     QString m_editedName;
     QPointer<QWidget> m_brushPopup;

@@ -5,6 +5,7 @@
 
 #include "filters/BrushPopup.h"
 #include "filters/FilterSeams.h"
+#include "filters/TableRows.h"
 
 #include "document/model/WorkSpace.h"
 #include "kernel/ProductInfo.h"
@@ -20,6 +21,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <iterator>
+#include <type_traits>
 
 namespace Zelto::Document::Filters {
 
@@ -45,10 +49,7 @@ const OwnTool kOwnTools[] = {
 
 const OwnTool* ownTool(std::uint32_t id)
 {
-    for (const OwnTool& t : kOwnTools)
-        if (t.id == id)
-            return &t;
-    return nullptr;
+    return findRow(kOwnTools, &OwnTool::id, id);
 }
 
 } // namespace
@@ -60,15 +61,9 @@ void ToolFilter::BuildToolPalette(ToolPaletteHost* palette)
     if (!palette->endsWithSeparator())
         palette->addSeparator();
     const ToolPaletteServices& services = ToolPaletteServices::current();
-    for (const OwnTool& t : kOwnTools) {
-        QAction* action = addPaletteTool(palette, t.id, t.penKind);
-        if (t.id == ToolId::HistoryBrush)
-            m_historyAction = action;
-        else if (t.id == ToolId::Hand)
-            m_handAction = action;
-        else
-            m_zoomAction = action;
-    }
+    static_assert(std::size(kOwnTools) == std::extent_v<decltype(m_ownActions)>);
+    for (std::size_t i = 0; i < std::size(kOwnTools); ++i)
+        m_ownActions[i] = addPaletteTool(palette, kOwnTools[i].id, kOwnTools[i].penKind);
     m_palette = palette;
     connect(palette->object(), SIGNAL(actionTriggered(QAction*)), this, SLOT(OnToolPaletteTriggered(QAction*)),
             Qt::UniqueConnection);
@@ -223,14 +218,12 @@ void ToolFilter::Retranslate()
         }
     }
     if (m_palette) {
-        const std::pair<QAction*, const OwnTool*> actions[] = {{m_historyAction, ownTool(ToolId::HistoryBrush)},
-                                                               {m_handAction, ownTool(ToolId::Hand)},
-                                                               {m_zoomAction, ownTool(ToolId::Zoom)}};
-        for (const auto& a : actions) {
-            if (!a.first)
+        for (std::size_t i = 0; i < std::size(kOwnTools); ++i) {
+            QAction* a = m_ownActions[i];
+            if (!a)
                 continue;
-            a.first->setText(QCoreApplication::translate("UndoRedo", a.second->text));
-            a.first->setStatusTip(QCoreApplication::translate("DocumentTools", a.second->tip));
+            a->setText(QCoreApplication::translate("UndoRedo", kOwnTools[i].text));
+            a->setStatusTip(QCoreApplication::translate("DocumentTools", kOwnTools[i].tip));
         }
     }
     ThreadFilterUI::Retranslate();

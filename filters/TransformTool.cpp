@@ -62,6 +62,12 @@ double withSignOf(double magnitude, double sign)
     return std::isnan(sign) ? std::fabs(magnitude) : std::copysign(std::fabs(magnitude), sign);
 }
 
+void disconnectFrom(FastViewport& viewport, GPU::Decoration& decoration)
+{
+    if (viewport.IsConnected(&decoration))
+        viewport.DisconnectDecoration(&decoration);
+}
+
 } // namespace
 
 TransformTool::TransformTool(QObject* parent) : QObject(parent)
@@ -539,15 +545,21 @@ void TransformTool::modifierKey(int key, Qt::KeyboardModifiers modifiers, bool a
     }
 }
 
+bool TransformTool::connectFrame(FastViewport* viewport, GPU::Decoration& frame)
+{
+    const bool visible = showsImage(viewport) && m_enabled;
+    frame.SetVisible(visible);
+    viewport->ConnectDecoration(&frame, 1, nullptr);
+    return visible;
+}
+
 void TransformTool::Activate(DataView::ImageWindow* w)
 {
     AbstractTool::Activate(w);
     FastViewport* viewport = GetViewport();
     if (!viewport)
         return;
-    const bool visible = showsImage(viewport) && m_enabled;
-    m_frame.SetVisible(visible);
-    viewport->ConnectDecoration(&m_frame, 1, nullptr);
+    const bool visible = connectFrame(viewport, m_frame);
     for (GPU::Decoration& handle : m_handles) {
         handle.SetVisible(visible);
         viewport->ConnectDecoration(&handle, 1, &m_frame);
@@ -560,11 +572,9 @@ void TransformTool::Deactivate()
 {
     m_scrollTimer.stop();
     if (FastViewport* viewport = GetViewport()) {
-        if (viewport->IsConnected(&m_frame))
-            viewport->DisconnectDecoration(&m_frame);
+        disconnectFrom(*viewport, m_frame);
         for (GPU::Decoration& handle : m_handles)
-            if (viewport->IsConnected(&handle))
-                viewport->DisconnectDecoration(&handle);
+            disconnectFrom(*viewport, handle);
     }
     AbstractTool::Deactivate();
 }
@@ -573,20 +583,14 @@ void TransformTool::SetHost(DataView::Navigator* navigator)
 {
     AbstractTool::SetHost(navigator);
     FastViewport* viewport = GetHost();
-    if (!viewport)
-        return;
-    const bool visible = showsImage(viewport) && m_enabled;
-    m_navigatorFrame.SetVisible(visible);
-    viewport->ConnectDecoration(&m_navigatorFrame, 1, nullptr);
-    if (visible)
+    if (viewport && connectFrame(viewport, m_navigatorFrame))
         m_navigatorFrame.SetTransform(viewMapping(viewport));
 }
 
 void TransformTool::ClearHost()
 {
     if (FastViewport* viewport = GetHost())
-        if (viewport->IsConnected(&m_navigatorFrame))
-            viewport->DisconnectDecoration(&m_navigatorFrame);
+        disconnectFrom(*viewport, m_navigatorFrame);
     AbstractTool::ClearHost();
 }
 

@@ -113,6 +113,9 @@ private:
     };
 
     bool showsImage(GPU::FastViewport* viewport) const;
+    // Connects a frame (the view's or the navigator's) to the viewport, shown
+    // when the tool is enabled over a shown image; answers whether it shows.
+    bool connectFrame(GPU::FastViewport* viewport, GPU::Decoration& frame);
     void setPivot(const DPoint& q);
     DAffineTransform viewMapping(GPU::FastViewport* viewport) const;
     void UpdateDecorations(bool skipNavigator);

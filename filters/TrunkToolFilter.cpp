@@ -3,6 +3,7 @@
 #include "filters/FilterSeams.h"
 #include "filters/PlacementOverlays.h"
 #include "filters/StrokesFile.h"
+#include "filters/TableRows.h"
 
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
@@ -474,9 +475,8 @@ QString TrunkToolFilter::currentToolName() const
 
 QString TrunkToolFilter::toolIconName(int toolId) const
 {
-    for (const TrunkTool& t : kTrunkTools)
-        if (int(t.id) == toolId)
-            return QString::fromLatin1(t.icon);
+    if (const TrunkTool* t = findRow(kTrunkTools, &TrunkTool::id, std::uint32_t(toolId)))
+        return QString::fromLatin1(t->icon);
     return ToolFilter::toolIconName(toolId);
 }
 
