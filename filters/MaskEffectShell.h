@@ -15,7 +15,9 @@
 #include <QList>
 #include <QVector>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -225,14 +227,59 @@ private:
     std::uint32_t m_strokeRevision = 0;
 };
 
+// What names a mask effect, written once for the six: the class infos the
+// window shows it by (its name, its icon and its tip's key), its place in
+// the effect table (kEffectId), its document key (kShortName) and the file
+// of its built-in presets (kBuiltInPresets); the icon and the presets file
+// are named by the lower-case name. It stands after Q_OBJECT (moc reads
+// the class infos through it), leaves the class public and declares the
+// effect's table, effectSpec(), which the effect's table file builds with
+// maskEffectSpec.
+#define ZELTO_MASK_EFFECT(effectId, name, lowerCaseName)                                                          \
+    Q_CLASSINFO("FilterName", name)                                                                              \
+    Q_CLASSINFO("FilterIcon", ":/filter/" lowerCaseName)                                                         \
+    Q_CLASSINFO("FilterDescription", name "_HINT")                                                               \
+public:                                                                                                          \
+    static constexpr int kEffectId = effectId;                                                                   \
+    static constexpr const char* kShortName = name;                                                              \
+    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/" lowerCaseName ".xml";          \
+    static const MaskEffectSpec& effectSpec();
+
+// An effect's table as every mask effect builds it: the name and the
+// presets file from the effect's constants, the counts of rows and
+// controls from the arrays (a C array or a vector) themselves.
+template <class Effect, class Rows, class Controls>
+MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, const Controls& controls, int panelHeight)
+{
+    return {Effect::kShortName,   Effect::kBuiltInPresets, context,    std::data(rows), int(std::size(rows)),
+            std::data(controls), int(std::size(controls)), panelHeight};
+}
+
+// The same with the controls in titled boxes.
+template <class Effect, class Rows, class Controls, std::size_t GroupCount>
+MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, const Controls& controls, int panelHeight,
+                              const MaskEffectGroup (&groups)[GroupCount])
+{
+    MaskEffectSpec spec = maskEffectSpec<Effect>(context, rows, controls, panelHeight);
+    spec.groups = groups;
+    spec.groupCount = int(GroupCount);
+    return spec;
+}
+
+// The same for an effect that builds its panel itself.
+template <class Effect, class Rows>
+MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, int panelHeight)
+{
+    return {Effect::kShortName, Effect::kBuiltInPresets, context, std::data(rows), int(std::size(rows)),
+            nullptr,            0,                       panelHeight};
+}
+
 // The step between the shell and one of the mask effects: it owns the
 // effect's render cache, which the work thread reads until the thread
 // stops, and runs the effect's render over the last run's record. A render
 // marks a record it did not finish, so that the same values run again.
 //
-// The effect supplies its place in the effect table (kEffectId), its
-// document key (kShortName), the file of its built-in presets
-// (kBuiltInPresets), its table (effectSpec()) and its render
+// The effect names itself with ZELTO_MASK_EFFECT and supplies its render
 // (renderRecord: the record, the planes, the cache, the progress and
 // perhaps a worker cap).
 template <class Effect, class Cache>

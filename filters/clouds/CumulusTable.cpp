@@ -3,8 +3,6 @@
 
 #include "filters/clouds/Cumulus.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kCumulusRows[CumulusFieldCount] = {
@@ -35,9 +33,7 @@ const MaskEffectControl kCumulusControls[] = {
 
 const MaskEffectSpec& Cumulus::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName,        kBuiltInPresets,  "Cumulus",
-                                     kCumulusRows,      CumulusFieldCount, kCumulusControls,
-                                     int(std::size(kCumulusControls)), 137};
+    static const MaskEffectSpec spec = maskEffectSpec<Cumulus>("Cumulus", kCumulusRows, kCumulusControls, 137);
     return spec;
 }
 

@@ -3,8 +3,6 @@
 
 #include "filters/frost/Frost.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kFrostRows[FrostFieldCount] = {
@@ -42,10 +40,7 @@ const MaskEffectGroup kFrostGroups[] = {
 
 const MaskEffectSpec& Frost::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName,     kBuiltInPresets, "Ice",
-                                     kFrostRows,     FrostFieldCount, kFrostControls,
-                                     int(std::size(kFrostControls)), 177,
-                                     kFrostGroups,   int(std::size(kFrostGroups))};
+    static const MaskEffectSpec spec = maskEffectSpec<Frost>("Ice", kFrostRows, kFrostControls, 177, kFrostGroups);
     return spec;
 }
 

@@ -3,8 +3,6 @@
 
 #include "filters/ice/Ice7.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kIceRows[IceFieldCount] = {
@@ -54,9 +52,11 @@ const MaskEffectControl kIceControls[] = {
 
 const MaskEffectSpec& Ice7::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, "Ice7",
-                                     kIceRows,   IceFieldCount,   kIceControls,
-                                     int(std::size(kIceControls)), 223, nullptr, 0, true};
+    static const MaskEffectSpec spec = [] {
+        MaskEffectSpec s = maskEffectSpec<Ice7>("Ice7", kIceRows, kIceControls, 223);
+        s.negativeAboveRange = true;
+        return s;
+    }();
     return spec;
 }
 

@@ -3,8 +3,6 @@
 
 #include "filters/nightsky/NightSky.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kNightSkyRows[NightSkyFieldCount] = {
@@ -77,10 +75,15 @@ bool nightSkyParamsDiffer(const MaskEffectParams& a, const MaskEffectParams& b)
 
 const MaskEffectSpec& NightSky::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, "NightSky", kNightSkyRows, NightSkyFieldCount,
-                                     nullptr,    0,               262,        nullptr,       0,
-                                     false,      true,            true,       "ZELTO Default",
-                                     nightSkyParamsDiffer};
+    // The night sky builds its tabbed panel itself.
+    static const MaskEffectSpec spec = [] {
+        MaskEffectSpec s = maskEffectSpec<NightSky>("NightSky", kNightSkyRows, 262);
+        s.missingKeyKeepsValue = true;
+        s.paramSetOverDefaults = true;
+        s.missingPresetsRow = "ZELTO Default";
+        s.paramsDiffer = nightSkyParamsDiffer;
+        return s;
+    }();
     return spec;
 }
 

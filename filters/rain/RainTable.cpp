@@ -3,8 +3,6 @@
 
 #include "filters/rain/Rain.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kRainRows[RainFieldCount] = {
@@ -33,9 +31,7 @@ const MaskEffectControl kRainControls[] = {
 
 const MaskEffectSpec& Rain::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName,     kBuiltInPresets, "Rain",
-                                     kRainRows,      RainFieldCount,  kRainControls,
-                                     int(std::size(kRainControls)), 92};
+    static const MaskEffectSpec spec = maskEffectSpec<Rain>("Rain", kRainRows, kRainControls, 92);
     return spec;
 }
 
