@@ -7,6 +7,7 @@
 // An effect adds its data and its Render.
 
 #include "filters/EffectFrame.h"
+#include "filters/EffectIdentity.h"
 #include "filters/EffectTable.h"
 #include "filters/MaskToolFilter.h"
 
@@ -35,7 +36,7 @@ namespace Zelto::Document::Filters {
 // settings default. A colour row holds 0xAARRGGBB and has no range. A real
 // row (type kRealRowType) holds its value in hundredths, the precision in
 // which records are compared; it travels as a decimal number.
-constexpr int kRealRowType = 2;
+constexpr int kRealRowType = ParamReal;
 
 // How a value is written in settings and parameter sets: as its number, a
 // colour by name ("transparent" when its alpha is 0, otherwise "#rrggbb",
@@ -60,6 +61,25 @@ struct MaskEffectRow
     bool colour;
     MaskRowText text = MaskRowText::Number;
 };
+
+// The usual rows: a whole number, a real number (range and default in
+// hundredths) and a colour, each with the settings key and the four
+// characters of its script key.
+constexpr MaskEffectRow numberRow(const char* name, const char (&key)[5], std::int32_t minimum, std::int32_t maximum,
+                                  std::int32_t settingsDefault)
+{
+    return {name, fourCharCode(key), ParamInt, minimum, maximum, settingsDefault, false};
+}
+constexpr MaskEffectRow realRow(const char* name, const char (&key)[5], std::int32_t minimum, std::int32_t maximum,
+                                std::int32_t settingsDefault)
+{
+    return {name, fourCharCode(key), kRealRowType, minimum, maximum, settingsDefault, false};
+}
+// A colour row the preset files see as a number.
+constexpr MaskEffectRow colourRow(const char* name, const char (&key)[5], std::uint32_t settingsDefault)
+{
+    return {name, fourCharCode(key), ParamInt, 0, 0, std::int32_t(settingsDefault), true};
+}
 
 // A row's value as the panel and the records see it: a real row holds
 // hundredths, halves away from zero; what no int32 can hold (or NaN) gives
@@ -227,22 +247,10 @@ private:
     std::uint32_t m_strokeRevision = 0;
 };
 
-// What names a mask effect, written once for the six: the class infos the
-// window shows it by (its name, its icon and its tip's key), its place in
-// the effect table (kEffectId), its document key (kShortName) and the file
-// of its built-in presets (kBuiltInPresets); the icon and the presets file
-// are named by the lower-case name. It stands after Q_OBJECT (moc reads
-// the class infos through it), leaves the class public and declares the
-// effect's table, effectSpec(), which the effect's table file builds with
-// maskEffectSpec.
+// A mask effect's name and identity (see EffectIdentity.h) and its table,
+// effectSpec(), which the effect's table file builds with maskEffectSpec.
 #define ZELTO_MASK_EFFECT(effectId, name, lowerCaseName)                                                          \
-    Q_CLASSINFO("FilterName", name)                                                                              \
-    Q_CLASSINFO("FilterIcon", ":/filter/" lowerCaseName)                                                         \
-    Q_CLASSINFO("FilterDescription", name "_HINT")                                                               \
-public:                                                                                                          \
-    static constexpr int kEffectId = effectId;                                                                   \
-    static constexpr const char* kShortName = name;                                                              \
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/" lowerCaseName ".xml";          \
+    ZELTO_EFFECT_IDENTITY(effectId, name, lowerCaseName)                                                         \
     static const MaskEffectSpec& effectSpec();
 
 // An effect's table as every mask effect builds it: the name and the

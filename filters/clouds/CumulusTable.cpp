@@ -6,13 +6,13 @@
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kCumulusRows[CumulusFieldCount] = {
-    {"Layer", fourCharCode("aCu1"), 1, 1, 20, 5, false},
-    {"Edge", fourCharCode("aCu2"), 1, 0, 30, 15, false},
-    {"Smoothness", fourCharCode("aCu3"), 1, 0, 50, 7, false},
-    {"Relief", fourCharCode("aCu4"), 1, 1, 100, 40, false},
-    {"Transparency", fourCharCode("aCu5"), 1, 0, 100, 50, false},
-    {"SizeNoise", fourCharCode("aCu6"), 1, 1, 100, 50, false},
-    {"Color", fourCharCode("aCu7"), 1, 0, 0, std::int32_t(0xFFFFFFFFu), true},
+    numberRow("Layer", "aCu1", 1, 20, 5),
+    numberRow("Edge", "aCu2", 0, 30, 15),
+    numberRow("Smoothness", "aCu3", 0, 50, 7),
+    numberRow("Relief", "aCu4", 1, 100, 40),
+    numberRow("Transparency", "aCu5", 0, 100, 50),
+    numberRow("SizeNoise", "aCu6", 1, 100, 50),
+    colourRow("Color", "aCu7", 0xFFFFFFFFu),
 };
 
 namespace {

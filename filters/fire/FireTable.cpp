@@ -17,7 +17,7 @@ const std::vector<MaskEffectRow>& fireRows()
     static const std::vector<MaskEffectRow> rows = [] {
         std::vector<MaskEffectRow> r;
         for (const FireField& f : kFireFields)
-            r.push_back({f.name, f.code, 1, f.minimum, f.maximum, f.defaultValue, false});
+            r.push_back({f.name, f.code, ParamInt, f.minimum, f.maximum, f.defaultValue, false});
         return r;
     }();
     return rows;
