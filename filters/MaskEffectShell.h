@@ -254,13 +254,23 @@ private:
     static const MaskEffectSpec& effectSpec();
 
 // An effect's table as every mask effect builds it: the name and the
-// presets file from the effect's constants, the counts of rows and
-// controls from the arrays (a C array or a vector) themselves.
+// presets file from the effect's constants, the counts of rows, controls
+// and groups from the arrays (a C array or a vector) themselves. Without
+// controls the effect builds its panel itself.
+template <class Effect, class Rows>
+MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, int panelHeight)
+{
+    return {Effect::kShortName, Effect::kBuiltInPresets, context, std::data(rows), int(std::size(rows)),
+            nullptr,            0,                       panelHeight};
+}
+
 template <class Effect, class Rows, class Controls>
 MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, const Controls& controls, int panelHeight)
 {
-    return {Effect::kShortName,   Effect::kBuiltInPresets, context,    std::data(rows), int(std::size(rows)),
-            std::data(controls), int(std::size(controls)), panelHeight};
+    MaskEffectSpec spec = maskEffectSpec<Effect>(context, rows, panelHeight);
+    spec.controls = std::data(controls);
+    spec.controlCount = int(std::size(controls));
+    return spec;
 }
 
 // The same with the controls in titled boxes.
@@ -272,14 +282,6 @@ MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, const Contr
     spec.groups = groups;
     spec.groupCount = int(GroupCount);
     return spec;
-}
-
-// The same for an effect that builds its panel itself.
-template <class Effect, class Rows>
-MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, int panelHeight)
-{
-    return {Effect::kShortName, Effect::kBuiltInPresets, context, std::data(rows), int(std::size(rows)),
-            nullptr,            0,                       panelHeight};
 }
 
 // The step between the shell and one of the mask effects: it owns the
