@@ -62,9 +62,9 @@ struct MaskEffectRow
     MaskRowText text = MaskRowText::Number;
 };
 
-// The usual rows: a whole number, a real number (range and default in
-// hundredths) and a colour, each with the settings key and the four
-// characters of its script key.
+// The forms of a row, each given its settings key and the four characters
+// of its script key: a whole number, a real number (range and default in
+// hundredths), a colour, a switch and a colour named in text.
 constexpr MaskEffectRow numberRow(const char* name, const char (&key)[5], std::int32_t minimum, std::int32_t maximum,
                                   std::int32_t settingsDefault)
 {
@@ -79,6 +79,18 @@ constexpr MaskEffectRow realRow(const char* name, const char (&key)[5], std::int
 constexpr MaskEffectRow colourRow(const char* name, const char (&key)[5], std::uint32_t settingsDefault)
 {
     return {name, fourCharCode(key), ParamInt, 0, 0, std::int32_t(settingsDefault), true};
+}
+// A switch, which settings and parameter sets hold as 0 or 1 and preset
+// files write as "yes" or "no".
+constexpr MaskEffectRow flagRow(const char* name, const char (&key)[5], std::int32_t settingsDefault)
+{
+    return {name, fourCharCode(key), ParamBool, 0, 1, settingsDefault, false, MaskRowText::Flag};
+}
+// A colour the preset files see as one, named in text.
+constexpr MaskEffectRow namedColourRow(const char* name, const char (&key)[5], std::uint32_t settingsDefault,
+                                       MaskRowText text = MaskRowText::ColourName)
+{
+    return {name, fourCharCode(key), ParamColor, 0, 0, std::int32_t(settingsDefault), true, text};
 }
 
 // A row's value as the panel and the records see it: a real row holds

@@ -5,22 +5,6 @@
 
 namespace Zelto::Document::Filters {
 
-namespace {
-
-// The night sky's own rows: a switch, which preset files write as "yes" or
-// "no", and a colour, which they see as one and name in text.
-constexpr MaskEffectRow flagRow(const char* name, const char (&key)[5], std::int32_t settingsDefault)
-{
-    return {name, fourCharCode(key), ParamBool, 0, 1, settingsDefault, false, MaskRowText::Flag};
-}
-constexpr MaskEffectRow namedColourRow(const char* name, const char (&key)[5], std::uint32_t settingsDefault,
-                                       MaskRowText text = MaskRowText::ColourName)
-{
-    return {name, fourCharCode(key), ParamColor, 0, 0, std::int32_t(settingsDefault), true, text};
-}
-
-} // namespace
-
 const MaskEffectRow kNightSkyRows[NightSkyFieldCount] = {
     namedColourRow("BaseColor", "aSt1", 0xFFFFFFFFu, MaskRowText::OpaqueColourName),
     flagRow("UseStars", "aSt2", 1),
