@@ -260,7 +260,7 @@ private:
 };
 
 // A mask effect's name and identity (see EffectIdentity.h) and its table,
-// effectSpec(), which the effect's table file builds with maskEffectSpec.
+// effectSpec(), which the effect's table file builds with maskEffectTable.
 #define ZELTO_MASK_EFFECT(effectId, name, lowerCaseName)                                                          \
     ZELTO_EFFECT_IDENTITY(effectId, name, lowerCaseName)                                                         \
     static const MaskEffectSpec& effectSpec();
@@ -270,30 +270,30 @@ private:
 // and groups from the arrays (a C array or a vector) themselves. Without
 // controls the effect builds its panel itself.
 template <class Effect, class Rows>
-MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, int panelHeight)
+MaskEffectSpec maskEffectTable(const char* context, const Rows& rows, int panelHeight)
 {
     return {Effect::kShortName, Effect::kBuiltInPresets, context, std::data(rows), int(std::size(rows)),
             nullptr,            0,                       panelHeight};
 }
 
 template <class Effect, class Rows, class Controls>
-MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, const Controls& controls, int panelHeight)
+MaskEffectSpec maskEffectTable(const char* context, const Rows& rows, const Controls& controls, int panelHeight)
 {
-    MaskEffectSpec spec = maskEffectSpec<Effect>(context, rows, panelHeight);
-    spec.controls = std::data(controls);
-    spec.controlCount = int(std::size(controls));
-    return spec;
+    MaskEffectSpec table = maskEffectTable<Effect>(context, rows, panelHeight);
+    table.controls = std::data(controls);
+    table.controlCount = int(std::size(controls));
+    return table;
 }
 
 // The same with the controls in titled boxes.
 template <class Effect, class Rows, class Controls, std::size_t GroupCount>
-MaskEffectSpec maskEffectSpec(const char* context, const Rows& rows, const Controls& controls, int panelHeight,
+MaskEffectSpec maskEffectTable(const char* context, const Rows& rows, const Controls& controls, int panelHeight,
                               const MaskEffectGroup (&groups)[GroupCount])
 {
-    MaskEffectSpec spec = maskEffectSpec<Effect>(context, rows, controls, panelHeight);
-    spec.groups = groups;
-    spec.groupCount = int(GroupCount);
-    return spec;
+    MaskEffectSpec table = maskEffectTable<Effect>(context, rows, controls, panelHeight);
+    table.groups = groups;
+    table.groupCount = int(GroupCount);
+    return table;
 }
 
 // The step between the shell and one of the mask effects: it owns the

@@ -33,8 +33,8 @@ const MaskEffectControl kCumulusControls[] = {
 
 const MaskEffectSpec& Cumulus::effectSpec()
 {
-    static const MaskEffectSpec spec = maskEffectSpec<Cumulus>("Cumulus", kCumulusRows, kCumulusControls, 137);
-    return spec;
+    static const MaskEffectSpec table = maskEffectTable<Cumulus>("Cumulus", kCumulusRows, kCumulusControls, 137);
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

@@ -39,8 +39,8 @@ const MaskEffectControl kFireControls[] = {
 
 const MaskEffectSpec& Fire::effectSpec()
 {
-    static const MaskEffectSpec spec = maskEffectSpec<Fire>("Fire", fireRows(), kFireControls, 118);
-    return spec;
+    static const MaskEffectSpec table = maskEffectTable<Fire>("Fire", fireRows(), kFireControls, 118);
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

@@ -40,8 +40,8 @@ const MaskEffectGroup kFrostGroups[] = {
 
 const MaskEffectSpec& Frost::effectSpec()
 {
-    static const MaskEffectSpec spec = maskEffectSpec<Frost>("Ice", kFrostRows, kFrostControls, 177, kFrostGroups);
-    return spec;
+    static const MaskEffectSpec table = maskEffectTable<Frost>("Ice", kFrostRows, kFrostControls, 177, kFrostGroups);
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

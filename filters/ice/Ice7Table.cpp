@@ -52,12 +52,12 @@ const MaskEffectControl kIceControls[] = {
 
 const MaskEffectSpec& Ice7::effectSpec()
 {
-    static const MaskEffectSpec spec = [] {
-        MaskEffectSpec s = maskEffectSpec<Ice7>("Ice7", kIceRows, kIceControls, 223);
+    static const MaskEffectSpec table = [] {
+        MaskEffectSpec s = maskEffectTable<Ice7>("Ice7", kIceRows, kIceControls, 223);
         s.negativeAboveRange = true;
         return s;
     }();
-    return spec;
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

@@ -76,15 +76,15 @@ bool nightSkyParamsDiffer(const MaskEffectParams& a, const MaskEffectParams& b)
 const MaskEffectSpec& NightSky::effectSpec()
 {
     // The night sky builds its tabbed panel itself.
-    static const MaskEffectSpec spec = [] {
-        MaskEffectSpec s = maskEffectSpec<NightSky>("NightSky", kNightSkyRows, 262);
+    static const MaskEffectSpec table = [] {
+        MaskEffectSpec s = maskEffectTable<NightSky>("NightSky", kNightSkyRows, 262);
         s.missingKeyKeepsValue = true;
         s.paramSetOverDefaults = true;
         s.missingPresetsRow = "ZELTO Default";
         s.paramsDiffer = nightSkyParamsDiffer;
         return s;
     }();
-    return spec;
+    return table;
 }
 
 const ParamTable* NightSky::presetParamTable()

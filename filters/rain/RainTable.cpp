@@ -31,8 +31,8 @@ const MaskEffectControl kRainControls[] = {
 
 const MaskEffectSpec& Rain::effectSpec()
 {
-    static const MaskEffectSpec spec = maskEffectSpec<Rain>("Rain", kRainRows, kRainControls, 92);
-    return spec;
+    static const MaskEffectSpec table = maskEffectTable<Rain>("Rain", kRainRows, kRainControls, 92);
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

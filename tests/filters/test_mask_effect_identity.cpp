@@ -32,7 +32,7 @@ struct Identity
     int effectId;
     const char* shortName;
     const char* builtInPresets;
-    const MaskEffectSpec& (*spec)();
+    const MaskEffectSpec& (*table)();
 };
 
 template <class Effect>
@@ -85,8 +85,8 @@ TEST(MaskEffectIdentity, NameAgreesWithTheEffectTableTheWindowAndTheResources)
         EXPECT_TRUE(QFile::exists(presets)) << presets.toStdString();
 
         // The table carries the same names, not copies of its own.
-        const MaskEffectSpec& spec = e.spec();
-        EXPECT_EQ(spec.shortName, e.shortName);
-        EXPECT_EQ(spec.builtInPresets, e.builtInPresets);
+        const MaskEffectSpec& table = e.table();
+        EXPECT_EQ(table.shortName, e.shortName);
+        EXPECT_EQ(table.builtInPresets, e.builtInPresets);
     }
 }
