@@ -7,6 +7,7 @@
 // An effect adds its data and its Render.
 
 #include "filters/EffectFrame.h"
+#include "filters/EffectIdentity.h"
 #include "filters/EffectTable.h"
 #include "filters/MaskToolFilter.h"
 
@@ -15,7 +16,9 @@
 #include <QList>
 #include <QVector>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -33,7 +36,7 @@ namespace Zelto::Document::Filters {
 // settings default. A colour row holds 0xAARRGGBB and has no range. A real
 // row (type kRealRowType) holds its value in hundredths, the precision in
 // which records are compared; it travels as a decimal number.
-constexpr int kRealRowType = 2;
+constexpr int kRealRowType = ParamReal;
 
 // How a value is written in settings and parameter sets: as its number, a
 // colour by name ("transparent" when its alpha is 0, otherwise "#rrggbb",
@@ -58,6 +61,37 @@ struct MaskEffectRow
     bool colour;
     MaskRowText text = MaskRowText::Number;
 };
+
+// The forms of a row, each given its settings key and the four characters
+// of its script key: a whole number, a real number (range and default in
+// hundredths), a colour, a switch and a colour named in text.
+constexpr MaskEffectRow numberRow(const char* name, const char (&key)[5], std::int32_t minimum, std::int32_t maximum,
+                                  std::int32_t settingsDefault)
+{
+    return {name, fourCharCode(key), ParamInt, minimum, maximum, settingsDefault, false};
+}
+constexpr MaskEffectRow realRow(const char* name, const char (&key)[5], std::int32_t minimum, std::int32_t maximum,
+                                std::int32_t settingsDefault)
+{
+    return {name, fourCharCode(key), kRealRowType, minimum, maximum, settingsDefault, false};
+}
+// A colour row the preset files see as a number.
+constexpr MaskEffectRow colourRow(const char* name, const char (&key)[5], std::uint32_t settingsDefault)
+{
+    return {name, fourCharCode(key), ParamInt, 0, 0, std::int32_t(settingsDefault), true};
+}
+// A switch, which settings and parameter sets hold as 0 or 1 and preset
+// files write as "yes" or "no".
+constexpr MaskEffectRow flagRow(const char* name, const char (&key)[5], std::int32_t settingsDefault)
+{
+    return {name, fourCharCode(key), ParamBool, 0, 1, settingsDefault, false, MaskRowText::Flag};
+}
+// A colour the preset files see as one, named in text.
+constexpr MaskEffectRow namedColourRow(const char* name, const char (&key)[5], std::uint32_t settingsDefault,
+                                       MaskRowText text = MaskRowText::ColourName)
+{
+    return {name, fourCharCode(key), ParamColor, 0, 0, std::int32_t(settingsDefault), true, text};
+}
 
 // A row's value as the panel and the records see it: a real row holds
 // hundredths, halves away from zero; what no int32 can hold (or NaN) gives
@@ -225,14 +259,49 @@ private:
     std::uint32_t m_strokeRevision = 0;
 };
 
+// A mask effect's name and identity (see EffectIdentity.h) and its table,
+// effectSpec(), which the effect's table file builds with maskEffectTable.
+#define ZELTO_MASK_EFFECT(effectId, name, lowerCaseName)                                                          \
+    ZELTO_EFFECT_IDENTITY(effectId, name, lowerCaseName)                                                         \
+    static const MaskEffectSpec& effectSpec();
+
+// An effect's table as every mask effect builds it: the name and the
+// presets file from the effect's constants, the counts of rows, controls
+// and groups from the arrays (a C array or a vector) themselves. Without
+// controls the effect builds its panel itself.
+template <class Effect, class Rows>
+MaskEffectSpec maskEffectTable(const char* context, const Rows& rows, int panelHeight)
+{
+    return {Effect::kShortName, Effect::kBuiltInPresets, context, std::data(rows), int(std::size(rows)),
+            nullptr,            0,                       panelHeight};
+}
+
+template <class Effect, class Rows, class Controls>
+MaskEffectSpec maskEffectTable(const char* context, const Rows& rows, const Controls& controls, int panelHeight)
+{
+    MaskEffectSpec table = maskEffectTable<Effect>(context, rows, panelHeight);
+    table.controls = std::data(controls);
+    table.controlCount = int(std::size(controls));
+    return table;
+}
+
+// The same with the controls in titled boxes.
+template <class Effect, class Rows, class Controls, std::size_t GroupCount>
+MaskEffectSpec maskEffectTable(const char* context, const Rows& rows, const Controls& controls, int panelHeight,
+                              const MaskEffectGroup (&groups)[GroupCount])
+{
+    MaskEffectSpec table = maskEffectTable<Effect>(context, rows, controls, panelHeight);
+    table.groups = groups;
+    table.groupCount = int(GroupCount);
+    return table;
+}
+
 // The step between the shell and one of the mask effects: it owns the
 // effect's render cache, which the work thread reads until the thread
 // stops, and runs the effect's render over the last run's record. A render
 // marks a record it did not finish, so that the same values run again.
 //
-// The effect supplies its place in the effect table (kEffectId), its
-// document key (kShortName), the file of its built-in presets
-// (kBuiltInPresets), its table (effectSpec()) and its render
+// The effect names itself with ZELTO_MASK_EFFECT and supplies its render
 // (renderRecord: the record, the planes, the cache, the progress and
 // perhaps a worker cap).
 template <class Effect, class Cache>

@@ -12,18 +12,8 @@ namespace Zelto::Document::Filters {
 class Cumulus : public MaskEffect<Cumulus, CumulusCache>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Cumulus")
-    Q_CLASSINFO("FilterIcon", ":/filter/cumulus")
-    Q_CLASSINFO("FilterDescription", "Cumulus_HINT")
-public:
-    static constexpr int kEffectId = 4;
-    static constexpr const char* kShortName = "Cumulus";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/cumulus.xml";
-
-    static const MaskEffectSpec& effectSpec();
-
+    ZELTO_MASK_EFFECT(4, "Cumulus", "cumulus")
     static constexpr auto renderRecord = &renderCumulus;
-
     using MaskEffect::MaskEffect;
 };
 

@@ -3,18 +3,16 @@
 
 #include "filters/clouds/Cumulus.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kCumulusRows[CumulusFieldCount] = {
-    {"Layer", fourCharCode("aCu1"), 1, 1, 20, 5, false},
-    {"Edge", fourCharCode("aCu2"), 1, 0, 30, 15, false},
-    {"Smoothness", fourCharCode("aCu3"), 1, 0, 50, 7, false},
-    {"Relief", fourCharCode("aCu4"), 1, 1, 100, 40, false},
-    {"Transparency", fourCharCode("aCu5"), 1, 0, 100, 50, false},
-    {"SizeNoise", fourCharCode("aCu6"), 1, 1, 100, 50, false},
-    {"Color", fourCharCode("aCu7"), 1, 0, 0, std::int32_t(0xFFFFFFFFu), true},
+    numberRow("Layer", "aCu1", 1, 20, 5),
+    numberRow("Edge", "aCu2", 0, 30, 15),
+    numberRow("Smoothness", "aCu3", 0, 50, 7),
+    numberRow("Relief", "aCu4", 1, 100, 40),
+    numberRow("Transparency", "aCu5", 0, 100, 50),
+    numberRow("SizeNoise", "aCu6", 1, 100, 50),
+    colourRow("Color", "aCu7", 0xFFFFFFFFu),
 };
 
 namespace {
@@ -35,10 +33,8 @@ const MaskEffectControl kCumulusControls[] = {
 
 const MaskEffectSpec& Cumulus::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName,        kBuiltInPresets,  "Cumulus",
-                                     kCumulusRows,      CumulusFieldCount, kCumulusControls,
-                                     int(std::size(kCumulusControls)), 137};
-    return spec;
+    static const MaskEffectSpec table = maskEffectTable<Cumulus>("Cumulus", kCumulusRows, kCumulusControls, 137);
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

@@ -14,15 +14,7 @@ namespace Zelto::Document::Filters {
 class Fire : public MaskEffect<Fire, FireCache>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Fire")
-    Q_CLASSINFO("FilterIcon", ":/filter/fire")
-    Q_CLASSINFO("FilterDescription", "Fire_HINT")
-public:
-    static constexpr int kEffectId = 6;
-    static constexpr const char* kShortName = "Fire";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/fire.xml";
-
-    static const MaskEffectSpec& effectSpec();
+    ZELTO_MASK_EFFECT(6, "Fire", "fire")
 
     // The shell's values (table order) as the render's record.
     static FireParams toFireParams(const MaskEffectParams& p);

@@ -3,7 +3,6 @@
 
 #include "filters/fire/Fire.h"
 
-#include <iterator>
 #include <vector>
 
 namespace Zelto::Document::Filters {
@@ -13,15 +12,15 @@ namespace {
 // The shell's rows, made from the record's table so that names, codes,
 // ranges and defaults have one home. Every row, Color included, is an
 // integer: Color is a hue turn, not a colour.
-const MaskEffectRow* fireRows()
+const std::vector<MaskEffectRow>& fireRows()
 {
     static const std::vector<MaskEffectRow> rows = [] {
         std::vector<MaskEffectRow> r;
         for (const FireField& f : kFireFields)
-            r.push_back({f.name, f.code, 1, f.minimum, f.maximum, f.defaultValue, false});
+            r.push_back({f.name, f.code, ParamInt, f.minimum, f.maximum, f.defaultValue, false});
         return r;
     }();
-    return rows.data();
+    return rows;
 }
 
 // Panel order, top to bottom; the captions and tips are keys of the "Fire"
@@ -40,10 +39,8 @@ const MaskEffectControl kFireControls[] = {
 
 const MaskEffectSpec& Fire::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, "Fire",
-                                     fireRows(), kFireFieldCount, kFireControls,
-                                     int(std::size(kFireControls)), 118};
-    return spec;
+    static const MaskEffectSpec table = maskEffectTable<Fire>("Fire", fireRows(), kFireControls, 118);
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

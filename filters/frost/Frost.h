@@ -12,18 +12,8 @@ namespace Zelto::Document::Filters {
 class Frost : public MaskEffect<Frost, FrostCache>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Frost")
-    Q_CLASSINFO("FilterIcon", ":/filter/frost")
-    Q_CLASSINFO("FilterDescription", "Frost_HINT")
-public:
-    static constexpr int kEffectId = 5;
-    static constexpr const char* kShortName = "Frost";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/frost.xml";
-
-    static const MaskEffectSpec& effectSpec();
-
+    ZELTO_MASK_EFFECT(5, "Frost", "frost")
     static constexpr auto renderRecord = &renderFrost;
-
     using MaskEffect::MaskEffect;
 
     QWidget* CreateParamsWidget() override;

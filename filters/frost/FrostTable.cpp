@@ -3,19 +3,17 @@
 
 #include "filters/frost/Frost.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kFrostRows[FrostFieldCount] = {
-    {"Thickness", fourCharCode("aFr1"), 1, 0, 100, 40, false},
-    {"Fill", fourCharCode("aFr2"), 1, 0, 100, 40, false},
-    {"Branching", fourCharCode("aFr3"), 1, 0, 100, 25, false}, // the panel starts at 1
-    {"Freeze", fourCharCode("aFr4"), 1, 0, 100, 40, false},
-    {"Transparency", fourCharCode("aFr5"), 1, 0, 100, 10, false},
-    {"Shadow", fourCharCode("aFr6"), 1, 0, 100, 50, false},
-    {"Uniformity", fourCharCode("aFr7"), 1, 0, 100, 50, false},
-    {"Color", fourCharCode("aFr8"), 1, 0, 0, std::int32_t(0xFFE6E6FFu), true},
+    numberRow("Thickness", "aFr1", 0, 100, 40),
+    numberRow("Fill", "aFr2", 0, 100, 40),
+    numberRow("Branching", "aFr3", 0, 100, 25), // the panel starts at 1
+    numberRow("Freeze", "aFr4", 0, 100, 40),
+    numberRow("Transparency", "aFr5", 0, 100, 10),
+    numberRow("Shadow", "aFr6", 0, 100, 50),
+    numberRow("Uniformity", "aFr7", 0, 100, 50),
+    colourRow("Color", "aFr8", 0xFFE6E6FFu),
 };
 
 namespace {
@@ -42,11 +40,8 @@ const MaskEffectGroup kFrostGroups[] = {
 
 const MaskEffectSpec& Frost::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName,     kBuiltInPresets, "Ice",
-                                     kFrostRows,     FrostFieldCount, kFrostControls,
-                                     int(std::size(kFrostControls)), 177,
-                                     kFrostGroups,   int(std::size(kFrostGroups))};
-    return spec;
+    static const MaskEffectSpec table = maskEffectTable<Frost>("Ice", kFrostRows, kFrostControls, 177, kFrostGroups);
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

@@ -12,19 +12,11 @@ namespace Zelto::Document::Filters {
 class Ice7 : public MaskEffect<Ice7, IceCache>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Ice")
-    Q_CLASSINFO("FilterIcon", ":/filter/ice")
-    Q_CLASSINFO("FilterDescription", "Ice_HINT")
-public:
-    static constexpr int kEffectId = 7;
-    static constexpr const char* kShortName = "Ice";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/ice.xml";
+    ZELTO_MASK_EFFECT(7, "Ice", "ice")
     // A settings group without these keys gives other colours than a new
     // record.
     static constexpr std::uint32_t kIceColorSetting = 0xFFE1EBFFu;
     static constexpr std::uint32_t kFirColorSetting = 0xFFB4B9FFu;
-
-    static const MaskEffectSpec& effectSpec();
 
     static constexpr RenderFunction<IceOutcome, unsigned> renderRecord = &renderIce;
 

@@ -3,27 +3,25 @@
 
 #include "filters/ice/Ice7.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kIceRows[IceFieldCount] = {
-    {"Amount", fourCharCode("aIc1"), 1, 0, 100, 45, false},
-    {"KIce", fourCharCode("aIc2"), 1, 1, 100, 60, false},
-    {"StarSize", fourCharCode("aIc4"), 1, 0, 100, 35, false},
-    {"KStar", fourCharCode("aIc5"), 1, 0, 100, 80, false},
-    {"Fork", fourCharCode("aIc6"), 1, 0, 100, 50, false},
-    {"StarDensity", fourCharCode("aIc7"), 1, 0, 100, 40, false},
-    {"FirDensity", fourCharCode("aIc8"), 1, 0, 100, 10, false},
-    {"KFir", fourCharCode("aIc9"), 1, 0, 100, 65, false},
-    {"Bending", fourCharCode("aIcA"), 1, 0, 100, 30, false},
-    {"Branch", fourCharCode("aIcC"), 1, 0, 100, 60, false},
-    {"Size", fourCharCode("aIcD"), 1, 0, 100, 60, false},
-    {"Glare", fourCharCode("aIcE"), 1, 0, 100, 80, false},
-    {"Parallel", fourCharCode("aIcI"), 1, 0, 100, 50, false},
-    {"IceColor", fourCharCode("aIcK"), 1, 0, 0, std::int32_t(0xFFEDEEFFu), true},
-    {"StarColor", fourCharCode("aIcL"), 1, 0, 0, std::int32_t(0xFFC8D2FFu), true},
-    {"FirColor", fourCharCode("aIcM"), 1, 0, 0, std::int32_t(0xFFA0D9FFu), true},
+    numberRow("Amount", "aIc1", 0, 100, 45),
+    numberRow("KIce", "aIc2", 1, 100, 60),
+    numberRow("StarSize", "aIc4", 0, 100, 35),
+    numberRow("KStar", "aIc5", 0, 100, 80),
+    numberRow("Fork", "aIc6", 0, 100, 50),
+    numberRow("StarDensity", "aIc7", 0, 100, 40),
+    numberRow("FirDensity", "aIc8", 0, 100, 10),
+    numberRow("KFir", "aIc9", 0, 100, 65),
+    numberRow("Bending", "aIcA", 0, 100, 30),
+    numberRow("Branch", "aIcC", 0, 100, 60),
+    numberRow("Size", "aIcD", 0, 100, 60),
+    numberRow("Glare", "aIcE", 0, 100, 80),
+    numberRow("Parallel", "aIcI", 0, 100, 50),
+    colourRow("IceColor", "aIcK", 0xFFEDEEFFu),
+    colourRow("StarColor", "aIcL", 0xFFC8D2FFu),
+    colourRow("FirColor", "aIcM", 0xFFA0D9FFu),
 };
 
 namespace {
@@ -54,10 +52,12 @@ const MaskEffectControl kIceControls[] = {
 
 const MaskEffectSpec& Ice7::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, "Ice7",
-                                     kIceRows,   IceFieldCount,   kIceControls,
-                                     int(std::size(kIceControls)), 223, nullptr, 0, true};
-    return spec;
+    static const MaskEffectSpec table = [] {
+        MaskEffectSpec s = maskEffectTable<Ice7>("Ice7", kIceRows, kIceControls, 223);
+        s.negativeAboveRange = true;
+        return s;
+    }();
+    return table;
 }
 
 } // namespace Zelto::Document::Filters

@@ -13,15 +13,7 @@ namespace Zelto::Document::Filters {
 class NightSky : public MaskEffect<NightSky, NightSkyCache>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "NightSky")
-    Q_CLASSINFO("FilterIcon", ":/filter/nightsky")
-    Q_CLASSINFO("FilterDescription", "NightSky_HINT")
-public:
-    static constexpr int kEffectId = 10;
-    static constexpr const char* kShortName = "NightSky";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/nightsky.xml";
-
-    static const MaskEffectSpec& effectSpec();
+    ZELTO_MASK_EFFECT(10, "NightSky", "nightsky")
     static const ParamTable* presetParamTable();
     static constexpr auto renderRecord = &renderNightSky;
 

@@ -3,46 +3,44 @@
 
 #include "filters/nightsky/NightSky.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kNightSkyRows[NightSkyFieldCount] = {
-    {"BaseColor", fourCharCode("aSt1"), 4, 0, 0, std::int32_t(0xFFFFFFFFu), true, MaskRowText::OpaqueColourName},
-    {"UseStars", fourCharCode("aSt2"), 3, 0, 1, 1, false, MaskRowText::Flag},
-    {"UseNebulas", fourCharCode("aSt3"), 3, 0, 1, 1, false, MaskRowText::Flag},
-    {"UseShoots", fourCharCode("aSt4"), 3, 0, 1, 0, false, MaskRowText::Flag},
-    {"UseMeteors", fourCharCode("aSt5"), 3, 0, 1, 0, false, MaskRowText::Flag},
-    {"BaseDimming", fourCharCode("aStA"), 1, 0, 100, 50, false},
-    {"StarColor", fourCharCode("aSt6"), 4, 0, 0, 0, true, MaskRowText::ColourName},
-    {"StarColorDev", fourCharCode("aSt7"), 1, 0, 100, 0, false},
-    {"StarSize", fourCharCode("aSt8"), 1, 10, 100, 40, false},
-    {"StarDensity", fourCharCode("aSt9"), 1, 1, 100, 20, false},
-    {"StarUseRays", fourCharCode("aStB"), 3, 0, 1, 0, false, MaskRowText::Flag},
-    {"StarRayRadius", fourCharCode("aStC"), 1, 20, 100, 50, false},
-    {"StarRndSeed", fourCharCode("aStW"), 1, 0, 9999, 0, false},
-    {"NebulaColor", fourCharCode("aStS"), 4, 0, 0, 0, true, MaskRowText::ColourName},
-    {"NebulaColorDev", fourCharCode("aStT"), 1, 0, 100, 0, false},
-    {"NebulaSpread", fourCharCode("aStD"), 1, 0, 100, 18, false},
-    {"NebulaAmount", fourCharCode("aStE"), 1, 0, 100, 24, false},
-    {"NebulaDeform", fourCharCode("aStF"), 1, 0, 100, 15, false},
-    {"NebulaBright", fourCharCode("aStG"), 1, 1, 100, 50, false},
-    {"NebulaRndSeed", fourCharCode("aStX"), 1, 0, 9999, 0, false},
-    {"ShootColor", fourCharCode("aStH"), 4, 0, 0, 0, true, MaskRowText::ColourName},
-    {"ShootColorDev", fourCharCode("aStI"), 1, 0, 100, 0, false},
+    namedColourRow("BaseColor", "aSt1", 0xFFFFFFFFu, MaskRowText::OpaqueColourName),
+    flagRow("UseStars", "aSt2", 1),
+    flagRow("UseNebulas", "aSt3", 1),
+    flagRow("UseShoots", "aSt4", 0),
+    flagRow("UseMeteors", "aSt5", 0),
+    numberRow("BaseDimming", "aStA", 0, 100, 50),
+    namedColourRow("StarColor", "aSt6", 0),
+    numberRow("StarColorDev", "aSt7", 0, 100, 0),
+    numberRow("StarSize", "aSt8", 10, 100, 40),
+    numberRow("StarDensity", "aSt9", 1, 100, 20),
+    flagRow("StarUseRays", "aStB", 0),
+    numberRow("StarRayRadius", "aStC", 20, 100, 50),
+    numberRow("StarRndSeed", "aStW", 0, 9999, 0),
+    namedColourRow("NebulaColor", "aStS", 0),
+    numberRow("NebulaColorDev", "aStT", 0, 100, 0),
+    numberRow("NebulaSpread", "aStD", 0, 100, 18),
+    numberRow("NebulaAmount", "aStE", 0, 100, 24),
+    numberRow("NebulaDeform", "aStF", 0, 100, 15),
+    numberRow("NebulaBright", "aStG", 1, 100, 50),
+    numberRow("NebulaRndSeed", "aStX", 0, 9999, 0),
+    namedColourRow("ShootColor", "aStH", 0),
+    numberRow("ShootColorDev", "aStI", 0, 100, 0),
     // The clamp lets 0 through; the panel row starts at 1.
-    {"ShootSize", fourCharCode("aStJ"), 1, 0, 100, 50, false},
-    {"ShootElongate", fourCharCode("aStU"), 1, -50, 100, 0, false},
-    {"ShootDensity", fourCharCode("aStK"), 1, 1, 100, 20, false},
-    {"ShootAngle", fourCharCode("aStL"), 1, -90, 90, -10, false},
-    {"ShootRndSeed", fourCharCode("aStY"), 1, 0, 9999, 0, false},
-    {"MeteorColor", fourCharCode("aStM"), 4, 0, 0, 0, true, MaskRowText::ColourName},
-    {"MeteorColorDev", fourCharCode("aStN"), 1, 0, 100, 4, false},
-    {"MeteorSize", fourCharCode("aStO"), 1, 10, 100, 26, false},
-    {"MeteorElongate", fourCharCode("aStV"), 1, -50, 100, 0, false},
-    {"MeteorDensity", fourCharCode("aStP"), 1, 1, 100, 25, false},
-    {"MeteorAngle", fourCharCode("aStQ"), 1, -180, 180, -45, false},
-    {"MeteorRndSeed", fourCharCode("aStZ"), 1, 0, 9999, 0, false},
+    numberRow("ShootSize", "aStJ", 0, 100, 50),
+    numberRow("ShootElongate", "aStU", -50, 100, 0),
+    numberRow("ShootDensity", "aStK", 1, 100, 20),
+    numberRow("ShootAngle", "aStL", -90, 90, -10),
+    numberRow("ShootRndSeed", "aStY", 0, 9999, 0),
+    namedColourRow("MeteorColor", "aStM", 0),
+    numberRow("MeteorColorDev", "aStN", 0, 100, 4),
+    numberRow("MeteorSize", "aStO", 10, 100, 26),
+    numberRow("MeteorElongate", "aStV", -50, 100, 0),
+    numberRow("MeteorDensity", "aStP", 1, 100, 25),
+    numberRow("MeteorAngle", "aStQ", -180, 180, -45),
+    numberRow("MeteorRndSeed", "aStZ", 0, 9999, 0),
 };
 
 bool nightSkyParamsDiffer(const MaskEffectParams& a, const MaskEffectParams& b)
@@ -77,11 +75,16 @@ bool nightSkyParamsDiffer(const MaskEffectParams& a, const MaskEffectParams& b)
 
 const MaskEffectSpec& NightSky::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName, kBuiltInPresets, "NightSky", kNightSkyRows, NightSkyFieldCount,
-                                     nullptr,    0,               262,        nullptr,       0,
-                                     false,      true,            true,       "ZELTO Default",
-                                     nightSkyParamsDiffer};
-    return spec;
+    // The night sky builds its tabbed panel itself.
+    static const MaskEffectSpec table = [] {
+        MaskEffectSpec s = maskEffectTable<NightSky>("NightSky", kNightSkyRows, 262);
+        s.missingKeyKeepsValue = true;
+        s.paramSetOverDefaults = true;
+        s.missingPresetsRow = "ZELTO Default";
+        s.paramsDiffer = nightSkyParamsDiffer;
+        return s;
+    }();
+    return table;
 }
 
 const ParamTable* NightSky::presetParamTable()

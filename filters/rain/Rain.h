@@ -12,18 +12,8 @@ namespace Zelto::Document::Filters {
 class Rain : public MaskEffect<Rain, RainStreakCache>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Rain")
-    Q_CLASSINFO("FilterIcon", ":/filter/rain")
-    Q_CLASSINFO("FilterDescription", "Rain_HINT")
-public:
-    static constexpr int kEffectId = 0;
-    static constexpr const char* kShortName = "Rain";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/rain.xml";
-
-    static const MaskEffectSpec& effectSpec();
-
+    ZELTO_MASK_EFFECT(0, "Rain", "rain")
     static constexpr auto renderRecord = &renderRain;
-
     using MaskEffect::MaskEffect;
 };
 

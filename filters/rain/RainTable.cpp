@@ -3,17 +3,15 @@
 
 #include "filters/rain/Rain.h"
 
-#include <iterator>
-
 namespace Zelto::Document::Filters {
 
 const MaskEffectRow kRainRows[RainFieldCount] = {
-    {"Den", fourCharCode("aRn1"), 1, 0, 20, 5, false},
-    {"LineRain", fourCharCode("aRn2"), 1, 0, 100, 12, false},
-    {"SizeRain", fourCharCode("aRn3"), kRealRowType, 10, 1000, 100, false},
-    {"Angle", fourCharCode("aRn4"), 1, 0, 180, 100, false},
-    {"Dev", fourCharCode("aRn5"), 1, 0, 90, 10, false},
-    {"SigmaI", fourCharCode("aRn6"), 1, 0, 100, 50, false},
+    numberRow("Den", "aRn1", 0, 20, 5),
+    numberRow("LineRain", "aRn2", 0, 100, 12),
+    realRow("SizeRain", "aRn3", 10, 1000, 100),
+    numberRow("Angle", "aRn4", 0, 180, 100),
+    numberRow("Dev", "aRn5", 0, 90, 10),
+    numberRow("SigmaI", "aRn6", 0, 100, 50),
 };
 
 namespace {
@@ -33,10 +31,8 @@ const MaskEffectControl kRainControls[] = {
 
 const MaskEffectSpec& Rain::effectSpec()
 {
-    static const MaskEffectSpec spec{kShortName,     kBuiltInPresets, "Rain",
-                                     kRainRows,      RainFieldCount,  kRainControls,
-                                     int(std::size(kRainControls)), 92};
-    return spec;
+    static const MaskEffectSpec table = maskEffectTable<Rain>("Rain", kRainRows, kRainControls, 92);
+    return table;
 }
 
 } // namespace Zelto::Document::Filters
