@@ -100,6 +100,16 @@ inline Page newPage(const char* name, const char* layout, int spacing, const QMa
     return {widget, column(widget, layout, spacing, margins)};
 }
 
+// The panel's tabs ("tabWidget"), the next item of layout; their pages
+// come with addTabPage.
+inline QTabWidget* addTabs(QWidget* parent, QBoxLayout* layout)
+{
+    auto* tabs = new QTabWidget(parent);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(tabs);
+    return tabs;
+}
+
 // A page added to tabs; the caption comes with the texts.
 inline QVBoxLayout* addTabPage(QTabWidget* tabs, const char* name, const char* layout, const QMargins& margins)
 {

@@ -135,11 +135,9 @@ void Aurora::buildPanel(QWidget* form)
     modeLayout->addWidget(combo);
     vbox->addWidget(modeFrame);
 
-    auto* tabs = new QTabWidget(form);
-    tabs->setObjectName(QStringLiteral("tabWidget"));
+    QTabWidget* tabs = EffectPanel::addTabs(form, vbox);
     QVBoxLayout* tabLayouts[2] = {EffectPanel::addTabPage(tabs, "tabGlow", nullptr, QMargins(4, 4, 4, 4)),
                                   EffectPanel::addTabPage(tabs, "tabShape", nullptr, QMargins(4, 4, 4, 4))};
-    vbox->addWidget(tabs);
     for (int i = 0; i < 11; ++i) {
         QVBoxLayout* layout = tabLayouts[i < kFirstShapeRow ? 0 : 1];
         GUI::Param* row = EffectPanel::addParamRow(layout->parentWidget(), layout, kPanelRows[i].object);

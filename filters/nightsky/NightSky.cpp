@@ -177,10 +177,8 @@ QWidget* NightSky::CreateParamsWidget()
     connect(base.second, &GUI::colorButton::valueChanged, this, &NightSky::OnBaseChanged);
     connect(dimming, &GUI::Param::valueChanged, this, &NightSky::OnBaseChanged);
 
-    auto* tabs = new QTabWidget(form);
-    tabs->setObjectName(QStringLiteral("tabWidget"));
+    QTabWidget* tabs = EffectPanel::addTabs(form, vbox);
     EffectPanel::styleTabs(tabs);
-    vbox->addWidget(tabs);
     for (int g = 0; g < 4; ++g) {
         const SkyGroup& group = kGroups[g];
         auto* page = new QWidget;

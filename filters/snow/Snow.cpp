@@ -75,17 +75,6 @@ const IntRow kIntRows[] = {
 constexpr int kSnowTabRows = 5;
 constexpr int kFogRowsEnd = 8;
 
-const PaletteTool kPaletteTools[] = {
-    {Snow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
-    {Snow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
-    {Snow::kScatterTool, "Scatter Tool", "Scatter Tool status tip", "tools/SnowFlake", PenKind::ResultBrush},
-};
-
-const PaletteTool* paletteTool(std::uint32_t id)
-{
-    return findPaletteTool(kPaletteTools, id);
-}
-
 bool shieldEmpty(const DataStorage::DataChannel* shield)
 {
     if (!shield || shield->width() < 1 || shield->height() < 1)
@@ -96,14 +85,18 @@ bool shieldEmpty(const DataStorage::DataChannel* shield)
 
 } // namespace
 
+const PaletteTool Snow::kPaletteTools[3] = {
+    {Snow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
+    {Snow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
+    {Snow::kScatterTool, "Scatter Tool", "Scatter Tool status tip", "tools/SnowFlake", PenKind::ResultBrush},
+};
+
 Snow::Snow(std::uint32_t layerId)
     : Frame(layerId), m_seedState(std::uint32_t(std::clock())), m_penTool(&pen())
 {
     registerMetaTypes();
     m_usesShield = true;
-    connect(&m_penTool, &PenTool::NewPoint, this, &Snow::OnNewPoint);
-    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
-    setPenViewTool(&m_penTool);
+    usePenTool();
 }
 
 Snow::~Snow()
@@ -112,11 +105,7 @@ Snow::~Snow()
     stopThread();
 }
 
-const ParamTable* Snow::presetParamTable()
-{
-    static const ParamTable table = paramTableOf(kSnowFields);
-    return &table;
-}
+const ParamTable* Snow::presetParamTable() { return fieldsParamTable<kSnowFields>(); }
 
 // ------------------------------------------------------------------ panel
 
@@ -202,11 +191,9 @@ void Snow::buildPanel(QWidget* form)
     turn->setObjectName(QStringLiteral("v_is_turn"));
     turnRow->addWidget(turn);
     outer->addLayout(turnRow);
-    auto* tabWidget = new QTabWidget(form);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    QTabWidget* tabWidget = EffectPanel::addTabs(form, outer);
     tabWidget->setFocusPolicy(Qt::NoFocus);
     EffectPanel::styleTabs(tabWidget);
-    outer->addWidget(tabWidget);
     tabWidget->addTab(buildSnowTab(), QString());
     tabWidget->addTab(buildAddonsTab(), QString());
     tabWidget->addTab(buildScatterTab(), QString());
@@ -352,8 +339,7 @@ void Snow::Retranslate()
             page->retranslate();
         EffectPanel::setTabTexts(tabs(), kPanelContext, {"Snow", "Addons", "Scatter Tool"});
     }
-    for (const PaletteTool& t : kPaletteTools)
-        EffectPanel::setActionTexts(toolAction(t.id), kClassContext, t.text, t.tip);
+    retranslateOwnTools(kClassContext);
     ToolFilter::Retranslate();
 }
 
@@ -460,26 +446,9 @@ void Snow::paramsSaved(const QString& group)
 
 // ------------------------------------------------------------------ strokes
 
-void Snow::OnStrokesChanged()
-{
-    m_current.strokesRevision = ++m_revisionCounter;
-    if (WorkSpace* ws = workSpace())
-        ParamsToDocument(ws);
-}
+void Snow::OnStrokesChanged() { strokesRevised(m_revisionCounter); }
 
 // ------------------------------------------------------------------ life cycle
-
-void Snow::Activate()
-{
-    m_driver.invalidate();
-    ToolFilter::Activate();
-}
-
-void Snow::Deactivate()
-{
-    ToolFilter::Deactivate();
-    m_driver.release();
-}
 
 void Snow::AttachView()
 {
@@ -507,7 +476,7 @@ void Snow::BuildToolPalette(ToolPaletteHost* palette)
     for (const PaletteTool& t : kPaletteTools)
         addPaletteTool(palette, t.id, t.penKind, &m_penTool, t.id != kScatterTool);
     ToolFilter::BuildToolPalette(palette);
-    QAction* brush = toolAction(kScatterTool);
+    QAction* brush = toolActionById(kScatterTool);
     palette->insertToolAction(toolActionById(ToolId::HistoryBrush), brush);
     if (auto* w = qobject_cast<QWidget*>(palette->object()))
         for (QToolButton* b : w->findChildren<QToolButton*>())
@@ -531,29 +500,14 @@ void Snow::OnToolSelected(bool selected)
         ToolFilter::OnToolSelected(selected);
         return;
     }
-    if (selected && (tool == kShieldMarker || tool == kMarkerEraser)) {
-        // Each shield tool keeps its own brush size.
-        m_penTool.setCursorMode(PenTool::ModeHistoryBrush);
-        m_penTool.setCurrentPen(tool == kShieldMarker ? 3 : 5);
-    }
+    if (selected)
+        selectShieldTool(tool);
     if (t) {
         if (t->currentIndex() == TabScatter)
             t->setCurrentIndex(TabSnow);
         t->setTabEnabled(TabScatter, false);
     }
     ToolFilter::OnToolSelected(selected);
-}
-
-QString Snow::currentToolName() const
-{
-    return toolNameOf(paletteTool(currentToolId()) ? toolAction(currentToolId()) : nullptr);
-}
-
-QString Snow::toolIconName(int toolId) const
-{
-    if (const PaletteTool* t = paletteTool(std::uint32_t(toolId)))
-        return QString::fromLatin1(t->icon);
-    return ToolFilter::toolIconName(toolId);
 }
 
 // ------------------------------------------------------------------ files
