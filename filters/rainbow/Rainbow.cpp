@@ -155,10 +155,7 @@ void Rainbow::buildPanel(QWidget* form)
 {
     auto* outer = EffectPanel::column(form, "verticalLayout_2", 4, QMargins(2, 2, 2, 2));
     auto* inner = EffectPanel::column(nullptr, "verticalLayout_3", 2, QMargins(6, 0, 6, 0));
-    auto* white = new QGroupBox(form);
-    white->setObjectName(QStringLiteral("vIsWhite"));
-    white->setFlat(true);
-    white->setCheckable(true);
+    QGroupBox* white = EffectPanel::switchGroup(form, "vIsWhite");
     auto* fog = EffectPanel::column(white, "verticalLayout", 2, QMargins(4, 2, 4, 2));
     for (int i = 0; i < int(sizeof kIntRows / sizeof kIntRows[0]); ++i) {
         const IntRow& r = kIntRows[i];
@@ -167,8 +164,7 @@ void Rainbow::buildPanel(QWidget* form)
                                                    r.object, f.minimum, f.maximum);
         connect(row, &GUI::Param::finalizedValue, this, r.slot);
     }
-    auto* reverse = new QCheckBox(form);
-    reverse->setObjectName(QStringLiteral("vIsReverse"));
+    auto* reverse = EffectPanel::named<QCheckBox>(form, "vIsReverse");
     inner->addWidget(reverse);
     outer->addLayout(inner);
     outer->addWidget(white);

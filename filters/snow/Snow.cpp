@@ -187,8 +187,7 @@ void Snow::buildPanel(QWidget* form)
 {
     auto* outer = EffectPanel::column(form, "verticalLayout_2", 2, QMargins(0, 2, 0, 0));
     auto* turnRow = EffectPanel::line(nullptr, "horizontalLayout_2", 2, QMargins(4, 0, 0, 0));
-    auto* turn = new QCheckBox(form);
-    turn->setObjectName(QStringLiteral("v_is_turn"));
+    auto* turn = EffectPanel::named<QCheckBox>(form, "v_is_turn");
     turnRow->addWidget(turn);
     outer->addLayout(turnRow);
     QTabWidget* tabWidget = EffectPanel::addTabs(form, outer);
@@ -219,19 +218,15 @@ QWidget* Snow::buildSnowTab()
     auto* rows = EffectPanel::column(nullptr, "verticalLayout_4", 2, QMargins());
     outer->addLayout(rows);
     addParamRows(0, kSnowTabRows, tab, rows);
-    auto* angle = new GUI::ZeltoAngleParam(tab);
-    angle->setObjectName(QStringLiteral("v_AngleNoise"));
+    auto* angle = EffectPanel::named<GUI::ZeltoAngleParam>(tab, "v_AngleNoise");
     angle->setHalfCircle(true);
     rows->addWidget(angle);
-    auto* frameSeed = new QFrame(tab);
-    frameSeed->setObjectName(QStringLiteral("frameSeed"));
+    auto* frameSeed = EffectPanel::named<QFrame>(tab, "frameSeed");
     auto* seedRow = EffectPanel::line(frameSeed, "horizontalLayout_3", 8, QMargins(0, 4, 0, 0));
     seedRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* random = new QPushButton(frameSeed);
-    random->setObjectName(QStringLiteral("btnRandom"));
+    auto* random = EffectPanel::named<QPushButton>(frameSeed, "btnRandom");
     seedRow->addWidget(random);
-    auto* seed = new QSpinBox(frameSeed);
-    seed->setObjectName(QStringLiteral("v_seed2"));
+    auto* seed = EffectPanel::named<QSpinBox>(frameSeed, "v_seed2");
     seed->setRange(0, 9999);
     seedRow->addWidget(seed);
     rows->addWidget(frameSeed);
@@ -247,14 +242,10 @@ QWidget* Snow::buildAddonsTab()
     const auto [tab, outer] = EffectPanel::newPage("tabColorize", "verticalLayout_12", 0, QMargins(2, 4, 2, 0));
     auto* addons = EffectPanel::column(nullptr, "verticalLayout_3", 4, QMargins());
     outer->addLayout(addons);
-    auto* fog = new QGroupBox(tab);
-    fog->setObjectName(QStringLiteral("v_fog_use"));
-    fog->setFlat(true);
-    fog->setCheckable(true);
+    QGroupBox* fog = EffectPanel::switchGroup(tab, "v_fog_use");
     addParamRows(kSnowTabRows, kFogRowsEnd, fog,
                  EffectPanel::column(fog, "verticalLayout_10", 2, QMargins(0, 2, 0, 2)));
-    auto* colorize = new QGroupBox(tab);
-    colorize->setObjectName(QStringLiteral("grpColorize"));
+    auto* colorize = EffectPanel::named<QGroupBox>(tab, "grpColorize");
     addParamRows(kFogRowsEnd, int(sizeof kIntRows / sizeof kIntRows[0]), colorize,
                  EffectPanel::column(colorize, "verticalLayout", 2, QMargins(0, 2, 0, 2)));
     addons->addWidget(fog);
@@ -267,8 +258,7 @@ QWidget* Snow::buildAddonsTab()
 QWidget* Snow::buildScatterTab()
 {
     const auto [tab, outer] = EffectPanel::newPage("tabScatter", "verticalLayout_6", 0, QMargins(0, 4, 0, 0));
-    auto* page = new ScatterToolPage(tab);
-    page->setObjectName(QStringLiteral("scatterPage"));
+    auto* page = EffectPanel::named<ScatterToolPage>(tab, "scatterPage");
     outer->addWidget(page);
     outer->addItem(verticalSpacer());
     page->showBrush(m_brush);

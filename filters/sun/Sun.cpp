@@ -126,8 +126,7 @@ void Sun::buildForm(QWidget* panel)
     QWidget* sunPage = pages[0]->parentWidget();
     QWidget* raysPage = pages[1]->parentWidget();
 
-    m_form.power = new GUI::ParamDbl(sunPage);
-    m_form.power->setObjectName(QStringLiteral("vPower"));
+    m_form.power = EffectPanel::named<GUI::ParamDbl>(sunPage, "vPower");
     m_form.power->setDecimals(2);
     m_form.power->setRange(0.3, 1.0);
     pages[0]->addWidget(m_form.power);
@@ -142,11 +141,9 @@ void Sun::buildForm(QWidget* panel)
 
     auto labelledColour = [&](const char* rowName, const char* labelName, const char* buttonName,
                               QPointer<QLabel>& label) {
-        auto* row = new QWidget(sunPage);
-        row->setObjectName(QLatin1String(rowName));
+        auto* row = EffectPanel::named<QWidget>(sunPage, rowName);
         QHBoxLayout* layout = EffectPanel::line(row, nullptr, 2, QMargins(0, 0, 0, 0));
-        label = new QLabel(row);
-        label->setObjectName(QLatin1String(labelName));
+        label = EffectPanel::named<QLabel>(row, labelName);
         GUI::colorButton* button = EffectPanel::newColourButton(row, buttonName);
         layout->addWidget(label);
         layout->addWidget(button);
@@ -156,11 +153,9 @@ void Sun::buildForm(QWidget* panel)
     m_form.sunColor = labelledColour("sunColorRow", "labelSunColor", "vSunColor", m_form.sunLabel);
     m_form.glowColor = labelledColour("glowColorRow", "labelGlowColor", "vGlowColor", m_form.glowLabel);
 
-    auto* haloRow = new QWidget(sunPage);
-    haloRow->setObjectName(QStringLiteral("haloRow"));
+    auto* haloRow = EffectPanel::named<QWidget>(sunPage, "haloRow");
     QHBoxLayout* haloLayout = EffectPanel::line(haloRow, nullptr, 2, QMargins(0, 0, 0, 0));
-    m_form.halo = new QCheckBox(haloRow);
-    m_form.halo->setObjectName(QStringLiteral("vHalo"));
+    m_form.halo = EffectPanel::named<QCheckBox>(haloRow, "vHalo");
     m_form.haloColor = EffectPanel::newColourButton(haloRow, "vHaloColor");
     haloLayout->addWidget(m_form.halo);
     haloLayout->addStretch();
@@ -168,10 +163,8 @@ void Sun::buildForm(QWidget* panel)
     pages[0]->addWidget(haloRow);
     pages[0]->addStretch();
 
-    m_form.spikes = new QCheckBox(raysPage);
-    m_form.spikes->setObjectName(QStringLiteral("vSpikes"));
-    m_form.randomDir = new QCheckBox(raysPage);
-    m_form.randomDir->setObjectName(QStringLiteral("vRandomDir"));
+    m_form.spikes = EffectPanel::named<QCheckBox>(raysPage, "vSpikes");
+    m_form.randomDir = EffectPanel::named<QCheckBox>(raysPage, "vRandomDir");
     pages[1]->addWidget(m_form.spikes);
     pages[1]->addWidget(m_form.randomDir);
     m_form.number = makeRow(kIntRows[1], raysPage, pages[1]);
