@@ -143,4 +143,5 @@ protected:
 private:
     Effect& self() { return static_cast<Effect&>(*this); }
 };
+
 } // namespace Zelto::Document::Filters

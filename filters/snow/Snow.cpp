@@ -4,6 +4,7 @@
 #include "filters/EffectPanel.h"
 #include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
+#include "filters/PlacementOverlays.h"
 #include "filters/StrokesFile.h"
 #include "filters/snow/ScatterToolPage.h"
 
@@ -450,8 +451,7 @@ void Snow::AttachView()
 
 void Snow::OnWorkSpaceChanges(std::uint32_t flags)
 {
-    WorkSpace* ws = workSpace();
-    if ((flags & 0x10u) && ws && !ws->inTransaction())
+    if (PlacementOverlays::followsWorkSpaceChange(*this, flags))
         ToolFilter::OnWorkSpaceChanges(flags);
 }
 
