@@ -29,15 +29,27 @@
 
 #include "filters/EffectParamsRecord.h"
 #include "filters/EffectPresetRows.h"
+#include "filters/EffectTable.h"
 #include "filters/FilterSeams.h"
 #include "filters/LastRunRecord.h"
 
 #include "kernel/SettingsGroup.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+
 namespace Zelto::Document::Filters {
+
+// The preset table of a record's array of fields, made on first use.
+template <const auto& Fields>
+const ParamTable* fieldsParamTable()
+{
+    static const ParamTable table = paramTableOf(Fields);
+    return &table;
+}
 
 template <class Effect, class Base, class Record, class Presets = QList<Record>>
 class EffectFrame : public Base
@@ -162,6 +174,18 @@ public:
         return true;
     }
 
+    // An activation starts the render's caches afresh; leaving frees them.
+    void Activate() override
+    {
+        self().activating();
+        Base::Activate();
+    }
+    void Deactivate() override
+    {
+        Base::Deactivate();
+        self().deactivated();
+    }
+
     bool IsSameAsLastRun() const override
     {
         return !m_lastRun.unfinished() && self().sameRun(m_current, m_lastRun.value());
@@ -193,6 +217,50 @@ protected:
         const Effect& e = self();
         selectMatchingPresetRow(*this, m_presets, e.presetOf(m_current),
                                 [&](const Record& row, const Record& shown) { return e.samePreset(row, shown); });
+    }
+
+    // --- Panel edits ---
+    // A panel row's value into the current record: a change asks for a new
+    // run, and either way the preset combo shows the values as edited.
+    template <class T, class V>
+    void editValue(T Record::*field, const V& value)
+    {
+        const bool changed = m_current.*field != value;
+        m_current.*field = value;
+        valueEdited(changed);
+    }
+    // A colour button's value (0xAARRGGBB) into the current record; the
+    // record keeps its colour while the effect's word for it (how it
+    // stores and compares colours: colourWord, or word) stays the same.
+    void editColour(QColor Record::*field, int rgba)
+    {
+        const Effect& e = self();
+        editColour(field, rgba, [&e](const QColor& c) { return e.colourWord(c); });
+    }
+    template <class Word>
+    void editColour(QColor Record::*field, int rgba, Word&& word)
+    {
+        const QColor chosen = QColor::fromRgba(QRgb(std::uint32_t(rgba)));
+        const bool changed = word(m_current.*field) != word(chosen);
+        if (changed)
+            m_current.*field = chosen;
+        valueEdited(changed);
+    }
+    void valueEdited(bool changed)
+    {
+        if (changed)
+            this->RequestDefferedUpdate();
+        this->setPresetEdited();
+    }
+
+    // The shield's strokes changed: the record's strokes revision moves on
+    // (from the effect's counter), so that the next run differs from the
+    // last, and the document keeps the record.
+    void strokesRevised(std::int32_t& counter)
+    {
+        m_current.strokesRevision = ++counter;
+        if (WorkSpace* ws = this->workSpace())
+            ParamsToDocument(ws);
     }
 
     // --- Record rules an effect may hide ---
@@ -235,6 +303,9 @@ protected:
     bool sameRun(const Record& a, const Record& b) const { return a == b; }
     bool samePreset(const Record& row, const Record& shown) const { return row == shown; }
     bool firstUseStartsOnFirstPreset() const { return false; }
+    // A colour of the record as a button's value: 0xAARRGGBB, 0 while not
+    // set.
+    std::int64_t colourWord(const QColor& c) const { return c.isValid() ? std::int64_t(c.rgba()) : 0; }
     void presetLoaded() {}
     void paramsReset(const QString&) {}
     void paramsSaved(const QString&) {}
@@ -249,6 +320,9 @@ protected:
     // (no hand-over to the work thread's copy).
     bool renderReadsRecordAtOnce() const { return false; }
     void lastRunTaken() {}
+    // Before the activation and after the deactivation (the render's caches).
+    void activating() {}
+    void deactivated() {}
 
     // What the render reads and may clamp or mark unfinished.
     LastRunRecord<Record>& lastRunRecord() { return m_lastRun; }

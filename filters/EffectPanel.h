@@ -33,6 +33,25 @@ W* child(QWidget* panel, const char* name)
     return panel ? panel->findChild<W*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// A new child of parent (none: to be placed later) of kind W by that
+// object name.
+template <class W>
+W* named(QWidget* parent, const char* name)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A flat group whose title's box switches the rows inside it.
+inline QGroupBox* switchGroup(QWidget* parent, const char* name)
+{
+    auto* group = named<QGroupBox>(parent, name);
+    group->setFlat(true);
+    group->setCheckable(true);
+    return group;
+}
+
 // Names a form and gives it its first size; it may grow but not narrow.
 inline void shapeForm(QWidget* form, const char* name, int width, int height)
 {
@@ -95,9 +114,17 @@ struct Page
 
 inline Page newPage(const char* name, const char* layout, int spacing, const QMargins& margins)
 {
-    auto* widget = new QWidget;
-    widget->setObjectName(QString::fromLatin1(name));
+    auto* widget = named<QWidget>(nullptr, name);
     return {widget, column(widget, layout, spacing, margins)};
+}
+
+// The panel's tabs ("tabWidget"), the next item of layout; their pages
+// come with addTabPage.
+inline QTabWidget* addTabs(QWidget* parent, QBoxLayout* layout)
+{
+    auto* tabs = named<QTabWidget>(parent, "tabWidget");
+    layout->addWidget(tabs);
+    return tabs;
 }
 
 // A page added to tabs; the caption comes with the texts.
@@ -119,8 +146,7 @@ inline void styleTabs(QTabWidget* tabs)
 
 inline GUI::Param* addParamRow(QWidget* parent, QBoxLayout* layout, const char* name)
 {
-    auto* row = new GUI::Param(parent);
-    row->setObjectName(QString::fromLatin1(name));
+    auto* row = named<GUI::Param>(parent, name);
     layout->addWidget(row);
     return row;
 }
@@ -134,8 +160,7 @@ inline GUI::Param* addParamRow(QWidget* parent, QBoxLayout* layout, const char* 
 
 inline GUI::colorButton* newColourButton(QWidget* parent, const char* name)
 {
-    auto* button = new GUI::colorButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = named<GUI::colorButton>(parent, name);
     button->setMinimumSize(48, 23);
     return button;
 }
@@ -153,8 +178,7 @@ inline ColourLine addColourLine(QWidget* parent, QBoxLayout* columnLayout, const
 {
     ColourLine made;
     made.layout = line(nullptr, layoutName, 2, QMargins(0, 0, 0, 0));
-    made.label = new QLabel(parent);
-    made.label->setObjectName(QString::fromLatin1(label));
+    made.label = named<QLabel>(parent, label);
     made.label->setIndent(1);
     made.button = newColourButton(parent, button);
     made.layout->addWidget(made.label);

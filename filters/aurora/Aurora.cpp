@@ -88,11 +88,7 @@ Aurora::~Aurora()
     setTrunkList(nullptr);
 }
 
-const ParamTable* Aurora::presetParamTable()
-{
-    static const ParamTable table = paramTableOf(kAuroraFields);
-    return &table;
-}
+const ParamTable* Aurora::presetParamTable() { return fieldsParamTable<kAuroraFields>(); }
 
 // ------------------------------------------------------------------ panel
 
@@ -105,41 +101,32 @@ void Aurora::buildPanel(QWidget* form)
 {
     auto* vbox = EffectPanel::column(form, "vboxLayout", 4, QMargins(0, 2, 0, 0));
 
-    auto* fractions = new QFrame(form);
-    fractions->setObjectName(QStringLiteral("frameDualSlider"));
+    auto* fractions = EffectPanel::named<QFrame>(form, "frameDualSlider");
     auto* fractionsLayout = EffectPanel::column(fractions, nullptr, 2, QMargins(4, 0, 4, 0));
     auto* caption = new QHBoxLayout;
-    auto* label = new QLabel(fractions);
-    label->setObjectName(QStringLiteral("labelColorFractions"));
-    auto* inversion = new QCheckBox(fractions);
-    inversion->setObjectName(QStringLiteral("vColorInv"));
+    auto* label = EffectPanel::named<QLabel>(fractions, "labelColorFractions");
+    auto* inversion = EffectPanel::named<QCheckBox>(fractions, "vColorInv");
     caption->addWidget(label);
     caption->addWidget(inversion);
     fractionsLayout->addLayout(caption);
-    auto* editor = new ColorFraction(fractions);
-    editor->setObjectName(QStringLiteral("vDualSlider"));
+    auto* editor = EffectPanel::named<ColorFraction>(fractions, "vDualSlider");
     editor->setMinimumHeight(16);
     fractionsLayout->addWidget(editor);
     vbox->addWidget(fractions);
 
-    auto* modeFrame = new QFrame(form);
-    modeFrame->setObjectName(QStringLiteral("globModeW"));
+    auto* modeFrame = EffectPanel::named<QFrame>(form, "globModeW");
     auto* modeLayout = EffectPanel::column(modeFrame, nullptr, 0, QMargins(4, 0, 4, 0));
-    auto* modeLabel = new QLabel(modeFrame);
-    modeLabel->setObjectName(QStringLiteral("blendModeLabel"));
-    auto* combo = new QComboBox(modeFrame);
-    combo->setObjectName(QStringLiteral("vBlendMode"));
+    auto* modeLabel = EffectPanel::named<QLabel>(modeFrame, "blendModeLabel");
+    auto* combo = EffectPanel::named<QComboBox>(modeFrame, "vBlendMode");
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->setIconSize(QSize(0, 0));
     modeLayout->addWidget(modeLabel);
     modeLayout->addWidget(combo);
     vbox->addWidget(modeFrame);
 
-    auto* tabs = new QTabWidget(form);
-    tabs->setObjectName(QStringLiteral("tabWidget"));
+    QTabWidget* tabs = EffectPanel::addTabs(form, vbox);
     QVBoxLayout* tabLayouts[2] = {EffectPanel::addTabPage(tabs, "tabGlow", nullptr, QMargins(4, 4, 4, 4)),
                                   EffectPanel::addTabPage(tabs, "tabShape", nullptr, QMargins(4, 4, 4, 4))};
-    vbox->addWidget(tabs);
     for (int i = 0; i < 11; ++i) {
         QVBoxLayout* layout = tabLayouts[i < kFirstShapeRow ? 0 : 1];
         GUI::Param* row = EffectPanel::addParamRow(layout->parentWidget(), layout, kPanelRows[i].object);

@@ -61,6 +61,10 @@ void readGroup(const SettingsGroupRO& g, Lightning::Params& p)
     p.RandomSeed = StoredSettings::integer(g, key(FRandomSeed), p.RandomSeed);
 }
 
+// A colour as a button's value compares with it; a colour not set yet
+// differs from every button's.
+std::int64_t buttonWord(const QColor& c) { return c.isValid() ? std::int64_t(rgbaOf(c)) : -1; }
+
 } // namespace
 
 
@@ -183,27 +187,10 @@ void Lightning::applyPreset(const Params& row)
 
 // --- Value slots ---
 
-void Lightning::valueEdited(bool changed)
-{
-    if (changed)
-        RequestDefferedUpdate();
-    setPresetEdited();
-}
-
-void Lightning::setIntValue(std::int32_t Params::*field, int value)
-{
-    const bool changed = m_current.*field != value;
-    m_current.*field = value;
-    valueEdited(changed);
-}
-
-void Lightning::setColourValue(QColor Params::*field, int rgba)
-{
-    const bool changed = rgbaOf(m_current.*field) != std::uint32_t(rgba) || !(m_current.*field).isValid();
-    if (changed)
-        m_current.*field = QColor::fromRgba(std::uint32_t(rgba));
-    valueEdited(changed);
-}
+// The frame's rule for an edit, with the lightning's word for colours.
+void Lightning::valueEdited(bool changed) { Frame::valueEdited(changed); }
+void Lightning::setIntValue(std::int32_t Params::*field, int value) { editValue(field, value); }
+void Lightning::setColourValue(QColor Params::*field, int rgba) { editColour(field, rgba, buttonWord); }
 
 void Lightning::OnSizeChanged(int value) { setIntValue(&Params::Size, value); }
 void Lightning::OnBranchingChanged(int value) { setIntValue(&Params::Branching, value); }

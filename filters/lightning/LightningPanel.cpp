@@ -54,16 +54,6 @@ const RowSpec kRows[] = {
 
 constexpr int kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
 
-QVBoxLayout* boxLayout(QWidget* on, const char* name, int spacing, QMargins margins)
-{
-    return EffectPanel::column(on, name, spacing, margins);
-}
-
-QHBoxLayout* rowLayout(QWidget* on, const char* name, int spacing, QMargins margins)
-{
-    return EffectPanel::line(on, name, spacing, margins);
-}
-
 GUI::colorButton* makeColorButton(QWidget* parent, const char* name, bool alpha)
 {
     GUI::colorButton* button = EffectPanel::newColourButton(parent, name);
@@ -121,39 +111,30 @@ QWidget* Lightning::CreateParamsWidget()
 
 void Lightning::buildForm(QWidget* panel)
 {
-    panel->setObjectName(QLatin1String(kFormContext));
-    panel->resize(200, 295);
-    panel->setMinimumSize(200, 0);
-    QVBoxLayout* outer = boxLayout(panel, "vboxLayout", 2, QMargins(2, 2, 2, 2));
+    EffectPanel::shapeForm(panel, kFormContext, 200, 295);
+    QVBoxLayout* outer = EffectPanel::column(panel, "vboxLayout", 2, QMargins(2, 2, 2, 2));
     auto makeRow = [&](int index, QWidget* parent, QVBoxLayout* layout) {
-        auto* row = new GUI::Param(parent);
-        row->setObjectName(QLatin1String(kRows[index].object));
-        m_form.rows[index] = row;
-        layout->addWidget(row);
+        m_form.rows[index] = EffectPanel::addParamRow(parent, layout, kRows[index].object);
     };
     auto group = [&](const char* name, bool flat, const char* layoutName) {
-        auto* box = new QGroupBox(panel);
-        box->setObjectName(QLatin1String(name));
+        auto* box = EffectPanel::named<QGroupBox>(panel, name);
         box->setFlat(flat);
         outer->addWidget(box);
-        return std::make_pair(box, boxLayout(box, layoutName, 1, QMargins(4, 0, 4, 2)));
+        return std::make_pair(box, EffectPanel::column(box, layoutName, 1, QMargins(4, 0, 4, 2)));
     };
     // A group's colour line (label, spacer, colour button) and its Blending box.
     auto colourLine = [&](std::pair<QGroupBox*, QVBoxLayout*> in, const char* frameName, const char* layoutName,
                           const char* labelName, QPointer<QLabel>& label, const char* buttonName, bool alpha,
                           QPointer<GUI::colorButton>& button, const char* checkName) {
-        auto* frame = new QFrame(in.first);
-        frame->setObjectName(QLatin1String(frameName));
-        QHBoxLayout* h = rowLayout(frame, layoutName, 2, QMargins(0, 0, 0, 0));
-        label = new QLabel(frame);
-        label->setObjectName(QLatin1String(labelName));
+        auto* frame = EffectPanel::named<QFrame>(in.first, frameName);
+        QHBoxLayout* h = EffectPanel::line(frame, layoutName, 2, QMargins(0, 0, 0, 0));
+        label = EffectPanel::named<QLabel>(frame, labelName);
         h->addWidget(label);
         h->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         button = makeColorButton(frame, buttonName, alpha);
         h->addWidget(button);
         in.second->addWidget(frame);
-        auto* check = new QCheckBox(in.first);
-        check->setObjectName(QLatin1String(checkName));
+        auto* check = EffectPanel::named<QCheckBox>(in.first, checkName);
         in.second->addWidget(check);
         return std::make_pair(frame, check);
     };
@@ -182,30 +163,24 @@ void Lightning::buildForm(QWidget* panel)
     m_form.glowFrame = glowLine.first;
     m_form.glowType = glowLine.second;
 
-    auto* seed = new QFrame(panel);
-    seed->setObjectName(QStringLiteral("frame"));
+    auto* seed = EffectPanel::named<QFrame>(panel, "frame");
     m_form.seedFrame = seed;
-    QHBoxLayout* seedLayout = rowLayout(seed, "horizontalLayout", 8, QMargins(0, 2, 6, 2));
+    QHBoxLayout* seedLayout = EffectPanel::line(seed, "horizontalLayout", 8, QMargins(0, 2, 6, 2));
     seedLayout->addItem(new QSpacerItem(0, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_form.random = new QPushButton(seed);
-    m_form.random->setObjectName(QStringLiteral("btnRandom"));
+    m_form.random = EffectPanel::named<QPushButton>(seed, "btnRandom");
     seedLayout->addWidget(m_form.random);
-    m_form.randomSeed = new QSpinBox(seed);
-    m_form.randomSeed->setObjectName(QStringLiteral("vRandomSeed"));
+    m_form.randomSeed = EffectPanel::named<QSpinBox>(seed, "vRandomSeed");
     m_form.randomSeed->setMaximum(9999);
     seedLayout->addWidget(m_form.randomSeed);
     outer->addWidget(seed);
 
-    auto* sets = new QFrame(panel);
-    sets->setObjectName(QStringLiteral("frame_2"));
+    auto* sets = EffectPanel::named<QFrame>(panel, "frame_2");
     m_form.lineSetFrame = sets;
-    QHBoxLayout* setsLayout = rowLayout(sets, "horizontalLayout_3", 4, QMargins(6, 0, 6, 0));
-    m_form.labelLineSet = new QLabel(sets);
-    m_form.labelLineSet->setObjectName(QStringLiteral("labelLineSet"));
+    QHBoxLayout* setsLayout = EffectPanel::line(sets, "horizontalLayout_3", 4, QMargins(6, 0, 6, 0));
+    m_form.labelLineSet = EffectPanel::named<QLabel>(sets, "labelLineSet");
     m_form.labelLineSet->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     setsLayout->addWidget(m_form.labelLineSet);
-    m_form.lineSet = new QComboBox(sets);
-    m_form.lineSet->setObjectName(QStringLiteral("vLineSet"));
+    m_form.lineSet = EffectPanel::named<QComboBox>(sets, "vLineSet");
     m_form.lineSet->setIconSize(QSize(0, 0));
     setsLayout->addWidget(m_form.lineSet);
     outer->addWidget(sets);

@@ -139,19 +139,16 @@ QWidget* NightSky::CreateParamsWidget()
     auto* vbox = EffectPanel::column(form, "verticalLayout", 2, QMargins(0, 0, 0, 0));
 
     auto colourLine = [](QWidget* parent, const char* widget, const char* label, const char* button, int spacing) {
-        auto* holder = new QWidget(parent);
-        holder->setObjectName(QString::fromLatin1(widget));
+        auto* holder = EffectPanel::named<QWidget>(parent, widget);
         QHBoxLayout* line = EffectPanel::line(holder, nullptr, spacing, QMargins(0, 0, 0, 0));
-        auto* l = new QLabel(holder);
-        l->setObjectName(QString::fromLatin1(label));
+        auto* l = EffectPanel::named<QLabel>(holder, label);
         GUI::colorButton* b = EffectPanel::newColourButton(holder, button);
         line->addWidget(l);
         line->addWidget(b);
         return std::make_pair(holder, b);
     };
     auto paramRow = [](QWidget* parent, const char* name, int field) {
-        auto* row = new GUI::Param(parent);
-        row->setObjectName(QString::fromLatin1(name));
+        auto* row = EffectPanel::named<GUI::Param>(parent, name);
         const MaskEffectRow& r = kNightSkyRows[field];
         // The row of the trail size starts at 1 although the clamp lets 0 through.
         row->setRange(field == NsShootSize ? 1 : r.minimum, r.maximum);
@@ -168,8 +165,7 @@ QWidget* NightSky::CreateParamsWidget()
     grid->addWidget(dimming, 1, 0, 1, 2);
     const char* boxes[4] = {"vUseStars", "vUseShoots", "vUseMeteors", "vUseNebulas"};
     for (int i = 0; i < 4; ++i) {
-        auto* box = new QCheckBox(form);
-        box->setObjectName(QString::fromLatin1(boxes[i]));
+        auto* box = EffectPanel::named<QCheckBox>(form, boxes[i]);
         grid->addWidget(box, 2 + i / 2, i % 2);
         connect(box, &QCheckBox::clicked, this, &NightSky::OnBaseChanged);
     }
@@ -177,14 +173,11 @@ QWidget* NightSky::CreateParamsWidget()
     connect(base.second, &GUI::colorButton::valueChanged, this, &NightSky::OnBaseChanged);
     connect(dimming, &GUI::Param::valueChanged, this, &NightSky::OnBaseChanged);
 
-    auto* tabs = new QTabWidget(form);
-    tabs->setObjectName(QStringLiteral("tabWidget"));
+    QTabWidget* tabs = EffectPanel::addTabs(form, vbox);
     EffectPanel::styleTabs(tabs);
-    vbox->addWidget(tabs);
     for (int g = 0; g < 4; ++g) {
         const SkyGroup& group = kGroups[g];
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(group.tab));
+        auto* page = EffectPanel::named<QWidget>(nullptr, group.tab);
         QVBoxLayout* layout = EffectPanel::column(page, nullptr, 2, QMargins(2, 2, 2, g == kStarGroup ? 0 : 2));
         auto colour = colourLine(page, group.colourWidget, group.colourLabel, group.colourButton, 2);
         colour.second->setAlphaEnabled(true);
@@ -194,8 +187,7 @@ QWidget* NightSky::CreateParamsWidget()
             if (!r.object)
                 continue;
             if (r.field == NsStarRayRadius) {
-                auto* rays = new QCheckBox(page);
-                rays->setObjectName(QStringLiteral("vStarUseRays"));
+                auto* rays = EffectPanel::named<QCheckBox>(page, "vStarUseRays");
                 layout->addWidget(rays);
                 connect(rays, &QCheckBox::clicked, this, &NightSky::OnStarChanged);
             }
@@ -203,14 +195,11 @@ QWidget* NightSky::CreateParamsWidget()
             layout->addWidget(row);
             connect(row, &GUI::Param::valueChanged, this, [this, g] { groupChanged(g); });
         }
-        auto* frame = new QWidget(page);
-        frame->setObjectName(QString::fromLatin1(group.frame));
+        auto* frame = EffectPanel::named<QWidget>(page, group.frame);
         QHBoxLayout* line = EffectPanel::line(frame, nullptr, 8, QMargins(0, 0, 0, 0));
         line->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        auto* button = new QPushButton(frame);
-        button->setObjectName(QString::fromLatin1(group.seedButton));
-        auto* seed = new QSpinBox(frame);
-        seed->setObjectName(QString::fromLatin1(group.seedBox));
+        auto* button = EffectPanel::named<QPushButton>(frame, group.seedButton);
+        auto* seed = EffectPanel::named<QSpinBox>(frame, group.seedBox);
         seed->setRange(0, 9999);
         line->addWidget(button);
         line->addWidget(seed);

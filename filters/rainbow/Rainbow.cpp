@@ -60,17 +60,6 @@ const IntRow kIntRows[] = {
 // The first two sit above the fogbow group, the rest inside it.
 constexpr int kFogbowRows = 2;
 
-const PaletteTool kPaletteTools[] = {
-    {Rainbow::kPlacingTool, "Placing tool", "Placing tool status tip", "tools/transform", PenKind::ViewTool},
-    {Rainbow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
-    {Rainbow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
-};
-
-const PaletteTool* paletteTool(std::uint32_t id)
-{
-    return findPaletteTool(kPaletteTools, id);
-}
-
 const RainbowField& fieldOf(std::int32_t RainbowParams::*value)
 {
     for (const RainbowField& f : kRainbowFields)
@@ -96,13 +85,17 @@ double distance2(const QPointF& a, const QPointF& b)
 
 } // namespace
 
+const PaletteTool Rainbow::kPaletteTools[3] = {
+    {Rainbow::kPlacingTool, "Placing tool", "Placing tool status tip", "tools/transform", PenKind::ViewTool},
+    {Rainbow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
+    {Rainbow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
+};
+
 Rainbow::Rainbow(std::uint32_t layerId) : Frame(layerId), m_penTool(&pen())
 {
     registerMetaTypes();
     m_usesShield = true;
-    connect(&m_penTool, &PenTool::NewPoint, this, &Rainbow::OnNewPoint);
-    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
-    setPenViewTool(&m_penTool);
+    usePenTool();
 
     m_arc.Reset(9, true, kOverlayZ, 1.0f);
     m_arc.AddPie({0, 0}, 0, true, ArcPie, 10, 1, 0, 1);
@@ -135,11 +128,7 @@ Rainbow::~Rainbow()
     stopThread();
 }
 
-const ParamTable* Rainbow::presetParamTable()
-{
-    static const ParamTable table = paramTableOf(kRainbowFields);
-    return &table;
-}
+const ParamTable* Rainbow::presetParamTable() { return fieldsParamTable<kRainbowFields>(); }
 
 std::array<QPointF, 3> Rainbow::defaultPoints(int width, int height)
 {
@@ -155,8 +144,6 @@ QSize Rainbow::documentSize() const
     return ws && ws->document() ? ws->document()->size() : QSize();
 }
 
-QAction* Rainbow::toolAction(std::uint32_t id) const { return toolActionById(id); }
-
 // ------------------------------------------------------------------ panel
 
 QWidget* Rainbow::CreateParamsWidget()
@@ -168,10 +155,7 @@ void Rainbow::buildPanel(QWidget* form)
 {
     auto* outer = EffectPanel::column(form, "verticalLayout_2", 4, QMargins(2, 2, 2, 2));
     auto* inner = EffectPanel::column(nullptr, "verticalLayout_3", 2, QMargins(6, 0, 6, 0));
-    auto* white = new QGroupBox(form);
-    white->setObjectName(QStringLiteral("vIsWhite"));
-    white->setFlat(true);
-    white->setCheckable(true);
+    QGroupBox* white = EffectPanel::switchGroup(form, "vIsWhite");
     auto* fog = EffectPanel::column(white, "verticalLayout", 2, QMargins(4, 2, 4, 2));
     for (int i = 0; i < int(sizeof kIntRows / sizeof kIntRows[0]); ++i) {
         const IntRow& r = kIntRows[i];
@@ -180,8 +164,7 @@ void Rainbow::buildPanel(QWidget* form)
                                                    r.object, f.minimum, f.maximum);
         connect(row, &GUI::Param::finalizedValue, this, r.slot);
     }
-    auto* reverse = new QCheckBox(form);
-    reverse->setObjectName(QStringLiteral("vIsReverse"));
+    auto* reverse = EffectPanel::named<QCheckBox>(form, "vIsReverse");
     inner->addWidget(reverse);
     outer->addLayout(inner);
     outer->addWidget(white);
@@ -205,36 +188,17 @@ void Rainbow::Retranslate()
         EffectPanel::setTexts(reverseBox(), kPanelContext, "Reverse Palette ", "PARAM_ReversePalette_HINT");
         EffectPanel::setTexts(whiteBox(), kPanelContext, "White Rainbow", "PARAM_WhiteRainbow_HINT");
     }
-    for (const PaletteTool& t : kPaletteTools)
-        EffectPanel::setActionTexts(toolAction(t.id), kClassContext, t.text, t.tip);
+    retranslateOwnTools(kClassContext);
     ToolFilter::Retranslate();
 }
 
-void Rainbow::setIntValue(std::int32_t RainbowParams::*field, int value)
-{
-    if (m_current.*field != value) {
-        m_current.*field = value;
-        RequestDefferedUpdate();
-    }
-    setPresetEdited();
-}
-
-void Rainbow::setBoolValue(bool RainbowParams::*field, bool value)
-{
-    if (m_current.*field != value) {
-        m_current.*field = value;
-        RequestDefferedUpdate();
-    }
-    setPresetEdited();
-}
-
-void Rainbow::OnBowWidthChanged(int value) { setIntValue(&RainbowParams::BowWidth, value); }
-void Rainbow::OnTransparencyChanged(int value) { setIntValue(&RainbowParams::Transparency, value); }
-void Rainbow::OnIsReverseChanged(bool on) { setBoolValue(&RainbowParams::IsReverse, on); }
-void Rainbow::OnIsWhiteChanged(bool on) { setBoolValue(&RainbowParams::IsWhite, on); }
-void Rainbow::OnFrequencyChanged(int value) { setIntValue(&RainbowParams::Frequency, value); }
-void Rainbow::OnNoiseLevelChanged(int value) { setIntValue(&RainbowParams::NoiseLevel, value); }
-void Rainbow::OnNoiseColorChanged(int value) { setIntValue(&RainbowParams::NoiseColor, value); }
+void Rainbow::OnBowWidthChanged(int value) { editValue(&RainbowParams::BowWidth, value); }
+void Rainbow::OnTransparencyChanged(int value) { editValue(&RainbowParams::Transparency, value); }
+void Rainbow::OnIsReverseChanged(bool on) { editValue(&RainbowParams::IsReverse, on); }
+void Rainbow::OnIsWhiteChanged(bool on) { editValue(&RainbowParams::IsWhite, on); }
+void Rainbow::OnFrequencyChanged(int value) { editValue(&RainbowParams::Frequency, value); }
+void Rainbow::OnNoiseLevelChanged(int value) { editValue(&RainbowParams::NoiseLevel, value); }
+void Rainbow::OnNoiseColorChanged(int value) { editValue(&RainbowParams::NoiseColor, value); }
 
 void Rainbow::ParamsToWidgets()
 {
@@ -247,64 +211,20 @@ void Rainbow::ParamsToWidgets()
     selectMatchingPreset();
 }
 
-void Rainbow::OnStrokesChanged()
-{
-    m_current.strokesRevision = ++m_revisionCounter;
-    if (WorkSpace* ws = workSpace())
-        ParamsToDocument(ws);
-}
+void Rainbow::OnStrokesChanged() { strokesRevised(m_revisionCounter); }
 
 // ------------------------------------------------------------------ life cycle
 
-void Rainbow::Activate()
+void Rainbow::documentAttached(const DocumentData& document)
 {
-    m_cache.invalidate();
-    ToolFilter::Activate();
-}
-
-void Rainbow::Deactivate()
-{
-    ToolFilter::Deactivate();
-    m_cache.release();
-}
-
-void Rainbow::AttachView()
-{
-    ToolFilter::AttachView();
-    const DocumentData* document = PlacementOverlays::attach(*this, {&m_arc, &m_handles, &m_pivot});
-    if (!document)
-        return;
-    if (!ParamsFromDocument(*document)) {
-        const QSize size = document->size();
+    if (!ParamsFromDocument(document)) {
+        const QSize size = document.size();
         setPoints(m_current, defaultPoints(size.width(), size.height()));
     }
     pointsChanged();
 }
 
-void Rainbow::DetachView()
-{
-    PlacementOverlays::detach(*this, {&m_arc, &m_handles, &m_pivot});
-    ToolFilter::DetachView();
-}
-
-void Rainbow::OnWorkSpaceChanges(std::uint32_t flags)
-{
-    if (!PlacementOverlays::followsWorkSpaceChange(*this, flags))
-        return;
-    ToolFilter::OnWorkSpaceChanges(flags);
-    pointsChanged();
-}
-
 // ------------------------------------------------------------------ placement
-
-void Rainbow::BuildToolPalette(ToolPaletteHost* palette)
-{
-    if (!palette)
-        return;
-    for (const PaletteTool& t : kPaletteTools)
-        addPaletteTool(palette, t.id, t.penKind, &m_penTool);
-    ToolFilter::BuildToolPalette(palette);
-}
 
 void Rainbow::OnToolSelected(bool selected)
 {
@@ -313,26 +233,12 @@ void Rainbow::OnToolSelected(bool selected)
         if (tool == kPlacingTool) {
             m_penTool.setCursorMode(PenTool::ModeArc);
             m_penTool.setArcPoints(m_current.pt0, m_current.pt1, m_current.pt2);
-        } else if (tool == kShieldMarker || tool == kMarkerEraser) {
-            // Each shield tool keeps its own brush size.
-            m_penTool.setCursorMode(PenTool::ModeHistoryBrush);
-            m_penTool.setCurrentPen(tool == kShieldMarker ? 3 : 5);
+        } else {
+            selectShieldTool(tool);
         }
     }
     UpdateDecoration();
     ToolFilter::OnToolSelected(selected);
-}
-
-QString Rainbow::currentToolName() const
-{
-    return toolNameOf(paletteTool(currentToolId()) ? toolAction(currentToolId()) : nullptr);
-}
-
-QString Rainbow::toolIconName(int toolId) const
-{
-    if (const PaletteTool* t = paletteTool(std::uint32_t(toolId)))
-        return QString::fromLatin1(t->icon);
-    return ToolFilter::toolIconName(toolId);
 }
 
 void Rainbow::UpdateDecoration()
@@ -340,7 +246,7 @@ void Rainbow::UpdateDecoration()
     GPU::FastViewport* viewport = PlacementOverlays::viewportOf(*this);
     if (!workSpace() || !viewport)
         return;
-    QAction* placing = toolAction(kPlacingTool);
+    QAction* placing = toolActionById(kPlacingTool);
     if (!placing || !placing->isChecked()) {
         m_arc.SetVisible(false);
         m_handles.SetVisible(false);

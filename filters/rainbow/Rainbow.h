@@ -9,6 +9,7 @@
 #include "filters/rainbow/RainbowRender.h"
 #include "filters/EffectFrame.h"
 #include "filters/PenTool.h"
+#include "filters/PlacementOverlays.h"
 #include "filters/ToolFilter.h"
 
 #include "filters/EffectTable.h"
@@ -28,7 +29,7 @@ class Param;
 
 namespace Zelto::Document::Filters {
 
-class Rainbow : public EffectFrame<Rainbow, ToolFilter, RainbowParams>
+class Rainbow : public EffectFrame<Rainbow, PlacementFilter<Rainbow>, RainbowParams>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Rainbow")
@@ -42,6 +43,7 @@ public:
     static constexpr std::uint32_t kPlacingTool = 1;
     static constexpr std::uint32_t kShieldMarker = ToolId::ShieldPen;
     static constexpr std::uint32_t kMarkerEraser = ToolId::ShieldEraser;
+    static const PaletteTool kPaletteTools[3];
     // Shape ids of the overlays.
     enum { ArcPie = -1, ArcLine = -2 };
 
@@ -53,19 +55,8 @@ public:
     static const ParamTable* presetParamTable();
 
     // --- Tool-filter interface ---
-    void Activate() override;
-    void Deactivate() override;
-    void AttachView() override;
-    void DetachView() override;
-    void OnWorkSpaceChanges(std::uint32_t flags) override;
-    void ViewZoomed(double) override { UpdateDecoration(); }
-    void ViewMoved(const QPointF&) override { UpdateDecoration(); }
-    void ViewResized(const QSize&) override { UpdateDecoration(); }
     QWidget* CreateParamsWidget() override;
-    void BuildToolPalette(ToolPaletteHost* palette) override;
     void OnToolSelected(bool selected) override;
-    QString currentToolName() const override;
-    QString toolIconName(int toolId) const override;
     bool LoadStrokes(const QString& path) override;
     bool SaveStrokes(const QString& path) override;
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
@@ -103,19 +94,25 @@ public slots:
 
 private:
     friend Frame;
+    friend Placement;
     // The record's rules for the frame: preset rows hold the seven values
     // without points; rows from a preset file are clamped, imported ones
     // are not.
     void clampRecord(RainbowParams& p) const { p.clamp(); }
     RainbowParams presetOf(const RainbowParams& p) const { return p.valuesOnly(); }
     void paramsReset(const QString&) { UpdateDecoration(); }
+    // The render's cache is made afresh on each activation.
+    void activating() { m_cache.invalidate(); }
+    void deactivated() { m_cache.release(); }
+    // The overlays on the view; a document without the rainbow's record
+    // gets the default bow for its size.
+    std::array<GPU::Decoration*, 3> overlays() { return {&m_arc, &m_handles, &m_pivot}; }
+    void documentAttached(const DocumentData& document);
+    void documentChanged() { pointsChanged(); }
 
     QSize documentSize() const;
     void buildPanel(QWidget* form);
-    void setIntValue(std::int32_t RainbowParams::*field, int value);
-    void setBoolValue(bool RainbowParams::*field, bool value);
     void pointsChanged();
-    QAction* toolAction(std::uint32_t id) const;
 
     RainbowCache m_cache;
     std::int32_t m_revisionCounter = 0;

@@ -4,6 +4,7 @@
 #include "filters/EffectPanel.h"
 #include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
+#include "filters/PlacementOverlays.h"
 #include "filters/StrokesFile.h"
 #include "filters/snow/ScatterToolPage.h"
 
@@ -75,17 +76,6 @@ const IntRow kIntRows[] = {
 constexpr int kSnowTabRows = 5;
 constexpr int kFogRowsEnd = 8;
 
-const PaletteTool kPaletteTools[] = {
-    {Snow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
-    {Snow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
-    {Snow::kScatterTool, "Scatter Tool", "Scatter Tool status tip", "tools/SnowFlake", PenKind::ResultBrush},
-};
-
-const PaletteTool* paletteTool(std::uint32_t id)
-{
-    return findPaletteTool(kPaletteTools, id);
-}
-
 bool shieldEmpty(const DataStorage::DataChannel* shield)
 {
     if (!shield || shield->width() < 1 || shield->height() < 1)
@@ -96,14 +86,18 @@ bool shieldEmpty(const DataStorage::DataChannel* shield)
 
 } // namespace
 
+const PaletteTool Snow::kPaletteTools[3] = {
+    {Snow::kShieldMarker, "Shield Marker", "Shield Marker status tip", "tools/ns_shield", PenKind::StrokeTool},
+    {Snow::kMarkerEraser, "Marker eraser", "Marker eraser status tip", "tools/erase", PenKind::StrokeTool},
+    {Snow::kScatterTool, "Scatter Tool", "Scatter Tool status tip", "tools/SnowFlake", PenKind::ResultBrush},
+};
+
 Snow::Snow(std::uint32_t layerId)
     : Frame(layerId), m_seedState(std::uint32_t(std::clock())), m_penTool(&pen())
 {
     registerMetaTypes();
     m_usesShield = true;
-    connect(&m_penTool, &PenTool::NewPoint, this, &Snow::OnNewPoint);
-    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
-    setPenViewTool(&m_penTool);
+    usePenTool();
 }
 
 Snow::~Snow()
@@ -112,11 +106,7 @@ Snow::~Snow()
     stopThread();
 }
 
-const ParamTable* Snow::presetParamTable()
-{
-    static const ParamTable table = paramTableOf(kSnowFields);
-    return &table;
-}
+const ParamTable* Snow::presetParamTable() { return fieldsParamTable<kSnowFields>(); }
 
 // ------------------------------------------------------------------ panel
 
@@ -198,15 +188,12 @@ void Snow::buildPanel(QWidget* form)
 {
     auto* outer = EffectPanel::column(form, "verticalLayout_2", 2, QMargins(0, 2, 0, 0));
     auto* turnRow = EffectPanel::line(nullptr, "horizontalLayout_2", 2, QMargins(4, 0, 0, 0));
-    auto* turn = new QCheckBox(form);
-    turn->setObjectName(QStringLiteral("v_is_turn"));
+    auto* turn = EffectPanel::named<QCheckBox>(form, "v_is_turn");
     turnRow->addWidget(turn);
     outer->addLayout(turnRow);
-    auto* tabWidget = new QTabWidget(form);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    QTabWidget* tabWidget = EffectPanel::addTabs(form, outer);
     tabWidget->setFocusPolicy(Qt::NoFocus);
     EffectPanel::styleTabs(tabWidget);
-    outer->addWidget(tabWidget);
     tabWidget->addTab(buildSnowTab(), QString());
     tabWidget->addTab(buildAddonsTab(), QString());
     tabWidget->addTab(buildScatterTab(), QString());
@@ -232,19 +219,15 @@ QWidget* Snow::buildSnowTab()
     auto* rows = EffectPanel::column(nullptr, "verticalLayout_4", 2, QMargins());
     outer->addLayout(rows);
     addParamRows(0, kSnowTabRows, tab, rows);
-    auto* angle = new GUI::ZeltoAngleParam(tab);
-    angle->setObjectName(QStringLiteral("v_AngleNoise"));
+    auto* angle = EffectPanel::named<GUI::ZeltoAngleParam>(tab, "v_AngleNoise");
     angle->setHalfCircle(true);
     rows->addWidget(angle);
-    auto* frameSeed = new QFrame(tab);
-    frameSeed->setObjectName(QStringLiteral("frameSeed"));
+    auto* frameSeed = EffectPanel::named<QFrame>(tab, "frameSeed");
     auto* seedRow = EffectPanel::line(frameSeed, "horizontalLayout_3", 8, QMargins(0, 4, 0, 0));
     seedRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* random = new QPushButton(frameSeed);
-    random->setObjectName(QStringLiteral("btnRandom"));
+    auto* random = EffectPanel::named<QPushButton>(frameSeed, "btnRandom");
     seedRow->addWidget(random);
-    auto* seed = new QSpinBox(frameSeed);
-    seed->setObjectName(QStringLiteral("v_seed2"));
+    auto* seed = EffectPanel::named<QSpinBox>(frameSeed, "v_seed2");
     seed->setRange(0, 9999);
     seedRow->addWidget(seed);
     rows->addWidget(frameSeed);
@@ -260,14 +243,10 @@ QWidget* Snow::buildAddonsTab()
     const auto [tab, outer] = EffectPanel::newPage("tabColorize", "verticalLayout_12", 0, QMargins(2, 4, 2, 0));
     auto* addons = EffectPanel::column(nullptr, "verticalLayout_3", 4, QMargins());
     outer->addLayout(addons);
-    auto* fog = new QGroupBox(tab);
-    fog->setObjectName(QStringLiteral("v_fog_use"));
-    fog->setFlat(true);
-    fog->setCheckable(true);
+    QGroupBox* fog = EffectPanel::switchGroup(tab, "v_fog_use");
     addParamRows(kSnowTabRows, kFogRowsEnd, fog,
                  EffectPanel::column(fog, "verticalLayout_10", 2, QMargins(0, 2, 0, 2)));
-    auto* colorize = new QGroupBox(tab);
-    colorize->setObjectName(QStringLiteral("grpColorize"));
+    auto* colorize = EffectPanel::named<QGroupBox>(tab, "grpColorize");
     addParamRows(kFogRowsEnd, int(sizeof kIntRows / sizeof kIntRows[0]), colorize,
                  EffectPanel::column(colorize, "verticalLayout", 2, QMargins(0, 2, 0, 2)));
     addons->addWidget(fog);
@@ -280,8 +259,7 @@ QWidget* Snow::buildAddonsTab()
 QWidget* Snow::buildScatterTab()
 {
     const auto [tab, outer] = EffectPanel::newPage("tabScatter", "verticalLayout_6", 0, QMargins(0, 4, 0, 0));
-    auto* page = new ScatterToolPage(tab);
-    page->setObjectName(QStringLiteral("scatterPage"));
+    auto* page = EffectPanel::named<ScatterToolPage>(tab, "scatterPage");
     outer->addWidget(page);
     outer->addItem(verticalSpacer());
     page->showBrush(m_brush);
@@ -352,8 +330,7 @@ void Snow::Retranslate()
             page->retranslate();
         EffectPanel::setTabTexts(tabs(), kPanelContext, {"Snow", "Addons", "Scatter Tool"});
     }
-    for (const PaletteTool& t : kPaletteTools)
-        EffectPanel::setActionTexts(toolAction(t.id), kClassContext, t.text, t.tip);
+    retranslateOwnTools(kClassContext);
     ToolFilter::Retranslate();
 }
 
@@ -460,26 +437,9 @@ void Snow::paramsSaved(const QString& group)
 
 // ------------------------------------------------------------------ strokes
 
-void Snow::OnStrokesChanged()
-{
-    m_current.strokesRevision = ++m_revisionCounter;
-    if (WorkSpace* ws = workSpace())
-        ParamsToDocument(ws);
-}
+void Snow::OnStrokesChanged() { strokesRevised(m_revisionCounter); }
 
 // ------------------------------------------------------------------ life cycle
-
-void Snow::Activate()
-{
-    m_driver.invalidate();
-    ToolFilter::Activate();
-}
-
-void Snow::Deactivate()
-{
-    ToolFilter::Deactivate();
-    m_driver.release();
-}
 
 void Snow::AttachView()
 {
@@ -491,8 +451,7 @@ void Snow::AttachView()
 
 void Snow::OnWorkSpaceChanges(std::uint32_t flags)
 {
-    WorkSpace* ws = workSpace();
-    if ((flags & 0x10u) && ws && !ws->inTransaction())
+    if (PlacementOverlays::followsWorkSpaceChange(*this, flags))
         ToolFilter::OnWorkSpaceChanges(flags);
 }
 
@@ -507,7 +466,7 @@ void Snow::BuildToolPalette(ToolPaletteHost* palette)
     for (const PaletteTool& t : kPaletteTools)
         addPaletteTool(palette, t.id, t.penKind, &m_penTool, t.id != kScatterTool);
     ToolFilter::BuildToolPalette(palette);
-    QAction* brush = toolAction(kScatterTool);
+    QAction* brush = toolActionById(kScatterTool);
     palette->insertToolAction(toolActionById(ToolId::HistoryBrush), brush);
     if (auto* w = qobject_cast<QWidget*>(palette->object()))
         for (QToolButton* b : w->findChildren<QToolButton*>())
@@ -531,29 +490,14 @@ void Snow::OnToolSelected(bool selected)
         ToolFilter::OnToolSelected(selected);
         return;
     }
-    if (selected && (tool == kShieldMarker || tool == kMarkerEraser)) {
-        // Each shield tool keeps its own brush size.
-        m_penTool.setCursorMode(PenTool::ModeHistoryBrush);
-        m_penTool.setCurrentPen(tool == kShieldMarker ? 3 : 5);
-    }
+    if (selected)
+        selectShieldTool(tool);
     if (t) {
         if (t->currentIndex() == TabScatter)
             t->setCurrentIndex(TabSnow);
         t->setTabEnabled(TabScatter, false);
     }
     ToolFilter::OnToolSelected(selected);
-}
-
-QString Snow::currentToolName() const
-{
-    return toolNameOf(paletteTool(currentToolId()) ? toolAction(currentToolId()) : nullptr);
-}
-
-QString Snow::toolIconName(int toolId) const
-{
-    if (const PaletteTool* t = paletteTool(std::uint32_t(toolId)))
-        return QString::fromLatin1(t->icon);
-    return ToolFilter::toolIconName(toolId);
 }
 
 // ------------------------------------------------------------------ files

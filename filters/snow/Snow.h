@@ -11,6 +11,7 @@
 #include "filters/snow/SnowScatter.h"
 #include "filters/snow/SnowSettings.h"
 #include "filters/EffectFrame.h"
+#include "filters/EffectOwnTools.h"
 #include "filters/PenTool.h"
 #include "filters/ToolFilter.h"
 
@@ -35,7 +36,7 @@ namespace Zelto::Document::Filters {
 
 class ScatterToolPage;
 
-class Snow : public EffectFrame<Snow, ToolFilter, SnowParamsRecord>
+class Snow : public EffectFrame<Snow, OwnToolsFilter<Snow>, SnowParamsRecord>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Snow")
@@ -48,6 +49,7 @@ public:
     static constexpr std::uint32_t kShieldMarker = ToolId::ShieldPen;
     static constexpr std::uint32_t kMarkerEraser = ToolId::ShieldEraser;
     static constexpr std::uint32_t kScatterTool = ToolId::SnowBrush;
+    static const PaletteTool kPaletteTools[3];
     // The outer tabs of the panel.
     enum { TabSnow = 0, TabAddons = 1, TabScatter = 2 };
 
@@ -59,15 +61,11 @@ public:
     static const ParamTable* presetParamTable();
 
     // --- Tool-filter interface ---
-    void Activate() override;
-    void Deactivate() override;
     void AttachView() override;
     void OnWorkSpaceChanges(std::uint32_t flags) override;
     QWidget* CreateParamsWidget() override;
     void BuildToolPalette(ToolPaletteHost* palette) override;
     void OnToolSelected(bool selected) override;
-    QString currentToolName() const override;
-    QString toolIconName(int toolId) const override;
     bool LoadStrokes(const QString& path) override;
     bool SaveStrokes(const QString& path) override;
     // With neutral parameters the result is the source, so the brush may
@@ -140,6 +138,9 @@ private:
         return snowSettingsEquivalent(a.settings, b.settings) && a.strokesRevision == b.strokesRevision;
     }
     bool samePreset(const SnowParamsRecord& row, const SnowParamsRecord& shown) const { return sameRun(row, shown); }
+    // The render's caches are made afresh on each activation.
+    void activating() { m_driver.invalidate(); }
+    void deactivated() { m_driver.release(); }
     // The brush's settings follow the effect's.
     void paramsReset(const QString& group);
     void paramsSaved(const QString& group);
@@ -150,7 +151,6 @@ private:
     QWidget* buildScatterTab();
     // Rows [first, end) of the panel's integer rows into the layout.
     void addParamRows(int first, int end, QWidget* parent, QBoxLayout* layout);
-    QAction* toolAction(std::uint32_t id) const { return toolActionById(id); }
 
     std::int32_t m_revisionCounter = 0;
     std::uint32_t m_seedState = 0;

@@ -88,9 +88,7 @@ Sun::Sun(std::uint32_t layerId) : Frame(layerId), m_penTool(&pen())
         m_handles.AddArea(1, true, k + 8, 0, 0, 9, 9);
     }
     m_handles.SetVisible(false);
-    connect(&m_penTool, &PenTool::NewPoint, this, &Sun::OnNewPoint);
-    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
-    setPenViewTool(&m_penTool);
+    usePenTool();
 }
 
 Sun::~Sun()
@@ -99,11 +97,7 @@ Sun::~Sun()
     stopThread();
 }
 
-const ParamTable* Sun::presetParamTable()
-{
-    static const ParamTable table = paramTableOf(kSunFields);
-    return &table;
-}
+const ParamTable* Sun::presetParamTable() { return fieldsParamTable<kSunFields>(); }
 
 // ------------------------------------------------------------------ panel
 
@@ -123,10 +117,8 @@ QWidget* Sun::CreateParamsWidget()
 void Sun::buildForm(QWidget* panel)
 {
     auto* vbox = EffectPanel::column(panel, nullptr, 2, QMargins(0, 0, 0, 0));
-    auto* tabs = new QTabWidget(panel);
-    tabs->setObjectName(QStringLiteral("tabWidget"));
+    QTabWidget* tabs = EffectPanel::addTabs(panel, vbox);
     tabs->setMinimumWidth(200);
-    vbox->addWidget(tabs);
     m_form.tabs = tabs;
 
     QVBoxLayout* pages[2] = {EffectPanel::addTabPage(tabs, "tabSun", nullptr, QMargins(2, 2, 2, 2)),
@@ -134,8 +126,7 @@ void Sun::buildForm(QWidget* panel)
     QWidget* sunPage = pages[0]->parentWidget();
     QWidget* raysPage = pages[1]->parentWidget();
 
-    m_form.power = new GUI::ParamDbl(sunPage);
-    m_form.power->setObjectName(QStringLiteral("vPower"));
+    m_form.power = EffectPanel::named<GUI::ParamDbl>(sunPage, "vPower");
     m_form.power->setDecimals(2);
     m_form.power->setRange(0.3, 1.0);
     pages[0]->addWidget(m_form.power);
@@ -150,11 +141,9 @@ void Sun::buildForm(QWidget* panel)
 
     auto labelledColour = [&](const char* rowName, const char* labelName, const char* buttonName,
                               QPointer<QLabel>& label) {
-        auto* row = new QWidget(sunPage);
-        row->setObjectName(QLatin1String(rowName));
+        auto* row = EffectPanel::named<QWidget>(sunPage, rowName);
         QHBoxLayout* layout = EffectPanel::line(row, nullptr, 2, QMargins(0, 0, 0, 0));
-        label = new QLabel(row);
-        label->setObjectName(QLatin1String(labelName));
+        label = EffectPanel::named<QLabel>(row, labelName);
         GUI::colorButton* button = EffectPanel::newColourButton(row, buttonName);
         layout->addWidget(label);
         layout->addWidget(button);
@@ -164,11 +153,9 @@ void Sun::buildForm(QWidget* panel)
     m_form.sunColor = labelledColour("sunColorRow", "labelSunColor", "vSunColor", m_form.sunLabel);
     m_form.glowColor = labelledColour("glowColorRow", "labelGlowColor", "vGlowColor", m_form.glowLabel);
 
-    auto* haloRow = new QWidget(sunPage);
-    haloRow->setObjectName(QStringLiteral("haloRow"));
+    auto* haloRow = EffectPanel::named<QWidget>(sunPage, "haloRow");
     QHBoxLayout* haloLayout = EffectPanel::line(haloRow, nullptr, 2, QMargins(0, 0, 0, 0));
-    m_form.halo = new QCheckBox(haloRow);
-    m_form.halo->setObjectName(QStringLiteral("vHalo"));
+    m_form.halo = EffectPanel::named<QCheckBox>(haloRow, "vHalo");
     m_form.haloColor = EffectPanel::newColourButton(haloRow, "vHaloColor");
     haloLayout->addWidget(m_form.halo);
     haloLayout->addStretch();
@@ -176,10 +163,8 @@ void Sun::buildForm(QWidget* panel)
     pages[0]->addWidget(haloRow);
     pages[0]->addStretch();
 
-    m_form.spikes = new QCheckBox(raysPage);
-    m_form.spikes->setObjectName(QStringLiteral("vSpikes"));
-    m_form.randomDir = new QCheckBox(raysPage);
-    m_form.randomDir->setObjectName(QStringLiteral("vRandomDir"));
+    m_form.spikes = EffectPanel::named<QCheckBox>(raysPage, "vSpikes");
+    m_form.randomDir = EffectPanel::named<QCheckBox>(raysPage, "vRandomDir");
     pages[1]->addWidget(m_form.spikes);
     pages[1]->addWidget(m_form.randomDir);
     m_form.number = makeRow(kIntRows[1], raysPage, pages[1]);
@@ -213,7 +198,7 @@ void Sun::retranslateForm()
 void Sun::Retranslate()
 {
     retranslateForm();
-    EffectPanel::setActionTexts(m_moveAction, kClassName, "Move tool", "Move tool status tip");
+    retranslateOwnTools(kClassName);
     ToolFilter::Retranslate();
 }
 
@@ -250,82 +235,29 @@ void Sun::ParamsToWidgets()
 
 // ------------------------------------------------------------------ value slots
 
-void Sun::valueEdited(bool changed)
+template <class T, class V>
+void Sun::setValue(T SunParams::*field, const V& value, int follows)
 {
-    if (changed)
-        RequestDefferedUpdate();
-    setPresetEdited();
+    editValue(field, value);
+    if (follows & FollowsEnabling)
+        updateEnabling();
+    if (follows & FollowsOverlays)
+        UpdateDecoration();
 }
 
-void Sun::setIntValue(std::int32_t SunParams::*field, int value)
-{
-    const bool changed = m_current.*field != value;
-    m_current.*field = value;
-    valueEdited(changed);
-}
-
-void Sun::setColourValue(QColor SunParams::*field, int rgba)
-{
-    const bool changed = colourValue(m_current.*field) != std::uint32_t(rgba);
-    if (changed)
-        m_current.*field = QColor::fromRgba(QRgb(std::uint32_t(rgba)));
-    valueEdited(changed);
-}
-
-void Sun::setFlagValue(bool SunParams::*field, bool value)
-{
-    const bool changed = m_current.*field != value;
-    m_current.*field = value;
-    valueEdited(changed);
-}
-
-void Sun::OnPowerChanged(double value)
-{
-    const float rounded = float(std::lround(100.0 * value)) / 100.f;
-    const bool changed = m_current.Power != rounded;
-    m_current.Power = rounded;
-    valueEdited(changed);
-}
-
-void Sun::OnSmoothColorChanged(int value) { setIntValue(&SunParams::SmoothColor, value); }
-void Sun::OnBreadthChanged(int value) { setIntValue(&SunParams::Breadth, value); }
-void Sun::OnWidthChanged(int value) { setIntValue(&SunParams::Width, value); }
-void Sun::OnTransparencyChanged(int value) { setIntValue(&SunParams::Transparency, value); }
-void Sun::OnSunColorChanged(int rgba) { setColourValue(&SunParams::SunColor, rgba); }
-void Sun::OnGlowColorChanged(int rgba) { setColourValue(&SunParams::GlowColor, rgba); }
-void Sun::OnHaloColorChanged(int rgba) { setColourValue(&SunParams::HaloColor, rgba); }
-
-void Sun::OnHaloChanged(bool on)
-{
-    setFlagValue(&SunParams::Halo, on);
-    updateEnabling();
-}
-
-void Sun::OnSpikesChanged(bool on)
-{
-    setFlagValue(&SunParams::Spikes, on);
-    updateEnabling();
-    UpdateDecoration();
-}
-
-void Sun::OnRandomDirChanged(bool on)
-{
-    setFlagValue(&SunParams::RandomDir, on);
-    UpdateDecoration();
-}
-
-void Sun::OnNumberChanged(int value)
-{
-    setIntValue(&SunParams::Number, value);
-    updateEnabling();
-    UpdateDecoration();
-}
-
-void Sun::OnMaxLengthChanged(int value)
-{
-    setIntValue(&SunParams::MaxLength, value);
-    UpdateDecoration();
-}
+void Sun::OnPowerChanged(double value) { editValue(&SunParams::Power, float(std::lround(100.0 * value)) / 100.f); }
+void Sun::OnSmoothColorChanged(int value) { editValue(&SunParams::SmoothColor, value); }
+void Sun::OnBreadthChanged(int value) { editValue(&SunParams::Breadth, value); }
+void Sun::OnWidthChanged(int value) { editValue(&SunParams::Width, value); }
+void Sun::OnTransparencyChanged(int value) { editValue(&SunParams::Transparency, value); }
+void Sun::OnSunColorChanged(int rgba) { editColour(&SunParams::SunColor, rgba); }
+void Sun::OnGlowColorChanged(int rgba) { editColour(&SunParams::GlowColor, rgba); }
+void Sun::OnHaloColorChanged(int rgba) { editColour(&SunParams::HaloColor, rgba); }
+void Sun::OnHaloChanged(bool on) { setValue(&SunParams::Halo, on, FollowsEnabling); }
+void Sun::OnSpikesChanged(bool on) { setValue(&SunParams::Spikes, on, FollowsEnabling | FollowsOverlays); }
+void Sun::OnRandomDirChanged(bool on) { setValue(&SunParams::RandomDir, on, FollowsOverlays); }
+void Sun::OnNumberChanged(int value) { setValue(&SunParams::Number, value, FollowsEnabling | FollowsOverlays); }
+void Sun::OnMaxLengthChanged(int value) { setValue(&SunParams::MaxLength, value, FollowsOverlays); }
 
 // ------------------------------------------------------------------ the record's rules
 

@@ -6,6 +6,7 @@
 
 #include "filters/EffectFrame.h"
 #include "filters/PenTool.h"
+#include "filters/PlacementOverlays.h"
 #include "filters/ToolFilter.h"
 #include "filters/sun/SunParams.h"
 
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <array>
 #include <vector>
 
 class QAction;
@@ -31,7 +33,7 @@ class colorButton;
 
 namespace Zelto::Document::Filters {
 
-class Sun : public EffectFrame<Sun, ToolFilter, SunParams>
+class Sun : public EffectFrame<Sun, PlacementFilter<Sun>, SunParams>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Sun")
@@ -48,6 +50,8 @@ public:
     enum DragMode { DragNone = 0, DragTurn = 1, DragMove = 2, DragResize = 3 };
     // Shape ids of the overlays.
     enum { OutlinePie = 1, FrameArea = 2, RaySegments = 3 };
+    // The palette's own tool: the Move tool.
+    static const PaletteTool kPaletteTools[1];
 
     explicit Sun(std::uint32_t layerId);
     ~Sun() override;
@@ -57,21 +61,12 @@ public:
 
     QWidget* CreateParamsWidget() override;
     void Retranslate() override;
-    void AttachView() override;
-    void DetachView() override;
-    void OnWorkSpaceChanges(std::uint32_t flags) override;
-    void ViewZoomed(double) override { UpdateDecoration(); }
-    void ViewMoved(const QPointF&) override { UpdateDecoration(); }
-    void ViewResized(const QSize&) override { UpdateDecoration(); }
     void RefreshAfterCommit() override { UpdateDecoration(); }
     void ShowStrokes(bool show) override;
     // The placement (and any shield strokes) to and from a point file.
     bool SaveStrokes(const QString& path) override;
     bool LoadStrokes(const QString& path) override;
-    void BuildToolPalette(ToolPaletteHost* palette) override;
     void OnToolSelected(bool selected) override;
-    QString currentToolName() const override;
-    QString toolIconName(int toolId) const override;
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
     void ParamsToWidgets() override;
@@ -82,7 +77,7 @@ public:
     // --- State for the window and the tests ---
     const std::vector<float>& colourProfile() const { return m_colourProfile; }
     PenTool& penTool() { return m_penTool; }
-    QAction* moveToolAction() const { return m_moveAction; }
+    QAction* moveToolAction() const { return toolActionById(kMoveTool); }
     int dragMode() const { return m_dragMode; }
     QSize imageSize() const { return m_imageSize; }
     GPU::Decoration& outlineDecoration() { return m_outline; }
@@ -109,6 +104,7 @@ public slots:
 
 private:
     friend Frame;
+    friend Placement;
     // The record's rules for the frame: preset rows hold the values with a
     // zero placement; rows from a preset file are clamped, imported ones
     // are not.
@@ -121,6 +117,10 @@ private:
     SunParams separatorRow() const { return SunParams::defaults(); }
     void presetLoaded() { UpdateDecoration(); }
     void paramsReset(const QString&) { UpdateDecoration(); }
+    // The overlays on the view, and the default placement for the image
+    // before the document's record (if any) replaces it.
+    std::array<GPU::Decoration*, 3> overlays() { return {&m_outline, &m_frame, &m_handles}; }
+    void documentAttached(const DocumentData& document);
 
     struct Form
     {
@@ -135,17 +135,16 @@ private:
     void buildForm(QWidget* panel);
     void retranslateForm();
     void updateEnabling();
-    void setIntValue(std::int32_t SunParams::*field, int value);
-    void setColourValue(QColor SunParams::*field, int rgba);
-    void setFlagValue(bool SunParams::*field, bool value);
-    void valueEdited(bool changed);
+    // What an edit of a value redraws besides the render.
+    enum Follows { FollowsEnabling = 1, FollowsOverlays = 2 };
+    template <class T, class V>
+    void setValue(T SunParams::*field, const V& value, int follows);
     void makePlacementVisible();
     void editPlacement(const NodeInfo& point);
 
     QPoint m_pressPoint;
     int m_dragMode = DragNone;
     QSize m_imageSize;
-    QAction* m_moveAction = nullptr;
     Form m_form;
     GPU::Decoration m_outline;
     GPU::Decoration m_frame;

@@ -43,13 +43,9 @@ QPoint roundedPoint(const NodeInfo& point)
 
 // ------------------------------------------------------------------ palette
 
-void Sun::BuildToolPalette(ToolPaletteHost* palette)
-{
-    if (!palette)
-        return;
-    m_moveAction = addPaletteTool(palette, kMoveTool, PenKind::StrokeTool, &m_penTool);
-    ToolFilter::BuildToolPalette(palette);
-}
+const PaletteTool Sun::kPaletteTools[1] = {
+    {Sun::kMoveTool, "Move tool", "Move tool status tip", kMoveToolIcon, PenKind::StrokeTool},
+};
 
 void Sun::OnToolSelected(bool selected)
 {
@@ -61,45 +57,15 @@ void Sun::OnToolSelected(bool selected)
     ToolFilter::OnToolSelected(selected);
 }
 
-QString Sun::currentToolName() const
-{
-    return toolNameOf(currentToolId() == kMoveTool ? m_moveAction : nullptr);
-}
-
-QString Sun::toolIconName(int toolId) const
-{
-    if (toolId == int(kMoveTool))
-        return QString::fromLatin1(kMoveToolIcon);
-    return ToolFilter::toolIconName(toolId);
-}
-
 // ------------------------------------------------------------------ view
 
-void Sun::AttachView()
+void Sun::documentAttached(const DocumentData& document)
 {
-    ToolFilter::AttachView();
-    const DocumentData* document = PlacementOverlays::attach(*this, {&m_outline, &m_frame, &m_handles});
-    if (!document)
-        return;
-    m_imageSize = document->size();
+    m_imageSize = document.size();
     const int m = std::min(m_imageSize.width(), m_imageSize.height());
     m_current.cx = m_current.cy = m / 8;
     m_current.radius = float(m) / 40.f;
-    ParamsFromDocument(*document);
-    UpdateDecoration();
-}
-
-void Sun::DetachView()
-{
-    PlacementOverlays::detach(*this, {&m_outline, &m_frame, &m_handles});
-    ToolFilter::DetachView();
-}
-
-void Sun::OnWorkSpaceChanges(std::uint32_t flags)
-{
-    if (!PlacementOverlays::followsWorkSpaceChange(*this, flags))
-        return;
-    ToolFilter::OnWorkSpaceChanges(flags);
+    ParamsFromDocument(document);
     UpdateDecoration();
 }
 
@@ -122,8 +88,8 @@ void Sun::drawPlacement(const QPoint& centre, float radius, float angle)
     if (!workSpace() || !viewport)
         return;
     FilterHostUi* ui = host();
-    const bool visible = m_moveAction && m_moveAction->isChecked() && ui && ui->btnBefore &&
-                         ui->btnBefore->isChecked();
+    const QAction* move = moveToolAction();
+    const bool visible = move && move->isChecked() && ui && ui->btnBefore && ui->btnBefore->isChecked();
     if (!visible) {
         m_handles.SetVisible(false);
         m_frame.SetVisible(false);

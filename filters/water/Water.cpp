@@ -33,17 +33,21 @@ const char kPanelContext[] = "Water";
 const char kClassContext[] = "Zelto::Document::Filters::Water";
 constexpr double kPi = 3.14159265358979323846;
 
-// The integer rows of the panel in table order, with their page (0 waves,
-// 1 glare).
-struct IntRow
+// A row of the panel: its widget's object name, caption and tip, the field
+// it shows, the slot its edits go to, and its page (0 waves, 1 glare).
+template <class T>
+struct Row
 {
     const char* object;
     const char* caption;
     const char* tip;
-    int WaterParams::*value;
+    T WaterParams::*value;
     void (Water::*slot)(int);
     int page;
 };
+
+// The integer rows in table order.
+using IntRow = Row<int>;
 const IntRow kIntRows[] = {
     {"vNWave", "Density", "DENSITY_PARAM_HINT", &WaterParams::nWave, &Water::OnNWaveChanged, 0},
     {"vAmplitude", "Height", "HEIGHT_PARAM_HINT", &WaterParams::amplitude, &Water::OnAmplitudeChanged, 0},
@@ -57,22 +61,18 @@ const IntRow kIntRows[] = {
     {"vP1", "Horizontal Shift", "HORIZONTAL_SHIFT_PARAM_HINT", &WaterParams::p1, &Water::OnP1Changed, 1},
 };
 
-// The colour rows: label, button, hint, field and slot per page.
-struct ColourRow
+// The colour rows: the button, with the layout and the label of its
+// caption beside it.
+struct ColourRow : Row<QColor>
 {
     const char* layout;
     const char* label;
-    const char* button;
-    const char* tip;
-    QColor WaterParams::*value;
-    void (Water::*slot)(int);
-    int page;
 };
 const ColourRow kColourRows[] = {
-    {"horizontalLayout1", "label1", "vWaterColor", "WATER_COLOR_PARAM_HINT", &WaterParams::waterColor,
-     &Water::OnWaterColorChanged, 0},
-    {"horizontalLayout2", "label2", "vSunColor", "GLARE_COLOR_PARAM_HINT", &WaterParams::sunColor,
-     &Water::OnSunColorChanged, 1},
+    {{"vWaterColor", nullptr, "WATER_COLOR_PARAM_HINT", &WaterParams::waterColor, &Water::OnWaterColorChanged, 0},
+     "horizontalLayout1", "label1"},
+    {{"vSunColor", nullptr, "GLARE_COLOR_PARAM_HINT", &WaterParams::sunColor, &Water::OnSunColorChanged, 1},
+     "horizontalLayout2", "label2"},
 };
 
 const WaterField& fieldOf(int WaterParams::*value)
@@ -85,6 +85,10 @@ const WaterField& fieldOf(int WaterParams::*value)
 
 } // namespace
 
+const PaletteTool Water::kPaletteTools[1] = {
+    {Water::kHorizonTool, "Horizon tool", "Horizon tool status tip", "tools/strelka", PenKind::StrokeTool},
+};
+
 Water::Water(std::uint32_t layerId) : Frame(layerId), m_penTool(&pen())
 {
     registerMetaTypes();
@@ -95,9 +99,7 @@ Water::Water(std::uint32_t layerId) : Frame(layerId), m_penTool(&pen())
     m_horizon.Reset(9, true, 4, 1.0f);
     m_horizon.AddLine(true, HorizonLine, 0, 0, 1, 1);
     m_horizon.SetVisible(false);
-    connect(&m_penTool, &PenTool::NewPoint, this, &Water::OnNewPoint);
-    connect(&m_penTool, &PenTool::contextMenu, this, &ToolFilter::ExecContextUI);
-    setPenViewTool(&m_penTool);
+    usePenTool();
 }
 
 Water::~Water()
@@ -131,9 +133,7 @@ QWidget* Water::CreateParamsWidget()
 void Water::buildPanel(QWidget* form)
 {
     auto* outer = EffectPanel::column(form, "verticalLayout", 2, QMargins(0, 0, 0, 0));
-    auto* tabs = new QTabWidget(form);
-    tabs->setObjectName(QStringLiteral("tabWidget"));
-    outer->addWidget(tabs);
+    QTabWidget* tabs = EffectPanel::addTabs(form, outer);
 
     QVBoxLayout* pages[2] = {EffectPanel::addTabPage(tabs, "groupBox1", "vboxLayout", QMargins(2, 2, 2, 2)),
                              EffectPanel::addTabPage(tabs, "groupBox2", "vboxLayout1", QMargins(2, 2, 2, 2))};
@@ -145,7 +145,7 @@ void Water::buildPanel(QWidget* form)
     }
     for (const ColourRow& c : kColourRows) {
         const EffectPanel::ColourLine line =
-            EffectPanel::addColourLine(pages[c.page]->parentWidget(), pages[c.page], c.layout, c.label, c.button);
+            EffectPanel::addColourLine(pages[c.page]->parentWidget(), pages[c.page], c.layout, c.label, c.object);
         connect(line.button, &GUI::colorButton::valueChanged, this, c.slot);
     }
     pages[1]->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -174,44 +174,26 @@ void Water::Retranslate()
             // The water's label carries its hint; the glare's only the button.
             EffectPanel::setTexts(EffectPanel::child<QLabel>(m_panel, c.label), kPanelContext, "Color",
                                   c.page == 0 ? c.tip : nullptr);
-            EffectPanel::setTexts(colourButton(c.button), kPanelContext, nullptr, c.tip);
+            EffectPanel::setTexts(colourButton(c.object), kPanelContext, nullptr, c.tip);
         }
         EffectPanel::setTabTexts(tabWidget(), kPanelContext, {"Waves", "Glare"});
     }
-    EffectPanel::setActionTexts(m_horizonAction, kClassContext, "Horizon tool", "Horizon tool status tip");
+    retranslateOwnTools(kClassContext);
     ToolFilter::Retranslate();
 }
 
-void Water::setIntValue(int WaterParams::*field, int value)
-{
-    if (m_current.*field != value) {
-        m_current.*field = value;
-        RequestDefferedUpdate();
-    }
-    setPresetEdited();
-}
-
-void Water::setColourValue(QColor WaterParams::*field, int rgba)
-{
-    if (waterColourValue(m_current.*field) != std::uint32_t(rgba)) {
-        (m_current.*field).setRgba(QRgb(std::uint32_t(rgba)));
-        RequestDefferedUpdate();
-    }
-    setPresetEdited();
-}
-
-void Water::OnNWaveChanged(int value) { setIntValue(&WaterParams::nWave, value); }
-void Water::OnAmplitudeChanged(int value) { setIntValue(&WaterParams::amplitude, value); }
-void Water::OnWaveLengthChanged(int value) { setIntValue(&WaterParams::waveLength, value); }
-void Water::OnDirectionChanged(int value) { setIntValue(&WaterParams::direction, value); }
-void Water::OnDispersalChanged(int value) { setIntValue(&WaterParams::dispersal, value); }
-void Water::OnDeepChanged(int value) { setIntValue(&WaterParams::deep, value); }
-void Water::OnGlsChanged(int value) { setIntValue(&WaterParams::gls, value); }
-void Water::OnP0Changed(int value) { setIntValue(&WaterParams::p0, value); }
-void Water::OnP1Changed(int value) { setIntValue(&WaterParams::p1, value); }
-void Water::OnBChanged(int value) { setIntValue(&WaterParams::b, value); }
-void Water::OnSunColorChanged(int rgba) { setColourValue(&WaterParams::sunColor, rgba); }
-void Water::OnWaterColorChanged(int rgba) { setColourValue(&WaterParams::waterColor, rgba); }
+void Water::OnNWaveChanged(int value) { editValue(&WaterParams::nWave, value); }
+void Water::OnAmplitudeChanged(int value) { editValue(&WaterParams::amplitude, value); }
+void Water::OnWaveLengthChanged(int value) { editValue(&WaterParams::waveLength, value); }
+void Water::OnDirectionChanged(int value) { editValue(&WaterParams::direction, value); }
+void Water::OnDispersalChanged(int value) { editValue(&WaterParams::dispersal, value); }
+void Water::OnDeepChanged(int value) { editValue(&WaterParams::deep, value); }
+void Water::OnGlsChanged(int value) { editValue(&WaterParams::gls, value); }
+void Water::OnP0Changed(int value) { editValue(&WaterParams::p0, value); }
+void Water::OnP1Changed(int value) { editValue(&WaterParams::p1, value); }
+void Water::OnBChanged(int value) { editValue(&WaterParams::b, value); }
+void Water::OnSunColorChanged(int rgba) { editColour(&WaterParams::sunColor, rgba); }
+void Water::OnWaterColorChanged(int rgba) { editColour(&WaterParams::waterColor, rgba); }
 
 void Water::ParamsToWidgets()
 {
@@ -219,7 +201,7 @@ void Water::ParamsToWidgets()
         for (const IntRow& r : kIntRows)
             EffectPanel::showValue(paramRow(r.object), m_current.*r.value);
         for (const ColourRow& c : kColourRows)
-            EffectPanel::showColour(colourButton(c.button), int(waterColourValue(m_current.*c.value)));
+            EffectPanel::showColour(colourButton(c.object), int(waterColourValue(m_current.*c.value)));
     }
     if (fastViewport())
         placeLine(m_horizonRow);
@@ -228,24 +210,14 @@ void Water::ParamsToWidgets()
 
 // ------------------------------------------------------------------ view and horizon
 
-void Water::AttachView()
+void Water::documentAttached(const DocumentData& document)
 {
-    ToolFilter::AttachView();
-    const DocumentData* document = PlacementOverlays::attach(*this, {&m_horizon});
-    if (!document)
-        return;
-    const QSize size = document->size();
+    const QSize size = document.size();
     m_imageWidth = size.width();
     m_imageHeight = size.height();
     m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight);
-    ParamsFromDocument(*document);
+    ParamsFromDocument(document);
     UpdateDecoration();
-}
-
-void Water::DetachView()
-{
-    PlacementOverlays::detach(*this, {&m_horizon});
-    ToolFilter::DetachView();
 }
 
 void Water::OnWorkSpaceChanges(std::uint32_t flags)
@@ -260,32 +232,12 @@ void Water::ShowStrokes(bool show)
     ToolFilter::ShowStrokes(show);
 }
 
-void Water::BuildToolPalette(ToolPaletteHost* palette)
-{
-    if (!palette)
-        return;
-    m_horizonAction = addPaletteTool(palette, kHorizonTool, PenKind::StrokeTool, &m_penTool);
-    ToolFilter::BuildToolPalette(palette);
-}
-
 void Water::OnToolSelected(bool selected)
 {
     if (selected && currentToolId() == kHorizonTool)
         m_penTool.setCursorMode(PenTool::ModeHorizon);
     UpdateDecoration();
     ToolFilter::OnToolSelected(selected);
-}
-
-QString Water::currentToolName() const
-{
-    return toolNameOf(currentToolId() == kHorizonTool ? m_horizonAction : nullptr);
-}
-
-QString Water::toolIconName(int toolId) const
-{
-    if (toolId == int(kHorizonTool))
-        return QStringLiteral("tools/strelka");
-    return ToolFilter::toolIconName(toolId);
 }
 
 void Water::placeLine(double row)

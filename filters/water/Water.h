@@ -9,12 +9,15 @@
 #include "filters/water/WaterPipeline.h"
 #include "filters/EffectFrame.h"
 #include "filters/PenTool.h"
+#include "filters/PlacementOverlays.h"
 #include "filters/ToolFilter.h"
 
 #include "filters/EffectTable.h"
 #include "gpu/Decoration.h"
 
 #include <QPointer>
+
+#include <array>
 
 class QAction;
 class QTabWidget;
@@ -34,7 +37,7 @@ class colorButton;
 
 namespace Zelto::Document::Filters {
 
-class Water : public EffectFrame<Water, ToolFilter, WaterParams>
+class Water : public EffectFrame<Water, PlacementFilter<Water>, WaterParams>
 {
     Q_OBJECT
     Q_CLASSINFO("FilterName", "Water")
@@ -49,6 +52,8 @@ public:
     static constexpr std::uint32_t kHorizonTool = 1;
     // Shape id of the horizon line.
     enum { HorizonLine = 1 };
+    // The palette's own tool: the horizon tool.
+    static const PaletteTool kPaletteTools[1];
 
     explicit Water(std::uint32_t layerId);
     ~Water() override;
@@ -63,20 +68,14 @@ public:
     static float angleForRow(double y, int height);
 
     // --- Tool-filter interface ---
-    void AttachView() override;
-    void DetachView() override;
+    // Every workspace notification redraws the line, inside a transaction
+    // too.
     void OnWorkSpaceChanges(std::uint32_t flags) override;
-    void ViewZoomed(double) override { UpdateDecoration(); }
-    void ViewMoved(const QPointF&) override { UpdateDecoration(); }
-    void ViewResized(const QSize&) override { UpdateDecoration(); }
     void ShowStrokes(bool show) override;
     void RefreshAfterCommit() override { UpdateDecoration(); }
     bool SupportsPreview() const override { return true; }
     QWidget* CreateParamsWidget() override;
-    void BuildToolPalette(ToolPaletteHost* palette) override;
     void OnToolSelected(bool selected) override;
-    QString currentToolName() const override;
-    QString toolIconName(int toolId) const override;
     void Render(const DataStorage::PixelPlane& source, const DataStorage::DataChannel& strokeMask,
                 DataStorage::PixelPlane& result) override;
     void ParamsToWidgets() override;
@@ -110,6 +109,7 @@ public slots:
 
 private:
     friend Frame;
+    friend Placement;
     // The record's rules for the frame. A row lacking an option keeps the
     // value of the row before it; rows are clamped as the render would,
     // since the wave count sizes the render's arrays, and hold angle 0: the
@@ -122,18 +122,19 @@ private:
     void paramsReset(const QString&) { UpdateDecoration(); }
     void documentRecordRead() { m_horizonRow = horizonRow(m_current.horizonAngle, m_imageHeight); }
     void lastRunTaken() { m_renderMode = jobMode(); }
+    // Colours compare as the record stores them: one not set as opaque black.
+    std::uint32_t colourWord(const QColor& c) const { return waterColourValue(c); }
+    std::array<GPU::Decoration*, 1> overlays() { return {&m_horizon}; }
+    void documentAttached(const DocumentData& document);
 
     GPU::FastViewport* fastViewport() const;
     void buildPanel(QWidget* form);
-    void setIntValue(int Params::*field, int value);
-    void setColourValue(QColor Params::*field, int rgba);
     void placeLine(double row);
 
     GPU::Decoration m_horizon;
     int m_imageWidth = 0;
     int m_imageHeight = 0;
     int m_horizonRow = 0;
-    QPointer<QAction> m_horizonAction;
     PenTool m_penTool;
     // Work thread: the job's mode, taken with its parameters.
     std::uint32_t m_renderMode = 0;
