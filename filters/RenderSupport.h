@@ -1,14 +1,25 @@
 #pragma once
-// Small pieces the effects' renders share: the cancel check, rounding as
-// the effects round, the channel set of a whole composition and the taps
-// of the recursive Gaussian.
+// Small pieces the effects' renders share: the storage names they work
+// with, the cancel check, rounding as the effects round, the channel set of
+// a whole composition, work handed out in turns and the recursive Gaussian.
 
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/Rect.h"
+#include "kernel/JobsPool.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
 namespace Zelto::Document::Filters {
+
+using DataStorage::DataChannel;
+using DataStorage::PixelPlane;
+using DataStorage::ProgressData;
+using DataStorage::ProgressStage;
+using DataStorage::Rect;
 
 // Channel ids 1 to 30: every colour channel and the alpha.
 constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu;
@@ -17,6 +28,25 @@ inline bool canceled(const DataStorage::ProgressData* progress) { return progres
 
 // Halves away from zero.
 inline int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
+
+// The same for coordinates that may lie far outside any picture.
+inline std::int64_t roundAwayWide(double v) { return std::int64_t(v < 0 ? v - 0.5 : v + 0.5); }
+
+// one(i) for every i in [first, last) on up to `workers` pool workers, each
+// taking the next index left, so that a worker held back delays the run by
+// one index, not by a share; the indices after a cancel are passed over.
+template <class One>
+void eachInTurn(int first, int last, std::uint32_t workers, const ProgressData* progress, const One& one)
+{
+    std::atomic<int> next(first);
+    JobsPool::parallelFor(
+        0, workers,
+        [&](std::uint32_t, std::uint32_t) {
+            for (int i = next++; i < last && !canceled(progress); i = next++)
+                one(i);
+        },
+        1, workers);
+}
 
 // The feedback taps of the third-order recursive Gaussian of deviation
 // sigma, in single precision; each caller forms its own gain from them.
@@ -47,6 +77,18 @@ inline RecursiveGaussTaps recursiveGaussTaps(float sigma)
     else
         q = 0.229541f * sigma;
     return recursiveGaussTapsOfQ(q);
+}
+
+// The taps with the gain that makes the filter keep a constant line as it
+// is, formed as 1 - (b1 + b2 + b3).
+struct RecursiveGauss
+{
+    float B, b1, b2, b3;
+};
+
+inline RecursiveGauss recursiveGauss(const RecursiveGaussTaps& t)
+{
+    return {1.f - (t.b1 + t.b2 + t.b3), t.b1, t.b2, t.b3};
 }
 
 } // namespace Zelto::Document::Filters

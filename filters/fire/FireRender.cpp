@@ -21,11 +21,6 @@
 
 namespace Zelto::Document::Filters {
 
-using DataStorage::DataChannel;
-using DataStorage::PixelPlane;
-using DataStorage::ProgressData;
-using DataStorage::Rect;
-
 namespace {
 
 // The field computation restarts its generator here every time, so the same

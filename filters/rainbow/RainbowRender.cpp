@@ -2,6 +2,7 @@
 
 #include "filters/Circle.h"
 #include "filters/PerlinNoiseGen.h"
+#include "filters/RenderSupport.h"
 #include "filters/ToolFilter.h"
 
 #include "cmm/PlaneConversion.h"
@@ -19,11 +20,6 @@
 
 namespace Zelto::Document::Filters {
 
-using DataStorage::DataChannel;
-using DataStorage::PixelPlane;
-using DataStorage::ProgressData;
-using DataStorage::Rect;
-
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -33,11 +29,7 @@ constexpr std::uint32_t kRgbaMask = 0x201Cu;
 // squared integer distances stay well inside 64 bits.
 constexpr double kCoordLimit = 1e9;
 
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
-
 std::int64_t truncated(double v) { return std::int64_t(std::max(-kCoordLimit, std::min(kCoordLimit, v))); }
-
-std::int64_t roundAway(double v) { return std::int64_t(v < 0 ? v - 0.5 : v + 0.5); }
 
 double angleOf(double x, double y, double cx, double cy) { return std::atan2(-(y - cy), x - cx); }
 
@@ -408,7 +400,7 @@ double rainbowBandWidth(int width, int height, std::int32_t bowWidth)
 
 std::vector<float> rainbowColourTable(double wPx, bool reverse, bool white, int& n)
 {
-    n = int(roundAway(wPx));
+    n = int(roundAwayWide(wPx));
     std::vector<float> table(std::size_t(2 * n + 1) * 4);
     const double s = reverse ? -1 : 1;
     for (int i = 0; i <= n; ++i) {

@@ -6,6 +6,7 @@
 #include "datastorage/Tile.h"
 #include "datastorage/raster/BlurInRect.h"
 #include "filters/PerlinNoiseGen.h"
+#include "filters/RenderSupport.h"
 #include "filters/snow/SnowStreakBands.h"
 #include "kernel/JobsPool.h"
 
@@ -17,11 +18,6 @@
 #include <thread>
 
 namespace Zelto::Document::Filters {
-
-using DataStorage::DataChannel;
-using DataStorage::ProgressData;
-using DataStorage::ProgressStage;
-using DataStorage::Rect;
 
 bool snowCancelled(const ProgressData* progress)
 {
