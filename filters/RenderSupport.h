@@ -32,6 +32,43 @@ inline int roundAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
 // The same for coordinates that may lie far outside any picture.
 inline std::int64_t roundAwayWide(double v) { return std::int64_t(v < 0 ? v - 0.5 : v + 0.5); }
 
+// The state of the effects' generator (x -> 214013 x + 2531011, as
+// EffectRandom draws) after n more draws: the step composed n times by
+// squaring, so that a worker can start its share of the draws in a few steps.
+inline std::uint32_t randomStateAfter(std::uint32_t state, std::uint64_t n)
+{
+    std::uint32_t mul = 214013u, add = 2531011u; // one draw
+    std::uint32_t allMul = 1u, allAdd = 0u;      // none yet
+    for (; n != 0; n >>= 1) {
+        if (n & 1u) {
+            allMul *= mul;
+            allAdd = allAdd * mul + add;
+        }
+        add = add * mul + add;
+        mul *= mul;
+    }
+    return state * allMul + allAdd;
+}
+
+// fn(i) for every i in [0, n) in the pool's shares of at least minChunk
+// indices, up to `threads` at once; each share stops at a cancel, looked at
+// before every index.
+template <class Fn>
+void eachIndexUntilCanceled(std::uint32_t n, std::uint32_t minChunk, unsigned threads,
+                            const ProgressData* progress, const Fn& fn)
+{
+    JobsPool::parallelFor(
+        0, n,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t i = first; i < last; ++i) {
+                if (canceled(progress))
+                    return;
+                fn(i);
+            }
+        },
+        minChunk, threads);
+}
+
 // one(i) for every i in [first, last) on up to `workers` pool workers, each
 // taking the next index left, so that a worker held back delays the run by
 // one index, not by a share; the indices after a cancel are passed over.

@@ -157,27 +157,20 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
     }
     const float* scratch = c.scratch.data();
     auto rows = [&](auto&& body) {
-        JobsPool::parallelFor(
-            0, std::uint32_t(H),
-            [&](std::uint32_t first, std::uint32_t last) {
-                for (std::uint32_t j = first; j < last; ++j) {
-                    if (canceled(progress))
-                        return;
-                    const int y = int(j);
-                    for (int i = 0; i < W; ++i) {
-                        float sx = float(i) + gridValue(DX, iu[std::size_t(i)], &wu[std::size_t(i) * 4],
-                                                        iv[std::size_t(y)], &wv[std::size_t(y) * 4]);
-                        float sy = float(y) + gridValue(DY, iu[std::size_t(i)], &wu[std::size_t(i) * 4],
-                                                        iv[std::size_t(y)], &wv[std::size_t(y) * 4]);
-                        sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
-                        sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
-                        body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
-                    }
-                    if (progress)
-                        progress->step();
-                }
-            },
-            kRowChunk, threads);
+        eachIndexUntilCanceled(std::uint32_t(H), kRowChunk, threads, progress, [&](std::uint32_t j) {
+            const int y = int(j);
+            for (int i = 0; i < W; ++i) {
+                float sx = float(i) + gridValue(DX, iu[std::size_t(i)], &wu[std::size_t(i) * 4], iv[std::size_t(y)],
+                                                &wv[std::size_t(y) * 4]);
+                float sy = float(y) + gridValue(DY, iu[std::size_t(i)], &wu[std::size_t(i) * 4], iv[std::size_t(y)],
+                                                &wv[std::size_t(y) * 4]);
+                sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
+                sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
+                body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
+            }
+            if (progress)
+                progress->step();
+        });
         return !canceled(progress);
     };
     float* alpha = c.alpha.data();

@@ -239,22 +239,15 @@ bool drawTiles(const BowGeometry& g, const Rect& box, PixelPlane& work, Progress
         },
         1, threads);
     std::vector<Rect> drawn(count);
-    JobsPool::parallelFor(
-        0, std::uint32_t(count),
-        [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t i = first; i < last; ++i) {
-                if (canceled(progress))
-                    return;
-                const Rect& piece = pieces[i];
-                if (out[i][0]) {
-                    const int ox = piece.left & ~(DataStorage::TileDim - 1), oy = piece.top & ~(DataStorage::TileDim - 1);
-                    drawn[i] = drawPiece<T>(g, piece, ox, oy, out[i].data());
-                }
-                if (progress)
-                    progress->step(std::int32_t(std::int64_t(piece.width()) * piece.height()));
-            }
-        },
-        1, threads);
+    eachIndexUntilCanceled(std::uint32_t(count), 1, threads, progress, [&](std::uint32_t i) {
+        const Rect& piece = pieces[i];
+        if (out[i][0]) {
+            const int ox = piece.left & ~(DataStorage::TileDim - 1), oy = piece.top & ~(DataStorage::TileDim - 1);
+            drawn[i] = drawPiece<T>(g, piece, ox, oy, out[i].data());
+        }
+        if (progress)
+            progress->step(std::int32_t(std::int64_t(piece.width()) * piece.height()));
+    });
     if (canceled(progress))
         return false;
     written = Rect();
