@@ -2,6 +2,7 @@
 
 #include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
+#include "filters/RenderCacheKeys.h"
 #include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
@@ -55,16 +56,6 @@ namespace {
 using Draw = IceDrawn;
 
 Draw draw(std::uint32_t* seed) { return iceNext(seed); }
-
-RenderCacheKey keyOf(std::initializer_list<std::int32_t> values, std::uint32_t revision, int w, int h)
-{
-    RenderCacheKey k;
-    k.values = QVector<std::int32_t>(values);
-    k.revision = revision;
-    k.width = w;
-    k.height = h;
-    return k;
-}
 
 void nextStep(ProgressData* progress, float weight, float total)
 {
@@ -383,9 +374,9 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     ProgressStage stage(progress);
     std::uint32_t seed = 101;
 
-    const RenderCacheKey iceKey = keyOf({v.amount, v.kIce, v.smoothing}, revision, W, H);
-    const RenderCacheKey firKey = keyOf({v.bending, v.angle, v.branch, v.kFir, v.size, v.firDensity}, revision, W, H);
-    const RenderCacheKey starKey = keyOf({v.starDensity, v.starSize, v.kStar, v.fork}, revision, W, H);
+    const RenderCacheKey iceKey = renderCacheKey({v.amount, v.kIce, v.smoothing}, revision, W, H);
+    const RenderCacheKey firKey = renderCacheKey({v.bending, v.angle, v.branch, v.kFir, v.size, v.firDensity}, revision, W, H);
+    const RenderCacheKey starKey = renderCacheKey({v.starDensity, v.starSize, v.kStar, v.fork}, revision, W, H);
     const bool ice = !cache.iceKey.matches(iceKey);
     const bool fir = !cache.firKey.matches(firKey);
     const bool star = !cache.starKey.matches(starKey);
