@@ -1,7 +1,8 @@
 #pragma once
 // Small pieces the effects' renders share: the storage names they work
 // with, the cancel check, rounding as the effects round, the channel set of
-// a whole composition, work handed out in turns and the recursive Gaussian.
+// a whole composition, the generator's skip-ahead, work handed out in
+// shares or in turns, and the recursive Gaussian.
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
@@ -86,7 +87,9 @@ void eachInTurn(int first, int last, std::uint32_t workers, const ProgressData* 
 }
 
 // The feedback taps of the third-order recursive Gaussian of deviation
-// sigma, in single precision; each caller forms its own gain from them.
+// sigma, in single precision. The gain is formed from them as
+// recursiveGauss() does or, where a render sums them otherwise, by that
+// render.
 struct RecursiveGaussTaps
 {
     float b1, b2, b3;
