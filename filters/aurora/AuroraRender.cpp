@@ -2,6 +2,8 @@
 
 #include "filters/FloatBlur.h"
 #include "filters/EffectRandom.h"
+#include "filters/FloatLayer.h"
+#include "filters/RenderSupport.h"
 #include "filters/ToolFilter.h"
 #include "filters/ZeroInSteps.h"
 
@@ -19,11 +21,6 @@
 
 namespace Zelto::Document::Filters {
 
-using DataStorage::DataChannel;
-using DataStorage::PixelPlane;
-using DataStorage::ProgressData;
-using DataStorage::Rect;
-
 namespace {
 
 // Seeds of the two random sequences, restarted at every computation.
@@ -38,8 +35,6 @@ constexpr std::uint32_t kRowChunk = 16;
 // lines, so many short lines answer a cancel as soon as one long line does
 // (about a millisecond of drawing).
 constexpr std::int64_t kCurtainPollWork = 1 << 15;
-
-std::int64_t roundAway(double v) { return std::int64_t(v < 0 ? v - 0.5 : v + 0.5); }
 
 struct Band
 {
@@ -70,8 +65,6 @@ struct Derived
         sg = 0.15f * float(p.SigmaXGlow);
     }
 };
-
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 // Runs fn(y) for every row on up to `threads` workers, one progress step per
 // row (when there is a progress); rows after a cancellation are passed over.
@@ -304,7 +297,7 @@ std::int64_t drawCurtains(const AuroraParams& p, const Derived& k, const Curtain
             const int r1 = random.draw(), r2 = random.draw();
             const float h = (float(r1) / kRandMax * 0.7f + 0.3f) * k.maxH;
             const float bright = float(r2) / kRandMax * 0.5f + 0.5f;
-            std::int64_t ytop = roundAway(double(float(py) - h));
+            std::int64_t ytop = roundAwayWide(double(float(py) - h));
             if (ytop <= 0)
                 ytop = 0;
             if (py < ytop)
@@ -558,59 +551,18 @@ bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, Progr
     if (c.staging.size() != source.size() || c.staging.pixelFormat() != DataStorage::PixelFormat(0x201Cu, DataStorage::ElemU16))
         c.staging = PixelPlane(0x201Cu, DataStorage::ElemU16, source.size());
     PixelPlane& temp = c.staging;
-    const std::uint32_t ids[4] = {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue,
-                                  DataStorage::ChannelAlpha};
     const std::vector<float>* bufs[4] = {&c.R, &c.G, &c.B, &c.A};
-    const int tx0 = box.left >> DataStorage::TileShift, tx1 = (box.right - 1) >> DataStorage::TileShift;
-    const int ty0 = box.top >> DataStorage::TileShift, ty1 = (box.bottom - 1) >> DataStorage::TileShift;
-    if (progress)
-        progress->setStepCount(4 * (tx1 - tx0 + 1) * (ty1 - ty0 + 1));
-    DataChannel* channels[4];
-    for (int k = 0; k < 4; ++k)
-        channels[k] = temp.channelRW(ids[k]);
-    // One channel per worker: tiles of one channel would contend for its lock.
-    JobsPool::parallelFor(
-        0, 4,
-        [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t k = first; k < last; ++k) {
-                DataChannel* channel = channels[k];
-                const float* src = bufs[k]->data();
-                for (int ty = ty0; ty <= ty1; ++ty) {
-                    for (int tx = tx0; tx <= tx1; ++tx) {
-                        if (canceled(progress))
-                            return;
-                        const int tileNum = ty * int(channel->tilesX()) + tx;
-                        const Rect piece = channel->tileRect(tileNum).intersected(box);
-                        DataChannel::TileReadWrite tile(channel, tileNum, 0);
-                        std::uint16_t* out = tile.ptr<std::uint16_t>();
-                        const int ox = tx << DataStorage::TileShift, oy = ty << DataStorage::TileShift;
-                        for (int y = piece.top; y < piece.bottom; ++y)
-                            for (int x = piece.left; x < piece.right; ++x)
-                                out[(y - oy) * DataStorage::TileDim + (x - ox)] = std::uint16_t(
-                                    src[std::size_t(y) * std::size_t(W) + std::size_t(x)] * 65535.f + 0.5f);
-                        if (progress)
-                            progress->step();
-                    }
-                }
-            }
-        },
-        1, threads);
-    if (canceled(progress))
+    if (!writeU16Layer(temp, bufs, W, box, progress, threads,
+                       [](float v) { return std::uint16_t(v * 65535.f + 0.5f); }))
         return false;
-    const std::uint32_t alpha = DataStorage::ChannelAlpha;
-    if (c.layer.size() == source.size() && c.layer.pixelFormat() == source.pixelFormat() && c.layer.hasChannel(alpha)) {
+    if (keepOrRemakeLayer(c.layer, source)) {
         // The box is converted over below; clearing only around it keeps
         // the tiles there from being dropped and allocated again.
         Rect around[4];
         const int n = DataStorage::rectSubtract(c.layer.rect(), box, around);
-        DataChannel* layerAlpha = c.layer.channelRW(alpha);
+        DataChannel* layerAlpha = c.layer.channelRW(DataStorage::ChannelAlpha);
         for (int i = 0; i < n; ++i)
             layerAlpha->fillRect(around[i], nullptr);
-    } else {
-        c.layer = PixelPlane(source.pixelFormat(), source.size(), source.profile());
-        // The composition reads the layer's alpha even over a source without one.
-        if (!c.layer.hasChannel(alpha))
-            c.layer.setChannel(alpha, source.commonType());
     }
     DataStorage::convertPlane(c.layer, temp, box, QPoint(box.left, box.top));
     return true;
@@ -691,9 +643,9 @@ AuroraSpotGrid auroraSpotGrid(std::int32_t width, std::int32_t height, std::int3
     const float cell = float(rate) * s;
     const float sg = 0.15f * float(sigmaXGlow);
     AuroraSpotGrid g;
-    g.m = roundAway(double(2.f * sg));
-    g.gw = std::max<std::int64_t>(roundAway(double(float(width) / cell)), 10);
-    g.gh = std::max<std::int64_t>(roundAway(double(float(height) / cell)), 10);
+    g.m = roundAwayWide(double(2.f * sg));
+    g.gw = std::max<std::int64_t>(roundAwayWide(double(float(width) / cell)), 10);
+    g.gh = std::max<std::int64_t>(roundAwayWide(double(float(height) / cell)), 10);
     // The short side always gets about 2000 / Rate cells; only the long side
     // of a thin picture can run away. It is cut back until the grid holds
     // no more cells than the picture or the cap, whichever is larger.

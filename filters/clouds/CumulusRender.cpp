@@ -40,22 +40,14 @@ int mirrored(int p, int n)
 
 // One pass of the recursive filter over n samples read through in(i) (the
 // last sample repeated over the padding), written through out(i).
-struct Coefficients
+struct Coefficients : RecursiveGauss
 {
-    float Bc, b1, b2, b3;
     int pad;
 };
 
 Coefficients coefficients(float sigma)
 {
-    const RecursiveGaussTaps t = recursiveGaussTaps(sigma);
-    Coefficients c;
-    c.b1 = t.b1;
-    c.b2 = t.b2;
-    c.b3 = t.b3;
-    c.Bc = 1.f - (c.b1 + c.b2 + c.b3);
-    c.pad = roundAway(double(3.f * sigma));
-    return c;
+    return {recursiveGauss(recursiveGaussTaps(sigma)), roundAway(double(3.f * sigma))};
 }
 
 // line holds n samples; w and o hold n + pad each.
@@ -65,19 +57,19 @@ void filterLine(const Coefficients& c, float* line, int n, std::vector<float>& w
     auto in = [&](int i) { return line[std::min(i, n - 1)]; };
     w[0] = in(0);
     if (L > 1)
-        w[1] = c.Bc * in(1) + (1.f - c.Bc) * in(0);
+        w[1] = c.B * in(1) + (1.f - c.B) * in(0);
     if (L > 2)
-        w[2] = c.Bc * in(2) + c.b1 * w[1] + (c.b2 + c.b3) * in(0);
+        w[2] = c.B * in(2) + c.b1 * w[1] + (c.b2 + c.b3) * in(0);
     for (int i = 3; i < L; ++i)
-        w[i] = c.Bc * in(i) + c.b1 * w[i - 1] + c.b2 * w[i - 2] + c.b3 * w[i - 3];
+        w[i] = c.B * in(i) + c.b1 * w[i - 1] + c.b2 * w[i - 2] + c.b3 * w[i - 3];
     const int e = L - 1;
     o[e] = w[e];
     if (e >= 1)
-        o[e - 1] = c.Bc * w[e - 1] + (1.f - c.Bc) * w[e];
+        o[e - 1] = c.B * w[e - 1] + (1.f - c.B) * w[e];
     if (e >= 2)
-        o[e - 2] = c.Bc * w[e - 2] + c.b1 * o[e - 1] + (c.b2 + c.b3) * w[e];
+        o[e - 2] = c.B * w[e - 2] + c.b1 * o[e - 1] + (c.b2 + c.b3) * w[e];
     for (int i = e - 3; i >= 0; --i)
-        o[i] = c.Bc * w[i] + c.b1 * o[i + 1] + c.b2 * o[i + 2] + c.b3 * o[i + 3];
+        o[i] = c.B * w[i] + c.b1 * o[i + 1] + c.b2 * o[i + 2] + c.b3 * o[i + 3];
     std::copy(o.begin(), o.begin() + n, line);
 }
 

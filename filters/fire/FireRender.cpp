@@ -21,11 +21,6 @@
 
 namespace Zelto::Document::Filters {
 
-using DataStorage::DataChannel;
-using DataStorage::PixelPlane;
-using DataStorage::ProgressData;
-using DataStorage::Rect;
-
 namespace {
 
 // The field computation restarts its generator here every time, so the same
@@ -169,23 +164,6 @@ void atLeastFour(int& a, int& b)
         a = 0;
         b = 4;
     }
-}
-
-// The generator state after n more draws: the affine step composed n times
-// by squaring, so a flame's shape draws can be passed over in a few steps.
-std::uint32_t afterDraws(std::uint32_t state, std::uint64_t n)
-{
-    std::uint32_t mul = 214013u, add = 2531011u; // one draw
-    std::uint32_t allMul = 1u, allAdd = 0u;      // none yet
-    for (; n != 0; n >>= 1) {
-        if (n & 1u) {
-            allMul *= mul;
-            allAdd = allAdd * mul + add;
-        }
-        add = add * mul + add;
-        mul *= mul;
-    }
-    return state * allMul + allAdd;
 }
 
 // What the generator decides for one flame. The draws are taken in flame
@@ -369,7 +347,7 @@ FlamePlan Simulation::plan()
     f.ymax = by;
     // One draw per element of the flame rectangle, taken when it is shaped.
     f.shapeState = rng.state;
-    rng.state = afterDraws(rng.state, std::uint64_t(f.xmax - f.xmin + 1) * std::uint64_t(f.ymax - f.ymin + 1));
+    rng.state = randomStateAfter(rng.state, std::uint64_t(f.xmax - f.xmin + 1) * std::uint64_t(f.ymax - f.ymin + 1));
 
     const float u1 = unitRandom(rng);
     const float u2 = unitRandom(rng);
@@ -961,37 +939,24 @@ void fireHslToRgb(float h, float s, float l, float& r, float& g, float& b)
         t += 6.f;
     // The component between the largest and the smallest.
     auto mid = [&](float e) { return limit(e >= 0.f ? bot + 2.f * m * e : bot - 2.f * m * e, 0.f, 1.f); };
-    if (t <= 1.f || t > 5.f) {
-        const float e = t > 5.f ? t - 6.f : t;
-        r = top;
+    // The largest component is lead; of the other two, the one after it in
+    // the order red, green, blue rises with e, the one before it falls.
+    auto sextant = [&](float e, float& lead, float& rising, float& falling) {
+        lead = top;
         if (e >= 0.f) {
-            b = botLimited;
-            g = mid(e);
+            falling = botLimited;
+            rising = mid(e);
         } else {
-            g = botLimited;
-            b = mid(e);
+            rising = botLimited;
+            falling = mid(e);
         }
-    } else if (t <= 3.f) {
-        const float e = t - 2.f;
-        g = top;
-        if (e >= 0.f) {
-            r = botLimited;
-            b = mid(e);
-        } else {
-            b = botLimited;
-            r = mid(e);
-        }
-    } else {
-        const float e = t - 4.f;
-        b = top;
-        if (e >= 0.f) {
-            g = botLimited;
-            r = mid(e);
-        } else {
-            r = botLimited;
-            g = mid(e);
-        }
-    }
+    };
+    if (t <= 1.f || t > 5.f)
+        sextant(t > 5.f ? t - 6.f : t, r, g, b);
+    else if (t <= 3.f)
+        sextant(t - 2.f, g, b, r);
+    else
+        sextant(t - 4.f, b, r, g);
 }
 
 FireOutcome renderFire(FireParams& params, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,

@@ -10,7 +10,6 @@
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -124,17 +123,7 @@ bool icePass(PixelPlane& plane, DataChannel& mark, const DataChannel& pattern, c
     std::vector<std::vector<IcePaint>> paints(static_cast<std::size_t>(rows));
     std::vector<std::vector<IceDraws>> draws(static_cast<std::size_t>(rows));
 
-    std::atomic<int> nextRow{0};
-    auto eachRow = [&](const auto& one) {
-        nextRow = 0;
-        JobsPool::parallelFor(
-            0, workers,
-            [&](std::uint32_t, std::uint32_t) {
-                for (int row = nextRow++; row < rows && !canceled(progress); row = nextRow++)
-                    one(row);
-            },
-            1, workers);
-    };
+    auto eachRow = [&](const auto& one) { eachInTurn(0, rows, workers, progress, one); };
     eachRow([&](int row) {
         const int ty = range.ty0 + row;
         DataChannel::TileReadOnly patternTile(&pattern), fieldTile(&field);

@@ -1,6 +1,7 @@
 #include "filters/frost/FrostRender.h"
 
 #include "filters/EffectRandom.h"
+#include "filters/RenderCacheKeys.h"
 #include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
@@ -551,15 +552,8 @@ bool paintsIce(const PixelPlane& source)
     return !source.hasChannel(ChannelAlpha) || source.channelType(ChannelAlpha) == type;
 }
 
-RenderCacheKey key(std::initializer_list<std::int32_t> values, std::uint32_t revision, int w, int h)
-{
-    RenderCacheKey k;
-    k.values = QVector<std::int32_t>(values);
-    k.revision = revision;
-    k.width = w;
-    k.height = h;
-    return k;
-}
+// The frost's layers are keyed as every mask-painted render's are.
+constexpr auto& key = renderCacheKey;
 
 } // namespace
 

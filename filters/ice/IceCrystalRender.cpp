@@ -1,5 +1,7 @@
 #include "filters/ice/IceCrystalRender.h"
 
+#include "filters/RenderSupport.h"
+
 #include "datastorage/ProgressData.h"
 
 #include "kernel/JobsPool.h"
@@ -15,21 +17,7 @@ namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
 
-void iceSkipDraws(std::uint32_t* seed, std::uint64_t n)
-{
-    // The generator is x -> a x + c; n steps are the n-th power of that
-    // map, taken by squaring.
-    std::uint32_t mul = 214013u, add = 2531011u, accMul = 1u, accAdd = 0u;
-    for (; n != 0; n >>= 1) {
-        if (n & 1u) {
-            accMul *= mul;
-            accAdd = accAdd * mul + add;
-        }
-        add = add * mul + add;
-        mul *= mul;
-    }
-    *seed = *seed * accMul + accAdd;
-}
+void iceSkipDraws(std::uint32_t* seed, std::uint64_t n) { *seed = randomStateAfter(*seed, n); }
 
 namespace IceCrystalDetail {
 

@@ -55,6 +55,27 @@ void forEachTile(const Rect& rect, ProgressData* progress, Fn fn)
         }
 }
 
+// The tiles of rect handed out in turns to up to `threads` workers: each
+// worker runs worker(eachTile) once, keeping its own accessors, and
+// eachTile(fn) calls fn(tileColumn, tileRow, part of rect in that tile) for
+// every tile the worker takes that holds part of rect.
+template <class Worker>
+void tilesInTurns(const Rect& rect, unsigned threads, const Worker& worker)
+{
+    const TileRange range = tileRange(rect);
+    const unsigned columns = range.x1 - range.x0;
+    iceInTurns(0, columns * (range.y1 - range.y0), threads, [&](auto& take) {
+        worker([&](const auto& fn) {
+            for (std::uint32_t n; take(n);) {
+                const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
+                const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
+                if (!part.isEmpty())
+                    fn(tx, ty, part);
+            }
+        });
+    });
+}
+
 inline int at(int x, int y) { return (y & 63) * 64 + (x & 63); }
 
 } // namespace
@@ -63,20 +84,14 @@ void iceNoisePass(DataChannel& target, const Rect& rect, std::uint32_t* seed, un
 {
     if (rect.isEmpty())
         return;
-    const TileRange range = tileRange(rect);
-    const unsigned columns = range.x1 - range.x0;
     const std::uint64_t width = std::uint64_t(rect.width());
     const std::uint32_t start = *seed;
     // The tiles take their numbers in order, two an element, each tile row
     // by row: a tile knows where in the sequence it starts (the rows of the
     // rectangle above it, then the tiles to its left) and runs on its own.
-    iceInTurns(0, columns * (range.y1 - range.y0), threads, [&](auto& take) {
+    tilesInTurns(rect, threads, [&](const auto& eachTile) {
         DataChannel::TileReadWrite out(&target);
-        for (std::uint32_t n; take(n);) {
-            const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
-            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
-            if (part.isEmpty())
-                continue;
+        eachTile([&](int tx, int ty, const Rect& part) {
             const std::uint64_t before = std::uint64_t(part.top - rect.top) * width +
                                          std::uint64_t(part.left - rect.left) * std::uint64_t(part.height());
             std::uint32_t own = start;
@@ -89,7 +104,7 @@ void iceNoisePass(DataChannel& target, const Rect& rect, std::uint32_t* seed, un
                     const float r2 = iceDraw(&own);
                     o[at(x, y)] = std::sqrt((r1 + r2) * 0.5f);
                 }
-        }
+        });
     });
     *seed = start;
     iceSkipDraws(seed, 2 * width * std::uint64_t(rect.height()));
@@ -195,17 +210,11 @@ void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataCha
 {
     if (rect.isEmpty())
         return;
-    const TileRange range = tileRange(rect);
-    const unsigned columns = range.x1 - range.x0;
     // Each element on its own: the tiles go to the workers in turns.
-    iceInTurns(0, columns * (range.y1 - range.y0), threads, [&](auto& take) {
+    tilesInTurns(rect, threads, [&](const auto& eachTile) {
         DataChannel::TileReadOnly iceTile(&ice), firTile(&fir), starTile(&star);
         DataChannel::TileReadWrite out(&height);
-        for (std::uint32_t n; take(n);) {
-            const int tx = int(range.x0 + n % columns), ty = int(range.y0 + n / columns);
-            const Rect part = Rect(tx * 64, ty * 64, tx * 64 + 64, ty * 64 + 64).intersected(rect);
-            if (part.isEmpty())
-                continue;
+        eachTile([&](int tx, int ty, const Rect& part) {
             iceTile.switchToXY(tx, ty);
             firTile.switchToXY(tx, ty);
             starTile.switchToXY(tx, ty);
@@ -220,7 +229,7 @@ void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataCha
                     const float s = a[i] + b[i] - a[i] * b[i];
                     h[i] = s + c[i] - s * c[i];
                 }
-        }
+        });
     });
 }
 

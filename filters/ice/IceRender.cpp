@@ -2,6 +2,7 @@
 
 #include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
+#include "filters/RenderCacheKeys.h"
 #include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
@@ -56,20 +57,34 @@ using Draw = IceDrawn;
 
 Draw draw(std::uint32_t* seed) { return iceNext(seed); }
 
-RenderCacheKey keyOf(std::initializer_list<std::int32_t> values, std::uint32_t revision, int w, int h)
-{
-    RenderCacheKey k;
-    k.values = QVector<std::int32_t>(values);
-    k.revision = revision;
-    k.width = w;
-    k.height = h;
-    return k;
-}
-
 void nextStep(ProgressData* progress, float weight, float total)
 {
     if (progress)
         progress->nextStep(double(weight / total));
+}
+
+// False when cancelled; otherwise the next step, of weight out of total,
+// begins.
+bool stepOn(ProgressData* progress, float weight, float total)
+{
+    if (canceled(progress))
+        return false;
+    nextStep(progress, weight, total);
+    return true;
+}
+
+// One cached set of layers made again: its key stays invalid until build
+// succeeds, then holds wanted, and the build is counted. False when
+// cancelled.
+template <class Build>
+bool rebuilt(RenderCacheKey& key, const RenderCacheKey& wanted, int& builds, const Build& build)
+{
+    key.invalidate();
+    if (!build())
+        return false;
+    key = wanted;
+    ++builds;
+    return true;
 }
 
 // Returns false when cancelled (the layers stay invalid).
@@ -77,7 +92,6 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
                     std::uint32_t* seed, ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
-    cache.iceKey.invalidate();
     cache.iceLayer = DataChannel(W, H, ElemF32);
     cache.coverage = DataChannel(W, H, ElemF32);
     cache.tintNoise = DataChannel(W, H, ElemF32);
@@ -90,41 +104,32 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
             return false;
         RegionOps::resampleNearest(cache.iceLayer, coarse, R, Q, nullptr);
     }
-    if (canceled(progress))
+    if (!stepOn(progress, 60.f, T))
         return false;
-    nextStep(progress, 60.f, T);
     blurChannelAnyType(cache.iceLayer, cache.iceLayer, E, progress, float(v.smoothing) / 12.5f,
                        float(v.smoothing) / 12.5f);
     {
         DataChannel blurred(W, H, ElemF32);
-        if (canceled(progress))
+        if (!stepOn(progress, 30.f, T))
             return false;
-        nextStep(progress, 30.f, T);
         blurChannelAnyType(cache.iceLayer, blurred, E, progress, 0.85f, 0.85f);
-        if (canceled(progress))
+        if (!stepOn(progress, 30.f, T))
             return false;
-        nextStep(progress, 30.f, T);
         iceDetailPass(blurred, cache.iceLayer, cache.coverage, cache.tintNoise, mask, v, seed, E, progress, threads);
     }
-    if (canceled(progress))
+    if (!stepOn(progress, 28.f, T))
         return false;
-    nextStep(progress, 28.f, T);
     blurChannelAnyType(cache.tintNoise, cache.tintNoise, R, progress, 5.f, 5.f);
-    if (canceled(progress))
+    if (!stepOn(progress, 28.f, T))
         return false;
-    nextStep(progress, 28.f, T);
     blurChannelAnyType(cache.coverage, cache.coverage, R, progress, 25.f, 25.f);
-    if (canceled(progress))
-        return false;
-    ++cache.iceBuilds;
-    return true;
+    return !canceled(progress);
 }
 
 bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& cache, std::uint32_t* seed,
                    ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
-    cache.firKey.invalidate();
     cache.firLayer = DataChannel(W, H, ElemF32);
     const float n = float(W - 1) * float(v.firDensity) / (10.f * float(H));
     const int N = int(n + 0.5f);
@@ -154,21 +159,16 @@ bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& c
         if (!plan.addTrunk(f, seed, progress))
             return false;
     }
-    if (!plan.draw(cache.firLayer, threads, progress))
-        return false;
-    ++cache.firBuilds;
-    return true;
+    return plan.draw(cache.firLayer, threads, progress);
 }
 
 bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, IceCache& cache, std::uint32_t* seed,
                   ProgressData* progress, float T, unsigned threads)
 {
     const int W = R.width(), H = R.height();
-    cache.starKey.invalidate();
     cache.starLayer = DataChannel(W, H, ElemF32);
-    if (canceled(progress))
+    if (!stepOn(progress, 200.f, T))
         return false;
-    nextStep(progress, 200.f, T);
     ProgressStage stage(progress);
     long long N = 0;
     if (v.starSize > 0)
@@ -203,10 +203,7 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
                 return false;
         }
     }
-    if (!plan.draw(cache.starLayer, threads, progress))
-        return false;
-    ++cache.starBuilds;
-    return true;
+    return plan.draw(cache.starLayer, threads, progress);
 }
 
 } // namespace
@@ -377,52 +374,43 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     ProgressStage stage(progress);
     std::uint32_t seed = 101;
 
-    const RenderCacheKey iceKey = keyOf({v.amount, v.kIce, v.smoothing}, revision, W, H);
-    const RenderCacheKey firKey = keyOf({v.bending, v.angle, v.branch, v.kFir, v.size, v.firDensity}, revision, W, H);
-    const RenderCacheKey starKey = keyOf({v.starDensity, v.starSize, v.kStar, v.fork}, revision, W, H);
+    const RenderCacheKey iceKey = renderCacheKey({v.amount, v.kIce, v.smoothing}, revision, W, H);
+    const RenderCacheKey firKey = renderCacheKey({v.bending, v.angle, v.branch, v.kFir, v.size, v.firDensity}, revision, W, H);
+    const RenderCacheKey starKey = renderCacheKey({v.starDensity, v.starSize, v.kStar, v.fork}, revision, W, H);
     const bool ice = !cache.iceKey.matches(iceKey);
     const bool fir = !cache.firKey.matches(firKey);
     const bool star = !cache.starKey.matches(starKey);
     const float T = 255.f + (ice ? 176.f : 0.f) + (fir ? 300.f : 0.f) + (star ? 200.f : 0.f);
 
-    if (ice) {
-        if (!buildIceLayers(v, mask, R, E, cache, &seed, progress, T, threads))
-            return IceOutcome::Cancelled;
-        cache.iceKey = iceKey;
-    }
-    if (fir) {
-        if (!buildFeathers(v, R, B, cache, &seed, progress, T, threads))
-            return IceOutcome::Cancelled;
-        cache.firKey = firKey;
-    }
-    if (star) {
-        if (!buildNeedles(v, mask, R, cache, &seed, progress, T, threads))
-            return IceOutcome::Cancelled;
-        cache.starKey = starKey;
-    }
+    if (ice && !rebuilt(cache.iceKey, iceKey, cache.iceBuilds,
+                        [&] { return buildIceLayers(v, mask, R, E, cache, &seed, progress, T, threads); }))
+        return IceOutcome::Cancelled;
+    if (fir && !rebuilt(cache.firKey, firKey, cache.firBuilds,
+                        [&] { return buildFeathers(v, R, B, cache, &seed, progress, T, threads); }))
+        return IceOutcome::Cancelled;
+    if (star && !rebuilt(cache.starKey, starKey, cache.starBuilds,
+                         [&] { return buildNeedles(v, mask, R, cache, &seed, progress, T, threads); }))
+        return IceOutcome::Cancelled;
 
     RenderCacheKey slopeKey = iceKey;
     slopeKey.values += firKey.values;
     slopeKey.values += starKey.values;
     if (!cache.slopeKey.matches(slopeKey)) {
-        cache.slopeKey.invalidate();
-        cache.height = DataChannel(W, H, ElemF32);
-        iceScreenPass(cache.iceLayer, cache.firLayer, cache.starLayer, cache.height, R, threads);
-        cache.gradientX = DataChannel(W, H, ElemF32);
-        cache.gradientY = DataChannel(W, H, ElemF32);
-        if (canceled(progress))
+        const bool built = rebuilt(cache.slopeKey, slopeKey, cache.slopeBuilds, [&] {
+            cache.height = DataChannel(W, H, ElemF32);
+            iceScreenPass(cache.iceLayer, cache.firLayer, cache.starLayer, cache.height, R, threads);
+            cache.gradientX = DataChannel(W, H, ElemF32);
+            cache.gradientY = DataChannel(W, H, ElemF32);
+            return stepOn(progress, 55.f, T) &&
+                   GradientMegatiles(&cache.height, &cache.gradientX, &cache.gradientY, 0.85f).run(R, progress);
+        });
+        if (!built)
             return IceOutcome::Cancelled;
-        nextStep(progress, 55.f, T);
-        if (!GradientMegatiles(&cache.height, &cache.gradientX, &cache.gradientY, 0.85f).run(R, progress))
-            return IceOutcome::Cancelled;
-        cache.slopeKey = slopeKey;
-        ++cache.slopeBuilds;
     } else {
         nextStep(progress, 55.f, T);
     }
-    if (canceled(progress))
+    if (!stepOn(progress, 200.f, T))
         return IceOutcome::Cancelled;
-    nextStep(progress, 200.f, T);
     result = source;
     IceShadeInputs in{};
     for (int c = 0; c < 3; ++c)

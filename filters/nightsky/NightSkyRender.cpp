@@ -1,6 +1,8 @@
 #include "filters/nightsky/NightSkyRender.h"
 
 #include "filters/EffectRandom.h"
+#include "filters/FloatLayer.h"
+#include "filters/RenderSupport.h"
 #include "filters/ToolFilter.h"
 
 #include "cmm/PlaneConversion.h"
@@ -28,13 +30,10 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr float kMinCoverage = 0.00001f;
-constexpr std::uint32_t kAllColourAndAlpha = 0x7FFFFFFEu; // ids 1 to 30
 constexpr std::uint32_t kLayerChannels = 0x201Cu;         // red, green, blue, alpha
 constexpr std::uint32_t kRowChunk = 16;
 // Candidate places between two looks at the cancel flag.
 constexpr std::int64_t kPlacePoll = 4096;
-
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
 
 float unitDraw(int v) { return float(v) / 32767.f; }
 float symDraw(int v) { return float(v + v) / 32767.f - 1.f; }
@@ -158,27 +157,20 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
     }
     const float* scratch = c.scratch.data();
     auto rows = [&](auto&& body) {
-        JobsPool::parallelFor(
-            0, std::uint32_t(H),
-            [&](std::uint32_t first, std::uint32_t last) {
-                for (std::uint32_t j = first; j < last; ++j) {
-                    if (canceled(progress))
-                        return;
-                    const int y = int(j);
-                    for (int i = 0; i < W; ++i) {
-                        float sx = float(i) + gridValue(DX, iu[std::size_t(i)], &wu[std::size_t(i) * 4],
-                                                        iv[std::size_t(y)], &wv[std::size_t(y) * 4]);
-                        float sy = float(y) + gridValue(DY, iu[std::size_t(i)], &wu[std::size_t(i) * 4],
-                                                        iv[std::size_t(y)], &wv[std::size_t(y) * 4]);
-                        sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
-                        sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
-                        body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
-                    }
-                    if (progress)
-                        progress->step();
-                }
-            },
-            kRowChunk, threads);
+        eachIndexUntilCanceled(std::uint32_t(H), kRowChunk, threads, progress, [&](std::uint32_t j) {
+            const int y = int(j);
+            for (int i = 0; i < W; ++i) {
+                float sx = float(i) + gridValue(DX, iu[std::size_t(i)], &wu[std::size_t(i) * 4], iv[std::size_t(y)],
+                                                &wv[std::size_t(y) * 4]);
+                float sy = float(y) + gridValue(DY, iu[std::size_t(i)], &wu[std::size_t(i) * 4], iv[std::size_t(y)],
+                                                &wv[std::size_t(y) * 4]);
+                sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
+                sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
+                body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
+            }
+            if (progress)
+                progress->step();
+        });
         return !canceled(progress);
     };
     float* alpha = c.alpha.data();
@@ -354,32 +346,25 @@ struct Pass
             bottom = std::max(bottom, q.bottom);
         }
         const int bands = (bottom - top + kBandRows - 1) / kBandRows;
-        std::atomic<int> next{0};
         const NightSkyLayer& L = layer;
-        JobsPool::parallelFor(
-            0, JobsPool::capFor(threads, JobsPool::maxThreads),
-            [&](std::uint32_t, std::uint32_t) {
-                for (int band = next++; band < bands && !canceled(progress); band = next++) {
-                    const int from = top + band * kBandRows, to = std::min(bottom, from + kBandRows);
-                    for (const Primitive& q : pending) {
-                        if (q.bottom <= from || q.top >= to)
-                            continue;
-                        if (q.stroke == 0) {
-                            Rect box;
-                            stampBox(L, q.x0, q.y0, q.width, box);
-                            paintDisc(L, q.colour, q.x0, q.y0, q.width, q.level, box, from, to);
-                            continue;
-                        }
-                        forEachStamp(q.x0, q.y0, q.x1, q.y1, q.width, [&](float t, float cx, float cy, float r) {
-                            Rect box;
-                            if (stampBox(L, cx, cy, r, box))
-                                paintStamp(L, q.stroke - 1, q.colour, t, cx, cy, r, q.width, q.level, box, from,
-                                           to);
-                        });
-                    }
+        eachInTurn(0, bands, JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int band) {
+            const int from = top + band * kBandRows, to = std::min(bottom, from + kBandRows);
+            for (const Primitive& q : pending) {
+                if (q.bottom <= from || q.top >= to)
+                    continue;
+                if (q.stroke == 0) {
+                    Rect box;
+                    stampBox(L, q.x0, q.y0, q.width, box);
+                    paintDisc(L, q.colour, q.x0, q.y0, q.width, q.level, box, from, to);
+                    continue;
                 }
-            },
-            1, threads);
+                forEachStamp(q.x0, q.y0, q.x1, q.y1, q.width, [&](float t, float cx, float cy, float r) {
+                    Rect box;
+                    if (stampBox(L, cx, cy, r, box))
+                        paintStamp(L, q.stroke - 1, q.colour, t, cx, cy, r, q.width, q.level, box, from, to);
+                });
+            }
+        });
         pending.clear();
         pendingPixels = 0;
         return !canceled(progress);
@@ -411,6 +396,17 @@ bool placeObject(const Pass& p, EffectRandom& random, float& x, float& y)
     });
 }
 
+// A disc or stroke just drawn (false when it was cancelled) as one step of
+// the pass; false when the render is cancelled.
+bool stepped(const Pass& p, bool drawn)
+{
+    if (!drawn || canceled(p.progress))
+        return false;
+    if (p.progress)
+        p.progress->step();
+    return true;
+}
+
 // The objects' status: false to abort (cancelled).
 bool drawPuffs(Pass& p, int count)
 {
@@ -434,10 +430,8 @@ bool drawPuffs(Pass& p, int count)
                         (1.f - r / (10.f + S));
         float colour[3];
         colourTriple(random, v[NsNebulaColor], v[NsBaseColor], v[NsNebulaColorDev], colour);
-        if (!p.disc(colour, float(x), float(y), r, h) || canceled(p.progress))
+        if (!stepped(p, p.disc(colour, float(x), float(y), r, h)))
             return false;
-        if (p.progress)
-            p.progress->step();
     }
     return true;
 }
@@ -468,6 +462,24 @@ bool drawSpikes(Pass& p, EffectRandom& random, const float colour[3], float x, f
 
 float startAngle(EffectRandom& random) { return float(double(symDraw(random.draw())) * kTwoPi); }
 
+// Draws count objects placed one after another: draw(x, y, f, a) gets each
+// place, its fading f at that height and a, the sum of three draws that
+// sizes it. A place that cannot be found ends the pass; false when cancelled.
+template <class Draw>
+bool drawPlaced(const Pass& p, EffectRandom& random, int count, const Draw& draw)
+{
+    for (int i = 0; i < count; ++i) {
+        float x, y;
+        if (!placeObject(p, random, x, y))
+            return !canceled(p.progress);
+        const float f = fading(*p.layer.rect, y, p.D);
+        const float a = threeDraws(random);
+        if (!draw(x, y, f, a))
+            return false;
+    }
+    return true;
+}
+
 bool drawStars(Pass& p, int count)
 {
     const std::int32_t* v = p.v;
@@ -476,59 +488,52 @@ bool drawStars(Pass& p, int count)
     rays.state = std::uint32_t(v[NsStarRndSeed] + 121);
     const float Z = float(v[NsStarSize]) / 100.f * 15.f;
     const float T = float(v[NsStarRayRadius]) / 100.f * Z;
-    for (int i = 0; i < count; ++i) {
-        float x, y;
-        if (!placeObject(p, random, x, y))
-            return !canceled(p.progress);
-        const float f = fading(*p.layer.rect, y, p.D);
-        const float a = threeDraws(random);
+    return drawPlaced(p, random, count, [&](float x, float y, float f, float a) {
         const float r = (std::fabs(a) / 3.f + 0.2f) * Z * f;
         const float h = (unitDraw(random.draw()) * 0.8f + 0.2f) * f;
         float colour[3];
         colourTriple(random, v[NsStarColor], v[NsBaseColor], v[NsStarColorDev], colour);
-        if (!p.disc(colour, x, y, r, h) || canceled(p.progress))
+        if (!stepped(p, p.disc(colour, x, y, r, h)))
             return false;
-        if (p.progress)
-            p.progress->step();
         if (v[NsStarUseRays] && r > T) {
             // Rays draw the start angle before the count, meteors after it.
             const float p0 = startAngle(rays);
             const int n = 2 + 2 * (rays.draw() % 4);
-            if (!drawSpikes(p, rays, colour, x, y, n, p0, 0.4f, 0.6f, (r + 0.2f) * 12.f, r * 0.35f, h * 0.2f))
-                return false;
+            return drawSpikes(p, rays, colour, x, y, n, p0, 0.4f, 0.6f, (r + 0.2f) * 12.f, r * 0.35f, h * 0.2f);
         }
-    }
-    return true;
+        return true;
+    });
 }
 
-float directionAngle(std::int32_t degrees) { return float(double(90 - degrees) * 0.017453292519943295); }
+// The cosine and sine of a direction given in degrees from straight up.
+struct Heading
+{
+    float c, s;
+
+    explicit Heading(std::int32_t degrees)
+    {
+        const float q = float(double(90 - degrees) * 0.017453292519943295);
+        c = std::cos(q);
+        s = std::sin(q);
+    }
+};
 
 bool drawTrails(Pass& p, int count)
 {
     const std::int32_t* v = p.v;
     EffectRandom random;
     random.state = std::uint32_t(v[NsShootRndSeed] + 31);
-    const float q = directionAngle(v[NsShootAngle]);
-    const float cq = std::cos(q), sq = std::sin(q);
+    const Heading d(v[NsShootAngle]);
     const float Wt = float(v[NsShootSize]) / 100.f + 2.f;
     const float E = (float(v[NsShootElongate]) / 100.f + 1.f) * 150.f;
-    for (int i = 0; i < count; ++i) {
-        float x, y;
-        if (!placeObject(p, random, x, y))
-            return !canceled(p.progress);
-        const float f = fading(*p.layer.rect, y, p.D);
-        const float a = threeDraws(random);
+    return drawPlaced(p, random, count, [&](float x, float y, float f, float a) {
         const float w = ((std::fabs(a) / 3.f + (-0.3f)) + 0.7f) * Wt * f;
         const float b = symDraw(random.draw()) * 0.4f + 0.6f;
         const float L = (symDraw(random.draw()) * 0.2f + 0.8f) * (E * w) * f;
         float colour[3];
         colourTriple(random, v[NsShootColor], v[NsBaseColor], v[NsShootColorDev], colour);
-        if (!p.stroke(1, colour, x, y, x + cq * L, y - sq * L, w, b * 0.2f) || canceled(p.progress))
-            return false;
-        if (p.progress)
-            p.progress->step();
-    }
-    return true;
+        return stepped(p, p.stroke(1, colour, x, y, x + d.c * L, y - d.s * L, w, b * 0.2f));
+    });
 }
 
 bool drawMeteors(Pass& p, int count)
@@ -536,37 +541,25 @@ bool drawMeteors(Pass& p, int count)
     const std::int32_t* v = p.v;
     EffectRandom random;
     random.state = std::uint32_t(v[NsMeteorRndSeed] + 41);
-    const float q = directionAngle(v[NsMeteorAngle]);
-    const float cq = std::cos(q), sq = std::sin(q);
+    const Heading d(v[NsMeteorAngle]);
     const float Zm = float(v[NsMeteorSize]) / 100.f * 10.f;
     const float E = (float(v[NsMeteorElongate]) / 100.f + 1.f) * 120.f;
-    for (int i = 0; i < count; ++i) {
-        float x, y;
-        if (!placeObject(p, random, x, y))
-            return !canceled(p.progress);
-        const float f = fading(*p.layer.rect, y, p.D);
-        const float a = threeDraws(random);
+    return drawPlaced(p, random, count, [&](float x, float y, float f, float a) {
         const float Rh = ((std::fabs(a) / 3.f + (-0.3f)) + 1.8f) * Zm * f;
         const float I = (symDraw(random.draw()) * 0.2f + 0.8f) * 1.5f;
         const float g = symDraw(random.draw()) * 0.2f + 0.8f;
         float colour[3];
         colourTriple(random, v[NsMeteorColor], v[NsBaseColor], v[NsMeteorColorDev], colour);
-        if (!p.disc(colour, x, y, Rh, I) || canceled(p.progress))
+        if (!stepped(p, p.disc(colour, x, y, Rh, I)))
             return false;
-        if (p.progress)
-            p.progress->step();
         const float L = f * (g * (E * Rh));
-        const float ex = x + cq * L, ey = y - sq * L;
+        const float ex = x + d.c * L, ey = y - d.s * L;
         const int n = 12 + 2 * (random.draw() % 16);
         const float p0 = startAngle(random);
         if (!drawSpikes(p, random, colour, x, y, n, p0, 0.8f, 0.2f, (Rh + 0.2f) * 20.f, Rh * 0.3f, I * 0.08f))
             return false;
-        if (!p.stroke(0, colour, x, y, ex, ey, Rh * 0.57f, I * 0.1f) || canceled(p.progress))
-            return false;
-        if (p.progress)
-            p.progress->step();
-    }
-    return true;
+        return stepped(p, p.stroke(0, colour, x, y, ex, ey, Rh * 0.57f, I * 0.1f));
+    });
 }
 
 // Each pass's count: the three factors in single precision, then the zone size.
@@ -583,54 +576,12 @@ bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progr
     const int W = source.width();
     const Rect& box = c.layerRect;
     PixelPlane L(kLayerChannels, ElemU16, source.size());
-    const std::uint32_t ids[4] = {ChannelRed, ChannelGreen, ChannelBlue, ChannelAlpha};
     const std::vector<float>* bufs[4] = {&c.red, &c.green, &c.blue, &c.alpha};
-    const int tx0 = box.left >> TileShift, tx1 = (box.right - 1) >> TileShift;
-    const int ty0 = box.top >> TileShift, ty1 = (box.bottom - 1) >> TileShift;
-    if (progress)
-        progress->setStepCount(4 * (tx1 - tx0 + 1) * (ty1 - ty0 + 1));
-    DataChannel* channels[4];
-    for (int k = 0; k < 4; ++k)
-        channels[k] = L.channelRW(ids[k]);
-    // One channel per worker: tiles of one channel would contend for its lock.
-    JobsPool::parallelFor(
-        0, 4,
-        [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t k = first; k < last; ++k) {
-                DataChannel* channel = channels[k];
-                const float* src = bufs[k]->data();
-                for (int ty = ty0; ty <= ty1; ++ty)
-                    for (int tx = tx0; tx <= tx1; ++tx) {
-                        if (canceled(progress))
-                            return;
-                        const int tileNum = ty * int(channel->tilesX()) + tx;
-                        const Rect piece = channel->tileRect(tileNum).intersected(box);
-                        DataChannel::TileReadWrite tile(channel, tileNum, 0);
-                        std::uint16_t* out = tile.ptr<std::uint16_t>();
-                        const int ox = tx << TileShift, oy = ty << TileShift;
-                        for (int y = piece.top; y < piece.bottom; ++y)
-                            for (int x = piece.left; x < piece.right; ++x) {
-                                const float e = std::clamp(src[std::size_t(y) * std::size_t(W) + std::size_t(x)],
-                                                           0.f, 1.f);
-                                out[(y - oy) * TileDim + (x - ox)] = std::uint16_t(e * 65535.f + 0.5f);
-                            }
-                        if (progress)
-                            progress->step();
-                    }
-            }
-        },
-        1, threads);
-    if (canceled(progress))
+    if (!writeU16Layer(L, bufs, W, box, progress, threads,
+                       [](float v) { return std::uint16_t(std::clamp(v, 0.f, 1.f) * 65535.f + 0.5f); }))
         return false;
-    if (c.layerPlane.size() == source.size() && c.layerPlane.pixelFormat() == source.pixelFormat() &&
-        c.layerPlane.hasChannel(ChannelAlpha)) {
+    if (keepOrRemakeLayer(c.layerPlane, source))
         c.layerPlane.channelRW(ChannelAlpha)->fillRect(c.layerPlane.rect(), nullptr);
-    } else {
-        c.layerPlane = PixelPlane(source.pixelFormat(), source.size(), source.profile());
-        // The composition reads the layer's alpha even over a source without one.
-        if (!c.layerPlane.hasChannel(ChannelAlpha))
-            c.layerPlane.setChannel(ChannelAlpha, source.commonType());
-    }
     convertPlane(c.layerPlane, L, box, QPoint(box.left, box.top));
     return true;
 }

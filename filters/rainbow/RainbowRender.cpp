@@ -2,6 +2,7 @@
 
 #include "filters/Circle.h"
 #include "filters/PerlinNoiseGen.h"
+#include "filters/RenderSupport.h"
 #include "filters/ToolFilter.h"
 
 #include "cmm/PlaneConversion.h"
@@ -19,11 +20,6 @@
 
 namespace Zelto::Document::Filters {
 
-using DataStorage::DataChannel;
-using DataStorage::PixelPlane;
-using DataStorage::ProgressData;
-using DataStorage::Rect;
-
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -33,11 +29,7 @@ constexpr std::uint32_t kRgbaMask = 0x201Cu;
 // squared integer distances stay well inside 64 bits.
 constexpr double kCoordLimit = 1e9;
 
-bool canceled(const ProgressData* progress) { return progress && progress->isCanceled(); }
-
 std::int64_t truncated(double v) { return std::int64_t(std::max(-kCoordLimit, std::min(kCoordLimit, v))); }
-
-std::int64_t roundAway(double v) { return std::int64_t(v < 0 ? v - 0.5 : v + 0.5); }
 
 double angleOf(double x, double y, double cx, double cy) { return std::atan2(-(y - cy), x - cx); }
 
@@ -247,22 +239,15 @@ bool drawTiles(const BowGeometry& g, const Rect& box, PixelPlane& work, Progress
         },
         1, threads);
     std::vector<Rect> drawn(count);
-    JobsPool::parallelFor(
-        0, std::uint32_t(count),
-        [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t i = first; i < last; ++i) {
-                if (canceled(progress))
-                    return;
-                const Rect& piece = pieces[i];
-                if (out[i][0]) {
-                    const int ox = piece.left & ~(DataStorage::TileDim - 1), oy = piece.top & ~(DataStorage::TileDim - 1);
-                    drawn[i] = drawPiece<T>(g, piece, ox, oy, out[i].data());
-                }
-                if (progress)
-                    progress->step(std::int32_t(std::int64_t(piece.width()) * piece.height()));
-            }
-        },
-        1, threads);
+    eachIndexUntilCanceled(std::uint32_t(count), 1, threads, progress, [&](std::uint32_t i) {
+        const Rect& piece = pieces[i];
+        if (out[i][0]) {
+            const int ox = piece.left & ~(DataStorage::TileDim - 1), oy = piece.top & ~(DataStorage::TileDim - 1);
+            drawn[i] = drawPiece<T>(g, piece, ox, oy, out[i].data());
+        }
+        if (progress)
+            progress->step(std::int32_t(std::int64_t(piece.width()) * piece.height()));
+    });
     if (canceled(progress))
         return false;
     written = Rect();
@@ -408,7 +393,7 @@ double rainbowBandWidth(int width, int height, std::int32_t bowWidth)
 
 std::vector<float> rainbowColourTable(double wPx, bool reverse, bool white, int& n)
 {
-    n = int(roundAway(wPx));
+    n = int(roundAwayWide(wPx));
     std::vector<float> table(std::size_t(2 * n + 1) * 4);
     const double s = reverse ? -1 : 1;
     for (int i = 0; i <= n; ++i) {

@@ -6,13 +6,13 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/Tile.h"
+#include "filters/RenderSupport.h"
 #include "filters/snow/SnowLayers.h"
 #include "filters/snow/SnowPasses.h"
 
 #include "kernel/JobsPool.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,12 +20,6 @@
 #include <vector>
 
 namespace Zelto::Document::Filters {
-
-using DataStorage::DataChannel;
-using DataStorage::PixelPlane;
-using DataStorage::ProgressData;
-using DataStorage::ProgressStage;
-using DataStorage::Rect;
 
 namespace {
 
@@ -380,14 +374,7 @@ bool composite(const SnowSettings& s, const SnowLayerCache& cache, const SnowLay
     bool done = true;
     for (int band = 0; band < down && done; band += kBandRows) {
         const int first = band * across, last = std::min(down, band + kBandRows) * across;
-        std::atomic<int> next(first);
-        JobsPool::parallelFor(
-            0, workers,
-            [&](std::uint32_t, std::uint32_t) {
-                for (int tile = next++; tile < last && !snowCancelled(progress); tile = next++)
-                    composeTile(tile);
-            },
-            1, workers);
+        eachInTurn(first, last, workers, progress, composeTile);
         if (progress)
             progress->step(last - first);
         done = !snowCancelled(progress);

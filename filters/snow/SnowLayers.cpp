@@ -4,6 +4,7 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
 #include "filters/PerlinNoiseGen.h"
+#include "filters/RenderSupport.h"
 #include "filters/snow/SnowPasses.h"
 #include "kernel/JobsPool.h"
 
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace Zelto::Document::Filters {
-
-using DataStorage::DataChannel;
-using DataStorage::PixelPlane;
-using DataStorage::ProgressData;
-using DataStorage::ProgressStage;
-using DataStorage::Rect;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "datastorage/Tile.h"
 #include "datastorage/raster/BlurInRect.h"
 #include "filters/PerlinNoiseGen.h"
+#include "filters/RenderSupport.h"
 #include "filters/snow/SnowStreakBands.h"
 #include "kernel/JobsPool.h"
 
@@ -17,11 +18,6 @@
 #include <thread>
 
 namespace Zelto::Document::Filters {
-
-using DataStorage::DataChannel;
-using DataStorage::ProgressData;
-using DataStorage::ProgressStage;
-using DataStorage::Rect;
 
 bool snowCancelled(const ProgressData* progress)
 {
@@ -165,24 +161,24 @@ void snowMakeStreakNoise(const PerlinNoiseGen& gen, int angle, DataChannel& chan
         if (progress)
             progress->nextStep(weight);
     };
-    if (angle % 180 == 0) {
-        next(0.5);
-        snowFillNoise(gen, channel, channel.rect(), false, progress, frequency, frequency, z, threads);
+    // Noise over the whole of target, then blurred along its rows: two steps
+    // of the given weight. False when cancelled between them.
+    auto noiseAlongX = [&](DataChannel& target, bool wrap, double weight) {
+        next(weight);
+        snowFillNoise(gen, target, target.rect(), wrap, progress, frequency, frequency, z, threads);
         if (snowCancelled(progress))
-            return;
-        next(0.5);
-        blurAlongX(channel, sigma, progress);
+            return false;
+        next(weight);
+        blurAlongX(target, sigma, progress);
+        return true;
+    };
+    if (angle % 180 == 0) {
+        noiseAlongX(channel, false, 0.5);
         return;
     }
     if (angle % 90 == 0) {
         DataChannel turned(h, w, DataStorage::ElemF32);
-        next(0.4);
-        snowFillNoise(gen, turned, turned.rect(), false, progress, frequency, frequency, z, threads);
-        if (snowCancelled(progress))
-            return;
-        next(0.4);
-        blurAlongX(turned, sigma, progress);
-        if (snowCancelled(progress))
+        if (!noiseAlongX(turned, false, 0.4) || snowCancelled(progress))
             return;
         next(0.2);
         snowRotateQuarter(true, turned, channel, progress);
@@ -196,12 +192,8 @@ void snowMakeStreakNoise(const PerlinNoiseGen& gen, int angle, DataChannel& chan
     const DataStorage::Matrix3x3 m = {c, -s, 0.0, s, c, 0.0, hd - c * hw - s * hh, hd + s * hw - c * hh, 1.0};
     DataChannel square(d, d, DataStorage::ElemF32);
     if (way == SnowStreakSquare::Whole || (way == SnowStreakSquare::Auto && snowStreakSquareIsCheap(w, h, d))) {
-        next(0.4);
-        snowFillNoise(gen, square, square.rect(), true, progress, frequency, frequency, z, threads);
-        if (snowCancelled(progress))
+        if (!noiseAlongX(square, true, 0.4))
             return;
-        next(0.4);
-        blurAlongX(square, sigma, progress);
     } else {
         // A long strip: the square grows with the strip's length squared,
         // the part the turn reads only with its area.

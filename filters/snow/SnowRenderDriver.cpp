@@ -4,24 +4,14 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PlaneTransfer.h"
 #include "datastorage/ProgressData.h"
+#include "filters/RenderSupport.h"
 #include "filters/ToolFilter.h"
 
 #include <cstdint>
 
 namespace Zelto::Document::Filters {
 
-using DataStorage::DataChannel;
-using DataStorage::PixelPlane;
-using DataStorage::ProgressData;
-using DataStorage::ProgressStage;
-using DataStorage::Rect;
-
 namespace {
-
-bool cancelled(const ProgressData* progress)
-{
-    return progress && progress->isCanceled();
-}
 
 bool maskIsEmpty(const DataChannel& mask)
 {
@@ -82,7 +72,7 @@ void SnowRenderDriver::render(SnowParamsRecord& lastRun, const PixelPlane& sourc
         cachedMask.copyRect(mask, Rect(0, 0, mask.width(), mask.height()), QPoint(0, 0));
         if (progress)
             progress->step();
-        if (cancelled(progress)) {
+        if (canceled(progress)) {
             cachedMaskRevision = -1;
             lastRun.strokesRevision = 0;
             return;
@@ -96,7 +86,7 @@ void SnowRenderDriver::render(SnowParamsRecord& lastRun, const PixelPlane& sourc
             snowLayer = PixelPlane(source.pixelFormat(DataStorage::kAllChannelsMask), size, source.profile());
         next(coreWeight);
         const bool made = generateSnowLayer(copy, layerCache, source, snowLayer, progress, threads);
-        if (!made || cancelled(progress)) {
+        if (!made || canceled(progress)) {
             cachedLayerSettings = SnowSettings::allZero();
             lastRun.settings.cold_color_opacity = -1;
             return;

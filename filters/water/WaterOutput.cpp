@@ -54,9 +54,7 @@ WaterOutputPass<T>::WaterOutputPass(const DataStorage::DataChannel& state, const
 template <class T>
 int WaterOutputPass<T>::switchTile(std::uint32_t tx, std::uint32_t ty)
 {
-    this->stepTile(tx, ty);
-    m_state.switchToXY(int(tx), int(ty));
-    const int code = waterKeyTileCode(m_state, [](std::uint8_t v) { return v == 1; });
+    const int code = this->stepKeyedTile(m_state, tx, ty, [](std::uint8_t v) { return v == 1; });
     if (code == WaterTileSkip)
         return code;
     waterSwitchAll(tx, ty, m_red, m_green, m_blue, m_outRed, m_outGreen, m_outBlue);

@@ -113,6 +113,16 @@ protected:
         m_tileY = ty;
     }
 
+    // Steps to tile (tx, ty) and moves the pass's 8-bit key there: the
+    // tile's code as waterKeyTileCode gives it.
+    template <class Accept>
+    int stepKeyedTile(DataStorage::DataChannel::TileReadOnly& key, std::uint32_t tx, std::uint32_t ty, Accept accept)
+    {
+        stepTile(tx, ty);
+        key.switchToXY(int(tx), int(ty));
+        return waterKeyTileCode(key, accept);
+    }
+
     std::uint32_t m_tileX = 0, m_tileY = 0;
     DataStorage::Rect m_rect;
     std::uint32_t m_tx0 = 0, m_ty0 = 0, m_tx1 = 0, m_ty1 = 0;
@@ -160,6 +170,30 @@ private:
     }
 };
 
+// Shares 0 .. shares - 1 on up to `workers` pool workers (maxThreads at
+// once, 0: all the pool has): each worker makes its own pass with makePass()
+// and takes the next share left, running it as runShare(pass, k), until
+// none is left or the run is cancelled.
+template <class MakePass, class RunShare>
+void waterShareOut(std::uint32_t shares, std::uint32_t workers, DataStorage::ProgressData* progress,
+                   std::uint32_t maxThreads, MakePass& makePass, const RunShare& runShare)
+{
+    std::atomic<std::uint32_t> next{0};
+    JobsPool::parallelFor(
+        0, workers,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t worker = first; worker < last; ++worker) {
+                auto pass = makePass();
+                for (std::uint32_t k = next++; k < shares; k = next++) {
+                    if (progress && progress->isCanceled())
+                        return;
+                    runShare(pass, k);
+                }
+            }
+        },
+        1, maxThreads);
+}
+
 // The tile rows ty0 + offset, ty0 + offset + stride, ... of rect on the pool,
 // up to maxThreads at once (0: all the pool has): each worker makes its own
 // pass with makePass() and takes those rows one at a time until none is left
@@ -173,24 +207,12 @@ void waterRunTileRowSet(const DataStorage::Rect& rect, DataStorage::ProgressData
         return;
     const std::uint32_t rows = (t.ty1 - t.ty0 - offset + stride - 1) / stride;
     const std::uint32_t workers = std::min(rows, JobsPool::capFor(maxThreads, JobsPool::maxThreads));
-    std::atomic<std::uint32_t> nextRow{0};
-    JobsPool::parallelFor(
-        0, workers,
-        [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t worker = first; worker < last; ++worker) {
-                auto pass = makePass();
-                for (std::uint32_t k = nextRow++; k < rows; k = nextRow++) {
-                    if (progress && progress->isCanceled())
-                        return;
-                    const std::uint32_t ty = t.ty0 + offset + k * stride;
-                    const int top = std::max(rect.top, int(ty) * 64);
-                    const int bottom = std::min(rect.bottom, int(ty) * 64 + 64);
-                    pass.runPart(rect, DataStorage::Rect(rect.left, top, rect.right, std::max(top, bottom)),
-                                 progress);
-                }
-            }
-        },
-        1, maxThreads);
+    waterShareOut(rows, workers, progress, maxThreads, makePass, [&](auto& pass, std::uint32_t k) {
+        const std::uint32_t ty = t.ty0 + offset + k * stride;
+        const int top = std::max(rect.top, int(ty) * 64);
+        const int bottom = std::min(rect.bottom, int(ty) * 64 + 64);
+        pass.runPart(rect, DataStorage::Rect(rect.left, top, rect.right, std::max(top, bottom)), progress);
+    });
 }
 
 // Runs a pass over rect on the pool tile by tile, up to maxThreads at once
@@ -212,20 +234,9 @@ void waterRunTiles(const DataStorage::Rect& rect, DataStorage::ProgressData* pro
         makePass().runPart(rect, rect, progress);
         return;
     }
-    std::atomic<std::uint32_t> next{0};
-    JobsPool::parallelFor(
-        0, workers,
-        [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t worker = first; worker < last; ++worker) {
-                auto pass = makePass();
-                for (std::uint32_t k = next++; k < tiles; k = next++) {
-                    if (progress && progress->isCanceled())
-                        return;
-                    pass.runPart(rect, waterTilePart(rect, t, k), progress);
-                }
-            }
-        },
-        1, maxThreads);
+    waterShareOut(tiles, workers, progress, maxThreads, makePass, [&](auto& pass, std::uint32_t k) {
+        pass.runPart(rect, waterTilePart(rect, t, k), progress);
+    });
 }
 
 // Runs a pass over rect on the pool, tile row by tile row (see above). Only

@@ -152,9 +152,7 @@ WaterReflectionPass<T>::WaterReflectionPass(
 template <class T>
 int WaterReflectionPass<T>::switchTile(std::uint32_t tx, std::uint32_t ty)
 {
-    this->stepTile(tx, ty);
-    m_mask.switchToXY(int(tx), int(ty));
-    const int code = waterKeyTileCode(m_mask, [](std::uint8_t v) { return v == 255; });
+    const int code = this->stepKeyedTile(m_mask, tx, ty, [](std::uint8_t v) { return v == 255; });
     if (code == WaterTileSkip)
         return code;
     m_originX = tx * 64u;

@@ -151,9 +151,7 @@ WaterWavePass::WaterWavePass(const DataStorage::DataChannel& mask, DataStorage::
 
 int WaterWavePass::switchTile(std::uint32_t tx, std::uint32_t ty)
 {
-    stepTile(tx, ty);
-    m_mask.switchToXY(int(tx), int(ty));
-    const int code = waterKeyTileCode(m_mask, [](std::uint8_t v) { return v == 255; });
+    const int code = stepKeyedTile(m_mask, tx, ty, [](std::uint8_t v) { return v == 255; });
     if (code == WaterTileSkip)
         return code;
     m_originX = tx * 64u;
