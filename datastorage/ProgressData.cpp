@@ -9,13 +9,17 @@ namespace DataStorage {
 void ProgressData::step(int32_t n) {
   doneCount.fetch_add(n);
   double old = progress.load();
-  const int32_t total = stepCount.load();
-  const double r = total > 0 ? double(doneCount.load()) / double(total) : 0.0;
-  const double p =
-      std::min(1.0, stageFraction.load() + stepWeight.load() * r) * stageScale.load() + stageOffset.load();
-  // One attempt only: a report that loses the race is dropped; the next one
-  // recomputes from the counters.
-  progress.compare_exchange_strong(old, p);
+  // A report that loses the race reads the counters again and retries: a
+  // dropped last report would leave the display short of the work done, and
+  // a value computed before another thread's store must not land after it.
+  // Every failed exchange means another report got through, so the loop ends.
+  for (;;) {
+    const int32_t total = stepCount.load();
+    const double r = total > 0 ? double(doneCount.load()) / double(total) : 0.0;
+    const double p =
+        std::min(1.0, stageFraction.load() + stepWeight.load() * r) * stageScale.load() + stageOffset.load();
+    if (progress.compare_exchange_weak(old, p)) return;
+  }
 }
 
 void ProgressData::commitDoneUnits() {
