@@ -181,13 +181,35 @@ constexpr int kStepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
 // The growth generator's whole cycle, so that a run of draws is a jump of a
 // position: the value at every position (from state 1), the position of
 // every state, and the walker direction that the three draws from each
-// position give.
+// position give. A walker step takes three draws and the period is a
+// multiple of three, so the positions a walk visits form one of three
+// rings of kRing positions; along each ring the moves are summed, so that
+// the move of any number of steps is one subtraction, and for every
+// position the farthest a walk of kReachSteps[i] steps from there gets from
+// its start (in either axis) is kept.
 struct GrowthCycle
 {
     static constexpr std::uint32_t kPeriod = 1048575;
+    static constexpr std::uint32_t kRing = kPeriod / 3;
+    static constexpr int kMostSteps = 100 * 100; // Branching 100
     static constexpr std::uint64_t kWalkerState = 101; // the state the walkers start from
+    static constexpr int kReaches = 3;
+    static constexpr int kReachSteps[kReaches] = {1024, 256, 64};
+    static_assert(kPeriod % 3 == 0, "the walks' positions form rings");
     std::unique_ptr<std::uint32_t[]> value;    // by position
     std::unique_ptr<std::uint8_t[]> direction; // by position of the first of three draws
+    // By ring and step along the ring, the ring continued by kMostSteps
+    // steps: both moves of the steps before it, each modulo 65536 (a walk
+    // moves fewer than 32768 cells either way), and for each of
+    // kReachSteps the farthest, capped at 255. One record, so that a jump
+    // looks at two places.
+    struct Stop
+    {
+        std::uint16_t x, y;
+        std::uint8_t far[kReaches];
+    };
+    static constexpr std::size_t kStops = std::size_t(kRing) + 1 + kMostSteps; // per ring
+    std::unique_ptr<Stop[]> stops;
     std::uint32_t walkerStart = 0;             // the position of kWalkerState
 
     GrowthCycle()
@@ -202,6 +224,46 @@ struct GrowthCycle
         }
         for (std::uint32_t j = 0; j < kPeriod; ++j)
             direction[j] = std::uint8_t((value[j] + value[(j + 1) % kPeriod] + value[(j + 2) % kPeriod] + 5u) % 8u);
+        constexpr int stepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+        constexpr int stepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
+        const std::size_t sums = kStops;
+        stops.reset(new Stop[3 * sums]());
+        std::vector<int> sum(sums);
+        std::vector<std::uint32_t> hi(sums), lo(sums); // sliding windows' candidates
+        for (int axis = 0; axis < 2; ++axis)
+            for (std::uint32_t ring = 0; ring < 3; ++ring) {
+                sum[0] = 0;
+                for (std::size_t i = 0; i + 1 < sums; ++i) {
+                    const int d = direction[ring + 3 * (i % kRing)];
+                    sum[i + 1] = sum[i] + (axis == 0 ? stepX[d] : stepY[d]);
+                }
+                Stop* out = stops.get() + ring * sums;
+                for (std::size_t i = 0; i < sums; ++i)
+                    (axis == 0 ? out[i].x : out[i].y) = std::uint16_t(sum[i]);
+                // The farthest of the window of steps i+1 .. i+L from i: a
+                // sliding maximum and minimum.
+                for (int k = 0; k < kReaches; ++k) {
+                    const std::size_t L = std::size_t(kReachSteps[k]);
+                    std::size_t hiHead = 0, hiTail = 0, loHead = 0, loTail = 0, j = 1;
+                    for (std::uint32_t i = 0; i < kRing; ++i) {
+                        for (; j <= i + L; ++j) {
+                            while (hiTail > hiHead && sum[hi[hiTail - 1]] <= sum[j])
+                                --hiTail;
+                            hi[hiTail++] = std::uint32_t(j);
+                            while (loTail > loHead && sum[lo[loTail - 1]] >= sum[j])
+                                --loTail;
+                            lo[loTail++] = std::uint32_t(j);
+                        }
+                        while (hi[hiHead] <= i)
+                            ++hiHead;
+                        while (lo[loHead] <= i)
+                            ++loHead;
+                        const int f = std::max(sum[hi[hiHead]] - sum[i], sum[i] - sum[lo[loHead]]);
+                        std::uint8_t& r = out[i].far[k];
+                        r = std::uint8_t(std::max<int>(r, std::min(f, 255)));
+                    }
+                }
+            }
     }
     static const GrowthCycle& instance()
     {
@@ -212,17 +274,35 @@ struct GrowthCycle
     {
         return std::uint32_t((pos + draws % kPeriod) % kPeriod);
     }
+    // The record of position q.
+    const Stop* stop(std::uint32_t q) const { return stops.get() + std::size_t(q % 3) * kStops + q / 3; }
+    // Both moves of `steps` steps (at most kMostSteps) from the record of
+    // their first.
+    static void moves(const Stop* from, int steps, int& dx, int& dy)
+    {
+        dx = std::int16_t(std::uint16_t(from[steps].x - from->x));
+        dy = std::int16_t(std::uint16_t(from[steps].y - from->y));
+    }
 };
 
 // For every element in sweep order, the first sweep whose limit t lets a
-// walker start there (the field at most t), or kSweeps when none does; and
-// for every tile the earliest of its elements. Tile rows are independent,
-// so they are spread over the pool.
+// walker start there (the field at most t), or kSweeps when none does or
+// the element is in the pattern (the growth sets kSweeps where it
+// freezes, so that one look decides whether a walker starts); and for
+// every tile the earliest of its elements. Tile rows are independent, so
+// they are spread over the pool.
 struct FirstSweeps
 {
     std::unique_ptr<std::uint8_t[]> element, tile;
 };
-FirstSweeps firstSweeps(const DataChannel& field, const float* limits, unsigned threads)
+// Where element (x, y) of a w x h image is in sweep order.
+std::size_t sweepIndex(int x, int y, int w, int h)
+{
+    const int xa = x & ~(kBand - 1), ya = y & ~(kBand - 1);
+    const int ww = std::min(kBand, w - xa), hh = std::min(kBand, h - ya);
+    return std::size_t(ya) * w + std::size_t(xa) * hh + std::size_t(y - ya) * ww + std::size_t(x - xa);
+}
+FirstSweeps firstSweeps(const DataChannel& field, const std::uint8_t* pattern, const float* limits, unsigned threads)
 {
     const int w = field.width(), h = field.height();
     const int columns = (w + kBand - 1) / kBand;
@@ -244,24 +324,24 @@ FirstSweeps firstSweeps(const DataChannel& field, const float* limits, unsigned 
                 for (int xa = 0; xa < w; xa += kBand) {
                     const int ww = std::min(kBand, w - xa);
                     std::uint8_t* out = first.element.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
-                    std::uint8_t& earliest = first.tile[std::size_t(ty) * columns + xa / kBand];
                     tile.switchToXY(xa / kBand, ty);
-                    if (tile.isUniform()) {
-                        float value = 0.f;
+                    const bool uniform = tile.isUniform();
+                    float value = 0.f;
+                    if (uniform)
                         tile.value(&value);
-                        earliest = sweepFor(value);
-                        std::fill(out, out + std::size_t(ww) * hh, earliest);
-                        continue;
-                    }
-                    const float* f = tile.ptr<float>();
+                    const std::uint8_t plain = sweepFor(value);
+                    const float* f = uniform ? nullptr : tile.ptr<float>();
                     std::uint8_t least = kSweeps;
-                    for (int y = 0; y < hh; ++y)
+                    for (int y = 0; y < hh; ++y) {
+                        const std::uint8_t* frozen = pattern + std::size_t(ya + y) * w + xa;
                         for (int x = 0; x < ww; ++x) {
-                            const std::uint8_t s = sweepFor(f[x + kBand * y]);
+                            const std::uint8_t s =
+                                frozen[x] != 0 ? std::uint8_t(kSweeps) : uniform ? plain : sweepFor(f[x + kBand * y]);
                             least = std::min(least, s);
                             *out++ = s;
                         }
-                    earliest = least;
+                    }
+                    first.tile[std::size_t(ty) * columns + xa / kBand] = least;
                 }
             }
         },
@@ -403,7 +483,7 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
             },
             64, threads);
         free.build(cells.get(), stride, h + 2, threads);
-        first = firstSweeps(cache.field, limits, threads);
+        first = firstSweeps(cache.field, pattern.get(), limits, threads);
         for (std::uint32_t j = 0; j < P; ++j)
             if (cycle.value[j] - 1u < T)
                 passes.push_back(j);
@@ -436,11 +516,6 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     std::ptrdiff_t offset[8];
     for (int d = 0; d < 8; ++d)
         offset[d] = kStepX[d] + stride * kStepY[d];
-    // Both moves of a step in one word, each plus one: k steps sum to
-    // fewer than 65536 in either half.
-    std::uint32_t packed[8];
-    for (int d = 0; d < 8; ++d)
-        packed[d] = std::uint32_t(kStepX[d] + 1) | std::uint32_t(kStepY[d] + 1) << 16;
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
@@ -474,11 +549,9 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     moveOn(d + 1); // the passing draw of element l
                     const std::uint32_t here = l++;
                     if (firstHere[here] > sweep)
-                        continue;
+                        continue; // not yet, or frozen
                     const int x = xa + int(here % std::uint32_t(ww)), y = ya + int(here / std::uint32_t(ww));
                     std::ptrdiff_t at = stride * (y + 1) + (x + 1);
-                    if (cells[at] != 0)
-                        continue;
                     budget -= N;
                     if (budget <= 0) {
                         budget = kWalkPollSteps;
@@ -497,17 +570,26 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         if (rings >= 2) {
                             const int x0 = (bx - rings + 1) << kBlockShift, x1 = (bx + rings) << kBlockShift;
                             const int y0 = (by - rings + 1) << kBlockShift, y1 = (by + rings) << kBlockShift;
-                            const int k = std::min(
-                                std::min(std::min(px - x0, x1 - 1 - px), std::min(py - y0, y1 - 1 - py)), N - step);
-                            std::uint32_t moved = 0;
-                            for (int i = 0; i < k; ++i) {
-                                moved += packed[cycle.direction[q]];
-                                q += 3;
-                                if (q >= P)
-                                    q -= P;
-                            }
-                            px += int(moved & 0xFFFFu) - k;
-                            py += int(moved >> 16) - k;
+                            // Within `room` steps no walk leaves the free
+                            // blocks; a longer window of steps fits when
+                            // this one gets no farther.
+                            const int room = std::min(std::min(px - x0, x1 - 1 - px), std::min(py - y0, y1 - 1 - py));
+                            const int left = N - step;
+                            int k = std::min(room, left);
+                            const GrowthCycle::Stop* from = cycle.stop(q);
+                            for (int i = 0; i < GrowthCycle::kReaches; ++i)
+                                if (GrowthCycle::kReachSteps[i] > k && GrowthCycle::kReachSteps[i] <= left &&
+                                    from->far[i] <= room) {
+                                    k = GrowthCycle::kReachSteps[i];
+                                    break;
+                                }
+                            int dx, dy;
+                            GrowthCycle::moves(from, k, dx, dy);
+                            q += 3u * std::uint32_t(k);
+                            if (q >= P)
+                                q -= P;
+                            px += dx;
+                            py += dy;
                             at = stride * py + px;
                             step += k;
                             continue;
@@ -525,6 +607,7 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                             py += kStepY[dir];
                         } else if (cell == kFrozen) {
                             cells[at] = kFrozen;
+                            first.element[sweepIndex(px - 1, py - 1, w, h)] = kSweeps;
                             pattern[std::size_t(py - 1) * w + std::size_t(px - 1)] = 255;
                             free.occupy(bx, by);
                             break;
