@@ -193,8 +193,8 @@ struct GrowthCycle
     static constexpr std::uint32_t kRing = kPeriod / 3;
     static constexpr int kMostSteps = 100 * 100; // Branching 100
     static constexpr std::uint64_t kWalkerState = 101; // the state the walkers start from
-    static constexpr int kReaches = 3;
-    static constexpr int kReachSteps[kReaches] = {1024, 256, 64};
+    static constexpr int kReaches = 4;
+    static constexpr int kReachSteps[kReaches] = {4096, 1024, 256, 64};
     static_assert(kPeriod % 3 == 0, "the walks' positions form rings");
     std::unique_ptr<std::uint32_t[]> value;    // by position
     std::unique_ptr<std::uint8_t[]> direction; // by position of the first of three draws
@@ -355,7 +355,7 @@ FirstSweeps firstSweeps(const DataChannel& field, const std::uint8_t* pattern, c
 constexpr int kBlockShift = 3;
 struct FreeBlocks
 {
-    static constexpr std::uint8_t kRings = 4;
+    static constexpr std::uint8_t kRings = 16;
     int columns = 0, rows = 0;
     std::unique_ptr<std::uint8_t[]> rings;
 
@@ -497,8 +497,13 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
             pos -= P;
             next = 0;
         }
-        next = std::size_t(std::lower_bound(passes.begin() + std::ptrdiff_t(next), passes.end(), pos) -
-                           passes.begin());
+        // Most moves pass a few passing positions: look one by one first.
+        const std::size_t end = passes.size();
+        for (int i = 0; i < 8 && next < end && passes[next] < pos; ++i)
+            ++next;
+        if (next < end && passes[next] < pos)
+            next = std::size_t(std::lower_bound(passes.begin() + std::ptrdiff_t(next), passes.end(), pos) -
+                               passes.begin());
     };
     if (walkers)
         moveOn(0);
@@ -548,6 +553,11 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     l += d;
                     moveOn(d + 1); // the passing draw of element l
                     const std::uint32_t here = l++;
+                    // Most passing draws start no walker: the elements of
+                    // the next two are likely where the sweep looks next.
+                    for (std::size_t j = next; j < next + 2 && j < passes.size(); ++j)
+                        if (l + (passes[j] - pos) < n)
+                            __builtin_prefetch(firstHere + l + (passes[j] - pos));
                     if (firstHere[here] > sweep)
                         continue; // not yet, or frozen
                     const int x = xa + int(here % std::uint32_t(ww)), y = ya + int(here / std::uint32_t(ww));
