@@ -349,36 +349,48 @@ FirstSweeps firstSweeps(const DataChannel& field, const std::uint8_t* pattern, c
     return first;
 }
 
-// Blocks of 8 x 8 cells of the walkers' grid and, for each, how many rings
-// of blocks around it are free of pattern and border cells (its Chebyshev
-// distance in blocks to the nearest block holding one, at most kRings).
+// The walkers' grid is the image with a border of one cell around it, in
+// blocks of 8 x 8 cells. For each block, one bit per cell, row by row, set
+// where the cell is not free (in the pattern or beyond the image), so that
+// a walk near the pattern keeps to a few words; and how many rings of
+// blocks around it are free of such cells (its Chebyshev distance in
+// blocks to the nearest block holding one, at most kRings).
 constexpr int kBlockShift = 3;
 struct FreeBlocks
 {
     static constexpr std::uint8_t kRings = 16;
     int columns = 0, rows = 0;
+    std::unique_ptr<std::uint64_t[]> taken;
     std::unique_ptr<std::uint8_t[]> rings;
 
-    void build(const std::uint8_t* cells, std::ptrdiff_t stride, int height, unsigned threads)
+    // The grid of a w x h pattern (0 free).
+    void build(const std::uint8_t* pattern, int w, int h, unsigned threads)
     {
         const int side = 1 << kBlockShift;
-        columns = int((stride + side - 1) >> kBlockShift);
-        rows = (height + side - 1) >> kBlockShift;
+        columns = (w + 2 + side - 1) >> kBlockShift;
+        rows = (h + 2 + side - 1) >> kBlockShift;
+        taken.reset(new std::uint64_t[std::size_t(columns) * std::size_t(rows)]);
         rings.reset(new std::uint8_t[std::size_t(columns) * std::size_t(rows)]);
         JobsPool::parallelFor(
             0, std::uint32_t(rows),
             [&](std::uint32_t b0, std::uint32_t b1) {
-                for (int by = int(b0); by < int(b1); ++by)
+                for (int by = int(b0); by < int(b1); ++by) {
+                    std::uint64_t* row = taken.get() + std::size_t(by) * columns;
                     for (int bx = 0; bx < columns; ++bx) {
-                        bool taken = false;
-                        const int ya = by << kBlockShift, yb = std::min(ya + side, height);
-                        const std::ptrdiff_t xa = std::ptrdiff_t(bx) << kBlockShift,
-                                             xb = std::min<std::ptrdiff_t>(xa + side, stride);
-                        for (int y = ya; y < yb && !taken; ++y)
-                            for (std::ptrdiff_t x = xa; x < xb; ++x)
-                                taken |= cells[stride * y + x] != 0;
-                        rings[std::size_t(by) * columns + bx] = taken ? 0 : kRings;
+                        std::uint64_t bits = 0;
+                        for (int j = 0; j < side; ++j) {
+                            const int y = (by << kBlockShift) + j - 1; // in the image
+                            for (int i = 0; i < side; ++i) {
+                                const int x = (bx << kBlockShift) + i - 1;
+                                const bool notFree =
+                                    x < 0 || y < 0 || x >= w || y >= h || pattern[std::size_t(y) * w + x] != 0;
+                                bits |= std::uint64_t(notFree) << (j * side + i);
+                            }
+                        }
+                        row[bx] = bits;
+                        rings[std::size_t(by) * columns + bx] = bits != 0 ? 0 : kRings;
                     }
+                }
             },
             8, threads);
         // Chessboard distances in two passes, each taking the neighbours
@@ -404,16 +416,25 @@ struct FreeBlocks
                 relax(bx, by, bx - 1, by + 1);
             }
     }
-    // A cell of block (bx, by) joined the pattern.
-    void occupy(int bx, int by)
+    // Whether cell (x, y) of the grid is not free.
+    bool isTaken(int x, int y) const
     {
+        return (taken[std::size_t(y >> kBlockShift) * columns + std::size_t(x >> kBlockShift)] >>
+                ((y & 7) << 3 | (x & 7))) &
+               1u;
+    }
+    // Cell (x, y) of the grid joined the pattern.
+    void occupy(int x, int y)
+    {
+        const int bx = x >> kBlockShift, by = y >> kBlockShift;
+        taken[std::size_t(by) * columns + bx] |= std::uint64_t(1) << ((y & 7) << 3 | (x & 7));
         if (rings[std::size_t(by) * columns + bx] == 0)
             return;
         const int reach = kRings - 1;
-        for (int y = std::max(by - reach, 0); y <= std::min(by + reach, rows - 1); ++y)
-            for (int x = std::max(bx - reach, 0); x <= std::min(bx + reach, columns - 1); ++x) {
-                std::uint8_t& r = rings[std::size_t(y) * columns + x];
-                r = std::uint8_t(std::min(int(r), std::max(std::abs(x - bx), std::abs(y - by))));
+        for (int ny = std::max(by - reach, 0); ny <= std::min(by + reach, rows - 1); ++ny)
+            for (int nx = std::max(bx - reach, 0); nx <= std::min(bx + reach, columns - 1); ++nx) {
+                std::uint8_t& r = rings[std::size_t(ny) * columns + nx];
+                r = std::uint8_t(std::min(int(r), std::max(std::abs(nx - bx), std::abs(ny - by))));
             }
     }
 };
@@ -452,12 +473,8 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
         }
     }
     const std::size_t count = std::size_t(w) * std::size_t(h);
-    // The walkers see the pattern through `cells`, the image with a border
-    // of one element around it: 0 free, kFrozen in the pattern, kOutside
-    // beyond the image, so that one look decides every step.
-    constexpr std::uint8_t kFrozen = 1, kOutside = 2;
-    const std::ptrdiff_t stride = std::ptrdiff_t(w) + 2;
-    std::unique_ptr<std::uint8_t[]> pattern, cells;
+    // The walkers see the pattern through `free`'s grid.
+    std::unique_ptr<std::uint8_t[]> pattern;
     FreeBlocks free;
     FirstSweeps first;
     // The positions along the cycle whose draw passes (draw - 1 < T), in
@@ -467,22 +484,7 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
         pattern.reset(new std::uint8_t[count]);
         if (!getData(cache.pattern, R, pattern.get(), std::uint32_t(w)))
             return false;
-        cells.reset(new std::uint8_t[std::size_t(stride) * std::size_t(h + 2)]);
-        std::fill(cells.get(), cells.get() + stride, kOutside);
-        std::fill(cells.get() + stride * (h + 1), cells.get() + stride * (h + 2), kOutside);
-        JobsPool::parallelFor(
-            0, std::uint32_t(h),
-            [&](std::uint32_t y0, std::uint32_t y1) {
-                for (std::uint32_t y = y0; y < y1; ++y) {
-                    std::uint8_t* row = cells.get() + stride * std::ptrdiff_t(y + 1);
-                    const std::uint8_t* from = pattern.get() + std::size_t(y) * w;
-                    row[0] = row[w + 1] = kOutside;
-                    for (int x = 0; x < w; ++x)
-                        row[x + 1] = from[x] != 0 ? kFrozen : 0;
-                }
-            },
-            64, threads);
-        free.build(cells.get(), stride, h + 2, threads);
+        free.build(pattern.get(), w, h, threads);
         first = firstSweeps(cache.field, pattern.get(), limits, threads);
         for (std::uint32_t j = 0; j < P; ++j)
             if (cycle.value[j] - 1u < T)
@@ -518,9 +520,6 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     const int tiles = columns * (range.ty1 - range.ty0);
     if (progress)
         progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
-    std::ptrdiff_t offset[8];
-    for (int d = 0; d < 8; ++d)
-        offset[d] = kStepX[d] + stride * kStepY[d];
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
@@ -561,7 +560,6 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     if (firstHere[here] > sweep)
                         continue; // not yet, or frozen
                     const int x = xa + int(here % std::uint32_t(ww)), y = ya + int(here / std::uint32_t(ww));
-                    std::ptrdiff_t at = stride * (y + 1) + (x + 1);
                     budget -= N;
                     if (budget <= 0) {
                         budget = kWalkPollSteps;
@@ -600,7 +598,6 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                                 q -= P;
                             px += dx;
                             py += dy;
-                            at = stride * py + px;
                             step += k;
                             continue;
                         }
@@ -609,17 +606,15 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         if (q >= P)
                             q -= P;
                         ++step;
-                        const std::ptrdiff_t to = at + offset[dir];
-                        const std::uint8_t cell = cells[to];
-                        if (cell == 0) {
-                            at = to;
-                            px += kStepX[dir];
-                            py += kStepY[dir];
-                        } else if (cell == kFrozen) {
-                            cells[at] = kFrozen;
+                        const int tx = px + kStepX[dir], ty = py + kStepY[dir];
+                        if (!free.isTaken(tx, ty)) {
+                            px = tx;
+                            py = ty;
+                        } else if (tx > 0 && ty > 0 && tx <= w && ty <= h) {
+                            // onto the pattern: the walker's cell freezes
+                            free.occupy(px, py);
                             first.element[sweepIndex(px - 1, py - 1, w, h)] = kSweeps;
                             pattern[std::size_t(py - 1) * w + std::size_t(px - 1)] = 255;
-                            free.occupy(bx, by);
                             break;
                         } // beyond the image the walker stays and the step counts
                     }
