@@ -393,28 +393,42 @@ struct FreeBlocks
                 }
             },
             8, threads);
-        // Chessboard distances in two passes, each taking the neighbours
-        // already visited.
-        auto relax = [&](int bx, int by, int nx, int ny) {
-            if (nx < 0 || ny < 0 || nx >= columns || ny >= rows)
-                return;
-            std::uint8_t& r = rings[std::size_t(by) * columns + bx];
-            r = std::uint8_t(std::min<int>(r, rings[std::size_t(ny) * columns + nx] + 1));
-        };
-        for (int by = 0; by < rows; ++by)
-            for (int bx = 0; bx < columns; ++bx) {
-                relax(bx, by, bx - 1, by);
-                relax(bx, by, bx - 1, by - 1);
-                relax(bx, by, bx, by - 1);
-                relax(bx, by, bx + 1, by - 1);
-            }
-        for (int by = rows; by-- > 0;)
-            for (int bx = columns; bx-- > 0;) {
-                relax(bx, by, bx + 1, by);
-                relax(bx, by, bx + 1, by + 1);
-                relax(bx, by, bx, by + 1);
-                relax(bx, by, bx - 1, by + 1);
-            }
+        // Chessboard distances, separably: along each row of blocks to the
+        // nearest block taken, then the least over the rows near enough
+        // of the larger of the row's distance and the rows between. Both
+        // passes are spread over the pool.
+        std::unique_ptr<std::uint8_t[]> along(new std::uint8_t[std::size_t(columns) * std::size_t(rows)]);
+        JobsPool::parallelFor(
+            0, std::uint32_t(rows),
+            [&](std::uint32_t b0, std::uint32_t b1) {
+                for (std::size_t by = b0; by < b1; ++by) {
+                    const std::uint8_t* in = rings.get() + by * columns;
+                    std::uint8_t* out = along.get() + by * columns;
+                    int d = kRings;
+                    for (int bx = 0; bx < columns; ++bx)
+                        out[bx] = std::uint8_t(d = in[bx] == 0 ? 0 : std::min<int>(d + 1, kRings));
+                    d = kRings;
+                    for (int bx = columns; bx-- > 0;)
+                        out[bx] = std::uint8_t(std::min<int>(out[bx], d = out[bx] == 0 ? 0 : std::min<int>(d + 1, kRings)));
+                }
+            },
+            8, threads);
+        JobsPool::parallelFor(
+            0, std::uint32_t(rows),
+            [&](std::uint32_t b0, std::uint32_t b1) {
+                for (int by = int(b0); by < int(b1); ++by) {
+                    std::uint8_t* out = rings.get() + std::size_t(by) * columns;
+                    std::fill(out, out + columns, kRings);
+                    const int c0 = std::max(by - (kRings - 1), 0), c1 = std::min(by + (kRings - 1), rows - 1);
+                    for (int cy = c0; cy <= c1; ++cy) {
+                        const std::uint8_t* row = along.get() + std::size_t(cy) * columns;
+                        const int gap = std::abs(by - cy);
+                        for (int bx = 0; bx < columns; ++bx)
+                            out[bx] = std::uint8_t(std::min<int>(out[bx], std::max<int>(gap, row[bx])));
+                    }
+                }
+            },
+            8, threads);
     }
     // Whether cell (x, y) of the grid is not free.
     bool isTaken(int x, int y) const
