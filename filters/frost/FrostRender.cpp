@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <thread>
@@ -377,15 +378,31 @@ struct FreeBlocks
                 for (int by = int(b0); by < int(b1); ++by) {
                     std::uint64_t* row = taken.get() + std::size_t(by) * columns;
                     for (int bx = 0; bx < columns; ++bx) {
+                        const int xa = (bx << kBlockShift) - 1; // the block's first column in the image
                         std::uint64_t bits = 0;
                         for (int j = 0; j < side; ++j) {
-                            const int y = (by << kBlockShift) + j - 1; // in the image
-                            for (int i = 0; i < side; ++i) {
-                                const int x = (bx << kBlockShift) + i - 1;
-                                const bool notFree =
-                                    x < 0 || y < 0 || x >= w || y >= h || pattern[std::size_t(y) * w + x] != 0;
-                                bits |= std::uint64_t(notFree) << (j * side + i);
+                            const int y = (by << kBlockShift) + j - 1;
+                            std::uint64_t line = 0xFFu;
+                            if (y >= 0 && y < h) {
+                                const std::uint8_t* in = pattern + std::size_t(y) * w;
+                                if (xa >= 0 && xa + side <= w) {
+                                    // Eight elements at once: the top bit of
+                                    // each byte set where it is not 0, then
+                                    // the eight top bits gathered.
+                                    std::uint64_t v;
+                                    std::memcpy(&v, in + xa, sizeof v);
+                                    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+                                    const std::uint64_t tops = (((v & low7) + low7) | v) & ~low7;
+                                    line = ((tops >> 7) * 0x0102040810204080ull) >> 56;
+                                } else {
+                                    line = 0;
+                                    for (int i = 0; i < side; ++i) {
+                                        const int x = xa + i;
+                                        line |= std::uint64_t(x < 0 || x >= w || in[x] != 0) << i;
+                                    }
+                                }
                             }
+                            bits |= line << (j * side);
                         }
                         row[bx] = bits;
                         rings[std::size_t(by) * columns + bx] = bits != 0 ? 0 : kRings;
@@ -405,11 +422,15 @@ struct FreeBlocks
                     const std::uint8_t* in = rings.get() + by * columns;
                     std::uint8_t* out = along.get() + by * columns;
                     int d = kRings;
-                    for (int bx = 0; bx < columns; ++bx)
-                        out[bx] = std::uint8_t(d = in[bx] == 0 ? 0 : std::min<int>(d + 1, kRings));
+                    for (int bx = 0; bx < columns; ++bx) {
+                        d = in[bx] == 0 ? 0 : std::min<int>(d + 1, kRings);
+                        out[bx] = std::uint8_t(d);
+                    }
                     d = kRings;
-                    for (int bx = columns; bx-- > 0;)
-                        out[bx] = std::uint8_t(std::min<int>(out[bx], d = out[bx] == 0 ? 0 : std::min<int>(d + 1, kRings)));
+                    for (int bx = columns; bx-- > 0;) {
+                        d = in[bx] == 0 ? 0 : std::min<int>(d + 1, kRings);
+                        out[bx] = std::uint8_t(std::min<int>(out[bx], d));
+                    }
                 }
             },
             8, threads);
