@@ -604,6 +604,18 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     std::uint32_t q = pos; // the walk's next draw
                     int px = x + 1, py = y + 1;
                     int step = 0;
+                    // The walk's first looks, asked for together rather
+                    // than one after another.
+                    {
+                        const std::size_t block =
+                            std::size_t(py >> kBlockShift) * free.columns + std::size_t(px >> kBlockShift);
+                        __builtin_prefetch(free.rings.get() + block);
+                        __builtin_prefetch(free.taken.get() + block);
+                        __builtin_prefetch(cycle.direction.get() + q);
+                        const GrowthCycle::Stop* from = cycle.stop(q);
+                        __builtin_prefetch(from);
+                        __builtin_prefetch(from + 64);
+                    }
                     while (step < N) {
                         // Far from the pattern and the border every step
                         // moves: the walk jumps as many steps as cannot
