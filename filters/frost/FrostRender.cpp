@@ -229,40 +229,45 @@ struct GrowthCycle
         constexpr int stepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
         const std::size_t sums = kStops;
         stops.reset(new Stop[3 * sums]());
-        std::vector<int> sum(sums);
-        std::vector<std::uint32_t> hi(sums), lo(sums); // sliding windows' candidates
+        std::vector<int> sum(sums), hi(sums), lo(sums), hi2(sums), lo2(sums);
         for (int axis = 0; axis < 2; ++axis)
             for (std::uint32_t ring = 0; ring < 3; ++ring) {
                 sum[0] = 0;
-                for (std::size_t i = 0; i + 1 < sums; ++i) {
-                    const int d = direction[ring + 3 * (i % kRing)];
+                for (std::size_t i = 0, at = ring; i + 1 < sums; ++i) {
+                    const int d = direction[at];
                     sum[i + 1] = sum[i] + (axis == 0 ? stepX[d] : stepY[d]);
+                    at = at + 3 < kPeriod ? at + 3 : ring;
                 }
                 Stop* out = stops.get() + ring * sums;
                 for (std::size_t i = 0; i < sums; ++i)
                     (axis == 0 ? out[i].x : out[i].y) = std::uint16_t(sum[i]);
-                // The farthest of the window of steps i+1 .. i+L from i: a
-                // sliding maximum and minimum.
-                for (int k = 0; k < kReaches; ++k) {
-                    const std::size_t L = std::size_t(kReachSteps[k]);
-                    std::size_t hiHead = 0, hiTail = 0, loHead = 0, loTail = 0, j = 1;
-                    for (std::uint32_t i = 0; i < kRing; ++i) {
-                        for (; j <= i + L; ++j) {
-                            while (hiTail > hiHead && sum[hi[hiTail - 1]] <= sum[j])
-                                --hiTail;
-                            hi[hiTail++] = std::uint32_t(j);
-                            while (loTail > loHead && sum[lo[loTail - 1]] >= sum[j])
-                                --loTail;
-                            lo[loTail++] = std::uint32_t(j);
+                // The farthest ahead and behind of the steps i+1 .. i+L from
+                // i, for L doubling from 1: a window of 2L is the window of
+                // L and the one after it, seen from i.
+                for (std::size_t i = 0; i + 1 < sums; ++i)
+                    hi[i] = lo[i] = sum[i + 1] - sum[i];
+                std::size_t valid = sums - 1; // starts with a whole window
+                for (int L = 1, k = kReaches; k > 0; L *= 2) {
+                    if (L == kReachSteps[k - 1]) {
+                        --k;
+                        for (std::uint32_t i = 0; i < kRing; ++i) {
+                            std::uint8_t& r = out[i].far[k];
+                            r = std::uint8_t(std::max<int>(r, std::min(std::max(hi[i], -lo[i]), 255)));
                         }
-                        while (hi[hiHead] <= i)
-                            ++hiHead;
-                        while (lo[loHead] <= i)
-                            ++loHead;
-                        const int f = std::max(sum[hi[hiHead]] - sum[i], sum[i] - sum[lo[loHead]]);
-                        std::uint8_t& r = out[i].far[k];
-                        r = std::uint8_t(std::max<int>(r, std::min(f, 255)));
+                        if (k == 0)
+                            break;
                     }
+                    valid -= std::size_t(L);
+                    const int* s0 = sum.data();
+                    const int *h0 = hi.data(), *l0 = lo.data();
+                    int *h1 = hi2.data(), *l1 = lo2.data();
+                    for (std::size_t i = 0; i < valid; ++i) {
+                        const int moved = s0[i + L] - s0[i];
+                        h1[i] = std::max(h0[i], moved + h0[i + L]);
+                        l1[i] = std::min(l0[i], moved + l0[i + L]);
+                    }
+                    hi.swap(hi2);
+                    lo.swap(lo2);
                 }
             }
     }
