@@ -291,6 +291,19 @@ struct GrowthCycle
     }
 };
 
+// The reach tables are found by doubling windows: powers of two, longest
+// first.
+constexpr bool reachStepsDouble()
+{
+    for (int k = 0; k < GrowthCycle::kReaches; ++k) {
+        const int L = GrowthCycle::kReachSteps[k];
+        if (L <= 0 || (L & (L - 1)) != 0 || (k > 0 && L >= GrowthCycle::kReachSteps[k - 1]))
+            return false;
+    }
+    return GrowthCycle::kReachSteps[0] <= GrowthCycle::kMostSteps;
+}
+static_assert(reachStepsDouble(), "reach windows are powers of two, longest first");
+
 // For every element in sweep order, the first sweep whose limit t lets a
 // walker start there (the field at most t), or kSweeps when none does or
 // the element is in the pattern (the growth sets kSweeps where it
