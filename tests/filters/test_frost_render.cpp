@@ -753,6 +753,7 @@ TEST(FrostRender, TheGrowthMatchesTheElementByElementSweep)
         // A small patch in a wide free field: walks far from the pattern
         // and the border cover whole windows of steps at a time.
         {420, 330, QRect(195, 150, 30, 24), 100, 5, 100},
+        {7, 6, QRect(1, 1, 5, 4), 60, 90, 40}, // smaller than one block of the walkers' grid
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " T" << c.thickness << " B" << c.branching);
