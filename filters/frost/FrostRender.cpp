@@ -86,7 +86,9 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
     sigma = std::max(std::min(sigma, 13.f), 1.5f);
     const Coefficients c = coefficients(sigma);
     const int longest = std::max(w, h);
-    DataChannel rows(w, h, ElemF32);
+    // The rows' blur, as plain rows: the column bands read it back without
+    // the tiles' bookkeeping.
+    std::unique_ptr<float[]> rows(new float[std::size_t(w) * std::size_t(h)]);
     cache.field = DataChannel(w, h, ElemF32);
     const int rowBands = (h + kBand - 1) / kBand, columnBands = (w + kBand - 1) / kBand;
     // The bands are independent of each other: they are handed out one at a
@@ -134,25 +136,26 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
             progress->setStepCount(rowBands + columnBands);
         const bool blurred =
             eachBand(rowBands,
-                     [&](int b, float* band, float* line, std::uint8_t* bytes) {
+                     [&](int b, float*, float* line, std::uint8_t* bytes) {
                          const int y0 = b * kBand, y1 = std::min(y0 + kBand, h);
                          const Rect r(0, y0, w, y1);
                          if (!getData(mask, r, bytes, std::uint32_t(w)))
                              return false;
                          for (int y = 0; y < y1 - y0; ++y) {
-                             float* row = band + std::size_t(y) * w;
+                             float* row = rows.get() + std::size_t(y0 + y) * w;
                              const std::uint8_t* in = bytes + std::size_t(y) * w;
                              for (int x = 0; x < w; ++x)
                                  row[x] = float(in[x]) / 255.f;
                              filterLine(c, row, w, 1, line);
                          }
-                         return setData(rows, r, band, std::uint32_t(w) * 4u);
+                         return true;
                      }) &&
             eachBand(columnBands, [&](int b, float* band, float* line, std::uint8_t*) {
                 const int x0 = b * kBand, x1 = std::min(x0 + kBand, w), bw = x1 - x0;
                 const Rect r(x0, 0, x1, h);
-                if (!getData(rows, r, band, std::uint32_t(bw) * 4u))
-                    return false;
+                for (int y = 0; y < h; ++y)
+                    std::memcpy(band + std::size_t(y) * bw, rows.get() + std::size_t(y) * w + x0,
+                                std::size_t(bw) * sizeof(float));
                 for (int x = 0; x < bw; ++x) {
                     float* column = band + x;
                     filterLine(c, column, h, bw, line);
