@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <thread>
@@ -86,7 +87,9 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
     sigma = std::max(std::min(sigma, 13.f), 1.5f);
     const Coefficients c = coefficients(sigma);
     const int longest = std::max(w, h);
-    DataChannel rows(w, h, ElemF32);
+    // The rows' blur, as plain rows: the column bands read it back without
+    // the tiles' bookkeeping.
+    std::unique_ptr<float[]> rows(new float[std::size_t(w) * std::size_t(h)]);
     cache.field = DataChannel(w, h, ElemF32);
     const int rowBands = (h + kBand - 1) / kBand, columnBands = (w + kBand - 1) / kBand;
     // The bands are independent of each other: they are handed out one at a
@@ -134,25 +137,26 @@ bool buildField(FrostCache& cache, const DataChannel& mask, int thickness, Progr
             progress->setStepCount(rowBands + columnBands);
         const bool blurred =
             eachBand(rowBands,
-                     [&](int b, float* band, float* line, std::uint8_t* bytes) {
+                     [&](int b, float*, float* line, std::uint8_t* bytes) {
                          const int y0 = b * kBand, y1 = std::min(y0 + kBand, h);
                          const Rect r(0, y0, w, y1);
                          if (!getData(mask, r, bytes, std::uint32_t(w)))
                              return false;
                          for (int y = 0; y < y1 - y0; ++y) {
-                             float* row = band + std::size_t(y) * w;
+                             float* row = rows.get() + std::size_t(y0 + y) * w;
                              const std::uint8_t* in = bytes + std::size_t(y) * w;
                              for (int x = 0; x < w; ++x)
                                  row[x] = float(in[x]) / 255.f;
                              filterLine(c, row, w, 1, line);
                          }
-                         return setData(rows, r, band, std::uint32_t(w) * 4u);
+                         return true;
                      }) &&
             eachBand(columnBands, [&](int b, float* band, float* line, std::uint8_t*) {
                 const int x0 = b * kBand, x1 = std::min(x0 + kBand, w), bw = x1 - x0;
                 const Rect r(x0, 0, x1, h);
-                if (!getData(rows, r, band, std::uint32_t(bw) * 4u))
-                    return false;
+                for (int y = 0; y < h; ++y)
+                    std::memcpy(band + std::size_t(y) * bw, rows.get() + std::size_t(y) * w + x0,
+                                std::size_t(bw) * sizeof(float));
                 for (int x = 0; x < bw; ++x) {
                     float* column = band + x;
                     filterLine(c, column, h, bw, line);
@@ -182,13 +186,35 @@ constexpr int kStepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
 // The growth generator's whole cycle, so that a run of draws is a jump of a
 // position: the value at every position (from state 1), the position of
 // every state, and the walker direction that the three draws from each
-// position give.
+// position give. A walker step takes three draws and the period is a
+// multiple of three, so the positions a walk visits form one of three
+// rings of kRing positions; along each ring the moves are summed, so that
+// the move of any number of steps is one subtraction, and for every
+// position the farthest a walk of kReachSteps[i] steps from there gets from
+// its start (in either axis) is kept.
 struct GrowthCycle
 {
     static constexpr std::uint32_t kPeriod = 1048575;
+    static constexpr std::uint32_t kRing = kPeriod / 3;
+    static constexpr int kMostSteps = 100 * 100; // Branching 100
     static constexpr std::uint64_t kWalkerState = 101; // the state the walkers start from
+    static constexpr int kReaches = 4;
+    static constexpr int kReachSteps[kReaches] = {4096, 1024, 256, 64};
+    static_assert(kPeriod % 3 == 0, "the walks' positions form rings");
     std::unique_ptr<std::uint32_t[]> value;    // by position
     std::unique_ptr<std::uint8_t[]> direction; // by position of the first of three draws
+    // By ring and step along the ring, the ring continued by kMostSteps
+    // steps: both moves of the steps before it, each modulo 65536 (a walk
+    // moves fewer than 32768 cells either way), and for each of
+    // kReachSteps the farthest, capped at 255. One record, so that a jump
+    // looks at two places.
+    struct Stop
+    {
+        std::uint16_t x, y;
+        std::uint8_t far[kReaches];
+    };
+    static constexpr std::size_t kStops = std::size_t(kRing) + 1 + kMostSteps; // per ring
+    std::unique_ptr<Stop[]> stops;
     std::uint32_t walkerStart = 0;             // the position of kWalkerState
 
     GrowthCycle()
@@ -203,6 +229,51 @@ struct GrowthCycle
         }
         for (std::uint32_t j = 0; j < kPeriod; ++j)
             direction[j] = std::uint8_t((value[j] + value[(j + 1) % kPeriod] + value[(j + 2) % kPeriod] + 5u) % 8u);
+        constexpr int stepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+        constexpr int stepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
+        const std::size_t sums = kStops;
+        stops.reset(new Stop[3 * sums]());
+        std::vector<int> sum(sums), hi(sums), lo(sums), hi2(sums), lo2(sums);
+        for (int axis = 0; axis < 2; ++axis)
+            for (std::uint32_t ring = 0; ring < 3; ++ring) {
+                sum[0] = 0;
+                for (std::size_t i = 0, at = ring; i + 1 < sums; ++i) {
+                    const int d = direction[at];
+                    sum[i + 1] = sum[i] + (axis == 0 ? stepX[d] : stepY[d]);
+                    at = at + 3 < kPeriod ? at + 3 : ring;
+                }
+                Stop* out = stops.get() + ring * sums;
+                for (std::size_t i = 0; i < sums; ++i)
+                    (axis == 0 ? out[i].x : out[i].y) = std::uint16_t(sum[i]);
+                // The farthest ahead and behind of the steps i+1 .. i+L from
+                // i, for L doubling from 1: a window of 2L is the window of
+                // L and the one after it, seen from i.
+                for (std::size_t i = 0; i + 1 < sums; ++i)
+                    hi[i] = lo[i] = sum[i + 1] - sum[i];
+                std::size_t valid = sums - 1; // starts with a whole window
+                for (int L = 1, k = kReaches; k > 0; L *= 2) {
+                    if (L == kReachSteps[k - 1]) {
+                        --k;
+                        for (std::uint32_t i = 0; i < kRing; ++i) {
+                            std::uint8_t& r = out[i].far[k];
+                            r = std::uint8_t(std::max<int>(r, std::min(std::max(hi[i], -lo[i]), 255)));
+                        }
+                        if (k == 0)
+                            break;
+                    }
+                    valid -= std::size_t(L);
+                    const int* s0 = sum.data();
+                    const int *h0 = hi.data(), *l0 = lo.data();
+                    int *h1 = hi2.data(), *l1 = lo2.data();
+                    for (std::size_t i = 0; i < valid; ++i) {
+                        const int moved = s0[i + L] - s0[i];
+                        h1[i] = std::max(h0[i], moved + h0[i + L]);
+                        l1[i] = std::min(l0[i], moved + l0[i + L]);
+                    }
+                    hi.swap(hi2);
+                    lo.swap(lo2);
+                }
+            }
     }
     static const GrowthCycle& instance()
     {
@@ -213,17 +284,48 @@ struct GrowthCycle
     {
         return std::uint32_t((pos + draws % kPeriod) % kPeriod);
     }
+    // The record of position q.
+    const Stop* stop(std::uint32_t q) const { return stops.get() + std::size_t(q % 3) * kStops + q / 3; }
+    // Both moves of `steps` steps (at most kMostSteps) from the record of
+    // their first.
+    static void moves(const Stop* from, int steps, int& dx, int& dy)
+    {
+        dx = std::int16_t(std::uint16_t(from[steps].x - from->x));
+        dy = std::int16_t(std::uint16_t(from[steps].y - from->y));
+    }
 };
 
+// The reach tables are found by doubling windows: powers of two, longest
+// first.
+constexpr bool reachStepsDouble()
+{
+    for (int k = 0; k < GrowthCycle::kReaches; ++k) {
+        const int L = GrowthCycle::kReachSteps[k];
+        if (L <= 0 || (L & (L - 1)) != 0 || (k > 0 && L >= GrowthCycle::kReachSteps[k - 1]))
+            return false;
+    }
+    return GrowthCycle::kReachSteps[0] <= GrowthCycle::kMostSteps;
+}
+static_assert(reachStepsDouble(), "reach windows are powers of two, longest first");
+
 // For every element in sweep order, the first sweep whose limit t lets a
-// walker start there (the field at most t), or kSweeps when none does; and
-// for every tile the earliest of its elements. Tile rows are independent,
-// so they are spread over the pool.
+// walker start there (the field at most t), or kSweeps when none does or
+// the element is in the pattern (the growth sets kSweeps where it
+// freezes, so that one look decides whether a walker starts); and for
+// every tile the earliest of its elements. Tile rows are independent, so
+// they are spread over the pool.
 struct FirstSweeps
 {
     std::unique_ptr<std::uint8_t[]> element, tile;
 };
-FirstSweeps firstSweeps(const DataChannel& field, const float* limits, unsigned threads)
+// Where element (x, y) of a w x h image is in sweep order.
+std::size_t sweepIndex(int x, int y, int w, int h)
+{
+    const int xa = x & ~(kBand - 1), ya = y & ~(kBand - 1);
+    const int ww = std::min(kBand, w - xa), hh = std::min(kBand, h - ya);
+    return std::size_t(ya) * w + std::size_t(xa) * hh + std::size_t(y - ya) * ww + std::size_t(x - xa);
+}
+FirstSweeps firstSweeps(const DataChannel& field, const std::uint8_t* pattern, const float* limits, unsigned threads)
 {
     const int w = field.width(), h = field.height();
     const int columns = (w + kBand - 1) / kBand;
@@ -245,24 +347,24 @@ FirstSweeps firstSweeps(const DataChannel& field, const float* limits, unsigned 
                 for (int xa = 0; xa < w; xa += kBand) {
                     const int ww = std::min(kBand, w - xa);
                     std::uint8_t* out = first.element.get() + std::size_t(ya) * w + std::size_t(xa) * hh;
-                    std::uint8_t& earliest = first.tile[std::size_t(ty) * columns + xa / kBand];
                     tile.switchToXY(xa / kBand, ty);
-                    if (tile.isUniform()) {
-                        float value = 0.f;
+                    const bool uniform = tile.isUniform();
+                    float value = 0.f;
+                    if (uniform)
                         tile.value(&value);
-                        earliest = sweepFor(value);
-                        std::fill(out, out + std::size_t(ww) * hh, earliest);
-                        continue;
-                    }
-                    const float* f = tile.ptr<float>();
+                    const std::uint8_t plain = sweepFor(value);
+                    const float* f = uniform ? nullptr : tile.ptr<float>();
                     std::uint8_t least = kSweeps;
-                    for (int y = 0; y < hh; ++y)
+                    for (int y = 0; y < hh; ++y) {
+                        const std::uint8_t* frozen = pattern + std::size_t(ya + y) * w + xa;
                         for (int x = 0; x < ww; ++x) {
-                            const std::uint8_t s = sweepFor(f[x + kBand * y]);
+                            const std::uint8_t s =
+                                frozen[x] != 0 ? std::uint8_t(kSweeps) : uniform ? plain : sweepFor(f[x + kBand * y]);
                             least = std::min(least, s);
                             *out++ = s;
                         }
-                    earliest = least;
+                    }
+                    first.tile[std::size_t(ty) * columns + xa / kBand] = least;
                 }
             }
         },
@@ -270,71 +372,126 @@ FirstSweeps firstSweeps(const DataChannel& field, const float* limits, unsigned 
     return first;
 }
 
-// Blocks of 8 x 8 cells of the walkers' grid and, for each, how many rings
-// of blocks around it are free of pattern and border cells (its Chebyshev
-// distance in blocks to the nearest block holding one, at most kRings).
+// The walkers' grid is the image with a border of one cell around it, in
+// blocks of 8 x 8 cells. For each block, one bit per cell, row by row, set
+// where the cell is not free (in the pattern or beyond the image), so that
+// a walk near the pattern keeps to a few words; and how many rings of
+// blocks around it are free of such cells (its Chebyshev distance in
+// blocks to the nearest block holding one, at most kRings).
 constexpr int kBlockShift = 3;
 struct FreeBlocks
 {
-    static constexpr std::uint8_t kRings = 4;
+    static constexpr std::uint8_t kRings = 16;
     int columns = 0, rows = 0;
+    std::unique_ptr<std::uint64_t[]> taken;
     std::unique_ptr<std::uint8_t[]> rings;
 
-    void build(const std::uint8_t* cells, std::ptrdiff_t stride, int height, unsigned threads)
+    // The grid of a w x h pattern (0 free).
+    void build(const std::uint8_t* pattern, int w, int h, unsigned threads)
     {
         const int side = 1 << kBlockShift;
-        columns = int((stride + side - 1) >> kBlockShift);
-        rows = (height + side - 1) >> kBlockShift;
+        columns = (w + 2 + side - 1) >> kBlockShift;
+        rows = (h + 2 + side - 1) >> kBlockShift;
+        taken.reset(new std::uint64_t[std::size_t(columns) * std::size_t(rows)]);
         rings.reset(new std::uint8_t[std::size_t(columns) * std::size_t(rows)]);
         JobsPool::parallelFor(
             0, std::uint32_t(rows),
             [&](std::uint32_t b0, std::uint32_t b1) {
-                for (int by = int(b0); by < int(b1); ++by)
+                for (int by = int(b0); by < int(b1); ++by) {
+                    std::uint64_t* row = taken.get() + std::size_t(by) * columns;
                     for (int bx = 0; bx < columns; ++bx) {
-                        bool taken = false;
-                        const int ya = by << kBlockShift, yb = std::min(ya + side, height);
-                        const std::ptrdiff_t xa = std::ptrdiff_t(bx) << kBlockShift,
-                                             xb = std::min<std::ptrdiff_t>(xa + side, stride);
-                        for (int y = ya; y < yb && !taken; ++y)
-                            for (std::ptrdiff_t x = xa; x < xb; ++x)
-                                taken |= cells[stride * y + x] != 0;
-                        rings[std::size_t(by) * columns + bx] = taken ? 0 : kRings;
+                        const int xa = (bx << kBlockShift) - 1; // the block's first column in the image
+                        std::uint64_t bits = 0;
+                        for (int j = 0; j < side; ++j) {
+                            const int y = (by << kBlockShift) + j - 1;
+                            std::uint64_t line = 0xFFu;
+                            if (y >= 0 && y < h) {
+                                const std::uint8_t* in = pattern + std::size_t(y) * w;
+                                if (xa >= 0 && xa + side <= w) {
+                                    // Eight elements at once: the top bit of
+                                    // each byte set where it is not 0, then
+                                    // the eight top bits gathered.
+                                    std::uint64_t v;
+                                    std::memcpy(&v, in + xa, sizeof v);
+                                    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+                                    const std::uint64_t tops = (((v & low7) + low7) | v) & ~low7;
+                                    line = ((tops >> 7) * 0x0102040810204080ull) >> 56;
+                                } else {
+                                    line = 0;
+                                    for (int i = 0; i < side; ++i) {
+                                        const int x = xa + i;
+                                        line |= std::uint64_t(x < 0 || x >= w || in[x] != 0) << i;
+                                    }
+                                }
+                            }
+                            bits |= line << (j * side);
+                        }
+                        row[bx] = bits;
+                        rings[std::size_t(by) * columns + bx] = bits != 0 ? 0 : kRings;
                     }
+                }
             },
             8, threads);
-        // Chessboard distances in two passes, each taking the neighbours
-        // already visited.
-        auto relax = [&](int bx, int by, int nx, int ny) {
-            if (nx < 0 || ny < 0 || nx >= columns || ny >= rows)
-                return;
-            std::uint8_t& r = rings[std::size_t(by) * columns + bx];
-            r = std::uint8_t(std::min<int>(r, rings[std::size_t(ny) * columns + nx] + 1));
-        };
-        for (int by = 0; by < rows; ++by)
-            for (int bx = 0; bx < columns; ++bx) {
-                relax(bx, by, bx - 1, by);
-                relax(bx, by, bx - 1, by - 1);
-                relax(bx, by, bx, by - 1);
-                relax(bx, by, bx + 1, by - 1);
-            }
-        for (int by = rows; by-- > 0;)
-            for (int bx = columns; bx-- > 0;) {
-                relax(bx, by, bx + 1, by);
-                relax(bx, by, bx + 1, by + 1);
-                relax(bx, by, bx, by + 1);
-                relax(bx, by, bx - 1, by + 1);
-            }
+        // Chessboard distances, separably: along each row of blocks to the
+        // nearest block taken, then the least over the rows near enough
+        // of the larger of the row's distance and the rows between. Both
+        // passes are spread over the pool.
+        std::unique_ptr<std::uint8_t[]> along(new std::uint8_t[std::size_t(columns) * std::size_t(rows)]);
+        JobsPool::parallelFor(
+            0, std::uint32_t(rows),
+            [&](std::uint32_t b0, std::uint32_t b1) {
+                for (std::size_t by = b0; by < b1; ++by) {
+                    const std::uint8_t* in = rings.get() + by * columns;
+                    std::uint8_t* out = along.get() + by * columns;
+                    int d = kRings;
+                    for (int bx = 0; bx < columns; ++bx) {
+                        d = in[bx] == 0 ? 0 : std::min<int>(d + 1, kRings);
+                        out[bx] = std::uint8_t(d);
+                    }
+                    d = kRings;
+                    for (int bx = columns; bx-- > 0;) {
+                        d = in[bx] == 0 ? 0 : std::min<int>(d + 1, kRings);
+                        out[bx] = std::uint8_t(std::min<int>(out[bx], d));
+                    }
+                }
+            },
+            8, threads);
+        JobsPool::parallelFor(
+            0, std::uint32_t(rows),
+            [&](std::uint32_t b0, std::uint32_t b1) {
+                for (int by = int(b0); by < int(b1); ++by) {
+                    std::uint8_t* out = rings.get() + std::size_t(by) * columns;
+                    std::fill(out, out + columns, kRings);
+                    const int c0 = std::max(by - (kRings - 1), 0), c1 = std::min(by + (kRings - 1), rows - 1);
+                    for (int cy = c0; cy <= c1; ++cy) {
+                        const std::uint8_t* row = along.get() + std::size_t(cy) * columns;
+                        const int gap = std::abs(by - cy);
+                        for (int bx = 0; bx < columns; ++bx)
+                            out[bx] = std::uint8_t(std::min<int>(out[bx], std::max<int>(gap, row[bx])));
+                    }
+                }
+            },
+            8, threads);
     }
-    // A cell of block (bx, by) joined the pattern.
-    void occupy(int bx, int by)
+    // Whether cell (x, y) of the grid is not free.
+    bool isTaken(int x, int y) const
     {
+        return (taken[std::size_t(y >> kBlockShift) * columns + std::size_t(x >> kBlockShift)] >>
+                ((y & 7) << 3 | (x & 7))) &
+               1u;
+    }
+    // Cell (x, y) of the grid joined the pattern.
+    void occupy(int x, int y)
+    {
+        const int bx = x >> kBlockShift, by = y >> kBlockShift;
+        taken[std::size_t(by) * columns + bx] |= std::uint64_t(1) << ((y & 7) << 3 | (x & 7));
         if (rings[std::size_t(by) * columns + bx] == 0)
             return;
         const int reach = kRings - 1;
-        for (int y = std::max(by - reach, 0); y <= std::min(by + reach, rows - 1); ++y)
-            for (int x = std::max(bx - reach, 0); x <= std::min(bx + reach, columns - 1); ++x) {
-                std::uint8_t& r = rings[std::size_t(y) * columns + x];
-                r = std::uint8_t(std::min(int(r), std::max(std::abs(x - bx), std::abs(y - by))));
+        for (int ny = std::max(by - reach, 0); ny <= std::min(by + reach, rows - 1); ++ny)
+            for (int nx = std::max(bx - reach, 0); nx <= std::min(bx + reach, columns - 1); ++nx) {
+                std::uint8_t& r = rings[std::size_t(ny) * columns + nx];
+                r = std::uint8_t(std::min(int(r), std::max(std::abs(nx - bx), std::abs(ny - by))));
             }
     }
 };
@@ -373,12 +530,8 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
         }
     }
     const std::size_t count = std::size_t(w) * std::size_t(h);
-    // The walkers see the pattern through `cells`, the image with a border
-    // of one element around it: 0 free, kFrozen in the pattern, kOutside
-    // beyond the image, so that one look decides every step.
-    constexpr std::uint8_t kFrozen = 1, kOutside = 2;
-    const std::ptrdiff_t stride = std::ptrdiff_t(w) + 2;
-    std::unique_ptr<std::uint8_t[]> pattern, cells;
+    // The walkers see the pattern through `free`'s grid.
+    std::unique_ptr<std::uint8_t[]> pattern;
     FreeBlocks free;
     FirstSweeps first;
     // The positions along the cycle whose draw passes (draw - 1 < T), in
@@ -388,23 +541,8 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
         pattern.reset(new std::uint8_t[count]);
         if (!getData(cache.pattern, R, pattern.get(), std::uint32_t(w)))
             return false;
-        cells.reset(new std::uint8_t[std::size_t(stride) * std::size_t(h + 2)]);
-        std::fill(cells.get(), cells.get() + stride, kOutside);
-        std::fill(cells.get() + stride * (h + 1), cells.get() + stride * (h + 2), kOutside);
-        JobsPool::parallelFor(
-            0, std::uint32_t(h),
-            [&](std::uint32_t y0, std::uint32_t y1) {
-                for (std::uint32_t y = y0; y < y1; ++y) {
-                    std::uint8_t* row = cells.get() + stride * std::ptrdiff_t(y + 1);
-                    const std::uint8_t* from = pattern.get() + std::size_t(y) * w;
-                    row[0] = row[w + 1] = kOutside;
-                    for (int x = 0; x < w; ++x)
-                        row[x + 1] = from[x] != 0 ? kFrozen : 0;
-                }
-            },
-            64, threads);
-        free.build(cells.get(), stride, h + 2, threads);
-        first = firstSweeps(cache.field, limits, threads);
+        free.build(pattern.get(), w, h, threads);
+        first = firstSweeps(cache.field, pattern.get(), limits, threads);
         for (std::uint32_t j = 0; j < P; ++j)
             if (cycle.value[j] - 1u < T)
                 passes.push_back(j);
@@ -418,8 +556,13 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
             pos -= P;
             next = 0;
         }
-        next = std::size_t(std::lower_bound(passes.begin() + std::ptrdiff_t(next), passes.end(), pos) -
-                           passes.begin());
+        // Most moves pass a few passing positions: look one by one first.
+        const std::size_t end = passes.size();
+        for (int i = 0; i < 8 && next < end && passes[next] < pos; ++i)
+            ++next;
+        if (next < end && passes[next] < pos)
+            next = std::size_t(std::lower_bound(passes.begin() + std::ptrdiff_t(next), passes.end(), pos) -
+                               passes.begin());
     };
     if (walkers)
         moveOn(0);
@@ -434,14 +577,6 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     const int tiles = columns * (range.ty1 - range.ty0);
     if (progress)
         progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
-    std::ptrdiff_t offset[8];
-    for (int d = 0; d < 8; ++d)
-        offset[d] = kStepX[d] + stride * kStepY[d];
-    // Both moves of a step in one word, each plus one: k steps sum to
-    // fewer than 65536 in either half.
-    std::uint32_t packed[8];
-    for (int d = 0; d < 8; ++d)
-        packed[d] = std::uint32_t(kStepX[d] + 1) | std::uint32_t(kStepY[d] + 1) << 16;
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
@@ -474,12 +609,14 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     l += d;
                     moveOn(d + 1); // the passing draw of element l
                     const std::uint32_t here = l++;
+                    // Most passing draws start no walker: the elements of
+                    // the next two are likely where the sweep looks next.
+                    for (std::size_t j = next; j < next + 2 && j < passes.size(); ++j)
+                        if (l + (passes[j] - pos) < n)
+                            __builtin_prefetch(firstHere + l + (passes[j] - pos));
                     if (firstHere[here] > sweep)
-                        continue;
+                        continue; // not yet, or frozen
                     const int x = xa + int(here % std::uint32_t(ww)), y = ya + int(here / std::uint32_t(ww));
-                    std::ptrdiff_t at = stride * (y + 1) + (x + 1);
-                    if (cells[at] != 0)
-                        continue;
                     budget -= N;
                     if (budget <= 0) {
                         budget = kWalkPollSteps;
@@ -489,6 +626,18 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                     std::uint32_t q = pos; // the walk's next draw
                     int px = x + 1, py = y + 1;
                     int step = 0;
+                    // The walk's first looks, asked for together rather
+                    // than one after another.
+                    {
+                        const std::size_t block =
+                            std::size_t(py >> kBlockShift) * free.columns + std::size_t(px >> kBlockShift);
+                        __builtin_prefetch(free.rings.get() + block);
+                        __builtin_prefetch(free.taken.get() + block);
+                        __builtin_prefetch(cycle.direction.get() + q);
+                        const GrowthCycle::Stop* from = cycle.stop(q);
+                        __builtin_prefetch(from);
+                        __builtin_prefetch(from + 64);
+                    }
                     while (step < N) {
                         // Far from the pattern and the border every step
                         // moves: the walk jumps as many steps as cannot
@@ -498,18 +647,26 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         if (rings >= 2) {
                             const int x0 = (bx - rings + 1) << kBlockShift, x1 = (bx + rings) << kBlockShift;
                             const int y0 = (by - rings + 1) << kBlockShift, y1 = (by + rings) << kBlockShift;
-                            const int k = std::min(
-                                std::min(std::min(px - x0, x1 - 1 - px), std::min(py - y0, y1 - 1 - py)), N - step);
-                            std::uint32_t moved = 0;
-                            for (int i = 0; i < k; ++i) {
-                                moved += packed[cycle.direction[q]];
-                                q += 3;
-                                if (q >= P)
-                                    q -= P;
-                            }
-                            px += int(moved & 0xFFFFu) - k;
-                            py += int(moved >> 16) - k;
-                            at = stride * py + px;
+                            // Within `room` steps no walk leaves the free
+                            // blocks; a longer window of steps fits when
+                            // this one gets no farther.
+                            const int room = std::min(std::min(px - x0, x1 - 1 - px), std::min(py - y0, y1 - 1 - py));
+                            const int left = N - step;
+                            int k = std::min(room, left);
+                            const GrowthCycle::Stop* from = cycle.stop(q);
+                            for (int i = 0; i < GrowthCycle::kReaches; ++i)
+                                if (GrowthCycle::kReachSteps[i] > k && GrowthCycle::kReachSteps[i] <= left &&
+                                    from->far[i] <= room) {
+                                    k = GrowthCycle::kReachSteps[i];
+                                    break;
+                                }
+                            int dx, dy;
+                            GrowthCycle::moves(from, k, dx, dy);
+                            q += 3u * std::uint32_t(k);
+                            if (q >= P)
+                                q -= P;
+                            px += dx;
+                            py += dy;
                             step += k;
                             continue;
                         }
@@ -518,16 +675,15 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         if (q >= P)
                             q -= P;
                         ++step;
-                        const std::ptrdiff_t to = at + offset[dir];
-                        const std::uint8_t cell = cells[to];
-                        if (cell == 0) {
-                            at = to;
-                            px += kStepX[dir];
-                            py += kStepY[dir];
-                        } else if (cell == kFrozen) {
-                            cells[at] = kFrozen;
+                        const int tx = px + kStepX[dir], ty = py + kStepY[dir];
+                        if (!free.isTaken(tx, ty)) {
+                            px = tx;
+                            py = ty;
+                        } else if (tx > 0 && ty > 0 && tx <= w && ty <= h) {
+                            // onto the pattern: the walker's cell freezes
+                            free.occupy(px, py);
+                            first.element[sweepIndex(px - 1, py - 1, w, h)] = kSweeps;
                             pattern[std::size_t(py - 1) * w + std::size_t(px - 1)] = 255;
-                            free.occupy(bx, by);
                             break;
                         } // beyond the image the walker stays and the step counts
                     }

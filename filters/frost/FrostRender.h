@@ -69,9 +69,9 @@ enum class FrostOutcome
 // Clamps the record's values to 0..100 in place, then writes the result. A
 // run that is cancelled, or returns with the cancel flag set, marks the
 // record (Thickness -1) so that it no longer equals the values it was
-// asked for. The blur, the field and the growth's look at the field use at
-// most `threads` of the worker pool (0: all); the pixels are the same for
-// every count.
+// asked for. The blur, the field, the growth's grids and its look at the
+// field use at most `threads` of the worker pool (0: all); the walks run in
+// order on the calling thread. The pixels are the same for every count.
 FrostOutcome renderFrost(MaskEffectParams& params, const DataStorage::PixelPlane& source,
                          const DataStorage::DataChannel& mask, DataStorage::PixelPlane& result, FrostCache& cache,
                          DataStorage::ProgressData* progress, unsigned threads = 0);

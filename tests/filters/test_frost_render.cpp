@@ -681,12 +681,19 @@ TEST(FrostPasses, TheIcePaintsASquareOfTheColourWithTheStatedOpacity)
 
 namespace {
 
+// How many walkers a growth started and how many of them froze.
+struct WalkCounts
+{
+    int walks = 0, freezes = 0;
+};
+
 // The growth as stated, element by element: every element of a sweep draws
 // once, in tile order, and a walker starts where the draw, the field and
 // the pattern allow. Returns the pattern; `random` ends where the growth
 // leaves the generator.
 std::vector<std::uint8_t> referenceGrowth(std::vector<std::uint8_t> pattern, const std::vector<float>& field, int w,
-                                          int h, int thickness, int branching, FrostGrowthRandom& random)
+                                          int h, int thickness, int branching, FrostGrowthRandom& random,
+                                          WalkCounts* counts = nullptr)
 {
     static const int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
     static const int kDy[8] = {0, 0, 1, -1, -1, 1, 1, -1};
@@ -702,6 +709,8 @@ std::vector<std::uint8_t> referenceGrowth(std::vector<std::uint8_t> pattern, con
                         const std::size_t i = std::size_t(y) * w + x;
                         if (!(random.draw() - 1u < T) || !(field[i] <= t) || pattern[i] != 0 || branching <= 0)
                             continue;
+                        if (counts)
+                            ++counts->walks;
                         int px = x, py = y;
                         for (int step = 0; step < N; ++step) {
                             const std::uint32_t s1 = random.draw(), s2 = random.draw(), s3 = random.draw();
@@ -711,6 +720,8 @@ std::vector<std::uint8_t> referenceGrowth(std::vector<std::uint8_t> pattern, con
                                 continue;
                             if (pattern[std::size_t(cy) * w + cx] != 0) {
                                 pattern[std::size_t(py) * w + px] = 255;
+                                if (counts)
+                                    ++counts->freezes;
                                 break;
                             }
                             px = cx;
@@ -739,6 +750,10 @@ TEST(FrostRender, TheGrowthMatchesTheElementByElementSweep)
         {200, 70, QRect(0, 0, 200, 70), 100, 0, 100},    // sparse seeds, long walks over the border
         {65, 129, QRect(5, 60, 50, 60), 100, 100, 3},    // dense seeds, short walks, one-element tile columns
         {97, 90, QRect(40, 30, 30, 30), 1, 10, 60},      // one draw in 5243 passes
+        // A small patch in a wide free field: walks far from the pattern
+        // and the border cover whole windows of steps at a time.
+        {420, 330, QRect(195, 150, 30, 24), 100, 5, 100},
+        {7, 6, QRect(1, 1, 5, 4), 60, 90, 40}, // smaller than one block of the walkers' grid
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " T" << c.thickness << " B" << c.branching);
@@ -763,6 +778,46 @@ TEST(FrostRender, TheGrowthMatchesTheElementByElementSweep)
         EXPECT_NE(want, seedOnly) << "walkers froze";
         EXPECT_EQ(elements<std::uint8_t>(cache.pattern), want);
         EXPECT_EQ(frostGrowthRandom().state, random.state);
+    }
+}
+
+// The growth's walks are a chain (each starts where the one before left
+// the generator), while its grids and look at the field are built on the
+// pool: on every thread count the pattern and the generator are those of
+// the element-by-element sweep, on a picture where most walks freeze and
+// many run out far from the pattern.
+TEST(FrostRender, TheGrowthIsTheSameOnEveryThreadCount)
+{
+    const int w = 300, h = 230;
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(w, h), DataStorage::ElemU8);
+    const DataChannel mask = ellipseMask(w, h, QRect(110, 90, 70, 40), 200);
+    MaskEffectParams p = defaultPreset();
+    p.values[FrostThickness] = 70;
+    p.values[FrostFill] = 30;
+    p.values[FrostBranching] = 40;
+    std::vector<std::uint8_t> want;
+    std::uint64_t wantState = 0;
+    for (unsigned threads : {1u, 2u, 3u, 0u}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        PixelPlane result = emptyLike(source);
+        FrostCache cache;
+        frostGrowthRandom().state = 4242;
+        ASSERT_EQ(renderFrost(p, source, mask, result, cache, nullptr, threads), FrostOutcome::Rendered);
+        if (want.empty()) {
+            DataChannel seeds(mask);
+            FrostGrowthRandom random;
+            random.state = 4242;
+            frostSeedPass(seeds, seeds.rect(), p.values[FrostFill], random);
+            WalkCounts counts;
+            want = referenceGrowth(elements<std::uint8_t>(seeds), elements<float>(cache.field), w, h,
+                                   p.values[FrostThickness], p.values[FrostBranching], random, &counts);
+            wantState = random.state;
+            // The picture holds both kinds of walk.
+            EXPECT_GT(counts.freezes, 10000);
+            EXPECT_GT(counts.walks - counts.freezes, 2000);
+        }
+        EXPECT_EQ(elements<std::uint8_t>(cache.pattern), want);
+        EXPECT_EQ(frostGrowthRandom().state, wantState);
     }
 }
 
