@@ -264,18 +264,16 @@ protected:
     }
 
     // --- Record rules an effect may hide ---
-    // A built-in row is clamped, a user's row is taken as read.
+    // Rows from a preset file and imported rows (a file the user picked)
+    // alike are held to the ranges: an imported row reads as the same row
+    // from the settings.
     Record builtInRow(Record& running, const Preset& record) const
     {
         running.readFrom(record);
         self().clampRecord(running);
         return self().presetOf(running);
     }
-    Record userRow(Record& running, const Preset& record) const
-    {
-        running.readFrom(record);
-        return self().presetOf(running);
-    }
+    Record userRow(Record& running, const Preset& record) const { return self().builtInRow(running, record); }
     // A group of the older layout: its missing keys take the defaults.
     Record olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
     {

@@ -177,12 +177,6 @@ MaskEffectParams MaskEffectShell::builtInRow(MaskEffectParams& running, const Pr
     return entry;
 }
 
-MaskEffectParams MaskEffectShell::userRow(MaskEffectParams& running, const Preset& record) const
-{
-    fromParamSet(m_spec, record, running);
-    return presetOf(running);
-}
-
 MaskEffectParams MaskEffectShell::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
     MaskEffectParams entry;

@@ -230,10 +230,10 @@ protected:
     virtual void paramsReset(const QString&) {}
 
     // The record's rules for the frame. A preset row lacking a code keeps
-    // the value of the row before it; user rows are not clamped; the
-    // separator row holds the defaults.
+    // the value of the row before it; every row is clamped (imported ones
+    // too, through the frame's userRow); the separator row holds the
+    // defaults.
     MaskEffectParams builtInRow(MaskEffectParams& running, const Preset& record) const;
-    MaskEffectParams userRow(MaskEffectParams& running, const Preset& record) const;
     MaskEffectParams olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
     void writePreset(const MaskEffectParams& p, Preset& preset) const { toParamSet(m_spec, p, preset); }
     void readSettings(const QString& group) { loadParams(m_spec, group, m_current); }

@@ -96,8 +96,7 @@ private:
     friend Frame;
     friend Placement;
     // The record's rules for the frame: preset rows hold the seven values
-    // without points; rows from a preset file are clamped, imported ones
-    // are not.
+    // without points, clamped.
     void clampRecord(RainbowParams& p) const { p.clamp(); }
     RainbowParams presetOf(const RainbowParams& p) const { return p.valuesOnly(); }
     void paramsReset(const QString&) { UpdateDecoration(); }

@@ -399,12 +399,6 @@ SnowParamsRecord Snow::builtInRow(SnowParamsRecord& running, const Preset& recor
     return row;
 }
 
-SnowParamsRecord Snow::userRow(SnowParamsRecord& running, const Preset& record) const
-{
-    snowSettingsFromParamSet(running.settings, record);
-    return presetOf(running);
-}
-
 SnowParamsRecord Snow::olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const
 {
     SnowParamsRecord row;

@@ -119,9 +119,8 @@ private:
     friend Frame;
     // The record's rules for the frame. A row lacking an option keeps the
     // value of the row before it; a preset row holds the settings alone
-    // (strokes revision 0), clamped when it comes from a preset file.
+    // (strokes revision 0), clamped (imported rows too).
     SnowParamsRecord builtInRow(SnowParamsRecord& running, const Preset& record) const;
-    SnowParamsRecord userRow(SnowParamsRecord& running, const Preset& record) const;
     SnowParamsRecord olderLayoutRow(const SettingsGroupRO& presets, const QString& name) const;
     void writePreset(const SnowParamsRecord& r, Preset& preset) const { snowSettingsToParamSet(r.settings, preset); }
     void readSettings(const QString& group);

@@ -106,8 +106,7 @@ private:
     friend Frame;
     friend Placement;
     // The record's rules for the frame: preset rows hold the values with a
-    // zero placement; rows from a preset file are clamped, imported ones
-    // are not.
+    // zero placement, clamped.
     void clampRecord(SunParams& p) const { p.clampValues(); }
     SunParams presetOf(const SunParams& p) const;
     SunParams presetStart() const { return presetOf(SunParams::defaults()); }
