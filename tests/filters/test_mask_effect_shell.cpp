@@ -225,7 +225,8 @@ TEST_F(MaskEffectShellTest, BuiltInPresetsInheritMissingCodesAndUserPresetsRound
     EXPECT_EQ(combo.itemText(4), QStringLiteral("Also mine"));
     EXPECT_EQ(valuesOf(filter->presetList()[3]), (std::vector<int>{2, 3, std::int32_t(0xFF102030u)}));
 
-    // Importing replaces the user rows only and loads the last row, unclamped.
+    // Importing replaces the user rows only and loads the last row, held to
+    // the ranges.
     Preset imported;
     imported.setName(QStringLiteral("Imported"));
     imported.setInt(fourCharCode("tPr1"), 50);
@@ -233,8 +234,8 @@ TEST_F(MaskEffectShellTest, BuiltInPresetsInheritMissingCodesAndUserPresetsRound
     ASSERT_EQ(combo.count(), 4);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("One"));
     EXPECT_EQ(combo.itemText(3), QStringLiteral("Imported"));
-    EXPECT_EQ(filter->presetList()[3].values[0], 50);
-    EXPECT_EQ(filter->currentParams().values[0], 50);
+    EXPECT_EQ(filter->presetList()[3].values[0], 10);
+    EXPECT_EQ(filter->currentParams().values[0], 10);
 }
 
 TEST_F(MaskEffectShellTest, UnreadablePresetFileLeavesTheSeparatorAndUserRows)
