@@ -3,6 +3,8 @@
 // before the framework's), and the lookup by tool id that palette texts,
 // icons and the current tool's name share.
 
+#include "filters/TableRows.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -20,10 +22,7 @@ struct PaletteTool
 template <std::size_t N>
 const PaletteTool* findPaletteTool(const PaletteTool (&tools)[N], std::uint32_t id)
 {
-    for (const PaletteTool& t : tools)
-        if (t.id == id)
-            return &t;
-    return nullptr;
+    return findRow(tools, &PaletteTool::id, id);
 }
 
 } // namespace Zelto::Document::Filters

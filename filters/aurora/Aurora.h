@@ -7,6 +7,7 @@
 #include "filters/aurora/AuroraParams.h"
 #include "filters/aurora/AuroraRender.h"
 #include "filters/EffectFrame.h"
+#include "filters/EffectIdentity.h"
 #include "filters/TrunkToolFilter.h"
 
 #include "filters/EffectTable.h"
@@ -30,15 +31,7 @@ class ColorFraction;
 class Aurora : public EffectFrame<Aurora, TrunkToolFilter, AuroraParams>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Aurora")
-    Q_CLASSINFO("FilterIcon", ":/filter/aurora")
-    Q_CLASSINFO("FilterDescription", "Aurora_HINT")
-public:
-    // The aurora's place in the effect table, its document key and the
-    // file of its built-in presets.
-    static constexpr int kEffectId = 9;
-    static constexpr const char* kShortName = "Aurora";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/aurora.xml";
+    ZELTO_EFFECT_IDENTITY(9, "Aurora", "aurora")
 
     explicit Aurora(std::uint32_t layerId);
     ~Aurora() override;

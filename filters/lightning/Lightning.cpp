@@ -61,10 +61,6 @@ void readGroup(const SettingsGroupRO& g, Lightning::Params& p)
     p.RandomSeed = StoredSettings::integer(g, key(FRandomSeed), p.RandomSeed);
 }
 
-// A colour as a button's value compares with it; a colour not set yet
-// differs from every button's.
-std::int64_t buttonWord(const QColor& c) { return c.isValid() ? std::int64_t(rgbaOf(c)) : -1; }
-
 } // namespace
 
 
@@ -187,35 +183,23 @@ void Lightning::applyPreset(const Params& row)
 
 // --- Value slots ---
 
-// The frame's rule for an edit, with the lightning's word for colours.
-void Lightning::valueEdited(bool changed) { Frame::valueEdited(changed); }
-void Lightning::setIntValue(std::int32_t Params::*field, int value) { editValue(field, value); }
-void Lightning::setColourValue(QColor Params::*field, int rgba) { editColour(field, rgba, buttonWord); }
+// The frame's rule for an edit. A colour as a button's value compares with
+// it; a colour not set yet differs from every button's. The two boxes are
+// ticked for the other kind of strike and glow.
+std::int64_t Lightning::colourWord(const QColor& c) const { return c.isValid() ? std::int64_t(rgbaOf(c)) : -1; }
 
-void Lightning::OnSizeChanged(int value) { setIntValue(&Params::Size, value); }
-void Lightning::OnBranchingChanged(int value) { setIntValue(&Params::Branching, value); }
-void Lightning::OnSigmaChanged(int value) { setIntValue(&Params::Sigma, value); }
-void Lightning::OnHaloChanged(int value) { setIntValue(&Params::Halo, value); }
-void Lightning::OnCurvatureChanged(int value) { setIntValue(&Params::Curvature, value); }
-void Lightning::OnBrCurvatureChanged(int value) { setIntValue(&Params::BrCurvature, value); }
-void Lightning::OnAttenuationChanged(int value) { setIntValue(&Params::Attenuation, value); }
-void Lightning::OnRandomSeedChanged(int value) { setIntValue(&Params::RandomSeed, value); }
-void Lightning::OnColorChanged(int rgba) { setColourValue(&Params::Color, rgba); }
-void Lightning::OnGlowColorChanged(int rgba) { setColourValue(&Params::GlowColor, rgba); }
-
-void Lightning::OnStrikeTypeChanged(bool ticked)
-{
-    const bool changed = m_current.StrikeType != !ticked;
-    m_current.StrikeType = !ticked;
-    valueEdited(changed);
-}
-
-void Lightning::OnGlowTypeChanged(bool ticked)
-{
-    const bool changed = m_current.GlowType != !ticked;
-    m_current.GlowType = !ticked;
-    valueEdited(changed);
-}
+void Lightning::OnSizeChanged(int value) { editValue(&Params::Size, value); }
+void Lightning::OnBranchingChanged(int value) { editValue(&Params::Branching, value); }
+void Lightning::OnSigmaChanged(int value) { editValue(&Params::Sigma, value); }
+void Lightning::OnHaloChanged(int value) { editValue(&Params::Halo, value); }
+void Lightning::OnCurvatureChanged(int value) { editValue(&Params::Curvature, value); }
+void Lightning::OnBrCurvatureChanged(int value) { editValue(&Params::BrCurvature, value); }
+void Lightning::OnAttenuationChanged(int value) { editValue(&Params::Attenuation, value); }
+void Lightning::OnRandomSeedChanged(int value) { editValue(&Params::RandomSeed, value); }
+void Lightning::OnColorChanged(int rgba) { editColour(&Params::Color, rgba); }
+void Lightning::OnGlowColorChanged(int rgba) { editColour(&Params::GlowColor, rgba); }
+void Lightning::OnStrikeTypeChanged(bool ticked) { editValue(&Params::StrikeType, !ticked); }
+void Lightning::OnGlowTypeChanged(bool ticked) { editValue(&Params::GlowType, !ticked); }
 
 void Lightning::OnBtnRandomClicked()
 {

@@ -5,6 +5,7 @@
 // panel, the line-set and preset lists, and the float buffers of its render.
 
 #include "filters/EffectFrame.h"
+#include "filters/EffectIdentity.h"
 #include "filters/lightning/LightningParams.h"
 #include "filters/TrunkToolFilter.h"
 
@@ -38,19 +39,14 @@ namespace Zelto::Document::Filters {
 class Lightning : public EffectFrame<Lightning, TrunkToolFilter, LightningParams, std::vector<LightningParams>>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Lightning")
-    Q_CLASSINFO("FilterIcon", ":/filter/lightning")
-    Q_CLASSINFO("FilterDescription", "Lightning_HINT")
-public:
+    ZELTO_EFFECT_IDENTITY(3, "Lightning", "lightning")
     static constexpr const char* kClassName = "Zelto::Document::Filters::Lightning";
-    static constexpr const char* kShortName = "Lightning";
-    static constexpr const char* kPresetFile = ":/presets/Resources/Presets/lightning.xml";
+    // The presets file by its earlier name, which the tests and the bench use.
+    static constexpr const char* kPresetFile = kBuiltInPresets;
     static constexpr const char* kLineSetPrefix = ":/trunks/Resources/Trunks/";
 
     using Params = LightningParams;
 
-    // The effect's place in the effect table.
-    static constexpr int kEffectId = 3;
     // The twelve rows of the parameter table in table order: the settings
     // key, the four-character script key and the type (1 integer, 3
     // boolean; colours are integers holding 0xAARRGGBB). The program's
@@ -140,7 +136,9 @@ private:
     void clampRecord(Params& p) const { p.validate(); }
     Params presetOf(const Params& p) const;
     void applyPreset(const Params& row);
-    const char* builtInPresetsFile() const { return kPresetFile; }
+    // A colour button's value as the lightning compares it: 0xAARRGGBB,
+    // -1 while not set.
+    std::int64_t colourWord(const QColor& c) const;
     Params presetStart() const { return Params::defaults(); }
     Params separatorRow() const;
     bool clearWithoutDocumentRecord();
@@ -164,9 +162,6 @@ private:
     void buildForm(QWidget* panel);
     void fillLineSetCombo();
     void retranslateForm();
-    void setIntValue(std::int32_t Params::*field, int value);
-    void setColourValue(QColor Params::*field, int rgba);
-    void valueEdited(bool changed);
     void showLineSetRow();
 
     std::uint32_t m_randomState = 0;

@@ -8,6 +8,7 @@
 #include "filters/rainbow/RainbowParams.h"
 #include "filters/rainbow/RainbowRender.h"
 #include "filters/EffectFrame.h"
+#include "filters/EffectIdentity.h"
 #include "filters/PenTool.h"
 #include "filters/PlacementOverlays.h"
 #include "filters/ToolFilter.h"
@@ -32,13 +33,7 @@ namespace Zelto::Document::Filters {
 class Rainbow : public EffectFrame<Rainbow, PlacementFilter<Rainbow>, RainbowParams>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Rainbow")
-    Q_CLASSINFO("FilterIcon", ":/filter/rainbow")
-    Q_CLASSINFO("FilterDescription", "Rainbow_HINT")
-public:
-    static constexpr int kEffectId = 8;
-    static constexpr const char* kShortName = "Rainbow";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/rainbow.xml";
+    ZELTO_EFFECT_IDENTITY(8, "Rainbow", "rainbow")
     // The palette's tools: the placing tool and the two shield tools.
     static constexpr std::uint32_t kPlacingTool = 1;
     static constexpr std::uint32_t kShieldMarker = ToolId::ShieldPen;

@@ -11,6 +11,7 @@
 #include "filters/snow/SnowScatter.h"
 #include "filters/snow/SnowSettings.h"
 #include "filters/EffectFrame.h"
+#include "filters/EffectIdentity.h"
 #include "filters/EffectOwnTools.h"
 #include "filters/PenTool.h"
 #include "filters/ToolFilter.h"
@@ -39,13 +40,7 @@ class ScatterToolPage;
 class Snow : public EffectFrame<Snow, OwnToolsFilter<Snow>, SnowParamsRecord>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Snow")
-    Q_CLASSINFO("FilterIcon", ":/filter/snow")
-    Q_CLASSINFO("FilterDescription", "Snow_HINT")
-public:
-    static constexpr int kEffectId = 11;
-    static constexpr const char* kShortName = "Snow";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/snow.xml";
+    ZELTO_EFFECT_IDENTITY(11, "Snow", "snow")
     static constexpr std::uint32_t kShieldMarker = ToolId::ShieldPen;
     static constexpr std::uint32_t kMarkerEraser = ToolId::ShieldEraser;
     static constexpr std::uint32_t kScatterTool = ToolId::SnowBrush;

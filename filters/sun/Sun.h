@@ -5,6 +5,7 @@
 // keeps the parameter record and the preset records.
 
 #include "filters/EffectFrame.h"
+#include "filters/EffectIdentity.h"
 #include "filters/PenTool.h"
 #include "filters/PlacementOverlays.h"
 #include "filters/ToolFilter.h"
@@ -36,14 +37,8 @@ namespace Zelto::Document::Filters {
 class Sun : public EffectFrame<Sun, PlacementFilter<Sun>, SunParams>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Sun")
-    Q_CLASSINFO("FilterIcon", ":/filter/sun")
-    Q_CLASSINFO("FilterDescription", "Sun_HINT")
-public:
-    static constexpr int kEffectId = 1;
-    static constexpr const char* kShortName = "Sun";
+    ZELTO_EFFECT_IDENTITY(1, "Sun", "sun")
     static constexpr const char* kClassName = "Zelto::Document::Filters::Sun";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/sun.xml";
     // The Move tool's id on the palette.
     static constexpr std::uint32_t kMoveTool = ToolId::SelectionPen;
     // What a press of the Move tool drags.

@@ -8,6 +8,7 @@
 #include "filters/water/WaterParams.h"
 #include "filters/water/WaterPipeline.h"
 #include "filters/EffectFrame.h"
+#include "filters/EffectIdentity.h"
 #include "filters/PenTool.h"
 #include "filters/PlacementOverlays.h"
 #include "filters/ToolFilter.h"
@@ -40,15 +41,9 @@ namespace Zelto::Document::Filters {
 class Water : public EffectFrame<Water, PlacementFilter<Water>, WaterParams>
 {
     Q_OBJECT
-    Q_CLASSINFO("FilterName", "Water")
-    Q_CLASSINFO("FilterIcon", ":/filter/water")
-    Q_CLASSINFO("FilterDescription", "Water_HINT")
-public:
+    ZELTO_EFFECT_IDENTITY(2, "Water", "water")
     using Params = WaterParams;
 
-    static constexpr int kEffectId = 2;
-    static constexpr const char* kShortName = "Water";
-    static constexpr const char* kBuiltInPresets = ":/presets/Resources/Presets/water.xml";
     static constexpr std::uint32_t kHorizonTool = 1;
     // Shape id of the horizon line.
     enum { HorizonLine = 1 };

@@ -1,16 +1,22 @@
-// Each mask effect is named once, in its header: the class infos the window
+// Each effect is named once, in its header: the class infos the window
 // shows, its place in the effect table, its document key, its icon and its
 // presets file all follow from that name. Here they are held against what
 // the rest of the program knows independently: the effect table's row and
 // the bundled resources.
 
 #include "filters/EffectTable.h"
+#include "filters/aurora/Aurora.h"
 #include "filters/clouds/Cumulus.h"
 #include "filters/fire/Fire.h"
 #include "filters/frost/Frost.h"
 #include "filters/ice/Ice7.h"
+#include "filters/lightning/Lightning.h"
 #include "filters/nightsky/NightSky.h"
 #include "filters/rain/Rain.h"
+#include "filters/rainbow/Rainbow.h"
+#include "filters/snow/Snow.h"
+#include "filters/sun/Sun.h"
+#include "filters/water/Water.h"
 #include "resources/Resources.h"
 
 #include <QFile>
@@ -21,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 using namespace Zelto::Document::Filters;
 
@@ -32,14 +40,17 @@ struct Identity
     int effectId;
     const char* shortName;
     const char* builtInPresets;
-    const MaskEffectSpec& (*table)();
+    const MaskEffectSpec& (*table)(); // null: not a mask effect
 };
 
 template <class Effect>
 Identity identityOf()
 {
-    return {&Effect::staticMetaObject, Effect::kEffectId, Effect::kShortName, Effect::kBuiltInPresets,
-            &Effect::effectSpec};
+    Identity identity{&Effect::staticMetaObject, Effect::kEffectId, Effect::kShortName, Effect::kBuiltInPresets,
+                      nullptr};
+    if constexpr (std::is_base_of_v<MaskEffectShell, Effect>)
+        identity.table = &Effect::effectSpec;
+    return identity;
 }
 
 QString classInfo(const QMetaObject& meta, const char* name)
@@ -58,11 +69,16 @@ const EffectInfo* effectTableRow(int id)
 
 } // namespace
 
-TEST(MaskEffectIdentity, NameAgreesWithTheEffectTableTheWindowAndTheResources)
+TEST(EffectIdentity, NameAgreesWithTheEffectTableTheWindowAndTheResources)
 {
     Zelto::Resources::registerBundles();
-    const Identity effects[] = {identityOf<Cumulus>(), identityOf<Fire>(),     identityOf<Frost>(),
-                                identityOf<Ice7>(),    identityOf<NightSky>(), identityOf<Rain>()};
+    const Identity effects[] = {
+        identityOf<Cumulus>(), identityOf<Fire>(),      identityOf<Frost>(),   identityOf<Ice7>(),
+        identityOf<NightSky>(), identityOf<Rain>(),     identityOf<Aurora>(),  identityOf<Lightning>(),
+        identityOf<Rainbow>(), identityOf<Snow>(),      identityOf<Sun>(),     identityOf<Water>()};
+    // Each finds its own row (by class name), so together they are the
+    // whole table.
+    ASSERT_EQ(std::size(effects), std::size(effectTable));
     for (const Identity& e : effects) {
         SCOPED_TRACE(e.meta->className());
         const QString name = QString::fromLatin1(e.shortName);
@@ -84,9 +100,12 @@ TEST(MaskEffectIdentity, NameAgreesWithTheEffectTableTheWindowAndTheResources)
         EXPECT_EQ(presets, QStringLiteral(":/presets/Resources/Presets/%1.xml").arg(name.toLower()));
         EXPECT_TRUE(QFile::exists(presets)) << presets.toStdString();
 
-        // The table carries the same names, not copies of its own.
-        const MaskEffectSpec& table = e.table();
-        EXPECT_EQ(table.shortName, e.shortName);
-        EXPECT_EQ(table.builtInPresets, e.builtInPresets);
+        // A mask effect's table carries the same names, not copies of its
+        // own.
+        if (e.table) {
+            const MaskEffectSpec& table = e.table();
+            EXPECT_EQ(table.shortName, e.shortName);
+            EXPECT_EQ(table.builtInPresets, e.builtInPresets);
+        }
     }
 }
