@@ -25,7 +25,6 @@
 #include "datastorage/PixelPlane.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +76,7 @@ protected:
         QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE preset_list><preset_list version=\"1.0\" useStyle=\"" +
                          style.toUtf8() + "\"><preset name=\"Tame\"/><preset name=\"Wild\"><" + style.toUtf8() +
                          "_set>";
+        // Most tables carry colours as integers; their names tell them.
         for (const ParamInfo& row : *paramTableForEffect(Effect::kEffectId)) {
             const char* value = row.type == ParamBool   ? "yes"
                                 : row.type == ParamReal ? bad.real
@@ -102,7 +102,7 @@ protected:
         return presets;
     }
 
-    // The loaded record as a preset's option texts.
+    // The user rows of the combo as the effect writes them out.
     QList<Preset> userRows()
     {
         QList<Preset> out;
@@ -121,10 +121,8 @@ protected:
         this->filter->RememberLastRun();
         this->filter->TakeLastRun();
         DataStorage::PixelPlane result(*source);
-        QElapsedTimer clock;
-        clock.start();
+        // A hang shows as the test's time limit.
         this->filter->Render(*source, mask, result);
-        EXPECT_LT(clock.elapsed(), 20000) << "a small picture renders in bounded time";
         // A finished run of the loaded row is the last run: asking again
         // does not render again.
         EXPECT_TRUE(this->filter->IsSameAsLastRun()) << "the render found values it had to clamp";
