@@ -4,7 +4,9 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZELTO_BUILD_DIR:-$ROOT/build}"
-bash "$ROOT/scripts/build.sh"
+# The benchmarks are not run here, so the test build leaves them out (a
+# two-core machine spends minutes on them); a plain build makes them.
+bash "$ROOT/scripts/build.sh" -DZELTO_BUILD_BENCH=OFF
 cd "$BUILD"
 JOBS="$(nproc)"
 status=0
