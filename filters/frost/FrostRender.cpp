@@ -708,9 +708,6 @@ bool paintsIce(const PixelPlane& source)
     return !source.hasChannel(ChannelAlpha) || source.channelType(ChannelAlpha) == type;
 }
 
-// The frost's layers are keyed as every mask-painted render's are.
-constexpr auto& key = renderCacheKey;
-
 } // namespace
 
 void frostGaussianLine(float* line, int n, std::ptrdiff_t stride, float sigma, float* w)
@@ -739,7 +736,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
 
     ProgressStage outer(progress);
 
-    const RenderCacheKey fieldKey = key({v[FrostThickness]}, p.revision, w, h);
+    const RenderCacheKey fieldKey = renderCacheKey({v[FrostThickness]}, p.revision, w, h);
     if (!cache.fieldKey.matches(fieldKey)) {
         cache.fieldKey.invalidate();
         if (!buildField(cache, mask, v[FrostThickness], progress, threads))
@@ -748,7 +745,8 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
         ++cache.fieldBuilds;
     }
 
-    const RenderCacheKey growthKey = key({v[FrostThickness], v[FrostFill], v[FrostBranching]}, p.revision, w, h);
+    const RenderCacheKey growthKey =
+        renderCacheKey({v[FrostThickness], v[FrostFill], v[FrostBranching]}, p.revision, w, h);
     bool grew = false;
     if (!cache.growthKey.matches(growthKey)) {
         cache.growthKey.invalidate();
@@ -762,7 +760,8 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
 
     // The iced image also carries the source's element type.
     const RenderCacheKey iceKey =
-        key({v[FrostUniformity], v[FrostFreeze], v[FrostTransparency], v[FrostColor], source.commonType()}, 0, w, h);
+        renderCacheKey({v[FrostUniformity], v[FrostFreeze], v[FrostTransparency], v[FrostColor], source.commonType()},
+                       0, w, h);
     if (grew || !cache.iceKey.matches(iceKey)) {
         cache.iceKey.invalidate();
         cache.ice = source;

@@ -111,7 +111,6 @@ private:
     // angle never takes part in matching, and the separator's record (angle
     // 45, no colours) never equals a row's.
     Params presetStart() const { return Params::defaults(); }
-    Params userRow(Params& running, const Preset& record) const { return builtInRow(running, record); }
     void clampRecord(Params& p) const { p.clamp(); }
     Params presetOf(const Params& p) const { return p.presetRecord(); }
     void paramsReset(const QString&) { UpdateDecoration(); }
