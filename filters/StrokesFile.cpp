@@ -3,12 +3,12 @@
 #include "document/layers/TransformSampling.h"
 #include "filters/BoundedXmlParse.h"
 #include "filters/FilterSeams.h"
+#include "kernel/FileWriter.h"
 #include "kernel/ProductInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -180,31 +180,24 @@ BoundedRead readBounded(QIODevice& device, qint64 maxBytes, QByteArray& out)
 
 bool writeFrame(const QString& path, const QString& type, const PayloadWriter& payload, QString* detail)
 {
-    auto fail = [detail](const char* why) {
-        if (detail)
-            *detail = QString::fromLatin1(why);
-        return false;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return fail(kDetailOpen);
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(4);
-    xml.writeStartDocument();
-    xml.writeStartElement(QLatin1String(kRootElement));
-    xml.writeAttribute(QLatin1String(kTypeAttribute), type);
-    if (payload)
-        payload(xml);
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    if (xml.hasError() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return fail(kDetailWrite);
-    }
-    if (!file.commit())
-        return fail(file.error() == QFileDevice::RenameError ? kDetailRename : kDetailWrite);
-    return true;
+    const FileWriteTexts texts{QString::fromLatin1(kDetailOpen), QString::fromLatin1(kDetailWrite),
+                               QString::fromLatin1(kDetailRename)};
+    const QString failure = writeFileWhole(path, [&](QIODevice& device) {
+        QXmlStreamWriter xml(&device);
+        xml.setAutoFormatting(true);
+        xml.setAutoFormattingIndent(4);
+        xml.writeStartDocument();
+        xml.writeStartElement(QLatin1String(kRootElement));
+        xml.writeAttribute(QLatin1String(kTypeAttribute), type);
+        if (payload)
+            payload(xml);
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        return !xml.hasError();
+    }, texts, {QIODevice::Truncate | QIODevice::Text, {}});
+    if (detail && !failure.isEmpty())
+        *detail = failure;
+    return failure.isEmpty();
 }
 
 QString proposedPath(const QString& remembered, const QString& userDataFolder, const QString& pictureName,

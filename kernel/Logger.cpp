@@ -22,6 +22,7 @@
 #include <syslog.h>
 #include <unistd.h>
 
+#include "kernel/FileWriter.h"
 #include "kernel/Locations.h"
 #include "kernel/ProductInfo.h"
 #include "platform/SystemInfo.h"
@@ -142,19 +143,20 @@ void initLogFile(LoggerState& s)
     }
     if (s.openHook)
         s.openHook();
-    const int fd = LogDetail::openLogFile(s.fileName, QDateTime::currentDateTime());
+    QString failure;
+    const int fd = LogDetail::openLogFile(s.fileName, QDateTime::currentDateTime(), s.header, &failure);
     FILE* f = fd >= 0 ? fdopen(fd, "a") : nullptr;
     if (!f) {
         if (fd >= 0)
             ::close(fd);
-        const QByteArray text = "*** initLogFile() FAILED: can't open " + s.fileName.toUtf8();
+        if (failure.isEmpty())
+            failure = QStringLiteral("can't open ") + s.fileName;
+        const QByteArray text = "*** initLogFile() FAILED: " + failure.toUtf8();
         syslog(LOG_ERR, "%s", text.constData());
         std::fprintf(stderr, "%s\n", text.constData());
         return;
     }
     s.file = f;
-    std::fwrite(s.header.constData(), 1, size_t(s.header.size()), f);
-    std::fflush(f);
 }
 
 } // namespace
@@ -523,20 +525,39 @@ QByteArray formatLine(const QByteArray& linePrefix, const QTime& time, const QBy
     return line;
 }
 
-int openLogFile(const QString& path, const QDateTime& now)
+int openLogFile(const QString& path, const QDateTime& now, const QByteArray& start, QString* failure)
 {
-    if (path.isEmpty())
+    const auto fail = [failure](const QString& text) {
+        if (failure)
+            *failure = text;
         return -1;
+    };
+    const QString cannotOpen = QStringLiteral("can't open %1");
+    if (path.isEmpty())
+        return fail(cannotOpen.arg(path));
     const QByteArray native = QFile::encodeName(path);
     const QFileInfo info(path);
     const bool append = info.exists() && info.lastModified() >= now.addDays(-1);
-    // A new log file is private to its owner; an existing one keeps the
-    // permissions it has.
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0600);
-    if (fd >= 0 && append) {
-        if (::write(fd, "\n\n\n", 3) != 3) {
+    if (!append) {
+        // A log started afresh replaces the old one only once its first
+        // text is whole on disk; a new log file is private to its owner,
+        // an existing one keeps the permissions it has.
+        const QString cannotWrite = QStringLiteral("can't write %1");
+        const QString written =
+            Zelto::writeFileWhole(path, [&](QIODevice& device) { return device.write(start) == start.size(); },
+                                  {cannotOpen, cannotWrite, cannotWrite},
+                                  {QIODevice::NotOpen, QFileDevice::ReadOwner | QFileDevice::WriteOwner});
+        if (!written.isEmpty())
+            return fail(written);
+    }
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_APPEND, 0600);
+    if (fd < 0)
+        return fail(cannotOpen.arg(path));
+    if (append) {
+        const QByteArray text = "\n\n\n" + start;
+        if (::write(fd, text.constData(), size_t(text.size())) != text.size()) {
             ::close(fd);
-            return -1;
+            return fail(cannotOpen.arg(path));
         }
     }
     return fd;

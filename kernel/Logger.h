@@ -105,10 +105,13 @@ QString findRulesFile(QString& errors);
 QByteArray formatLine(const QByteArray& linePrefix, const QTime& time, const QByteArray& threadTag,
                       QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-// Opens (creating it readable and writable by its owner only) the log file:
-// appended to after three empty lines when written within the last day,
-// else started afresh. Returns the descriptor or -1.
-int openLogFile(const QString& path, const QDateTime& now);
+// Opens (creating it readable and writable by its owner only) the log file
+// and writes `start` (the header): appended to after three empty lines when
+// written within the last day, else started afresh, the old file replaced
+// only once the new one holds the whole start. Returns the descriptor, open
+// for appending, or -1 with what failed in `failure`.
+int openLogFile(const QString& path, const QDateTime& now, const QByteArray& start = QByteArray(),
+                QString* failure = nullptr);
 
 // Called while the log file is being opened; lets tests raise a message
 // from inside the handler.

@@ -4,6 +4,7 @@
 #include "filters/EffectTable.h"
 #include "ui_PresetsUI.h"
 
+#include "kernel/FileWriter.h"
 #include "kernel/Locations.h"
 #include "style/StyleBase.h"
 
@@ -14,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace Zelto {
@@ -290,22 +290,21 @@ bool PresetsUI::exportPresets(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const QString writeError = QStringLiteral("Error writing %1").arg(path);
+    FileWriteTexts texts = errorWritingTexts();
     // A refused export touches no file at all.
     if (!effectShortName(m_effectId)) {
-        showError(writeError);
+        showError(texts.write.arg(path));
         return false;
     }
+    texts.open = QStringLiteral("Error opening %1:\n%2");
     // The old file stays whole until the new one is complete on disk.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        showError(QStringLiteral("Error opening %1:\n%2").arg(path, file.errorString()));
-        return false;
-    }
-    PresetListWriter writer;
-    if (!writer.write(&file, checkedPresets(), m_effectId) || writer.hasError() || !file.commit()) {
-        file.cancelWriting();
-        showError(writeError);
+    const QList<Preset> presets = checkedPresets();
+    const QString failure = writeFileWhole(path, [&](QIODevice& device) {
+        PresetListWriter writer;
+        return writer.write(&device, presets, m_effectId) && !writer.hasError();
+    }, texts, {QIODevice::Text, {}});
+    if (!failure.isEmpty()) {
+        showError(failure);
         return false;
     }
     return true;
