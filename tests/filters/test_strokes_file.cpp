@@ -1,6 +1,11 @@
 #include "filters/StrokesFile.h"
 
+#include "datastorage/DataChannel.h"
+#include "filters/EffectPointFile.h"
 #include "filters/FilterSeams.h"
+#include "filters/MaskStrokesFile.h"
+#include "filters/sun/SunParams.h"
+#include "support/FileSizeLimit.h"
 
 #include <QMessageBox>
 
@@ -8,11 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <vector>
 
 using namespace Zelto::Document::Filters;
 namespace SF = Zelto::Document::Filters::StrokesFile;
@@ -317,21 +322,98 @@ TEST_F(StrokesFileTest, FailedWritesLeaveTheOldFileAndReportTheDetail)
     TrunkList many;
     for (int i = 0; i < 4000; ++i)
         many.push_back(Trunk{i, i + 1, i + 2, i + 3});
-    rlimit saved{};
-    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
     QString detail;
-    const bool written = SF::writeTrunkList(target, many, 10000, 10000, &detail);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    bool written = true;
+    {
+        const TestSupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        written = SF::writeTrunkList(target, many, 10000, 10000, &detail);
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(QString::fromLatin1(SF::kDetailWrite), detail);
     EXPECT_EQ(QByteArray("old content"), readAll(target));
     EXPECT_EQ(QStringList{QStringLiteral("full.verdal")}, QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         << "no temporary file is left";
+}
+
+// Every kind of strokes file, each small enough to sit in the write buffer
+// until the file is closed: on a disk that fills at the last block the
+// write fails with the write error box, and the old file stays byte for
+// byte with no temporary file beside it.
+TEST_F(StrokesFileTest, ADiskFullAtTheLastBlockKeepsEveryKindOfOldFile)
+{
+    using Zelto::DataStorage::DataChannel;
+    const auto channel = [](std::uint8_t first, std::uint8_t second) {
+        DataChannel c(64, 48, Zelto::DataStorage::ElemU8);
+        std::vector<std::uint8_t> values(64 * 48, first);
+        std::fill(values.begin(), values.begin() + 64 * 20, second);
+        EXPECT_TRUE(Zelto::DataStorage::setData(c, c.rect(), values.data(), 64));
+        return c;
+    };
+    const DataChannel shield = channel(0, 200), zones = channel(1, 2);
+    const DataChannel none;
+    const SunParams sun;
+    const TrunkList lines = {Trunk{1, 2, 30, 40}};
+    // As the effects do: a failed write shows its box.
+    const auto shown = [](const QString& path, const std::function<bool(QString*)>& write) {
+        BoxCapture boxes;
+        QString detail;
+        if (!write(&detail))
+            SF::reportWriteError(nullptr, path, detail);
+        return boxes.texts.value(0);
+    };
+    namespace MF = MaskStrokesFile;
+    namespace EP = EffectPointFile;
+    const struct {
+        const char* what;
+        TestSupport::FileWriterUnderTest write;
+    } writers[] = {
+        {"direction lines",
+         [&](const QString& p) {
+             BoxCapture boxes;
+             SF::saveTrunkList(nullptr, p, &lines, 64, 48);
+             return boxes.texts.value(0);
+         }},
+        {"mask", [&](const QString& p) {
+             return shown(p, [&](QString* d) { return MF::writeMaskFile(p, QLatin1String(MF::kMaskType), shield, false, d); });
+         }},
+        {"zones", [&](const QString& p) {
+             return shown(p, [&](QString* d) { return MF::writeMaskFile(p, QLatin1String(MF::kDuoMaskType), zones, true, d); });
+         }},
+        {"rainbow points and shield", [&](const QString& p) {
+             return shown(p, [&](QString* d) {
+                 return EP::write(p, QStringLiteral("Rainbow"), [](QXmlStreamWriter& xml) {
+                     xml.writeStartElement(QStringLiteral("points"));
+                     for (const char* name : {"pt0", "pt1", "pt2"}) {
+                         xml.writeEmptyElement(QLatin1String(name));
+                         xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0.25"));
+                         xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0.5"));
+                     }
+                     xml.writeEndElement();
+                 }, shield, d);
+             });
+         }},
+        {"sun point", [&](const QString& p) {
+             return shown(p, [&](QString* d) {
+                 return EP::write(p, QStringLiteral("Sun"),
+                                  [&](QXmlStreamWriter& xml) { sun.writePlacement(xml, QSize(64, 48)); }, none, d);
+             });
+         }},
+        {"snow shield", [&](const QString& p) {
+             return shown(p, [&](QString* d) { return EP::write(p, QStringLiteral("Snow"), nullptr, shield, d); });
+         }},
+    };
+    const QByteArray old = "<verdaline type=\"earlier\"/>\n";
+    for (const auto& w : writers) {
+        const TestSupport::FullDiskWrite r = TestSupport::writeOntoFullDisk(dir.path(), "f.verdal", old, w.write);
+        ASSERT_TRUE(r.limited) << w.what;
+        EXPECT_LT(r.wholeSize, 16384) << w.what << ": within the write buffer";
+        EXPECT_EQ(r.message.toStdString(),
+                  SF::writeErrorText(path("f.verdal"), QString::fromLatin1(SF::kDetailWrite)).toStdString())
+            << w.what;
+        EXPECT_EQ(r.after.toStdString(), old.toStdString()) << w.what;
+        EXPECT_EQ(r.files, QStringList{QStringLiteral("f.verdal")}) << w.what;
+    }
 }
 
 TEST_F(StrokesFileTest, ProposedPathForTheFileDialogs)

@@ -13,6 +13,7 @@
 #include "QtPrinters.h"
 #include "TempHome.h"
 #include "kernel/Logger.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -380,6 +381,33 @@ TEST_F(LogFileTest, ExistingPermissionsAreNeverWidened)
     ::chmod(QFile::encodeName(path).constData(), 0640);
     write("three\n");
     EXPECT_EQ(permissions(path), mode_t(0640));
+}
+
+// A log started afresh replaces the old one only once the new one holds its
+// whole header: on a disk that fills at the last block the old log stays
+// byte for byte, with no temporary file beside it, and the failure says so.
+TEST_F(LogFileTest, StartingAfreshOntoAFullDiskKeepsTheOldLog)
+{
+    const QByteArray header = "****\nActive Log Rules:\n*=critical\n****\n";
+    const auto startAfresh = [&](const QString& p) {
+        const time_t dayAndHourAgo = time(nullptr) - 25 * 3600;
+        const utimbuf times{dayAndHourAgo, dayAndHourAgo};
+        ::utime(QFile::encodeName(p).constData(), &times);
+        QString failure;
+        const int fd = LogDetail::openLogFile(p, QDateTime::currentDateTime(), header, &failure);
+        if (fd >= 0)
+            ::close(fd);
+        return failure;
+    };
+    const QByteArray old = "[1] [09:00:00] [main] [crt] [lib.ds] an earlier run\n";
+    const TestSupport::FullDiskWrite r = TestSupport::writeOntoFullDisk(dir, "app.log", old, startAfresh);
+    ASSERT_TRUE(r.limited);
+    EXPECT_EQ(r.message, "can't write " + path);
+    EXPECT_EQ(r.after, old);
+    EXPECT_EQ(r.files, QStringList{"app.log"});
+
+    EXPECT_EQ(startAfresh(path), QString());
+    EXPECT_EQ(readAll(path), header);
 }
 
 TEST_F(LogFileTest, UnopenablePathFails)

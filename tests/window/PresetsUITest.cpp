@@ -10,14 +10,17 @@
 #include "window/PresetsUI.h"
 #include "style/Scaling.h"
 #include "style/Style.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdlib>
@@ -281,6 +284,44 @@ TEST_F(PresetsUITest, AFailedExportKeepsTheOldFile)
     EXPECT_TRUE(dialog->exportPresets(path));
     EXPECT_TRUE(g_messages.isEmpty());
     EXPECT_GT(contents().size(), 2048);
+}
+
+// A small export sits in the write buffer until the file is closed. On a
+// disk that fills at the last block the person sees "Error writing" in the
+// dialog's message box, the dialog stays open, and the old file is kept
+// byte for byte with no temporary file beside it.
+TEST_F(PresetsUITest, ASmallExportOntoAFullDiskSaysSoAndKeepsTheOldFile)
+{
+    PresetsUI::setMessageFunction(nullptr);
+    QStringList boxes;
+    bool stayedOpen = false;
+    const auto exportThroughTheDialog = [&](const QString& path) {
+        auto dialog = shownExportDialog({named("A", "10"), named("B", "20"), named("C", "30")});
+        g_chosenPath = path;
+        boxes.clear();
+        // The box is modal: answered from its own event loop once it is up.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxes << box->windowTitle() + "|" + box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        answer.start(10);
+        QTest::mouseClick(dialog->ui()->btnOk, Qt::LeftButton);
+        stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
+        return boxes.isEmpty() ? QString() : boxes.join("\n");
+    };
+    const QByteArray old = "<!-- an earlier export -->\n";
+    const TestSupport::FullDiskWrite r =
+        TestSupport::writeOntoFullDisk(dir.path(), "small.verdaline", old, exportThroughTheDialog);
+    ASSERT_TRUE(r.limited);
+    EXPECT_LT(r.wholeSize, 16384) << "within the write buffer";
+    EXPECT_EQ(r.message, "PresetsUIClass|Error writing " + dir.path() + "/small.verdaline");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(r.after, old);
+    EXPECT_EQ(r.files, QStringList{"small.verdaline"});
 }
 
 TEST_F(PresetsUITest, ImportOfABadFileSaysWhyAndChangesNothing)
