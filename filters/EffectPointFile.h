@@ -94,10 +94,11 @@ ReadResult read(const QString& path, const QString& type, QSize documentSize, co
 ReadResult parse(const QByteArray& bytes, const QString& type, QSize documentSize, const ElementReader& elements,
                  const std::function<bool()>& complete);
 
-// For a file that holds nothing but the shield (the snow's): a file that
-// brought no image where one was due, or bytes that are no well-formed
-// image, fails with MapFormat; failures of opening, size, XML and an image
-// that reads as well-formed but null keep their own status.
+// For a file that holds nothing but the shield (the snow's): a file of the
+// effect's type that brought no image, or bytes that are no well-formed
+// image, fails with MapFormat; failures of opening, size, XML, a root of no
+// or another type, no root at all and an image that reads as well-formed
+// but null keep their own status.
 void requireStrokes(ReadResult& result);
 
 // Steps to the next child element of the element the reader stands in:

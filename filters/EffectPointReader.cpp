@@ -164,9 +164,10 @@ ReadResult parse(const QByteArray& bytes, const QString& type, QSize documentSiz
 
 void requireStrokes(ReadResult& result)
 {
-    const bool noImageYet = result.status == ReadStatus::Ok || result.status == ReadStatus::NoPoints ||
-                            (result.status == ReadStatus::WrongType && result.type.isEmpty());
-    if (noImageYet && result.strokes.isNull())
+    // Only a file of the effect's own type is due an image: one whose root
+    // names no effect, or that has no root, is no file of this effect
+    // whatever it holds, and keeps its status.
+    if (result.status == ReadStatus::Ok && result.strokes.isNull())
         result.status = ReadStatus::MapFormat;
     // Bytes whose image header does not even read are no well-formed image;
     // "no data" is kept for an image that reads as well-formed but null.
@@ -200,7 +201,7 @@ const FailureDetail kFailureDetails[] = {
     {ReadStatus::FileTooLarge, kDetailTooLarge},
     {ReadStatus::XmlError, kDetailRead},
     {ReadStatus::WrongType, kDetailNoPoints}, // a root without a type
-    {ReadStatus::NoPoints, kDetailNoPoints},
+    {ReadStatus::NoPoints, kDetailNoPoints},  // no root, or the effect's elements incomplete
     {ReadStatus::MapFormat, kDetailMapFormat},
     {ReadStatus::MapTooLarge, kDetailMapTooLarge},
     {ReadStatus::NoMap, kDetailNoMap},

@@ -171,8 +171,11 @@ TEST(EffectPointReader, AShieldOnlyFileWithoutAnImageFailsOnTheMapAfterEarlierFa
     const Case cases[] = {
         {"no strokes", "<verdaline type=\"Snow\"></verdaline>", EP::ReadStatus::MapFormat},
         {"empty strokes", "<verdaline type=\"Snow\"><strokes/></verdaline>", EP::ReadStatus::MapFormat},
-        {"no root", "<other><strokes>AAAA</strokes></other>", EP::ReadStatus::MapFormat},
-        {"root without type", "<verdaline><strokes>AAAA</strokes></verdaline>", EP::ReadStatus::MapFormat},
+        // No file of the effect's type, whatever image it holds.
+        {"no root", "<other><strokes>AAAA</strokes></other>", EP::ReadStatus::NoPoints},
+        {"root without type", "<verdaline><strokes>AAAA</strokes></verdaline>", EP::ReadStatus::WrongType},
+        {"root without type, an image", "<verdaline>" + strokesElement(greyPng(4, 3, 9)) + "</verdaline>",
+         EP::ReadStatus::WrongType},
         {"malformed", "<verdaline type=\"Snow\"><other>", EP::ReadStatus::XmlError},
         {"not xml", "just text", EP::ReadStatus::XmlError},
         {"another effect", "<verdaline type=\"Sun\"/>", EP::ReadStatus::WrongType},

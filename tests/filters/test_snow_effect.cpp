@@ -724,8 +724,12 @@ TEST_F(SnowEffectTest, BadStrokesFilesAreRefusedWithAClearMessageAndChangeNothin
     const EffectTest::RefusedFile cases[] = {
         {"rainbow.verdal", fileWithImage(greyImage(64, 48, 200), "Rainbow"), "Rainbow effect"},
         {"empty.verdal", "<verdaline type=\"Snow\"></verdaline>", "Invalid format of map data"},
-        {"noroot.verdal", "<other><strokes>AAAA</strokes></other>", "Invalid format of map data"},
-        {"notype.verdal", "<verdaline><strokes>AAAA</strokes></verdaline>", "Invalid format of map data"},
+        // A file of no effect type is no snow file, whatever image it holds.
+        {"noroot.verdal", "<other><strokes>AAAA</strokes></other>", "Error loading from noroot.verdal\nNo data for tool"},
+        {"notype.verdal", "<verdaline><strokes>AAAA</strokes></verdaline>", "Error loading from notype.verdal\nNo data for tool"},
+        {"typeless.verdal",
+         "<verdaline><strokes>" + pngOf(greyImage(64, 48, 200)).toBase64() + "</strokes></verdaline>",
+         "Error loading from typeless.verdal\nNo data for tool"},
         {"nested.verdal", "<verdaline type=\"Snow\"><strokes/></verdaline>", "Invalid format of map data"},
         {"colour.verdal", fileWithImage(colour), "Invalid format of map data"},
         {"huge.verdal", fileWithImage(greyImage(300, 200, 1)), "The map data is too large for this image"},
