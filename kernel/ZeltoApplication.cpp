@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -41,14 +42,36 @@ struct LanguageRow
 {
     const char* code;
     const char* name;
+    // The locale names of Qt's own catalogues for the language, best first,
+    // blank-separated.
+    const char* qtLocales;
 };
 
 // The languages the chooser offers, in its order.
 const LanguageRow kLanguages[] = {
-    {"en", "English"},   {"de", "Deutsch"},   {"fr", "Français"},
-    {"es", "Español"},   {"it", "Italiano"},  {"pt", "Português"},
-    {"jp", "日本語"},     {"cn", "简体中文"},   {"ru", "Русский"},
+    {"en", "English", "en"},       {"de", "Deutsch", "de"},   {"fr", "Français", "fr"},
+    {"es", "Español", "es"},       {"it", "Italiano", "it"},  {"pt", "Português", "pt_PT pt_BR"},
+    {"jp", "日本語", "ja"},         {"cn", "简体中文", "zh_CN"}, {"ru", "Русский", "ru"},
 };
+
+// Qt's catalogues for a language code, in the order tried: the one named
+// after the code, then under each locale name that of Qt's base module
+// (which holds the texts of its dialogs), then the older whole ones. The
+// system's Qt installs them under locale names ("ja", not "jp"), and its
+// set of all modules loads only when every module's catalogue is there.
+QStringList qtCatalogueNames(const QString& code)
+{
+    QStringList locales;
+    for (const LanguageRow& row : kLanguages)
+        if (code == QLatin1String(row.code))
+            locales = QString::fromLatin1(row.qtLocales).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList names{QStringLiteral("qt_") + code + QStringLiteral(".qm")};
+    for (const char* module : {"qtbase_", "qt_"})
+        for (const QString& locale : locales)
+            names << QLatin1String(module) + locale + QStringLiteral(".qm");
+    names.removeDuplicates();
+    return names;
+}
 
 QString productStem()
 {
@@ -255,8 +278,14 @@ void ZeltoApplication::switchLanguage(const QString& requested)
         code = QStringLiteral("en");
 
     const QString translations = QStringLiteral(":/translate/Translations");
-    loadTranslator(m_qtTranslator, "qt_" + code + ".qm", QLibraryInfo::location(QLibraryInfo::TranslationsPath),
-                   true, code);
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QStringList qtNames = qtCatalogueNames(code);
+    const auto qtName = std::find_if(qtNames.begin(), qtNames.end(),
+                                     [&](const QString& name) { return m_qtTranslator.load(name, qtFolder); });
+    if (qtName != qtNames.end())
+        qCDebug(kernelLogCategory).noquote() << "Loaded translation: " + *qtName;
+    else // reported under the name of the code
+        loadTranslator(m_qtTranslator, qtNames.front(), qtFolder, true, code);
     loadTranslator(m_libraryTranslator, "zeltolib_" + code + ".qm", translations, false, code);
     loadTranslator(m_productTranslator, productStem() + '_' + code + ".qm", translations, false, code);
     // Loaded quietly: the English files are reported when English is chosen.

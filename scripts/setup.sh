@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5opengl5-dev
   libboost-dev libboost-date-time-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt5-image-formats-plugins
+  qt5-image-formats-plugins qttranslations5-l10n
   liblcms2-dev icc-profiles-free libgs-common
   libopencv-imgproc-dev
   xvfb xauth libgl1-mesa-dri libglu1-mesa-dev

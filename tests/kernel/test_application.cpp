@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSslError>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -176,6 +182,48 @@ TEST_F(AppTest, ForcedLanguageOverridesEveryRequest)
     ASSERT_EQ(combo.count(), 1);
     EXPECT_EQ(combo.itemText(0), QString::fromUtf8("Русский"));
     EXPECT_FALSE(combo.isEnabled());
+}
+
+// Qt's own dialogs speak the chosen language: the file dialog of the
+// exports and imports (Qt's, not the desktop's) in German, and in each
+// language whose catalogue the system's Qt keeps under a locale name other
+// than the code.
+TEST_F(AppTest, QtsOwnFileDialogSpeaksTheChosenLanguage)
+{
+    start();
+    const auto textsShown = [&](const char* code) {
+        app->switchLanguage(code);
+        QFileDialog dialog(nullptr, QStringLiteral("Export"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        auto* fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+        auto* nameEdit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!buttons || !lookIn || !fileName || !nameEdit) {
+            ADD_FAILURE() << code << ": not Qt's own file dialog";
+            return QStringList();
+        }
+        QTest::keyClicks(nameEdit, QStringLiteral("presets"));
+        const QStringList texts{lookIn->text(), fileName->text(), buttons->button(QDialogButtonBox::Save)->text(),
+                                buttons->button(QDialogButtonBox::Cancel)->text()};
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible()) << code;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << code;
+        return texts;
+    };
+    const QStringList english = textsShown("en");
+    EXPECT_EQ(english, (QStringList{"Look in:", "File &name:", "&Save", "Cancel"}));
+    EXPECT_EQ(textsShown("de"), (QStringList{"Suchen in:", "Datei&name:", "S&peichern", "Abbrechen"}));
+    for (const char* code : {"jp", "pt"}) {
+        const QStringList texts = textsShown(code);
+        ASSERT_EQ(texts.size(), english.size()) << code;
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_NE(texts[i], english[i]) << code;
+    }
+    EXPECT_TRUE(logText().contains("Loaded translation: qtbase_ja.qm"));
 }
 
 TEST_F(AppTest, LanguageComboOffersTheBuiltInList)
