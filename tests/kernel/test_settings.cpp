@@ -12,6 +12,7 @@
 #include "TempHome.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
+#include "support/FileSizeLimit.h"
 
 using namespace Zelto;
 
@@ -160,6 +161,30 @@ TEST(TSettings, SyncWritesTheFileUnderTheTemporaryHome)
     EXPECT_TRUE(QFileInfo::exists(settings.fileName()));
     QSettings again(QSettings::UserScope, "ZELTO", "SyncTest");
     EXPECT_EQ(again.value("LangNo").toString(), "de");
+}
+
+// The settings file is written by Qt's own store, which flushes before it
+// replaces the file: on a disk that fills at the last block the store says
+// so and the old file stays byte for byte.
+TEST(TSettings, ASyncOntoAFullDiskKeepsTheOldFile)
+{
+    const QString folder = TestSupport::TempHome::path() + "/full-disk-settings";
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const auto sync = [](const QString& path) {
+        QSettings settings(path, QSettings::IniFormat);
+        TSettings<QSettings> store(&settings);
+        store.setValue("LangNo", "de");
+        store.setValue("presetsFilePath", "/home/someone/Rain_presets.verdaline");
+        store.sync();
+        return store.status() == QSettings::NoError ? QString() : QStringLiteral("not written");
+    };
+    const QByteArray old = "[General]\nLangNo=fr\n";
+    const TestSupport::FullDiskWrite r = TestSupport::writeOntoFullDisk(folder, "Verdaline.conf", old, sync);
+    ASSERT_TRUE(r.limited);
+    EXPECT_EQ(r.message, "not written");
+    EXPECT_EQ(r.after, old);
+    EXPECT_EQ(r.files, QStringList{"Verdaline.conf"});
 }
 
 // ---------------------------------------------------------------- groups
