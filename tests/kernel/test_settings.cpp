@@ -10,6 +10,7 @@
 
 #include "QtPrinters.h"
 #include "TempHome.h"
+#include "kernel/FileWriter.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 #include "support/FileSizeLimit.h"
@@ -161,6 +162,43 @@ TEST(TSettings, SyncWritesTheFileUnderTheTemporaryHome)
     EXPECT_TRUE(QFileInfo::exists(settings.fileName()));
     QSettings again(QSettings::UserScope, "ZELTO", "SyncTest");
     EXPECT_EQ(again.value("LangNo").toString(), "de");
+}
+
+// The program's own writer: each failing step answers its own text with the
+// path and the reason filled in once (a name holding "%2" stays as it is),
+// and only a whole content replaces the old file.
+TEST(FileWriter, AnswersTheFailedStepsTextAndReplacesOnlyWithAWholeContent)
+{
+    const QString folder = TestSupport::TempHome::path() + "/file-writer";
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const FileWriteTexts texts{"open %1: %2", "write %1", "rename %1"};
+    const QString target = folder + "/50%2 off.txt";
+    const auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    const auto writing = [](const QByteArray& text, bool ok) {
+        return [text, ok](QIODevice& device) { return device.write(text) == text.size() && ok; };
+    };
+
+    EXPECT_EQ(writeFileWhole(target, writing("old\n", true), texts), QString());
+    EXPECT_EQ(contents(target), "old\n");
+
+    const QString missing = folder + "/no/such/50%2.txt";
+    const QString opened = writeFileWhole(missing, writing("x", true), texts);
+    EXPECT_TRUE(opened.startsWith("open " + missing + ": ")) << opened.toStdString();
+    EXPECT_GT(opened.size(), QString("open " + missing + ": ").size()) << "the system's reason follows";
+
+    EXPECT_EQ(writeFileWhole(target, writing("half", false), texts), "write " + target);
+    EXPECT_EQ(contents(target), "old\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"50%2 off.txt"}) << "no temporary";
+
+    // A failure never answers an empty text, which would read as success.
+    EXPECT_EQ(writeFileWhole(target, writing("", false), FileWriteTexts()), "Error writing " + target);
+
+    EXPECT_EQ(writeFileWhole(target, writing("new\n", true), texts), QString());
+    EXPECT_EQ(contents(target), "new\n");
 }
 
 // The settings file is written by Qt's own store, which flushes before it
