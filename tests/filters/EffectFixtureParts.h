@@ -8,7 +8,9 @@
 #include "FilterFakes.h"
 
 #include "filters/EffectTable.h"
+#include "filters/StrokesFile.h"
 #include "filters/ToolFilter.h"
+#include "support/FileSizeLimit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -197,6 +199,28 @@ inline void expectAnOldFileReplacedWhole(ScratchFiles& files, const QString& fil
     files.writeFile(file, "old content");
     ASSERT_TRUE(save(file));
     EXPECT_TRUE(files.readFile(file).startsWith("<?xml")) << "replaced as a whole";
+}
+
+// A save small enough to sit in the write buffer, onto a disk that fills at
+// its last block: refused with the write error box, the old file kept byte
+// for byte and nothing left beside it.
+inline void expectAFullDiskKeepsTheOldFile(ScratchFiles& files, Zelto::Document::Filters::FakeDialogs& dialogs,
+                                           const std::function<bool(const QString&)>& save)
+{
+    const QString folder = files.path("full-disk");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray old = "<verdaline type=\"earlier\"/>\n";
+    const TestSupport::FullDiskWrite r =
+        TestSupport::writeOntoFullDisk(folder, QStringLiteral("f.verdal"), old, [&](const QString& p) {
+            dialogs.errors.clear();
+            return save(p) ? QString() : lastErrorText(dialogs);
+        });
+    ASSERT_TRUE(r.limited);
+    EXPECT_LT(r.wholeSize, 16384) << "within the write buffer";
+    const QString detail = QStringLiteral("f.verdal\n") + QLatin1String(Zelto::Document::Filters::StrokesFile::kDetailWrite);
+    EXPECT_TRUE(r.message.endsWith(detail)) << r.message.toStdString();
+    EXPECT_EQ(r.after.toStdString(), old.toStdString());
+    EXPECT_EQ(r.files, QStringList{QStringLiteral("f.verdal")});
 }
 
 // A built-in preset of a mask-painted effect: its name and values.
