@@ -203,11 +203,10 @@ inline void expectAnOldFileReplacedWhole(ScratchFiles& files, const QString& fil
 
 // A save small enough to sit in the write buffer, onto a disk that fills at
 // its last block: refused with the write error box, the old file kept byte
-// for byte and nothing left beside it.
-inline void expectAFullDiskKeepsTheOldFile(ScratchFiles& files, Zelto::Document::Filters::FakeDialogs& dialogs,
+// for byte and nothing left beside it in `folder`.
+inline void expectAFullDiskKeepsTheOldFile(const QString& folder, Zelto::Document::Filters::FakeDialogs& dialogs,
                                            const std::function<bool(const QString&)>& save)
 {
-    const QString folder = files.path("full-disk");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QByteArray old = "<verdaline type=\"earlier\"/>\n";
     const TestSupport::FullDiskWrite r =
@@ -215,6 +214,7 @@ inline void expectAFullDiskKeepsTheOldFile(ScratchFiles& files, Zelto::Document:
             dialogs.errors.clear();
             return save(p) ? QString() : lastErrorText(dialogs);
         });
+    dialogs.errors.clear(); // the callers go on counting boxes
     ASSERT_TRUE(r.limited);
     EXPECT_LT(r.wholeSize, 16384) << "within the write buffer";
     const QString detail = QStringLiteral("f.verdal\n") + QLatin1String(Zelto::Document::Filters::StrokesFile::kDetailWrite);

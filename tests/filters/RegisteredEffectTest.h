@@ -127,7 +127,7 @@ protected:
     {
         const auto save = [this](const QString& file) { return filter->SaveStrokes(file); };
         ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFolderInTheWayRefusesTheSave(*this, seams.dialogs, save));
-        ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFullDiskKeepsTheOldFile(*this, seams.dialogs, save));
+        ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFullDiskKeepsTheOldFile(path("full-disk"), seams.dialogs, save));
         EffectTest::expectAnOldFileReplacedWhole(*this, path(name), save);
     }
 

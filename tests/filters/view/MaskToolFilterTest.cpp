@@ -3,6 +3,7 @@
 // the empty-mask refusal and the mask strokes files.
 
 #include "ViewFilterFixture.h"
+#include "filters/EffectFixtureParts.h"
 
 #include "filters/MaskStrokesFile.h"
 #include "filters/MaskToolFilter.h"
@@ -107,6 +108,15 @@ TEST_F(DuoMaskTest, ToolsAndPaintValues)
     EXPECT_EQ(4, filter->penTool().penSlots().currentPen());
 }
 
+TEST_F(DuoMaskTest, AZoneFileOntoAFullDiskKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    paint(Rect(100, 100, 300, 200), 1);
+    paint(Rect(400, 300, 500, 400), 2);
+    EffectTest::expectAFullDiskKeepsTheOldFile(dir.path(), seams.dialogs,
+                                               [this](const QString& file) { return filter->SaveStrokes(file); });
+}
+
 TEST_F(SingleMaskTest, DetachingTakesTheMaskOffTheViewport)
 {
     expectDetachingTakesTheDecorationOff();
@@ -185,6 +195,8 @@ TEST_F(SingleMaskTest, MaskFilesRoundTripAndRefuseOtherKinds)
     paint(Rect(100, 100, 300, 200), 255);
     paint(Rect(120, 120, 140, 140), 77);
     const QString p = dir.filePath(QStringLiteral("sel.verdal"));
+    const auto save = [this](const QString& file) { return filter->SaveStrokes(file); };
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFullDiskKeepsTheOldFile(dir.filePath("full-disk"), seams.dialogs, save));
     ASSERT_TRUE(filter->SaveStrokes(p));
     const std::vector<std::uint8_t> saved = bytesOf(mask(), mask().rect());
     paint(mask().rect(), 0);

@@ -3,6 +3,7 @@
 // step, the strokes files, and no render without a line.
 
 #include "ViewFilterFixture.h"
+#include "filters/EffectFixtureParts.h"
 
 #include "filters/StrokesFile.h"
 #include "filters/TrunkToolFilter.h"
@@ -185,6 +186,8 @@ TEST_F(TrunkToolFilterTest, StrokesFilesReplaceOrKeepTheLines)
     EXPECT_FALSE(QFile::exists(p)) << "no lines, no file";
 
     filter->trunks = {Trunk{80, 60, 720, 540}, Trunk{0, 0, 400, 300}};
+    const auto save = [this](const QString& file) { return filter->SaveStrokes(file); };
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFullDiskKeepsTheOldFile(dir.filePath("full-disk"), seams.dialogs, save));
     ASSERT_TRUE(filter->SaveStrokes(p));
     const TrunkList saved = filter->trunks;
     filter->trunks = {Trunk{1, 1, 5, 5}};

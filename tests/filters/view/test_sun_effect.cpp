@@ -561,7 +561,7 @@ TEST_F(SunEffectTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     place(250, 150, 20.f, 0.f);
     const auto save = [this](const QString& file) { return filter->SaveStrokes(file); };
     ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFolderInTheWayRefusesTheSave(*this, seams.dialogs, save));
-    ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFullDiskKeepsTheOldFile(*this, seams.dialogs, save));
+    ASSERT_NO_FATAL_FAILURE(EffectTest::expectAFullDiskKeepsTheOldFile(path("full-disk"), seams.dialogs, save));
 
     // In a folder that cannot be written (where permissions hold for this
     // user): the old file stays as it was.
