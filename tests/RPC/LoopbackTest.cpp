@@ -5,6 +5,8 @@
 #include "RpcTestSupport.h"
 
 #include "RPC/BridgeLog.h"
+#include "RPC/EntryPoint.h"
+#include "RPC/HostBridge.h"
 #include "RPC/GlueAPI.h"
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/RectData.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -646,6 +649,50 @@ TEST_P(Loopback, AParameterTextLongerThanAnyStreamIsNeverAskedFor)
     finish();
     EXPECT_EQ(count(S2M_GetParameters), 1);
     EXPECT_EQ(count(S2M_NextBlock), 0);
+}
+
+// The host states the title handle's size once when asked and another
+// when the handle is locked: the title is read only within the locked copy.
+TEST_P(Loopback, TheTitleIsReadWithinWhatTheLockedHandleHolds)
+{
+    const int32_t sizes[] = {1 << 20, 5}; // asked by the title, then by the lock
+    size_t asked = 0;
+    int32_t held = 0;
+    masterScript_ = hostileHost([&](HostEmulator& host, const Message& m) {
+        switch (m.code) {
+        case S2M_GetProperty: {
+            Wire r(40);
+            r.put<uint64_t>(24, 0x7100);
+            host.send(M2S_PropertyReply, r.data(), r.size());
+            break;
+        }
+        case S2M_GetHandleSize:
+            held = sizes[std::min(asked++, std::size(sizes) - 1)];
+            answerInt32(host, held);
+            break;
+        case S2M_LoadHandleMemory: {
+            const std::vector<uint8_t> bytes(size_t(held), 'T');
+            host.send(M2S_DataStream, bytes.data(), uint32_t(bytes.size()));
+            break;
+        }
+        case S2M_StoreHandleMemory:
+            host.send(M2S_ClearToSend, nullptr, 0);
+            host.receive(Zelto::Test::kHangLimitMs); // the copy coming back
+            host.send(M2S_Void, nullptr, 0);
+            break;
+        default:
+            host.send(M2S_Void, nullptr, 0);
+            break;
+        }
+    });
+    begin(smallDoc());
+    currentFilterRecord = filterRecord;
+    const QString title = Zelto::HostBridge::documentTitle();
+    currentFilterRecord = nullptr;
+    EXPECT_EQ(title, QStringLiteral("TTTTT"));
+    finish();
+    EXPECT_EQ(count(S2M_GetHandleSize), 2);
+    EXPECT_EQ(count(S2M_DisposeHandle), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Loopback, ::testing::Values(false, true),
