@@ -576,6 +576,36 @@ void answerInt32(HostEmulator& host, int32_t value)
     host.send(M2S_Int32, r.data(), r.size());
 }
 
+// One handle whose size the host states anew at each ask (the last answer
+// repeats); its bytes are as many 'T' as the last answer said.
+struct ShiftingHandle {
+    std::vector<int32_t> sizes;
+    size_t asked = 0;
+    int32_t held = 0;
+    // Answers the handle calls; false for any other message.
+    bool answer(HostEmulator& host, const Message& m)
+    {
+        switch (m.code) {
+        case S2M_GetHandleSize:
+            held = sizes[std::min(asked++, sizes.size() - 1)];
+            answerInt32(host, held);
+            return true;
+        case S2M_LoadHandleMemory: {
+            const std::vector<uint8_t> bytes(size_t(held), 'T');
+            host.send(M2S_DataStream, bytes.data(), uint32_t(bytes.size()));
+            return true;
+        }
+        case S2M_StoreHandleMemory:
+            host.send(M2S_ClearToSend, nullptr, 0);
+            host.receive(Zelto::Test::kHangLimitMs); // the copy coming back
+            host.send(M2S_Void, nullptr, 0);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 // Rectangles and plane ranges the wire cannot carry, or whose data no
@@ -655,34 +685,16 @@ TEST_P(Loopback, AParameterTextLongerThanAnyStreamIsNeverAskedFor)
 // when the handle is locked: the title is read only within the locked copy.
 TEST_P(Loopback, TheTitleIsReadWithinWhatTheLockedHandleHolds)
 {
-    const int32_t sizes[] = {1 << 20, 5}; // asked by the title, then by the lock
-    size_t asked = 0;
-    int32_t held = 0;
+    ShiftingHandle handle{{1 << 20, 5}}; // asked by the title, then by the lock
     masterScript_ = hostileHost([&](HostEmulator& host, const Message& m) {
-        switch (m.code) {
-        case S2M_GetProperty: {
+        if (handle.answer(host, m))
+            return;
+        if (m.code == S2M_GetProperty) {
             Wire r(40);
             r.put<uint64_t>(24, 0x7100);
             host.send(M2S_PropertyReply, r.data(), r.size());
-            break;
-        }
-        case S2M_GetHandleSize:
-            held = sizes[std::min(asked++, std::size(sizes) - 1)];
-            answerInt32(host, held);
-            break;
-        case S2M_LoadHandleMemory: {
-            const std::vector<uint8_t> bytes(size_t(held), 'T');
-            host.send(M2S_DataStream, bytes.data(), uint32_t(bytes.size()));
-            break;
-        }
-        case S2M_StoreHandleMemory:
-            host.send(M2S_ClearToSend, nullptr, 0);
-            host.receive(Zelto::Test::kHangLimitMs); // the copy coming back
+        } else {
             host.send(M2S_Void, nullptr, 0);
-            break;
-        default:
-            host.send(M2S_Void, nullptr, 0);
-            break;
         }
     });
     begin(smallDoc());
@@ -693,6 +705,38 @@ TEST_P(Loopback, TheTitleIsReadWithinWhatTheLockedHandleHolds)
     finish();
     EXPECT_EQ(count(S2M_GetHandleSize), 2);
     EXPECT_EQ(count(S2M_DisposeHandle), 1);
+}
+
+// A text handle recorded as a parameter: the text is what the locked copy
+// holds, even when the host stated another size before the lock.
+TEST_P(Loopback, ARecordedTextHandleIsReadWithinTheLockedCopy)
+{
+    constexpr int32_t kHeld = 1 << 16;
+    ShiftingHandle handle{{kHeld, 5}}; // the first ask, then any other
+    std::string recorded;
+    masterScript_ = hostileHost([&](HostEmulator& host, const Message& m) {
+        if (handle.answer(host, m))
+            return;
+        if (m.code == S2M_PutParameters) {
+            host.send(M2S_ClearToSend, nullptr, 0);
+            const Message text = host.receive(Zelto::Test::kHangLimitMs); // one block: the text is small
+            recorded.assign(text.payload.begin(), text.payload.end());
+            Wire r(16);
+            host.send(M2S_Handle, r.data(), r.size());
+        } else {
+            host.send(M2S_Void, nullptr, 0);
+        }
+    });
+    begin(smallDoc());
+    const WriteDescriptorProcs& w = gWriteDescriptorProcs;
+    const PIWriteDescriptor token = w.openWriteDescriptorProc();
+    EXPECT_EQ(w.putTextProc(token, fourCC('t', 'x', 't', '1'), fromValue(uint64_t(0x7200))), 0);
+    ASSERT_TRUE(write_parameters_to_host());
+    finish();
+    // The value is the whole copy and nothing past it.
+    EXPECT_NE(recorded.find(std::string(size_t(kHeld), 'T')), std::string::npos);
+    EXPECT_EQ(recorded.find(std::string(size_t(kHeld) + 1, 'T')), std::string::npos);
+    EXPECT_NE(recorded.find("txt1"), std::string::npos) << recorded.substr(0, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Loopback, ::testing::Values(false, true),
