@@ -341,6 +341,27 @@ TEST_P(Exchange, HostileStreamBlocksAreAssertionsThatCopyNothingPastTheDestinati
     }
 }
 
+// Sending, each block after the first waits for the host's clear-to-send: a
+// host that answers anything else gets no further block.
+TEST_P(Exchange, ASentStreamGoesOnOnlyAfterClearToSend)
+{
+    open(4096);
+    RpcSlaveBroker::setAnswerTimeout(std::chrono::milliseconds(2000)); // a second block would wait in vain
+    int blocksSeen = 0;
+    master_ = std::thread([this, &blocksSeen] {
+        const Message first = host_->receive(Zelto::Test::kHangLimitMs);
+        blocksSeen += first.code == S2M_DataBlock;
+        host_->send(M2S_Void, nullptr, 0);
+    });
+    const std::vector<uint8_t> data(10000, 0x33);
+    EXPECT_THROW(send_data_block(data.data(), data.size()), std::logic_error);
+    master_.join();
+    EXPECT_EQ(blocksSeen, 1);
+    EXPECT_EQ(message_code(), uint32_t(M2S_Void)) << "nothing sent after the host's answer";
+    EXPECT_NE(readFile(logPath_).find(", send_data_block: first_pass || message_code() == M2S_ClearToSend\n"),
+              std::string::npos);
+}
+
 // The program itself ends at such a block: the assertion line in the bridge
 // log, the master woken once, status 15.
 TEST_P(Exchange, AnOverlongBlockEndsTheProcessWithTheAssertionReport)
