@@ -336,6 +336,15 @@ void glueUnlockPIHandle(Handle h)
 
 bool isHandleLocked(Handle h) { return findLocked(handleValue(h)) != nullptr; }
 
+int32_t lockedHandleSize(Handle h)
+{
+    const uint64_t hv = handleValue(h);
+    if (hv == SPD_TextHandle)
+        return currentTextExists() ? glueGetPIHandleSize(h) : -1;
+    const LockedHandle* lh = findLocked(hv);
+    return lh ? int32_t(lh->size) : -1;
+}
+
 static void glueRecoverSpace(int32_t) {}
 
 static void glueDisposeRegularHandlePIHandle(Handle h)

@@ -49,6 +49,9 @@ OSErr glueSetPIHandleSize(Handle h, int32_t size);
 char* glueLockPIHandle(Handle h, Boolean moveHigh);
 void glueUnlockPIHandle(Handle h);
 bool isHandleLocked(Handle h);
+// Bytes of a locked handle's copy, which is all a caller may read at its
+// address; -1 when the handle is not locked here.
+int32_t lockedHandleSize(Handle h);
 
 // Suites handed out by name and version through the SPBasic suite.
 constexpr uint32_t SuiteNotFound = 0x53214664;

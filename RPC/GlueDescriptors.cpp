@@ -387,10 +387,12 @@ static OSErr gluePutBoolean(PIWriteDescriptor d, uint32_t key, Boolean value)
 static OSErr gluePutText(PIWriteDescriptor d, uint32_t key, Handle text)
 {
     assertWrite(d);
-    const int32_t size = gHandleProcs.getSizeProc(text);
+    // The text is what the locked copy holds, whatever size the host states.
     const char* bytes = gHandleProcs.lockProc(text, 0);
-    glue_add_text_prm(key, bytes && size > 0 ? std::string(bytes, size_t(size)) : std::string());
-    gHandleProcs.unlockProc(text);
+    const int32_t size = bytes ? lockedHandleSize(text) : 0;
+    glue_add_text_prm(key, size > 0 ? std::string(bytes, size_t(size)) : std::string());
+    if (bytes)
+        gHandleProcs.unlockProc(text);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "RPC/HostBridge.h"
 
 #include "RPC/EntryPoint.h"
+#include "RPC/GlueAPI.h"
 #include "RPC/GlueMain.h"
 #include "RPC/RpcLog.h"
 #include "datastorage/ElementConvert.h"
@@ -239,6 +240,12 @@ void unlockHandle(Handle handle)
         fr->handleProcs->unlockProc(handle);
 }
 
+int32_t lockedHandleSize(Handle handle)
+{
+    std::lock_guard<std::mutex> lock(hostCallMutex);
+    return Glue::lockedHandleSize(handle);
+}
+
 QString documentTitle()
 {
     QString title;
@@ -250,9 +257,12 @@ QString documentTitle()
     fr->propertyProcs->getPropertyProc(cls, key, 0, nullptr, &handle);
     const int32_t size = handleSize(handle);
     if (size > 0) {
-        if (const char* p = static_cast<const char*>(lockHandle(handle, false)))
-            title = QString::fromUtf8(p, size);
-        unlockHandle(handle);
+        if (const char* p = static_cast<const char*>(lockHandle(handle, false))) {
+            // The host may state another size when the handle is locked.
+            const int32_t held = HostBridge::lockedHandleSize(handle);
+            title = QString::fromUtf8(p, held >= 0 ? std::min(size, held) : size);
+            unlockHandle(handle);
+        }
     }
     disposeHandle(handle);
     return title;

@@ -28,6 +28,9 @@ void disposeHandle(Glue::Handle handle);
 int32_t handleSize(Glue::Handle handle);
 void* lockHandle(Glue::Handle handle, bool moveHigh);
 void unlockHandle(Glue::Handle handle);
+// What a locked handle's address really holds; -1 when this process did not
+// lock it (an in-process host's own memory).
+int32_t lockedHandleSize(Glue::Handle handle);
 
 QString documentTitle();
 // (0, 0, width, height); the 32-bit size for a big document.

@@ -66,6 +66,9 @@ void registerColorEngine()
         return Zelto::HostBridge::lockHandle(static_cast<Zelto::Glue::Handle>(handle), moveHigh);
     };
     source.unlockHandle = [](void* handle) { Zelto::HostBridge::unlockHandle(static_cast<Zelto::Glue::Handle>(handle)); };
+    source.lockedSize = [](void* handle) {
+        return Zelto::HostBridge::lockedHandleSize(static_cast<Zelto::Glue::Handle>(handle));
+    };
     source.profileHandle = []() -> void* {
         const auto* record = Zelto::Glue::currentFilterRecord;
         return record ? static_cast<void*>(record->iCCprofileData) : nullptr;

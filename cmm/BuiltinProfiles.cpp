@@ -314,12 +314,26 @@ cProfile::ptr_t hostImageProfile()
     cProfile::ptr_t chosen;
     void* handle = src.profileHandle ? src.profileHandle() : nullptr;
     const int32_t size = src.profileSize ? src.profileSize() : 0;
-    if (handle && size >= 1 && src.lockHandle && src.unlockHandle) {
+    if (handle && size < 1) {
+        ZCMM_CRITICAL("The host's profile size %d is not a size; the document's default profile is used\n", int(size));
+    } else if (handle && src.lockHandle && src.unlockHandle && src.lockedSize) {
         const void* bytes = src.lockHandle(handle, false);
-        cProfile::ptr_t p(new cProfile);
-        if (bytes && p->loadMemory(bytes, size))
-            chosen = p;
-        src.unlockHandle(handle);
+        // The host states the size apart from the handle it sends: only what
+        // the handle really holds is read.
+        const int32_t held = bytes ? src.lockedSize(handle) : -1;
+        if (!bytes) {
+            ZCMM_CRITICAL("The host's profile handle cannot be read; the document's default profile is used\n");
+        } else if (held < size) {
+            ZCMM_CRITICAL("The host's profile size %d exceeds its handle of %d bytes; the document's default "
+                          "profile is used\n",
+                          int(size), int(held));
+        } else {
+            cProfile::ptr_t p(new cProfile);
+            if (p->loadMemory(bytes, size))
+                chosen = p;
+        }
+        if (bytes)
+            src.unlockHandle(handle); // a refused lock holds nothing to give back
     }
     const int16_t mode = src.imageMode ? src.imageMode() : 0;
     int model = 0;

@@ -122,6 +122,9 @@ struct HostImageSource
 {
     void* (*lockHandle)(void* handle, bool moveHigh) = nullptr;
     void (*unlockHandle)(void* handle) = nullptr;
+    // Bytes a locked handle really holds (-1 when it is not locked): the
+    // record's stated size is read only within them.
+    int32_t (*lockedSize)(void* handle) = nullptr;
     // Fields of the current filter record.
     void* (*profileHandle)() = nullptr;
     int32_t (*profileSize)() = nullptr;

@@ -342,6 +342,21 @@ uint64_t HostEmulator::newHandle(std::vector<uint8_t> bytes)
     return h;
 }
 
+void HostEmulator::setProfile(std::vector<uint8_t> bytes, std::optional<int32_t> statedSize)
+{
+    clearProfile();
+    profileSize_ = statedSize ? *statedSize : int32_t(bytes.size());
+    profileHandle_ = newHandle(std::move(bytes));
+}
+
+void HostEmulator::clearProfile()
+{
+    if (profileHandle_)
+        handles.erase(profileHandle_);
+    profileHandle_ = 0;
+    profileSize_ = 0;
+}
+
 void HostEmulator::sendStream(const std::vector<uint8_t>& bytes)
 {
     sendStream(bytes.size(), [&bytes](uint64_t offset, uint8_t* dst, size_t n) {
@@ -748,6 +763,8 @@ SelectorSetup HostEmulator::selectorSetup() const
     s.planeCounts[6] = d.hasAlpha ? 1 : 0;
     s.planeCounts[7] = d.hasLayerMask ? 1 : 0;
     s.depth = d.depth;
+    s.iccProfile = profileHandle_;
+    s.iccProfileSize = profileSize_;
     return s;
 }
 
@@ -792,6 +809,8 @@ Wire HostEmulator::selectorRecord(const SelectorSetup& s) const
     w.put<uint64_t>(304, s.hostDescriptor);
     w.put<uint64_t>(568, s.plugInRef);
     w.put<int32_t>(576, s.depth);
+    w.put<uint64_t>(584, s.iccProfile);
+    w.put<int32_t>(592, s.iccProfileSize);
     w.put<uint8_t>(596, s.canUseICCProfiles);
     return w;
 }

@@ -76,6 +76,8 @@ struct SelectorSetup {
     uint64_t plugInRef = 0x1234;
     int32_t depth = 8;
     uint8_t canUseICCProfiles = 0;
+    uint64_t iccProfile = 0;     // handle of the embedded profile; 0: none
+    int32_t iccProfileSize = 0;  // the size the record states for it
 };
 
 class HostEmulator {
@@ -114,6 +116,12 @@ public:
     Wire selectorRecord(const SelectorSetup& s) const;
     Wire aboutRecord(uint64_t data, int16_t result, uint64_t plugInRef) const;
     Wire automationRecord(const std::string& caller, const std::string& selector, bool withParameters) const;
+
+    // Hands the document an embedded profile: a handle holding the bytes,
+    // and the record states statedSize for it (by default the handle's own
+    // size; another value plays a host whose record disagrees with it).
+    void setProfile(std::vector<uint8_t> bytes, std::optional<int32_t> statedSize = std::nullopt);
+    void clearProfile();
 
     // Faults.
     void killHost();            // the stand-in host process dies
@@ -167,6 +175,8 @@ private:
     int32_t standIn_ = -1;
     int16_t imageMode_ = -1; // of the last selector sent
     uint64_t nextHandle_ = 0x1000;
+    uint64_t profileHandle_ = 0;
+    int32_t profileSize_ = 0;
     std::map<uint64_t, std::map<uint32_t, std::vector<uint8_t>>> descriptors_;
 };
 

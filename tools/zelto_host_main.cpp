@@ -4,11 +4,16 @@
 //              [--layer-mask FILE] [--synthetic WxHxPLANESxDEPTH] [--mode N] [--counter]
 //              [--commands About,Parameters,Prepare,Start,Continue,Finish,Automation,Alien,Stop]
 //              [--title TEXT] [--log-dir DIR] [--record DIR]
+//              [--profile FILE [--profile-size N]]
 //              [--fault none|version|short|size|code|timeout|fatal|die]
 //
 // --mode N makes the synthetic document one of host image mode N (4 CMYK,
 // 13 CMYK 16-bit, ...) with samples over the mode's whole range; its planes
 // and depth then come from the mode.
+//
+// --profile FILE hands the program the file's bytes as the document's
+// embedded profile; --profile-size N makes the record state N bytes for it
+// whatever the handle holds (a host at odds with itself).
 //
 // Prints the message transcript and Start's result code, and ends with the
 // slave's exit status; when that is 0 but Start did not succeed (the person
@@ -20,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -27,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -53,7 +60,8 @@ int usage()
     std::fprintf(stderr,
                  "usage: zelto-host --exe PATH [--image FILE] [--output FILE] [--selection FILE] [--layer-mask FILE]\n"
                  "       [--synthetic WxHxPLANESxDEPTH] [--mode N] [--counter] [--commands LIST] [--title TEXT]\n"
-                 "       [--log-dir DIR] [--record DIR] [--fault none|version|short|size|code|timeout|fatal|die]\n");
+                 "       [--log-dir DIR] [--record DIR] [--profile FILE [--profile-size N]]\n"
+                 "       [--fault none|version|short|size|code|timeout|fatal|die]\n");
     return 2;
 }
 } // namespace
@@ -126,6 +134,18 @@ int main(int argc, char** argv)
         host.title = opt["title"];
     if (opt.count("record"))
         host.recordDir = opt["record"];
+    if (opt.count("profile")) {
+        QFile file(QString::fromStdString(opt["profile"]));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", opt["profile"].c_str());
+            return 2;
+        }
+        const QByteArray bytes = file.readAll();
+        std::optional<int32_t> stated;
+        if (opt.count("profile-size"))
+            stated = int32_t(std::strtol(opt["profile-size"].c_str(), nullptr, 10));
+        host.setProfile(std::vector<uint8_t>(bytes.begin(), bytes.end()), stated);
+    }
 
     std::string createError;
     if (!host.create(&createError)) {

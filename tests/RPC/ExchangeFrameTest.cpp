@@ -153,14 +153,22 @@ void throwOnAssertion() { throw std::logic_error("assertion"); }
 // answers unless a test starts a master thread.
 class Exchange : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override
+    void SetUp() override { open(RpcMsgPad::MaxDataSize); }
+    // A new exchange file whose payload area holds capacity bytes.
+    void open(uint32_t capacity)
     {
+        RpcSlaveBroker::doneBroker();
+        host_.reset();
         Options o = exchangeOptions(GetParam());
+        o.capacity = capacity;
         host_ = std::make_unique<HostEmulator>(o);
         ASSERT_TRUE(host_->create());
-        setBridgeLogFile((o.exchangePath + ".log").c_str());
+        logPath_ = o.exchangePath + ".log";
+        setBridgeLogFile(logPath_.c_str());
         RpcSlaveBroker::initBroker(o.exchangePath.c_str());
-        previous_ = setFatalHandler(&throwOnAssertion);
+        const FatalHandler before = setFatalHandler(&throwOnAssertion);
+        if (before != &throwOnAssertion)
+            previous_ = before;
     }
     void TearDown() override
     {
@@ -187,6 +195,7 @@ protected:
     std::unique_ptr<HostEmulator> host_;
     std::thread master_;
     FatalHandler previous_ = nullptr;
+    std::string logPath_;
 };
 
 TEST(AnswerTimeout, TheProgramWaits121Seconds)
@@ -259,6 +268,116 @@ TEST_P(Exchange, StreamLimitIsExactlyOneGibibyte)
     }
     EXPECT_EQ(untouched[0], 0xAA);
     EXPECT_EQ(message_code(), uint32_t(S2M_NextBlock)); // nothing sent after the refusals
+}
+
+// A host that sends stream blocks the stream has no room for. Each block
+// breaks one rule of the stream and is an assertion (the named condition in
+// the bridge log); nothing lands past the destination and the remaining
+// count never wraps into a request for more.
+TEST_P(Exchange, HostileStreamBlocksAreAssertionsThatCopyNothingPastTheDestination)
+{
+    const struct {
+        const char* name;
+        uint32_t capacity;  // of the exchange file's payload area
+        uint64_t stream;    // the size the slave receives
+        uint32_t firstBlock;
+        uint32_t secondBlock; // 0: the first block breaks the rule
+        uint32_t code = M2S_DataStream;
+        bool lyingCapacity = false; // the header's capacity word raised after the file was mapped
+        const char* condition = nullptr;
+    } cases[] = {
+        {"longer than the stream", 4096, 8, 16, 0, M2S_DataStream, false, "block_size <= size"},
+        {"a later block longer than what remains", 4096, 24, 16, 16, M2S_DataStream, false, "block_size <= size"},
+        {"empty", 4096, 8, 0, 0, M2S_DataStream, false, "block_size > 0"},
+        {"a later block empty", 4096, 24, 16, 0xFFFFFFFFu, M2S_DataStream, false, "block_size > 0"},
+        {"larger than the payload area", 4096, 16384, 4097, 0, M2S_DataStream, false,
+         "block_size <= pad()->get_max_data_size()"},
+        {"larger than the mapping, capacity word raised", 4096, 16384, 8192, 0, M2S_DataStream, true,
+         "block_size <= pad()->get_max_data_size()"},
+        {"larger than any message", RpcMsgPad::MaxDataSize, 2 * uint64_t(RpcMsgPad::MaxDataSize),
+         RpcMsgPad::MaxDataSize + 1, 0, M2S_DataStream, true, "block_size <= RpcMsgPad::MaxDataSize"},
+        {"not a stream block", 4096, 8, 8, 0, M2S_Void, false, "message_code() == M2S_DataStream"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.capacity);
+        RpcSlaveBroker::setAnswerTimeout(std::chrono::milliseconds(5000));
+        if (c.lyingCapacity) {
+            const uint32_t word = 0xFFFFFFFFu;
+            std::memcpy(host_->header() + Pad::MaxDataSize, &word, 4);
+        }
+        // The blocks' bytes: as much of each as the file holds.
+        const std::vector<uint8_t> bytes(std::min<size_t>(c.firstBlock, c.capacity), 0x5A);
+        putMessage(c.code, bytes.data(), uint32_t(bytes.size()), 0);
+        std::memcpy(host_->header() + Pad::PayloadSize, &c.firstBlock, 4);
+        if (c.secondBlock) {
+            master_ = std::thread([this, &c] {
+                const Message next = host_->receive(Zelto::Test::kHangLimitMs);
+                if (next.code != S2M_NextBlock)
+                    return;
+                const uint32_t size = c.secondBlock == 0xFFFFFFFFu ? 0 : c.secondBlock;
+                const std::vector<uint8_t> more(size, 0x6B);
+                host_->send(M2S_DataStream, more.data(), size, 1);
+            });
+        }
+        // The destination is exactly the stream, with guard bytes after it.
+        constexpr size_t kGuard = 64;
+        std::vector<uint8_t> destination(size_t(c.stream) + kGuard, 0xEE);
+        try {
+            receive_data_block(destination.data(), c.stream);
+            ADD_FAILURE() << "the block was taken";
+        } catch (const std::logic_error&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not an assertion: " << e.what();
+        }
+        if (master_.joinable())
+            master_.join();
+        for (size_t i = size_t(c.stream); i < destination.size(); ++i)
+            ASSERT_EQ(destination[i], 0xEE) << "written past the destination at " << i;
+        const std::string log = readFile(logPath_);
+        EXPECT_NE(log.find(std::string(", receive_data_stream: ") + c.condition + "\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("RpcSlaveBroker::send_message( 269 )", log.find("ASSERTION FAILED")), std::string::npos)
+            << "no request after the assertion";
+    }
+}
+
+// Sending, each block after the first waits for the host's clear-to-send: a
+// host that answers anything else gets no further block.
+TEST_P(Exchange, ASentStreamGoesOnOnlyAfterClearToSend)
+{
+    open(4096);
+    RpcSlaveBroker::setAnswerTimeout(std::chrono::milliseconds(2000)); // a second block would wait in vain
+    int blocksSeen = 0;
+    master_ = std::thread([this, &blocksSeen] {
+        const Message first = host_->receive(Zelto::Test::kHangLimitMs);
+        blocksSeen += first.code == S2M_DataBlock;
+        host_->send(M2S_Void, nullptr, 0);
+    });
+    const std::vector<uint8_t> data(10000, 0x33);
+    EXPECT_THROW(send_data_block(data.data(), data.size()), std::logic_error);
+    master_.join();
+    EXPECT_EQ(blocksSeen, 1);
+    EXPECT_EQ(message_code(), uint32_t(M2S_Void)) << "nothing sent after the host's answer";
+    EXPECT_NE(readFile(logPath_).find(", send_data_block: first_pass || message_code() == M2S_ClearToSend\n"),
+              std::string::npos);
+}
+
+// The program itself ends at such a block: the assertion line in the bridge
+// log, the master woken once, status 15.
+TEST_P(Exchange, AnOverlongBlockEndsTheProcessWithTheAssertionReport)
+{
+    const uint8_t block[16] = {};
+    putMessage(M2S_DataStream, block, sizeof block, 0);
+    uint8_t destination[8 + 8] = {};
+    EXPECT_EXIT(
+        {
+            setFatalHandler(previous_);
+            receive_data_block(destination, 8);
+        },
+        ::testing::ExitedWithCode(15), "");
+    EXPECT_NE(readFile(logPath_).find("ASSERTION FAILED: RPC/RpcSlaveBroker.cpp:"), std::string::npos);
+    EXPECT_NE(readFile(logPath_).find(", receive_data_stream: block_size <= size\n"), std::string::npos);
+    EXPECT_EQ(host_->pendingMasterSignals(), GetParam() ? 0 : 1) << "the master woken once (semaphores only)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Exchange, ::testing::Values(false, true),

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 using namespace Zelto::HostEmu;
 using namespace Zelto::RPC;
@@ -90,6 +91,20 @@ std::vector<uint8_t> expectedOutput(const HostDocument& in, const HostDocument& 
 }
 
 class StartEndToEnd : public ::testing::TestWithParam<int16_t> {};
+
+// Starts the executable for unattended applies with a home of its own (its
+// logs next to the exchange file, more environment entries added) and
+// performs the handshake; whether the program answered it.
+bool launchUnattended(HostEmulator& host, const Options& o, const std::string& home,
+                      const std::vector<std::string>& env = {})
+{
+    std::vector<std::string> all = {"QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=apply", "ZELTO_RPC_LOG=0",
+                                    "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"};
+    all.insert(all.end(), env.begin(), env.end());
+    host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, o.exchangePath + ".bridge.log", o.exchangePath + ".app.log"},
+               all);
+    return host.handshake(0).code == S2M_Inited;
+}
 
 } // namespace
 
@@ -218,10 +233,7 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
             std::ofstream settings(home + "/.config/ZELTO/Verdaline.conf");
             settings << "[General]\nEffect=" << effect.id << "\n";
         }
-        host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, o.exchangePath + ".bridge.log", o.exchangePath + ".app.log"},
-                   {"QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=apply", "ZELTO_RPC_LOG=0", "HOME=" + home,
-                    "XDG_CONFIG_HOME=" + home + "/.config", "ZELTO_LOG_RULES=lib.filters=warning"});
-        ASSERT_EQ(host.handshake(0).code, uint32_t(S2M_Inited));
+        ASSERT_TRUE(launchUnattended(host, o, home, {"ZELTO_LOG_RULES=lib.filters=warning"}));
         host.document = makeDocument(11, {65, 65, false, false, false, false});
         HostDocument before = host.document;
         for (uint8_t& b : before.data)
@@ -248,6 +260,61 @@ TEST(StartEndToEndEffects, UnattendedApplyWithNothingDrawnGivesThePictureBack)
     }
 }
 
+// The record states the embedded profile's size apart from the handle that
+// holds it. A size the handle does not hold (larger, far larger, zero or
+// negative) is the host's error: the program logs it, reads nothing past
+// the handle, answers Start and gives the picture back. Served by one
+// process, the largest sizes first (a read past the handle ends a program
+// there); the profile it finally accepts is kept for the rest of the
+// process, so that case comes last.
+TEST(StartEndToEndProfile, AStatedSizeBeyondTheHandleIsTheHostsError)
+{
+    const std::string profile = readFile("/usr/share/color/icc/compatibleWithAdobeRGB1998.icc");
+    ASSERT_GT(profile.size(), 128u);
+    const int32_t held = int32_t(profile.size());
+    Options o = exchangeOptions(false);
+    o.stderrPath = o.exchangePath + ".stderr";
+    HostEmulator host(o);
+    ASSERT_TRUE(host.create());
+    const std::string home = tempDir() + "/home-" + uniqueName("profile");
+    const std::string appLog = o.exchangePath + ".app.log";
+    ASSERT_TRUE(launchUnattended(host, o, home));
+    const struct {
+        const char* name;
+        std::optional<int32_t> stated;
+        const char* logged; // what the program says of it; null: nothing
+    } cases[] = {
+        {"2^31 - 1", std::numeric_limits<int32_t>::max(), "exceeds its handle"},
+        {"64 MiB", 64 << 20, "exceeds its handle"},
+        {"1 MiB", 1 << 20, "exceeds its handle"},
+        {"zero", 0, "is not a size"},
+        {"negative", -held, "is not a size"},
+        {"one byte more", held + 1, "exceeds its handle"},
+        {"smaller: a cut profile", held / 2, nullptr},
+        {"the handle's own size", std::nullopt, nullptr},
+    };
+    size_t logged = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.document = makeDocument(3, {24, 16, false, false, false, false});
+        host.output = host.document;
+        host.setProfile(std::vector<uint8_t>(profile.begin(), profile.end()), c.stated);
+        const Message r = host.command(M2S_Start, host.selectorRecord(host.selectorSetup()));
+        ASSERT_TRUE(r.signalled) << "no answer: " << readFile(o.stderrPath).substr(0, 2000);
+        ASSERT_EQ(r.code, uint32_t(S2M_Return));
+        EXPECT_EQ(r.record(RecordSize::SelectorReturn).get<int16_t>(16), 0) << "applied";
+        EXPECT_TRUE(host.output.data == host.document.data) << "the picture comes back";
+        const std::string log = readFile(appLog);
+        if (c.logged) {
+            EXPECT_NE(log.find(c.logged, logged), std::string::npos) << log.substr(logged);
+            logged = log.size();
+        }
+        host.clearProfile();
+    }
+    host.send(M2S_Stop, nullptr, 0);
+    EXPECT_EQ(host.waitExit(Zelto::Test::kHangLimitMs), 0) << readFile(o.stderrPath).substr(0, 2000);
+}
+
 // The executable hands its icon and translation bundles to the application
 // object: started in German, it loads both German catalogues from them.
 TEST(StartEndToEndResources, TheApplicationLoadsTheCataloguesOfTheExecutable)
@@ -258,10 +325,7 @@ TEST(StartEndToEndResources, TheApplicationLoadsTheCataloguesOfTheExecutable)
     ASSERT_TRUE(host.create());
     const std::string home = tempDir() + "/home-" + uniqueName("lang");
     const std::string appLog = o.exchangePath + ".app.log";
-    host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, o.exchangePath + ".bridge.log", appLog},
-               {"QT_QPA_PLATFORM=offscreen", "ZELTO_UI_AUTOPILOT=apply", "ZELTO_RPC_LOG=0", "HOME=" + home,
-                "XDG_CONFIG_HOME=" + home + "/.config", "LANGUAGE=de_DE", "ZELTO_LOG_RULES=lib.kernel=debug"});
-    ASSERT_EQ(host.handshake(0).code, uint32_t(S2M_Inited));
+    ASSERT_TRUE(launchUnattended(host, o, home, {"LANGUAGE=de_DE", "ZELTO_LOG_RULES=lib.kernel=debug"}));
     host.document = makeDocument(3, {8, 8, false, false, false, false});
     host.output = host.document;
     const Message r = host.command(M2S_Start, host.selectorRecord(host.selectorSetup()));

@@ -5,6 +5,8 @@
 #include "RpcTestSupport.h"
 
 #include "RPC/BridgeLog.h"
+#include "RPC/EntryPoint.h"
+#include "RPC/HostBridge.h"
 #include "RPC/GlueAPI.h"
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/RectData.h"
@@ -15,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -542,6 +547,196 @@ TEST_P(Loopback, RectanglesStreamExactlyThroughBlocksThatSplitSamples)
         EXPECT_EQ(host_->output.data, expected.data);
         TearDown();
     }
+}
+
+namespace {
+
+// A host that answers each call-back with answer(host, message) until the
+// slave's reply; the transcript tells what the slave asked.
+std::function<void(HostEmulator&)> hostileHost(std::function<void(HostEmulator&, const Message&)> answer)
+{
+    return [answer](HostEmulator& host) {
+        for (;;) {
+            const Message m = host.receive(Zelto::Test::kHangLimitMs);
+            if (!m.signalled)
+                return;
+            if (m.code == S2M_Return) {
+                host.send(M2S_Void, nullptr, 0);
+                return;
+            }
+            answer(host, m);
+        }
+    };
+}
+
+void answerInt32(HostEmulator& host, int32_t value)
+{
+    Wire r(8);
+    r.put<int32_t>(4, value);
+    host.send(M2S_Int32, r.data(), r.size());
+}
+
+// One handle whose size the host states anew at each ask (the last answer
+// repeats); its bytes are as many 'T' as the last answer said.
+struct ShiftingHandle {
+    std::vector<int32_t> sizes;
+    size_t asked = 0;
+    int32_t held = 0;
+    // Answers the handle calls; false for any other message.
+    bool answer(HostEmulator& host, const Message& m)
+    {
+        switch (m.code) {
+        case S2M_GetHandleSize:
+            held = sizes[std::min(asked++, sizes.size() - 1)];
+            answerInt32(host, held);
+            return true;
+        case S2M_LoadHandleMemory: {
+            const std::vector<uint8_t> bytes(size_t(held), 'T');
+            host.send(M2S_DataStream, bytes.data(), uint32_t(bytes.size()));
+            return true;
+        }
+        case S2M_StoreHandleMemory:
+            host.send(M2S_ClearToSend, nullptr, 0);
+            host.receive(Zelto::Test::kHangLimitMs); // the copy coming back
+            host.send(M2S_Void, nullptr, 0);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+// Rectangles and plane ranges the wire cannot carry, or whose data no
+// stream holds, are refused before the host is asked for anything.
+TEST_P(Loopback, RectanglesNoStreamCanCarryAreNeverRequested)
+{
+    // Were one requested, an empty block answers it.
+    masterScript_ = hostileHost([](HostEmulator& host, const Message&) { host.send(M2S_DataStream, nullptr, 0); });
+    begin(smallDoc());
+    const struct {
+        const char* name;
+        LRect rect;
+        int32_t lo, hi;
+    } cases[] = {
+        {"a negative plane", {0, 0, 8, 8}, -1, 2},
+        {"a plane beyond a byte", {0, 0, 8, 8}, 0, 256},
+        {"planes in reverse", {0, 0, 8, 8}, 2, 0},
+        {"more bytes than a stream holds", {0, 0, 40000, 40000}, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(loadRectData(RPC_InRect, c.rect, c.lo, c.hi));
+        EXPECT_TRUE(rectData[RPC_InRect].buf_.empty());
+    }
+    finish();
+    EXPECT_EQ(count(S2M_GetRectData), 0);
+}
+
+// A handle size that no stream can carry (negative, or beyond 1 GiB) is
+// refused: nothing is allocated for it, nothing loaded, nothing locked.
+TEST_P(Loopback, HandleSizesNoStreamCanCarryAreRefusedBeforeAnythingMoves)
+{
+    const int32_t sizes[] = {-1, std::numeric_limits<int32_t>::min(), int32_t(RpcMsgPad::MaxDataStreamSize) + 1};
+    size_t next = 0;
+    masterScript_ = hostileHost([&](HostEmulator& host, const Message& m) {
+        if (m.code == S2M_GetHandleSize)
+            answerInt32(host, sizes[next++ % std::size(sizes)]);
+        else
+            host.send(M2S_DataStream, nullptr, 0);
+    });
+    begin(smallDoc());
+    for (const int32_t size : sizes) {
+        SCOPED_TRACE(size);
+        const Handle h = fromValue(uint64_t(0x7000));
+        EXPECT_EQ(glueLockPIHandle(h, 0), nullptr);
+        EXPECT_FALSE(isHandleLocked(h));
+        EXPECT_EQ(lockedHandleSize(h), -1);
+    }
+    finish();
+    EXPECT_EQ(count(S2M_GetHandleSize), int(std::size(sizes)));
+    EXPECT_EQ(count(S2M_LoadHandleMemory), 0);
+}
+
+// The host's parameter text longer than any stream is refused before the
+// text is asked for.
+TEST_P(Loopback, AParameterTextLongerThanAnyStreamIsNeverAskedFor)
+{
+    masterScript_ = hostileHost([](HostEmulator& host, const Message& m) {
+        if (m.code == S2M_GetParameters)
+            answerInt32(host, int32_t(RpcMsgPad::MaxDataStreamSize + 1));
+        else
+            host.send(M2S_Void, nullptr, 0);
+    });
+    begin(smallDoc());
+    try {
+        gReadDescriptorProcs.openReadDescriptorProc(fromValue(SPD_ReadedList), nullptr);
+        ADD_FAILURE() << "the text was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "RpcSlaveBroker: data size > RpcMsgPad::MaxDataStreamSize");
+    }
+    finish();
+    EXPECT_EQ(count(S2M_GetParameters), 1);
+    EXPECT_EQ(count(S2M_NextBlock), 0);
+}
+
+// The host states the title handle's size once when asked and another
+// when the handle is locked: the title is read only within the locked copy.
+TEST_P(Loopback, TheTitleIsReadWithinWhatTheLockedHandleHolds)
+{
+    ShiftingHandle handle{{1 << 20, 5}}; // asked by the title, then by the lock
+    masterScript_ = hostileHost([&](HostEmulator& host, const Message& m) {
+        if (handle.answer(host, m))
+            return;
+        if (m.code == S2M_GetProperty) {
+            Wire r(40);
+            r.put<uint64_t>(24, 0x7100);
+            host.send(M2S_PropertyReply, r.data(), r.size());
+        } else {
+            host.send(M2S_Void, nullptr, 0);
+        }
+    });
+    begin(smallDoc());
+    currentFilterRecord = filterRecord;
+    const QString title = Zelto::HostBridge::documentTitle();
+    currentFilterRecord = nullptr;
+    EXPECT_EQ(title, QStringLiteral("TTTTT"));
+    finish();
+    EXPECT_EQ(count(S2M_GetHandleSize), 2);
+    EXPECT_EQ(count(S2M_DisposeHandle), 1);
+}
+
+// A text handle recorded as a parameter: the text is what the locked copy
+// holds, even when the host stated another size before the lock.
+TEST_P(Loopback, ARecordedTextHandleIsReadWithinTheLockedCopy)
+{
+    constexpr int32_t kHeld = 1 << 16;
+    ShiftingHandle handle{{kHeld, 5}}; // the first ask, then any other
+    std::string recorded;
+    masterScript_ = hostileHost([&](HostEmulator& host, const Message& m) {
+        if (handle.answer(host, m))
+            return;
+        if (m.code == S2M_PutParameters) {
+            host.send(M2S_ClearToSend, nullptr, 0);
+            const Message text = host.receive(Zelto::Test::kHangLimitMs); // one block: the text is small
+            recorded.assign(text.payload.begin(), text.payload.end());
+            Wire r(16);
+            host.send(M2S_Handle, r.data(), r.size());
+        } else {
+            host.send(M2S_Void, nullptr, 0);
+        }
+    });
+    begin(smallDoc());
+    const WriteDescriptorProcs& w = gWriteDescriptorProcs;
+    const PIWriteDescriptor token = w.openWriteDescriptorProc();
+    EXPECT_EQ(w.putTextProc(token, fourCC('t', 'x', 't', '1'), fromValue(uint64_t(0x7200))), 0);
+    ASSERT_TRUE(write_parameters_to_host());
+    finish();
+    // The value is the whole copy and nothing past it.
+    EXPECT_NE(recorded.find(std::string(size_t(kHeld), 'T')), std::string::npos);
+    EXPECT_EQ(recorded.find(std::string(size_t(kHeld) + 1, 'T')), std::string::npos);
+    EXPECT_NE(recorded.find("txt1"), std::string::npos) << recorded.substr(0, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Loopback, ::testing::Values(false, true),

@@ -12,6 +12,8 @@
 #include <QFile>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 using namespace Zelto::CMM;
 using Zelto::DataStorage::cManagerCMM_Profile;
@@ -154,19 +156,35 @@ TEST(ProfileManager, Lookups)
     EXPECT_FALSE(m->findProfile(QStringLiteral("/nonexistent.icc")));
 }
 
-// The host seam: a filter record with an optional embedded profile.
+// The host seam: a filter record with an optional embedded profile. The
+// locked copy lies in front of readable padding, so a read past the handle
+// shows as a profile taken, not as a crash.
 struct Host
 {
     static QByteArray profile;
+    static QByteArray locked;
+    static std::optional<int32_t> stated; // the record's size when it differs from the handle's
     static int16_t mode;
     static int locks;
-    static void* lock(void* h, bool) { ++locks; return static_cast<QByteArray*>(h)->data(); }
+    static bool refuseLock; // the lock fails (a handle size the bridge refuses)
+    static void* lock(void*, bool)
+    {
+        if (refuseLock)
+            return nullptr;
+        ++locks;
+        locked = profile + QByteArray(2 << 20, '\0');
+        return locked.data();
+    }
     static void unlock(void*) { --locks; }
+    static int32_t lockedSize(void*) { return locks > 0 ? profile.size() : -1; }
     static void* handle() { return profile.isEmpty() ? nullptr : &profile; }
-    static int32_t size() { return profile.size(); }
+    static int32_t size() { return stated ? *stated : profile.size(); }
     static int16_t imageMode() { return mode; }
 };
 QByteArray Host::profile;
+QByteArray Host::locked;
+std::optional<int32_t> Host::stated;
+bool Host::refuseLock = false;
 int16_t Host::mode = 3;
 int Host::locks = 0;
 
@@ -174,10 +192,16 @@ struct HostProfileTest : ::testing::Test
 {
     void SetUp() override
     {
-        setHostImageSource(HostImageSource{Host::lock, Host::unlock, Host::handle, Host::size, Host::imageMode});
+        setHostImageSource(
+            HostImageSource{Host::lock, Host::unlock, Host::lockedSize, Host::handle, Host::size, Host::imageMode});
         resetHostImageProfile();
+        Host::stated.reset();
     }
-    void TearDown() override { resetHostImageProfile(); }
+    void TearDown() override
+    {
+        resetHostImageProfile();
+        Host::stated.reset();
+    }
     static QByteArray fileBytes(const QString& path)
     {
         QFile f(path);
@@ -216,6 +240,58 @@ TEST_F(HostProfileTest, ChoiceByModeAndDescription)
     Host::mode = 1;
     Host::profile = QByteArray(300, 'x');
     EXPECT_EQ(hostImageProfile(), m->findProfile(QStringLiteral("*Gray22")));
+}
+
+// The record states the profile's size apart from the handle that holds it:
+// only a size within the handle is read, any other is the host's error and
+// counts as no profile (an RGB document then has none).
+TEST_F(HostProfileTest, StatedSizeIsBoundedByTheHandle)
+{
+    const QByteArray embedded = fileBytes(CmmTest::adobeCompatPath());
+    ASSERT_GT(embedded.size(), 128);
+    const struct
+    {
+        const char* name;
+        std::optional<int32_t> stated;
+        bool taken;
+    } cases[] = {
+        {"the handle's own size", std::nullopt, true},
+        {"one byte more", embedded.size() + 1, false},
+        {"1 MiB", 1 << 20, false},
+        {"2^31 - 1", std::numeric_limits<int32_t>::max(), false},
+        {"smaller: a cut profile", embedded.size() / 2, false},
+        {"zero", 0, false},
+        {"negative", -580, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetHostImageProfile();
+        Host::mode = 3;
+        Host::profile = embedded;
+        Host::stated = c.stated;
+        const cProfile::ptr_t p = hostImageProfile();
+        EXPECT_EQ(bool(p), c.taken);
+        EXPECT_EQ(Host::locks, 0);
+    }
+    // A lock that fails holds nothing: nothing is read and nothing unlocked.
+    resetHostImageProfile();
+    Host::stated.reset();
+    Host::refuseLock = true;
+    EXPECT_FALSE(hostImageProfile());
+    Host::refuseLock = false;
+    EXPECT_EQ(Host::locks, 0) << "no unlock without a lock";
+
+    // In grey the document's default takes the place of a refused profile.
+    const cProfile::ptr_t grayDefault = cManagerCMM_Profile::instance()->findProfile(QStringLiteral("*Gray22"));
+    Host::mode = 1;
+    Host::profile = fileBytes(CmmTest::grayPath());
+    for (const std::optional<int32_t> stated : {std::optional<int32_t>(), std::optional<int32_t>(1 << 20)}) {
+        resetHostImageProfile();
+        Host::stated = stated;
+        const cProfile::ptr_t p = hostImageProfile();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p == grayDefault, bool(stated)) << (stated ? *stated : -1);
+    }
 }
 
 TEST(EngineHooks, StorageCoreReachesTheEngine)
