@@ -17,6 +17,7 @@
 #include "filters/fire/FireRender.h"
 #include "filters/frost/FrostRender.h"
 #include "filters/ice/IceRender.h"
+#include "filters/lightning/Lightning.h"
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/rain/RainRender.h"
 #include "filters/rainbow/RainbowRender.h"
@@ -282,6 +283,32 @@ TEST(CancelLatency, AuroraAtItsLargestValues)
             expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
         else
             expectPromptCancel(render, source, {-1.0});
+    }
+}
+
+// The lightning at every value's maximum on one thread, over a long
+// diagonal and a long level line: each line's main walk and its thousands
+// of branches are the longest, and the stages after them (glow blur, masks,
+// colours) cover most of the picture.
+TEST(CancelLatency, LightningAtItsLargestValues)
+{
+    for (const QSize size : {QSize(kW, kH), QSize(4096, 3072)}) {
+        SCOPED_TRACE(size.width());
+        const int W = size.width(), H = size.height();
+        const PixelPlane source = greyImage(W, H);
+        Bolt::DrawBuffers buffers;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool) {
+            Lightning::Params p = Lightning::Params::defaults();
+            FieldTable::setToMaximum(p, kLightningFields);
+            p.GlowColor = QColor::fromRgba(0xFFFFFFFFu);
+            p.lines = {{10, 10, W - 10, H - 10}, {0, H / 2, W - 1, H / 2 + 20}};
+            return Lightning::renderRecord(p, source, result, buffers, progress, 1) ==
+                   Lightning::Outcome::Unfinished;
+        };
+        if (W == kW)
+            expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0}, false);
+        else
+            expectPromptCancel(render, source, {-1.0}, false);
     }
 }
 
