@@ -262,11 +262,12 @@ TEST(CancelLatency, FireOnALargeImage)
     EXPECT_EQ(cache.computations, made);
 }
 
-// Every value at its maximum, on a moderate and on a large picture (its
-// five buffers are made and cleared with progress).
+// Every value at its maximum, on a moderate and on the largest picture
+// (its five buffers are made and cleared with progress; the division by
+// the weights and the layer's conversion go band by band).
 TEST(CancelLatency, AuroraAtItsLargestValues)
 {
-    for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
+    for (const QSize size : {QSize(kW, kH), QSize(4096, 3072)}) {
         SCOPED_TRACE(size.width());
         const int W = size.width(), H = size.height();
         const PixelPlane source = greyImage(W, H);
@@ -309,6 +310,66 @@ TEST(CancelLatency, LightningAtItsLargestValues)
             expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0}, false);
         else
             expectPromptCancel(render, source, {-1.0}, false);
+    }
+}
+
+// A progress that records whether its value ever went back or past the
+// end: a stage whose steps add up to more than it shows a full bar long
+// before the end, then jumps back.
+class ForwardProbe : public ProgressData
+{
+public:
+    void step(std::int32_t n) override
+    {
+        ProgressData::step(n);
+        std::lock_guard<std::mutex> lock(m_lock);
+        const double v = value();
+        backwards = backwards || v < m_last - 1e-9;
+        highest = std::max(highest, v);
+        m_last = v;
+        ++steps;
+    }
+    bool backwards = false;
+    double highest = 0.0;
+    long long steps = 0;
+
+private:
+    std::mutex m_lock;
+    double m_last = 0.0;
+};
+
+// The aurora and the lightning at every value's maximum: the bar runs from
+// start to end once, on one thread and on the pool.
+TEST(CancelLatency, AuroraAndLightningProgressRunsForward)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    for (unsigned threads : {1u, 0u}) {
+        SCOPED_TRACE(threads);
+        {
+            ForwardProbe probe;
+            AuroraParams p;
+            FieldTable::setToMaximum(p, kAuroraFields);
+            p.trunks = {{20, kH - 40, kW - 20, kH / 2}, {kW / 2, kH - 10, kW / 3, 30}};
+            AuroraCache cache;
+            PixelPlane result = source;
+            EXPECT_EQ(renderAurora(p, source, result, cache, &probe, threads), AuroraOutcome::Composed);
+            EXPECT_FALSE(probe.backwards);
+            EXPECT_LE(probe.highest, 1.0 + 1e-9);
+            EXPECT_GT(probe.highest, 0.99);
+        }
+        {
+            ForwardProbe probe;
+            Lightning::Params p = Lightning::Params::defaults();
+            FieldTable::setToMaximum(p, kLightningFields);
+            p.lines = {{10, 10, kW - 10, kH - 10}, {0, kH / 2, kW - 1, kH / 2 + 20}};
+            Bolt::DrawBuffers buffers;
+            PixelPlane result = source;
+            EXPECT_EQ(Lightning::renderRecord(p, source, result, buffers, &probe, threads),
+                      Lightning::Outcome::Composed);
+            EXPECT_FALSE(probe.backwards);
+            EXPECT_LE(probe.highest, 1.0 + 1e-9);
+            EXPECT_GT(probe.highest, 0.99);
+        }
     }
 }
 
