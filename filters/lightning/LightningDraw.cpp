@@ -2,6 +2,7 @@
 
 #include "datastorage/ProgressData.h"
 #include "filters/FloatBlur.h"
+#include "filters/ZeroInSteps.h"
 
 #include "kernel/JobsPool.h"
 
@@ -47,31 +48,17 @@ bool needsFullFill(const DrawBuffers& buffers, std::int32_t width, std::int32_t 
     return buffers.coverage.size() != pixels || buffers.glow.size() != pixels || buffers.width != width;
 }
 
-// A full fill zeroes this many elements between two progress steps: the
-// first render at a size touches every page of both buffers.
-constexpr std::size_t kFillBlock = 1u << 20;
-
-std::size_t fullFillSteps(std::int32_t width, std::int32_t height)
-{
-    return 2 * ((pixelCount(width, height) + kFillBlock - 1) / kFillBlock);
-}
-
 // Both buffers all 0 at width x height: a full fill when the size changed
-// (fullFillSteps progress steps), else only what the last render wrote.
-void clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height, unsigned threads,
+// (the first render at a size touches every page of both, a progress step
+// per chunk), else only what the last render wrote. False when cancelled
+// during a full fill.
+bool clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height, unsigned threads,
                   DataStorage::ProgressData* progress)
 {
     const std::size_t pixels = pixelCount(width, height);
     if (needsFullFill(buffers, width, height)) {
-        for (std::vector<float>* buffer : {&buffers.coverage, &buffers.glow}) {
-            buffer->clear();
-            buffer->reserve(pixels);
-            while (buffer->size() < pixels) {
-                buffer->resize(std::min(pixels, buffer->size() + kFillBlock));
-                if (progress)
-                    progress->step();
-            }
-        }
+        if (!zeroInSteps(buffers.coverage, pixels, progress) || !zeroInSteps(buffers.glow, pixels, progress))
+            return false;
     } else {
         const IntRect d = buffers.dirty;
         if (!d.isEmpty()) {
@@ -101,6 +88,7 @@ void clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height,
     buffers.width = width;
     buffers.dirty = IntRect{};
     buffers.scratchUsed = 0;
+    return true;
 }
 
 } // namespace
@@ -143,11 +131,12 @@ DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, 
                       DataStorage::ProgressData* progress, unsigned threads)
 {
     DataStorage::ProgressStage stage(progress);
-    const std::size_t fillSteps = needsFullFill(buffers, width, height) ? fullFillSteps(width, height) : 0;
+    const std::size_t fillSteps = needsFullFill(buffers, width, height) ? 2 * zeroSteps(pixelCount(width, height)) : 0;
     if (progress)
         progress->setStepCount(
             std::int32_t(std::min<std::size_t>(fillSteps + lines.size() * LinePace::kUnits, 0x7FFFFFFF)));
-    clearBuffers(buffers, width, height, threads, progress);
+    if (!clearBuffers(buffers, width, height, threads, progress))
+        return DrawOutcome::Cancelled;
 
     const IntRect image{0, 0, width, height};
     work = IntRect{};
