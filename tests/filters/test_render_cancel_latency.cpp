@@ -21,6 +21,8 @@
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/rain/RainRender.h"
 #include "filters/rainbow/RainbowRender.h"
+#include "filters/snow/SnowParams.h"
+#include "filters/snow/SnowRenderDriver.h"
 #include "filters/sun/SunRender.h"
 #include "filters/water/WaterPipeline.h"
 
@@ -182,6 +184,17 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
 }
 
 constexpr int kW = 640, kH = 480;
+
+// A mask effect's record with every number row at its maximum and every
+// colour row at `colour`.
+MaskEffectParams rowsAtMaximum(const MaskEffectRow* rows, int count, std::uint32_t colour)
+{
+    MaskEffectParams p;
+    p.values = QVector<std::int32_t>(count, 0);
+    for (int f = 0; f < count; ++f)
+        p.values[f] = rows[f].colour ? std::int32_t(colour) : rows[f].maximum;
+    return p;
+}
 
 TEST(CancelLatency, IceAtItsLargestValues)
 {
@@ -374,7 +387,8 @@ TEST(CancelLatency, AuroraAndLightningProgressRunsForward)
 }
 
 // The clouds (also on a large picture, whose layers are composed band by
-// band) and the water at every value's maximum. A cancelled water render
+// band; fully transparent and just visible) and the water at every value's
+// maximum. A cancelled water render
 // leaves an unfinished result that the caller throws away.
 TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
 {
@@ -382,20 +396,21 @@ TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
         SCOPED_TRACE(size.width());
         const PixelPlane image = greyImage(size.width(), size.height());
         const DataChannel painted = middleMask(size.width(), size.height());
-        Kept<CumulusCache> clouds;
-        const Render cumulus = [&](ProgressData* progress, PixelPlane& result, bool retry) {
-            MaskEffectParams p;
-            p.values = QVector<std::int32_t>(CumulusFieldCount, 0);
-            for (int i = 0; i < CumulusColor; ++i)
-                p.values[i] = kCumulusRows[i].maximum;
-            p.values[CumulusColor] = std::int32_t(0xFFFFFFFFu);
-            return renderCumulus(p, image, painted, result, clouds.before(retry), progress, 1) ==
-                   CumulusOutcome::Cancelled;
-        };
-        if (size.width() == kW)
-            expectPromptCancel(cumulus, image, {0.0, 30.0, 150.0, 600.0});
-        else
-            expectPromptCancel(cumulus, image, {-1.0});
+        // Fully transparent, then just visible.
+        for (int transparency : {100, 99}) {
+            SCOPED_TRACE(transparency);
+            Kept<CumulusCache> clouds;
+            const Render cumulus = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+                MaskEffectParams p = rowsAtMaximum(kCumulusRows, CumulusFieldCount, 0xFFFFFFFFu);
+                p.values[CumulusTransparency] = transparency;
+                return renderCumulus(p, image, painted, result, clouds.before(retry), progress, 1) ==
+                       CumulusOutcome::Cancelled;
+            };
+            if (size.width() == kW)
+                expectPromptCancel(cumulus, image, {0.0, 30.0, 150.0, 600.0});
+            else
+                expectPromptCancel(cumulus, image, {-1.0});
+        }
     }
     const PixelPlane source = greyImage(kW, kH);
     Kept<WaterPipeline> water;
@@ -408,6 +423,39 @@ TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
         return water.before(retry).renderFull(p, source, result, progress) == WaterRenderOutcome::Cancelled;
     };
     expectPromptCancel(waves, source, {0.0, 30.0, 150.0, 600.0}, false);
+}
+
+// The snow, whose values all show at their maximum, through its render
+// driver on one thread, on a moderate and on a large picture.
+TEST(CancelLatency, SnowAtItsLargestValues)
+{
+    SnowSettings most;
+    std::int32_t* field = &most.is_turn;
+    for (std::size_t i = 0; i < sizeof most / sizeof *field; ++i)
+        field[i] = 1 << 20; // held to each field's maximum
+    most.is_turn = most.fog_use = 1;
+    deriveSnowSettings(most);
+    clampSnowSettings(most);
+    for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
+        SCOPED_TRACE(size.width());
+        const PixelPlane image = greyImage(size.width(), size.height());
+        const DataChannel painted = middleMask(size.width(), size.height());
+        const Render snow = [&](ProgressData* progress, PixelPlane& result, bool) {
+            SnowRenderDriver driver; // every attempt makes every layer
+            driver.threads = 1;
+            SnowParamsRecord p;
+            p.settings = most;
+            p.strokesRevision = 1;
+            driver.render(p, image, painted, result, progress);
+            // Each marks its record unfinished: a cancel in the layer, or
+            // in the mask's copy.
+            return p.settings.cold_color_opacity < 0 || p.strokesRevision != 1;
+        };
+        if (size.width() == kW)
+            expectPromptCancel(snow, image, {0.0, 30.0, 150.0, 600.0});
+        else
+            expectPromptCancel(snow, image, {-1.0});
+    }
 }
 
 // The rain at every value's maximum, fully transparent (nothing to draw)
@@ -431,6 +479,37 @@ TEST(CancelLatency, RainAtItsLargestValues)
     }
 }
 
+// The rainbow's widest fogbow with the most noise across the picture, and
+// the sun with the most and longest rays over a third of it: every value
+// at its maximum but the transparency.
+Render rainbowAtMost(const PixelPlane& source, std::int32_t transparency)
+{
+    return [&source, transparency](ProgressData* progress, PixelPlane& result, bool) {
+        RainbowCache bow; // not copied: every attempt starts from none
+        RainbowParams p;
+        FieldTable::setToMaximum(p, kRainbowFields);
+        p.Transparency = transparency;
+        p.pt0 = QPointF(10, kH - 10);
+        p.pt1 = QPointF(kW / 2, 20);
+        p.pt2 = QPointF(kW - 10, kH - 10);
+        return renderRainbow(p, source, DataChannel(), result, bow, progress, 1) == RainbowOutcome::Cancelled;
+    };
+}
+
+Render sunAtMost(const PixelPlane& source, std::vector<float>& profile, std::int32_t transparency)
+{
+    return [&source, &profile, transparency](ProgressData* progress, PixelPlane& result, bool) {
+        SunParams p = SunParams::defaults();
+        p.cx = kW / 2;
+        p.cy = kH / 2;
+        p.radius = float(kH) / 3.f;
+        p.Power = 1.f;
+        FieldTable::setToMaximum(p, kSunFields);
+        p.Transparency = transparency;
+        return !renderSun(p, source, result, profile, progress, 1);
+    };
+}
+
 // The night sky with every kind on and every value at its maximum over a
 // nebula zone (one thread), the rainbow's widest fogbow with the most
 // noise, and the sun with the most and longest rays.
@@ -452,32 +531,19 @@ TEST(CancelLatency, NightSkyRainbowAndSunAtTheirLargestValues)
             return renderNightSky(p, source, zones, result, sky.before(retry), progress, 1) ==
                    NightSkyOutcome::Cancelled;
         },
-        [&](ProgressData* progress, PixelPlane& result, bool) {
-            RainbowCache bow; // not copied: every attempt starts from none
-            RainbowParams p;
-            for (const RainbowField& field : kRainbowFields)
-                if (field.intValue)
-                    p.*(field.intValue) = field.maximum;
-            p.Transparency = 0;
-            p.IsWhite = true;
-            p.pt0 = QPointF(10, kH - 10);
-            p.pt1 = QPointF(kW / 2, 20);
-            p.pt2 = QPointF(kW - 10, kH - 10);
-            return renderRainbow(p, source, DataChannel(), result, bow, progress, 1) ==
-                   RainbowOutcome::Cancelled;
-        },
-        [&](ProgressData* progress, PixelPlane& result, bool) {
-            SunParams p = SunParams::defaults();
-            p.cx = kW / 2;
-            p.cy = kH / 2;
-            p.radius = float(kH) / 3.f;
-            p.Power = 1.f;
-            for (std::int32_t* v : {&p.SmoothColor, &p.Number, &p.MaxLength, &p.Breadth, &p.Width})
-                *v = 1 << 20; // clamped to the maximum
-            p.Transparency = 0;
-            p.RandomDir = true;
-            return !renderSun(p, source, result, sunProfile, progress, 1);
-        }};
+        rainbowAtMost(source, 0), sunAtMost(source, sunProfile, 0)};
+    for (const Render& render : renders)
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+}
+
+// The rainbow and the sun draw the most that shows with their transparency
+// one step short of invisible.
+TEST(CancelLatency, RainbowAndSunAtTheirVisibleMaximum)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    std::vector<float> sunProfile;
+    // The rainbow's transparency runs to 100, the sun's to 99.
+    const Render renders[] = {rainbowAtMost(source, 99), sunAtMost(source, sunProfile, 99)};
     for (const Render& render : renders)
         expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
 }
