@@ -279,7 +279,7 @@ private:
 // in the random state's fixed order. False when cancelled or when the mask
 // could not be read; the layers are then incomplete.
 bool shapeLayers(const std::int32_t* v, const DataChannel& mask, const CumulusGrid& g, const float* noise,
-                 std::vector<CumulusLayerShape>& layers, const ProgressData* progress, unsigned threads)
+                 std::vector<CumulusLayerShape>& layers, ProgressData* progress, unsigned threads)
 {
     const int sw = g.width, sh = g.height;
     const float s = g.scale;
@@ -333,6 +333,10 @@ bool shapeLayers(const std::int32_t* v, const DataChannel& mask, const CumulusGr
     const float B0 = O - 0.6f * D;
     const float S = float(v[CumulusSmoothness]) / 10.f;
     const int count = v[CumulusLayer];
+    // A step per layer: twenty layers of a large picture take longer than a
+    // cancel may wait.
+    if (progress)
+        progress->setStepCount(count);
 
     // The rows of a layer's density are independent; each row keeps its own
     // extent, which are joined in row order afterwards.
@@ -422,6 +426,8 @@ bool shapeLayers(const std::int32_t* v, const DataChannel& mask, const CumulusGr
             layer.density = std::move(C);
             layers.push_back(std::move(layer));
         }
+        if (progress)
+            progress->step();
         if (canceled(progress))
             return false;
     }
@@ -521,6 +527,11 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
     if (!cache.layersKey.matches(layersKey)) {
         cache.layersKey.invalidate();
         cache.layers.clear();
+        constexpr double kShapeShare = 0.05;
+        if (progress)
+            progress->nextStep(kShapeShare);
+        remaining -= kShapeShare;
+        ProgressStage shaping(progress);
         if (!shapeLayers(v, mask, g, noise, cache.layers, progress, threads)) {
             cache.layers.clear();
             return unfinished();
