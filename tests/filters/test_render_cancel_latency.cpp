@@ -303,7 +303,8 @@ TEST(CancelLatency, AuroraAtItsLargestValues)
 // The lightning at every value's maximum on one thread, over a long
 // diagonal and a long level line: each line's main walk and its thousands
 // of branches are the longest, and the stages after them (glow blur, masks,
-// colours) cover most of the picture.
+// colours) cover most of the picture. A cancel while the colours are
+// composed leaves an unfinished result that the caller throws away.
 TEST(CancelLatency, LightningAtItsLargestValues)
 {
     for (const QSize size : {QSize(kW, kH), QSize(4096, 3072)}) {
