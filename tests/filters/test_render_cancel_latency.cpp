@@ -300,11 +300,21 @@ TEST(CancelLatency, AuroraAtItsLargestValues)
     }
 }
 
-// The lightning at every value's maximum on one thread, over a long
-// diagonal and a long level line: each line's main walk and its thousands
+// The lightning at every value's maximum over a long diagonal and a long
+// level line of a W x H picture: each line's main walk and its thousands
 // of branches are the longest, and the stages after them (glow blur, masks,
-// colours) cover most of the picture. A cancel while the colours are
-// composed leaves an unfinished result that the caller throws away.
+// colours) cover most of the picture.
+Lightning::Params lightningAtMost(int W, int H)
+{
+    Lightning::Params p = Lightning::Params::defaults();
+    FieldTable::setToMaximum(p, kLightningFields);
+    p.GlowColor = QColor::fromRgba(0xFFFFFFFFu);
+    p.lines = {{10, 10, W - 10, H - 10}, {0, H / 2, W - 1, H / 2 + 20}};
+    return p;
+}
+
+// The lightning on one thread. A cancel while the colours are composed
+// leaves an unfinished result that the caller throws away.
 TEST(CancelLatency, LightningAtItsLargestValues)
 {
     for (const QSize size : {QSize(kW, kH), QSize(4096, 3072)}) {
@@ -313,10 +323,7 @@ TEST(CancelLatency, LightningAtItsLargestValues)
         const PixelPlane source = greyImage(W, H);
         Bolt::DrawBuffers buffers;
         const Render render = [&](ProgressData* progress, PixelPlane& result, bool) {
-            Lightning::Params p = Lightning::Params::defaults();
-            FieldTable::setToMaximum(p, kLightningFields);
-            p.GlowColor = QColor::fromRgba(0xFFFFFFFFu);
-            p.lines = {{10, 10, W - 10, H - 10}, {0, H / 2, W - 1, H / 2 + 20}};
+            Lightning::Params p = lightningAtMost(W, H);
             return Lightning::renderRecord(p, source, result, buffers, progress, 1) ==
                    Lightning::Outcome::Unfinished;
         };
@@ -341,13 +348,18 @@ public:
         backwards = backwards || v < m_last - 1e-9;
         highest = std::max(highest, v);
         m_last = v;
-        ++steps;
     }
-    bool backwards = false;
-    double highest = 0.0;
-    long long steps = 0;
+    // Once the render is done.
+    void expectRanForward() const
+    {
+        EXPECT_FALSE(backwards);
+        EXPECT_LE(highest, 1.0 + 1e-9);
+        EXPECT_GT(highest, 0.99);
+    }
 
 private:
+    bool backwards = false;
+    double highest = 0.0;
     std::mutex m_lock;
     double m_last = 0.0;
 };
@@ -367,30 +379,24 @@ TEST(CancelLatency, AuroraAndLightningProgressRunsForward)
             AuroraCache cache;
             PixelPlane result = source;
             EXPECT_EQ(renderAurora(p, source, result, cache, &probe, threads), AuroraOutcome::Composed);
-            EXPECT_FALSE(probe.backwards);
-            EXPECT_LE(probe.highest, 1.0 + 1e-9);
-            EXPECT_GT(probe.highest, 0.99);
+            probe.expectRanForward();
         }
         {
             ForwardProbe probe;
-            Lightning::Params p = Lightning::Params::defaults();
-            FieldTable::setToMaximum(p, kLightningFields);
-            p.lines = {{10, 10, kW - 10, kH - 10}, {0, kH / 2, kW - 1, kH / 2 + 20}};
+            Lightning::Params p = lightningAtMost(kW, kH);
             Bolt::DrawBuffers buffers;
             PixelPlane result = source;
             EXPECT_EQ(Lightning::renderRecord(p, source, result, buffers, &probe, threads),
                       Lightning::Outcome::Composed);
-            EXPECT_FALSE(probe.backwards);
-            EXPECT_LE(probe.highest, 1.0 + 1e-9);
-            EXPECT_GT(probe.highest, 0.99);
+            probe.expectRanForward();
         }
     }
 }
 
 // The clouds (also on a large picture, whose layers are composed band by
 // band; fully transparent and just visible) and the water at every value's
-// maximum. A cancelled water render
-// leaves an unfinished result that the caller throws away.
+// maximum. A cancelled water render leaves an unfinished result that the
+// caller throws away.
 TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
 {
     for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
