@@ -364,35 +364,6 @@ private:
     double m_last = 0.0;
 };
 
-// The aurora and the lightning at every value's maximum: the bar runs from
-// start to end once, on one thread and on the pool.
-TEST(CancelLatency, AuroraAndLightningProgressRunsForward)
-{
-    const PixelPlane source = greyImage(kW, kH);
-    for (unsigned threads : {1u, 0u}) {
-        SCOPED_TRACE(threads);
-        {
-            ForwardProbe probe;
-            AuroraParams p;
-            FieldTable::setToMaximum(p, kAuroraFields);
-            p.trunks = {{20, kH - 40, kW - 20, kH / 2}, {kW / 2, kH - 10, kW / 3, 30}};
-            AuroraCache cache;
-            PixelPlane result = source;
-            EXPECT_EQ(renderAurora(p, source, result, cache, &probe, threads), AuroraOutcome::Composed);
-            probe.expectRanForward();
-        }
-        {
-            ForwardProbe probe;
-            Lightning::Params p = lightningAtMost(kW, kH);
-            Bolt::DrawBuffers buffers;
-            PixelPlane result = source;
-            EXPECT_EQ(Lightning::renderRecord(p, source, result, buffers, &probe, threads),
-                      Lightning::Outcome::Composed);
-            probe.expectRanForward();
-        }
-    }
-}
-
 // The clouds (also on a large picture, whose layers are composed band by
 // band; fully transparent and just visible) and the water at every value's
 // maximum. A cancelled water render leaves an unfinished result that the
@@ -434,7 +405,7 @@ TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
 
 // The snow, whose values all show at their maximum, through its render
 // driver on one thread, on a moderate and on a large picture.
-TEST(CancelLatency, SnowAtItsLargestValues)
+SnowSettings snowAtMost()
 {
     SnowSettings most;
     std::int32_t* field = &most.is_turn;
@@ -443,6 +414,12 @@ TEST(CancelLatency, SnowAtItsLargestValues)
     most.is_turn = most.fog_use = 1;
     deriveSnowSettings(most);
     clampSnowSettings(most);
+    return most;
+}
+
+TEST(CancelLatency, SnowAtItsLargestValues)
+{
+    const SnowSettings most = snowAtMost();
     for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
         SCOPED_TRACE(size.width());
         const PixelPlane image = greyImage(size.width(), size.height());
@@ -489,9 +466,9 @@ TEST(CancelLatency, RainAtItsLargestValues)
 // The rainbow's widest fogbow with the most noise across the picture, and
 // the sun with the most and longest rays over a third of it: every value
 // at its maximum but the transparency.
-Render rainbowAtMost(const PixelPlane& source, std::int32_t transparency)
+Render rainbowAtMost(const PixelPlane& source, std::int32_t transparency, unsigned threads = 1)
 {
-    return [&source, transparency](ProgressData* progress, PixelPlane& result, bool) {
+    return [&source, transparency, threads](ProgressData* progress, PixelPlane& result, bool) {
         RainbowCache bow; // not copied: every attempt starts from none
         RainbowParams p;
         FieldTable::setToMaximum(p, kRainbowFields);
@@ -499,13 +476,14 @@ Render rainbowAtMost(const PixelPlane& source, std::int32_t transparency)
         p.pt0 = QPointF(10, kH - 10);
         p.pt1 = QPointF(kW / 2, 20);
         p.pt2 = QPointF(kW - 10, kH - 10);
-        return renderRainbow(p, source, DataChannel(), result, bow, progress, 1) == RainbowOutcome::Cancelled;
+        return renderRainbow(p, source, DataChannel(), result, bow, progress, threads) == RainbowOutcome::Cancelled;
     };
 }
 
-Render sunAtMost(const PixelPlane& source, std::vector<float>& profile, std::int32_t transparency)
+Render sunAtMost(const PixelPlane& source, std::vector<float>& profile, std::int32_t transparency,
+                 unsigned threads = 1)
 {
-    return [&source, &profile, transparency](ProgressData* progress, PixelPlane& result, bool) {
+    return [&source, &profile, transparency, threads](ProgressData* progress, PixelPlane& result, bool) {
         SunParams p = SunParams::defaults();
         p.cx = kW / 2;
         p.cy = kH / 2;
@@ -513,7 +491,7 @@ Render sunAtMost(const PixelPlane& source, std::vector<float>& profile, std::int
         p.Power = 1.f;
         FieldTable::setToMaximum(p, kSunFields);
         p.Transparency = transparency;
-        return !renderSun(p, source, result, profile, progress, 1);
+        return !renderSun(p, source, result, profile, progress, threads);
     };
 }
 
@@ -553,6 +531,83 @@ TEST(CancelLatency, RainbowAndSunAtTheirVisibleMaximum)
     const Render renders[] = {rainbowAtMost(source, 99), sunAtMost(source, sunProfile, 99)};
     for (const Render& render : renders)
         expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+}
+
+// The aurora, the lightning, the clouds, the snow, the rainbow, the sun and
+// the water at their visible maximum: the bar runs from start to end once,
+// on one thread and on the pool (a pass may take another way there).
+TEST(CancelLatency, ProgressRunsForwardAtTheVisibleMaximum)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    const DataChannel painted = middleMask(kW, kH);
+    std::vector<float> sunProfile;
+    struct Case
+    {
+        const char* effect;
+        std::function<void(ProgressData*, PixelPlane& result, unsigned threads)> render;
+    };
+    const Case cases[] = {
+        {"aurora",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             AuroraParams p;
+             FieldTable::setToMaximum(p, kAuroraFields);
+             p.trunks = {{20, kH - 40, kW - 20, kH / 2}, {kW / 2, kH - 10, kW / 3, 30}};
+             AuroraCache cache;
+             EXPECT_EQ(renderAurora(p, source, result, cache, progress, threads), AuroraOutcome::Composed);
+         }},
+        {"lightning",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             Lightning::Params p = lightningAtMost(kW, kH);
+             Bolt::DrawBuffers buffers;
+             EXPECT_EQ(Lightning::renderRecord(p, source, result, buffers, progress, threads),
+                       Lightning::Outcome::Composed);
+         }},
+        {"clouds",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             MaskEffectParams p = rowsAtMaximum(kCumulusRows, CumulusFieldCount, 0xFFFFFFFFu);
+             p.values[CumulusTransparency] = kCumulusRows[CumulusTransparency].maximum - 1;
+             CumulusCache cache;
+             EXPECT_EQ(renderCumulus(p, source, painted, result, cache, progress, threads),
+                       CumulusOutcome::Rendered);
+         }},
+        {"snow",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             SnowRenderDriver driver;
+             driver.threads = threads;
+             SnowParamsRecord p;
+             p.settings = snowAtMost();
+             p.strokesRevision = 1;
+             driver.render(p, source, painted, result, progress);
+         }},
+        {"rainbow",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             EXPECT_FALSE(rainbowAtMost(source, 99, threads)(progress, result, false));
+         }},
+        {"sun",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             EXPECT_FALSE(sunAtMost(source, sunProfile, 99, threads)(progress, result, false));
+         }},
+        {"water",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             const JobsPool::ScopedThreadCap cap(threads); // its passes take no thread count
+             WaterParams p = WaterParams::defaults();
+             for (const WaterField& f : kWaterFields)
+                 if (f.intValue)
+                     p.*(f.intValue) = f.maximum;
+             p.horizonAngle = 80.f;
+             WaterPipeline pipeline;
+             EXPECT_EQ(pipeline.renderFull(p, source, result, progress), WaterRenderOutcome::Rendered);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (unsigned threads : {1u, 0u}) {
+            SCOPED_TRACE(testing::Message() << c.effect << " on " << threads << " threads (0: all)");
+            ForwardProbe probe;
+            PixelPlane result = source;
+            c.render(&probe, result, threads);
+            probe.expectRanForward();
+        }
+    }
 }
 
 } // namespace
