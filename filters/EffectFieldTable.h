@@ -115,6 +115,19 @@ void clampIntegers(Record& r, const Field (&fields)[N])
             r.*f.intValue = std::min(std::max(r.*f.intValue, f.minimum), f.maximum);
 }
 
+// Every integer at the top of its row's range and every switch on; colours
+// stay. The costliest values an effect can be given, for measuring it.
+template <class Record, class Field, std::size_t N>
+void setToMaximum(Record& r, const Field (&fields)[N])
+{
+    for (const Field& f : fields) {
+        if (f.intValue)
+            r.*f.intValue = f.maximum;
+        else if (f.boolValue)
+            r.*f.boolValue = true;
+    }
+}
+
 // Keys the set lacks keep the record's values.
 template <class Record, class Field, std::size_t N>
 void readFrom(Record& r, const ParamSet& set, const Field (&fields)[N])

@@ -347,13 +347,21 @@ private:
     ProgressData* m_target;
 };
 
+// Shares of smoothCurtains' progress: growing the scratch buffers, the
+// blurs and the pass that divides by the weights.
+constexpr double kSmoothGrowShare = 0.05, kSmoothBlurShare = 0.75, kSmoothDivideShare = 0.2;
+
 bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData* progress, unsigned threads)
 {
     std::vector<float>* buffers[4] = {&c.R, &c.G, &c.B, &c.M};
-    if ((k.sx > 0.f || k.sy > 0.f) && JobsPool::capFor(threads, JobsPool::maxThreads) > 1) {
+    const bool blurred = k.sx > 0.f || k.sy > 0.f;
+    DataStorage::ProgressStage whole(progress);
+    if (blurred && JobsPool::capFor(threads, JobsPool::maxThreads) > 1) {
         // The four buffers are smoothed side by side, each with a scratch.
         std::vector<float>* scratch[4] = {&c.T, &c.blurScratch[0], &c.blurScratch[1], &c.blurScratch[2]};
         const std::size_t n = std::size_t(W) * std::size_t(H);
+        if (progress)
+            progress->nextStep(kSmoothGrowShare);
         {
             DataStorage::ProgressStage growing(progress);
             if (progress)
@@ -362,6 +370,8 @@ bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData
                 if (s->size() < n && !growInSteps(*s, n, progress))
                     return false;
         }
+        if (progress)
+            progress->nextStep(kSmoothBlurShare);
         DataStorage::ProgressStage stage(progress);
         if (progress)
             progress->setStepCount(4 * ((k.sx > 0.f ? H : 0) + (k.sy > 0.f ? W : 0)));
@@ -381,7 +391,9 @@ bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData
             1, threads);
         if (canceled(progress))
             return false;
-    } else if (k.sx > 0.f || k.sy > 0.f) {
+    } else if (blurred) {
+        if (progress)
+            progress->nextStep(kSmoothGrowShare + kSmoothBlurShare);
         DataStorage::ProgressStage stage(progress);
         for (std::vector<float>* buf : buffers) {
             if (progress)
@@ -391,7 +403,11 @@ bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData
                 return false;
         }
     }
-    forEachRow(H, threads, nullptr, [&](int y) {
+    if (progress) {
+        progress->nextStep(blurred ? kSmoothDivideShare : 1.0);
+        progress->setStepCount(H);
+    }
+    return forEachRow(H, threads, progress, [&](int y) {
         const std::size_t end = std::size_t(y + 1) * std::size_t(W);
         for (std::size_t i = std::size_t(y) * std::size_t(W); i < end; ++i) {
             const float m = c.M[i];
@@ -403,7 +419,6 @@ bool smoothCurtains(AuroraCache& c, const Derived& k, int W, int H, ProgressData
             c.A[i] = m;
         }
     });
-    return true;
 }
 
 struct Warp
@@ -552,6 +567,10 @@ bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, Progr
         c.staging = PixelPlane(0x201Cu, DataStorage::ElemU16, source.size());
     PixelPlane& temp = c.staging;
     const std::vector<float>* bufs[4] = {&c.R, &c.G, &c.B, &c.A};
+    constexpr double kConvertShare = 0.4;
+    DataStorage::ProgressStage stage(progress);
+    if (progress)
+        progress->nextStep(1.0 - kConvertShare);
     if (!writeU16Layer(temp, bufs, W, box, progress, threads,
                        [](float v) { return std::uint16_t(v * 65535.f + 0.5f); }))
         return false;
@@ -564,8 +583,22 @@ bool buildLayer(AuroraCache& c, const PixelPlane& source, const Rect& box, Progr
         for (int i = 0; i < n; ++i)
             layerAlpha->fillRect(around[i], nullptr);
     }
-    DataStorage::convertPlane(c.layer, temp, box, QPoint(box.left, box.top));
-    return true;
+    // A band at a time: converting the whole box of a large picture at once
+    // takes longer than a cancel may wait. Every pixel converts alone.
+    constexpr int kConvertRows = 256;
+    if (progress) {
+        progress->nextStep(kConvertShare);
+        progress->setStepCount((box.height() + kConvertRows - 1) / kConvertRows);
+    }
+    for (int top = box.top; top < box.bottom; top += kConvertRows) {
+        if (canceled(progress))
+            return false;
+        const Rect band(box.left, top, box.right, std::min(box.bottom, top + kConvertRows));
+        DataStorage::convertPlane(c.layer, temp, band, QPoint(band.left, band.top));
+        if (progress)
+            progress->step();
+    }
+    return !canceled(progress);
 }
 
 // Computes the layer into the cache; false when cancelled, box empty when
@@ -577,6 +610,18 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
     const std::int64_t n = std::int64_t(W) * H;
     if (n > kAuroraMaxBufferFloats)
         throw std::bad_alloc();
+    const Derived k(p, W, H);
+    // Every pass a step of the one stage, weighted by its rough cost at the
+    // largest values.
+    const double wClear = 0.1, wCurtains = 1.0, wGrow = 0.05, wSmooth = (k.sx > 0.f || k.sy > 0.f) ? 0.5 : 0.1,
+                 wDeform = p.Geom > 0 ? 1.0 : 0.0, wSpots = 0.2, wApply = 1.0;
+    const double total = wClear + wCurtains + wGrow + wSmooth + wDeform + wSpots + wApply;
+    DataStorage::ProgressStage stage(progress);
+    const auto next = [&](double weight) {
+        if (progress)
+            progress->nextStep(weight / total);
+    };
+    next(wClear);
     {
         // The five buffers of a large picture take tens of milliseconds
         // each to make and clear.
@@ -587,9 +632,8 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
             if (!zeroInSteps(*buf, std::size_t(n), progress))
                 return false;
     }
-    const Derived k(p, W, H);
     box = Rect();
-    DataStorage::ProgressStage stage(progress);
+    next(wCurtains);
     const std::int64_t drawn = drawCurtains(p, k, {W, H, c.R.data(), c.G.data(), c.B.data(), c.A.data(), c.M.data()},
                                             progress, threads);
     if (canceled(progress))
@@ -597,8 +641,7 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
     if (drawn == 0)
         return true;
 
-    const double wSmooth = (k.sx > 0.f || k.sy > 0.f) ? 0.5 : 0.0, wDeform = p.Geom > 0 ? 1.0 : 0.0;
-    const double total = wSmooth + wDeform + 0.2 + 1.0;
+    next(wGrow);
     {
         DataStorage::ProgressStage growing(progress);
         if (progress)
@@ -606,24 +649,20 @@ bool computeLayer(AuroraCache& c, const AuroraParams& p, const PixelPlane& sourc
         if (!growInSteps(c.T, std::size_t(n), progress))
             return false;
     }
-    if (progress)
-        progress->nextStep(wSmooth / total);
+    next(wSmooth);
     if (!smoothCurtains(c, k, W, H, progress, threads))
         return false;
     if (p.Geom > 0) {
-        if (progress)
-            progress->nextStep(wDeform / total);
+        next(wDeform);
         if (!deform(c, k, W, H, progress, threads))
             return false;
     }
-    if (progress)
-        progress->nextStep(0.2 / total);
+    next(wSpots);
     if (!makeSpotMap(c, p, k, W, H, progress, threads))
         return false;
-    if (progress) {
-        progress->nextStep(1.0 / total);
+    next(wApply);
+    if (progress)
         progress->setStepCount(H);
-    }
     return applySpots(c, W, H, progress, threads, box);
 }
 

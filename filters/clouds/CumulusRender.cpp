@@ -279,12 +279,18 @@ private:
 // in the random state's fixed order. False when cancelled or when the mask
 // could not be read; the layers are then incomplete.
 bool shapeLayers(const std::int32_t* v, const DataChannel& mask, const CumulusGrid& g, const float* noise,
-                 std::vector<CumulusLayerShape>& layers, const ProgressData* progress, unsigned threads)
+                 std::vector<CumulusLayerShape>& layers, ProgressData* progress, unsigned threads)
 {
     const int sw = g.width, sh = g.height;
     const float s = g.scale;
     const int w = mask.width(), h = mask.height();
     const std::size_t fieldSize = std::size_t(sw) * std::size_t(sh);
+    // A step after the reduced mask, after its softening and after each
+    // layer: twenty layers of a large picture take longer than a cancel may
+    // wait.
+    const int count = v[CumulusLayer];
+    if (progress)
+        progress->setStepCount(count + 2);
     std::vector<float> A(fieldSize, 0.f), B(fieldSize, 0.f);
     if (sw <= w && sh <= h) {
         DataChannel reduced(sw, sh, ElemU8);
@@ -321,8 +327,16 @@ bool shapeLayers(const std::int32_t* v, const DataChannel& mask, const CumulusGr
     if (maxX < 0)
         return true;
     const int W = maxX - minX, H = maxY - minY;
+    if (progress)
+        progress->step();
+    if (canceled(progress))
+        return false;
 
     cumulusRecursiveGaussian(0, 0, sw, sh, sw, A.data(), B.data(), float(v[CumulusEdge]), threads);
+    if (progress)
+        progress->step();
+    if (canceled(progress))
+        return false;
 
     int R = int(std::sqrt(double(H) * double(W) * 18.0));
     if (R < 4)
@@ -332,7 +346,6 @@ bool shapeLayers(const std::int32_t* v, const DataChannel& mask, const CumulusGr
     const float D = (float(v[CumulusRelief]) / 10.f) * O;
     const float B0 = O - 0.6f * D;
     const float S = float(v[CumulusSmoothness]) / 10.f;
-    const int count = v[CumulusLayer];
 
     // The rows of a layer's density are independent; each row keeps its own
     // extent, which are joined in row order afterwards.
@@ -422,6 +435,8 @@ bool shapeLayers(const std::int32_t* v, const DataChannel& mask, const CumulusGr
             layer.density = std::move(C);
             layers.push_back(std::move(layer));
         }
+        if (progress)
+            progress->step();
         if (canceled(progress))
             return false;
     }
@@ -521,6 +536,11 @@ CumulusOutcome renderCumulus(MaskEffectParams& p, const PixelPlane& source, cons
     if (!cache.layersKey.matches(layersKey)) {
         cache.layersKey.invalidate();
         cache.layers.clear();
+        constexpr double kShapeShare = 0.05;
+        if (progress)
+            progress->nextStep(kShapeShare);
+        remaining -= kShapeShare;
+        ProgressStage shaping(progress);
         if (!shapeLayers(v, mask, g, noise, cache.layers, progress, threads)) {
             cache.layers.clear();
             return unfinished();

@@ -1,5 +1,7 @@
 #include "filters/lightning/LightningBolt.h"
 
+#include "datastorage/ProgressData.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,6 +92,23 @@ struct Step
 
 } // namespace
 
+bool LinePace::going() const
+{
+    return !(m_progress && m_progress->isCanceled());
+}
+
+bool LinePace::reach(std::int32_t units)
+{
+    if (!going())
+        return false;
+    units = std::min(units, kUnits);
+    if (m_progress && units > m_reported) {
+        m_progress->step(units - m_reported);
+        m_reported = units;
+    }
+    return going();
+}
+
 void unite(IntRect& into, const IntRect& box)
 {
     if (into.isEmpty()) {
@@ -147,6 +166,7 @@ void walkBolt(BoltCanvas& canvas, float startX, float startY, float& targetX, fl
 {
     const float R0 = radius, I0 = intensity;
     const Point S0{startX, startY}, G{targetX, targetY};
+    const float way = (S0.x - G.x) * (S0.x - G.x) + (S0.y - G.y) * (S0.y - G.y);
     Point S = S0, P = S0;
     Nm = std::max(1, Nm);
     for (;;) {
@@ -184,6 +204,8 @@ void walkBolt(BoltCanvas& canvas, float startX, float startY, float& targetX, fl
             targetY = step.E.y;
             return;
         }
+        if (canvas.pace && !canvas.pace->walked(way > 0.0f ? std::max(0.0f, 1.0f - along / way) : 0.0f))
+            return;
         S = step.E;
         P = step.Q;
     }
@@ -229,9 +251,13 @@ void growBranches(BoltCanvas& canvas, const BranchParams& params, Random& random
             });
             if (!open) break;
             if (step.Q.x < 0.0f || step.Q.y < 0.0f || step.Q.x >= W || step.Q.y >= H) break;
+            if (canvas.pace && !canvas.pace->going())
+                return;
             S = step.E;
             P = step.Q;
         }
+        if (canvas.pace && !canvas.pace->branched(b, nb))
+            return;
     }
 }
 

@@ -8,7 +8,12 @@
 
 #include "filters/EffectRandom.h"
 
+#include <algorithm>
 #include <cstdint>
+
+namespace Zelto::DataStorage {
+class ProgressData;
+}
 
 namespace Zelto::Document::Filters {
 namespace Bolt {
@@ -30,6 +35,34 @@ using Random = EffectRandom;
 std::uint32_t lineSeed(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                        std::int32_t randomSeed);
 
+// One line's share of the drawing's progress, and its cancel, polled once
+// per step of a path: a line's thousands of branches take far longer than
+// the 100 ms a cancel may wait. A line's first units follow the main
+// walk's way towards its target, the rest the branches grown (a line has
+// at most a few thousand). Reporting changes no random draw and no stamp.
+class LinePace
+{
+public:
+    static constexpr std::int32_t kWalkUnits = 64, kBranchUnits = 1024, kUnits = kWalkUnits + kBranchUnits;
+
+    explicit LinePace(DataStorage::ProgressData* progress) : m_progress(progress) {}
+    void startLine() { m_reported = 0; }
+    // False once the drawing is cancelled.
+    bool going() const;
+    bool walked(float fraction) { return reach(std::int32_t(fraction * float(kWalkUnits))); }
+    bool branched(std::int64_t grown, std::int64_t total)
+    {
+        return reach(kWalkUnits + std::int32_t(grown * kBranchUnits / std::max<std::int64_t>(total, 1)));
+    }
+    // Reports what the line has left; false when cancelled.
+    bool finishLine() { return reach(kUnits); }
+
+private:
+    bool reach(std::int32_t units);
+    DataStorage::ProgressData* m_progress;
+    std::int32_t m_reported = 0;
+};
+
 // The buffers one render stamps into: image-sized, row-major with stride
 // image.right, plus the path record of the current line.
 struct BoltCanvas
@@ -42,6 +75,7 @@ struct BoltCanvas
     float* Y = nullptr;
     float* T = nullptr;
     std::int32_t capacity = 0;
+    LinePace* pace = nullptr; // none: nothing reported, never stopped
 };
 
 // Adds one soft disc of radius r (> 0) and intensity I at (x, y).
@@ -50,7 +84,8 @@ void stampDisc(IntRect& work, float x, float y, const IntRect& image, float* cov
 
 // Walks and stamps the main path from (startX, startY) to the target. On
 // return radius and intensity hold their last values, recordCount the points
-// recorded and the target the last point reached.
+// recorded and the target the last point reached. A cancel (see
+// BoltCanvas::pace) ends the walk after the step it came in.
 void walkBolt(BoltCanvas& canvas, float startX, float startY, float& targetX, float& targetY,
               float& radius, float& intensity, float F, std::int32_t& recordCount, int Nm,
               Random& random);
@@ -67,7 +102,7 @@ struct BranchParams
 };
 
 // Grows the branches of a line right after its main walk, with the same
-// canvas and random state.
+// canvas and random state; a cancel ends it after the step it came in.
 void growBranches(BoltCanvas& canvas, const BranchParams& params, Random& random);
 
 } // namespace Bolt

@@ -2,6 +2,7 @@
 
 #include "datastorage/ProgressData.h"
 #include "filters/FloatBlur.h"
+#include "filters/ZeroInSteps.h"
 
 #include "kernel/JobsPool.h"
 
@@ -36,22 +37,28 @@ bool intersect(PointD a, PointD b, PointD c, PointD d, PointD& at)
     return true;
 }
 
-bool stepOn(DataStorage::ProgressData* progress, int steps)
+std::size_t pixelCount(std::int32_t width, std::int32_t height)
 {
-    if (!progress) return true;
-    if (progress->isCanceled()) return false;
-    progress->step(steps);
-    return true;
+    return std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
 }
 
-// Both buffers all 0 at width x height: a full fill when the size changed,
-// else only what the last render wrote.
-void clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height, unsigned threads)
+bool needsFullFill(const DrawBuffers& buffers, std::int32_t width, std::int32_t height)
 {
-    const std::size_t pixels = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
-    if (buffers.coverage.size() != pixels || buffers.glow.size() != pixels || buffers.width != width) {
-        buffers.coverage.assign(pixels, 0.0f);
-        buffers.glow.assign(pixels, 0.0f);
+    const std::size_t pixels = pixelCount(width, height);
+    return buffers.coverage.size() != pixels || buffers.glow.size() != pixels || buffers.width != width;
+}
+
+// Both buffers all 0 at width x height: a full fill when the size changed
+// (the first render at a size touches every page of both, a progress step
+// per chunk), else only what the last render wrote. False when cancelled
+// during a full fill.
+bool clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height, unsigned threads,
+                  DataStorage::ProgressData* progress)
+{
+    const std::size_t pixels = pixelCount(width, height);
+    if (needsFullFill(buffers, width, height)) {
+        if (!zeroInSteps(buffers.coverage, pixels, progress) || !zeroInSteps(buffers.glow, pixels, progress))
+            return false;
     } else {
         const IntRect d = buffers.dirty;
         if (!d.isEmpty()) {
@@ -81,6 +88,7 @@ void clearBuffers(DrawBuffers& buffers, std::int32_t width, std::int32_t height,
     buffers.width = width;
     buffers.dirty = IntRect{};
     buffers.scratchUsed = 0;
+    return true;
 }
 
 } // namespace
@@ -122,7 +130,13 @@ DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, 
                       std::int32_t height, DrawBuffers& buffers, IntRect& work,
                       DataStorage::ProgressData* progress, unsigned threads)
 {
-    clearBuffers(buffers, width, height, threads);
+    DataStorage::ProgressStage stage(progress);
+    const std::size_t fillSteps = needsFullFill(buffers, width, height) ? 2 * zeroSteps(pixelCount(width, height)) : 0;
+    if (progress)
+        progress->setStepCount(
+            std::int32_t(std::min<std::size_t>(fillSteps + lines.size() * LinePace::kUnits, 0x7FFFFFFF)));
+    if (!clearBuffers(buffers, width, height, threads, progress))
+        return DrawOutcome::Cancelled;
 
     const IntRect image{0, 0, width, height};
     work = IntRect{};
@@ -167,16 +181,17 @@ DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, 
     const float Fa = float(101 - values.attenuation) / 2000.0f;
     const IntRect linesRect = work;
 
-    DataStorage::ProgressStage stage(progress);
-    if (progress) progress->setStepCount(std::int32_t(std::min<std::size_t>(lines.size() * 2, 0x7FFFFFFF)));
+    LinePace pace(progress);
+    canvas.pace = &pace;
     canvas.work = work;
     for (const Line& stored : lines) {
         if (stored.x1 == stored.x2 && stored.y1 == stored.y2) continue;
         Line line = stored;
         // A line whose clipped ends meet has no length to scale its radius
         // and glow by: it is passed over like one that misses the image.
+        pace.startLine();
         if (!clipLine(linesRect, line) || (line.x1 == line.x2 && line.y1 == line.y2)) {
-            if (!stepOn(progress, 2)) return DrawOutcome::Cancelled;
+            if (!pace.finishLine()) return DrawOutcome::Cancelled;
             continue;
         }
         const float x1 = float(line.x1), y1 = float(line.y1), x2 = float(line.x2), y2 = float(line.y2);
@@ -190,7 +205,7 @@ DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, 
         float tx = upward ? x1 : x2, ty = upward ? y1 : y2;
         std::int32_t count = 0;
         walkBolt(canvas, upward ? x2 : x1, upward ? y2 : y1, tx, ty, radius, intensity, F, count, Nm, random);
-        if (!stepOn(progress, 1)) return DrawOutcome::Cancelled;
+        if (!pace.walked(1.0f)) return DrawOutcome::Cancelled;
 
         BranchParams branch;
         branch.count = count;
@@ -201,7 +216,7 @@ DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, 
         branch.Nb = Nb;
         branch.alpha = alpha;
         growBranches(canvas, branch, random);
-        if (!stepOn(progress, 1)) return DrawOutcome::Cancelled;
+        if (!pace.finishLine()) return DrawOutcome::Cancelled;
     }
     work = canvas.work;
     if (progress && progress->isCanceled()) return DrawOutcome::Cancelled;

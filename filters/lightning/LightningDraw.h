@@ -60,8 +60,8 @@ enum class DrawOutcome
 bool clipLine(const IntRect& rect, Line& line);
 
 // Draws every line into buffers sized to width x height; work receives the
-// rectangle the stamps reached. Progress: a nested stage of two steps per
-// line whose ends differ. Threads caps the worker threads that clear what
+// rectangle the stamps reached. Progress: a nested stage of
+// LinePace::kUnits steps per line whose ends differ. Threads caps the worker threads that clear what
 // the render before wrote (0: all).
 DrawOutcome drawLines(const std::vector<Line>& lines, const DrawValues& values, std::int32_t width,
                       std::int32_t height, DrawBuffers& buffers, IntRect& work,

@@ -54,6 +54,10 @@ DrawValues someValues()
     return v;
 }
 
+// The first drawing into new buffers steps once per buffer filled (these
+// images are far below one fill block).
+constexpr int kFillSteps = 2;
+
 } // namespace
 
 TEST(LightningClip, LinesAreCutAtTheRectangleEdges)
@@ -80,7 +84,7 @@ TEST(LightningClip, LinesAreCutAtTheRectangleEdges)
 }
 
 // A line that meets the lines' rectangle only in a corner collapses to one
-// point: it is passed over with its two steps instead of dividing by its
+// point: it is passed over with its steps instead of dividing by its
 // zero length (which would stamp a disc of radius 0 and an unbounded glow).
 TEST(LightningDraw, LineWhoseClippedEndsMeetIsPassedOver)
 {
@@ -91,7 +95,7 @@ TEST(LightningDraw, LineWhoseClippedEndsMeetIsPassedOver)
     ASSERT_EQ(drawLines(lines, someValues(), 100, 100, buffers, work, &progress), DrawOutcome::Drawn);
     EXPECT_TRUE(allFinite(buffers.coverage));
     EXPECT_TRUE(allFinite(buffers.glow));
-    EXPECT_EQ(progress.steps, 4);
+    EXPECT_EQ(progress.steps, kFillSteps + 2 * LinePace::kUnits);
 
     // The corner line alone contributes nothing.
     DrawBuffers alone;
@@ -106,7 +110,7 @@ TEST(LightningDraw, EqualEndsTakeNoStepAndOutsideLinesDrawNothing)
     CountingProgress progress;
     EXPECT_EQ(drawLines({{30, 30, 30, 30}, {5, 5, 70, 90}}, someValues(), 100, 100, buffers, work, &progress),
               DrawOutcome::Drawn);
-    EXPECT_EQ(progress.steps, 2);
+    EXPECT_EQ(progress.steps, kFillSteps + LinePace::kUnits);
 
     EXPECT_EQ(drawLines({{-40, -40, -10, -5}, {-20, 10, -5, 90}}, someValues(), 100, 100, buffers, work, nullptr),
               DrawOutcome::NothingInside);
@@ -137,16 +141,47 @@ TEST(LightningDraw, SameLinesSameBuffersAndBoltsRunDownward)
     EXPECT_NE(a.coverage, c.coverage);
 }
 
-TEST(LightningDraw, CancelStopsBetweenLines)
+// A cancel is answered inside the line it comes in, in its main walk or
+// among its branches (a long line at the most branching grows thousands),
+// and no step is reported after it. Drawing with progress stamps what
+// drawing without it stamps.
+TEST(LightningDraw, CancelStopsInsideTheLine)
 {
     std::vector<Line> lines;
-    for (int i = 0; i < 6; ++i) lines.push_back({10 + 10 * i, 5, 20 + 10 * i, 95});
-    DrawBuffers buffers;
+    for (int i = 0; i < 6; ++i) lines.push_back({10 + 10 * i, 5, 20 + 10 * i, 395});
+    DrawValues values = someValues();
+    values.branching = 100;
+    values.attenuation = 100;
+    DrawBuffers quiet;
     IntRect work;
-    CountingProgress progress(3);
-    EXPECT_EQ(drawLines(lines, someValues(), 100, 100, buffers, work, &progress), DrawOutcome::Cancelled);
-    EXPECT_EQ(progress.steps, 3);
-    EXPECT_EQ(progress.stageDepth(), 0);
+    ASSERT_EQ(drawLines(lines, values, 400, 400, quiet, work, nullptr), DrawOutcome::Drawn);
+    {
+        DrawBuffers reported;
+        CountingProgress all;
+        EXPECT_EQ(drawLines(lines, values, 400, 400, reported, work, &all), DrawOutcome::Drawn);
+        EXPECT_EQ(all.steps, kFillSteps + 6 * LinePace::kUnits);
+        EXPECT_EQ(reported.coverage, quiet.coverage);
+        EXPECT_EQ(reported.glow, quiet.glow);
+    }
+    struct Case
+    {
+        const char* where;
+        int cancelAfter;
+    };
+    const Case cases[] = {
+        {"second line's walk", kFillSteps + LinePace::kUnits + 1},
+        {"second line's branches", kFillSteps + LinePace::kUnits + LinePace::kWalkUnits + 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        DrawBuffers buffers;
+        CountingProgress progress(c.cancelAfter);
+        EXPECT_EQ(drawLines(lines, values, 400, 400, buffers, work, &progress), DrawOutcome::Cancelled);
+        EXPECT_GE(progress.steps, c.cancelAfter);
+        EXPECT_LT(progress.steps, kFillSteps + 2 * LinePace::kUnits); // the second line left unfinished
+        EXPECT_EQ(progress.stageDepth(), 0);
+        EXPECT_LT(total(buffers.coverage), total(quiet.coverage));
+    }
 }
 
 TEST(LightningGlow, RectangleGrowsByTheBlurReachWithinTheImage)

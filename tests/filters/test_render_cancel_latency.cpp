@@ -17,9 +17,12 @@
 #include "filters/fire/FireRender.h"
 #include "filters/frost/FrostRender.h"
 #include "filters/ice/IceRender.h"
+#include "filters/lightning/Lightning.h"
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/rain/RainRender.h"
 #include "filters/rainbow/RainbowRender.h"
+#include "filters/snow/SnowParams.h"
+#include "filters/snow/SnowRenderDriver.h"
 #include "filters/sun/SunRender.h"
 #include "filters/water/WaterPipeline.h"
 
@@ -182,6 +185,17 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
 
 constexpr int kW = 640, kH = 480;
 
+// A mask effect's record with every number row at its maximum and every
+// colour row at `colour`.
+MaskEffectParams rowsAtMaximum(const MaskEffectRow* rows, int count, std::uint32_t colour)
+{
+    MaskEffectParams p;
+    p.values = QVector<std::int32_t>(count, 0);
+    for (int f = 0; f < count; ++f)
+        p.values[f] = rows[f].colour ? std::int32_t(colour) : rows[f].maximum;
+    return p;
+}
+
 TEST(CancelLatency, IceAtItsLargestValues)
 {
     const PixelPlane source = greyImage(kW, kH);
@@ -261,11 +275,12 @@ TEST(CancelLatency, FireOnALargeImage)
     EXPECT_EQ(cache.computations, made);
 }
 
-// Every value at its maximum, on a moderate and on a large picture (its
-// five buffers are made and cleared with progress).
+// Every value at its maximum, on a moderate and on the largest picture
+// (its five buffers are made and cleared with progress; the division by
+// the weights and the layer's conversion go band by band).
 TEST(CancelLatency, AuroraAtItsLargestValues)
 {
-    for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
+    for (const QSize size : {QSize(kW, kH), QSize(4096, 3072)}) {
         SCOPED_TRACE(size.width());
         const int W = size.width(), H = size.height();
         const PixelPlane source = greyImage(W, H);
@@ -285,29 +300,95 @@ TEST(CancelLatency, AuroraAtItsLargestValues)
     }
 }
 
-// The clouds (also on a large picture, whose layers are composed band by
-// band) and the water at every value's maximum. A cancelled water render
+// The lightning at every value's maximum over a long diagonal and a long
+// level line of a W x H picture: each line's main walk and its thousands
+// of branches are the longest, and the stages after them (glow blur, masks,
+// colours) cover most of the picture.
+Lightning::Params lightningAtMost(int W, int H)
+{
+    Lightning::Params p = Lightning::Params::defaults();
+    FieldTable::setToMaximum(p, kLightningFields);
+    p.GlowColor = QColor::fromRgba(0xFFFFFFFFu);
+    p.lines = {{10, 10, W - 10, H - 10}, {0, H / 2, W - 1, H / 2 + 20}};
+    return p;
+}
+
+// The lightning on one thread. A cancel while the colours are composed
 // leaves an unfinished result that the caller throws away.
+TEST(CancelLatency, LightningAtItsLargestValues)
+{
+    for (const QSize size : {QSize(kW, kH), QSize(4096, 3072)}) {
+        SCOPED_TRACE(size.width());
+        const int W = size.width(), H = size.height();
+        const PixelPlane source = greyImage(W, H);
+        Bolt::DrawBuffers buffers;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool) {
+            Lightning::Params p = lightningAtMost(W, H);
+            return Lightning::renderRecord(p, source, result, buffers, progress, 1) ==
+                   Lightning::Outcome::Unfinished;
+        };
+        if (W == kW)
+            expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0}, false);
+        else
+            expectPromptCancel(render, source, {-1.0}, false);
+    }
+}
+
+// A progress that records whether its value ever went back or past the
+// end: a stage whose steps add up to more than it shows a full bar long
+// before the end, then jumps back.
+class ForwardProbe : public ProgressData
+{
+public:
+    void step(std::int32_t n) override
+    {
+        ProgressData::step(n);
+        std::lock_guard<std::mutex> lock(m_lock);
+        const double v = value();
+        backwards = backwards || v < m_last - 1e-9;
+        highest = std::max(highest, v);
+        m_last = v;
+    }
+    // Once the render is done.
+    void expectRanForward() const
+    {
+        EXPECT_FALSE(backwards);
+        EXPECT_LE(highest, 1.0 + 1e-9);
+        EXPECT_GT(highest, 0.99);
+    }
+
+private:
+    bool backwards = false;
+    double highest = 0.0;
+    std::mutex m_lock;
+    double m_last = 0.0;
+};
+
+// The clouds (also on a large picture, whose layers are composed band by
+// band; fully transparent and just visible) and the water at every value's
+// maximum. A cancelled water render leaves an unfinished result that the
+// caller throws away.
 TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
 {
     for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
         SCOPED_TRACE(size.width());
         const PixelPlane image = greyImage(size.width(), size.height());
         const DataChannel painted = middleMask(size.width(), size.height());
-        Kept<CumulusCache> clouds;
-        const Render cumulus = [&](ProgressData* progress, PixelPlane& result, bool retry) {
-            MaskEffectParams p;
-            p.values = QVector<std::int32_t>(CumulusFieldCount, 0);
-            for (int i = 0; i < CumulusColor; ++i)
-                p.values[i] = kCumulusRows[i].maximum;
-            p.values[CumulusColor] = std::int32_t(0xFFFFFFFFu);
-            return renderCumulus(p, image, painted, result, clouds.before(retry), progress, 1) ==
-                   CumulusOutcome::Cancelled;
-        };
-        if (size.width() == kW)
-            expectPromptCancel(cumulus, image, {0.0, 30.0, 150.0, 600.0});
-        else
-            expectPromptCancel(cumulus, image, {-1.0});
+        // Fully transparent, then just visible.
+        for (int transparency : {100, 99}) {
+            SCOPED_TRACE(transparency);
+            Kept<CumulusCache> clouds;
+            const Render cumulus = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+                MaskEffectParams p = rowsAtMaximum(kCumulusRows, CumulusFieldCount, 0xFFFFFFFFu);
+                p.values[CumulusTransparency] = transparency;
+                return renderCumulus(p, image, painted, result, clouds.before(retry), progress, 1) ==
+                       CumulusOutcome::Cancelled;
+            };
+            if (size.width() == kW)
+                expectPromptCancel(cumulus, image, {0.0, 30.0, 150.0, 600.0});
+            else
+                expectPromptCancel(cumulus, image, {-1.0});
+        }
     }
     const PixelPlane source = greyImage(kW, kH);
     Kept<WaterPipeline> water;
@@ -320,6 +401,45 @@ TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
         return water.before(retry).renderFull(p, source, result, progress) == WaterRenderOutcome::Cancelled;
     };
     expectPromptCancel(waves, source, {0.0, 30.0, 150.0, 600.0}, false);
+}
+
+// The snow, whose values all show at their maximum, through its render
+// driver on one thread, on a moderate and on a large picture.
+SnowSettings snowAtMost()
+{
+    SnowSettings most;
+    std::int32_t* field = &most.is_turn;
+    for (std::size_t i = 0; i < sizeof most / sizeof *field; ++i)
+        field[i] = 1 << 20; // held to each field's maximum
+    most.is_turn = most.fog_use = 1;
+    deriveSnowSettings(most);
+    clampSnowSettings(most);
+    return most;
+}
+
+TEST(CancelLatency, SnowAtItsLargestValues)
+{
+    const SnowSettings most = snowAtMost();
+    for (const QSize size : {QSize(kW, kH), QSize(2048, 1536)}) {
+        SCOPED_TRACE(size.width());
+        const PixelPlane image = greyImage(size.width(), size.height());
+        const DataChannel painted = middleMask(size.width(), size.height());
+        const Render snow = [&](ProgressData* progress, PixelPlane& result, bool) {
+            SnowRenderDriver driver; // every attempt makes every layer
+            driver.threads = 1;
+            SnowParamsRecord p;
+            p.settings = most;
+            p.strokesRevision = 1;
+            driver.render(p, image, painted, result, progress);
+            // Each marks its record unfinished: a cancel in the layer, or
+            // in the mask's copy.
+            return p.settings.cold_color_opacity < 0 || p.strokesRevision != 1;
+        };
+        if (size.width() == kW)
+            expectPromptCancel(snow, image, {0.0, 30.0, 150.0, 600.0});
+        else
+            expectPromptCancel(snow, image, {-1.0});
+    }
 }
 
 // The rain at every value's maximum, fully transparent (nothing to draw)
@@ -343,6 +463,38 @@ TEST(CancelLatency, RainAtItsLargestValues)
     }
 }
 
+// The rainbow's widest fogbow with the most noise across the picture, and
+// the sun with the most and longest rays over a third of it: every value
+// at its maximum but the transparency.
+Render rainbowAtMost(const PixelPlane& source, std::int32_t transparency, unsigned threads = 1)
+{
+    return [&source, transparency, threads](ProgressData* progress, PixelPlane& result, bool) {
+        RainbowCache bow; // not copied: every attempt starts from none
+        RainbowParams p;
+        FieldTable::setToMaximum(p, kRainbowFields);
+        p.Transparency = transparency;
+        p.pt0 = QPointF(10, kH - 10);
+        p.pt1 = QPointF(kW / 2, 20);
+        p.pt2 = QPointF(kW - 10, kH - 10);
+        return renderRainbow(p, source, DataChannel(), result, bow, progress, threads) == RainbowOutcome::Cancelled;
+    };
+}
+
+Render sunAtMost(const PixelPlane& source, std::vector<float>& profile, std::int32_t transparency,
+                 unsigned threads = 1)
+{
+    return [&source, &profile, transparency, threads](ProgressData* progress, PixelPlane& result, bool) {
+        SunParams p = SunParams::defaults();
+        p.cx = kW / 2;
+        p.cy = kH / 2;
+        p.radius = float(kH) / 3.f;
+        p.Power = 1.f;
+        FieldTable::setToMaximum(p, kSunFields);
+        p.Transparency = transparency;
+        return !renderSun(p, source, result, profile, progress, threads);
+    };
+}
+
 // The night sky with every kind on and every value at its maximum over a
 // nebula zone (one thread), the rainbow's widest fogbow with the most
 // noise, and the sun with the most and longest rays.
@@ -364,34 +516,98 @@ TEST(CancelLatency, NightSkyRainbowAndSunAtTheirLargestValues)
             return renderNightSky(p, source, zones, result, sky.before(retry), progress, 1) ==
                    NightSkyOutcome::Cancelled;
         },
-        [&](ProgressData* progress, PixelPlane& result, bool) {
-            RainbowCache bow; // not copied: every attempt starts from none
-            RainbowParams p;
-            for (const RainbowField& field : kRainbowFields)
-                if (field.intValue)
-                    p.*(field.intValue) = field.maximum;
-            p.Transparency = 0;
-            p.IsWhite = true;
-            p.pt0 = QPointF(10, kH - 10);
-            p.pt1 = QPointF(kW / 2, 20);
-            p.pt2 = QPointF(kW - 10, kH - 10);
-            return renderRainbow(p, source, DataChannel(), result, bow, progress, 1) ==
-                   RainbowOutcome::Cancelled;
-        },
-        [&](ProgressData* progress, PixelPlane& result, bool) {
-            SunParams p = SunParams::defaults();
-            p.cx = kW / 2;
-            p.cy = kH / 2;
-            p.radius = float(kH) / 3.f;
-            p.Power = 1.f;
-            for (std::int32_t* v : {&p.SmoothColor, &p.Number, &p.MaxLength, &p.Breadth, &p.Width})
-                *v = 1 << 20; // clamped to the maximum
-            p.Transparency = 0;
-            p.RandomDir = true;
-            return !renderSun(p, source, result, sunProfile, progress, 1);
-        }};
+        rainbowAtMost(source, 0), sunAtMost(source, sunProfile, 0)};
     for (const Render& render : renders)
         expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+}
+
+// The rainbow and the sun draw the most that shows with their transparency
+// one step short of invisible.
+TEST(CancelLatency, RainbowAndSunAtTheirVisibleMaximum)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    std::vector<float> sunProfile;
+    // The rainbow's transparency runs to 100, the sun's to 99.
+    const Render renders[] = {rainbowAtMost(source, 99), sunAtMost(source, sunProfile, 99)};
+    for (const Render& render : renders)
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+}
+
+// The aurora, the lightning, the clouds, the snow, the rainbow, the sun and
+// the water at their visible maximum: the bar runs from start to end once,
+// on one thread and on the pool (a pass may take another way there).
+TEST(CancelLatency, ProgressRunsForwardAtTheVisibleMaximum)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    const DataChannel painted = middleMask(kW, kH);
+    std::vector<float> sunProfile;
+    struct Case
+    {
+        const char* effect;
+        std::function<void(ProgressData*, PixelPlane& result, unsigned threads)> render;
+    };
+    const Case cases[] = {
+        {"aurora",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             AuroraParams p;
+             FieldTable::setToMaximum(p, kAuroraFields);
+             p.trunks = {{20, kH - 40, kW - 20, kH / 2}, {kW / 2, kH - 10, kW / 3, 30}};
+             AuroraCache cache;
+             EXPECT_EQ(renderAurora(p, source, result, cache, progress, threads), AuroraOutcome::Composed);
+         }},
+        {"lightning",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             Lightning::Params p = lightningAtMost(kW, kH);
+             Bolt::DrawBuffers buffers;
+             EXPECT_EQ(Lightning::renderRecord(p, source, result, buffers, progress, threads),
+                       Lightning::Outcome::Composed);
+         }},
+        {"clouds",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             MaskEffectParams p = rowsAtMaximum(kCumulusRows, CumulusFieldCount, 0xFFFFFFFFu);
+             p.values[CumulusTransparency] = kCumulusRows[CumulusTransparency].maximum - 1;
+             CumulusCache cache;
+             EXPECT_EQ(renderCumulus(p, source, painted, result, cache, progress, threads),
+                       CumulusOutcome::Rendered);
+         }},
+        {"snow",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             SnowRenderDriver driver;
+             driver.threads = threads;
+             SnowParamsRecord p;
+             p.settings = snowAtMost();
+             p.strokesRevision = 1;
+             driver.render(p, source, painted, result, progress);
+         }},
+        {"rainbow",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             EXPECT_FALSE(rainbowAtMost(source, 99, threads)(progress, result, false));
+         }},
+        {"sun",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             EXPECT_FALSE(sunAtMost(source, sunProfile, 99, threads)(progress, result, false));
+         }},
+        {"water",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             const JobsPool::ScopedThreadCap cap(threads); // its passes take no thread count
+             WaterParams p = WaterParams::defaults();
+             for (const WaterField& f : kWaterFields)
+                 if (f.intValue)
+                     p.*(f.intValue) = f.maximum;
+             p.horizonAngle = 80.f;
+             WaterPipeline pipeline;
+             EXPECT_EQ(pipeline.renderFull(p, source, result, progress), WaterRenderOutcome::Rendered);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (unsigned threads : {1u, 0u}) {
+            SCOPED_TRACE(testing::Message() << c.effect << " on " << threads << " threads (0: all)");
+            ForwardProbe probe;
+            PixelPlane result = source;
+            c.render(&probe, result, threads);
+            probe.expectRanForward();
+        }
+    }
 }
 
 } // namespace
