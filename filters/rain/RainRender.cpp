@@ -32,29 +32,68 @@ constexpr double kBlurShare = 0.1;
 
 float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeRain]) / 100.0); }
 
-// One streak: its centre, width (radius), half length and direction.
+// One streak: its centre, width (radius), half length and direction, and
+// the rows it may reach inside the work rectangle.
 struct Streak
 {
     float x, y, wd, hl, s, c;
+    int rowFirst, rowLast;
 };
 
-// Writes one streak (a segment with a soft round edge) into the buffer,
-// replacing what lies under it. Rows and columns are limited to the work
-// rectangle as well as the image, so no rounding can reach past the buffer.
-// A long slanting streak covers a small part of its bounding box: each row
-// visits only the columns within a pixel more than the streak's width of
-// its line, and every pixel there is measured as before, so the same
-// pixels are written with the same values.
-// Its rows are limited to [rowLo, rowHi] as well.
-void drawStreak(const Streak& k, int imageW, int imageH, int left, int top, int w, int rowLo, int rowHi, float* buffer)
+// The columns of one stripe of rows that no later streak has written yet.
+// The drawing goes from the last streak back to the first and writes only
+// such pixels: a later streak replaces whatever an earlier one wrote, so
+// the first value a pixel gets this way is the one it keeps. Each row is a
+// "next free column" forest, so a written run is passed in a step or two.
+class StripeCoverage
+{
+public:
+    StripeCoverage(int rows, int w)
+        : m_w(w), m_next(std::size_t(rows) * std::size_t(w + 1)), m_free(rows * std::int64_t(w))
+    {
+        for (std::size_t i = 0; i < m_next.size(); ++i)
+            m_next[i] = int(i % std::size_t(w + 1));
+    }
+    // The first free column at or after col of the given row (w when none).
+    int firstFree(int row, int col)
+    {
+        int* next = m_next.data() + std::size_t(row) * std::size_t(m_w + 1);
+        while (next[col] != col) {
+            next[col] = next[next[col]];
+            col = next[col];
+        }
+        return col;
+    }
+    void take(int row, int col)
+    {
+        m_next[std::size_t(row) * std::size_t(m_w + 1) + std::size_t(col)] = col + 1;
+        --m_free;
+    }
+    bool full() const { return m_free == 0; }
+
+private:
+    int m_w;
+    std::vector<int> m_next;
+    std::int64_t m_free;
+};
+
+// Writes the pixels of one streak (a segment with a soft round edge) that
+// lie in rows [rowLo, rowHi] and that no later streak wrote. Rows and
+// columns are limited to the work rectangle as well as the image, so no
+// rounding can reach past the buffer. A long slanting streak covers a small
+// part of its bounding box: each row visits only the columns within a pixel
+// more than the streak's width of its line, and every pixel there is
+// measured as over the whole box, so the same pixels get the same values.
+void drawStreak(const Streak& k, int imageW, int left, int top, int w, int rowLo, int rowHi, float* buffer,
+                StripeCoverage& free)
 {
     const float x = k.x, y = k.y, wd = k.wd, hl = k.hl, s = k.s, c = k.c;
     const float x0 = x - s * hl, y0 = y - c * hl;
     const float x1 = x + s * hl, y1 = y + c * hl;
     const float dx = x1 - x0, dy = y1 - y0;
     const float len = hl + hl;
-    const int rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), rowLo);
-    const int rowLast = std::min(int(std::min(float(imageH - 1), std::max(y0, y1) + wd + 1.f)), rowHi);
+    const int rowFirst = std::max(k.rowFirst, rowLo);
+    const int rowLast = std::min(k.rowLast, rowHi);
     const int colFirst = std::max(int(std::max(0.f, std::min(x0, x1) - wd)), left);
     const int colLast = std::min(int(std::min(float(imageW - 1), std::max(x0, x1) + wd + 1.f)), left + w - 1);
     // |cross(P - P0, P1 - P0)| within this bound holds every pixel that
@@ -73,7 +112,11 @@ void drawStreak(const Streak& k, int imageW, int imageH, int left, int top, int 
         } else if (std::fabs(across) > band) {
             continue;
         }
-        for (int px = first; px <= last; ++px) {
+        if (first > last)
+            continue;
+        const int row = py - rowLo;
+        for (int px = left + free.firstFree(row, first - left); px <= last;
+             px = left + free.firstFree(row, px + 1 - left)) {
             const float ax = float(px) - x0, ay = float(py) - y0;
             float t;
             if (ax * dx + ay * dy <= 0.f) {
@@ -85,66 +128,13 @@ void drawStreak(const Streak& k, int imageW, int imageH, int left, int top, int 
                 else
                     t = std::fabs(ax * dy - ay * dx) / len;
             }
-            if (t <= wd)
+            if (t <= wd) {
                 line[px] = 1.f - t / wd;
+                free.take(row, px - left);
+            }
         }
     }
 }
-
-// Pixels a streak measures, about: its rows times the columns near its line.
-double streakCost(const Streak& k)
-{
-    const double rows = std::fabs(double(k.c) * k.hl) * 2.0 + 2.0 * k.wd + 2.0;
-    const double cols = std::fabs(double(k.s) * k.hl) * 2.0 + 2.0 * k.wd + 2.0;
-    const double near = std::fabs(double(k.c)) > 1e-3 ? (2.0 * k.wd + 4.0) / std::fabs(double(k.c)) : cols;
-    return rows * std::min(cols, near);
-}
-
-// Streaks drawn a batch at a time: each stripe of rows takes every streak of
-// the batch in order, so wherever streaks overlap the later one still wins,
-// whatever the number of threads.
-class StreakBatch
-{
-public:
-    // About 10 ms of measuring on one thread: the cancel is seen that soon.
-    static constexpr double kCostLimit = 4.0e6;
-    static constexpr std::size_t kCountLimit = 512;
-
-    StreakBatch(int imageW, int imageH, int left, int top, int w, int h, float* buffer)
-        : m_imageW(imageW), m_imageH(imageH), m_left(left), m_top(top), m_w(w), m_h(h), m_buffer(buffer)
-    {
-    }
-    // True when the batch should be drawn now.
-    bool add(const Streak& k)
-    {
-        m_streaks.push_back(k);
-        m_cost += streakCost(k);
-        return m_cost >= kCostLimit || m_streaks.size() >= kCountLimit;
-    }
-    void draw()
-    {
-        if (m_streaks.empty())
-            return;
-        constexpr int kMinRows = 8;
-        const std::uint32_t stripes = std::uint32_t(std::max(1, std::min(int(JobsPool::maxThreads), m_h / kMinRows)));
-        JobsPool::parallelFor(0, stripes, [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t i = first; i < last; ++i) {
-                const int rowLo = m_top + int(std::int64_t(m_h) * i / stripes);
-                const int rowHi = m_top + int(std::int64_t(m_h) * (i + 1) / stripes) - 1;
-                for (const Streak& k : m_streaks)
-                    drawStreak(k, m_imageW, m_imageH, m_left, m_top, m_w, rowLo, rowHi, m_buffer);
-            }
-        });
-        m_streaks.clear();
-        m_cost = 0.0;
-    }
-
-private:
-    int m_imageW, m_imageH, m_left, m_top, m_w, m_h;
-    float* m_buffer;
-    std::vector<Streak> m_streaks;
-    double m_cost = 0.0;
-};
 
 } // namespace
 
@@ -165,29 +155,22 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
     ProgressStage stage(progress);
     if (progress)
         progress->setStepCount(positions);
+    if (positions <= 0 || w <= 0 || h <= 0)
+        return !canceled(progress);
+
+    // The streaks in drawing order; placing them costs a few draws each.
+    std::vector<Streak> streaks;
     EffectRandom random;
     random.state = kSeed;
-    StreakBatch batch(W, H, left, top, w, h, buffer);
-    int pending = 0; // positions looked at since the last progress step
-    // Draws what is pending; false when the job was cancelled meanwhile.
-    auto drawPending = [&]() {
-        batch.draw();
-        if (progress && pending > 0)
-            progress->step(pending);
-        pending = 0;
-        return !canceled(progress);
-    };
     for (int i = 0; i < positions; ++i) {
-        ++pending;
+        if ((i & 0xFFFF) == 0 && canceled(progress))
+            return false;
         const int d = 20 + random.draw() % 101;
         const int x = random.draw() % W;
         const int y = random.draw() % H;
         if (x < left || x >= left + w || y < top || y >= top + h ||
-            mask[std::size_t(y - top) * std::size_t(w) + std::size_t(x - left)] == 0) {
-            if (pending >= 4096 && !drawPending())
-                return false;
+            mask[std::size_t(y - top) * std::size_t(w) + std::size_t(x - left)] == 0)
             continue;
-        }
         int S = 1;
         for (int k = 0; k < 4; ++k)
             S += random.draw() % 11;
@@ -198,10 +181,38 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
         const int k2 = random.draw() % 201 - 100;
         const float a = ((float(k2) * spread + direction) + (float(k1) * spread + direction + 0.f)) * 0.5f;
         const float rad = float(double(a) * M_PI / 180.0);
-        if (batch.add(Streak{float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad)}) && !drawPending())
-            return false;
+        Streak one{float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad), 0, 0};
+        const float y0 = one.y - one.c * one.hl, y1 = one.y + one.c * one.hl;
+        one.rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), top);
+        one.rowLast = std::min(int(std::min(float(H - 1), std::max(y0, y1) + wd + 1.f)), top + h - 1);
+        if (one.rowFirst <= one.rowLast)
+            streaks.push_back(one);
     }
-    return drawPending();
+
+    // Stripes of rows, each drawn from the last streak back to the first
+    // until every pixel of it is written; the progress steps of the
+    // positions are shared out by rows.
+    constexpr int kStripeRows = 16;
+    const int stripes = (h + kStripeRows - 1) / kStripeRows;
+    const std::uint32_t workers = JobsPool::capFor(0, JobsPool::maxThreads);
+    eachInTurn(0, stripes, workers, progress, [&](int stripe) {
+        const int rowLo = top + stripe * kStripeRows;
+        const int rowHi = std::min(rowLo + kStripeRows, top + h) - 1;
+        StripeCoverage free(rowHi - rowLo + 1, w);
+        std::size_t looked = 0;
+        for (std::size_t i = streaks.size(); i-- > 0 && !free.full();) {
+            const Streak& k = streaks[i];
+            if (k.rowLast < rowLo || k.rowFirst > rowHi)
+                continue;
+            drawStreak(k, W, left, top, w, rowLo, rowHi, buffer, free);
+            if ((++looked & 63) == 0 && canceled(progress))
+                return;
+        }
+        if (progress)
+            progress->step(int(std::int64_t(positions) * (rowHi + 1 - top) / h -
+                               std::int64_t(positions) * (rowLo - top) / h));
+    });
+    return !canceled(progress);
 }
 
 RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
