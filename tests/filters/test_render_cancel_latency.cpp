@@ -180,6 +180,44 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
     }
 }
 
+// The elements of one channel over a rectangle.
+std::vector<std::uint8_t> channelBytes(const PixelPlane& plane, std::uint32_t id, const DataStorage::Rect& r)
+{
+    const DataChannel* channel = plane.channel(id);
+    const std::uint32_t size = DataStorage::elementSizeOf(channel->type());
+    std::vector<std::uint8_t> bytes(std::size_t(r.width()) * std::size_t(r.height()) * size);
+    EXPECT_TRUE(DataStorage::getData(*channel, r, bytes.data(), std::uint32_t(r.width()) * size));
+    return bytes;
+}
+
+// What a composition stopped by a cancel leaves: the apply engine looks at
+// the cancel after each 64 x 64 tile, so every tile of the given channels
+// is as it was or as the finished render made it. Composed channel by
+// channel (inTurn), the channels before the one stopped are finished and
+// those after it untouched.
+void expectStoppedComposition(const PixelPlane& result, const PixelPlane& untouched, const PixelPlane& finished,
+                              const std::vector<std::uint32_t>& ids, bool inTurn)
+{
+    bool stopped = false; // a channel before this one was not finished
+    for (std::uint32_t id : ids) {
+        SCOPED_TRACE(testing::Message() << "channel " << id);
+        bool allFinished = true, allUntouched = true;
+        for (int tile = 0; tile < int(result.channel(id)->tileCount()); ++tile) {
+            const DataStorage::Rect r = result.channel(id)->tileRect(tile).intersected(result.rect());
+            const std::vector<std::uint8_t> got = channelBytes(result, id, r);
+            const bool isFinished = got == channelBytes(finished, id, r);
+            const bool isUntouched = got == channelBytes(untouched, id, r);
+            EXPECT_TRUE(isFinished || isUntouched) << "tile " << tile << " is half composed";
+            allFinished = allFinished && isFinished;
+            allUntouched = allUntouched && isUntouched;
+        }
+        if (inTurn && stopped) {
+            EXPECT_TRUE(allUntouched) << "composed after a channel the cancel stopped";
+        }
+        stopped = stopped || !allFinished;
+    }
+}
+
 constexpr int kW = 640, kH = 480;
 
 TEST(CancelLatency, IceAtItsLargestValues)
@@ -323,24 +361,96 @@ TEST(CancelLatency, CloudsAndWaterAtTheirLargestValues)
 }
 
 // The rain at every value's maximum, fully transparent (nothing to draw)
-// and just visible (the most streaks, the longest and widest, drawn).
+// and just visible (the most streaks, the longest and widest, drawn). A
+// cancel in the drawing or the blur leaves the source copy; one in the
+// composition leaves the colour channels composed so far (the framework
+// throws the result away), the alpha untouched.
 TEST(CancelLatency, RainAtItsLargestValues)
 {
     const PixelPlane source = greyImage(kW, kH);
     const DataChannel mask = middleMask(kW, kH);
+    const std::vector<std::uint32_t> inTurn = {DataStorage::ChannelRed, DataStorage::ChannelGreen,
+                                               DataStorage::ChannelBlue, DataStorage::ChannelAlpha};
     for (int transparency : {100, 99}) {
         SCOPED_TRACE(transparency);
-        Kept<RainStreakCache> kept;
-        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+        auto largest = [&] {
             MaskEffectParams p;
             p.values = QVector<std::int32_t>(RainFieldCount, 0);
             for (int f = 0; f < RainFieldCount; ++f)
                 p.values[f] = kRainRows[f].maximum;
             p.values[RainSigmaI] = transparency;
-            return renderRain(p, source, mask, result, kept.before(retry), progress) == RainOutcome::Cancelled;
+            return p;
         };
-        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+        PixelPlane finished = source;
+        {
+            MaskEffectParams p = largest();
+            RainStreakCache own;
+            ASSERT_NE(renderRain(p, source, mask, finished, own, nullptr), RainOutcome::Cancelled);
+        }
+        if (transparency < 100) {
+            ASSERT_FALSE(AuroraTest::samePixels(finished, source));
+        }
+        Kept<RainStreakCache> kept;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+            MaskEffectParams p = largest();
+            if (renderRain(p, source, mask, result, kept.before(retry), progress) != RainOutcome::Cancelled) {
+                EXPECT_TRUE(AuroraTest::samePixels(result, finished));
+                return false;
+            }
+            if (p.values[RainDen] == -1) {
+                EXPECT_TRUE(AuroraTest::samePixels(result, source)) << "stopped in the drawing";
+            } else {
+                EXPECT_EQ(p.values[RainSigmaI], -1);
+                expectStoppedComposition(result, source, finished, inTurn, true);
+            }
+            return true;
+        };
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0}, false);
     }
+}
+
+// A cancel at any step of the rain's composition (the streak layer kept
+// from a finished render): the channels composed so far, tile by tile, in
+// order; some cancels leave part of the rain in the result.
+TEST(CancelLatency, RainCancelledAtAnyStepOfItsComposition)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    const DataChannel mask = middleMask(kW, kH);
+    MaskEffectParams visible;
+    visible.values = QVector<std::int32_t>(RainFieldCount, 0);
+    for (int f = 0; f < RainFieldCount; ++f)
+        visible.values[f] = kRainRows[f].maximum;
+    visible.values[RainSigmaI] = 99;
+    RainStreakCache drawn;
+    PixelPlane finished = source;
+    MaskEffectParams first = visible;
+    ASSERT_EQ(renderRain(first, source, mask, finished, drawn, nullptr), RainOutcome::Drawn);
+    FiltersTest::CancelOnce counting;
+    {
+        MaskEffectParams p = visible;
+        PixelPlane result = source;
+        ASSERT_EQ(renderRain(p, source, mask, result, drawn, &counting), RainOutcome::Composed);
+    }
+    const std::int64_t total = counting.steps;
+    ASSERT_GT(total, 40);
+    int partly = 0;
+    for (int i = 0; i <= 40; ++i) {
+        FiltersTest::CancelOnce progress;
+        progress.atStep = 1 + (total - 1) * i / 40;
+        SCOPED_TRACE(testing::Message() << "cancelled at step " << progress.atStep << " of " << total);
+        MaskEffectParams p = visible;
+        PixelPlane result = source;
+        RainStreakCache cache = drawn;
+        ASSERT_EQ(renderRain(p, source, mask, result, cache, &progress), RainOutcome::Cancelled);
+        EXPECT_EQ(p.values[RainSigmaI], -1);
+        EXPECT_EQ(p.values[RainDen], kRainRows[RainDen].maximum);
+        expectStoppedComposition(
+            result, source, finished,
+            {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue, DataStorage::ChannelAlpha},
+            true);
+        partly += !AuroraTest::samePixels(result, source) && !AuroraTest::samePixels(result, finished);
+    }
+    EXPECT_GT(partly, 10);
 }
 
 // The night sky with every kind on and every value at its maximum over a
@@ -354,6 +464,24 @@ TEST(CancelLatency, NightSkyRainbowAndSunAtTheirLargestValues)
     zones.fillRect(DataStorage::Rect(kW / 8, kH / 8, kW - kW / 8, kH - kH / 8), &nebula);
     Kept<NightSkyCache> sky;
     std::vector<float> sunProfile;
+    SunParams largestSun = SunParams::defaults();
+    largestSun.cx = kW / 2;
+    largestSun.cy = kH / 2;
+    largestSun.radius = float(kH) / 3.f;
+    largestSun.Power = 1.f;
+    for (std::int32_t* v :
+         {&largestSun.SmoothColor, &largestSun.Number, &largestSun.MaxLength, &largestSun.Breadth, &largestSun.Width})
+        *v = 1 << 20; // clamped to the maximum
+    largestSun.Transparency = 0;
+    largestSun.RandomDir = true;
+    PixelPlane finishedSun = source;
+    {
+        SunParams p = largestSun;
+        std::vector<float> ownProfile;
+        ASSERT_TRUE(renderSun(p, source, finishedSun, ownProfile, nullptr, 1));
+    }
+    const std::vector<std::uint32_t> sunChannels = {DataStorage::ChannelRed, DataStorage::ChannelGreen,
+                                                    DataStorage::ChannelBlue, DataStorage::ChannelAlpha};
     const Render renders[] = {
         [&](ProgressData* progress, PixelPlane& result, bool retry) {
             MaskEffectParams p;
@@ -379,19 +507,17 @@ TEST(CancelLatency, NightSkyRainbowAndSunAtTheirLargestValues)
                    RainbowOutcome::Cancelled;
         },
         [&](ProgressData* progress, PixelPlane& result, bool) {
-            SunParams p = SunParams::defaults();
-            p.cx = kW / 2;
-            p.cy = kH / 2;
-            p.radius = float(kH) / 3.f;
-            p.Power = 1.f;
-            for (std::int32_t* v : {&p.SmoothColor, &p.Number, &p.MaxLength, &p.Breadth, &p.Width})
-                *v = 1 << 20; // clamped to the maximum
-            p.Transparency = 0;
-            p.RandomDir = true;
-            return !renderSun(p, source, result, sunProfile, progress, 1);
+            SunParams p = largestSun;
+            if (renderSun(p, source, result, sunProfile, progress, 1))
+                return false;
+            // Stopped before the composition or in it (which has no
+            // later look at the cancel), tile by tile.
+            expectStoppedComposition(result, source, finishedSun, sunChannels, false);
+            return true;
         }};
+    // The sun's render checks its own result.
     for (const Render& render : renders)
-        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0}, &render != &renders[2]);
 }
 
 } // namespace
