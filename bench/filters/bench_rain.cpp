@@ -71,6 +71,31 @@ void BM_RainFullRunOneThreadVsAllCores(benchmark::State& state)
 }
 BENCHMARK(BM_RainFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Every value at its maximum, the transparency one step below invisible
+// (the most, longest and widest streaks that show), against the first
+// built-in preset, one thread and all cores in turns; under the large
+// ellipse and under a mask over the whole image.
+void BM_RainLargestVisibleAgainstPreset(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    const DataStorage::DataChannel mask = state.range(0) == 1 ? paintedEverywhere(kWidth, kHeight) : makeMask();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    RainStreakCache cache;
+    MaskEffectParams largest;
+    largest.values = QVector<std::int32_t>(RainFieldCount, 0);
+    for (int f = 0; f < RainFieldCount; ++f)
+        largest.values[f] = kRainRows[f].maximum;
+    largest.values[RainSigmaI] = kRainRows[RainSigmaI].maximum - 1;
+    runPresetAndCaseOneThreadVsAllCores<Rain>(
+        state, largest, [&](MaskEffectParams& p) { renderRain(p, source, mask, result, cache, nullptr); });
+}
+BENCHMARK(BM_RainLargestVisibleAgainstPreset)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"whole_mask"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
 void BM_RainTransparencyChange(benchmark::State& state)
 {
     const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);

@@ -566,6 +566,8 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     };
     if (walkers)
         moveOn(0);
+    FrostCache::GrowthCounts counts;
+    counts.elementDraws = std::int64_t(kSweeps) * std::int64_t(count);
 
     if (progress)
         progress->nextStep(0.6);
@@ -623,6 +625,7 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         if (canceled(progress))
                             return false;
                     }
+                    ++counts.walks;
                     std::uint32_t q = pos; // the walk's next draw
                     int px = x + 1, py = y + 1;
                     int step = 0;
@@ -668,8 +671,10 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                             px += dx;
                             py += dy;
                             step += k;
+                            ++counts.jumps;
                             continue;
                         }
+                        ++counts.singleSteps;
                         const int dir = cycle.direction[q];
                         q += 3;
                         if (q >= P)
@@ -687,11 +692,13 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                             break;
                         } // beyond the image the walker stays and the step counts
                     }
+                    counts.walkSteps += step;
                     moveOn(3u * std::uint32_t(step));
                 }
             }
         }
     }
+    cache.growthCounts = counts;
     // The generator stands at the last draw made.
     random.state = cycle.value[pos == 0 ? P - 1 : pos - 1];
     return !walkers || setData(cache.pattern, R, pattern.get(), std::uint32_t(w));
