@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace Zelto::Document::Filters {
@@ -28,6 +29,8 @@ constexpr std::uint32_t kSeed = 101;
 constexpr float kBlurSigma = 2.f;
 constexpr double kDrawShare = 0.8;
 constexpr double kBlurShare = 0.1;
+// Of the streak loop's share: placing the streaks (the rest draws them).
+constexpr double kPlaceShare = 0.1;
 
 
 float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeRain]) / 100.0); }
@@ -152,19 +155,27 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
     const float spread = float(v[RainDev]) / 100.f;
     const float direction = float(v[RainAngle] - 90);
     const int positions = int(float(v[RainDen]) * (float(W) * float(H)) / 1000.f);
+    // Each position is counted once as it is placed and once as the
+    // stripes that its streak may reach are drawn.
     ProgressStage stage(progress);
-    if (progress)
+    if (progress) {
+        progress->nextStep(kPlaceShare);
         progress->setStepCount(positions);
-    if (positions <= 0 || w <= 0 || h <= 0)
+    }
+    if (w <= 0 || h <= 0)
         return !canceled(progress);
 
     // The streaks in drawing order; placing them costs a few draws each.
     std::vector<Streak> streaks;
     EffectRandom random;
     random.state = kSeed;
+    constexpr int kPlacedPerStep = 4096;
     for (int i = 0; i < positions; ++i) {
-        if ((i & 0xFFFF) == 0 && canceled(progress))
-            return false;
+        if (i % kPlacedPerStep == 0 && i > 0 && progress) {
+            progress->step(kPlacedPerStep);
+            if (canceled(progress))
+                return false;
+        }
         const int d = 20 + random.draw() % 101;
         const int x = random.draw() % W;
         const int y = random.draw() % H;
@@ -189,9 +200,13 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
             streaks.push_back(one);
     }
 
+    if (progress) {
+        progress->nextStep(1.0 - kPlaceShare);
+        progress->setStepCount(positions);
+    }
     // Stripes of rows, each drawn from the last streak back to the first
-    // until every pixel of it is written; the progress steps of the
-    // positions are shared out by rows.
+    // until every pixel of it is written, then the pixels no streak wrote
+    // cleared; the progress steps of the positions are shared out by rows.
     constexpr int kStripeRows = 16;
     const int stripes = (h + kStripeRows - 1) / kStripeRows;
     const std::uint32_t workers = JobsPool::capFor(0, JobsPool::maxThreads);
@@ -207,6 +222,11 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
             drawStreak(k, W, left, top, w, rowLo, rowHi, buffer, free);
             if ((++looked & 63) == 0 && canceled(progress))
                 return;
+        }
+        for (int py = rowLo; py <= rowHi; ++py) {
+            float* line = buffer + std::size_t(py - top) * std::size_t(w);
+            for (int x = free.firstFree(py - rowLo, 0); x < w; x = free.firstFree(py - rowLo, x + 1))
+                line[x] = 0.f;
         }
         if (progress)
             progress->step(int(std::int64_t(positions) * (rowHi + 1 - top) / h -
@@ -251,15 +271,17 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
         DataChannel layer(W, H, ElemF32);
         if (progress)
             progress->nextStep(kDrawShare);
-        std::vector<float> streaks(std::size_t(w) * std::size_t(h), 0.f);
-        std::vector<std::uint8_t> maskBytes(std::size_t(w) * std::size_t(h));
-        bool complete = getData(mask, work, maskBytes.data(), std::uint32_t(w)) &&
-                        drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.data(), streaks.data(),
-                                        progress) &&
-                        setData(layer, work, streaks.data(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
+        // The drawing writes every element of the streak buffer: it is not
+        // cleared first.
+        std::unique_ptr<float[]> streaks(new float[std::size_t(w) * std::size_t(h)]);
+        std::unique_ptr<std::uint8_t[]> maskBytes(new std::uint8_t[std::size_t(w) * std::size_t(h)]);
+        bool complete =
+            getData(mask, work, maskBytes.get(), std::uint32_t(w)) &&
+            drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.get(), streaks.get(), progress) &&
+            setData(layer, work, streaks.get(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
         // The buffers are not needed past the drawing.
-        std::vector<float>().swap(streaks);
-        std::vector<std::uint8_t>().swap(maskBytes);
+        streaks.reset();
+        maskBytes.reset();
         if (complete) {
             if (progress)
                 progress->nextStep(kBlurShare);

@@ -61,8 +61,9 @@ RainOutcome renderRain(MaskEffectParams& params, const DataStorage::PixelPlane& 
 int rainMargin(int lineRain, float sizeRain);
 
 // Draws the streaks of one layer into buffer (the work rectangle
-// (left, top, w, h) of an imageW x imageH image, rows packed, all 0 at the
-// start) from the work rectangle's mask bytes. Returns false when cancelled.
+// (left, top, w, h) of an imageW x imageH image, rows packed) from the work
+// rectangle's mask bytes; every element is written, 0 where no streak
+// reaches. Returns false when cancelled (the buffer then holds no layer).
 bool drawRainStreaks(const MaskEffectParams& params, int imageW, int imageH, int left, int top, int w, int h,
                      const std::uint8_t* mask, float* buffer, DataStorage::ProgressData* progress);
 

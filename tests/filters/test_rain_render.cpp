@@ -518,7 +518,7 @@ TEST(RainRender, StreaksAreTheSameAsMeasuredOverTheirWholeBoundingBox)
 // The drawing goes from the last streak back and skips pixels a later
 // streak wrote; inside a work rectangle off the image's corner, under a
 // mask with holes, on one thread and on all, it writes what drawing every
-// streak in order writes.
+// streak in order into a cleared buffer writes.
 TEST(RainRender, StreaksDrawnBackwardsEqualStreaksDrawnInOrderOnOneThreadAndAll)
 {
     struct Case
@@ -552,7 +552,7 @@ TEST(RainRender, StreaksDrawnBackwardsEqualStreaksDrawnInOrderOnOneThreadAndAll)
         ASSERT_GT(std::count_if(expected.begin(), expected.end(), [](float v) { return v > 0.f; }), w * h / 4);
         for (unsigned threads : {1u, 0u}) {
             const JobsPool::ScopedThreadCap cap(threads == 0 ? JobsPool::maxThreads : threads);
-            std::vector<float> buffer(mask.size(), 0.f);
+            std::vector<float> buffer(mask.size(), -1.f); // every element is written
             ASSERT_TRUE(drawRainStreaks(p, c.image.width(), c.image.height(), c.work.x(), c.work.y(), w, h,
                                         mask.data(), buffer.data(), nullptr));
             EXPECT_EQ(buffer, expected) << "threads " << threads;
