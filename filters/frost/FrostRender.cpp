@@ -508,8 +508,28 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     const int w = mask.width(), h = mask.height();
     const Rect R(0, 0, w, h);
     FrostGrowthRandom& random = frostGrowthRandom();
+    if (progress)
+        progress->nextStep(0.6);
+    ProgressStage growthStage(progress);
+    const FrostTileRange range = frostTileRange(R);
+    const int columns = range.tx1 - range.tx0;
+    // One step per tile row of the seeds but the first, one for each part
+    // of the walkers' set-up (the grids, the first sweeps, the passing
+    // draws), and one per tile of every sweep: a sweep of a large image
+    // with long walks takes seconds.
+    constexpr int kSetUpSteps = 3;
+    const int tiles = columns * (range.ty1 - range.ty0);
+    if (progress)
+        progress->setStepCount(int(std::min<std::int64_t>(
+            std::int64_t(kSweeps) * tiles + (range.ty1 - range.ty0 - 1) + kSetUpSteps, 0x7FFFFFFF)));
+    // A part of the set-up done; false when cancelled.
+    auto setUpStep = [&] {
+        if (progress)
+            progress->step();
+        return !canceled(progress);
+    };
     cache.pattern = mask;
-    frostSeedPass(cache.pattern, R, v[FrostFill], random);
+    frostSeedPass(cache.pattern, R, v[FrostFill], random, progress);
 
     const GrowthCycle& cycle = GrowthCycle::instance();
     constexpr std::uint32_t P = GrowthCycle::kPeriod;
@@ -542,10 +562,16 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
         if (!getData(cache.pattern, R, pattern.get(), std::uint32_t(w)))
             return false;
         free.build(pattern.get(), w, h, threads);
+        if (!setUpStep())
+            return false;
         first = firstSweeps(cache.field, pattern.get(), limits, threads);
+        if (!setUpStep())
+            return false;
         for (std::uint32_t j = 0; j < P; ++j)
             if (cycle.value[j] - 1u < T)
                 passes.push_back(j);
+        if (!setUpStep())
+            return false;
     }
     // The first passing position at or after pos (passes.size(): the first
     // one of the next round).
@@ -569,16 +595,6 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     FrostCache::GrowthCounts counts;
     counts.elementDraws = std::int64_t(kSweeps) * std::int64_t(count);
 
-    if (progress)
-        progress->nextStep(0.6);
-    ProgressStage growthStage(progress);
-    const FrostTileRange range = frostTileRange(R);
-    const int columns = range.tx1 - range.tx0;
-    // One step per tile of every sweep: a sweep of a large image with long
-    // walks takes seconds.
-    const int tiles = columns * (range.ty1 - range.ty0);
-    if (progress)
-        progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
@@ -797,7 +813,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
     PixelPlane shaded(cache.ice);
     if (!source.hasChannel(ChannelAlpha))
         shaded.removeChannel(ChannelAlpha);
-    frostShadowPass(shaded, cache.mark, R, v[FrostShadow]);
+    frostShadowPass(shaded, cache.mark, R, v[FrostShadow], progress);
     result = shaded;
     return FrostOutcome::Rendered;
 }
