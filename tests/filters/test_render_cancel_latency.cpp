@@ -275,6 +275,29 @@ TEST(CancelLatency, FireAndFrostAtTheirLargestValues)
         expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
 }
 
+// The frost at its largest visible values: every value at its maximum but
+// the transparency one step below invisible, so that the ice pass paints
+// around the whole pattern; with the most seeds and with the fewest (the
+// longest walks).
+TEST(CancelLatency, FrostAtItsLargestVisibleValues)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    const DataChannel mask = middleMask(kW, kH);
+    for (int fill : {100, 0}) {
+        SCOPED_TRACE(testing::Message() << "fill " << fill);
+        Kept<FrostCache> frost;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+            MaskEffectParams p;
+            p.values = QVector<std::int32_t>(FrostFieldCount, 100);
+            p.values[FrostFill] = fill;
+            p.values[FrostTransparency] = 99;
+            p.values[FrostColor] = std::int32_t(0xFFE6E6FFu);
+            return renderFrost(p, source, mask, result, frost.before(retry), progress) == FrostOutcome::Cancelled;
+        };
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+    }
+}
+
 // The fire's stages around its flames (noise sampling, scaling the field
 // to the image, colouring) grow with the image: a large one with the
 // fewest flames.
