@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Zelto::Document::Filters {
@@ -88,7 +89,7 @@ private:
 // more than the streak's width of its line, and every pixel there is
 // measured as over the whole box, so the same pixels get the same values.
 void drawStreak(const Streak& k, int imageW, int left, int top, int w, int rowLo, int rowHi, float* buffer,
-                StripeCoverage& free)
+                StripeCoverage& free, RainStreakCounts& counts)
 {
     const float x = k.x, y = k.y, wd = k.wd, hl = k.hl, s = k.s, c = k.c;
     const float x0 = x - s * hl, y0 = y - c * hl;
@@ -120,6 +121,7 @@ void drawStreak(const Streak& k, int imageW, int left, int top, int w, int rowLo
         const int row = py - rowLo;
         for (int px = left + free.firstFree(row, first - left); px <= last;
              px = left + free.firstFree(row, px + 1 - left)) {
+            ++counts.measured;
             const float ax = float(px) - x0, ay = float(py) - y0;
             float t;
             if (ax * dx + ay * dy <= 0.f) {
@@ -134,6 +136,7 @@ void drawStreak(const Streak& k, int imageW, int left, int top, int w, int rowLo
             if (t <= wd) {
                 line[px] = 1.f - t / wd;
                 free.take(row, px - left);
+                ++counts.written;
             }
         }
     }
@@ -146,8 +149,8 @@ int rainMargin(int lineRain, float sizeRain)
     return int((float(lineRain) * 5.f + 4.1f) * sizeRain + 1.f) + 6;
 }
 
-bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top, int w, int h,
-                     const std::uint8_t* mask, float* buffer, ProgressData* progress)
+bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top, int w, int h, const std::uint8_t* mask,
+                     float* buffer, ProgressData* progress, RainStreakCounts* counts)
 {
     const std::int32_t* v = p.values.data();
     const float size = sizeOf(p);
@@ -165,6 +168,10 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
     if (w <= 0 || h <= 0)
         return !canceled(progress);
 
+    if (counts) {
+        *counts = RainStreakCounts();
+        counts->positions = positions;
+    }
     // The streaks in drawing order; placing them costs a few draws each.
     std::vector<Streak> streaks;
     EffectRandom random;
@@ -198,6 +205,15 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
         one.rowLast = std::min(int(std::min(float(H - 1), std::max(y0, y1) + wd + 1.f)), top + h - 1);
         if (one.rowFirst <= one.rowLast)
             streaks.push_back(one);
+        if (counts) {
+            const float x0 = one.x - one.s * one.hl, x1 = one.x + one.s * one.hl;
+            const std::int64_t rows = std::int64_t(std::min(float(H - 1), std::max(y0, y1) + wd + 1.f)) -
+                                      std::int64_t(std::max(0.f, std::min(y0, y1) - wd)) + 1;
+            const std::int64_t cols = std::int64_t(std::min(float(W - 1), std::max(x0, x1) + wd + 1.f)) -
+                                      std::int64_t(std::max(0.f, std::min(x0, x1) - wd)) + 1;
+            counts->boxPixels += std::max<std::int64_t>(rows, 0) * std::max<std::int64_t>(cols, 0);
+            ++counts->streaks;
+        }
     }
 
     if (progress) {
@@ -210,16 +226,18 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
     constexpr int kStripeRows = 16;
     const int stripes = (h + kStripeRows - 1) / kStripeRows;
     const std::uint32_t workers = JobsPool::capFor(0, JobsPool::maxThreads);
+    std::mutex countsLock;
     eachInTurn(0, stripes, workers, progress, [&](int stripe) {
         const int rowLo = top + stripe * kStripeRows;
         const int rowHi = std::min(rowLo + kStripeRows, top + h) - 1;
         StripeCoverage free(rowHi - rowLo + 1, w);
+        RainStreakCounts done;
         std::size_t looked = 0;
         for (std::size_t i = streaks.size(); i-- > 0 && !free.full();) {
             const Streak& k = streaks[i];
             if (k.rowLast < rowLo || k.rowFirst > rowHi)
                 continue;
-            drawStreak(k, W, left, top, w, rowLo, rowHi, buffer, free);
+            drawStreak(k, W, left, top, w, rowLo, rowHi, buffer, free, done);
             if ((++looked & 63) == 0 && canceled(progress))
                 return;
         }
@@ -227,6 +245,11 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
             float* line = buffer + std::size_t(py - top) * std::size_t(w);
             for (int x = free.firstFree(py - rowLo, 0); x < w; x = free.firstFree(py - rowLo, x + 1))
                 line[x] = 0.f;
+        }
+        if (counts) {
+            const std::lock_guard<std::mutex> lock(countsLock);
+            counts->measured += done.measured;
+            counts->written += done.written;
         }
         if (progress)
             progress->step(int(std::int64_t(positions) * (rowHi + 1 - top) / h -
@@ -274,10 +297,11 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
         // The drawing writes every element of the streak buffer: it is not
         // cleared first.
         std::unique_ptr<float[]> streaks(new float[std::size_t(w) * std::size_t(h)]);
+        RainStreakCounts counts;
         std::unique_ptr<std::uint8_t[]> maskBytes(new std::uint8_t[std::size_t(w) * std::size_t(h)]);
         bool complete =
             getData(mask, work, maskBytes.get(), std::uint32_t(w)) &&
-            drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.get(), streaks.get(), progress) &&
+            drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.get(), streaks.get(), progress, &counts) &&
             setData(layer, work, streaks.get(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
         // The buffers are not needed past the drawing.
         streaks.reset();
@@ -296,6 +320,7 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
         }
         cache.layer.swap(layer);
         cache.key = key;
+        cache.counts = counts;
         ++cache.draws;
         drawn = true;
         compose = 1.0 - kDrawShare - kBlurShare;

@@ -371,17 +371,23 @@ namespace {
 // (left, top, w, h) of a W x H image (rows packed) under its mask bytes;
 // with no mask, the whole image under a full one.
 std::vector<float> streaksMeasuredEverywhere(const MaskEffectParams& p, int W, int H, QRect work = QRect(),
-                                             const std::vector<std::uint8_t>& mask = {})
+                                             const std::vector<std::uint8_t>& mask = {},
+                                             RainStreakCounts* counts = nullptr)
 {
+    RainStreakCounts own;
+    RainStreakCounts& c = counts ? *counts : own;
+    std::vector<bool> touched;
     if (work.isNull())
         work = QRect(0, 0, W, H);
     const int left = work.x(), top = work.y(), w = work.width(), h = work.height();
     std::vector<float> out(std::size_t(w) * h, 0.f);
+    touched.assign(out.size(), false);
     const std::int32_t* v = p.values.data();
     const float size = float(double(v[RainSizeRain]) / 100.0);
     EffectRandom random;
     random.state = 101;
     const int n = int(float(v[RainDen]) * (float(W) * float(H)) / 1000.f);
+    c.positions = n;
     for (int i = 0; i < n; ++i) {
         const float d = float(20 + random.draw() % 101);
         const int ix = random.draw() % W, iy = random.draw() % H;
@@ -401,6 +407,7 @@ std::vector<float> streaksMeasuredEverywhere(const MaskEffectParams& p, int W, i
         const float sn = std::sin(rad), cs = std::cos(rad);
         const float ax = x - sn * hl, ay = y - cs * hl, bx = x + sn * hl, by = y + cs * hl;
         const float ex = bx - ax, ey = by - ay;
+        ++c.streaks;
         for (int py = int(std::max(0.f, std::min(ay, by) - wd));
              py <= int(std::min(H - 1.f, std::max(ay, by) + wd + 1.f)); ++py)
             for (int px = int(std::max(0.f, std::min(ax, bx) - wd));
@@ -409,10 +416,14 @@ std::vector<float> streaksMeasuredEverywhere(const MaskEffectParams& p, int W, i
                 const float t = qx * ex + qy * ey <= 0.f   ? std::sqrt(qx * qx + qy * qy)
                                 : rx * ex + ry * ey >= 0.f ? std::sqrt(rx * rx + ry * ry)
                                                            : std::fabs(qx * ey - qy * ex) / (hl + hl);
-                if (t <= wd && work.contains(px, py))
+                ++c.boxPixels;
+                if (t <= wd && work.contains(px, py)) {
                     out[std::size_t(py - top) * w + (px - left)] = 1.f - t / wd;
+                    touched[std::size_t(py - top) * w + (px - left)] = true;
+                }
             }
     }
+    c.written = std::count(touched.begin(), touched.end(), true);
     return out;
 }
 
@@ -547,15 +558,22 @@ TEST(RainRender, StreaksDrawnBackwardsEqualStreaksDrawnInOrderOnOneThreadAndAll)
             for (int x = 0; x < w; ++x)
                 if ((x / 9 + y / 9) % 2 == 0)
                     mask[std::size_t(y) * w + x] = 0;
+        RainStreakCounts expectedCounts;
         const std::vector<float> expected =
-            streaksMeasuredEverywhere(p, c.image.width(), c.image.height(), c.work, mask);
+            streaksMeasuredEverywhere(p, c.image.width(), c.image.height(), c.work, mask, &expectedCounts);
         ASSERT_GT(std::count_if(expected.begin(), expected.end(), [](float v) { return v > 0.f; }), w * h / 4);
         for (unsigned threads : {1u, 0u}) {
             const JobsPool::ScopedThreadCap cap(threads == 0 ? JobsPool::maxThreads : threads);
             std::vector<float> buffer(mask.size(), -1.f); // every element is written
-            ASSERT_TRUE(drawRainStreaks(p, c.image.width(), c.image.height(), c.work.x(), c.work.y(), w, h,
-                                        mask.data(), buffer.data(), nullptr));
+            RainStreakCounts counts;
+            ASSERT_TRUE(drawRainStreaks(p, c.image.width(), c.image.height(), c.work.x(), c.work.y(), w, h, mask.data(),
+                                        buffer.data(), nullptr, &counts));
             EXPECT_EQ(buffer, expected) << "threads " << threads;
+            EXPECT_EQ(counts.positions, expectedCounts.positions);
+            EXPECT_EQ(counts.streaks, expectedCounts.streaks);
+            EXPECT_EQ(counts.boxPixels, expectedCounts.boxPixels);
+            EXPECT_EQ(counts.written, expectedCounts.written) << "each pixel a streak reaches is written once";
+            EXPECT_GE(counts.measured, counts.written);
         }
     }
 }
