@@ -204,17 +204,24 @@ struct GrowthCycle
     std::unique_ptr<std::uint32_t[]> value;    // by position
     std::unique_ptr<std::uint8_t[]> direction; // by position of the first of three draws
     // By ring and step along the ring, the ring continued by kMostSteps
-    // steps: both moves of the steps before it, each modulo 65536 (a walk
-    // moves fewer than 32768 cells either way), and for each of
-    // kReachSteps the farthest, capped at 255. One record, so that a jump
-    // looks at two places.
-    struct Stop
+    // steps: both moves of the steps before it, each modulo 256, and for
+    // each of kReachSteps the farthest, capped at 255. A jump never leaves
+    // the free blocks around its start, fewer than 128 cells either way, so
+    // the difference of two sums modulo 256 is its move. The sums apart
+    // from the reaches: a jump looks at the sums where it ends and, when
+    // the next one starts there, at the reaches; small tables keep both in
+    // the caches.
+    struct Sum
     {
-        std::uint16_t x, y;
+        std::uint8_t x, y;
+    };
+    struct Reach
+    {
         std::uint8_t far[kReaches];
     };
     static constexpr std::size_t kStops = std::size_t(kRing) + 1 + kMostSteps; // per ring
-    std::unique_ptr<Stop[]> stops;
+    std::unique_ptr<Sum[]> sums;
+    std::unique_ptr<Reach[]> reaches;
     std::uint32_t walkerStart = 0;             // the position of kWalkerState
 
     GrowthCycle()
@@ -231,31 +238,33 @@ struct GrowthCycle
             direction[j] = std::uint8_t((value[j] + value[(j + 1) % kPeriod] + value[(j + 2) % kPeriod] + 5u) % 8u);
         constexpr int stepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
         constexpr int stepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
-        const std::size_t sums = kStops;
-        stops.reset(new Stop[3 * sums]());
-        std::vector<int> sum(sums), hi(sums), lo(sums), hi2(sums), lo2(sums);
+        const std::size_t count = kStops;
+        sums.reset(new Sum[3 * count]());
+        reaches.reset(new Reach[3 * count]());
+        std::vector<int> sum(count), hi(count), lo(count), hi2(count), lo2(count);
         for (int axis = 0; axis < 2; ++axis)
             for (std::uint32_t ring = 0; ring < 3; ++ring) {
                 sum[0] = 0;
-                for (std::size_t i = 0, at = ring; i + 1 < sums; ++i) {
+                for (std::size_t i = 0, at = ring; i + 1 < count; ++i) {
                     const int d = direction[at];
                     sum[i + 1] = sum[i] + (axis == 0 ? stepX[d] : stepY[d]);
                     at = at + 3 < kPeriod ? at + 3 : ring;
                 }
-                Stop* out = stops.get() + ring * sums;
-                for (std::size_t i = 0; i < sums; ++i)
-                    (axis == 0 ? out[i].x : out[i].y) = std::uint16_t(sum[i]);
+                Sum* out = sums.get() + ring * count;
+                Reach* reach = reaches.get() + ring * count;
+                for (std::size_t i = 0; i < count; ++i)
+                    (axis == 0 ? out[i].x : out[i].y) = std::uint8_t(sum[i]);
                 // The farthest ahead and behind of the steps i+1 .. i+L from
                 // i, for L doubling from 1: a window of 2L is the window of
                 // L and the one after it, seen from i.
-                for (std::size_t i = 0; i + 1 < sums; ++i)
+                for (std::size_t i = 0; i + 1 < count; ++i)
                     hi[i] = lo[i] = sum[i + 1] - sum[i];
-                std::size_t valid = sums - 1; // starts with a whole window
+                std::size_t valid = count - 1; // starts with a whole window
                 for (int L = 1, k = kReaches; k > 0; L *= 2) {
                     if (L == kReachSteps[k - 1]) {
                         --k;
                         for (std::uint32_t i = 0; i < kRing; ++i) {
-                            std::uint8_t& r = out[i].far[k];
+                            std::uint8_t& r = reach[i].far[k];
                             r = std::uint8_t(std::max<int>(r, std::min(std::max(hi[i], -lo[i]), 255)));
                         }
                         if (k == 0)
@@ -284,14 +293,15 @@ struct GrowthCycle
     {
         return std::uint32_t((pos + draws % kPeriod) % kPeriod);
     }
-    // The record of position q.
-    const Stop* stop(std::uint32_t q) const { return stops.get() + std::size_t(q % 3) * kStops + q / 3; }
-    // Both moves of `steps` steps (at most kMostSteps) from the record of
-    // their first.
-    static void moves(const Stop* from, int steps, int& dx, int& dy)
+    // Where the records of position q are in the tables.
+    static std::size_t stop(std::uint32_t q) { return std::size_t(q % 3) * kStops + q / 3; }
+    // Both moves of a jump of `steps` steps (at most kMostSteps) from
+    // record `from` that stays within 127 cells of its start.
+    void moves(std::size_t from, int steps, int& dx, int& dy) const
     {
-        dx = std::int16_t(std::uint16_t(from[steps].x - from->x));
-        dy = std::int16_t(std::uint16_t(from[steps].y - from->y));
+        const Sum a = sums[from], b = sums[from + std::size_t(steps)];
+        dx = std::int8_t(std::uint8_t(b.x - a.x));
+        dy = std::int8_t(std::uint8_t(b.y - a.y));
     }
 };
 
@@ -653,9 +663,10 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         __builtin_prefetch(free.rings.get() + block);
                         __builtin_prefetch(free.taken.get() + block);
                         __builtin_prefetch(cycle.direction.get() + q);
-                        const GrowthCycle::Stop* from = cycle.stop(q);
-                        __builtin_prefetch(from);
-                        __builtin_prefetch(from + 64);
+                        const std::size_t from = GrowthCycle::stop(q);
+                        __builtin_prefetch(cycle.sums.get() + from);
+                        __builtin_prefetch(cycle.reaches.get() + from);
+                        __builtin_prefetch(cycle.sums.get() + from + 64);
                     }
                     while (step < N) {
                         // Far from the pattern and the border every step
@@ -672,15 +683,19 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                             const int room = std::min(std::min(px - x0, x1 - 1 - px), std::min(py - y0, y1 - 1 - py));
                             const int left = N - step;
                             int k = std::min(room, left);
-                            const GrowthCycle::Stop* from = cycle.stop(q);
+                            const std::size_t from = GrowthCycle::stop(q);
+                            const GrowthCycle::Reach& reach = cycle.reaches[from];
                             for (int i = 0; i < GrowthCycle::kReaches; ++i)
                                 if (GrowthCycle::kReachSteps[i] > k && GrowthCycle::kReachSteps[i] <= left &&
-                                    from->far[i] <= room) {
+                                    reach.far[i] <= room) {
                                     k = GrowthCycle::kReachSteps[i];
                                     break;
                                 }
                             int dx, dy;
-                            GrowthCycle::moves(from, k, dx, dy);
+                            // The next jump, if any, starts where this one
+                            // ends.
+                            __builtin_prefetch(cycle.reaches.get() + from + k);
+                            cycle.moves(from, k, dx, dy);
                             q += 3u * std::uint32_t(k);
                             if (q >= P)
                                 q -= P;
