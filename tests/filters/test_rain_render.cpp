@@ -578,6 +578,36 @@ TEST(RainRender, StreaksDrawnBackwardsEqualStreaksDrawnInOrderOnOneThreadAndAll)
     }
 }
 
+// The streaks are drawn in stripes on the pool; over a tall picture with a
+// backdrop from clear to opaque, in every element type, one thread and all
+// give the same pixels.
+TEST(RainRender, TheRainIsTheSameOnOneThreadAndAll)
+{
+    const int W = 150, H = 700;
+    QImage backdrop(W, H, QImage::Format_RGBA8888);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            backdrop.setPixel(x, y, qRgba(x % 256, (y * 3) % 256, 128, (x + y) % 256));
+    const DataChannel mask = ellipseMask(W, H, QRect(10, 40, 130, 600));
+    MaskEffectParams record = rainPreset();
+    record.values = {20, 40, 300, 120, 30, 30};
+    for (std::int32_t type : {DataStorage::ElemU8, DataStorage::ElemU16, DataStorage::ElemF32}) {
+        SCOPED_TRACE(testing::Message() << "element type " << type);
+        const PixelPlane source = AuroraTest::planeFromImage(backdrop, type);
+        std::uint64_t sums[2] = {};
+        for (int run = 0; run < 2; ++run) {
+            const JobsPool::ScopedThreadCap cap(run == 0 ? 1u : JobsPool::maxThreads);
+            PixelPlane result = emptyLike(source);
+            RainStreakCache cache;
+            MaskEffectParams p = record;
+            ASSERT_EQ(renderRain(p, source, mask, result, cache, nullptr), RainOutcome::Drawn);
+            EXPECT_FALSE(samePixels(result, source));
+            sums[run] = AuroraTest::checksum(result);
+        }
+        EXPECT_EQ(sums[0], sums[1]);
+    }
+}
+
 // The heaviest rain: without opacity it can change no pixel and ends at
 // once; with it, the streaks cost what their pixels cost, and a cancel at
 // any progress report is answered within 100 ms.

@@ -180,14 +180,21 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
     }
 }
 
-// The elements of one channel over a rectangle.
-std::vector<std::uint8_t> channelBytes(const PixelPlane& plane, std::uint32_t id, const DataStorage::Rect& r)
+// The elements of one channel of a plane, rows packed.
+std::vector<std::uint8_t> channelBytes(const PixelPlane& plane, std::uint32_t id)
 {
     const DataChannel* channel = plane.channel(id);
     const std::uint32_t size = DataStorage::elementSizeOf(channel->type());
-    std::vector<std::uint8_t> bytes(std::size_t(r.width()) * std::size_t(r.height()) * size);
-    EXPECT_TRUE(DataStorage::getData(*channel, r, bytes.data(), std::uint32_t(r.width()) * size));
+    std::vector<std::uint8_t> bytes(std::size_t(plane.width()) * std::size_t(plane.height()) * size);
+    EXPECT_TRUE(DataStorage::getData(*channel, plane.rect(), bytes.data(), std::uint32_t(plane.width()) * size));
     return bytes;
+}
+
+// Whether two planes hold the same elements in the given channels.
+bool sameChannels(const PixelPlane& a, const PixelPlane& b, const std::vector<std::uint32_t>& ids)
+{
+    return std::all_of(ids.begin(), ids.end(),
+                       [&](std::uint32_t id) { return channelBytes(a, id) == channelBytes(b, id); });
 }
 
 // What a composition stopped by a cancel leaves: the apply engine looks at
@@ -198,19 +205,32 @@ std::vector<std::uint8_t> channelBytes(const PixelPlane& plane, std::uint32_t id
 void expectStoppedComposition(const PixelPlane& result, const PixelPlane& untouched, const PixelPlane& finished,
                               const std::vector<std::uint32_t>& ids, bool inTurn)
 {
+    const int w = result.width(), h = result.height();
     bool stopped = false; // a channel before this one was not finished
     for (std::uint32_t id : ids) {
         SCOPED_TRACE(testing::Message() << "channel " << id);
+        const std::size_t size = DataStorage::elementSizeOf(result.channel(id)->type());
+        const std::vector<std::uint8_t> got = channelBytes(result, id), was = channelBytes(untouched, id),
+                                        done = channelBytes(finished, id);
+        // Whether the rows of the tile at (x, y) in `got` equal those in `other`.
+        auto sameTile = [&](const std::vector<std::uint8_t>& other, int x, int y) {
+            const std::size_t first = std::size_t(x) * size, bytes = std::size_t(std::min(w - x, 64)) * size;
+            for (int row = y; row < std::min(h, y + 64); ++row) {
+                const std::size_t at = std::size_t(row) * std::size_t(w) * size + first;
+                if (!std::equal(got.begin() + std::ptrdiff_t(at), got.begin() + std::ptrdiff_t(at + bytes),
+                                other.begin() + std::ptrdiff_t(at)))
+                    return false;
+            }
+            return true;
+        };
         bool allFinished = true, allUntouched = true;
-        for (int tile = 0; tile < int(result.channel(id)->tileCount()); ++tile) {
-            const DataStorage::Rect r = result.channel(id)->tileRect(tile).intersected(result.rect());
-            const std::vector<std::uint8_t> got = channelBytes(result, id, r);
-            const bool isFinished = got == channelBytes(finished, id, r);
-            const bool isUntouched = got == channelBytes(untouched, id, r);
-            EXPECT_TRUE(isFinished || isUntouched) << "tile " << tile << " is half composed";
-            allFinished = allFinished && isFinished;
-            allUntouched = allUntouched && isUntouched;
-        }
+        for (int y = 0; y < h; y += 64)
+            for (int x = 0; x < w; x += 64) {
+                const bool isFinished = sameTile(done, x, y), isUntouched = sameTile(was, x, y);
+                EXPECT_TRUE(isFinished || isUntouched) << "the tile at " << x << "," << y << " is half composed";
+                allFinished = allFinished && isFinished;
+                allUntouched = allUntouched && isUntouched;
+            }
         if (inTurn && stopped) {
             EXPECT_TRUE(allUntouched) << "composed after a channel the cancel stopped";
         }
@@ -434,7 +454,7 @@ TEST(CancelLatency, RainAtItsLargestValues)
 
 // A cancel at any step of the rain's composition (the streak layer kept
 // from a finished render): the channels composed so far, tile by tile, in
-// order; some cancels leave part of the rain in the result.
+// order; most cancels leave part of the rain in the result.
 TEST(CancelLatency, RainCancelledAtAnyStepOfItsComposition)
 {
     const PixelPlane source = greyImage(kW, kH);
@@ -456,6 +476,8 @@ TEST(CancelLatency, RainCancelledAtAnyStepOfItsComposition)
     }
     const std::int64_t total = counting.steps;
     ASSERT_GT(total, 40);
+    const std::vector<std::uint32_t> channels = {DataStorage::ChannelRed, DataStorage::ChannelGreen,
+                                                 DataStorage::ChannelBlue, DataStorage::ChannelAlpha};
     int partly = 0;
     for (int i = 0; i <= 40; ++i) {
         FiltersTest::CancelOnce progress;
@@ -467,11 +489,8 @@ TEST(CancelLatency, RainCancelledAtAnyStepOfItsComposition)
         ASSERT_EQ(renderRain(p, source, mask, result, cache, &progress), RainOutcome::Cancelled);
         EXPECT_EQ(p.values[RainSigmaI], -1);
         EXPECT_EQ(p.values[RainDen], kRainRows[RainDen].maximum);
-        expectStoppedComposition(
-            result, source, finished,
-            {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue, DataStorage::ChannelAlpha},
-            true);
-        partly += !AuroraTest::samePixels(result, source) && !AuroraTest::samePixels(result, finished);
+        expectStoppedComposition(result, source, finished, channels, true);
+        partly += !sameChannels(result, source, channels) && !sameChannels(result, finished, channels);
     }
     EXPECT_GT(partly, 10);
 }
