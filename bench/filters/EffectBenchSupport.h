@@ -54,6 +54,16 @@ inline Zelto::DataStorage::DataChannel paintedEllipse(int width, int height, dou
     return mask;
 }
 
+// An 8-bit mask painted 255 over the whole image.
+inline Zelto::DataStorage::DataChannel paintedEverywhere(int width, int height)
+{
+    using namespace Zelto::DataStorage;
+    DataChannel mask(width, height, ElemU8);
+    const std::uint8_t painted = 255;
+    mask.fillRect(mask.rect(), &painted);
+    return mask;
+}
+
 // An ellipse over the middle of the image, three quarters of it across.
 inline Zelto::DataStorage::DataChannel centredEllipseMask(int width, int height)
 {
@@ -224,4 +234,48 @@ void runMaskEffectOneThreadVsAllCores(benchmark::State& state, int width, int he
         p.revision = ++revision;
         render(p);
     });
+}
+
+// A mask effect's first built-in preset and a costlier record (`largest`),
+// each on one thread and on all cores, all four in turns so that they see
+// the same load: `render(params)` runs the effect's render once; every call
+// gets a new stroke revision, so every stage runs again.
+//
+// Counters: preset_one_thread_ns, preset_all_cores_ns, case_one_thread_ns,
+// case_all_cores_ns (wall), case_per_preset_one_thread and
+// case_per_preset_all_cores (the case's time as a multiple of the preset's
+// in the same mode), threads.
+template <class Effect, class Render>
+void runPresetAndCaseOneThreadVsAllCores(benchmark::State& state,
+                                         const Zelto::Document::Filters::MaskEffectParams& largest, Render&& render)
+{
+    Zelto::Document::Filters::Preset preset;
+    if (!firstBuiltInPreset<Effect>(state, preset))
+        return;
+    const Zelto::Document::Filters::MaskEffectParams values = maskEffectRecord(Effect::effectSpec(), preset);
+    std::uint32_t revision = 1;
+    auto run = [&](const Zelto::Document::Filters::MaskEffectParams& record) {
+        Zelto::Document::Filters::MaskEffectParams p = record;
+        p.revision = ++revision;
+        render(p);
+    };
+    run(values);
+    RunTimes presetOne, presetAll, caseOne, caseAll;
+    for (auto _ : state) {
+        {
+            JobsPool::ScopedThreadCap oneThread(1);
+            timedCall([&] { run(values); }, presetOne);
+            timedCall([&] { run(largest); }, caseOne);
+        }
+        timedCall([&] { run(values); }, presetAll);
+        timedCall([&] { run(largest); }, caseAll);
+    }
+    const double n = double(state.iterations());
+    state.counters["preset_one_thread_ns"] = presetOne.wall * 1e9 / n;
+    state.counters["preset_all_cores_ns"] = presetAll.wall * 1e9 / n;
+    state.counters["case_one_thread_ns"] = caseOne.wall * 1e9 / n;
+    state.counters["case_all_cores_ns"] = caseAll.wall * 1e9 / n;
+    state.counters["case_per_preset_one_thread"] = caseOne.wall / presetOne.wall;
+    state.counters["case_per_preset_all_cores"] = caseAll.wall / presetAll.wall;
+    state.counters["threads"] = double(JobsPool::capFor(0, JobsPool::maxThreads));
 }

@@ -70,6 +70,62 @@ void BM_FrostFullRunOneThreadVsAllCores(benchmark::State& state)
 }
 BENCHMARK(BM_FrostFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Thickness and Branching at their maximum and Fill at 0 (the fewest
+// seeds: the longest walks), every other value at its maximum but the
+// transparency one step below invisible, against the
+// first built-in preset, one thread and all cores in turns; under the
+// ellipse and under a mask over the whole image.
+MaskEffectParams longestWalks()
+{
+    MaskEffectParams p;
+    p.values = QVector<std::int32_t>(FrostFieldCount, 100);
+    p.values[FrostFill] = 0;
+    p.values[FrostTransparency] = 99;
+    p.values[FrostColor] = std::int32_t(0xFFE6E6FFu);
+    p.revision = 1;
+    return p;
+}
+
+void BM_FrostLongestWalksAgainstPreset(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 60);
+    const DataStorage::DataChannel mask = state.range(0) == 1 ? paintedEverywhere(kWidth, kHeight) : makeMask();
+    DataStorage::PixelPlane result;
+    FrostCache cache;
+    runPresetAndCaseOneThreadVsAllCores<Frost>(
+        state, longestWalks(), [&](MaskEffectParams& p) { renderFrost(p, source, mask, result, cache, nullptr); });
+}
+BENCHMARK(BM_FrostLongestWalksAgainstPreset)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"whole_mask"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// What the growth of the longest walks under a whole mask counts at three
+// sizes (the growth's own counters): the sweeps' draws, the walkers, their
+// steps, and the steps taken one by one and the jumps that took the rest.
+void BM_FrostLongestWalksCounts(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = width * 3 / 4;
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(width, height, 60);
+    const DataStorage::DataChannel mask = paintedEverywhere(width, height);
+    DataStorage::PixelPlane result;
+    FrostCache cache;
+    for (auto _ : state) {
+        MaskEffectParams p = longestWalks();
+        renderFrost(p, source, mask, result, cache, nullptr);
+    }
+    const FrostCache::GrowthCounts& c = cache.growthCounts;
+    state.counters["element_draws"] = double(c.elementDraws);
+    state.counters["walks"] = double(c.walks);
+    state.counters["walk_steps"] = double(c.walkSteps);
+    state.counters["single_steps"] = double(c.singleSteps);
+    state.counters["jumps"] = double(c.jumps);
+    state.counters["steps_per_pixel"] = double(c.walkSteps) / (double(width) * height);
+}
+BENCHMARK(BM_FrostLongestWalksCounts)->Arg(1024)->Arg(2048)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_FrostColourChange(benchmark::State& state)
 {
     const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 60);

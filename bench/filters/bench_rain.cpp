@@ -71,6 +71,63 @@ void BM_RainFullRunOneThreadVsAllCores(benchmark::State& state)
 }
 BENCHMARK(BM_RainFullRunOneThreadVsAllCores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Every value at its maximum, the transparency one step below invisible:
+// the most, longest and widest streaks that show.
+MaskEffectParams largestVisible()
+{
+    MaskEffectParams p;
+    p.values = QVector<std::int32_t>(RainFieldCount, 0);
+    for (int f = 0; f < RainFieldCount; ++f)
+        p.values[f] = kRainRows[f].maximum;
+    p.values[RainSigmaI] = kRainRows[RainSigmaI].maximum - 1;
+    p.revision = 1;
+    return p;
+}
+
+// The largest visible rain against the first
+// built-in preset, one thread and all cores in turns; under the large
+// ellipse and under a mask over the whole image.
+void BM_RainLargestVisibleAgainstPreset(benchmark::State& state)
+{
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);
+    const DataStorage::DataChannel mask = state.range(0) == 1 ? paintedEverywhere(kWidth, kHeight) : makeMask();
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    RainStreakCache cache;
+    runPresetAndCaseOneThreadVsAllCores<Rain>(
+        state, largestVisible(), [&](MaskEffectParams& p) { renderRain(p, source, mask, result, cache, nullptr); });
+}
+BENCHMARK(BM_RainLargestVisibleAgainstPreset)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"whole_mask"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// What drawing the largest visible rain under a whole mask counts at three
+// sizes: the positions, the streaks, the pixels of their bounding boxes (what
+// measuring every streak over its box costs), the pixels measured and the
+// pixels written.
+void BM_RainLargestVisibleCounts(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = width * 3 / 4;
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(width, height, 90);
+    const DataStorage::DataChannel mask = paintedEverywhere(width, height);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    RainStreakCache cache;
+    for (auto _ : state) {
+        MaskEffectParams p = largestVisible();
+        renderRain(p, source, mask, result, cache, nullptr);
+    }
+    const RainStreakCounts& c = cache.counts;
+    state.counters["positions"] = double(c.positions);
+    state.counters["streaks"] = double(c.streaks);
+    state.counters["box_pixels"] = double(c.boxPixels);
+    state.counters["measured"] = double(c.measured);
+    state.counters["written"] = double(c.written);
+    state.counters["box_pixels_per_pixel"] = double(c.boxPixels) / (double(width) * height);
+}
+BENCHMARK(BM_RainLargestVisibleCounts)->Arg(1024)->Arg(2048)->Arg(4096)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_RainTransparencyChange(benchmark::State& state)
 {
     const DataStorage::PixelPlane source = flatOpaqueRgba8(kWidth, kHeight, 90);

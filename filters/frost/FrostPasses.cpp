@@ -116,7 +116,9 @@ bool icePass(PixelPlane& plane, DataChannel& mark, const DataChannel& pattern, c
     const int width = pattern.width(), height = pattern.height();
     const FrostTileRange range = frostTileRange(r);
     const int rows = range.ty1 - range.ty0, columns = range.tx1 - range.tx0;
-    TileProgress stage(progress, range.count());
+    // Finding the paints, drawing their numbers and painting each step
+    // once per tile.
+    TileProgress stage(progress, 3 * range.count());
     if (rows <= 0 || columns <= 0)
         return !canceled(progress);
     const std::uint32_t workers = JobsPool::capFor(threads, JobsPool::maxThreads);
@@ -152,6 +154,8 @@ bool icePass(PixelPlane& plane, DataChannel& mark, const DataChannel& pattern, c
                         list.push_back({x, y, o, d});
                 }
         }
+        if (progress)
+            progress->step(columns);
     });
     if (canceled(progress))
         return false;
@@ -209,22 +213,28 @@ bool icePass(PixelPlane& plane, DataChannel& mark, const DataChannel& pattern, c
                     }
             }
         }
+        if (progress)
+            progress->step(columns);
     });
     return !canceled(progress);
 }
 
 template <class T>
-void shadowPass(PixelPlane& plane, const DataChannel& mark, const Rect& r, int shadow)
+void shadowPass(PixelPlane& plane, const DataChannel& mark, const Rect& r, int shadow, ProgressData* progress)
 {
     using E = Element<T>;
     const typename E::Factor K = E::factor(shadow);
     const FrostTileRange range = frostTileRange(r);
+    TileProgress stage(progress, range.ty1 - range.ty0);
     DataChannel::TileCross cross(&mark);
     DataChannel::TileReadOnly diagonal(&mark);
     DataChannel::TileReadWrite out[3] = {DataChannel::TileReadWrite(plane.channelRW(ChannelRed)),
                                          DataChannel::TileReadWrite(plane.channelRW(ChannelGreen)),
                                          DataChannel::TileReadWrite(plane.channelRW(ChannelBlue))};
-    for (int ty = range.ty0; ty < range.ty1; ++ty)
+    for (int ty = range.ty0; ty < range.ty1; ++ty) {
+        // The bar moves; the pass runs to its end.
+        if (progress && ty > range.ty0)
+            progress->step();
         for (int tx = range.tx0; tx < range.tx1; ++tx) {
             cross.centre.switchToXY(tx, ty);
             std::uint8_t value = 0;
@@ -282,6 +292,7 @@ void shadowPass(PixelPlane& plane, const DataChannel& mark, const Rect& r, int s
                 }
             }
         }
+    }
 }
 
 } // namespace
@@ -328,13 +339,16 @@ bool frostFieldPass(DataChannel& field, const Rect& r, float bmax, ProgressData*
     return !canceled(progress);
 }
 
-void frostSeedPass(DataChannel& pattern, const Rect& r, int fill, FrostGrowthRandom& random)
+void frostSeedPass(DataChannel& pattern, const Rect& r, int fill, FrostGrowthRandom& random, ProgressData* progress)
 {
     const std::uint32_t threshold = std::uint32_t(1048000 - 2000 * fill);
     const FrostTileRange range = frostTileRange(r);
     DataChannel::TileReadOnly reader(&pattern);
     DataChannel::TileReadWrite writer(&pattern);
-    for (int ty = range.ty0; ty < range.ty1; ++ty)
+    for (int ty = range.ty0; ty < range.ty1; ++ty) {
+        // The bar moves, but every draw is taken: no look at the cancel.
+        if (progress && ty > range.ty0)
+            progress->step();
         for (int tx = range.tx0; tx < range.tx1; ++tx) {
             reader.switchToXY(tx, ty);
             const bool uniform = reader.isUniform();
@@ -358,6 +372,7 @@ void frostSeedPass(DataChannel& pattern, const Rect& r, int fill, FrostGrowthRan
                 }
             writer.switchTo(-1);
         }
+    }
 }
 
 bool frostIcePass(PixelPlane& ice, DataChannel& mark, const DataChannel& pattern, const DataChannel& field,
@@ -376,17 +391,17 @@ bool frostIcePass(PixelPlane& ice, DataChannel& mark, const DataChannel& pattern
     }
 }
 
-void frostShadowPass(PixelPlane& plane, const DataChannel& mark, const Rect& r, int shadow)
+void frostShadowPass(PixelPlane& plane, const DataChannel& mark, const Rect& r, int shadow, ProgressData* progress)
 {
     switch (plane.commonType()) {
     case ElemU8:
-        shadowPass<std::uint8_t>(plane, mark, r, shadow);
+        shadowPass<std::uint8_t>(plane, mark, r, shadow, progress);
         break;
     case ElemU16:
-        shadowPass<std::uint16_t>(plane, mark, r, shadow);
+        shadowPass<std::uint16_t>(plane, mark, r, shadow, progress);
         break;
     case ElemF32:
-        shadowPass<float>(plane, mark, r, shadow);
+        shadowPass<float>(plane, mark, r, shadow, progress);
         break;
     default:
         break;

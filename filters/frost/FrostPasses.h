@@ -96,8 +96,10 @@ bool frostFieldPass(DataStorage::DataChannel& field, const DataStorage::Rect& r,
                     DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // Thins the 8-bit pattern into seeds: every non-zero element draws once and
-// is cleared when (draw - 1) is below 1048000 - 2000 x fill.
-void frostSeedPass(DataStorage::DataChannel& pattern, const DataStorage::Rect& r, int fill, FrostGrowthRandom& random);
+// is cleared when (draw - 1) is below 1048000 - 2000 x fill. One progress
+// step per tile row but the first; no look at the cancel.
+void frostSeedPass(DataStorage::DataChannel& pattern, const DataStorage::Rect& r, int fill, FrostGrowthRandom& random,
+                   DataStorage::ProgressData* progress = nullptr);
 
 struct FrostIceLook
 {
@@ -117,8 +119,9 @@ bool frostIcePass(DataStorage::PixelPlane& ice, DataStorage::DataChannel& mark, 
                   EffectRandom& random, DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // Darkens red, green and blue of the plane where the mark is non-zero and
-// the upper-left neighbour inside the rectangle is 0.
+// the upper-left neighbour inside the rectangle is 0. With progress, in a
+// stage of one step per tile row; no look at the cancel.
 void frostShadowPass(DataStorage::PixelPlane& plane, const DataStorage::DataChannel& mark, const DataStorage::Rect& r,
-                     int shadow);
+                     int shadow, DataStorage::ProgressData* progress = nullptr);
 
 } // namespace Zelto::Document::Filters

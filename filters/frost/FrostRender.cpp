@@ -204,17 +204,24 @@ struct GrowthCycle
     std::unique_ptr<std::uint32_t[]> value;    // by position
     std::unique_ptr<std::uint8_t[]> direction; // by position of the first of three draws
     // By ring and step along the ring, the ring continued by kMostSteps
-    // steps: both moves of the steps before it, each modulo 65536 (a walk
-    // moves fewer than 32768 cells either way), and for each of
-    // kReachSteps the farthest, capped at 255. One record, so that a jump
-    // looks at two places.
-    struct Stop
+    // steps: both moves of the steps before it, each modulo 256, and for
+    // each of kReachSteps the farthest, capped at 255. A jump never leaves
+    // the free blocks around its start, fewer than 128 cells either way, so
+    // the difference of two sums modulo 256 is its move. The sums apart
+    // from the reaches: a jump looks at the sums where it ends and, when
+    // the next one starts there, at the reaches; small tables keep both in
+    // the caches.
+    struct Sum
     {
-        std::uint16_t x, y;
+        std::uint8_t x, y;
+    };
+    struct Reach
+    {
         std::uint8_t far[kReaches];
     };
     static constexpr std::size_t kStops = std::size_t(kRing) + 1 + kMostSteps; // per ring
-    std::unique_ptr<Stop[]> stops;
+    std::unique_ptr<Sum[]> sums;
+    std::unique_ptr<Reach[]> reaches;
     std::uint32_t walkerStart = 0;             // the position of kWalkerState
 
     GrowthCycle()
@@ -231,31 +238,33 @@ struct GrowthCycle
             direction[j] = std::uint8_t((value[j] + value[(j + 1) % kPeriod] + value[(j + 2) % kPeriod] + 5u) % 8u);
         constexpr int stepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
         constexpr int stepY[8] = {0, 0, 1, -1, -1, 1, 1, -1};
-        const std::size_t sums = kStops;
-        stops.reset(new Stop[3 * sums]());
-        std::vector<int> sum(sums), hi(sums), lo(sums), hi2(sums), lo2(sums);
+        const std::size_t count = kStops;
+        sums.reset(new Sum[3 * count]());
+        reaches.reset(new Reach[3 * count]());
+        std::vector<int> sum(count), hi(count), lo(count), hi2(count), lo2(count);
         for (int axis = 0; axis < 2; ++axis)
             for (std::uint32_t ring = 0; ring < 3; ++ring) {
                 sum[0] = 0;
-                for (std::size_t i = 0, at = ring; i + 1 < sums; ++i) {
+                for (std::size_t i = 0, at = ring; i + 1 < count; ++i) {
                     const int d = direction[at];
                     sum[i + 1] = sum[i] + (axis == 0 ? stepX[d] : stepY[d]);
                     at = at + 3 < kPeriod ? at + 3 : ring;
                 }
-                Stop* out = stops.get() + ring * sums;
-                for (std::size_t i = 0; i < sums; ++i)
-                    (axis == 0 ? out[i].x : out[i].y) = std::uint16_t(sum[i]);
+                Sum* out = sums.get() + ring * count;
+                Reach* reach = reaches.get() + ring * count;
+                for (std::size_t i = 0; i < count; ++i)
+                    (axis == 0 ? out[i].x : out[i].y) = std::uint8_t(sum[i]);
                 // The farthest ahead and behind of the steps i+1 .. i+L from
                 // i, for L doubling from 1: a window of 2L is the window of
                 // L and the one after it, seen from i.
-                for (std::size_t i = 0; i + 1 < sums; ++i)
+                for (std::size_t i = 0; i + 1 < count; ++i)
                     hi[i] = lo[i] = sum[i + 1] - sum[i];
-                std::size_t valid = sums - 1; // starts with a whole window
+                std::size_t valid = count - 1; // starts with a whole window
                 for (int L = 1, k = kReaches; k > 0; L *= 2) {
                     if (L == kReachSteps[k - 1]) {
                         --k;
                         for (std::uint32_t i = 0; i < kRing; ++i) {
-                            std::uint8_t& r = out[i].far[k];
+                            std::uint8_t& r = reach[i].far[k];
                             r = std::uint8_t(std::max<int>(r, std::min(std::max(hi[i], -lo[i]), 255)));
                         }
                         if (k == 0)
@@ -284,14 +293,15 @@ struct GrowthCycle
     {
         return std::uint32_t((pos + draws % kPeriod) % kPeriod);
     }
-    // The record of position q.
-    const Stop* stop(std::uint32_t q) const { return stops.get() + std::size_t(q % 3) * kStops + q / 3; }
-    // Both moves of `steps` steps (at most kMostSteps) from the record of
-    // their first.
-    static void moves(const Stop* from, int steps, int& dx, int& dy)
+    // Where the records of position q are in the tables.
+    static std::size_t stop(std::uint32_t q) { return std::size_t(q % 3) * kStops + q / 3; }
+    // Both moves of a jump of `steps` steps (at most kMostSteps) from
+    // record `from` that stays within 127 cells of its start.
+    void moves(std::size_t from, int steps, int& dx, int& dy) const
     {
-        dx = std::int16_t(std::uint16_t(from[steps].x - from->x));
-        dy = std::int16_t(std::uint16_t(from[steps].y - from->y));
+        const Sum a = sums[from], b = sums[from + std::size_t(steps)];
+        dx = std::int8_t(std::uint8_t(b.x - a.x));
+        dy = std::int8_t(std::uint8_t(b.y - a.y));
     }
 };
 
@@ -508,8 +518,28 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     const int w = mask.width(), h = mask.height();
     const Rect R(0, 0, w, h);
     FrostGrowthRandom& random = frostGrowthRandom();
+    if (progress)
+        progress->nextStep(0.6);
+    ProgressStage growthStage(progress);
+    const FrostTileRange range = frostTileRange(R);
+    const int columns = range.tx1 - range.tx0;
+    // One step per tile row of the seeds but the first, one for each part
+    // of the walkers' set-up (the grids, the first sweeps, the passing
+    // draws), and one per tile of every sweep: a sweep of a large image
+    // with long walks takes seconds.
+    constexpr int kSetUpSteps = 3;
+    const int tiles = columns * (range.ty1 - range.ty0);
+    if (progress)
+        progress->setStepCount(int(std::min<std::int64_t>(
+            std::int64_t(kSweeps) * tiles + (range.ty1 - range.ty0 - 1) + kSetUpSteps, 0x7FFFFFFF)));
+    // A part of the set-up done; false when cancelled.
+    auto setUpStep = [&] {
+        if (progress)
+            progress->step();
+        return !canceled(progress);
+    };
     cache.pattern = mask;
-    frostSeedPass(cache.pattern, R, v[FrostFill], random);
+    frostSeedPass(cache.pattern, R, v[FrostFill], random, progress);
 
     const GrowthCycle& cycle = GrowthCycle::instance();
     constexpr std::uint32_t P = GrowthCycle::kPeriod;
@@ -542,10 +572,16 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
         if (!getData(cache.pattern, R, pattern.get(), std::uint32_t(w)))
             return false;
         free.build(pattern.get(), w, h, threads);
+        if (!setUpStep())
+            return false;
         first = firstSweeps(cache.field, pattern.get(), limits, threads);
+        if (!setUpStep())
+            return false;
         for (std::uint32_t j = 0; j < P; ++j)
             if (cycle.value[j] - 1u < T)
                 passes.push_back(j);
+        if (!setUpStep())
+            return false;
     }
     // The first passing position at or after pos (passes.size(): the first
     // one of the next round).
@@ -566,17 +602,9 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
     };
     if (walkers)
         moveOn(0);
+    FrostCache::GrowthCounts counts;
+    counts.elementDraws = std::int64_t(kSweeps) * std::int64_t(count);
 
-    if (progress)
-        progress->nextStep(0.6);
-    ProgressStage growthStage(progress);
-    const FrostTileRange range = frostTileRange(R);
-    const int columns = range.tx1 - range.tx0;
-    // One step per tile of every sweep: a sweep of a large image with long
-    // walks takes seconds.
-    const int tiles = columns * (range.ty1 - range.ty0);
-    if (progress)
-        progress->setStepCount(int(std::min<std::int64_t>(std::int64_t(kSweeps) * tiles, 0x7FFFFFFF)));
     // Walker steps left before the next look at the cancel flag: one tile
     // can hold thousands of walks of up to 10000 steps each.
     std::int64_t budget = kWalkPollSteps;
@@ -623,6 +651,7 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         if (canceled(progress))
                             return false;
                     }
+                    ++counts.walks;
                     std::uint32_t q = pos; // the walk's next draw
                     int px = x + 1, py = y + 1;
                     int step = 0;
@@ -634,9 +663,10 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                         __builtin_prefetch(free.rings.get() + block);
                         __builtin_prefetch(free.taken.get() + block);
                         __builtin_prefetch(cycle.direction.get() + q);
-                        const GrowthCycle::Stop* from = cycle.stop(q);
-                        __builtin_prefetch(from);
-                        __builtin_prefetch(from + 64);
+                        const std::size_t from = GrowthCycle::stop(q);
+                        __builtin_prefetch(cycle.sums.get() + from);
+                        __builtin_prefetch(cycle.reaches.get() + from);
+                        __builtin_prefetch(cycle.sums.get() + from + 64);
                     }
                     while (step < N) {
                         // Far from the pattern and the border every step
@@ -653,23 +683,29 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                             const int room = std::min(std::min(px - x0, x1 - 1 - px), std::min(py - y0, y1 - 1 - py));
                             const int left = N - step;
                             int k = std::min(room, left);
-                            const GrowthCycle::Stop* from = cycle.stop(q);
+                            const std::size_t from = GrowthCycle::stop(q);
+                            const GrowthCycle::Reach& reach = cycle.reaches[from];
                             for (int i = 0; i < GrowthCycle::kReaches; ++i)
                                 if (GrowthCycle::kReachSteps[i] > k && GrowthCycle::kReachSteps[i] <= left &&
-                                    from->far[i] <= room) {
+                                    reach.far[i] <= room) {
                                     k = GrowthCycle::kReachSteps[i];
                                     break;
                                 }
                             int dx, dy;
-                            GrowthCycle::moves(from, k, dx, dy);
+                            // The next jump, if any, starts where this one
+                            // ends.
+                            __builtin_prefetch(cycle.reaches.get() + from + k);
+                            cycle.moves(from, k, dx, dy);
                             q += 3u * std::uint32_t(k);
                             if (q >= P)
                                 q -= P;
                             px += dx;
                             py += dy;
                             step += k;
+                            ++counts.jumps;
                             continue;
                         }
+                        ++counts.singleSteps;
                         const int dir = cycle.direction[q];
                         q += 3;
                         if (q >= P)
@@ -687,11 +723,13 @@ bool grow(FrostCache& cache, const DataChannel& mask, const std::int32_t* v, Pro
                             break;
                         } // beyond the image the walker stays and the step counts
                     }
+                    counts.walkSteps += step;
                     moveOn(3u * std::uint32_t(step));
                 }
             }
         }
     }
+    cache.growthCounts = counts;
     // The generator stands at the last draw made.
     random.state = cycle.value[pos == 0 ? P - 1 : pos - 1];
     return !walkers || setData(cache.pattern, R, pattern.get(), std::uint32_t(w));
@@ -790,7 +828,7 @@ FrostOutcome renderStages(MaskEffectParams& p, const PixelPlane& source, const D
     PixelPlane shaded(cache.ice);
     if (!source.hasChannel(ChannelAlpha))
         shaded.removeChannel(ChannelAlpha);
-    frostShadowPass(shaded, cache.mark, R, v[FrostShadow]);
+    frostShadowPass(shaded, cache.mark, R, v[FrostShadow], progress);
     result = shaded;
     return FrostOutcome::Rendered;
 }

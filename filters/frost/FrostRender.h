@@ -57,6 +57,18 @@ struct FrostCache
     int fieldBuilds = 0;
     int growthBuilds = 0;
     int iceBuilds = 0;
+    // What the last growth did (for the benchmarks): the sweeps' draws of
+    // the elements, the walkers started, the walker steps they took as the
+    // growth counts them, and how many of those were taken one by one and
+    // how many jumps took the rest.
+    struct GrowthCounts
+    {
+        std::int64_t elementDraws = 0;
+        std::int64_t walks = 0;
+        std::int64_t walkSteps = 0;
+        std::int64_t singleSteps = 0;
+        std::int64_t jumps = 0;
+    } growthCounts;
 };
 
 enum class FrostOutcome

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Zelto::Document::Filters {
@@ -28,33 +30,74 @@ constexpr std::uint32_t kSeed = 101;
 constexpr float kBlurSigma = 2.f;
 constexpr double kDrawShare = 0.8;
 constexpr double kBlurShare = 0.1;
+// Of the streak loop's share: placing the streaks (the rest draws them).
+constexpr double kPlaceShare = 0.1;
 
 
 float sizeOf(const MaskEffectParams& p) { return float(double(p.values[RainSizeRain]) / 100.0); }
 
-// One streak: its centre, width (radius), half length and direction.
+// One streak: its centre, width (radius), half length and direction, and
+// the rows it may reach inside the work rectangle.
 struct Streak
 {
     float x, y, wd, hl, s, c;
+    int rowFirst, rowLast;
 };
 
-// Writes one streak (a segment with a soft round edge) into the buffer,
-// replacing what lies under it. Rows and columns are limited to the work
-// rectangle as well as the image, so no rounding can reach past the buffer.
-// A long slanting streak covers a small part of its bounding box: each row
-// visits only the columns within a pixel more than the streak's width of
-// its line, and every pixel there is measured as before, so the same
-// pixels are written with the same values.
-// Its rows are limited to [rowLo, rowHi] as well.
-void drawStreak(const Streak& k, int imageW, int imageH, int left, int top, int w, int rowLo, int rowHi, float* buffer)
+// The columns of one stripe of rows that no later streak has written yet.
+// The drawing goes from the last streak back to the first and writes only
+// such pixels: a later streak replaces whatever an earlier one wrote, so
+// the first value a pixel gets this way is the one it keeps. Each row is a
+// "next free column" forest, so a written run is passed in a step or two.
+class StripeCoverage
+{
+public:
+    StripeCoverage(int rows, int w)
+        : m_w(w), m_next(std::size_t(rows) * std::size_t(w + 1)), m_free(rows * std::int64_t(w))
+    {
+        for (std::size_t i = 0; i < m_next.size(); ++i)
+            m_next[i] = int(i % std::size_t(w + 1));
+    }
+    // The first free column at or after col of the given row (w when none).
+    int firstFree(int row, int col)
+    {
+        int* next = m_next.data() + std::size_t(row) * std::size_t(m_w + 1);
+        while (next[col] != col) {
+            next[col] = next[next[col]];
+            col = next[col];
+        }
+        return col;
+    }
+    void take(int row, int col)
+    {
+        m_next[std::size_t(row) * std::size_t(m_w + 1) + std::size_t(col)] = col + 1;
+        --m_free;
+    }
+    bool full() const { return m_free == 0; }
+
+private:
+    int m_w;
+    std::vector<int> m_next;
+    std::int64_t m_free;
+};
+
+// Writes the pixels of one streak (a segment with a soft round edge) that
+// lie in rows [rowLo, rowHi] and that no later streak wrote. Rows and
+// columns are limited to the work rectangle as well as the image, so no
+// rounding can reach past the buffer. A long slanting streak covers a small
+// part of its bounding box: each row visits only the columns within a pixel
+// more than the streak's width of its line, and every pixel there is
+// measured as over the whole box, so the same pixels get the same values.
+void drawStreak(const Streak& k, int imageW, int left, int top, int w, int rowLo, int rowHi, float* buffer,
+                StripeCoverage& free, RainStreakCounts& counts)
 {
     const float x = k.x, y = k.y, wd = k.wd, hl = k.hl, s = k.s, c = k.c;
     const float x0 = x - s * hl, y0 = y - c * hl;
     const float x1 = x + s * hl, y1 = y + c * hl;
     const float dx = x1 - x0, dy = y1 - y0;
     const float len = hl + hl;
-    const int rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), rowLo);
-    const int rowLast = std::min(int(std::min(float(imageH - 1), std::max(y0, y1) + wd + 1.f)), rowHi);
+    const int rowFirst = std::max(k.rowFirst, rowLo);
+    const int rowLast = std::min(k.rowLast, rowHi);
     const int colFirst = std::max(int(std::max(0.f, std::min(x0, x1) - wd)), left);
     const int colLast = std::min(int(std::min(float(imageW - 1), std::max(x0, x1) + wd + 1.f)), left + w - 1);
     // |cross(P - P0, P1 - P0)| within this bound holds every pixel that
@@ -73,7 +116,12 @@ void drawStreak(const Streak& k, int imageW, int imageH, int left, int top, int 
         } else if (std::fabs(across) > band) {
             continue;
         }
-        for (int px = first; px <= last; ++px) {
+        if (first > last)
+            continue;
+        const int row = py - rowLo;
+        for (int px = left + free.firstFree(row, first - left); px <= last;
+             px = left + free.firstFree(row, px + 1 - left)) {
+            ++counts.measured;
             const float ax = float(px) - x0, ay = float(py) - y0;
             float t;
             if (ax * dx + ay * dy <= 0.f) {
@@ -85,66 +133,14 @@ void drawStreak(const Streak& k, int imageW, int imageH, int left, int top, int 
                 else
                     t = std::fabs(ax * dy - ay * dx) / len;
             }
-            if (t <= wd)
+            if (t <= wd) {
                 line[px] = 1.f - t / wd;
+                free.take(row, px - left);
+                ++counts.written;
+            }
         }
     }
 }
-
-// Pixels a streak measures, about: its rows times the columns near its line.
-double streakCost(const Streak& k)
-{
-    const double rows = std::fabs(double(k.c) * k.hl) * 2.0 + 2.0 * k.wd + 2.0;
-    const double cols = std::fabs(double(k.s) * k.hl) * 2.0 + 2.0 * k.wd + 2.0;
-    const double near = std::fabs(double(k.c)) > 1e-3 ? (2.0 * k.wd + 4.0) / std::fabs(double(k.c)) : cols;
-    return rows * std::min(cols, near);
-}
-
-// Streaks drawn a batch at a time: each stripe of rows takes every streak of
-// the batch in order, so wherever streaks overlap the later one still wins,
-// whatever the number of threads.
-class StreakBatch
-{
-public:
-    // About 10 ms of measuring on one thread: the cancel is seen that soon.
-    static constexpr double kCostLimit = 4.0e6;
-    static constexpr std::size_t kCountLimit = 512;
-
-    StreakBatch(int imageW, int imageH, int left, int top, int w, int h, float* buffer)
-        : m_imageW(imageW), m_imageH(imageH), m_left(left), m_top(top), m_w(w), m_h(h), m_buffer(buffer)
-    {
-    }
-    // True when the batch should be drawn now.
-    bool add(const Streak& k)
-    {
-        m_streaks.push_back(k);
-        m_cost += streakCost(k);
-        return m_cost >= kCostLimit || m_streaks.size() >= kCountLimit;
-    }
-    void draw()
-    {
-        if (m_streaks.empty())
-            return;
-        constexpr int kMinRows = 8;
-        const std::uint32_t stripes = std::uint32_t(std::max(1, std::min(int(JobsPool::maxThreads), m_h / kMinRows)));
-        JobsPool::parallelFor(0, stripes, [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t i = first; i < last; ++i) {
-                const int rowLo = m_top + int(std::int64_t(m_h) * i / stripes);
-                const int rowHi = m_top + int(std::int64_t(m_h) * (i + 1) / stripes) - 1;
-                for (const Streak& k : m_streaks)
-                    drawStreak(k, m_imageW, m_imageH, m_left, m_top, m_w, rowLo, rowHi, m_buffer);
-            }
-        });
-        m_streaks.clear();
-        m_cost = 0.0;
-    }
-
-private:
-    int m_imageW, m_imageH, m_left, m_top, m_w, m_h;
-    float* m_buffer;
-    std::vector<Streak> m_streaks;
-    double m_cost = 0.0;
-};
 
 } // namespace
 
@@ -153,8 +149,8 @@ int rainMargin(int lineRain, float sizeRain)
     return int((float(lineRain) * 5.f + 4.1f) * sizeRain + 1.f) + 6;
 }
 
-bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top, int w, int h,
-                     const std::uint8_t* mask, float* buffer, ProgressData* progress)
+bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top, int w, int h, const std::uint8_t* mask,
+                     float* buffer, ProgressData* progress, RainStreakCounts* counts)
 {
     const std::int32_t* v = p.values.data();
     const float size = sizeOf(p);
@@ -162,32 +158,37 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
     const float spread = float(v[RainDev]) / 100.f;
     const float direction = float(v[RainAngle] - 90);
     const int positions = int(float(v[RainDen]) * (float(W) * float(H)) / 1000.f);
+    // Each position is counted once as it is placed and once as the
+    // stripes that its streak may reach are drawn.
     ProgressStage stage(progress);
-    if (progress)
+    if (progress) {
+        progress->nextStep(kPlaceShare);
         progress->setStepCount(positions);
+    }
+    if (w <= 0 || h <= 0)
+        return !canceled(progress);
+
+    if (counts) {
+        *counts = RainStreakCounts();
+        counts->positions = positions;
+    }
+    // The streaks in drawing order; placing them costs a few draws each.
+    std::vector<Streak> streaks;
     EffectRandom random;
     random.state = kSeed;
-    StreakBatch batch(W, H, left, top, w, h, buffer);
-    int pending = 0; // positions looked at since the last progress step
-    // Draws what is pending; false when the job was cancelled meanwhile.
-    auto drawPending = [&]() {
-        batch.draw();
-        if (progress && pending > 0)
-            progress->step(pending);
-        pending = 0;
-        return !canceled(progress);
-    };
+    constexpr int kPlacedPerStep = 4096;
     for (int i = 0; i < positions; ++i) {
-        ++pending;
+        if (i % kPlacedPerStep == 0 && i > 0 && progress) {
+            progress->step(kPlacedPerStep);
+            if (canceled(progress))
+                return false;
+        }
         const int d = 20 + random.draw() % 101;
         const int x = random.draw() % W;
         const int y = random.draw() % H;
         if (x < left || x >= left + w || y < top || y >= top + h ||
-            mask[std::size_t(y - top) * std::size_t(w) + std::size_t(x - left)] == 0) {
-            if (pending >= 4096 && !drawPending())
-                return false;
+            mask[std::size_t(y - top) * std::size_t(w) + std::size_t(x - left)] == 0)
             continue;
-        }
         int S = 1;
         for (int k = 0; k < 4; ++k)
             S += random.draw() % 11;
@@ -198,10 +199,63 @@ bool drawRainStreaks(const MaskEffectParams& p, int W, int H, int left, int top,
         const int k2 = random.draw() % 201 - 100;
         const float a = ((float(k2) * spread + direction) + (float(k1) * spread + direction + 0.f)) * 0.5f;
         const float rad = float(double(a) * M_PI / 180.0);
-        if (batch.add(Streak{float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad)}) && !drawPending())
-            return false;
+        Streak one{float(x), float(y), wd, len * 0.5f, std::sin(rad), std::cos(rad), 0, 0};
+        const float y0 = one.y - one.c * one.hl, y1 = one.y + one.c * one.hl;
+        one.rowFirst = std::max(int(std::max(0.f, std::min(y0, y1) - wd)), top);
+        one.rowLast = std::min(int(std::min(float(H - 1), std::max(y0, y1) + wd + 1.f)), top + h - 1);
+        if (one.rowFirst <= one.rowLast)
+            streaks.push_back(one);
+        if (counts) {
+            const float x0 = one.x - one.s * one.hl, x1 = one.x + one.s * one.hl;
+            const std::int64_t rows = std::int64_t(std::min(float(H - 1), std::max(y0, y1) + wd + 1.f)) -
+                                      std::int64_t(std::max(0.f, std::min(y0, y1) - wd)) + 1;
+            const std::int64_t cols = std::int64_t(std::min(float(W - 1), std::max(x0, x1) + wd + 1.f)) -
+                                      std::int64_t(std::max(0.f, std::min(x0, x1) - wd)) + 1;
+            counts->boxPixels += std::max<std::int64_t>(rows, 0) * std::max<std::int64_t>(cols, 0);
+            ++counts->streaks;
+        }
     }
-    return drawPending();
+
+    if (progress) {
+        progress->nextStep(1.0 - kPlaceShare);
+        progress->setStepCount(positions);
+    }
+    // Stripes of rows, each drawn from the last streak back to the first
+    // until every pixel of it is written, then the pixels no streak wrote
+    // cleared; the progress steps of the positions are shared out by rows.
+    constexpr int kStripeRows = 16;
+    const int stripes = (h + kStripeRows - 1) / kStripeRows;
+    const std::uint32_t workers = JobsPool::capFor(0, JobsPool::maxThreads);
+    std::mutex countsLock;
+    eachInTurn(0, stripes, workers, progress, [&](int stripe) {
+        const int rowLo = top + stripe * kStripeRows;
+        const int rowHi = std::min(rowLo + kStripeRows, top + h) - 1;
+        StripeCoverage free(rowHi - rowLo + 1, w);
+        RainStreakCounts done;
+        std::size_t looked = 0;
+        for (std::size_t i = streaks.size(); i-- > 0 && !free.full();) {
+            const Streak& k = streaks[i];
+            if (k.rowLast < rowLo || k.rowFirst > rowHi)
+                continue;
+            drawStreak(k, W, left, top, w, rowLo, rowHi, buffer, free, done);
+            if ((++looked & 63) == 0 && canceled(progress))
+                return;
+        }
+        for (int py = rowLo; py <= rowHi; ++py) {
+            float* line = buffer + std::size_t(py - top) * std::size_t(w);
+            for (int x = free.firstFree(py - rowLo, 0); x < w; x = free.firstFree(py - rowLo, x + 1))
+                line[x] = 0.f;
+        }
+        if (counts) {
+            const std::lock_guard<std::mutex> lock(countsLock);
+            counts->measured += done.measured;
+            counts->written += done.written;
+        }
+        if (progress)
+            progress->step(int(std::int64_t(positions) * (rowHi + 1 - top) / h -
+                               std::int64_t(positions) * (rowLo - top) / h));
+    });
+    return !canceled(progress);
 }
 
 RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const DataChannel& mask, PixelPlane& result,
@@ -240,15 +294,18 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
         DataChannel layer(W, H, ElemF32);
         if (progress)
             progress->nextStep(kDrawShare);
-        std::vector<float> streaks(std::size_t(w) * std::size_t(h), 0.f);
-        std::vector<std::uint8_t> maskBytes(std::size_t(w) * std::size_t(h));
-        bool complete = getData(mask, work, maskBytes.data(), std::uint32_t(w)) &&
-                        drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.data(), streaks.data(),
-                                        progress) &&
-                        setData(layer, work, streaks.data(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
+        // The drawing writes every element of the streak buffer: it is not
+        // cleared first.
+        std::unique_ptr<float[]> streaks(new float[std::size_t(w) * std::size_t(h)]);
+        RainStreakCounts counts;
+        std::unique_ptr<std::uint8_t[]> maskBytes(new std::uint8_t[std::size_t(w) * std::size_t(h)]);
+        bool complete =
+            getData(mask, work, maskBytes.get(), std::uint32_t(w)) &&
+            drawRainStreaks(p, W, H, work.left, work.top, w, h, maskBytes.get(), streaks.get(), progress, &counts) &&
+            setData(layer, work, streaks.get(), std::uint32_t(w) * std::uint32_t(sizeof(float)));
         // The buffers are not needed past the drawing.
-        std::vector<float>().swap(streaks);
-        std::vector<std::uint8_t>().swap(maskBytes);
+        streaks.reset();
+        maskBytes.reset();
         if (complete) {
             if (progress)
                 progress->nextStep(kBlurShare);
@@ -263,6 +320,7 @@ RainOutcome renderRain(MaskEffectParams& p, const PixelPlane& source, const Data
         }
         cache.layer.swap(layer);
         cache.key = key;
+        cache.counts = counts;
         ++cache.draws;
         drawn = true;
         compose = 1.0 - kDrawShare - kBlurShare;

@@ -33,6 +33,15 @@ enum RainField
 
 extern const MaskEffectRow kRainRows[RainFieldCount];
 
+// What one drawing of the streaks did: the positions looked at, the
+// streaks placed, the pixels of their bounding boxes inside the image (what
+// measuring every streak over its box would measure), the pixels measured
+// and the pixels written.
+struct RainStreakCounts
+{
+    std::int64_t positions = 0, streaks = 0, boxPixels = 0, measured = 0, written = 0;
+};
+
 // The blurred streak layer between renders (float, the image's size, 0
 // outside the work rectangle it was drawn for). Its key holds every field
 // but the transparency, the stroke revision and the image size.
@@ -41,6 +50,7 @@ struct RainStreakCache
     RenderCacheKey key;
     DataStorage::DataChannel layer;
     int draws = 0; // how often a layer was completed (for the tests)
+    RainStreakCounts counts; // of the last completed layer (for the benchmarks)
 };
 
 enum class RainOutcome
@@ -61,9 +71,11 @@ RainOutcome renderRain(MaskEffectParams& params, const DataStorage::PixelPlane& 
 int rainMargin(int lineRain, float sizeRain);
 
 // Draws the streaks of one layer into buffer (the work rectangle
-// (left, top, w, h) of an imageW x imageH image, rows packed, all 0 at the
-// start) from the work rectangle's mask bytes. Returns false when cancelled.
+// (left, top, w, h) of an imageW x imageH image, rows packed) from the work
+// rectangle's mask bytes; every element is written, 0 where no streak
+// reaches. Returns false when cancelled (the buffer then holds no layer).
 bool drawRainStreaks(const MaskEffectParams& params, int imageW, int imageH, int left, int top, int w, int h,
-                     const std::uint8_t* mask, float* buffer, DataStorage::ProgressData* progress);
+                     const std::uint8_t* mask, float* buffer, DataStorage::ProgressData* progress,
+                     RainStreakCounts* counts = nullptr);
 
 } // namespace Zelto::Document::Filters

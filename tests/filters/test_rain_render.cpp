@@ -8,6 +8,8 @@
 #include "filters/EffectRandom.h"
 #include "filters/rain/RainRender.h"
 
+#include "kernel/JobsPool.h"
+
 #include "datastorage/DataChannel.h"
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelPlane.h"
@@ -364,19 +366,34 @@ TEST(RainRender, ACancelledDrawingKeepsTheEarlierLayerAndMarksTheRecord)
 
 namespace {
 
-// The streak loop as the drawing defines it, every pixel of a streak's
-// bounding rows and columns measured, over a whole image under a full mask.
-std::vector<float> streaksMeasuredEverywhere(const MaskEffectParams& p, int W, int H)
+// The streak loop as the drawing defines it, in order, every pixel of a
+// streak's bounding rows and columns measured, into the work rectangle
+// (left, top, w, h) of a W x H image (rows packed) under its mask bytes;
+// with no mask, the whole image under a full one.
+std::vector<float> streaksMeasuredEverywhere(const MaskEffectParams& p, int W, int H, QRect work = QRect(),
+                                             const std::vector<std::uint8_t>& mask = {},
+                                             RainStreakCounts* counts = nullptr)
 {
-    std::vector<float> out(std::size_t(W) * H, 0.f);
+    RainStreakCounts own;
+    RainStreakCounts& c = counts ? *counts : own;
+    std::vector<bool> touched;
+    if (work.isNull())
+        work = QRect(0, 0, W, H);
+    const int left = work.x(), top = work.y(), w = work.width(), h = work.height();
+    std::vector<float> out(std::size_t(w) * h, 0.f);
+    touched.assign(out.size(), false);
     const std::int32_t* v = p.values.data();
     const float size = float(double(v[RainSizeRain]) / 100.0);
     EffectRandom random;
     random.state = 101;
     const int n = int(float(v[RainDen]) * (float(W) * float(H)) / 1000.f);
+    c.positions = n;
     for (int i = 0; i < n; ++i) {
         const float d = float(20 + random.draw() % 101);
-        const float x = float(random.draw() % W), y = float(random.draw() % H);
+        const int ix = random.draw() % W, iy = random.draw() % H;
+        if (!work.contains(ix, iy) || (!mask.empty() && mask[std::size_t(iy - top) * w + (ix - left)] == 0))
+            continue;
+        const float x = float(ix), y = float(iy);
         int S = 1;
         for (int k = 0; k < 4; ++k)
             S += random.draw() % 11;
@@ -390,6 +407,7 @@ std::vector<float> streaksMeasuredEverywhere(const MaskEffectParams& p, int W, i
         const float sn = std::sin(rad), cs = std::cos(rad);
         const float ax = x - sn * hl, ay = y - cs * hl, bx = x + sn * hl, by = y + cs * hl;
         const float ex = bx - ax, ey = by - ay;
+        ++c.streaks;
         for (int py = int(std::max(0.f, std::min(ay, by) - wd));
              py <= int(std::min(H - 1.f, std::max(ay, by) + wd + 1.f)); ++py)
             for (int px = int(std::max(0.f, std::min(ax, bx) - wd));
@@ -398,10 +416,14 @@ std::vector<float> streaksMeasuredEverywhere(const MaskEffectParams& p, int W, i
                 const float t = qx * ex + qy * ey <= 0.f   ? std::sqrt(qx * qx + qy * qy)
                                 : rx * ex + ry * ey >= 0.f ? std::sqrt(rx * rx + ry * ry)
                                                            : std::fabs(qx * ey - qy * ex) / (hl + hl);
-                if (t <= wd)
-                    out[std::size_t(py) * W + px] = 1.f - t / wd;
+                ++c.boxPixels;
+                if (t <= wd && work.contains(px, py)) {
+                    out[std::size_t(py - top) * w + (px - left)] = 1.f - t / wd;
+                    touched[std::size_t(py - top) * w + (px - left)] = true;
+                }
             }
     }
+    c.written = std::count(touched.begin(), touched.end(), true);
     return out;
 }
 
@@ -501,6 +523,88 @@ TEST(RainRender, StreaksAreTheSameAsMeasuredOverTheirWholeBoundingBox)
         p.values = {c.values[0], c.values[1], c.values[2], c.values[3], c.values[4], c.values[5]};
         SCOPED_TRACE(testing::Message() << "angle " << c.values[3] << ", size " << c.values[2]);
         EXPECT_EQ(streaksOver(160, 120, p), streaksMeasuredEverywhere(p, 160, 120));
+    }
+}
+
+// The drawing goes from the last streak back and skips pixels a later
+// streak wrote; inside a work rectangle off the image's corner, under a
+// mask with holes, on one thread and on all, it writes what drawing every
+// streak in order into a cleared buffer writes.
+TEST(RainRender, StreaksDrawnBackwardsEqualStreaksDrawnInOrderOnOneThreadAndAll)
+{
+    struct Case
+    {
+        std::array<int, 6> values;
+        QSize image;
+        QRect work;
+    };
+    const Case cases[] = {
+        {{20, 100, 1000, 180, 90, 0}, {150, 110}, {7, 11, 120, 90}},
+        {{20, 100, 1000, 90, 0, 0}, {130, 100}, {0, 20, 130, 60}},
+        {{20, 30, 400, 0, 0, 0}, {140, 90}, {30, 0, 90, 90}},
+        {{12, 60, 700, 45, 30, 0}, {97, 131}, {5, 5, 87, 121}},
+        {{20, 5, 120, 110, 90, 0}, {200, 150}, {1, 2, 198, 147}},
+        {{3, 100, 1000, 70, 15, 0}, {120, 120}, {0, 0, 120, 120}},
+    };
+    for (const Case& c : cases) {
+        MaskEffectParams p = rainPreset();
+        p.values = {c.values[0], c.values[1], c.values[2], c.values[3], c.values[4], c.values[5]};
+        SCOPED_TRACE(testing::Message() << "angle " << c.values[3] << ", size " << c.values[2] << ", image "
+                                        << c.image.width() << " x " << c.image.height());
+        const int w = c.work.width(), h = c.work.height();
+        // Painted but for a checkerboard of 9 x 9 holes: some streaks fall out.
+        std::vector<std::uint8_t> mask(std::size_t(w) * h, 1);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((x / 9 + y / 9) % 2 == 0)
+                    mask[std::size_t(y) * w + x] = 0;
+        RainStreakCounts expectedCounts;
+        const std::vector<float> expected =
+            streaksMeasuredEverywhere(p, c.image.width(), c.image.height(), c.work, mask, &expectedCounts);
+        ASSERT_GT(std::count_if(expected.begin(), expected.end(), [](float v) { return v > 0.f; }), w * h / 4);
+        for (unsigned threads : {1u, 0u}) {
+            const JobsPool::ScopedThreadCap cap(threads == 0 ? JobsPool::maxThreads : threads);
+            std::vector<float> buffer(mask.size(), -1.f); // every element is written
+            RainStreakCounts counts;
+            ASSERT_TRUE(drawRainStreaks(p, c.image.width(), c.image.height(), c.work.x(), c.work.y(), w, h, mask.data(),
+                                        buffer.data(), nullptr, &counts));
+            EXPECT_EQ(buffer, expected) << "threads " << threads;
+            EXPECT_EQ(counts.positions, expectedCounts.positions);
+            EXPECT_EQ(counts.streaks, expectedCounts.streaks);
+            EXPECT_EQ(counts.boxPixels, expectedCounts.boxPixels);
+            EXPECT_EQ(counts.written, expectedCounts.written) << "each pixel a streak reaches is written once";
+            EXPECT_GE(counts.measured, counts.written);
+        }
+    }
+}
+
+// The streaks are drawn in stripes on the pool; over a tall picture with a
+// backdrop from clear to opaque, in every element type, one thread and all
+// give the same pixels.
+TEST(RainRender, TheRainIsTheSameOnOneThreadAndAll)
+{
+    const int W = 150, H = 700;
+    QImage backdrop(W, H, QImage::Format_RGBA8888);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            backdrop.setPixel(x, y, qRgba(x % 256, (y * 3) % 256, 128, (x + y) % 256));
+    const DataChannel mask = ellipseMask(W, H, QRect(10, 40, 130, 600));
+    MaskEffectParams record = rainPreset();
+    record.values = {20, 40, 300, 120, 30, 30};
+    for (std::int32_t type : {DataStorage::ElemU8, DataStorage::ElemU16, DataStorage::ElemF32}) {
+        SCOPED_TRACE(testing::Message() << "element type " << type);
+        const PixelPlane source = AuroraTest::planeFromImage(backdrop, type);
+        std::uint64_t sums[2] = {};
+        for (int run = 0; run < 2; ++run) {
+            const JobsPool::ScopedThreadCap cap(run == 0 ? 1u : JobsPool::maxThreads);
+            PixelPlane result = emptyLike(source);
+            RainStreakCache cache;
+            MaskEffectParams p = record;
+            ASSERT_EQ(renderRain(p, source, mask, result, cache, nullptr), RainOutcome::Drawn);
+            EXPECT_FALSE(samePixels(result, source));
+            sums[run] = AuroraTest::checksum(result);
+        }
+        EXPECT_EQ(sums[0], sums[1]);
     }
 }
 

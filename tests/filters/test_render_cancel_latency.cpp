@@ -183,6 +183,64 @@ void expectPromptCancel(const Render& render, const PixelPlane& untouched, std::
     }
 }
 
+// The elements of one channel of a plane, rows packed.
+std::vector<std::uint8_t> channelBytes(const PixelPlane& plane, std::uint32_t id)
+{
+    const DataChannel* channel = plane.channel(id);
+    const std::uint32_t size = DataStorage::elementSizeOf(channel->type());
+    std::vector<std::uint8_t> bytes(std::size_t(plane.width()) * std::size_t(plane.height()) * size);
+    EXPECT_TRUE(DataStorage::getData(*channel, plane.rect(), bytes.data(), std::uint32_t(plane.width()) * size));
+    return bytes;
+}
+
+// Whether two planes hold the same elements in the given channels.
+bool sameChannels(const PixelPlane& a, const PixelPlane& b, const std::vector<std::uint32_t>& ids)
+{
+    return std::all_of(ids.begin(), ids.end(),
+                       [&](std::uint32_t id) { return channelBytes(a, id) == channelBytes(b, id); });
+}
+
+// What a composition stopped by a cancel leaves: the apply engine looks at
+// the cancel after each 64 x 64 tile, so every tile of the given channels
+// is as it was or as the finished render made it. Composed channel by
+// channel (inTurn), the channels before the one stopped are finished and
+// those after it untouched.
+void expectStoppedComposition(const PixelPlane& result, const PixelPlane& untouched, const PixelPlane& finished,
+                              const std::vector<std::uint32_t>& ids, bool inTurn)
+{
+    const int w = result.width(), h = result.height();
+    bool stopped = false; // a channel before this one was not finished
+    for (std::uint32_t id : ids) {
+        SCOPED_TRACE(testing::Message() << "channel " << id);
+        const std::size_t size = DataStorage::elementSizeOf(result.channel(id)->type());
+        const std::vector<std::uint8_t> got = channelBytes(result, id), was = channelBytes(untouched, id),
+                                        done = channelBytes(finished, id);
+        // Whether the rows of the tile at (x, y) in `got` equal those in `other`.
+        auto sameTile = [&](const std::vector<std::uint8_t>& other, int x, int y) {
+            const std::size_t first = std::size_t(x) * size, bytes = std::size_t(std::min(w - x, 64)) * size;
+            for (int row = y; row < std::min(h, y + 64); ++row) {
+                const std::size_t at = std::size_t(row) * std::size_t(w) * size + first;
+                if (!std::equal(got.begin() + std::ptrdiff_t(at), got.begin() + std::ptrdiff_t(at + bytes),
+                                other.begin() + std::ptrdiff_t(at)))
+                    return false;
+            }
+            return true;
+        };
+        bool allFinished = true, allUntouched = true;
+        for (int y = 0; y < h; y += 64)
+            for (int x = 0; x < w; x += 64) {
+                const bool isFinished = sameTile(done, x, y), isUntouched = sameTile(was, x, y);
+                EXPECT_TRUE(isFinished || isUntouched) << "the tile at " << x << "," << y << " is half composed";
+                allFinished = allFinished && isFinished;
+                allUntouched = allUntouched && isUntouched;
+            }
+        if (inTurn && stopped) {
+            EXPECT_TRUE(allUntouched) << "composed after a channel the cancel stopped";
+        }
+        stopped = stopped || !allFinished;
+    }
+}
+
 constexpr int kW = 640, kH = 480;
 
 // A mask effect's record with every number row at its maximum and every
@@ -249,6 +307,29 @@ TEST(CancelLatency, FireAndFrostAtTheirLargestValues)
         }};
     for (const Render& render : renders)
         expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+}
+
+// The frost at its largest visible values: every value at its maximum but
+// the transparency one step below invisible, so that the ice pass paints
+// around the whole pattern; with the most seeds and with the fewest (the
+// longest walks).
+TEST(CancelLatency, FrostAtItsLargestVisibleValues)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    const DataChannel mask = middleMask(kW, kH);
+    for (int fill : {100, 0}) {
+        SCOPED_TRACE(testing::Message() << "fill " << fill);
+        Kept<FrostCache> frost;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+            MaskEffectParams p;
+            p.values = QVector<std::int32_t>(FrostFieldCount, 100);
+            p.values[FrostFill] = fill;
+            p.values[FrostTransparency] = 99;
+            p.values[FrostColor] = std::int32_t(0xFFE6E6FFu);
+            return renderFrost(p, source, mask, result, frost.before(retry), progress) == FrostOutcome::Cancelled;
+        };
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+    }
 }
 
 // The fire's stages around its flames (noise sampling, scaling the field
@@ -443,29 +524,56 @@ TEST(CancelLatency, SnowAtItsLargestValues)
 }
 
 // The rain at every value's maximum, fully transparent (nothing to draw)
-// and just visible (the most streaks, the longest and widest, drawn).
+// and just visible (the most streaks, the longest and widest, drawn). A
+// cancel in the drawing or the blur leaves the source copy; one in the
+// composition leaves the colour channels composed so far (the framework
+// throws the result away), the alpha untouched.
 TEST(CancelLatency, RainAtItsLargestValues)
 {
     const PixelPlane source = greyImage(kW, kH);
     const DataChannel mask = middleMask(kW, kH);
+    const std::vector<std::uint32_t> inTurn = {DataStorage::ChannelRed, DataStorage::ChannelGreen,
+                                               DataStorage::ChannelBlue, DataStorage::ChannelAlpha};
     for (int transparency : {100, 99}) {
         SCOPED_TRACE(transparency);
-        Kept<RainStreakCache> kept;
-        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+        auto largest = [&] {
             MaskEffectParams p;
             p.values = QVector<std::int32_t>(RainFieldCount, 0);
             for (int f = 0; f < RainFieldCount; ++f)
                 p.values[f] = kRainRows[f].maximum;
             p.values[RainSigmaI] = transparency;
-            return renderRain(p, source, mask, result, kept.before(retry), progress) == RainOutcome::Cancelled;
+            return p;
         };
-        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+        PixelPlane finished = source;
+        {
+            MaskEffectParams p = largest();
+            RainStreakCache own;
+            ASSERT_NE(renderRain(p, source, mask, finished, own, nullptr), RainOutcome::Cancelled);
+        }
+        if (transparency < 100) {
+            ASSERT_FALSE(AuroraTest::samePixels(finished, source));
+        }
+        Kept<RainStreakCache> kept;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+            MaskEffectParams p = largest();
+            if (renderRain(p, source, mask, result, kept.before(retry), progress) != RainOutcome::Cancelled) {
+                EXPECT_TRUE(AuroraTest::samePixels(result, finished));
+                return false;
+            }
+            if (p.values[RainDen] == -1) {
+                EXPECT_TRUE(AuroraTest::samePixels(result, source)) << "stopped in the drawing";
+            } else {
+                EXPECT_EQ(p.values[RainSigmaI], -1);
+                expectStoppedComposition(result, source, finished, inTurn, true);
+            }
+            return true;
+        };
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0}, false);
     }
 }
 
-// The rainbow's widest fogbow with the most noise across the picture, and
-// the sun with the most and longest rays over a third of it: every value
-// at its maximum but the transparency.
+// The rainbow's widest fogbow with the most noise across the picture: every
+// value at its maximum but the transparency.
 Render rainbowAtMost(const PixelPlane& source, std::int32_t transparency, unsigned threads = 1)
 {
     return [&source, transparency, threads](ProgressData* progress, PixelPlane& result, bool) {
@@ -480,10 +588,14 @@ Render rainbowAtMost(const PixelPlane& source, std::int32_t transparency, unsign
     };
 }
 
+// The sun with the most and longest rays over a third of the picture. A
+// cancel stops it before its composition or in it (which has no later look
+// at the cancel), tile by tile: the render checks its own result against a
+// finished one.
 Render sunAtMost(const PixelPlane& source, std::vector<float>& profile, std::int32_t transparency,
                  unsigned threads = 1)
 {
-    return [&source, &profile, transparency, threads](ProgressData* progress, PixelPlane& result, bool) {
+    const auto params = [transparency] {
         SunParams p = SunParams::defaults();
         p.cx = kW / 2;
         p.cy = kH / 2;
@@ -491,8 +603,66 @@ Render sunAtMost(const PixelPlane& source, std::vector<float>& profile, std::int
         p.Power = 1.f;
         FieldTable::setToMaximum(p, kSunFields);
         p.Transparency = transparency;
-        return !renderSun(p, source, result, profile, progress, threads);
+        return p;
     };
+    PixelPlane finished = source;
+    {
+        SunParams p = params();
+        std::vector<float> ownProfile;
+        EXPECT_TRUE(renderSun(p, source, finished, ownProfile, nullptr, threads));
+    }
+    return [&source, &profile, params, finished, threads](ProgressData* progress, PixelPlane& result, bool) {
+        SunParams p = params();
+        if (renderSun(p, source, result, profile, progress, threads))
+            return false;
+        const std::vector<std::uint32_t> channels = {DataStorage::ChannelRed, DataStorage::ChannelGreen,
+                                                     DataStorage::ChannelBlue, DataStorage::ChannelAlpha};
+        expectStoppedComposition(result, source, finished, channels, false);
+        return true;
+    };
+}
+
+// A cancel at any step of the rain's composition (the streak layer kept
+// from a finished render): the channels composed so far, tile by tile, in
+// order; most cancels leave part of the rain in the result.
+TEST(CancelLatency, RainCancelledAtAnyStepOfItsComposition)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    const DataChannel mask = middleMask(kW, kH);
+    MaskEffectParams visible;
+    visible.values = QVector<std::int32_t>(RainFieldCount, 0);
+    for (int f = 0; f < RainFieldCount; ++f)
+        visible.values[f] = kRainRows[f].maximum;
+    visible.values[RainSigmaI] = 99;
+    RainStreakCache drawn;
+    PixelPlane finished = source;
+    MaskEffectParams first = visible;
+    ASSERT_EQ(renderRain(first, source, mask, finished, drawn, nullptr), RainOutcome::Drawn);
+    FiltersTest::CancelOnce counting;
+    {
+        MaskEffectParams p = visible;
+        PixelPlane result = source;
+        ASSERT_EQ(renderRain(p, source, mask, result, drawn, &counting), RainOutcome::Composed);
+    }
+    const std::int64_t total = counting.steps;
+    ASSERT_GT(total, 40);
+    const std::vector<std::uint32_t> channels = {DataStorage::ChannelRed, DataStorage::ChannelGreen,
+                                                 DataStorage::ChannelBlue, DataStorage::ChannelAlpha};
+    int partly = 0;
+    for (int i = 0; i <= 40; ++i) {
+        FiltersTest::CancelOnce progress;
+        progress.atStep = 1 + (total - 1) * i / 40;
+        SCOPED_TRACE(testing::Message() << "cancelled at step " << progress.atStep << " of " << total);
+        MaskEffectParams p = visible;
+        PixelPlane result = source;
+        RainStreakCache cache = drawn;
+        ASSERT_EQ(renderRain(p, source, mask, result, cache, &progress), RainOutcome::Cancelled);
+        EXPECT_EQ(p.values[RainSigmaI], -1);
+        EXPECT_EQ(p.values[RainDen], kRainRows[RainDen].maximum);
+        expectStoppedComposition(result, source, finished, channels, true);
+        partly += !sameChannels(result, source, channels) && !sameChannels(result, finished, channels);
+    }
+    EXPECT_GT(partly, 10);
 }
 
 // The night sky with every kind on and every value at its maximum over a
@@ -517,8 +687,9 @@ TEST(CancelLatency, NightSkyRainbowAndSunAtTheirLargestValues)
                    NightSkyOutcome::Cancelled;
         },
         rainbowAtMost(source, 0), sunAtMost(source, sunProfile, 0)};
+    // The sun's render checks its own result.
     for (const Render& render : renders)
-        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0}, &render != &renders[2]);
 }
 
 // The rainbow and the sun draw the most that shows with their transparency
@@ -529,8 +700,9 @@ TEST(CancelLatency, RainbowAndSunAtTheirVisibleMaximum)
     std::vector<float> sunProfile;
     // The rainbow's transparency runs to 100, the sun's to 99.
     const Render renders[] = {rainbowAtMost(source, 99), sunAtMost(source, sunProfile, 99)};
+    // The sun's render checks its own result.
     for (const Render& render : renders)
-        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0}, &render != &renders[1]);
 }
 
 // The aurora, the lightning, the clouds, the snow, the rainbow, the sun and
