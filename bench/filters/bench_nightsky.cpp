@@ -19,6 +19,8 @@
 
 #include "kernel/JobsPool.h"
 
+#include <string>
+
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
 
@@ -103,6 +105,51 @@ void BM_NightSkyChangeOutsideTheKey(benchmark::State& state)
         "compose", "compose_per_memcpy");
 }
 BENCHMARK(BM_NightSkyChangeOutsideTheKey)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every value at its maximum (colours opaque), the star zone over the whole
+// image and the nebula zone over its middle third of rows.
+MaskEffectParams maximumParams()
+{
+    MaskEffectParams p;
+    p.values = QVector<std::int32_t>(NightSkyFieldCount, 0);
+    for (int f = 0; f < NightSkyFieldCount; ++f)
+        p.values[f] = kNightSkyRows[f].colour ? std::int32_t(0xFFC0D0FFu) : kNightSkyRows[f].maximum;
+    return p;
+}
+
+DataStorage::DataChannel maximumZones(int width, int height)
+{
+    DataStorage::DataChannel zones(width, height, DataStorage::ElemU8);
+    zones.fillRect(DataStorage::Rect(0, 0, width, height), &kNightSkyStarZone);
+    zones.fillRect(DataStorage::Rect(0, height / 3, width, height * 2 / 3), &kNightSkyNebulaZone);
+    return zones;
+}
+
+// The maximum on 1024 x 768, 2048 x 1536 or 4096 x 3072 (argument 0, 1,
+// 2), one thread against all cores, with the work counters: objects of each
+// kind and the pixels their boxes hold (what the drawing visits), per pixel.
+void BM_NightSkyMaximum(benchmark::State& state)
+{
+    const int scale = 1 << state.range(0);
+    const int width = 1024 * scale, height = 768 * scale;
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(width, height, 20);
+    const DataStorage::DataChannel zones = maximumZones(width, height);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    NightSkyCache cache;
+    std::uint32_t revision = 1;
+    runOneThreadVsAllCores(state, width, height, [&] {
+        MaskEffectParams p = maximumParams();
+        p.revision = ++revision;
+        renderNightSky(p, source, zones, result, cache, nullptr);
+    });
+    const double pixels = double(width) * height;
+    const char* kinds[] = {"puffs", "stars", "trails", "meteors"};
+    for (int k = 0; k < 4; ++k) {
+        state.counters[kinds[k]] = double(cache.work.objects[k]);
+        state.counters[std::string(kinds[k]) + "_box_pixels_per_pixel"] = double(cache.work.boxPixels[k]) / pixels;
+    }
+}
+BENCHMARK(BM_NightSkyMaximum)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"size"})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

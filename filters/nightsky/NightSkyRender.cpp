@@ -1,5 +1,7 @@
 #include "filters/nightsky/NightSkyRender.h"
 
+#include "filters/nightsky/NightSkyLanes.h"
+
 #include "filters/EffectRandom.h"
 #include "filters/FloatLayer.h"
 #include "filters/RenderSupport.h"
@@ -212,14 +214,20 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
 
 // The primitives' pixels, limited to the rows [rowFrom, rowTo) of their box:
 // each pixel sees the same sequence of compositions however the rows are
-// shared out.
+// shared out. lanes: the vector form takes whole groups of eight columns.
 void paintDisc(const NightSkyLayer& L, const float colour[3], float x, float y, float r, float h, const Rect& box,
-               int rowFrom, int rowTo)
+               int rowFrom, int rowTo, bool lanes = false)
 {
     const float r2 = r * r;
     for (int py = std::max(box.top, rowFrom); py < std::min(box.bottom, rowTo); ++py) {
         const float dy = y - float(py);
-        for (int px = box.left; px < box.right; ++px) {
+        int px = box.left;
+        if (lanes) {
+            const std::size_t at = std::size_t(py) * std::size_t(L.W);
+            const NightSkyRow row{L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
+            px = nightSkyDiscLanes(row, px, box.right, x, dy * dy, r2, h);
+        }
+        for (; px < box.right; ++px) {
             const float dx = x - float(px);
             const float q = (dx * dx + dy * dy) / r2;
             if (!(q < 1.f))
@@ -244,7 +252,7 @@ void forEachStamp(float x0, float y0, float x1, float y1, float w, Stamp&& stamp
 }
 
 void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], float t, float cx, float cy, float r,
-                float w, float h, const Rect& box, int rowFrom, int rowTo)
+                float w, float h, const Rect& box, int rowFrom, int rowTo, bool lanes = false)
 {
     float p;
     if (profile == 1) {
@@ -256,7 +264,13 @@ void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], floa
     const float r2 = r * r;
     for (int py = std::max(box.top, rowFrom); py < std::min(box.bottom, rowTo); ++py) {
         const float dy = float(py) - cy;
-        for (int px = box.left; px < box.right; ++px) {
+        int px = box.left;
+        if (lanes) {
+            const std::size_t at = std::size_t(py) * std::size_t(L.W);
+            const NightSkyRow row{L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
+            px = nightSkyStampLanes(row, px, box.right, cx, dy * dy, r2, w, p * h);
+        }
+        for (; px < box.right; ++px) {
             const float dx = float(px) - cx;
             const float d2 = dx * dx + dy * dy;
             if (!(d2 < r2))
@@ -270,22 +284,36 @@ void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], floa
     }
 }
 
-// A disc or stroke of a pass, kept until its pixels are drawn.
+// One disc of a stored primitive (a disc, or one of a stroke's) and its
+// pixel box.
+struct Stamp
+{
+    float cx, cy, r, t;
+    Rect box;
+};
+
+// A disc or stroke of a pass, kept until its pixels are drawn: its stamps
+// are [first, last) of the pass's list.
 struct Primitive
 {
     int stroke; // 0 a disc, else the stroke profile + 1
     float colour[3];
-    float x0, y0, x1, y1, width, level;
-    int top, bottom; // the rows it touches
+    float width, level;
+    std::uint32_t first, last;
 };
 
-// Rows per band when stored primitives are drawn on the pool. They are
-// drawn once this many are stored (bounding the list) or once their boxes
-// hold this many pixels (bounding the time between two progress steps,
-// which come only while objects are placed).
-constexpr int kBandRows = 16;
-constexpr std::size_t kPendingLimit = 8192;
-constexpr std::int64_t kPendingPixels = std::int64_t(1) << 20;
+// Stored primitives are drawn on the pool by bands of rows, each band
+// taking them in their order, once some band holds kBandPixels of their
+// box pixels (bounding the time of one band, after which progress is
+// reported), or once kStampLimit stamps are stored (bounding the list and
+// the placing between two drawings). Batches many primitives deep, so that
+// each band is composed many times while it stays in the cache.
+constexpr int kBandRows = 8;
+constexpr std::int64_t kBandPixels = std::int64_t(1) << 21;
+constexpr std::size_t kStampLimit = std::size_t(1) << 18;
+// Stamps per block whose rows are kept, so that a band passes over the
+// stamps of a long stroke that lie elsewhere a block at a time.
+constexpr std::uint32_t kStampBlock = 32;
 
 // What the object passes share.
 struct Pass
@@ -298,75 +326,134 @@ struct Pass
     ProgressData* progress;
     std::int64_t tryLimit; // candidate places per object before the pass ends
     unsigned threads;
+    NightSkyCache::Work* work;
+    int kind; // of the pass: puffs, stars, trails, meteors
+    bool lanes;
     // The placing draws read only the layer rectangle, which grows with
-    // each primitive's box; the pixels are drawn afterwards by bands of
-    // rows, each band taking the primitives in their order.
+    // each primitive's box; the pixels are drawn afterwards.
     std::vector<Primitive> pending;
-    std::int64_t pendingPixels = 0;
+    std::vector<Stamp> stamps;
+    std::vector<std::pair<int, int>> blockRows; // top, bottom of each block of stamps
+    std::vector<std::vector<std::uint32_t>> bandPrimitives;
+    std::vector<std::int64_t> bandLoad;
+    std::int64_t heaviestBand = 0;
+    // Progress steps of the objects placed but not yet drawn; they are
+    // reported as the bands are drawn.
+    std::int64_t owed = 0;
 
     bool disc(const float colour[3], float x, float y, float r, float h)
     {
         Rect box;
         if (!pixelBox(layer, x, y, r, box))
             return true;
-        return keep({0, {colour[0], colour[1], colour[2]}, x, y, x, y, r, h, box.top, box.bottom},
-                    std::int64_t(box.width()) * box.height());
+        const std::uint32_t first = std::uint32_t(stamps.size());
+        addStamp({x, y, r, 0.f, box});
+        return keep({0, {colour[0], colour[1], colour[2]}, r, h, first, first + 1}, box.top, box.bottom);
     }
     bool stroke(int profile, const float colour[3], float x0, float y0, float x1, float y1, float w, float h)
     {
         int top = layer.H, bottom = 0;
-        std::int64_t pixels = 0;
-        forEachStamp(x0, y0, x1, y1, w, [&](float, float cx, float cy, float r) {
+        const std::uint32_t first = std::uint32_t(stamps.size());
+        forEachStamp(x0, y0, x1, y1, w, [&](float t, float cx, float cy, float r) {
             Rect box;
             if (pixelBox(layer, cx, cy, r, box)) {
                 top = std::min(top, box.top);
                 bottom = std::max(bottom, box.bottom);
-                pixels += std::int64_t(box.width()) * box.height();
+                addStamp({cx, cy, r, t, box});
             }
         });
         if (top >= bottom)
             return true;
-        return keep({profile == 1 ? 2 : 1, {colour[0], colour[1], colour[2]}, x0, y0, x1, y1, w, h, top, bottom},
-                    pixels);
+        return keep({profile == 1 ? 2 : 1, {colour[0], colour[1], colour[2]}, w, h, first,
+                     std::uint32_t(stamps.size())},
+                    top, bottom);
     }
-    bool keep(const Primitive& primitive, std::int64_t pixels)
+    void addStamp(const Stamp& s)
     {
-        pending.push_back(primitive);
-        pendingPixels += pixels;
-        return (pending.size() < kPendingLimit && pendingPixels < kPendingPixels) || flush();
+        if (stamps.size() % kStampBlock == 0)
+            blockRows.emplace_back(s.box.top, s.box.bottom);
+        std::pair<int, int>& rows = blockRows.back();
+        rows.first = std::min(rows.first, s.box.top);
+        rows.second = std::max(rows.second, s.box.bottom);
+        stamps.push_back(s);
+        const std::int64_t width = s.box.width();
+        work->boxPixels[kind] += width * s.box.height();
+        bandLoad.resize(std::size_t((layer.H + kBandRows - 1) / kBandRows));
+        for (int b = s.box.top / kBandRows; b * kBandRows < s.box.bottom; ++b) {
+            const int rows = std::min(s.box.bottom, (b + 1) * kBandRows) - std::max(s.box.top, b * kBandRows);
+            std::int64_t& load = bandLoad[std::size_t(b)];
+            load += width * rows;
+            heaviestBand = std::max(heaviestBand, load);
+        }
     }
+    bool keep(const Primitive& primitive, int top, int bottom)
+    {
+        const std::uint32_t index = std::uint32_t(pending.size());
+        pending.push_back(primitive);
+        bandPrimitives.resize(std::size_t((layer.H + kBandRows - 1) / kBandRows));
+        for (int b = top / kBandRows; b * kBandRows < bottom; ++b)
+            bandPrimitives[std::size_t(b)].push_back(index);
+        return (heaviestBand < kBandPixels && stamps.size() < kStampLimit) || flush();
+    }
+    // A placed object's progress step, reported when it has been drawn.
+    void placed() { ++owed; }
     // Draws the stored primitives; false when cancelled.
     bool flush()
     {
-        if (pending.empty())
+        std::vector<int> bands;
+        for (std::size_t b = 0; b < bandPrimitives.size(); ++b)
+            if (!bandPrimitives[b].empty())
+                bands.push_back(int(b));
+        const std::int64_t steps = owed;
+        owed = 0;
+        if (bands.empty()) {
+            if (progress && steps > 0)
+                progress->step(std::int32_t(steps));
             return !canceled(progress);
-        int top = layer.H, bottom = 0;
-        for (const Primitive& q : pending) {
-            top = std::min(top, q.top);
-            bottom = std::max(bottom, q.bottom);
         }
-        const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+        const std::int64_t nb = std::int64_t(bands.size());
         const NightSkyLayer& L = layer;
-        eachInTurn(0, bands, JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int band) {
-            const int from = top + band * kBandRows, to = std::min(bottom, from + kBandRows);
-            for (const Primitive& q : pending) {
-                if (q.bottom <= from || q.top >= to)
-                    continue;
+        eachInTurn(0, int(nb), JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int i) {
+            const int band = bands[std::size_t(i)];
+            const int from = band * kBandRows, to = std::min(L.H, from + kBandRows);
+            for (std::uint32_t index : bandPrimitives[std::size_t(band)]) {
+                if (canceled(progress))
+                    return;
+                const Primitive& q = pending[index];
                 if (q.stroke == 0) {
-                    Rect box;
-                    stampBox(L, q.x0, q.y0, q.width, box);
-                    paintDisc(L, q.colour, q.x0, q.y0, q.width, q.level, box, from, to);
+                    const Stamp& s = stamps[q.first];
+                    paintDisc(L, q.colour, s.cx, s.cy, s.r, q.level, s.box, from, to, lanes);
                     continue;
                 }
-                forEachStamp(q.x0, q.y0, q.x1, q.y1, q.width, [&](float t, float cx, float cy, float r) {
-                    Rect box;
-                    if (stampBox(L, cx, cy, r, box))
-                        paintStamp(L, q.stroke - 1, q.colour, t, cx, cy, r, q.width, q.level, box, from, to);
-                });
+                for (std::uint32_t k = q.first; k < q.last;) {
+                    const std::uint32_t block = k / kStampBlock;
+                    const std::uint32_t end = std::min(q.last, (block + 1) * kStampBlock);
+                    const std::pair<int, int>& rows = blockRows[block];
+                    if (rows.second <= from || rows.first >= to) {
+                        k = end;
+                        continue;
+                    }
+                    for (; k < end; ++k) {
+                        const Stamp& s = stamps[k];
+                        if (s.box.bottom > from && s.box.top < to)
+                            paintStamp(L, q.stroke - 1, q.colour, s.t, s.cx, s.cy, s.r, q.width, q.level, s.box,
+                                       from, to, lanes);
+                    }
+                }
+            }
+            if (progress) {
+                const std::int64_t share = steps * (i + 1) / nb - steps * i / nb;
+                if (share > 0)
+                    progress->step(std::int32_t(share));
             }
         });
         pending.clear();
-        pendingPixels = 0;
+        stamps.clear();
+        blockRows.clear();
+        for (int b : bands)
+            bandPrimitives[std::size_t(b)].clear();
+        std::fill(bandLoad.begin(), bandLoad.end(), 0);
+        heaviestBand = 0;
         return !canceled(progress);
     }
 };
@@ -396,14 +483,13 @@ bool placeObject(const Pass& p, EffectRandom& random, float& x, float& y)
     });
 }
 
-// A disc or stroke just drawn (false when it was cancelled) as one step of
-// the pass; false when the render is cancelled.
-bool stepped(const Pass& p, bool drawn)
+// A disc or stroke just stored (false when it was cancelled) as one step of
+// the pass, reported once it is drawn; false when the render is cancelled.
+bool stepped(Pass& p, bool drawn)
 {
     if (!drawn || canceled(p.progress))
         return false;
-    if (p.progress)
-        p.progress->step();
+    p.placed();
     return true;
 }
 
@@ -425,6 +511,7 @@ bool drawPuffs(Pass& p, int count)
         });
         if (!found)
             return !canceled(p.progress);
+        ++p.work->objects[p.kind];
         const float r = unitDraw(random.draw()) * S + 2.f;
         const float h = (unitDraw(random.draw()) * 0.5f + 0.5f) * (float(v[NsNebulaBright]) / 100.f * 0.3f) *
                         (1.f - r / (10.f + S));
@@ -472,6 +559,7 @@ bool drawPlaced(const Pass& p, EffectRandom& random, int count, const Draw& draw
         float x, y;
         if (!placeObject(p, random, x, y))
             return !canceled(p.progress);
+        ++p.work->objects[p.kind];
         const float f = fading(*p.layer.rect, y, p.D);
         const float a = threeDraws(random);
         if (!draw(x, y, f, a))
@@ -738,6 +826,9 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
             pass.D = float(v[NsDimming]) / 100.f;
             pass.progress = progress;
             pass.threads = threads;
+            pass.work = &c.work;
+            pass.lanes = nightSkyLanesAvailable();
+            c.work = NightSkyCache::Work();
 
             auto limitFor = [&](std::int64_t targets) {
                 // Enough tries for any reachable zone many times over, few
@@ -765,6 +856,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                         progress->setStepCount(count);
                     }
                     pass.tryLimit = limitFor(nNebula);
+                    pass.kind = 0;
                     if (count >= 1 && !(drawPuffs(pass, count) && pass.flush()))
                         return abort();
                     if (warp) {
@@ -825,10 +917,11 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                 float perTenThousand;
                 int stepsPerObject;
                 bool (*draw)(Pass&, int);
+                int kind;
             };
-            const Kind kinds[3] = {{useStars, v[NsStarDensity], 100.f, 1, drawStars},
-                                   {useShoots, v[NsShootDensity], 5.f, 1, drawTrails},
-                                   {useMeteors, v[NsMeteorDensity], 2.f, 2, drawMeteors}};
+            const Kind kinds[3] = {{useStars, v[NsStarDensity], 100.f, 1, drawStars, 1},
+                                   {useShoots, v[NsShootDensity], 5.f, 1, drawTrails, 2},
+                                   {useMeteors, v[NsMeteorDensity], 2.f, 2, drawMeteors, 3}};
             for (const Kind& k : kinds) {
                 if (!k.on)
                     continue;
@@ -837,6 +930,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                     progress->nextStep(share);
                     progress->setStepCount(k.stepsPerObject * count);
                 }
+                pass.kind = k.kind;
                 if (!(k.draw(pass, count) && pass.flush()))
                     return abort();
             }

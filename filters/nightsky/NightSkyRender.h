@@ -127,6 +127,15 @@ struct NightSkyCache
     // How often the layer and the nebula were drawn anew (for the tests).
     int fullRenders = 0;
     int nebulaBuilds = 0;
+
+    // The last full render's work by kind (puffs, stars, trails, meteors):
+    // the objects drawn and the pixels their discs' boxes hold, which the
+    // drawing visits (diagnostics).
+    struct Work
+    {
+        std::int64_t objects[4] = {0, 0, 0, 0};
+        std::int64_t boxPixels[4] = {0, 0, 0, 0};
+    } work;
 };
 
 enum class NightSkyOutcome
