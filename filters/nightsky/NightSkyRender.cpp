@@ -157,15 +157,41 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
         iv[std::size_t(j)] = gridNode(v);
         lagrange(v - float(iv[std::size_t(j)]), &wv[std::size_t(j) * 4]);
     }
+    // Each grid row interpolated across at every column, for both grids:
+    // the sums gridValue forms first, the same for every image row, so
+    // taken once per column rather than once per pixel and pass.
+    std::vector<float> across(std::size_t(2 * 13) * std::size_t(W));
+    JobsPool::parallelFor(
+        0, 26,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t g = first; g < last; ++g) {
+                const float* grid = (g < 13 ? DX : DY) + (g % 13) * 13;
+                float* out = across.data() + std::size_t(g) * std::size_t(W);
+                for (int i = 0; i < W; ++i) {
+                    const float* row = grid + (iu[std::size_t(i)] - 1);
+                    const float* w = &wu[std::size_t(i) * 4];
+                    out[i] = ((w[0] * row[0] + w[1] * row[1]) + w[2] * row[2]) + w[3] * row[3];
+                }
+            }
+        },
+        1, threads);
+    // gridValue's sum down the four grid rows around an image row.
+    const auto down = [&](const float* rows, int iy, const float* w, int i) {
+        float sum = 0.f;
+        for (int r = 0; r < 4; ++r) {
+            const float value = rows[std::size_t(iy - 1 + r) * std::size_t(W) + std::size_t(i)];
+            sum = r == 0 ? w[0] * value : sum + w[r] * value;
+        }
+        return sum;
+    };
     const float* scratch = c.scratch.data();
     auto rows = [&](auto&& body) {
         eachIndexUntilCanceled(std::uint32_t(H), kRowChunk, threads, progress, [&](std::uint32_t j) {
-            const int y = int(j);
+            const int y = int(j), iy = iv[std::size_t(y)];
+            const float* w = &wv[std::size_t(y) * 4];
             for (int i = 0; i < W; ++i) {
-                float sx = float(i) + gridValue(DX, iu[std::size_t(i)], &wu[std::size_t(i) * 4], iv[std::size_t(y)],
-                                                &wv[std::size_t(y) * 4]);
-                float sy = float(y) + gridValue(DY, iu[std::size_t(i)], &wu[std::size_t(i) * 4], iv[std::size_t(y)],
-                                                &wv[std::size_t(y) * 4]);
+                float sx = float(i) + down(across.data(), iy, w, i);
+                float sy = float(y) + down(across.data() + std::size_t(13) * std::size_t(W), iy, w, i);
                 sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
                 sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
                 body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
