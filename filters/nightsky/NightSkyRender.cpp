@@ -329,13 +329,13 @@ struct Primitive
 };
 
 // Stored primitives are drawn on the pool by bands of rows, each band
-// taking them in their order, once some band holds kBandPixels of their
-// box pixels (bounding the time of one band, after which progress is
-// reported), or once kStampLimit stamps are stored (bounding the list and
-// the placing between two drawings). Batches many primitives deep, so that
-// each band is composed many times while it stays in the cache.
+// taking them in their order, once some band holds the cache's
+// bandPixelLimit of their box pixels (bounding the time of one band, after
+// which progress is reported), or once kStampLimit stamps are stored
+// (bounding the list and the placing between two drawings). Batches many
+// primitives deep, so that each band is composed many times while it stays
+// in the cache.
 constexpr int kBandRows = 8;
-constexpr std::int64_t kBandPixels = std::int64_t(1) << 21;
 constexpr std::size_t kStampLimit = std::size_t(1) << 18;
 // Stamps per block whose rows are kept, so that a band passes over the
 // stamps of a long stroke that lie elsewhere a block at a time.
@@ -363,6 +363,7 @@ struct Pass
     std::vector<std::vector<std::uint32_t>> bandPrimitives;
     std::vector<std::int64_t> bandLoad;
     std::int64_t heaviestBand = 0;
+    std::int64_t bandPixelLimit;
     // Progress steps of the objects placed but not yet drawn; they are
     // reported as the bands are drawn.
     std::int64_t owed = 0;
@@ -419,7 +420,7 @@ struct Pass
         bandPrimitives.resize(std::size_t((layer.H + kBandRows - 1) / kBandRows));
         for (int b = top / kBandRows; b * kBandRows < bottom; ++b)
             bandPrimitives[std::size_t(b)].push_back(index);
-        return (heaviestBand < kBandPixels && stamps.size() < kStampLimit) || flush();
+        return (heaviestBand < bandPixelLimit && stamps.size() < kStampLimit) || flush();
     }
     // A placed object's progress step, reported when it has been drawn.
     void placed() { ++owed; }
@@ -854,6 +855,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
             pass.threads = threads;
             pass.work = &c.work;
             pass.lanes = nightSkyLanesAvailable();
+            pass.bandPixelLimit = c.bandPixelLimit;
             c.work = NightSkyCache::Work();
 
             auto limitFor = [&](std::int64_t targets) {

@@ -128,6 +128,11 @@ struct NightSkyCache
     int fullRenders = 0;
     int nebulaBuilds = 0;
 
+    // Box pixels some band of rows may hold before the stored discs and
+    // strokes are drawn; 1 draws each as soon as it is placed. The pixels
+    // are the same either way.
+    std::int64_t bandPixelLimit = std::int64_t(1) << 21;
+
     // The last full render's work by kind (puffs, stars, trails, meteors):
     // the objects drawn and the pixels their discs' boxes hold, which the
     // drawing visits (diagnostics).

@@ -12,6 +12,7 @@
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/SimdLevel.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -406,6 +408,67 @@ TEST(NightSkyRender, ACancelledRenderLeavesNoLayerToComposeAgain)
     MaskEffectParams c = skyParams();
     EXPECT_EQ(renderNightSky(c, source, zones, again, cache, nullptr), NightSkyOutcome::Rendered);
     EXPECT_TRUE(samePixels(again, first));
+}
+
+// The discs and strokes are stored and drawn later by bands of rows, many
+// at a time and eight pixels at a time where the processor allows: every
+// way must leave each layer element exactly as drawing each object at once
+// with the plain loop does. Objects far larger than the picture cross
+// every band; several seeds.
+TEST(NightSkyRender, BatchedAndVectorDrawingMatchDrawingEachObjectAtOnce)
+{
+    const int w = 160, h = 120;
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(w, h), DataStorage::ElemU8);
+    const DataChannel zones = zoneChannel(w, h, QRect(0, 0, w, h), QRect(40, 30, 80, 60));
+    MaskEffectParams base = skyParams();
+    for (int f : {NsNebulaSpread, NsStarSize, NsShootSize, NsShootElongate, NsMeteorSize, NsMeteorElongate,
+                  NsDimming, NsStarColorDev, NsMeteorColorDev})
+        base.values[f] = kNightSkyRows[f].maximum;
+    base.values[NsStarRayRadius] = kNightSkyRows[NsStarRayRadius].minimum;
+    base.values[NsNebulaSpread] = 30;
+    struct Way
+    {
+        const char* name;
+        std::int64_t bandPixels; // 1: each object drawn as soon as it is placed
+        std::int32_t simd;       // 0: the plain loop
+        unsigned threads;
+    };
+    const NightSkyCache defaults;
+    const Way ways[] = {{"each at once, plain, one thread", 1, 0, 1},
+                        {"batched, plain, one thread", defaults.bandPixelLimit, 0, 1},
+                        {"batched, vector, all cores", defaults.bandPixelLimit, -1, 0},
+                        {"a few at a time, vector, three threads", 5000, -1, 3},
+                        {"each at once, vector, two threads", 1, -1, 2}};
+    struct Restore
+    {
+        ~Restore() { DataStorage::setCpuSimdLevelOverride(-1); }
+    } restore;
+    for (std::int32_t seed : {0, 1, 7, 42, 99, 1234, 5000, 9999}) {
+        SCOPED_TRACE(seed);
+        std::vector<float> reference[4];
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            DataStorage::setCpuSimdLevelOverride(way.simd);
+            MaskEffectParams p = base;
+            for (int f : {NsStarRndSeed, NsNebulaRndSeed, NsShootRndSeed, NsMeteorRndSeed})
+                p.values[f] = seed;
+            NightSkyCache cache;
+            cache.bandPixelLimit = way.bandPixels;
+            PixelPlane result = emptyLike(source);
+            ASSERT_EQ(renderNightSky(p, source, zones, result, cache, nullptr, way.threads),
+                      NightSkyOutcome::Rendered);
+            const std::vector<float>* planes[4] = {&cache.red, &cache.green, &cache.blue, &cache.alpha};
+            for (int k = 0; k < 4; ++k) {
+                if (reference[k].empty()) {
+                    reference[k] = *planes[k];
+                    continue;
+                }
+                ASSERT_EQ(planes[k]->size(), reference[k].size());
+                EXPECT_EQ(std::memcmp(planes[k]->data(), reference[k].data(), reference[k].size() * sizeof(float)), 0)
+                    << "plane " << k;
+            }
+        }
+    }
 }
 
 TEST(NightSkyRender, TheStoredLayerIsNeverReusedForAnotherImageSize)
