@@ -157,6 +157,24 @@ void BM_FireGrowthWithPixels(benchmark::State& state)
 }
 BENCHMARK(BM_FireGrowthWithPixels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Every value at its maximum (the fire has no transparency that hides it:
+// Transparency's maximum still shows 40%) on 1024 x 768, 2048 x 1536 or
+// 4096 x 3072 (argument 0, 1, 2) painted all over, one thread against all cores, with the
+// work counters: flames, and field elements merged per pixel.
+void BM_FireMaximum(benchmark::State& state)
+{
+    const int scale = 1 << state.range(0);
+    const int width = 1024 * scale, height = 768 * scale;
+    FireRun run(width, height);
+    const std::uint8_t painted = 255;
+    run.mask.fillRect(run.mask.rect(), &painted); // the whole image painted: the most flames
+    run.params = FireParams{200, 50, 250, 50, 100, 60, 180};
+    runOneThreadVsAllCores(state, width, height, [&] { run(0); });
+    state.counters["flames"] = double(run.cache.flames);
+    state.counters["merged_per_pixel"] = double(run.cache.sampledElements) / (double(width) * height);
+}
+BENCHMARK(BM_FireMaximum)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"size"})->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_FireColorChange(benchmark::State& state)
 {
     const unsigned threads = unsigned(state.range(0));
