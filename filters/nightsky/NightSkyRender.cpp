@@ -186,18 +186,24 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
     };
     const float* scratch = c.scratch.data();
     auto rows = [&](auto&& body) {
-        eachIndexUntilCanceled(std::uint32_t(H), kRowChunk, threads, progress, [&](std::uint32_t j) {
-            const int y = int(j), iy = iv[std::size_t(y)];
-            const float* w = &wv[std::size_t(y) * 4];
-            for (int i = 0; i < W; ++i) {
-                float sx = float(i) + down(across.data(), iy, w, i);
-                float sy = float(y) + down(across.data() + std::size_t(13) * std::size_t(W), iy, w, i);
-                sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
-                sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
-                body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
+        // Chunks of rows taken in turn: a worker held back by a busy
+        // machine delays the pass by one chunk, not by a share.
+        const int chunks = int((std::uint32_t(H) + kRowChunk - 1) / kRowChunk);
+        eachInTurn(0, chunks, JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int chunk) {
+            const int last = std::min(H, (chunk + 1) * int(kRowChunk));
+            for (int y = chunk * int(kRowChunk); y < last && !canceled(progress); ++y) {
+                const int iy = iv[std::size_t(y)];
+                const float* w = &wv[std::size_t(y) * 4];
+                for (int i = 0; i < W; ++i) {
+                    float sx = float(i) + down(across.data(), iy, w, i);
+                    float sy = float(y) + down(across.data() + std::size_t(13) * std::size_t(W), iy, w, i);
+                    sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
+                    sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
+                    body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
+                }
+                if (progress)
+                    progress->step();
             }
-            if (progress)
-                progress->step();
         });
         return !canceled(progress);
     };
