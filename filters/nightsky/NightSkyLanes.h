@@ -7,12 +7,13 @@
 namespace Zelto::Document::Filters {
 
 // One row of the four layer planes (element 0 is column 0) and the colour.
-struct NightSkyRow {
-  float *red = nullptr;
-  float *green = nullptr;
-  float *blue = nullptr;
-  float *alpha = nullptr;
-  const float *colour = nullptr;
+struct NightSkyRow
+{
+    float* red = nullptr;
+    float* green = nullptr;
+    float* blue = nullptr;
+    float* alpha = nullptr;
+    const float* colour = nullptr;
 };
 
 // Whether the vector form may run: the processor's AVX2 and SIMD level,
@@ -23,13 +24,11 @@ bool nightSkyLanesAvailable();
 // q = ((x - px)² + dy2) / r2. Lays columns first.. in whole lane groups up
 // to last; returns the first column it left to the plain loop. Call only
 // when available.
-int nightSkyDiscLanes(const NightSkyRow &row, int first, int last, float x,
-                      float dy2, float r2, float h);
+int nightSkyDiscLanes(const NightSkyRow& row, int first, int last, float x, float dy2, float r2, float h);
 
 // A stroke's disc centred at column cx: where d² = (px - cx)² + dy2 < r2,
 // coverage e x ph with e = 2 (w - d) beyond d > w - 0.5, else 1. The same
 // contract as above.
-int nightSkyStampLanes(const NightSkyRow &row, int first, int last, float cx,
-                       float dy2, float r2, float w, float ph);
+int nightSkyStampLanes(const NightSkyRow& row, int first, int last, float cx, float dy2, float r2, float w, float ph);
 
 } // namespace Zelto::Document::Filters

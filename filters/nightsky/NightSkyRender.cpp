@@ -707,6 +707,19 @@ bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progr
     return true;
 }
 
+// Every element of the planes set to 0, rows shared out on the pool.
+template <class T>
+void clearOnPool(std::initializer_list<std::vector<T>*> planes, int W, int H, unsigned threads)
+{
+    JobsPool::parallelFor(
+        0, std::uint32_t(H),
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::vector<T>* plane : planes)
+                std::fill(plane->begin() + std::ptrdiff_t(first) * W, plane->begin() + std::ptrdiff_t(last) * W, T(0));
+        },
+        kRowChunk, threads);
+}
+
 void copySource(PixelPlane& result, const PixelPlane& source)
 {
     copyPlane(result, source, kAllColourAndAlpha, source.rect(), QPoint(0, 0));
@@ -833,23 +846,37 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
         if (!anyKind) {
             c.layerRect = Rect();
         } else {
-            std::fill(c.zones.begin(), c.zones.end(), std::uint8_t(0));
+            clearOnPool({&c.zones}, W, H, threads);
             if (!getData(zoneChannel, B, c.zones.data() + std::size_t(B.top) * std::size_t(W) + std::size_t(B.left),
                          std::uint32_t(W)) ||
                 canceled(progress))
                 return abort();
             c.layerRect = B;
+            // Counted by rows on the pool, the rows' sums added in order.
+            std::vector<std::int64_t> zoneRows(std::size_t(B.bottom - B.top)), nebulaRows(zoneRows.size());
+            JobsPool::parallelFor(
+                std::uint32_t(B.top), std::uint32_t(B.bottom),
+                [&](std::uint32_t first, std::uint32_t last) {
+                    for (std::uint32_t y = first; y < last; ++y) {
+                        const std::uint8_t* row = c.zones.data() + std::size_t(y) * std::size_t(W);
+                        std::int64_t zone = 0, nebula = 0;
+                        for (int x = B.left; x < B.right; ++x) {
+                            zone += row[x] != 0;
+                            nebula += row[x] == kNightSkyNebulaZone;
+                        }
+                        zoneRows[y - std::uint32_t(B.top)] = zone;
+                        nebulaRows[y - std::uint32_t(B.top)] = nebula;
+                    }
+                },
+                kRowChunk, threads);
             std::int64_t nZone = 0, nNebula = 0;
-            for (int y = B.top; y < B.bottom; ++y) {
-                const std::uint8_t* row = c.zones.data() + std::size_t(y) * std::size_t(W);
-                for (int x = B.left; x < B.right; ++x) {
-                    nZone += row[x] != 0;
-                    nNebula += row[x] == kNightSkyNebulaZone;
-                }
+            for (std::size_t i = 0; i < zoneRows.size(); ++i) {
+                nZone += zoneRows[i];
+                nNebula += nebulaRows[i];
             }
             if (canceled(progress))
                 return abort();
-            std::fill(c.alpha.begin(), c.alpha.end(), 0.f);
+            clearOnPool({&c.alpha}, W, H, threads);
 
             Pass pass;
             pass.layer = {W, H, c.red.data(), c.green.data(), c.blue.data(), c.alpha.data(), &c.layerRect};
@@ -872,8 +899,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
             };
 
             if (useNebulas) {
-                for (std::vector<float>* a : {&c.red, &c.green, &c.blue})
-                    std::fill(a->begin(), a->end(), 0.f);
+                clearOnPool({&c.red, &c.green, &c.blue}, W, H, threads);
                 if (!needNebula) {
                     c.layerRect = c.nebulaRect;
                     const Rect& r = c.nebulaRect;
