@@ -21,9 +21,9 @@ struct NightSkyRow
 bool nightSkyLanesAvailable();
 
 // A disc centred at column x: coverage min(1, (1 - q) h) with
-// q = ((x - px)² + dy2) / r2. Lays columns first.. in whole lane groups up
-// to last; returns the first column it left to the plain loop. Call only
-// when available.
+// q = ((x - px)² + dy2) / r2. Lays columns first.. up to last (the last
+// group masked to the row); returns the first column it left to the plain
+// loop. Call only when available.
 int nightSkyDiscLanes(const NightSkyRow& row, int first, int last, float x, float dy2, float r2, float h);
 
 // A stroke's disc centred at column cx: where d² = (px - cx)² + dy2 < r2,

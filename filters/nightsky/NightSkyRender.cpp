@@ -244,6 +244,18 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
     });
 }
 
+// The columns [from, to) of a box row that a disc centred at column x can
+// cover, dy from its centre: beyond them dx² + dy² exceeds r2 by at least
+// one, far more than rounding could make up, so no pixel there passes the
+// distance test.
+void coveredColumns(float x, float dy, float r2, const Rect& box, int& from, int& to)
+{
+    const float rest = r2 - dy * dy;
+    const float half = rest > 0.f ? std::sqrt(rest) : 0.f;
+    from = std::max(box.left, truncClamped(x - half) - 2);
+    to = std::max(from, std::min(box.right, truncClamped(x + half) + 3));
+}
+
 // The primitives' pixels, limited to the rows [rowFrom, rowTo) of their box:
 // each pixel sees the same sequence of compositions however the rows are
 // shared out. lanes: the vector form takes whole groups of eight columns.
@@ -253,13 +265,14 @@ void paintDisc(const NightSkyLayer& L, const float colour[3], float x, float y, 
     const float r2 = r * r;
     for (int py = std::max(box.top, rowFrom); py < std::min(box.bottom, rowTo); ++py) {
         const float dy = y - float(py);
-        int px = box.left;
+        int px, end;
+        coveredColumns(x, dy, r2, box, px, end);
         if (lanes) {
             const std::size_t at = std::size_t(py) * std::size_t(L.W);
             const NightSkyRow row{L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
-            px = nightSkyDiscLanes(row, px, box.right, x, dy * dy, r2, h);
+            px = nightSkyDiscLanes(row, px, end, x, dy * dy, r2, h);
         }
-        for (; px < box.right; ++px) {
+        for (; px < end; ++px) {
             const float dx = x - float(px);
             const float q = (dx * dx + dy * dy) / r2;
             if (!(q < 1.f))
@@ -296,13 +309,14 @@ void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], floa
     const float r2 = r * r;
     for (int py = std::max(box.top, rowFrom); py < std::min(box.bottom, rowTo); ++py) {
         const float dy = float(py) - cy;
-        int px = box.left;
+        int px, end;
+        coveredColumns(cx, dy, r2, box, px, end);
         if (lanes) {
             const std::size_t at = std::size_t(py) * std::size_t(L.W);
             const NightSkyRow row{L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
-            px = nightSkyStampLanes(row, px, box.right, cx, dy * dy, r2, w, p * h);
+            px = nightSkyStampLanes(row, px, end, cx, dy * dy, r2, w, p * h);
         }
-        for (; px < box.right; ++px) {
+        for (; px < end; ++px) {
             const float dx = float(px) - cx;
             const float d2 = dx * dx + dy * dy;
             if (!(d2 < r2))
