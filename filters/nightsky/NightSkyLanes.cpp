@@ -2,6 +2,8 @@
 
 #include "datastorage/SimdLevel.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__NO_INLINE__)
 #define ZELTO_NIGHTSKY_LANES 1
 #include <immintrin.h>
@@ -21,24 +23,21 @@ namespace {
 constexpr float kMinCoverage = 0.00001f;
 
 // The over rule of the plain loop on the lanes in `mask`; the others keep
-// their values. Only the lanes in `valid` are read and written: the last
-// group of a row may reach past its end.
-inline void overLanes(const NightSkyRow& row, int x, __m256 a, __m256 mask, __m256i valid, __m256 c0, __m256 c1,
-                      __m256 c2)
+// their values (rewritten as read).
+inline void overLanes(const NightSkyRow& row, int x, __m256 a, __m256 mask, __m256 c0, __m256 c1, __m256 c2)
 {
     const __m256 one = _mm256_set1_ps(1.f);
-    const __m256i written = _mm256_and_si256(valid, _mm256_castps_si256(mask));
-    const __m256 alpha = _mm256_maskload_ps(row.alpha + x, valid);
+    const __m256 alpha = _mm256_loadu_ps(row.alpha + x);
     const __m256 k = _mm256_mul_ps(_mm256_sub_ps(one, a), alpha);
     const __m256 A = _mm256_add_ps(a, k);
     float* planes[3] = {row.red, row.green, row.blue};
     const __m256 colour[3] = {c0, c1, c2};
     for (int i = 0; i < 3; ++i) {
-        const __m256 old = _mm256_maskload_ps(planes[i] + x, valid);
+        const __m256 old = _mm256_loadu_ps(planes[i] + x);
         const __m256 mixed = _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(colour[i], a), _mm256_mul_ps(old, k)), A);
-        _mm256_maskstore_ps(planes[i] + x, written, mixed);
+        _mm256_storeu_ps(planes[i] + x, _mm256_blendv_ps(old, mixed, mask));
     }
-    _mm256_maskstore_ps(row.alpha + x, written, A);
+    _mm256_storeu_ps(row.alpha + x, _mm256_blendv_ps(alpha, A, mask));
 }
 
 // The columns x .. x + 7 as floats.
@@ -47,10 +46,12 @@ inline __m256 columns(int x)
     return _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
 }
 
-// Lays the colour over columns first.. up to last, eight at a time, the
-// last group masked to the row, where coverage(columns, a) sets a and gives
-// the lanes inside the disc, and a is at least the smallest kept coverage;
-// returns last.
+// Lays the colour over columns first.. up to last, eight at a time, where
+// coverage(columns, a) sets a and gives the lanes inside the disc, and a is
+// at least the smallest kept coverage. A last group that reaches past last
+// but not past the row's end is masked to last (the row is this worker's
+// alone, so the columns after last are rewritten as they were); returns
+// the first column left to the plain loop.
 template <class Coverage>
 int coverLanes(const NightSkyRow& row, int first, int last, const Coverage& coverage)
 {
@@ -58,18 +59,20 @@ int coverLanes(const NightSkyRow& row, int first, int last, const Coverage& cove
     const __m256 c0 = _mm256_set1_ps(row.colour[0]), c1 = _mm256_set1_ps(row.colour[1]),
                  c2 = _mm256_set1_ps(row.colour[2]);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int px = first; px < last; px += 8) {
-        const __m256i valid = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - px), lane);
+    int px = first;
+    for (; px < last && px + 8 <= row.width; px += 8) {
         __m256 a;
-        const __m256 inside = _mm256_and_ps(coverage(columns(px), a), _mm256_castsi256_ps(valid));
+        __m256 inside = coverage(columns(px), a);
+        if (px + 8 > last)
+            inside = _mm256_and_ps(inside, _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(last - px), lane)));
         if (_mm256_testz_ps(inside, inside))
             continue;
         const __m256 mask = _mm256_and_ps(inside, _mm256_cmp_ps(a, least, _CMP_GE_OQ));
         if (_mm256_testz_ps(mask, mask))
             continue;
-        overLanes(row, px, a, mask, valid, c0, c1, c2);
+        overLanes(row, px, a, mask, c0, c1, c2);
     }
-    return last;
+    return std::min(px, last);
 }
 
 int discLanes(const NightSkyRow& row, int first, int last, float x, float dy2, float r2, float h)

@@ -6,9 +6,11 @@
 
 namespace Zelto::Document::Filters {
 
-// One row of the four layer planes (element 0 is column 0) and the colour.
+// One row of the four layer planes (element 0 is column 0), its width and
+// the colour. The row must not be written by another thread meanwhile.
 struct NightSkyRow
 {
+    int width = 0;
     float* red = nullptr;
     float* green = nullptr;
     float* blue = nullptr;
@@ -21,9 +23,9 @@ struct NightSkyRow
 bool nightSkyLanesAvailable();
 
 // A disc centred at column x: coverage min(1, (1 - q) h) with
-// q = ((x - px)² + dy2) / r2. Lays columns first.. up to last (the last
-// group masked to the row); returns the first column it left to the plain
-// loop. Call only when available.
+// q = ((x - px)² + dy2) / r2. Lays columns first.. up to last (a last
+// group within the row masked to last); returns the first column it left
+// to the plain loop. Call only when available.
 int nightSkyDiscLanes(const NightSkyRow& row, int first, int last, float x, float dy2, float r2, float h);
 
 // A stroke's disc centred at column cx: where d² = (px - cx)² + dy2 < r2,

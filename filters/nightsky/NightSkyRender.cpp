@@ -269,7 +269,7 @@ void paintDisc(const NightSkyLayer& L, const float colour[3], float x, float y, 
         coveredColumns(x, dy, r2, box, px, end);
         if (lanes) {
             const std::size_t at = std::size_t(py) * std::size_t(L.W);
-            const NightSkyRow row{L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
+            const NightSkyRow row{L.W, L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
             px = nightSkyDiscLanes(row, px, end, x, dy * dy, r2, h);
         }
         for (; px < end; ++px) {
@@ -313,7 +313,7 @@ void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], floa
         coveredColumns(cx, dy, r2, box, px, end);
         if (lanes) {
             const std::size_t at = std::size_t(py) * std::size_t(L.W);
-            const NightSkyRow row{L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
+            const NightSkyRow row{L.W, L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
             px = nightSkyStampLanes(row, px, end, cx, dy * dy, r2, w, p * h);
         }
         for (; px < end; ++px) {
