@@ -734,6 +734,32 @@ void clearOnPool(std::initializer_list<std::vector<T>*> planes, int W, int H, un
         kRowChunk, threads);
 }
 
+// The four layer planes over the nebula's rectangle copied into its store
+// (toStore) or back, rows shared out on the pool.
+void copyNebula(NightSkyCache& c, int W, bool toStore, unsigned threads)
+{
+    const Rect& r = c.nebulaRect;
+    const std::size_t rw = std::size_t(r.right - r.left);
+    std::vector<float>* planes[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    if (toStore)
+        for (std::vector<float>& stored : c.nebulaPlanes)
+            stored.resize(rw * std::size_t(r.bottom - r.top));
+    JobsPool::parallelFor(
+        std::uint32_t(r.top), std::uint32_t(r.bottom),
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (int k = 0; k < 4; ++k)
+                for (int y = int(first); y < int(last); ++y) {
+                    float* layer = planes[k]->data() + std::size_t(y) * std::size_t(W) + std::size_t(r.left);
+                    float* stored = c.nebulaPlanes[k].data() + std::size_t(y - r.top) * rw;
+                    if (toStore)
+                        std::copy_n(layer, rw, stored);
+                    else
+                        std::copy_n(stored, rw, layer);
+                }
+        },
+        kRowChunk, threads);
+}
+
 void copySource(PixelPlane& result, const PixelPlane& source)
 {
     copyPlane(result, source, kAllColourAndAlpha, source.rect(), QPoint(0, 0));
@@ -916,13 +942,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                 clearOnPool({&c.red, &c.green, &c.blue}, W, H, threads);
                 if (!needNebula) {
                     c.layerRect = c.nebulaRect;
-                    const Rect& r = c.nebulaRect;
-                    const std::size_t rw = std::size_t(r.right - r.left);
-                    float* planes[4] = {c.red.data(), c.green.data(), c.blue.data(), c.alpha.data()};
-                    for (int k = 0; k < 4; ++k)
-                        for (int y = r.top; y < r.bottom; ++y)
-                            std::copy_n(c.nebulaPlanes[k].data() + std::size_t(y - r.top) * rw, rw,
-                                        planes[k] + std::size_t(y) * std::size_t(W) + std::size_t(r.left));
+                    copyNebula(c, W, false, threads);
                 } else {
                     const int count = objectCount(nNebula, v[NsNebulaAmount], 50.f);
                     if (progress) {
@@ -954,15 +974,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                     c.nebulaWidth = W;
                     c.nebulaHeight = H;
                     c.nebulaRect = c.layerRect;
-                    const Rect& r = c.nebulaRect;
-                    const std::size_t rw = std::size_t(r.right - r.left);
-                    const float* planes[4] = {c.red.data(), c.green.data(), c.blue.data(), c.alpha.data()};
-                    for (int k = 0; k < 4; ++k) {
-                        c.nebulaPlanes[k].resize(rw * std::size_t(r.bottom - r.top));
-                        for (int y = r.top; y < r.bottom; ++y)
-                            std::copy_n(planes[k] + std::size_t(y) * std::size_t(W) + std::size_t(r.left), rw,
-                                        c.nebulaPlanes[k].data() + std::size_t(y - r.top) * rw);
-                    }
+                    copyNebula(c, W, true, threads);
                     ++c.nebulaBuilds;
                 }
             }
@@ -972,13 +984,18 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
             // Only the nebula is in the layer yet; the other objects fade by size.
             const Rect R = c.layerRect;
             if (pass.D > 0.f && R.bottom > R.top) {
-                for (int y = R.top; y < R.bottom; ++y) {
-                    const float t = float(y - R.top) / float(R.bottom - R.top);
-                    const float f = t * t * (-0.7f * pass.D) + 1.f;
-                    float* a = c.alpha.data() + std::size_t(y) * std::size_t(W);
-                    for (int x = R.left; x < R.right; ++x)
-                        a[x] *= f;
-                }
+                JobsPool::parallelFor(
+                    std::uint32_t(R.top), std::uint32_t(R.bottom),
+                    [&](std::uint32_t first, std::uint32_t last) {
+                        for (int y = int(first); y < int(last); ++y) {
+                            const float t = float(y - R.top) / float(R.bottom - R.top);
+                            const float f = t * t * (-0.7f * pass.D) + 1.f;
+                            float* a = c.alpha.data() + std::size_t(y) * std::size_t(W);
+                            for (int x = R.left; x < R.right; ++x)
+                                a[x] *= f;
+                        }
+                    },
+                    kRowChunk, threads);
             }
             if (canceled(progress))
                 return abort();
