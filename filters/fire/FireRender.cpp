@@ -259,18 +259,6 @@ private:
     // Bit k: block k of row j (columns c0..c1 - 1) may hold a hit.
     std::uint32_t openBlocks(int j, int c0, int c1, const FlameShape& f) const;
     void mergeRow(const FlameShape& f, int fy);
-    // The plain or vector merge of the field columns [from, to) of row fy.
-    void mergeSpan(const FlameShape& f, int fy, int from, int to);
-    // Whether a field column whose noise is sampled between working columns
-    // of block k and rows j..j + 1 may take a sample of the flame.
-    bool blockOpen(const FlameShape& f, int j, int k, float xwFrom, float xwTo, float yw) const;
-
-public:
-    // Merge only the blocks of field columns blockOpen() lets through.
-    bool skipBlocks = true;
-    // The first field column sampled in each block of working columns,
-    // and the field width after the last.
-    std::vector<int> blockFirst;
 };
 
 
@@ -300,12 +288,6 @@ bool Simulation::sampleWarp(std::size_t limit, ProgressData* progress)
     fieldX.resize(std::size_t(geo.fw));
     for (int fx = 0; fx < geo.fw; ++fx)
         fieldX[std::size_t(fx)] = float(fx) / geo.k;
-    // Sampled at min(xw, w - 1.01), which never decreases with the column.
-    blockFirst.assign(std::size_t(spanBlocks) + 1, geo.fw);
-    for (int fx = geo.fw - 1; fx >= 0; --fx)
-        blockFirst[std::size_t(int(std::min(fieldX[std::size_t(fx)], float(w) - 1.01f)) / kSpanBlock)] = fx;
-    for (int k = spanBlocks - 1; k >= 0; --k)
-        blockFirst[std::size_t(k)] = std::min(blockFirst[std::size_t(k)], blockFirst[std::size_t(k) + 1]);
     const std::size_t n = std::size_t(geo.fw) * std::size_t(geo.fh);
     if (n > limit)
         return true;
@@ -584,56 +566,7 @@ void Simulation::spanNoise()
     }
 }
 
-bool Simulation::blockOpen(const FlameShape& f, int j, int k, float xwFrom, float xwTo, float yw) const
-{
-    // The noise of such a column is a bilinear mix of the working samples
-    // of block k and the first of block k + 1 on rows j and j + 1, so it
-    // lies within their spread; the float steps from noise to source
-    // position never decrease with their inputs (a negative warp turns the
-    // order round), so the block's ends and spreads bound every source
-    // position. One more each way for the mix's rounding.
-    float aLow = aLo[std::size_t(j) * spanBlocks + k], aHigh = aHi[std::size_t(j) * spanBlocks + k];
-    float bLow = bLo[std::size_t(j) * spanBlocks + k], bHigh = bHi[std::size_t(j) * spanBlocks + k];
-    for (int jj = j; jj <= std::min(j + 1, h - 1); ++jj)
-        for (int kk = k; kk <= std::min(k + 1, spanBlocks - 1); ++kk) {
-            const std::size_t at = std::size_t(jj) * std::size_t(spanBlocks) + std::size_t(kk);
-            aLow = std::min(aLow, aLo[at]);
-            aHigh = std::max(aHigh, aHi[at]);
-            bLow = std::min(bLow, bLo[at]);
-            bHigh = std::max(bHigh, bHi[at]);
-        }
-    const FlamePlan& q = f.plan;
-    const float xLimit = float(w) - 1.01f, yLimit = float(h) - 1.01f;
-    const float aFrom = q.px >= 0.f ? aLow : aHigh, aTo = q.px >= 0.f ? aHigh : aLow;
-    const float qxLo = limit(xwFrom + (aFrom - f.A0) * q.px, 0.f, xLimit);
-    const float qxHi = limit(xwTo + (aTo - f.A0) * q.px, 0.f, xLimit);
-    const float qyLo = limit(yw + (bLow - f.B0) * q.py, 0.f, yLimit);
-    const float qyHi = limit(yw + (bHigh - f.B0) * q.py, 0.f, yLimit);
-    // A sample reads D only from working columns left - 1 .. right - 1 and
-    // rows top - 1 .. bottom - 1.
-    const Rect& r = q.blur;
-    return qxHi >= float(r.left - 2) && qxLo < float(r.right + 1) && qyHi >= float(r.top - 2) &&
-           qyLo < float(r.bottom + 1);
-}
-
 void Simulation::mergeRow(const FlameShape& f, int fy)
-{
-    if (!skipBlocks || blockFirst.empty()) {
-        mergeSpan(f, fy, f.fl, f.fr);
-        return;
-    }
-    const float yw = float(fy) / geo.k;
-    const int j = int(std::min(yw, float(h) - 1.01f));
-    const int k0 = int(std::min(fieldX[std::size_t(f.fl)], float(w) - 1.01f)) / kSpanBlock;
-    for (int k = k0; k < spanBlocks && blockFirst[std::size_t(k)] < f.fr; ++k) {
-        const int from = std::max(f.fl, blockFirst[std::size_t(k)]);
-        const int to = std::min(f.fr, blockFirst[std::size_t(k) + 1]);
-        if (from < to && blockOpen(f, j, k, fieldX[std::size_t(from)], fieldX[std::size_t(to - 1)], yw))
-            mergeSpan(f, fy, from, to);
-    }
-}
-
-void Simulation::mergeSpan(const FlameShape& f, int fy, int from, int to)
 {
     const Rect& r = f.plan.blur;
     const int bw = r.right - r.left, bh = r.bottom - r.top;
@@ -643,13 +576,13 @@ void Simulation::mergeSpan(const FlameShape& f, int fy, int from, int to)
     const float yw = float(fy) / geo.k;
     const float* av0 = warpA.empty() ? nullptr : warpA.data() + std::ptrdiff_t(fy) * geo.fw;
     const float* bv0 = warpB.empty() ? nullptr : warpB.data() + std::ptrdiff_t(fy) * geo.fw;
-    int fx = from;
+    int fx = f.fl;
     if (av0 && lanes) {
         const FireMergeRun run{out, av0, bv0, fieldX.data(), yw, A0, B0, px, py, xLimit, yLimit,
                                f.d.data(), f.stride, r.left, r.top, bw, bh};
-        fx = fireMergeLanes(run, fx, to);
+        fx = fireMergeLanes(run, fx, f.fr);
     }
-    for (; fx < to; ++fx) {
+    for (; fx < f.fr; ++fx) {
         const float xw = fieldX[std::size_t(fx)];
         float av, bv;
         if (av0) {
@@ -739,7 +672,6 @@ FireOutcome computeField(const FireParams& p, const DataChannel& mask, int W, in
     if (w < 4 || h < 4)
         return FireOutcome::SourceCopied;
     Simulation sim(p, geo, threads);
-    sim.skipBlocks = cache.mergeSkipsBlocks;
     const std::size_t n = std::size_t(w) * std::size_t(h);
     sim.M.resize(n);
     if (w == W && h == H) {

@@ -55,10 +55,6 @@ struct FireCache
     // (two more floats per element); larger fields sample it per flame.
     // The pixels are the same either way.
     std::size_t warpTableLimit = std::size_t(1) << 24;
-    // A flame's merge passes over the blocks of a field row whose noise
-    // cannot move any element onto the flame; false merges every element
-    // of its box. The pixels are the same either way.
-    bool mergeSkipsBlocks = true;
 };
 
 enum class FireOutcome

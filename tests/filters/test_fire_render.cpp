@@ -362,16 +362,13 @@ TEST(FireRender, ScaledFieldIsTheSameOnAnyThreadCount)
         unsigned threads;
         std::size_t warpTableLimit;
         bool plain;
-        bool everyBlock; // the merge visits every element of a flame's box
     };
     const std::size_t table = std::size_t(1) << 24;
     const Case cases[] = {
-        {"all workers", 0, table, false, false},
-        {"one thread", 1, table, false, false},
-        {"all workers, plain merge", 0, table, true, false},
-        {"three workers, noise per flame", 3, 0, false, false},
-        {"two workers, every block merged", 2, table, false, true},
-        {"one thread, plain merge of every block, noise per flame", 1, 0, true, true},
+        {"all workers", 0, table, false},
+        {"one thread", 1, table, false},
+        {"all workers, plain merge", 0, table, true},
+        {"three workers, noise per flame", 3, 0, false},
     };
     for (const Fire& fire : fires) {
         for (const Case& c : cases) {
@@ -383,7 +380,6 @@ TEST(FireRender, ScaledFieldIsTheSameOnAnyThreadCount)
             p.ShiftX = fire.shiftX;
             FireCache cache;
             cache.warpTableLimit = c.warpTableLimit;
-            cache.mergeSkipsBlocks = !c.everyBlock;
             PixelPlane result;
             FlameProgress progress;
             ASSERT_EQ(renderFire(p, source, mask, result, cache, &progress, c.threads), FireOutcome::Composed);
