@@ -220,7 +220,7 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
             },
             kRowChunk, threads);
     };
-    for (std::vector<float>* plane : {&c.red, &c.green, &c.blue}) {
+    for (NightSkyPlane<float>* plane : {&c.red, &c.green, &c.blue}) {
         float* P = plane->data();
         fillScratch(P);
         if (progress)
@@ -351,12 +351,14 @@ struct Primitive
 // Stored primitives are drawn on the pool by bands of rows, each band
 // taking them in their order, once some band holds the cache's
 // bandPixelLimit of their box pixels (bounding the time of one band, after
-// which progress is reported), or once kStampLimit stamps are stored
+// which progress is reported), or once kStampLimit stamps or
+// kPrimitiveLimit discs and strokes are stored
 // (bounding the list and the placing between two drawings). Batches many
 // primitives deep, so that each band is composed many times while it stays
 // in the cache.
 constexpr int kBandRows = 8;
 constexpr std::size_t kStampLimit = std::size_t(1) << 18;
+constexpr std::size_t kPrimitiveLimit = 8192;
 // Stamps per block whose rows are kept, so that a band passes over the
 // stamps of a long stroke that lie elsewhere a block at a time.
 constexpr std::uint32_t kStampBlock = 32;
@@ -440,7 +442,8 @@ struct Pass
         bandPrimitives.resize(std::size_t((layer.H + kBandRows - 1) / kBandRows));
         for (int b = top / kBandRows; b * kBandRows < bottom; ++b)
             bandPrimitives[std::size_t(b)].push_back(index);
-        return (heaviestBand < bandPixelLimit && stamps.size() < kStampLimit) || flush();
+        return (heaviestBand < bandPixelLimit && stamps.size() < kStampLimit && pending.size() < kPrimitiveLimit) ||
+               flush();
     }
     // A placed object's progress step, reported when it has been drawn.
     void placed() { ++owed; }
@@ -711,24 +714,59 @@ bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progr
     const int W = source.width();
     const Rect& box = c.layerRect;
     PixelPlane L(kLayerChannels, ElemU16, source.size());
-    const std::vector<float>* bufs[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    const NightSkyPlane<float>* bufs[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    if (progress)
+        progress->nextStep(0.6);
     if (!writeU16Layer(L, bufs, W, box, progress, threads,
                        [](float v) { return std::uint16_t(std::clamp(v, 0.f, 1.f) * 65535.f + 0.5f); }))
         return false;
     if (keepOrRemakeLayer(c.layerPlane, source))
         c.layerPlane.channelRW(ChannelAlpha)->fillRect(c.layerPlane.rect(), nullptr);
-    convertPlane(c.layerPlane, L, box, QPoint(box.left, box.top));
+    // Converted by bands of tile rows, with a step and a look at the cancel
+    // flag after each: a large layer takes long. Each pixel converts alone.
+    const int bandRows = 4 * TileDim;
+    const int bands = (box.bottom - box.top + bandRows - 1) / bandRows;
+    if (progress) {
+        progress->nextStep(0.4);
+        progress->setStepCount(bands);
+    }
+    for (int b = 0; b < bands; ++b) {
+        if (canceled(progress))
+            return false;
+        const Rect band(box.left, box.top + b * bandRows, box.right, std::min(box.bottom, box.top + (b + 1) * bandRows));
+        convertPlane(c.layerPlane, L, band, QPoint(band.left, band.top));
+        if (progress)
+            progress->step();
+    }
     return true;
+}
+
+// Resizes the planes to n elements, the new ones 0, zeroed on the pool.
+template <class T>
+void growZeroed(std::initializer_list<NightSkyPlane<T>*> planes, std::size_t n, unsigned threads)
+{
+    for (NightSkyPlane<T>* plane : planes) {
+        const std::size_t old = std::min(plane->size(), n);
+        plane->resize(n);
+        constexpr std::uint32_t kChunk = 1u << 16;
+        JobsPool::parallelFor(
+            0, std::uint32_t((n - old + kChunk - 1) / kChunk),
+            [&](std::uint32_t first, std::uint32_t last) {
+                std::fill(plane->begin() + std::ptrdiff_t(old + std::size_t(first) * kChunk),
+                          plane->begin() + std::ptrdiff_t(std::min(n, old + std::size_t(last) * kChunk)), T(0));
+            },
+            16, threads);
+    }
 }
 
 // Every element of the planes set to 0, rows shared out on the pool.
 template <class T>
-void clearOnPool(std::initializer_list<std::vector<T>*> planes, int W, int H, unsigned threads)
+void clearOnPool(std::initializer_list<NightSkyPlane<T>*> planes, int W, int H, unsigned threads)
 {
     JobsPool::parallelFor(
         0, std::uint32_t(H),
         [&](std::uint32_t first, std::uint32_t last) {
-            for (std::vector<T>* plane : planes)
+            for (NightSkyPlane<T>* plane : planes)
                 std::fill(plane->begin() + std::ptrdiff_t(first) * W, plane->begin() + std::ptrdiff_t(last) * W, T(0));
         },
         kRowChunk, threads);
@@ -740,9 +778,10 @@ void copyNebula(NightSkyCache& c, int W, bool toStore, unsigned threads)
 {
     const Rect& r = c.nebulaRect;
     const std::size_t rw = std::size_t(r.right - r.left);
-    std::vector<float>* planes[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    NightSkyPlane<float>* planes[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    // Every stored element is written below.
     if (toStore)
-        for (std::vector<float>& stored : c.nebulaPlanes)
+        for (NightSkyPlane<float>& stored : c.nebulaPlanes)
             stored.resize(rw * std::size_t(r.bottom - r.top));
     JobsPool::parallelFor(
         std::uint32_t(r.top), std::uint32_t(r.bottom),
@@ -860,9 +899,8 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
     if (progress)
         progress->nextStep(0.8);
     const std::size_t n = std::size_t(W) * std::size_t(H);
-    for (std::vector<float>* a : {&c.red, &c.green, &c.blue, &c.alpha, &c.scratch})
-        a->resize(n);
-    c.zones.resize(n);
+    growZeroed({&c.red, &c.green, &c.blue, &c.alpha, &c.scratch}, n, threads);
+    growZeroed({&c.zones}, n, threads);
 
     const bool useStars = v[NsUseStars] != 0, useNebulas = v[NsUseNebulas] != 0;
     const bool useShoots = v[NsUseShoots] != 0, useMeteors = v[NsUseMeteors] != 0;

@@ -557,10 +557,10 @@ TEST(NightSkyRender, BatchedAndVectorDrawingMatchDrawingEachObjectAtOnce)
             PixelPlane result = emptyLike(source);
             ASSERT_EQ(renderNightSky(p, source, zones, result, cache, nullptr, way.threads),
                       NightSkyOutcome::Rendered);
-            const std::vector<float>* planes[4] = {&cache.red, &cache.green, &cache.blue, &cache.alpha};
+            const NightSkyPlane<float>* planes[4] = {&cache.red, &cache.green, &cache.blue, &cache.alpha};
             for (int k = 0; k < 4; ++k) {
                 if (reference[k].empty()) {
-                    reference[k] = *planes[k];
+                    reference[k].assign(planes[k]->begin(), planes[k]->end());
                     continue;
                 }
                 ASSERT_EQ(planes[k]->size(), reference[k].size());
