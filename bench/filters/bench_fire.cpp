@@ -34,6 +34,11 @@
 //   per pixel at 3, 6 and 12 Mpx)
 //   colour change alone: 126 to 139 ms on all cores (12 to 16 copies),
 //   376 to 448 ms on one thread
+// Every maximum painted all over, 4096 x 3072, the pool held to 8
+// processors: one thread 116.0 s, all cores 14.5 s at load 22 to 26 (first
+// preset in the same run 3.78 s and 1.25 s); 126.7 s and 44.6 s at load
+// 31 to 43. Work at 1024 x 768, 2048 x 1536, 4096 x 3072: flames 7864,
+// 31457, 125829; field elements merged per pixel 191, 766, 3063.
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 

@@ -5,7 +5,20 @@
 // measured in turns against copying the image's pixels once (memcpy), so
 // the ratio stays comparable on a loaded machine. A second benchmark
 // measures the re-run after a change outside the cache key (a field of a
-// switched-off kind), which composes the stored layer again.
+// switched-off kind), which composes the stored layer again. A third runs
+// every value at its maximum on three sizes with the work counters.
+//
+// Measured on the shared 15-core machine, the pool held to 8 processors
+// (tools/corecount 8), 4096 x 3072, one run each:
+//   first preset: one thread 0.94 s, all cores 0.24 s (3.95 times) at load
+//     13; 1.05 s and 0.31 s (3.4) at load 20
+//   every maximum: one thread 34.6 s, all cores 9.8 s at load 13; 40.4 s
+//     and 11.1 s at load 20 (before the batched bands and the lanes: 78.5 s
+//     on 5 cores; 1024 x 768 on one thread 5.35 s, now 1.1 s)
+//   work at 1024 x 768, 2048 x 1536, 4096 x 3072: puffs 1310, 5242, 20971
+//     with 788, 1605, 2010 box pixels per pixel; meteors 157, 629, 2516
+//     with 129, 177, 249; stars 7864, 31457, 125829 with 3.4, 4.6, 4.8;
+//     trails 393, 1572, 6291 with 3.6, 4.3, 4.5
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
