@@ -16,9 +16,10 @@ namespace Zelto::Document::Filters {
 
 // Writes planes (red, green, blue, alpha; each W wide) over box into the
 // 16-bit channels of staging, every value through toU16. One progress step
-// per tile of a channel; false when cancelled.
-template <class ToU16>
-bool writeU16Layer(PixelPlane& staging, const std::vector<float>* const planes[4], int W, const Rect& box,
+// per tile of a channel; false when cancelled. A plane is any contiguous
+// float array with data().
+template <class Plane, class ToU16>
+bool writeU16Layer(PixelPlane& staging, const Plane* const planes[4], int W, const Rect& box,
                    ProgressData* progress, unsigned threads, ToU16 toU16)
 {
     using DataStorage::TileDim;

@@ -34,6 +34,11 @@
 //   per pixel at 3, 6 and 12 Mpx)
 //   colour change alone: 126 to 139 ms on all cores (12 to 16 copies),
 //   376 to 448 ms on one thread
+// Every maximum painted all over, 4096 x 3072, the pool held to 8
+// processors: one thread 116.0 s, all cores 14.5 s at load 22 to 26 (first
+// preset in the same run 3.78 s and 1.25 s); 126.7 s and 44.6 s at load
+// 31 to 43. Work at 1024 x 768, 2048 x 1536, 4096 x 3072: flames 7864,
+// 31457, 125829; field elements merged per pixel 191, 766, 3063.
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ops/BaseDataProcessing.h"
 
@@ -156,6 +161,24 @@ void BM_FireGrowthWithPixels(benchmark::State& state)
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_FireGrowthWithPixels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every value at its maximum (the fire has no transparency that hides it:
+// Transparency's maximum still shows 40%) on 1024 x 768, 2048 x 1536 or
+// 4096 x 3072 (argument 0, 1, 2) painted all over, one thread against all cores, with the
+// work counters: flames, and field elements merged per pixel.
+void BM_FireMaximum(benchmark::State& state)
+{
+    const int scale = 1 << state.range(0);
+    const int width = 1024 * scale, height = 768 * scale;
+    FireRun run(width, height);
+    const std::uint8_t painted = 255;
+    run.mask.fillRect(run.mask.rect(), &painted); // the whole image painted: the most flames
+    run.params = FireParams{200, 50, 250, 50, 100, 60, 180};
+    runOneThreadVsAllCores(state, width, height, [&] { run(0); });
+    state.counters["flames"] = double(run.cache.flames);
+    state.counters["merged_per_pixel"] = double(run.cache.sampledElements) / (double(width) * height);
+}
+BENCHMARK(BM_FireMaximum)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"size"})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_FireColorChange(benchmark::State& state)
 {

@@ -5,7 +5,20 @@
 // measured in turns against copying the image's pixels once (memcpy), so
 // the ratio stays comparable on a loaded machine. A second benchmark
 // measures the re-run after a change outside the cache key (a field of a
-// switched-off kind), which composes the stored layer again.
+// switched-off kind), which composes the stored layer again. A third runs
+// every value at its maximum on three sizes with the work counters.
+//
+// Measured on the shared 15-core machine, the pool held to 8 processors
+// (tools/corecount 8), 4096 x 3072, one run each:
+//   first preset: one thread 0.94 s, all cores 0.24 s (3.95 times) at load
+//     13; 1.05 s and 0.31 s (3.4) at load 20
+//   every maximum: one thread 34.6 s, all cores 9.8 s at load 13; 40.4 s
+//     and 11.1 s at load 20 (before the batched bands and the lanes: 78.5 s
+//     on 5 cores; 1024 x 768 on one thread 5.35 s, now 1.1 s)
+//   work at 1024 x 768, 2048 x 1536, 4096 x 3072: puffs 1310, 5242, 20971
+//     with 788, 1605, 2010 box pixels per pixel; meteors 157, 629, 2516
+//     with 129, 177, 249; stars 7864, 31457, 125829 with 3.4, 4.6, 4.8;
+//     trails 393, 1572, 6291 with 3.6, 4.3, 4.5
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Tile.h"
@@ -18,6 +31,8 @@
 #include "filters/nightsky/NightSky.h"
 
 #include "kernel/JobsPool.h"
+
+#include <string>
 
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
@@ -103,6 +118,51 @@ void BM_NightSkyChangeOutsideTheKey(benchmark::State& state)
         "compose", "compose_per_memcpy");
 }
 BENCHMARK(BM_NightSkyChangeOutsideTheKey)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every value at its maximum (colours opaque), the star zone over the whole
+// image and the nebula zone over its middle third of rows.
+MaskEffectParams maximumParams()
+{
+    MaskEffectParams p;
+    p.values = QVector<std::int32_t>(NightSkyFieldCount, 0);
+    for (int f = 0; f < NightSkyFieldCount; ++f)
+        p.values[f] = kNightSkyRows[f].colour ? std::int32_t(0xFFC0D0FFu) : kNightSkyRows[f].maximum;
+    return p;
+}
+
+DataStorage::DataChannel maximumZones(int width, int height)
+{
+    DataStorage::DataChannel zones(width, height, DataStorage::ElemU8);
+    zones.fillRect(DataStorage::Rect(0, 0, width, height), &kNightSkyStarZone);
+    zones.fillRect(DataStorage::Rect(0, height / 3, width, height * 2 / 3), &kNightSkyNebulaZone);
+    return zones;
+}
+
+// The maximum on 1024 x 768, 2048 x 1536 or 4096 x 3072 (argument 0, 1,
+// 2), one thread against all cores, with the work counters: objects of each
+// kind and the pixels their boxes hold (what the drawing visits), per pixel.
+void BM_NightSkyMaximum(benchmark::State& state)
+{
+    const int scale = 1 << state.range(0);
+    const int width = 1024 * scale, height = 768 * scale;
+    const DataStorage::PixelPlane source = flatOpaqueRgba8(width, height, 20);
+    const DataStorage::DataChannel zones = maximumZones(width, height);
+    DataStorage::PixelPlane result(source.pixelFormat(), source.size());
+    NightSkyCache cache;
+    std::uint32_t revision = 1;
+    runOneThreadVsAllCores(state, width, height, [&] {
+        MaskEffectParams p = maximumParams();
+        p.revision = ++revision;
+        renderNightSky(p, source, zones, result, cache, nullptr);
+    });
+    const double pixels = double(width) * height;
+    const char* kinds[] = {"puffs", "stars", "trails", "meteors"};
+    for (int k = 0; k < 4; ++k) {
+        state.counters[kinds[k]] = double(cache.work.objects[k]);
+        state.counters[std::string(kinds[k]) + "_box_pixels_per_pixel"] = double(cache.work.boxPixels[k]) / pixels;
+    }
+}
+BENCHMARK(BM_NightSkyMaximum)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"size"})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

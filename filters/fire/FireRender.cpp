@@ -650,7 +650,11 @@ bool Simulation::flames(std::int64_t count, ProgressData* progress, std::int64_t
         if (top >= bottom)
             continue;
         const std::uint32_t groups = std::uint32_t((bottom - top + kMergeRows - 1) / kMergeRows);
+        // A cancel during the merge ends it at the next group of rows: the
+        // field is then thrown away.
         takeInTurns(groups, workers, [&](std::uint32_t g, std::uint32_t) {
+            if (canceled(progress))
+                return false;
             const int first = top + int(g) * kMergeRows, last = std::min(first + kMergeRows, bottom);
             for (int fy = first; fy < last; ++fy)
                 for (std::uint32_t i = 0; i < n; ++i)
@@ -658,6 +662,8 @@ bool Simulation::flames(std::int64_t count, ProgressData* progress, std::int64_t
                         mergeRow(shapes[i], fy);
             return true;
         });
+        if (canceled(progress))
+            return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "filters/nightsky/NightSkyRender.h"
 
+#include "filters/nightsky/NightSkyLanes.h"
+
 #include "filters/EffectRandom.h"
 #include "filters/FloatLayer.h"
 #include "filters/RenderSupport.h"
@@ -155,21 +157,53 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
         iv[std::size_t(j)] = gridNode(v);
         lagrange(v - float(iv[std::size_t(j)]), &wv[std::size_t(j) * 4]);
     }
+    // Each grid row interpolated across at every column, for both grids:
+    // the sums gridValue forms first, the same for every image row, so
+    // taken once per column rather than once per pixel and pass.
+    std::vector<float> across(std::size_t(2 * 13) * std::size_t(W));
+    JobsPool::parallelFor(
+        0, 26,
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t g = first; g < last; ++g) {
+                const float* grid = (g < 13 ? DX : DY) + (g % 13) * 13;
+                float* out = across.data() + std::size_t(g) * std::size_t(W);
+                for (int i = 0; i < W; ++i) {
+                    const float* row = grid + (iu[std::size_t(i)] - 1);
+                    const float* w = &wu[std::size_t(i) * 4];
+                    out[i] = ((w[0] * row[0] + w[1] * row[1]) + w[2] * row[2]) + w[3] * row[3];
+                }
+            }
+        },
+        1, threads);
+    // gridValue's sum down the four grid rows around an image row.
+    const auto down = [&](const float* rows, int iy, const float* w, int i) {
+        float sum = 0.f;
+        for (int r = 0; r < 4; ++r) {
+            const float value = rows[std::size_t(iy - 1 + r) * std::size_t(W) + std::size_t(i)];
+            sum = r == 0 ? w[0] * value : sum + w[r] * value;
+        }
+        return sum;
+    };
     const float* scratch = c.scratch.data();
     auto rows = [&](auto&& body) {
-        eachIndexUntilCanceled(std::uint32_t(H), kRowChunk, threads, progress, [&](std::uint32_t j) {
-            const int y = int(j);
-            for (int i = 0; i < W; ++i) {
-                float sx = float(i) + gridValue(DX, iu[std::size_t(i)], &wu[std::size_t(i) * 4], iv[std::size_t(y)],
-                                                &wv[std::size_t(y) * 4]);
-                float sy = float(y) + gridValue(DY, iu[std::size_t(i)], &wu[std::size_t(i) * 4], iv[std::size_t(y)],
-                                                &wv[std::size_t(y) * 4]);
-                sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
-                sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
-                body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
+        // Chunks of rows taken in turn: a worker held back by a busy
+        // machine delays the pass by one chunk, not by a share.
+        const int chunks = int((std::uint32_t(H) + kRowChunk - 1) / kRowChunk);
+        eachInTurn(0, chunks, JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int chunk) {
+            const int last = std::min(H, (chunk + 1) * int(kRowChunk));
+            for (int y = chunk * int(kRowChunk); y < last && !canceled(progress); ++y) {
+                const int iy = iv[std::size_t(y)];
+                const float* w = &wv[std::size_t(y) * 4];
+                for (int i = 0; i < W; ++i) {
+                    float sx = float(i) + down(across.data(), iy, w, i);
+                    float sy = float(y) + down(across.data() + std::size_t(13) * std::size_t(W), iy, w, i);
+                    sx = sx < 0.f ? 0.f : (sx > maxX ? maxX : sx);
+                    sy = sy < 0.f ? 0.f : (sy > maxY ? maxY : sy);
+                    body(std::size_t(y) * std::size_t(W) + std::size_t(i), bilinear(scratch, W, sx, sy));
+                }
+                if (progress)
+                    progress->step();
             }
-            if (progress)
-                progress->step();
         });
         return !canceled(progress);
     };
@@ -186,7 +220,7 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
             },
             kRowChunk, threads);
     };
-    for (std::vector<float>* plane : {&c.red, &c.green, &c.blue}) {
+    for (NightSkyPlane<float>* plane : {&c.red, &c.green, &c.blue}) {
         float* P = plane->data();
         fillScratch(P);
         if (progress)
@@ -210,16 +244,35 @@ bool warpNebula(NightSkyCache& c, int W, int H, EffectRandom& random, float amou
     });
 }
 
+// The columns [from, to) of a box row that a disc centred at column x can
+// cover, dy from its centre: beyond them dx² + dy² exceeds r2 by at least
+// one, far more than rounding could make up, so no pixel there passes the
+// distance test.
+void coveredColumns(float x, float dy, float r2, const Rect& box, int& from, int& to)
+{
+    const float rest = r2 - dy * dy;
+    const float half = rest > 0.f ? std::sqrt(rest) : 0.f;
+    from = std::max(box.left, truncClamped(x - half) - 2);
+    to = std::max(from, std::min(box.right, truncClamped(x + half) + 3));
+}
+
 // The primitives' pixels, limited to the rows [rowFrom, rowTo) of their box:
 // each pixel sees the same sequence of compositions however the rows are
-// shared out.
+// shared out. lanes: the vector form takes whole groups of eight columns.
 void paintDisc(const NightSkyLayer& L, const float colour[3], float x, float y, float r, float h, const Rect& box,
-               int rowFrom, int rowTo)
+               int rowFrom, int rowTo, bool lanes = false)
 {
     const float r2 = r * r;
     for (int py = std::max(box.top, rowFrom); py < std::min(box.bottom, rowTo); ++py) {
         const float dy = y - float(py);
-        for (int px = box.left; px < box.right; ++px) {
+        int px, end;
+        coveredColumns(x, dy, r2, box, px, end);
+        if (lanes) {
+            const std::size_t at = std::size_t(py) * std::size_t(L.W);
+            const NightSkyRow row{L.W, L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
+            px = nightSkyDiscLanes(row, px, end, x, dy * dy, r2, h);
+        }
+        for (; px < end; ++px) {
             const float dx = x - float(px);
             const float q = (dx * dx + dy * dy) / r2;
             if (!(q < 1.f))
@@ -244,7 +297,7 @@ void forEachStamp(float x0, float y0, float x1, float y1, float w, Stamp&& stamp
 }
 
 void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], float t, float cx, float cy, float r,
-                float w, float h, const Rect& box, int rowFrom, int rowTo)
+                float w, float h, const Rect& box, int rowFrom, int rowTo, bool lanes = false)
 {
     float p;
     if (profile == 1) {
@@ -256,7 +309,14 @@ void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], floa
     const float r2 = r * r;
     for (int py = std::max(box.top, rowFrom); py < std::min(box.bottom, rowTo); ++py) {
         const float dy = float(py) - cy;
-        for (int px = box.left; px < box.right; ++px) {
+        int px, end;
+        coveredColumns(cx, dy, r2, box, px, end);
+        if (lanes) {
+            const std::size_t at = std::size_t(py) * std::size_t(L.W);
+            const NightSkyRow row{L.W, L.red + at, L.green + at, L.blue + at, L.alpha + at, colour};
+            px = nightSkyStampLanes(row, px, end, cx, dy * dy, r2, w, p * h);
+        }
+        for (; px < end; ++px) {
             const float dx = float(px) - cx;
             const float d2 = dx * dx + dy * dy;
             if (!(d2 < r2))
@@ -270,22 +330,38 @@ void paintStamp(const NightSkyLayer& L, int profile, const float colour[3], floa
     }
 }
 
-// A disc or stroke of a pass, kept until its pixels are drawn.
+// One disc of a stored primitive (a disc, or one of a stroke's) and its
+// pixel box.
+struct Stamp
+{
+    float cx, cy, r, t;
+    Rect box;
+};
+
+// A disc or stroke of a pass, kept until its pixels are drawn: its stamps
+// are [first, last) of the pass's list.
 struct Primitive
 {
     int stroke; // 0 a disc, else the stroke profile + 1
     float colour[3];
-    float x0, y0, x1, y1, width, level;
-    int top, bottom; // the rows it touches
+    float width, level;
+    std::uint32_t first, last;
 };
 
-// Rows per band when stored primitives are drawn on the pool. They are
-// drawn once this many are stored (bounding the list) or once their boxes
-// hold this many pixels (bounding the time between two progress steps,
-// which come only while objects are placed).
-constexpr int kBandRows = 16;
-constexpr std::size_t kPendingLimit = 8192;
-constexpr std::int64_t kPendingPixels = std::int64_t(1) << 20;
+// Stored primitives are drawn on the pool by bands of rows, each band
+// taking them in their order, once some band holds the cache's
+// bandPixelLimit of their box pixels (bounding the time of one band, after
+// which progress is reported), or once kStampLimit stamps or
+// kPrimitiveLimit discs and strokes are stored
+// (bounding the list and the placing between two drawings). Batches many
+// primitives deep, so that each band is composed many times while it stays
+// in the cache.
+constexpr int kBandRows = 8;
+constexpr std::size_t kStampLimit = std::size_t(1) << 18;
+constexpr std::size_t kPrimitiveLimit = 8192;
+// Stamps per block whose rows are kept, so that a band passes over the
+// stamps of a long stroke that lie elsewhere a block at a time.
+constexpr std::uint32_t kStampBlock = 32;
 
 // What the object passes share.
 struct Pass
@@ -298,75 +374,136 @@ struct Pass
     ProgressData* progress;
     std::int64_t tryLimit; // candidate places per object before the pass ends
     unsigned threads;
+    NightSkyCache::Work* work;
+    int kind; // of the pass: puffs, stars, trails, meteors
+    bool lanes;
     // The placing draws read only the layer rectangle, which grows with
-    // each primitive's box; the pixels are drawn afterwards by bands of
-    // rows, each band taking the primitives in their order.
+    // each primitive's box; the pixels are drawn afterwards.
     std::vector<Primitive> pending;
-    std::int64_t pendingPixels = 0;
+    std::vector<Stamp> stamps;
+    std::vector<std::pair<int, int>> blockRows; // top, bottom of each block of stamps
+    std::vector<std::vector<std::uint32_t>> bandPrimitives;
+    std::vector<std::int64_t> bandLoad;
+    std::int64_t heaviestBand = 0;
+    std::int64_t bandPixelLimit;
+    // Progress steps of the objects placed but not yet drawn; they are
+    // reported as the bands are drawn.
+    std::int64_t owed = 0;
 
     bool disc(const float colour[3], float x, float y, float r, float h)
     {
         Rect box;
         if (!pixelBox(layer, x, y, r, box))
             return true;
-        return keep({0, {colour[0], colour[1], colour[2]}, x, y, x, y, r, h, box.top, box.bottom},
-                    std::int64_t(box.width()) * box.height());
+        const std::uint32_t first = std::uint32_t(stamps.size());
+        addStamp({x, y, r, 0.f, box});
+        return keep({0, {colour[0], colour[1], colour[2]}, r, h, first, first + 1}, box.top, box.bottom);
     }
     bool stroke(int profile, const float colour[3], float x0, float y0, float x1, float y1, float w, float h)
     {
         int top = layer.H, bottom = 0;
-        std::int64_t pixels = 0;
-        forEachStamp(x0, y0, x1, y1, w, [&](float, float cx, float cy, float r) {
+        const std::uint32_t first = std::uint32_t(stamps.size());
+        forEachStamp(x0, y0, x1, y1, w, [&](float t, float cx, float cy, float r) {
             Rect box;
             if (pixelBox(layer, cx, cy, r, box)) {
                 top = std::min(top, box.top);
                 bottom = std::max(bottom, box.bottom);
-                pixels += std::int64_t(box.width()) * box.height();
+                addStamp({cx, cy, r, t, box});
             }
         });
         if (top >= bottom)
             return true;
-        return keep({profile == 1 ? 2 : 1, {colour[0], colour[1], colour[2]}, x0, y0, x1, y1, w, h, top, bottom},
-                    pixels);
+        return keep({profile == 1 ? 2 : 1, {colour[0], colour[1], colour[2]}, w, h, first,
+                     std::uint32_t(stamps.size())},
+                    top, bottom);
     }
-    bool keep(const Primitive& primitive, std::int64_t pixels)
+    void addStamp(const Stamp& s)
     {
-        pending.push_back(primitive);
-        pendingPixels += pixels;
-        return (pending.size() < kPendingLimit && pendingPixels < kPendingPixels) || flush();
+        if (stamps.size() % kStampBlock == 0)
+            blockRows.emplace_back(s.box.top, s.box.bottom);
+        std::pair<int, int>& rows = blockRows.back();
+        rows.first = std::min(rows.first, s.box.top);
+        rows.second = std::max(rows.second, s.box.bottom);
+        stamps.push_back(s);
+        const std::int64_t width = s.box.width();
+        work->boxPixels[kind] += width * s.box.height();
+        bandLoad.resize(std::size_t((layer.H + kBandRows - 1) / kBandRows));
+        for (int b = s.box.top / kBandRows; b * kBandRows < s.box.bottom; ++b) {
+            const int rows = std::min(s.box.bottom, (b + 1) * kBandRows) - std::max(s.box.top, b * kBandRows);
+            std::int64_t& load = bandLoad[std::size_t(b)];
+            load += width * rows;
+            heaviestBand = std::max(heaviestBand, load);
+        }
     }
+    bool keep(const Primitive& primitive, int top, int bottom)
+    {
+        const std::uint32_t index = std::uint32_t(pending.size());
+        pending.push_back(primitive);
+        bandPrimitives.resize(std::size_t((layer.H + kBandRows - 1) / kBandRows));
+        for (int b = top / kBandRows; b * kBandRows < bottom; ++b)
+            bandPrimitives[std::size_t(b)].push_back(index);
+        return (heaviestBand < bandPixelLimit && stamps.size() < kStampLimit && pending.size() < kPrimitiveLimit) ||
+               flush();
+    }
+    // A placed object's progress step, reported when it has been drawn.
+    void placed() { ++owed; }
     // Draws the stored primitives; false when cancelled.
     bool flush()
     {
-        if (pending.empty())
+        std::vector<int> bands;
+        for (std::size_t b = 0; b < bandPrimitives.size(); ++b)
+            if (!bandPrimitives[b].empty())
+                bands.push_back(int(b));
+        const std::int64_t steps = owed;
+        owed = 0;
+        if (bands.empty()) {
+            if (progress && steps > 0)
+                progress->step(std::int32_t(steps));
             return !canceled(progress);
-        int top = layer.H, bottom = 0;
-        for (const Primitive& q : pending) {
-            top = std::min(top, q.top);
-            bottom = std::max(bottom, q.bottom);
         }
-        const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+        const std::int64_t nb = std::int64_t(bands.size());
         const NightSkyLayer& L = layer;
-        eachInTurn(0, bands, JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int band) {
-            const int from = top + band * kBandRows, to = std::min(bottom, from + kBandRows);
-            for (const Primitive& q : pending) {
-                if (q.bottom <= from || q.top >= to)
-                    continue;
+        eachInTurn(0, int(nb), JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int i) {
+            const int band = bands[std::size_t(i)];
+            const int from = band * kBandRows, to = std::min(L.H, from + kBandRows);
+            for (std::uint32_t index : bandPrimitives[std::size_t(band)]) {
+                if (canceled(progress))
+                    return;
+                const Primitive& q = pending[index];
                 if (q.stroke == 0) {
-                    Rect box;
-                    stampBox(L, q.x0, q.y0, q.width, box);
-                    paintDisc(L, q.colour, q.x0, q.y0, q.width, q.level, box, from, to);
+                    const Stamp& s = stamps[q.first];
+                    paintDisc(L, q.colour, s.cx, s.cy, s.r, q.level, s.box, from, to, lanes);
                     continue;
                 }
-                forEachStamp(q.x0, q.y0, q.x1, q.y1, q.width, [&](float t, float cx, float cy, float r) {
-                    Rect box;
-                    if (stampBox(L, cx, cy, r, box))
-                        paintStamp(L, q.stroke - 1, q.colour, t, cx, cy, r, q.width, q.level, box, from, to);
-                });
+                for (std::uint32_t k = q.first; k < q.last;) {
+                    const std::uint32_t block = k / kStampBlock;
+                    const std::uint32_t end = std::min(q.last, (block + 1) * kStampBlock);
+                    const std::pair<int, int>& rows = blockRows[block];
+                    if (rows.second <= from || rows.first >= to) {
+                        k = end;
+                        continue;
+                    }
+                    for (; k < end; ++k) {
+                        const Stamp& s = stamps[k];
+                        if (s.box.bottom > from && s.box.top < to)
+                            paintStamp(L, q.stroke - 1, q.colour, s.t, s.cx, s.cy, s.r, q.width, q.level, s.box,
+                                       from, to, lanes);
+                    }
+                }
+            }
+            if (progress) {
+                const std::int64_t share = steps * (i + 1) / nb - steps * i / nb;
+                if (share > 0)
+                    progress->step(std::int32_t(share));
             }
         });
         pending.clear();
-        pendingPixels = 0;
+        stamps.clear();
+        blockRows.clear();
+        for (int b : bands)
+            bandPrimitives[std::size_t(b)].clear();
+        std::fill(bandLoad.begin(), bandLoad.end(), 0);
+        heaviestBand = 0;
         return !canceled(progress);
     }
 };
@@ -396,14 +533,13 @@ bool placeObject(const Pass& p, EffectRandom& random, float& x, float& y)
     });
 }
 
-// A disc or stroke just drawn (false when it was cancelled) as one step of
-// the pass; false when the render is cancelled.
-bool stepped(const Pass& p, bool drawn)
+// A disc or stroke just stored (false when it was cancelled) as one step of
+// the pass, reported once it is drawn; false when the render is cancelled.
+bool stepped(Pass& p, bool drawn)
 {
     if (!drawn || canceled(p.progress))
         return false;
-    if (p.progress)
-        p.progress->step();
+    p.placed();
     return true;
 }
 
@@ -425,6 +561,7 @@ bool drawPuffs(Pass& p, int count)
         });
         if (!found)
             return !canceled(p.progress);
+        ++p.work->objects[p.kind];
         const float r = unitDraw(random.draw()) * S + 2.f;
         const float h = (unitDraw(random.draw()) * 0.5f + 0.5f) * (float(v[NsNebulaBright]) / 100.f * 0.3f) *
                         (1.f - r / (10.f + S));
@@ -472,6 +609,7 @@ bool drawPlaced(const Pass& p, EffectRandom& random, int count, const Draw& draw
         float x, y;
         if (!placeObject(p, random, x, y))
             return !canceled(p.progress);
+        ++p.work->objects[p.kind];
         const float f = fading(*p.layer.rect, y, p.D);
         const float a = threeDraws(random);
         if (!draw(x, y, f, a))
@@ -576,14 +714,89 @@ bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progr
     const int W = source.width();
     const Rect& box = c.layerRect;
     PixelPlane L(kLayerChannels, ElemU16, source.size());
-    const std::vector<float>* bufs[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    const NightSkyPlane<float>* bufs[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    if (progress)
+        progress->nextStep(0.6);
     if (!writeU16Layer(L, bufs, W, box, progress, threads,
                        [](float v) { return std::uint16_t(std::clamp(v, 0.f, 1.f) * 65535.f + 0.5f); }))
         return false;
     if (keepOrRemakeLayer(c.layerPlane, source))
         c.layerPlane.channelRW(ChannelAlpha)->fillRect(c.layerPlane.rect(), nullptr);
-    convertPlane(c.layerPlane, L, box, QPoint(box.left, box.top));
+    // Converted by bands of tile rows, with a step and a look at the cancel
+    // flag after each: a large layer takes long. Each pixel converts alone.
+    const int bandRows = 4 * TileDim;
+    const int bands = (box.bottom - box.top + bandRows - 1) / bandRows;
+    if (progress) {
+        progress->nextStep(0.4);
+        progress->setStepCount(bands);
+    }
+    for (int b = 0; b < bands; ++b) {
+        if (canceled(progress))
+            return false;
+        const Rect band(box.left, box.top + b * bandRows, box.right, std::min(box.bottom, box.top + (b + 1) * bandRows));
+        convertPlane(c.layerPlane, L, band, QPoint(band.left, band.top));
+        if (progress)
+            progress->step();
+    }
     return true;
+}
+
+// Resizes the planes to n elements, the new ones 0, zeroed on the pool.
+template <class T>
+void growZeroed(std::initializer_list<NightSkyPlane<T>*> planes, std::size_t n, unsigned threads)
+{
+    for (NightSkyPlane<T>* plane : planes) {
+        const std::size_t old = std::min(plane->size(), n);
+        plane->resize(n);
+        constexpr std::uint32_t kChunk = 1u << 16;
+        JobsPool::parallelFor(
+            0, std::uint32_t((n - old + kChunk - 1) / kChunk),
+            [&](std::uint32_t first, std::uint32_t last) {
+                std::fill(plane->begin() + std::ptrdiff_t(old + std::size_t(first) * kChunk),
+                          plane->begin() + std::ptrdiff_t(std::min(n, old + std::size_t(last) * kChunk)), T(0));
+            },
+            16, threads);
+    }
+}
+
+// Every element of the planes set to 0, rows shared out on the pool.
+template <class T>
+void clearOnPool(std::initializer_list<NightSkyPlane<T>*> planes, int W, int H, unsigned threads)
+{
+    JobsPool::parallelFor(
+        0, std::uint32_t(H),
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (NightSkyPlane<T>* plane : planes)
+                std::fill(plane->begin() + std::ptrdiff_t(first) * W, plane->begin() + std::ptrdiff_t(last) * W, T(0));
+        },
+        kRowChunk, threads);
+}
+
+// The four layer planes over the nebula's rectangle copied into its store
+// (toStore) or back, rows shared out on the pool.
+void copyNebula(NightSkyCache& c, int W, bool toStore, unsigned threads)
+{
+    const Rect& r = c.nebulaRect;
+    const std::size_t rw = std::size_t(r.right - r.left);
+    NightSkyPlane<float>* planes[4] = {&c.red, &c.green, &c.blue, &c.alpha};
+    // Every stored element is written below.
+    if (toStore)
+        for (NightSkyPlane<float>& stored : c.nebulaPlanes)
+            stored.resize(rw * std::size_t(r.bottom - r.top));
+    JobsPool::parallelFor(
+        std::uint32_t(r.top), std::uint32_t(r.bottom),
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (int k = 0; k < 4; ++k)
+                for (int y = int(first); y < int(last); ++y) {
+                    float* layer = planes[k]->data() + std::size_t(y) * std::size_t(W) + std::size_t(r.left);
+                    float* stored = c.nebulaPlanes[k].data() + std::size_t(y - r.top) * rw;
+                    if (toStore)
+                        std::copy_n(layer, rw, stored);
+                    else
+                        std::copy_n(stored, rw, layer);
+                }
+        },
+        kRowChunk, threads);
 }
 
 void copySource(PixelPlane& result, const PixelPlane& source)
@@ -686,9 +899,8 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
     if (progress)
         progress->nextStep(0.8);
     const std::size_t n = std::size_t(W) * std::size_t(H);
-    for (std::vector<float>* a : {&c.red, &c.green, &c.blue, &c.alpha, &c.scratch})
-        a->resize(n);
-    c.zones.resize(n);
+    growZeroed({&c.red, &c.green, &c.blue, &c.alpha, &c.scratch}, n, threads);
+    growZeroed({&c.zones}, n, threads);
 
     const bool useStars = v[NsUseStars] != 0, useNebulas = v[NsUseNebulas] != 0;
     const bool useShoots = v[NsUseShoots] != 0, useMeteors = v[NsUseMeteors] != 0;
@@ -712,23 +924,37 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
         if (!anyKind) {
             c.layerRect = Rect();
         } else {
-            std::fill(c.zones.begin(), c.zones.end(), std::uint8_t(0));
+            clearOnPool({&c.zones}, W, H, threads);
             if (!getData(zoneChannel, B, c.zones.data() + std::size_t(B.top) * std::size_t(W) + std::size_t(B.left),
                          std::uint32_t(W)) ||
                 canceled(progress))
                 return abort();
             c.layerRect = B;
+            // Counted by rows on the pool, the rows' sums added in order.
+            std::vector<std::int64_t> zoneRows(std::size_t(B.bottom - B.top)), nebulaRows(zoneRows.size());
+            JobsPool::parallelFor(
+                std::uint32_t(B.top), std::uint32_t(B.bottom),
+                [&](std::uint32_t first, std::uint32_t last) {
+                    for (std::uint32_t y = first; y < last; ++y) {
+                        const std::uint8_t* row = c.zones.data() + std::size_t(y) * std::size_t(W);
+                        std::int64_t zone = 0, nebula = 0;
+                        for (int x = B.left; x < B.right; ++x) {
+                            zone += row[x] != 0;
+                            nebula += row[x] == kNightSkyNebulaZone;
+                        }
+                        zoneRows[y - std::uint32_t(B.top)] = zone;
+                        nebulaRows[y - std::uint32_t(B.top)] = nebula;
+                    }
+                },
+                kRowChunk, threads);
             std::int64_t nZone = 0, nNebula = 0;
-            for (int y = B.top; y < B.bottom; ++y) {
-                const std::uint8_t* row = c.zones.data() + std::size_t(y) * std::size_t(W);
-                for (int x = B.left; x < B.right; ++x) {
-                    nZone += row[x] != 0;
-                    nNebula += row[x] == kNightSkyNebulaZone;
-                }
+            for (std::size_t i = 0; i < zoneRows.size(); ++i) {
+                nZone += zoneRows[i];
+                nNebula += nebulaRows[i];
             }
             if (canceled(progress))
                 return abort();
-            std::fill(c.alpha.begin(), c.alpha.end(), 0.f);
+            clearOnPool({&c.alpha}, W, H, threads);
 
             Pass pass;
             pass.layer = {W, H, c.red.data(), c.green.data(), c.blue.data(), c.alpha.data(), &c.layerRect};
@@ -738,6 +964,10 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
             pass.D = float(v[NsDimming]) / 100.f;
             pass.progress = progress;
             pass.threads = threads;
+            pass.work = &c.work;
+            pass.lanes = nightSkyLanesAvailable();
+            pass.bandPixelLimit = c.bandPixelLimit;
+            c.work = NightSkyCache::Work();
 
             auto limitFor = [&](std::int64_t targets) {
                 // Enough tries for any reachable zone many times over, few
@@ -747,17 +977,10 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
             };
 
             if (useNebulas) {
-                for (std::vector<float>* a : {&c.red, &c.green, &c.blue})
-                    std::fill(a->begin(), a->end(), 0.f);
+                clearOnPool({&c.red, &c.green, &c.blue}, W, H, threads);
                 if (!needNebula) {
                     c.layerRect = c.nebulaRect;
-                    const Rect& r = c.nebulaRect;
-                    const std::size_t rw = std::size_t(r.right - r.left);
-                    float* planes[4] = {c.red.data(), c.green.data(), c.blue.data(), c.alpha.data()};
-                    for (int k = 0; k < 4; ++k)
-                        for (int y = r.top; y < r.bottom; ++y)
-                            std::copy_n(c.nebulaPlanes[k].data() + std::size_t(y - r.top) * rw, rw,
-                                        planes[k] + std::size_t(y) * std::size_t(W) + std::size_t(r.left));
+                    copyNebula(c, W, false, threads);
                 } else {
                     const int count = objectCount(nNebula, v[NsNebulaAmount], 50.f);
                     if (progress) {
@@ -765,6 +988,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                         progress->setStepCount(count);
                     }
                     pass.tryLimit = limitFor(nNebula);
+                    pass.kind = 0;
                     if (count >= 1 && !(drawPuffs(pass, count) && pass.flush()))
                         return abort();
                     if (warp) {
@@ -788,15 +1012,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                     c.nebulaWidth = W;
                     c.nebulaHeight = H;
                     c.nebulaRect = c.layerRect;
-                    const Rect& r = c.nebulaRect;
-                    const std::size_t rw = std::size_t(r.right - r.left);
-                    const float* planes[4] = {c.red.data(), c.green.data(), c.blue.data(), c.alpha.data()};
-                    for (int k = 0; k < 4; ++k) {
-                        c.nebulaPlanes[k].resize(rw * std::size_t(r.bottom - r.top));
-                        for (int y = r.top; y < r.bottom; ++y)
-                            std::copy_n(planes[k] + std::size_t(y) * std::size_t(W) + std::size_t(r.left), rw,
-                                        c.nebulaPlanes[k].data() + std::size_t(y - r.top) * rw);
-                    }
+                    copyNebula(c, W, true, threads);
                     ++c.nebulaBuilds;
                 }
             }
@@ -806,13 +1022,18 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
             // Only the nebula is in the layer yet; the other objects fade by size.
             const Rect R = c.layerRect;
             if (pass.D > 0.f && R.bottom > R.top) {
-                for (int y = R.top; y < R.bottom; ++y) {
-                    const float t = float(y - R.top) / float(R.bottom - R.top);
-                    const float f = t * t * (-0.7f * pass.D) + 1.f;
-                    float* a = c.alpha.data() + std::size_t(y) * std::size_t(W);
-                    for (int x = R.left; x < R.right; ++x)
-                        a[x] *= f;
-                }
+                JobsPool::parallelFor(
+                    std::uint32_t(R.top), std::uint32_t(R.bottom),
+                    [&](std::uint32_t first, std::uint32_t last) {
+                        for (int y = int(first); y < int(last); ++y) {
+                            const float t = float(y - R.top) / float(R.bottom - R.top);
+                            const float f = t * t * (-0.7f * pass.D) + 1.f;
+                            float* a = c.alpha.data() + std::size_t(y) * std::size_t(W);
+                            for (int x = R.left; x < R.right; ++x)
+                                a[x] *= f;
+                        }
+                    },
+                    kRowChunk, threads);
             }
             if (canceled(progress))
                 return abort();
@@ -825,10 +1046,11 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                 float perTenThousand;
                 int stepsPerObject;
                 bool (*draw)(Pass&, int);
+                int kind;
             };
-            const Kind kinds[3] = {{useStars, v[NsStarDensity], 100.f, 1, drawStars},
-                                   {useShoots, v[NsShootDensity], 5.f, 1, drawTrails},
-                                   {useMeteors, v[NsMeteorDensity], 2.f, 2, drawMeteors}};
+            const Kind kinds[3] = {{useStars, v[NsStarDensity], 100.f, 1, drawStars, 1},
+                                   {useShoots, v[NsShootDensity], 5.f, 1, drawTrails, 2},
+                                   {useMeteors, v[NsMeteorDensity], 2.f, 2, drawMeteors, 3}};
             for (const Kind& k : kinds) {
                 if (!k.on)
                     continue;
@@ -837,6 +1059,7 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
                     progress->nextStep(share);
                     progress->setStepCount(k.stepsPerObject * count);
                 }
+                pass.kind = k.kind;
                 if (!(k.draw(pass, count) && pass.flush()))
                     return abort();
             }

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Zelto::DataStorage {
@@ -98,6 +100,36 @@ void nightSkyDrawStroke(int profile, NightSkyLayer& layer, const float colour[3]
 // Four-point cubic interpolation in a 13 x 13 grid.
 float nightSkySampleWarpGrid(const float* grid, float u, float v);
 
+// Leaves new elements uninitialised, so that a large plane can be zeroed
+// (and its memory first touched) on the pool instead of by resize().
+template <class T>
+struct UninitialisedAllocator : std::allocator<T>
+{
+    template <class U>
+    struct rebind
+    {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+template <class T>
+using NightSkyPlane = std::vector<T, UninitialisedAllocator<T>>;
+
 struct NightSkyCache
 {
     // The finished layer. Valid only after a render ran to its end, for the
@@ -109,9 +141,10 @@ struct NightSkyCache
     DataStorage::Rect layerRect;
     DataStorage::PixelPlane layerPlane;
 
-    // Work planes, W x H, kept between renders.
-    std::vector<float> red, green, blue, alpha, scratch;
-    std::vector<std::uint8_t> zones;
+    // Work planes, W x H, kept between renders; a render that grows them
+    // sets the new elements to 0.
+    NightSkyPlane<float> red, green, blue, alpha, scratch;
+    NightSkyPlane<std::uint8_t> zones;
 
     // The nebula as it stood before the fading, over nebulaRect; its key is
     // the nebula fields, the base colour, the revision and the image size.
@@ -122,11 +155,25 @@ struct NightSkyCache
     std::int32_t nebulaWidth = -1;
     std::int32_t nebulaHeight = -1;
     DataStorage::Rect nebulaRect;
-    std::vector<float> nebulaPlanes[4];
+    NightSkyPlane<float> nebulaPlanes[4];
 
     // How often the layer and the nebula were drawn anew (for the tests).
     int fullRenders = 0;
     int nebulaBuilds = 0;
+
+    // Box pixels some band of rows may hold before the stored discs and
+    // strokes are drawn; 1 draws each as soon as it is placed. The pixels
+    // are the same either way.
+    std::int64_t bandPixelLimit = std::int64_t(1) << 21;
+
+    // The last full render's work by kind (puffs, stars, trails, meteors):
+    // the objects drawn and the pixels their discs' boxes hold, which the
+    // drawing visits (diagnostics).
+    struct Work
+    {
+        std::int64_t objects[4] = {0, 0, 0, 0};
+        std::int64_t boxPixels[4] = {0, 0, 0, 0};
+    } work;
 };
 
 enum class NightSkyOutcome

@@ -12,6 +12,7 @@
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/SimdLevel.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -173,6 +176,105 @@ TEST(NightSkyPrimitives, BoxesCoverageAndTheLayerRectangle)
         EXPECT_GT(L.a[6 * 20 + 10], 0.f);
         EXPECT_EQ(L.a[18 * 20 + 10], 0.f);
         EXPECT_EQ(L.rect.top, 4);
+    }
+}
+
+// Every pixel of the box, by the formulas alone, as the reference the
+// drawing must match bit for bit however it narrows its rows or groups its
+// columns into lanes.
+struct ReferenceLayer : Layer
+{
+    using Layer::Layer;
+    void over(int px, int py, const float c[3], float a)
+    {
+        const std::size_t i = std::size_t(py) * std::size_t(W) + std::size_t(px);
+        const float k = (1.f - a) * this->a[i];
+        const float A = a + k;
+        r[i] = (c[0] * a + r[i] * k) / A;
+        g[i] = (c[1] * a + g[i] * k) / A;
+        b[i] = (c[2] * a + b[i] * k) / A;
+        this->a[i] = A;
+    }
+    void box(float x, float y, float rad, int& x0, int& x1, int& y0, int& y1) const
+    {
+        x0 = std::max(0, int(x - rad));
+        x1 = std::min(W, int(x + rad) + 1);
+        y0 = std::max(0, int(y - rad));
+        y1 = std::min(H, int(y + rad) + 1);
+    }
+    void disc(const float c[3], float x, float y, float rad, float h)
+    {
+        int x0, x1, y0, y1;
+        box(x, y, rad, x0, x1, y0, y1);
+        for (int py = y0; py < y1; ++py)
+            for (int px = x0; px < x1; ++px) {
+                const float q = ((x - float(px)) * (x - float(px)) + (y - float(py)) * (y - float(py))) / (rad * rad);
+                const float a = std::min(1.f, (1.f - q) * h);
+                if (q < 1.f && a >= 0.00001f)
+                    over(px, py, c, a);
+            }
+    }
+    void stroke(const float c[3], float x0, float y0, float x1, float y1, float w, float h)
+    {
+        const float length = std::sqrt((x0 - x1) * (x0 - x1) + (y0 - y1) * (y0 - y1));
+        if (!(length >= 1.f))
+            return;
+        for (float t = 0.f; t <= 1.f; t += 0.7f / length) {
+            const float p = t * t * (-2.5f) + (t * 2.2f + 0.5f);
+            const float cx = (1.f - t) * x0 + t * x1, cy = (1.f - t) * y0 + t * y1, rad = (t * (-0.3f) + 1.f) * w;
+            int bx0, bx1, by0, by1;
+            box(cx, cy, rad, bx0, bx1, by0, by1);
+            for (int py = by0; py < by1; ++py)
+                for (int px = bx0; px < bx1; ++px) {
+                    const float d2 = (float(px) - cx) * (float(px) - cx) + (float(py) - cy) * (float(py) - cy);
+                    if (!(d2 < rad * rad))
+                        continue;
+                    const float d = std::sqrt(d2);
+                    const float a = (d > w - 0.5f ? 2.f * (w - d) : 1.f) * (p * h);
+                    if (a >= 0.00001f)
+                        over(px, py, c, a);
+                }
+        }
+    }
+};
+
+// Discs from under a pixel to far wider than the picture, centres on and
+// off it, faint and hard, and trail strokes, laid over each other: the
+// plain loop and the lanes give exactly the formulas' layer.
+TEST(NightSkyPrimitives, DiscsAndStrokesGiveExactlyTheFormulasLayer)
+{
+    struct Restore
+    {
+        ~Restore() { DataStorage::setCpuSimdLevelOverride(-1); }
+    } restore;
+    for (std::int32_t simd : {0, -1}) {
+        SCOPED_TRACE(simd);
+        DataStorage::setCpuSimdLevelOverride(simd);
+        ReferenceLayer expected(83, 61);
+        Layer L(83, 61);
+        EffectRandom random;
+        random.state = 7;
+        const auto draw = [&random](float from, float to) {
+            return from + (to - from) * float(random.draw()) / 32767.f;
+        };
+        for (int n = 0; n < 300; ++n) {
+            const float colour[3] = {draw(0.f, 1.f), draw(0.f, 1.f), draw(0.f, 1.f)};
+            const float x = draw(-40.f, 120.f), y = draw(-30.f, 90.f);
+            const float size = n % 50 == 0 ? draw(100.f, 250.f) : n % 10 == 0 ? draw(15.f, 60.f) : draw(0.3f, 12.f);
+            const float h = n % 3 == 0 ? draw(1.f, 3.f) : draw(0.00001f, 0.3f);
+            if (n % 2 == 0) {
+                expected.disc(colour, x, y, size, h);
+                nightSkyDrawDisc(L.view, colour, x, y, size, h);
+            } else {
+                const float x1 = draw(-20.f, 100.f), y1 = draw(-20.f, 80.f), w = std::min(size, 6.f);
+                expected.stroke(colour, x, y, x1, y1, w, h);
+                nightSkyDrawStroke(1, L.view, colour, x, y, x1, y1, w, h);
+            }
+        }
+        for (const auto& planes : {std::make_pair(&expected.r, &L.r), std::make_pair(&expected.g, &L.g),
+                                   std::make_pair(&expected.b, &L.b), std::make_pair(&expected.a, &L.a)})
+            EXPECT_EQ(std::memcmp(planes.first->data(), planes.second->data(), planes.first->size() * sizeof(float)),
+                      0);
     }
 }
 
@@ -406,6 +508,67 @@ TEST(NightSkyRender, ACancelledRenderLeavesNoLayerToComposeAgain)
     MaskEffectParams c = skyParams();
     EXPECT_EQ(renderNightSky(c, source, zones, again, cache, nullptr), NightSkyOutcome::Rendered);
     EXPECT_TRUE(samePixels(again, first));
+}
+
+// The discs and strokes are stored and drawn later by bands of rows, many
+// at a time and eight pixels at a time where the processor allows: every
+// way must leave each layer element exactly as drawing each object at once
+// with the plain loop does. Objects far larger than the picture cross
+// every band; several seeds.
+TEST(NightSkyRender, BatchedAndVectorDrawingMatchDrawingEachObjectAtOnce)
+{
+    const int w = 160, h = 120;
+    const PixelPlane source = AuroraTest::planeFromImage(AuroraTest::syntheticSky(w, h), DataStorage::ElemU8);
+    const DataChannel zones = zoneChannel(w, h, QRect(0, 0, w, h), QRect(40, 30, 80, 60));
+    MaskEffectParams base = skyParams();
+    for (int f : {NsNebulaSpread, NsStarSize, NsShootSize, NsShootElongate, NsMeteorSize, NsMeteorElongate,
+                  NsDimming, NsStarColorDev, NsMeteorColorDev})
+        base.values[f] = kNightSkyRows[f].maximum;
+    base.values[NsStarRayRadius] = kNightSkyRows[NsStarRayRadius].minimum;
+    base.values[NsNebulaSpread] = 30;
+    struct Way
+    {
+        const char* name;
+        std::int64_t bandPixels; // 1: each object drawn as soon as it is placed
+        std::int32_t simd;       // 0: the plain loop
+        unsigned threads;
+    };
+    const NightSkyCache defaults;
+    const Way ways[] = {{"each at once, plain, one thread", 1, 0, 1},
+                        {"batched, plain, one thread", defaults.bandPixelLimit, 0, 1},
+                        {"batched, vector, all cores", defaults.bandPixelLimit, -1, 0},
+                        {"a few at a time, vector, three threads", 5000, -1, 3},
+                        {"each at once, vector, two threads", 1, -1, 2}};
+    struct Restore
+    {
+        ~Restore() { DataStorage::setCpuSimdLevelOverride(-1); }
+    } restore;
+    for (std::int32_t seed : {0, 1, 7, 42, 99, 1234, 5000, 9999}) {
+        SCOPED_TRACE(seed);
+        std::vector<float> reference[4];
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            DataStorage::setCpuSimdLevelOverride(way.simd);
+            MaskEffectParams p = base;
+            for (int f : {NsStarRndSeed, NsNebulaRndSeed, NsShootRndSeed, NsMeteorRndSeed})
+                p.values[f] = seed;
+            NightSkyCache cache;
+            cache.bandPixelLimit = way.bandPixels;
+            PixelPlane result = emptyLike(source);
+            ASSERT_EQ(renderNightSky(p, source, zones, result, cache, nullptr, way.threads),
+                      NightSkyOutcome::Rendered);
+            const NightSkyPlane<float>* planes[4] = {&cache.red, &cache.green, &cache.blue, &cache.alpha};
+            for (int k = 0; k < 4; ++k) {
+                if (reference[k].empty()) {
+                    reference[k].assign(planes[k]->begin(), planes[k]->end());
+                    continue;
+                }
+                ASSERT_EQ(planes[k]->size(), reference[k].size());
+                EXPECT_EQ(std::memcmp(planes[k]->data(), reference[k].data(), reference[k].size() * sizeof(float)), 0)
+                    << "plane " << k;
+            }
+        }
+    }
 }
 
 TEST(NightSkyRender, TheStoredLayerIsNeverReusedForAnotherImageSize)

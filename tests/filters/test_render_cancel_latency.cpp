@@ -394,6 +394,25 @@ Lightning::Params lightningAtMost(int W, int H)
     return p;
 }
 
+// The fire painted all over (the most flames) at every value's maximum
+// (its largest transparency still shows the fire), on two workers as on a
+// small machine: flames are shaped side by side and then merged, and the
+// merge of a batch reports no step of its own.
+TEST(CancelLatency, FireAllOverOnTwoWorkers)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    DataChannel mask(kW, kH, DataStorage::ElemU8);
+    const std::uint8_t painted = 255;
+    mask.fillRect(mask.rect(), &painted);
+    const JobsPool::ScopedThreadCap twoWorkers(2);
+    Kept<FireCache> kept;
+    const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+        FireParams p{200, 50, 250, 50, 100, 60, 180};
+        return renderFire(p, source, mask, result, kept.before(retry), progress) == FireOutcome::Cancelled;
+    };
+    expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
+}
+
 // The lightning on one thread. A cancel while the colours are composed
 // leaves an unfinished result that the caller throws away.
 TEST(CancelLatency, LightningAtItsLargestValues)
@@ -779,6 +798,32 @@ TEST(CancelLatency, ProgressRunsForwardAtTheVisibleMaximum)
             c.render(&probe, result, threads);
             probe.expectRanForward();
         }
+    }
+}
+
+// The night sky at its largest visible values: every value at its maximum,
+// the star zone over the whole picture and the nebula zone over its middle
+// third of rows, on one thread and on two workers (the discs and strokes
+// are drawn by bands on the pool, progress following the bands).
+TEST(CancelLatency, NightSkyAtItsLargestVisibleValues)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    DataChannel zones(kW, kH, DataStorage::ElemU8);
+    zones.fillRect(zones.rect(), &kNightSkyStarZone);
+    zones.fillRect(DataStorage::Rect(0, kH / 3, kW, kH * 2 / 3), &kNightSkyNebulaZone);
+    for (unsigned threads : {1u, 2u}) {
+        SCOPED_TRACE(threads);
+        const JobsPool::ScopedThreadCap workers(threads);
+        Kept<NightSkyCache> sky;
+        const Render render = [&](ProgressData* progress, PixelPlane& result, bool retry) {
+            MaskEffectParams p;
+            p.values = QVector<std::int32_t>(NightSkyFieldCount, 0);
+            for (int f = 0; f < NightSkyFieldCount; ++f)
+                p.values[f] = kNightSkyRows[f].colour ? std::int32_t(0xFFC0D0FFu) : kNightSkyRows[f].maximum;
+            p.revision = 1;
+            return renderNightSky(p, source, zones, result, sky.before(retry), progress) == NightSkyOutcome::Cancelled;
+        };
+        expectPromptCancel(render, source, {0.0, 30.0, 150.0, 600.0});
     }
 }
 
