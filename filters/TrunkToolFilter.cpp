@@ -49,11 +49,12 @@ std::int32_t roundAway(double v)
     return std::int32_t(v < 0 ? v - 0.5 : v + 0.5);
 }
 
-// Squared distance from p to the segment a-b.
+// Squared distance from p to the segment a-b; a segment shrunk to one point
+// (the Transform tool can do that) measures to its point instead of 0 / 0.
 double segmentDistance2(const QPointF& p, const QPointF& a, const QPointF& b)
 {
     const QPointF ab = b - a, ap = p - a;
-    if (QPointF::dotProduct(ap, ab) < 0)
+    if (QPointF::dotProduct(ab, ab) == 0 || QPointF::dotProduct(ap, ab) < 0)
         return QPointF::dotProduct(ap, ap);
     const QPointF bp = b - p;
     if (QPointF::dotProduct(bp, ab) < 0)

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -66,7 +67,13 @@ void rainbow(const QByteArray& bytes)
 
 void sun(const QByteArray& bytes)
 {
+    // A file reads over the placement the sun already has, and an element
+    // that leaves a value out keeps it: start from the placement attaching
+    // to this document gives, inside the picture like every later one.
     SunParams placement;
+    const int shorter = std::min(kDocument.width(), kDocument.height());
+    placement.cx = placement.cy = shorter / 8;
+    placement.radius = float(shorter) / 40.f;
     bool found = false;
     const EP::ReadResult r = EP::parse(
         bytes, QStringLiteral("Sun"), kDocument,

@@ -143,7 +143,9 @@ void BM_BuildPrecalculated(benchmark::State& state)
         state, 1,
         [&] {
             cXForm xf(a.get(), 0x60019, b.get(), 0x80021, 0, 0);
-            benchmark::DoNotOptimize(xf.entry());
+            // The transform's address, not its entry: clang 14 crashes on a
+            // member-function pointer as an inline-assembly operand.
+            benchmark::DoNotOptimize(&xf);
         },
         [&] {
             cmsHTRANSFORM t = cmsCreateTransform(la, TYPE_RGB_8, lb, TYPE_CMYK_8, INTENT_PERCEPTUAL, 0);

@@ -14,8 +14,11 @@
 namespace Zelto {
 namespace DataStorage {
 
-// Element type codes the operators accept.
-enum : int32_t { kTypeU8 = -1, kTypeU16 = -2, kTypeF32 = -3, kTypeF64 = -4 };
+// Element type codes the operators accept. The type is named: the codes
+// appear in dependent template signatures (ScalarArg<P>, commonType), and an
+// unnamed enum there mangles differently in each translation unit under some
+// compilers, so explicit instantiations would not match their uses.
+enum ElemCode : int32_t { kTypeU8 = -1, kTypeU16 = -2, kTypeF32 = -3, kTypeF64 = -4 };
 
 // Size of a block handed to an operator or a row kernel: width first.
 struct BlockSize

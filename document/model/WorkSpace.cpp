@@ -530,6 +530,9 @@ void WorkSpace::endIsolationGroup(std::uint32_t groupId, bool keep)
     if (!rolledBackChange) {
         if (!m_renderer->isValidated())
             m_renderer->validate(2);
+        // A running thumbnail job still reads versions the group is about
+        // to drop.
+        m_thumbnailRenderer->waitIdle();
         m_history.EndIsolationGroup(groupId, keep);
         m_renderer->setDocument(m_history.CurrentDocument());
     }

@@ -125,4 +125,31 @@ TEST_F(ThumbnailDispatch, CachedLevelsAreUsedWhenReady)
     EXPECT_TRUE(layer(1)->thumbnails(false).isEmpty()) << "a node without levels gives an empty picture";
 }
 
+TEST_F(ThumbnailDispatch, EndingAGroupWaitsForTheRunningPictureFirst)
+{
+    // Isolation group 5 entered at the current version, as a tool enters it.
+    UndoRedoTree& tree = ws->historyForWrite();
+    const DocumentData::ptr_t start = tree.CurrentDocument();
+    UndoRedoItem item = UndoRedoTree::MakeItem(start, QStringLiteral("Group"), QString(), UndoStep);
+    item.child = UndoRedo::ptr_t(new UndoRedo(5, 0));
+    item.child->document = start;
+    tree.rootForWrite()->items.push_back(item);
+    ASSERT_TRUE(tree.SetPosition(5, -1));
+
+    std::vector<bool> groupAtDelivery;
+    QObject::connect(ws.get(), &WorkSpace::ThumbnailReady,
+                     [&] { groupAtDelivery.push_back(ws->history().FindNode(5) != nullptr); });
+    renderer->request(0, doc(), 1);
+    ws->dispatchThumbnails(doc());
+    // The worker hands its picture over only while this thread handles
+    // events, so it is still busy when the group ends.
+    ASSERT_TRUE(ws->thumbnailRenderer().isBusy());
+    ws->endIsolationGroup(5, true);
+    ASSERT_FALSE(groupAtDelivery.empty()) << "the group ended with the picture still running";
+    EXPECT_TRUE(groupAtDelivery.front()) << "the picture arrived before the history dropped the group";
+    EXPECT_EQ(ws->history().FindNode(5), nullptr);
+    QImage out;
+    EXPECT_TRUE(layer(1)->thumbnail(out, false, -1));
+}
+
 } // namespace

@@ -148,6 +148,23 @@ TEST_F(TrunkToolFilterTest, EraserRemovesEveryLineWithinItsRadius)
     EXPECT_EQ(1, undoSteps());
 }
 
+TEST_F(TrunkToolFilterTest, EraserReachesLinesShrunkToOnePoint)
+{
+    // Lines of zero length measure to their point: on it, exactly the
+    // radius away (6, 8) and one pixel beyond it.
+    filter->trunks = {Trunk{400, 310, 400, 310}, Trunk{406, 318, 406, 318}, Trunk{411, 310, 411, 310},
+                      Trunk{300, 500, 300, 500}};
+    filter->pen().setPenSize(1, 20);
+    select(ToolId::Eraser);
+    const QPoint p = viewOf(400, 310);
+    moveTo(p);
+    press(p);
+    release(p);
+    settle();
+    EXPECT_EQ((TrunkList{Trunk{411, 310, 411, 310}, Trunk{300, 500, 300, 500}}), filter->trunks);
+    EXPECT_EQ(1, undoSteps());
+}
+
 TEST_F(TrunkToolFilterTest, TransformFramesAndMovesTheLines)
 {
     // No lines: a 16 x 16 frame around the origin, disabled.
