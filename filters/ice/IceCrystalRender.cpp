@@ -401,12 +401,6 @@ bool IceFeatherPlan::draw(DataChannel& layer, unsigned threads, ProgressData* pr
     return inBands(layer, R, workers, progress, [&](Band& band) { stampBand(band, progress); });
 }
 
-IceNeedlePlan::IceNeedlePlan(int width, int height, float length, float transparency, float forkChance)
-    : m_width(width), m_height(height), m_length(length), m_transparency(transparency), m_forkChance(forkChance),
-      m_forkBelow(iceForkBelow(forkChance))
-{
-}
-
 int iceForkBelow(float c)
 {
     // u() grows with the number drawn: the first number whose u() reaches c.
@@ -438,7 +432,7 @@ const IceJumps kJumps;
 
 } // namespace
 
-void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll)
+void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll, std::uint64_t* points)
 {
     if (d > 5 || (poll && poll->stopped))
         return;
@@ -455,9 +449,11 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll
             else if (poll->due())
                 return false;
         }
+        if (points)
+            ++*points;
         if (iceNext(seed).v < forkBelow) {
             iceNext(seed);
-            iceSkipNeedle(d + 1, seed, m, forkBelow, poll);
+            iceSkipNeedle(d + 1, seed, m, forkBelow, poll, points);
         }
         return true;
     };
@@ -492,121 +488,338 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll
         const int taken = fork < n ? fork + 1 : n;
         if (poll)
             poll->left -= taken;
+        if (points)
+            *points += std::uint64_t(taken);
         *seed = state[taken - 1];
         j += taken;
         if (fork < n) {
             iceNext(seed);
-            iceSkipNeedle(d + 1, seed, m, forkBelow, poll);
+            iceSkipNeedle(d + 1, seed, m, forkBelow, poll, points);
         }
     }
 }
 
+IceNeedlePlan::IceNeedlePlan(int width, int height, float length, float transparency, float forkChance,
+                             unsigned threads)
+    : m_width(std::max(0, width)), m_height(std::max(0, height)), m_length(length), m_transparency(transparency),
+      m_forkBelow(iceForkBelow(forkChance)), m_workers(JobsPool::capFor(threads, JobsPool::maxThreads))
+{
+}
+
+IceNeedlePlan::~IceNeedlePlan()
+{
+    m_abandoned = true;
+    if (m_behind.joinable())
+        m_behind.join();
+}
+
+float* IceNeedlePlan::picture()
+{
+    if (m_picture.empty())
+        m_picture.assign(std::size_t(m_width) * std::size_t(m_height), 0.f);
+    return m_picture.data();
+}
+
 void IceNeedlePlan::addNeedle(std::uint32_t* seed, float x, float y, float u, float v, IcePoll* poll)
 {
-    m_trees.push_back(Tree{*seed, x, y, u, v, 0, 0, {}});
-    iceSkipNeedle(0, seed, m_length, m_forkBelow, poll);
-}
-
-void IceNeedlePlan::findRows(unsigned workers)
-{
-    std::atomic<std::size_t> next{0};
-    constexpr std::size_t kGrab = 16;
-    onWorkers(workers, [&] {
-        std::vector<std::uint32_t> open; // the forks being walked
-        for (;;) {
-            const std::size_t first = next.fetch_add(kGrab);
-            if (first >= m_trees.size())
-                return;
-            for (std::size_t n = first; n < std::min(m_trees.size(), first + kGrab); ++n) {
-                Tree& tree = m_trees[n];
-                tree.top = m_height;
-                tree.bottom = 0;
-                auto rows = [&](int px, int py, float) {
-                    if (px < 0 || px >= m_width || py < 0 || py >= m_height)
-                        return;
-                    tree.top = std::min(tree.top, py);
-                    tree.bottom = std::max(tree.bottom, py + 1);
-                    for (std::uint32_t f : open) {
-                        tree.forks[f].top = std::min(tree.forks[f].top, py);
-                        tree.forks[f].bottom = std::max(tree.forks[f].bottom, py + 1);
-                    }
-                };
-                struct
-                {
-                    Tree& tree;
-                    std::vector<std::uint32_t>& open;
-                    int height;
-                    bool enter(int d, std::uint32_t*)
-                    {
-                        if (d <= kForkDepth) {
-                            open.push_back(std::uint32_t(tree.forks.size()));
-                            tree.forks.push_back(Fork{0, height, 0, 0});
-                        }
-                        return true;
-                    }
-                    void leave(int d, std::uint32_t* seed)
-                    {
-                        if (d <= kForkDepth) {
-                            Fork& f = tree.forks[open.back()];
-                            f.seedAfter = *seed;
-                            f.next = std::uint32_t(tree.forks.size());
-                            open.pop_back();
-                        }
-                    }
-                } forks{tree, open, m_height};
-                std::uint32_t seed = tree.seed;
-                iceWalkNeedle(0, &seed, tree.x, tree.y, tree.u, tree.v, m_length, m_forkChance, nullptr, rows, forks);
-            }
-        }
-    });
-}
-
-bool IceNeedlePlan::draw(DataChannel& layer, unsigned threads, ProgressData* progress)
-{
-    if (m_trees.empty())
-        return !(progress && progress->isCanceled());
+    if (m_workers > 1) {
+        m_trees.push_back(Tree{*seed, x, y, u, v});
+        iceSkipNeedle(0, seed, m_length, m_forkBelow, poll, &m_pendingPoints);
+        return;
+    }
+    // One thread: a single walk that splats as it goes.
+    const int W = m_width, H = m_height;
     const float k = m_transparency;
-    const unsigned workers = JobsPool::capFor(threads, JobsPool::maxThreads);
-    findRows(workers);
-    const bool drawn = inBands(layer, Rect(0, 0, m_width, m_height), workers, progress, [&](Band& band) {
-        auto splat = [&](int px, int py, float weight) {
-            if (py < band.top || py >= band.bottom || px < 0 || px >= m_width)
-                return;
-            float* old = band.at(px, py);
-            const float target = k * *old + 1.f - k;
-            *old = target * weight + (1.f - weight) * *old;
-            band.touch(px, px + 1);
-        };
-        for (const Tree& t : m_trees) {
-            if (!band.holdsRows(t.top, t.bottom))
-                continue;
-            // Forks that do not reach the band are passed by their numbers.
-            struct
-            {
-                const Tree& tree;
-                const Band& band;
-                std::uint32_t cursor;
-                bool enter(int d, std::uint32_t* seed)
-                {
-                    if (d > kForkDepth)
-                        return true;
-                    const Fork& f = tree.forks[cursor];
-                    if (band.holdsRows(f.top, f.bottom)) {
-                        ++cursor;
-                        return true;
-                    }
-                    *seed = f.seedAfter;
-                    cursor = f.next;
-                    return false;
-                }
-                void leave(int, std::uint32_t*) {}
-            } forks{t, band, 0};
-            std::uint32_t seed = t.seed;
-            iceWalkNeedle(0, &seed, t.x, t.y, t.u, t.v, m_length, m_forkChance, nullptr, splat, forks);
-        }
-    });
+    float* const plane = W > 0 && H > 0 ? picture() : nullptr;
+    auto splat = [&](int px, int py, float weight) {
+        if (px < 0 || px >= W || py < 0 || py >= H)
+            return;
+        float* old = plane + std::size_t(py) * std::size_t(W) + std::size_t(px);
+        const float target = k * *old + 1.f - k;
+        *old = target * weight + (1.f - weight) * *old;
+        ++m_counts.splats;
+    };
+    auto point = [&](float X, float Y) {
+        ++m_counts.points;
+        ++m_counts.keptPoints;
+        iceNeedleCorners(X, Y, splat);
+    };
+    iceWalkNeedlePoints(0, seed, x, y, u, v, m_length, m_forkBelow, poll, point);
+    ++m_counts.needles;
+}
+
+bool IceNeedlePlan::ready() const
+{
+    // Enough points that the walks share out over the workers, few enough
+    // that the first drawing starts soon.
+    constexpr std::uint64_t kPoints = std::uint64_t(1) << 25;
+    return m_workers > 1 && (m_trees.size() >= kBatch || m_pendingPoints >= kPoints);
+}
+
+std::int64_t IceNeedlePlan::pendingSteps() const
+{
+    // A step about every IcePoll::kEvery points walked, and as many again
+    // at most for the points splatted.
+    return std::int64_t(std::min<std::uint64_t>(2 * (m_pendingPoints / IcePoll::kEvery) + 1, 0x3FFFFFFF));
+}
+
+bool IceNeedlePlan::awaitBehind()
+{
+    if (m_behind.joinable())
+        m_behind.join();
+    return m_behindDrawn;
+}
+
+bool IceNeedlePlan::drawBehind(ProgressData* progress)
+{
+    if (m_workers <= 1 || m_trees.empty())
+        return !(progress && progress->isCanceled());
+    if (!awaitBehind())
+        return false;
+    m_behindTrees.swap(m_trees);
     m_trees.clear();
-    return drawn;
+    m_pendingPoints = 0;
+    // The caller goes on taking numbers on its own thread meanwhile; the
+    // steps of the bar are the caller's.
+    m_behind =
+        std::thread([this, progress] { m_behindDrawn = drawTrees(m_behindTrees, m_workers - 1, progress, false); });
+    return true;
+}
+
+bool IceNeedlePlan::draw(ProgressData* progress)
+{
+    if (!awaitBehind())
+        return false;
+    const bool drawn = m_workers <= 1 || drawTrees(m_trees, m_workers, progress, true);
+    m_trees.clear();
+    m_pendingPoints = 0;
+    return drawn && !(progress && progress->isCanceled());
+}
+
+namespace {
+
+// Rows of a band of the needle picture: narrow, so that the bands where the
+// needles crowd are many and share out over the workers.
+constexpr int kNeedleBandRows = 16;
+// Points filed at most (about) before the bands splat them: bounds the
+// memory a round holds.
+constexpr std::size_t kRoundPoints = std::size_t(1) << 23;
+
+// A worker's poll: a look for a cancel every IcePoll::kEvery points, with a
+// progress step (or, without stepping, a sign of life) for as long as the
+// drawing runs.
+IcePoll workerPoll(ProgressData* progress, bool stepping)
+{
+    IcePoll poll;
+    poll.progress = progress;
+    poll.stepsPerDrawing = std::numeric_limits<int>::max();
+    poll.stepsLeft = poll.stepsPerDrawing;
+    poll.stepSize = stepping ? 1 : 0;
+    return poll;
+}
+
+// The points one worker filed this round: each tree's points sorted by
+// band, in drawing order within a band. On a line of its own: the workers
+// count in their arenas point by point.
+struct alignas(64) NeedleArena
+{
+    struct Entry
+    {
+        int band;
+        float x, y;
+    };
+    std::vector<Entry> walked; // one tree's, in drawing order
+    std::size_t walkedCount = 0;
+    std::vector<float> points;          // x, y pairs
+    std::vector<std::uint32_t> buckets; // for each tree, where each band's points start, and the end
+    std::uint64_t walkedPoints = 0, keptPoints = 0, splats = 0;
+
+    void keep(int band, float x, float y)
+    {
+        if (walkedCount == walked.size())
+            walked.resize(std::max<std::size_t>(4096, 2 * walked.size()));
+        walked[walkedCount++] = Entry{band, x, y};
+    }
+};
+
+// Where a tree's points lie in its worker's arena.
+struct TreeFiling
+{
+    std::uint32_t worker = 0;
+    std::size_t points = 0, buckets = 0; // the first of each in the arena
+    int firstBand = 0, bands = 0;        // none: nothing filed
+};
+
+} // namespace
+
+bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, ProgressData* progress, bool stepping)
+{
+    const int W = m_width, H = m_height;
+    if (trees.empty() || W == 0 || H == 0)
+        return true;
+    workers = std::max(1u, workers);
+    float* const plane = picture();
+    const float k = m_transparency;
+    const int bandCount = (H + kNeedleBandRows - 1) / kNeedleBandRows;
+    std::vector<NeedleArena> arenas(workers);
+    std::vector<TreeFiling> filings(trees.size());
+    std::atomic<bool> stopped{false};
+    auto stop = [&](const IcePoll& poll) {
+        if (poll.stopped || m_abandoned.load(std::memory_order_relaxed))
+            stopped = true;
+        return stopped.load(std::memory_order_relaxed);
+    };
+
+    // One tree walked by worker w: its points, then sorted by band.
+    auto fileTree = [&](std::size_t t, std::uint32_t w, IcePoll& poll) {
+        NeedleArena& arena = arenas[w];
+        arena.walkedCount = 0;
+        auto point = [&](float X, float Y) {
+            ++arena.walkedPoints;
+            // The rows iy and iy + 1 and the columns ix and ix + 1 take the
+            // splats; a band gets the point when one of its rows does.
+            const int ix = X >= 0.f ? int(X) : int(X - 1.f);
+            const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
+            if (ix < -1 || ix >= W || iy < -1 || iy >= H)
+                return;
+            const int upper = iy >= 0 ? iy / kNeedleBandRows : -1;
+            const int lower = iy + 1 < H ? (iy + 1) / kNeedleBandRows : -1;
+            if (upper >= 0)
+                arena.keep(upper, X, Y);
+            if (lower >= 0 && lower != upper)
+                arena.keep(lower, X, Y);
+        };
+        const Tree& tree = trees[t];
+        std::uint32_t seed = tree.seed;
+        iceWalkNeedlePoints(0, &seed, tree.x, tree.y, tree.u, tree.v, m_length, m_forkBelow, &poll, point);
+        TreeFiling& filing = filings[t];
+        filing.worker = w;
+        filing.bands = 0;
+        if (arena.walkedCount == 0)
+            return;
+        const NeedleArena::Entry* walked = arena.walked.data();
+        const std::size_t count = arena.walkedCount;
+        int first = bandCount, last = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            first = std::min(first, walked[i].band);
+            last = std::max(last, walked[i].band);
+        }
+        filing.firstBand = first;
+        filing.bands = last - first + 1;
+        filing.points = arena.points.size() / 2;
+        filing.buckets = arena.buckets.size();
+        // A stable counting sort by band.
+        arena.buckets.resize(arena.buckets.size() + std::size_t(filing.bands) + 1, 0);
+        std::uint32_t* bucket = arena.buckets.data() + filing.buckets;
+        for (std::size_t i = 0; i < count; ++i)
+            ++bucket[walked[i].band - first + 1];
+        for (int b = 0; b < filing.bands; ++b)
+            bucket[b + 1] += bucket[b];
+        std::vector<std::uint32_t> at(bucket, bucket + filing.bands);
+        arena.points.resize(arena.points.size() + 2 * count);
+        float* out = arena.points.data() + 2 * filing.points;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t n = at[std::size_t(walked[i].band - first)]++;
+            out[2 * n] = walked[i].x;
+            out[2 * n + 1] = walked[i].y;
+        }
+        arena.keptPoints += count;
+    };
+
+    std::size_t next = 0;
+    std::vector<std::uint32_t> bandStart(std::size_t(bandCount) + 1), bandTrees;
+    while (next < trees.size() && !stopped.load()) {
+        for (NeedleArena& arena : arenas) {
+            arena.points.clear();
+            arena.buckets.clear();
+        }
+        // The trees of a round are a run from `next` on: each one taken is
+        // filed, and none is taken once the round holds enough points.
+        std::atomic<std::size_t> cursor{next}, filed{0};
+        std::atomic<std::uint32_t> nextWorker{0};
+        onWorkers(workers, [&] {
+            const std::uint32_t w = nextWorker.fetch_add(1);
+            IcePoll poll = workerPoll(progress, stepping);
+            while (!stopped.load(std::memory_order_relaxed) && filed.load(std::memory_order_relaxed) < kRoundPoints) {
+                const std::size_t t = cursor.fetch_add(1);
+                if (t >= trees.size())
+                    return;
+                const std::uint64_t before = arenas[w].keptPoints;
+                fileTree(t, w, poll);
+                if (stop(poll))
+                    return;
+                filed.fetch_add(std::size_t(arenas[w].keptPoints - before), std::memory_order_relaxed);
+            }
+        });
+        if (stopped.load())
+            break;
+        const std::size_t end = std::min(cursor.load(), trees.size());
+
+        // The trees that reach each band, in order.
+        std::fill(bandStart.begin(), bandStart.end(), 0u);
+        for (std::size_t t = next; t < end; ++t)
+            for (int b = 0; b < filings[t].bands; ++b)
+                ++bandStart[std::size_t(filings[t].firstBand + b) + 1];
+        for (int b = 0; b < bandCount; ++b)
+            bandStart[std::size_t(b) + 1] += bandStart[std::size_t(b)];
+        bandTrees.resize(bandStart.back());
+        {
+            std::vector<std::uint32_t> at(bandStart.begin(), bandStart.end() - 1);
+            for (std::size_t t = next; t < end; ++t)
+                for (int b = 0; b < filings[t].bands; ++b)
+                    bandTrees[at[std::size_t(filings[t].firstBand + b)]++] = std::uint32_t(t);
+        }
+
+        std::atomic<int> nextBand{0};
+        std::atomic<std::uint32_t> applier{0};
+        onWorkers(workers, [&] {
+            NeedleArena& own = arenas[applier.fetch_add(1)];
+            IcePoll poll = workerPoll(progress, stepping);
+            std::uint64_t splats = 0;
+            for (int b = nextBand.fetch_add(1); b < bandCount && !stopped.load(std::memory_order_relaxed);
+                 b = nextBand.fetch_add(1)) {
+                const int top = b * kNeedleBandRows, bottom = std::min(H, top + kNeedleBandRows);
+                auto splat = [&](int px, int py, float weight) {
+                    if (py < top || py >= bottom || px < 0 || px >= W)
+                        return;
+                    float* old = plane + std::size_t(py) * std::size_t(W) + std::size_t(px);
+                    const float target = k * *old + 1.f - k;
+                    *old = target * weight + (1.f - weight) * *old;
+                    ++splats;
+                };
+                for (std::uint32_t n = bandStart[std::size_t(b)];
+                     n < bandStart[std::size_t(b) + 1] && !stopped.load(std::memory_order_relaxed); ++n) {
+                    const TreeFiling& f = filings[bandTrees[n]];
+                    const NeedleArena& arena = arenas[f.worker];
+                    const std::uint32_t* bucket = arena.buckets.data() + f.buckets + (b - f.firstBand);
+                    const float* xy = arena.points.data() + 2 * f.points;
+                    for (std::uint32_t i = bucket[0]; i < bucket[1]; ++i) {
+                        if (poll.due() && stop(poll))
+                            break;
+                        iceNeedleCorners(xy[2 * i], xy[2 * i + 1], splat);
+                    }
+                }
+            }
+            own.splats += splats;
+        });
+        if (!stopped.load())
+            next = end;
+    }
+    for (const NeedleArena& arena : arenas) {
+        m_counts.points += arena.walkedPoints;
+        m_counts.keptPoints += arena.keptPoints;
+        m_counts.splats += arena.splats;
+    }
+    m_counts.needles += next;
+    return !stopped.load();
+}
+
+bool IceNeedlePlan::copyTo(DataChannel& layer) const
+{
+    if (m_picture.empty())
+        return true;
+    return setData(layer, Rect(0, 0, m_width, m_height), m_picture.data(),
+                   std::uint32_t(m_width) * std::uint32_t(sizeof(float)));
 }
 
 } // namespace Zelto::Document::Filters

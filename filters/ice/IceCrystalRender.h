@@ -16,9 +16,12 @@
 
 #include "datastorage/DataChannel.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace Zelto::DataStorage {
@@ -72,7 +75,8 @@ private:
         float x, y, opacity;
         std::uint32_t firstBranch;
         std::uint8_t branches;
-        bool inside; // may stamp: visible, a usable point, its centre in the rectangle
+        bool inside; // may stamp: visible, a usable point, its centre in the
+                     // rectangle
         bool draws;  // stamps: inside, and no branch reached its centre first
     };
     struct Branch
@@ -108,14 +112,33 @@ struct IceEveryFork
     void leave(int, std::uint32_t*) {}
 };
 
-// The walk of a needle tree as iceDrawNeedle makes it: splat(x, y,
-// weight) for the four corners of every point, in order. Before a fork's
-// needle (depth d, from 1) fork.enter(d, seed) says whether to walk it; if
-// not, it has moved seed past the needle's numbers itself. fork.leave(d,
-// seed) follows a walked one.
-template <class Splat, class Fork = IceEveryFork>
-void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float v, float len, float c, IcePoll* poll,
-                   Splat& splat, Fork&& fork = Fork())
+// The four splats of a needle point (X, Y), as fn(x, y, weight): the
+// elements around it with their bilinear weights.
+template <class Fn>
+inline void iceNeedleCorners(float X, float Y, Fn&& fn)
+{
+    const int ix = X >= 0.f ? int(X) : int(X - 1.f);
+    const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
+    const float fx = X - float(ix), fy = Y - float(iy);
+    const float gx = float(ix + 1) - X, gy = float(iy + 1) - Y;
+    fn(ix, iy, gx * gy);
+    fn(ix, iy + 1, gx * fy);
+    fn(ix + 1, iy, gy * fx);
+    fn(ix + 1, iy + 1, fx * fy);
+}
+
+// The numbers below which a draw's u() is below c: a needle forks where
+// the number drawn is below iceForkBelow(c).
+int iceForkBelow(float c);
+
+// The walk of a needle tree as iceDrawNeedle makes it with fork chance c
+// (forkBelow = iceForkBelow(c)): point(X, Y) for every usable point, in
+// order. Before a fork's needle (depth d, from 1) fork.enter(d, seed) says
+// whether to walk it; if not, it has moved seed past the needle's numbers
+// itself. fork.leave(d, seed) follows a walked one.
+template <class Point, class Fork = IceEveryFork>
+void iceWalkNeedlePoints(int d, std::uint32_t* seed, float x, float y, float u, float v, float len, int forkBelow,
+                         IcePoll* poll, Point& point, Fork&& fork = Fork())
 {
     if (d > 5 || (poll && poll->stopped))
         return;
@@ -131,83 +154,108 @@ void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float 
         if (poll && poll->due())
             return;
         const float X = x + float(j) * u, Y = y - float(j) * v;
-        if (iceUsablePoint(X, Y)) {
-            const int ix = X >= 0.f ? int(X) : int(X - 1.f);
-            const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
-            const float fx = X - float(ix), fy = Y - float(iy);
-            const float gx = float(ix + 1) - X, gy = float(iy + 1) - Y;
-            splat(ix, iy, gx * gy);
-            splat(ix, iy + 1, gx * fy);
-            splat(ix + 1, iy, gy * fx);
-            splat(ix + 1, iy + 1, fx * fy);
-        }
-        if (iceNext(seed).u() < c) {
+        if (iceUsablePoint(X, Y))
+            point(X, Y);
+        if (iceNext(seed).v < forkBelow) {
             const IceDrawn q6 = iceNext(seed);
             if (!fork.enter(d + 1, seed))
                 continue;
             if (q6.odd())
-                iceWalkNeedle(d + 1, seed, X, Y, f1x, f1y, m, c, poll, splat, fork);
+                iceWalkNeedlePoints(d + 1, seed, X, Y, f1x, f1y, m, forkBelow, poll, point, fork);
             else
-                iceWalkNeedle(d + 1, seed, X, Y, f2x, f2y, m, c, poll, splat, fork);
+                iceWalkNeedlePoints(d + 1, seed, X, Y, f2x, f2y, m, forkBelow, poll, point, fork);
             fork.leave(d + 1, seed);
         }
     }
 }
 
-// The numbers below which a draw's u() is below c: a needle forks where
-// the number drawn is below iceForkBelow(c).
-int iceForkBelow(float c);
+// The same walk as splat(x, y, weight) for the four corners of every point.
+template <class Splat, class Fork = IceEveryFork>
+void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float v, float len, float c, IcePoll* poll,
+                   Splat& splat, Fork&& fork = Fork())
+{
+    auto point = [&](float X, float Y) { iceNeedleCorners(X, Y, splat); };
+    iceWalkNeedlePoints(d, seed, x, y, u, v, len, iceForkBelow(c), poll, point, std::forward<Fork>(fork));
+}
 
 // Takes the numbers of a needle tree, polling as iceWalkNeedle does, without
 // its points: how many numbers a tree takes depends on its forks alone.
-void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll);
+// Adds the points of the tree to *points when given.
+void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll,
+                   std::uint64_t* points = nullptr);
 
-// The needles the same way: the numbers of their trees are taken in order
+// The needles on the pool. The numbers of the trees are taken in order
 // first (polling as iceDrawNeedle does), each tree kept by the state of the
-// generator it starts from; the pool then walks every tree for the rows it
-// and its forks up to depth kForkDepth reach, and the bands walk again each
-// tree that reaches them and splat its points inside, passing the forks
-// that do not reach them.
+// generator it starts from. The pool then walks each tree once and files
+// its points by bands of rows in drawing order, and the bands splat the
+// points filed for them tree after tree: every element sees its splats in
+// the order iceDrawNeedle makes them. Points whose elements are all
+// outside the picture are not filed. On one thread a tree is walked and
+// splatted at once, as iceDrawNeedle does.
 class IceNeedlePlan
 {
 public:
-    IceNeedlePlan(int width, int height, float length, float transparency, float forkChance);
+    // Up to `threads` threads (0: all).
+    IceNeedlePlan(int width, int height, float length, float transparency, float forkChance, unsigned threads = 0);
+    ~IceNeedlePlan();
+    IceNeedlePlan(const IceNeedlePlan&) = delete;
+    IceNeedlePlan& operator=(const IceNeedlePlan&) = delete;
 
-    // Takes a tree's numbers as iceDrawNeedle at depth 0 does, without
-    // splatting.
+    // Takes a tree's numbers as iceDrawNeedle at depth 0 does; on one
+    // thread it splats the tree too.
     void addNeedle(std::uint32_t* seed, float x, float y, float u, float v, IcePoll* poll);
 
-    // Splats every tree added so far into layer (width x height) and
-    // forgets them: what iceDrawNeedle gives for each in turn. Up to
-    // `threads` threads (0: all); false when cancelled.
-    bool draw(DataStorage::DataChannel& layer, unsigned threads, DataStorage::ProgressData* progress);
+    // Whether enough trees wait for drawBehind to give the pool a share.
+    bool ready() const;
 
-    // Whether the trees kept should be drawn before more are added: very
-    // many tiny needles would otherwise hold gigabytes.
+    // Hands the trees added so far to a drawing that runs beside the caller
+    // while it adds more, once the one before has ended. False when
+    // cancelled.
+    bool drawBehind(DataStorage::ProgressData* progress);
+
+    // Splats every tree added so far into the plan's picture (width x
+    // height, empty at first), after those handed on before: what
+    // iceDrawNeedle gives for each in turn. A progress step about every
+    // IcePoll::kEvery points walked or splatted. False when cancelled.
+    bool draw(DataStorage::ProgressData* progress);
+
+    // Progress steps the trees added so far will take in draw.
+    std::int64_t pendingSteps() const;
+
+    // The picture into layer (width x height); false when it cannot be
+    // written.
+    bool copyTo(DataStorage::DataChannel& layer) const;
+
+    const IceNeedleCounts& counts() const { return m_counts; }
+
+    // Trees kept at most: very many tiny needles would otherwise hold
+    // gigabytes.
     static constexpr std::size_t kBatch = std::size_t(1) << 20;
-    bool full() const { return m_trees.size() >= kBatch; }
 
 private:
-    static constexpr int kForkDepth = 2;
-    // A fork's needle with its own forks, in the order of the walk.
-    struct Fork
-    {
-        std::uint32_t seedAfter; // the generator once they are walked
-        int top, bottom;         // the rows they splat
-        std::uint32_t next;      // the first fork after them
-    };
     struct Tree
     {
         std::uint32_t seed;
         float x, y, u, v;
-        int top, bottom; // the rows it splats
-        std::vector<Fork> forks;
     };
-    void findRows(unsigned workers);
+    bool drawTrees(const std::vector<Tree>& trees, unsigned workers, DataStorage::ProgressData* progress,
+                   bool stepping);
+    bool awaitBehind();
+    float* picture();
+
     int m_width, m_height;
-    float m_length, m_transparency, m_forkChance;
+    float m_length, m_transparency;
     int m_forkBelow;
+    unsigned m_workers;
     std::vector<Tree> m_trees;
+    std::uint64_t m_pendingPoints = 0;
+    std::vector<float> m_picture;
+    IceNeedleCounts m_counts;
+    // The drawing beside the caller: its trees, its thread, how it ended.
+    std::vector<Tree> m_behindTrees;
+    std::thread m_behind;
+    bool m_behindDrawn = true;
+    std::atomic<bool> m_abandoned{false};
 };
 
 } // namespace Zelto::Document::Filters

@@ -1,9 +1,9 @@
 #include "filters/ice/IceRender.h"
 
-#include "filters/ice/IceCrystalRender.h"
-#include "filters/ice/IceGradient.h"
 #include "filters/RenderCacheKeys.h"
 #include "filters/RenderSupport.h"
+#include "filters/ice/IceCrystalRender.h"
+#include "filters/ice/IceGradient.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
@@ -183,9 +183,11 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
     poll.progress = progress;
     poll.stepsPerDrawing = int(std::max<long long>(1, std::min<long long>(64, 0x7FFFFFFF / std::max(N, 1LL))));
     poll.stepsLeft = poll.stepsPerDrawing;
+    // Half for taking the trees' numbers in order, half for drawing them.
+    nextStep(progress, 1.f, 2.f);
     if (progress)
         progress->setStepCount(std::int32_t(std::min<long long>(N * poll.stepsPerDrawing, 0x7FFFFFFF)));
-    IceNeedlePlan plan(W, H, float(v.starSize), float(v.kStar) / 100.f, float(v.fork) / 333.f);
+    IceNeedlePlan plan(W, H, float(v.starSize), float(v.kStar) / 100.f, float(v.fork) / 333.f, threads);
     {
         TileReadCache<std::uint8_t> maskAt(&mask);
         for (long long i = 0; i < N; ++i) {
@@ -199,11 +201,16 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
             if (poll.stopped || canceled(progress))
                 return false;
             poll.finishDrawing();
-            if (plan.full() && !plan.draw(cache.starLayer, threads, progress))
+            if (plan.ready() && !plan.drawBehind(progress))
                 return false;
         }
     }
-    return plan.draw(cache.starLayer, threads, progress);
+    nextStep(progress, 1.f, 2.f);
+    if (progress)
+        progress->setStepCount(std::int32_t(plan.pendingSteps()));
+    const bool drawn = plan.draw(progress) && plan.copyTo(cache.starLayer);
+    cache.needleCounts = plan.counts();
+    return drawn && !canceled(progress);
 }
 
 } // namespace
@@ -214,7 +221,7 @@ bool IcePoll::due()
         return false;
     left = kEvery;
     if (progress && stepsLeft > 1) {
-        progress->step();
+        progress->step(stepSize);
         --stepsLeft;
     }
     stopped = canceled(progress);
@@ -226,13 +233,6 @@ void IcePoll::finishDrawing()
     if (progress && stepsLeft > 0)
         progress->step(stepsLeft);
     stepsLeft = stepsPerDrawing;
-}
-
-bool iceUsablePoint(float x, float y)
-{
-    // Beyond this the conversion to int (or X - 1) is undefined.
-    constexpr float limit = 2147483520.f; // the largest float below 2^31
-    return std::isfinite(x) && std::isfinite(y) && x > -limit && x < limit && y > -limit && y < limit;
 }
 
 void iceDrawFeather(int d, const Rect& R, TileWriteCache<float>& layer, TileWriteCache<std::uint8_t>& owner,

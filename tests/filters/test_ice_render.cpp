@@ -764,21 +764,23 @@ TEST(IceCrystals, NeedlesOnThePoolMatchDrawingThemInTurn)
                               c.fork);
         }
         const std::vector<float> want = floatsOf(expected);
-        // All at once, and in batches that each splat onto the ones before.
+        // All at once, and in batches drawn beside the caller that each
+        // splat onto the ones before.
         for (const auto& run : {std::make_pair(1u, 0), std::make_pair(2u, 0), std::make_pair(0u, 0),
-                               std::make_pair(0u, 7)}) {
+                                std::make_pair(2u, 7), std::make_pair(0u, 7)}) {
             const unsigned threads = run.first;
             DataChannel layer(c.w, c.h, DataStorage::ElemF32);
             std::uint32_t seed = 101;
-            IceNeedlePlan plan(c.w, c.h, c.length, c.transparency, c.fork);
+            IceNeedlePlan plan(c.w, c.h, c.length, c.transparency, c.fork, threads);
             int added = 0;
             for (const Start& s : starts) {
                 plan.addNeedle(&seed, s.x, s.y, s.u, s.v, nullptr);
                 if (run.second > 0 && ++added % run.second == 0) {
-                    ASSERT_TRUE(plan.draw(layer, threads, nullptr));
+                    ASSERT_TRUE(plan.drawBehind(nullptr));
                 }
             }
-            ASSERT_TRUE(plan.draw(layer, threads, nullptr));
+            ASSERT_TRUE(plan.draw(nullptr));
+            ASSERT_TRUE(plan.copyTo(layer));
             EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
             expectSameElements(layer, want, c.name, threads);
         }
