@@ -416,7 +416,7 @@ namespace {
 // state * mul[k] + add[k].
 struct IceJumps
 {
-    static constexpr int kMost = 8;
+    static constexpr int kMost = 32;
     std::uint32_t mul[kMost + 1], add[kMost + 1];
     IceJumps()
     {
@@ -427,8 +427,41 @@ struct IceJumps
             add[k] = add[k - 1] * 214013u + 2531011u;
         }
     }
+    std::uint32_t after(std::uint32_t state, int k) const { return state * mul[k] + add[k]; }
 };
 const IceJumps kJumps;
+
+} // namespace
+
+namespace {
+
+// Which of the `count` (up to 32) numbers after state fall below forkBelow,
+// bit k for the (k + 1)-th.
+std::uint32_t forksAhead(std::uint32_t state, int count, int forkBelow)
+{
+    std::uint32_t forks = 0;
+    for (int k = 0; k < count; ++k)
+        forks |= std::uint32_t(int((kJumps.after(state, k + 1) >> 16) & 0x7FFFu) < forkBelow) << k;
+    return forks;
+}
+
+// The numbers of `count` points of a needle at the last depth, where a fork
+// takes one number and draws nothing: a point forks when its number is
+// below forkBelow and then the next number is passed.
+std::uint32_t skipLastDepth(std::uint32_t state, int count, int forkBelow)
+{
+    while (count > 0) {
+        const int window = std::min(IceJumps::kMost, 2 * count);
+        const std::uint32_t forks = forksAhead(state, window, forkBelow);
+        int at = 0;
+        while (count > 0 && at < window - 1) {
+            at += 1 + int((forks >> at) & 1u);
+            --count;
+        }
+        state = kJumps.after(state, at);
+    }
+    return state;
+}
 
 } // namespace
 
@@ -437,7 +470,7 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll
     if (d > 5 || (poll && poll->stopped))
         return;
     const float m = float(double(len) * 0.7);
-    iceSkipDraws(seed, 4);
+    *seed = kJumps.after(*seed, 4);
     if (!(m >= 0.f))
         return;
     // One point: poll->due() without the call while it only counts down,
@@ -463,41 +496,72 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll
                 return;
         return;
     }
-    // Below 2^24 the points are j = 0 .. int(m). The numbers of up to eight
-    // points are taken at once (independent of each other, so they need not
-    // wait for one another) up to the first fork, while the poll only counts
-    // down across them.
+    // Below 2^24 the points are j = 0 .. int(m).
     const int last = int(m);
+    if (d == 5 && (!poll || poll->left > last + 1)) {
+        // Most points of a tree lie at the last depth: there only where
+        // each point's number lies matters, and the poll only counts down.
+        if (poll)
+            poll->left -= last + 1;
+        if (points)
+            *points += std::uint64_t(last) + 1u;
+        *seed = skipLastDepth(*seed, last + 1, forkBelow);
+        return;
+    }
+    // The numbers of up to eight points are looked at together (independent
+    // of each other, so they need not wait for one another) up to the first
+    // fork, while the poll only counts down across them.
+    constexpr int kAhead = 8;
     for (int j = 0; j <= last;) {
-        const int n = std::min(IceJumps::kMost, last - j + 1);
+        const int n = std::min(kAhead, last - j + 1);
         if (poll && poll->left <= n) {
             if (!point())
                 return;
             ++j;
             continue;
         }
-        std::uint32_t state[IceJumps::kMost];
-        for (int k = 0; k < IceJumps::kMost; ++k)
-            state[k] = *seed * kJumps.mul[k + 1] + kJumps.add[k + 1];
-        int fork = n;
-        for (int k = 0; k < n; ++k)
-            if (int((state[k] >> 16) & 0x7FFFu) < forkBelow) {
-                fork = k;
-                break;
-            }
-        const int taken = fork < n ? fork + 1 : n;
+        const std::uint32_t forks = forksAhead(*seed, n, forkBelow);
+        const int taken = forks != 0 ? __builtin_ctz(forks) + 1 : n;
         if (poll)
             poll->left -= taken;
         if (points)
             *points += std::uint64_t(taken);
-        *seed = state[taken - 1];
+        *seed = kJumps.after(*seed, taken);
         j += taken;
-        if (fork < n) {
+        if (forks != 0) {
             iceNext(seed);
             iceSkipNeedle(d + 1, seed, m, forkBelow, poll, points);
         }
     }
 }
+
+namespace IceCrystalDetail {
+
+// The points one worker filed this round: each tree's points sorted by
+// band, in drawing order within a band. On a line of its own: the workers
+// count in their arenas point by point.
+struct alignas(64) NeedleArena
+{
+    struct Entry
+    {
+        int band;
+        float x, y;
+    };
+    std::vector<Entry> walked; // one tree's, in drawing order
+    std::size_t walkedCount = 0;
+    std::vector<float> points;          // x, y pairs
+    std::vector<std::uint32_t> buckets; // for each tree, where each band's points start, and the end
+    std::uint64_t walkedPoints = 0, keptPoints = 0, splats = 0;
+
+    void keep(int band, float x, float y)
+    {
+        if (walkedCount == walked.size())
+            walked.resize(std::max<std::size_t>(4096, 2 * walked.size()));
+        walked[walkedCount++] = Entry{band, x, y};
+    }
+};
+
+} // namespace IceCrystalDetail
 
 IceNeedlePlan::IceNeedlePlan(int width, int height, float length, float transparency, float forkChance,
                              unsigned threads)
@@ -618,30 +682,6 @@ IcePoll workerPoll(ProgressData* progress, bool stepping)
     return poll;
 }
 
-// The points one worker filed this round: each tree's points sorted by
-// band, in drawing order within a band. On a line of its own: the workers
-// count in their arenas point by point.
-struct alignas(64) NeedleArena
-{
-    struct Entry
-    {
-        int band;
-        float x, y;
-    };
-    std::vector<Entry> walked; // one tree's, in drawing order
-    std::size_t walkedCount = 0;
-    std::vector<float> points;          // x, y pairs
-    std::vector<std::uint32_t> buckets; // for each tree, where each band's points start, and the end
-    std::uint64_t walkedPoints = 0, keptPoints = 0, splats = 0;
-
-    void keep(int band, float x, float y)
-    {
-        if (walkedCount == walked.size())
-            walked.resize(std::max<std::size_t>(4096, 2 * walked.size()));
-        walked[walkedCount++] = Entry{band, x, y};
-    }
-};
-
 // Where a tree's points lie in its worker's arena.
 struct TreeFiling
 {
@@ -661,7 +701,11 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
     float* const plane = picture();
     const float k = m_transparency;
     const int bandCount = (H + kNeedleBandRows - 1) / kNeedleBandRows;
-    std::vector<NeedleArena> arenas(workers);
+    if (m_arenas.size() < workers)
+        m_arenas.resize(workers);
+    std::vector<NeedleArena>& arenas = m_arenas;
+    for (NeedleArena& arena : arenas)
+        arena.walkedPoints = arena.keptPoints = arena.splats = 0;
     std::vector<TreeFiling> filings(trees.size());
     std::atomic<bool> stopped{false};
     auto stop = [&](const IcePoll& poll) {
@@ -779,13 +823,29 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
             for (int b = nextBand.fetch_add(1); b < bandCount && !stopped.load(std::memory_order_relaxed);
                  b = nextBand.fetch_add(1)) {
                 const int top = b * kNeedleBandRows, bottom = std::min(H, top + kNeedleBandRows);
+                auto update = [k](float* old, float weight) {
+                    const float target = k * *old + 1.f - k;
+                    *old = target * weight + (1.f - weight) * *old;
+                };
                 auto splat = [&](int px, int py, float weight) {
                     if (py < top || py >= bottom || px < 0 || px >= W)
                         return;
-                    float* old = plane + std::size_t(py) * std::size_t(W) + std::size_t(px);
-                    const float target = k * *old + 1.f - k;
-                    *old = target * weight + (1.f - weight) * *old;
+                    update(plane + std::size_t(py) * std::size_t(W) + std::size_t(px), weight);
                     ++splats;
+                };
+                // Most points have all four corners in the band.
+                auto splatPoint = [&](float X, float Y) {
+                    const IceNeedleSplats q = iceNeedleSplats(X, Y);
+                    if (q.ix < 0 || q.ix + 1 >= W || q.iy < top || q.iy + 1 >= bottom) {
+                        iceNeedleCorners(X, Y, splat);
+                        return;
+                    }
+                    float* at = plane + std::size_t(q.iy) * std::size_t(W) + std::size_t(q.ix);
+                    update(at, q.weight[0]);
+                    update(at + W, q.weight[1]);
+                    update(at + 1, q.weight[2]);
+                    update(at + W + 1, q.weight[3]);
+                    splats += 4;
                 };
                 for (std::uint32_t n = bandStart[std::size_t(b)];
                      n < bandStart[std::size_t(b) + 1] && !stopped.load(std::memory_order_relaxed); ++n) {
@@ -796,7 +856,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
                     for (std::uint32_t i = bucket[0]; i < bucket[1]; ++i) {
                         if (poll.due() && stop(poll))
                             break;
-                        iceNeedleCorners(xy[2 * i], xy[2 * i + 1], splat);
+                        splatPoint(xy[2 * i], xy[2 * i + 1]);
                     }
                 }
             }

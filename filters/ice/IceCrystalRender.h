@@ -32,7 +32,8 @@ namespace Zelto::Document::Filters {
 
 namespace IceCrystalDetail {
 struct Band;
-}
+struct NeedleArena;
+} // namespace IceCrystalDetail
 
 // One number of the ice's generator as a fraction (u) and a signed
 // fraction (s).
@@ -82,8 +83,8 @@ private:
     struct Branch
     {
         float px, py, dx, dy, curve, length, opacity;
-        std::uint32_t parent;  // the trunk point it starts from
-        std::uint64_t points;  // that it walks (none when invisible)
+        std::uint32_t parent; // the trunk point it starts from
+        std::uint64_t points; // that it walks (none when invisible)
         std::size_t firstRun; // in m_runs
     };
     // The rows the stamps of kRun points of a branch in a row reach: a band
@@ -105,26 +106,32 @@ private:
     std::vector<RunRows> m_runs;
 };
 
-// Every fork of a needle tree is walked.
-struct IceEveryFork
+// The four splats of a needle point (X, Y): the cell (ix, iy) it lies in
+// and the bilinear weights of (ix, iy), (ix, iy + 1), (ix + 1, iy) and
+// (ix + 1, iy + 1).
+struct IceNeedleSplats
 {
-    bool enter(int, std::uint32_t*) { return true; }
-    void leave(int, std::uint32_t*) {}
+    int ix, iy;
+    float weight[4];
 };
-
-// The four splats of a needle point (X, Y), as fn(x, y, weight): the
-// elements around it with their bilinear weights.
-template <class Fn>
-inline void iceNeedleCorners(float X, float Y, Fn&& fn)
+inline IceNeedleSplats iceNeedleSplats(float X, float Y)
 {
     const int ix = X >= 0.f ? int(X) : int(X - 1.f);
     const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
     const float fx = X - float(ix), fy = Y - float(iy);
     const float gx = float(ix + 1) - X, gy = float(iy + 1) - Y;
-    fn(ix, iy, gx * gy);
-    fn(ix, iy + 1, gx * fy);
-    fn(ix + 1, iy, gy * fx);
-    fn(ix + 1, iy + 1, fx * fy);
+    return IceNeedleSplats{ix, iy, {gx * gy, gx * fy, gy * fx, fx * fy}};
+}
+
+// The same as fn(x, y, weight) for each corner.
+template <class Fn>
+inline void iceNeedleCorners(float X, float Y, Fn&& fn)
+{
+    const IceNeedleSplats q = iceNeedleSplats(X, Y);
+    fn(q.ix, q.iy, q.weight[0]);
+    fn(q.ix, q.iy + 1, q.weight[1]);
+    fn(q.ix + 1, q.iy, q.weight[2]);
+    fn(q.ix + 1, q.iy + 1, q.weight[3]);
 }
 
 // The numbers below which a draw's u() is below c: a needle forks where
@@ -133,12 +140,10 @@ int iceForkBelow(float c);
 
 // The walk of a needle tree as iceDrawNeedle makes it with fork chance c
 // (forkBelow = iceForkBelow(c)): point(X, Y) for every usable point, in
-// order. Before a fork's needle (depth d, from 1) fork.enter(d, seed) says
-// whether to walk it; if not, it has moved seed past the needle's numbers
-// itself. fork.leave(d, seed) follows a walked one.
-template <class Point, class Fork = IceEveryFork>
+// order.
+template <class Point>
 void iceWalkNeedlePoints(int d, std::uint32_t* seed, float x, float y, float u, float v, float len, int forkBelow,
-                         IcePoll* poll, Point& point, Fork&& fork = Fork())
+                         IcePoll* poll, Point& point)
 {
     if (d > 5 || (poll && poll->stopped))
         return;
@@ -146,6 +151,19 @@ void iceWalkNeedlePoints(int d, std::uint32_t* seed, float x, float y, float u, 
     const IceDrawn q1 = iceNext(seed), q2 = iceNext(seed), q3 = iceNext(seed), q4 = iceNext(seed);
     if (!(m >= 0.f))
         return;
+    if (d == 5) {
+        // A fork at the last depth takes its number and draws nothing.
+        for (int j = 0; float(j) <= m; ++j) {
+            if (poll && poll->due())
+                return;
+            const float X = x + float(j) * u, Y = y - float(j) * v;
+            if (iceUsablePoint(X, Y))
+                point(X, Y);
+            if (iceNext(seed).v < forkBelow)
+                iceNext(seed);
+        }
+        return;
+    }
     const float Ax = u - q1.s() * v, Ay = q2.s() * u + v;
     const float a = std::sqrt(Ax * Ax + Ay * Ay);
     const float f1x = Ax / a, f1y = Ay / a;
@@ -157,25 +175,21 @@ void iceWalkNeedlePoints(int d, std::uint32_t* seed, float x, float y, float u, 
         if (iceUsablePoint(X, Y))
             point(X, Y);
         if (iceNext(seed).v < forkBelow) {
-            const IceDrawn q6 = iceNext(seed);
-            if (!fork.enter(d + 1, seed))
-                continue;
-            if (q6.odd())
-                iceWalkNeedlePoints(d + 1, seed, X, Y, f1x, f1y, m, forkBelow, poll, point, fork);
+            if (iceNext(seed).odd())
+                iceWalkNeedlePoints(d + 1, seed, X, Y, f1x, f1y, m, forkBelow, poll, point);
             else
-                iceWalkNeedlePoints(d + 1, seed, X, Y, f2x, f2y, m, forkBelow, poll, point, fork);
-            fork.leave(d + 1, seed);
+                iceWalkNeedlePoints(d + 1, seed, X, Y, f2x, f2y, m, forkBelow, poll, point);
         }
     }
 }
 
 // The same walk as splat(x, y, weight) for the four corners of every point.
-template <class Splat, class Fork = IceEveryFork>
+template <class Splat>
 void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float v, float len, float c, IcePoll* poll,
-                   Splat& splat, Fork&& fork = Fork())
+                   Splat& splat)
 {
     auto point = [&](float X, float Y) { iceNeedleCorners(X, Y, splat); };
-    iceWalkNeedlePoints(d, seed, x, y, u, v, len, iceForkBelow(c), poll, point, std::forward<Fork>(fork));
+    iceWalkNeedlePoints(d, seed, x, y, u, v, len, iceForkBelow(c), poll, point);
 }
 
 // Takes the numbers of a needle tree, polling as iceWalkNeedle does, without
@@ -250,6 +264,8 @@ private:
     std::vector<Tree> m_trees;
     std::uint64_t m_pendingPoints = 0;
     std::vector<float> m_picture;
+    // What each worker filed, kept from one drawing to the next.
+    std::vector<IceCrystalDetail::NeedleArena> m_arenas;
     IceNeedleCounts m_counts;
     // The drawing beside the caller: its trees, its thread, how it ended.
     std::vector<Tree> m_behindTrees;

@@ -215,10 +215,8 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
 
 } // namespace
 
-bool IcePoll::due()
+bool IcePoll::look()
 {
-    if (--left > 0)
-        return false;
     left = kEvery;
     if (progress && stepsLeft > 1) {
         progress->step(stepSize);

@@ -122,8 +122,11 @@ struct IcePoll
     int left = kEvery;
     int stepsLeft = 1;
     bool stopped = false;
-    bool due();
+    bool due() { return --left <= 0 && look(); }
     void finishDrawing();
+
+private:
+    bool look();
 };
 
 // One needle of bilinear splats that forks at random, up to depth 5.
