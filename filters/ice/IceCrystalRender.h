@@ -151,23 +151,17 @@ void iceWalkNeedlePoints(int d, std::uint32_t* seed, float x, float y, float u, 
     const IceDrawn q1 = iceNext(seed), q2 = iceNext(seed), q3 = iceNext(seed), q4 = iceNext(seed);
     if (!(m >= 0.f))
         return;
-    if (d == 5) {
-        // A fork at the last depth takes its number and draws nothing.
-        for (int j = 0; float(j) <= m; ++j) {
-            if (poll && poll->due())
-                return;
-            const float X = x + float(j) * u, Y = y - float(j) * v;
-            if (iceUsablePoint(X, Y))
-                point(X, Y);
-            if (iceNext(seed).v < forkBelow)
-                iceNext(seed);
-        }
-        return;
+    // A fork at the last depth takes its number and draws nothing: its
+    // directions are not needed.
+    float f1x = 0.f, f1y = 0.f, f2x = 0.f, f2y = 0.f;
+    if (d < 5) {
+        const float Ax = u - q1.s() * v, Ay = q2.s() * u + v;
+        const float a = std::sqrt(Ax * Ax + Ay * Ay);
+        f1x = Ax / a;
+        f1y = Ay / a;
+        f2x = (q3.s() * v + u) / a;
+        f2y = (v - q4.s() * u) / a;
     }
-    const float Ax = u - q1.s() * v, Ay = q2.s() * u + v;
-    const float a = std::sqrt(Ax * Ax + Ay * Ay);
-    const float f1x = Ax / a, f1y = Ay / a;
-    const float f2x = (q3.s() * v + u) / a, f2y = (v - q4.s() * u) / a;
     for (int j = 0; float(j) <= m; ++j) {
         if (poll && poll->due())
             return;
@@ -175,7 +169,10 @@ void iceWalkNeedlePoints(int d, std::uint32_t* seed, float x, float y, float u, 
         if (iceUsablePoint(X, Y))
             point(X, Y);
         if (iceNext(seed).v < forkBelow) {
-            if (iceNext(seed).odd())
+            const bool first = iceNext(seed).odd();
+            if (d == 5)
+                continue;
+            if (first)
                 iceWalkNeedlePoints(d + 1, seed, X, Y, f1x, f1y, m, forkBelow, poll, point);
             else
                 iceWalkNeedlePoints(d + 1, seed, X, Y, f2x, f2y, m, forkBelow, poll, point);
