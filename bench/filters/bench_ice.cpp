@@ -11,6 +11,7 @@
 #include "EffectBenchSupport.h"
 
 #include "filters/ice/Ice7.h"
+#include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceRender.h"
 
 #include "kernel/JobsPool.h"
@@ -153,6 +154,38 @@ void BM_IceGlareChange(benchmark::State& state)
     state.counters["threads"] = double(JobsPool::maxThreads);
 }
 BENCHMARK(BM_IceGlareChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One needle tree of the longest, most forking needles (about two million
+// points), taken by its numbers alone (the serial part of the needle layer)
+// and walked point by point (each worker's part), on the calling thread.
+void BM_IceNeedleTree(benchmark::State& state)
+{
+    const int forkBelow = iceForkBelow(100.f / 333.f);
+    std::uint64_t points = 0;
+    std::uint32_t start = 101;
+    double skipSeconds = 0, walkSeconds = 0;
+    for (auto _ : state) {
+        std::uint32_t skipped = start, walked = start;
+        std::uint64_t counted = 0;
+        double t0 = threadCpuSeconds();
+        iceSkipNeedle(0, &skipped, 100.f, forkBelow, nullptr, &counted);
+        skipSeconds += threadCpuSeconds() - t0;
+        float sum = 0.f;
+        auto point = [&](float x, float y) { sum += x + y; };
+        t0 = threadCpuSeconds();
+        iceWalkNeedlePoints(0, &walked, 50.f, 50.f, 0.6f, -0.7f, 100.f, forkBelow, nullptr, point);
+        walkSeconds += threadCpuSeconds() - t0;
+        benchmark::DoNotOptimize(sum);
+        if (walked != skipped)
+            state.SkipWithError("the walk and the skip end apart");
+        points += counted;
+        start = skipped;
+    }
+    state.counters["points"] = double(points) / double(state.iterations());
+    state.counters["skip_ns_per_point"] = skipSeconds * 1e9 / double(points);
+    state.counters["walk_ns_per_point"] = walkSeconds * 1e9 / double(points);
+}
+BENCHMARK(BM_IceNeedleTree)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
