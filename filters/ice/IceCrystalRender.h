@@ -168,10 +168,15 @@ void iceWalkNeedlePoints(int d, std::uint32_t* seed, float x, float y, float u, 
         const float X = x + float(j) * u, Y = y - float(j) * v;
         if (iceUsablePoint(X, Y))
             point(X, Y);
+        if (d == 5) {
+            // Without a branch: whether a point here forks is as likely
+            // one way as the other to the processor.
+            const std::uint32_t once = *seed * 214013u + 2531011u, twice = once * 214013u + 2531011u;
+            *seed = int((once >> 16) & 0x7FFFu) < forkBelow ? twice : once;
+            continue;
+        }
         if (iceNext(seed).v < forkBelow) {
             const bool first = iceNext(seed).odd();
-            if (d == 5)
-                continue;
             if (first)
                 iceWalkNeedlePoints(d + 1, seed, X, Y, f1x, f1y, m, forkBelow, poll, point);
             else
