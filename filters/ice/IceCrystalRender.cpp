@@ -13,6 +13,10 @@
 #include <limits>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Zelto::Document::Filters {
 
 using namespace DataStorage;
@@ -537,6 +541,49 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll
 
 namespace IceCrystalDetail {
 
+// One splat of a needle as iceDrawNeedle makes it.
+inline void splatNeedleElement(float* old, float weight, float k)
+{
+    const float target = k * *old + 1.f - k;
+    *old = target * weight + (1.f - weight) * *old;
+}
+
+// The splats of a needle point (X, Y) into rows [top, bottom) of a picture
+// W elements across; the splats made.
+int splatNeedlePoint(float* plane, int W, int top, int bottom, float k, float X, float Y)
+{
+    const IceNeedleSplats q = iceNeedleSplats(X, Y);
+    if (q.ix < 0 || q.ix + 1 >= W || q.iy < top || q.iy + 1 >= bottom) {
+        int made = 0;
+        iceNeedleCorners(X, Y, [&](int px, int py, float weight) {
+            if (py < top || py >= bottom || px < 0 || px >= W)
+                return;
+            splatNeedleElement(plane + std::size_t(py) * std::size_t(W) + std::size_t(px), weight, k);
+            ++made;
+        });
+        return made;
+    }
+    // Most points have all four corners inside.
+    float* at = plane + std::size_t(q.iy) * std::size_t(W) + std::size_t(q.ix);
+#if defined(__SSE2__)
+    // The four at once, each lane as splatNeedleElement computes it.
+    const __m128 kk = _mm_set1_ps(k), one = _mm_set1_ps(1.f);
+    const __m128 w = _mm_setr_ps(q.weight[0], q.weight[2], q.weight[1], q.weight[3]);
+    __m128 old = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(at));
+    old = _mm_loadh_pi(old, reinterpret_cast<const __m64*>(at + W));
+    const __m128 target = _mm_sub_ps(_mm_add_ps(_mm_mul_ps(kk, old), one), kk);
+    const __m128 now = _mm_add_ps(_mm_mul_ps(target, w), _mm_mul_ps(_mm_sub_ps(one, w), old));
+    _mm_storel_pi(reinterpret_cast<__m64*>(at), now);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(at + W), now);
+#else
+    splatNeedleElement(at, q.weight[0], k);
+    splatNeedleElement(at + W, q.weight[1], k);
+    splatNeedleElement(at + 1, q.weight[2], k);
+    splatNeedleElement(at + W + 1, q.weight[3], k);
+#endif
+    return 4;
+}
+
 // The points one worker filed this round: each tree's points sorted by
 // band, in drawing order within a band. On a line of its own: the workers
 // count in their arenas point by point.
@@ -595,18 +642,10 @@ void IceNeedlePlan::addNeedle(std::uint32_t* seed, float x, float y, float u, fl
     const int W = m_width, H = m_height;
     const float k = m_transparency;
     float* const plane = W > 0 && H > 0 ? picture() : nullptr;
-    auto splat = [&](int px, int py, float weight) {
-        if (px < 0 || px >= W || py < 0 || py >= H)
-            return;
-        float* old = plane + std::size_t(py) * std::size_t(W) + std::size_t(px);
-        const float target = k * *old + 1.f - k;
-        *old = target * weight + (1.f - weight) * *old;
-        ++m_counts.splats;
-    };
     auto point = [&](float X, float Y) {
         ++m_counts.points;
         ++m_counts.keptPoints;
-        iceNeedleCorners(X, Y, splat);
+        m_counts.splats += std::uint64_t(splatNeedlePoint(plane, W, 0, H, k, X, Y));
     };
     iceWalkNeedlePoints(0, seed, x, y, u, v, m_length, m_forkBelow, poll, point);
     ++m_counts.needles;
@@ -823,30 +862,6 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
             for (int b = nextBand.fetch_add(1); b < bandCount && !stopped.load(std::memory_order_relaxed);
                  b = nextBand.fetch_add(1)) {
                 const int top = b * kNeedleBandRows, bottom = std::min(H, top + kNeedleBandRows);
-                auto update = [k](float* old, float weight) {
-                    const float target = k * *old + 1.f - k;
-                    *old = target * weight + (1.f - weight) * *old;
-                };
-                auto splat = [&](int px, int py, float weight) {
-                    if (py < top || py >= bottom || px < 0 || px >= W)
-                        return;
-                    update(plane + std::size_t(py) * std::size_t(W) + std::size_t(px), weight);
-                    ++splats;
-                };
-                // Most points have all four corners in the band.
-                auto splatPoint = [&](float X, float Y) {
-                    const IceNeedleSplats q = iceNeedleSplats(X, Y);
-                    if (q.ix < 0 || q.ix + 1 >= W || q.iy < top || q.iy + 1 >= bottom) {
-                        iceNeedleCorners(X, Y, splat);
-                        return;
-                    }
-                    float* at = plane + std::size_t(q.iy) * std::size_t(W) + std::size_t(q.ix);
-                    update(at, q.weight[0]);
-                    update(at + W, q.weight[1]);
-                    update(at + 1, q.weight[2]);
-                    update(at + W + 1, q.weight[3]);
-                    splats += 4;
-                };
                 for (std::uint32_t n = bandStart[std::size_t(b)];
                      n < bandStart[std::size_t(b) + 1] && !stopped.load(std::memory_order_relaxed); ++n) {
                     const TreeFiling& f = filings[bandTrees[n]];
@@ -856,7 +871,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
                     for (std::uint32_t i = bucket[0]; i < bucket[1]; ++i) {
                         if (poll.due() && stop(poll))
                             break;
-                        splatPoint(xy[2 * i], xy[2 * i + 1]);
+                        splats += std::uint64_t(splatNeedlePoint(plane, W, top, bottom, k, xy[2 * i], xy[2 * i + 1]));
                     }
                 }
             }
