@@ -589,22 +589,40 @@ int splatNeedlePoint(float* plane, int W, int top, int bottom, float k, float X,
 // count in their arenas point by point.
 struct alignas(64) NeedleArena
 {
-    struct Entry
+    // Per band: the x, y pairs of the points filed there this round, tree
+    // after tree.
+    std::vector<std::vector<float>> bands;
+    // Per band: 1 + the last tree that filed there, and where its points
+    // start.
+    std::vector<std::uint32_t> lastTree, begin;
+    // A tree's points in a band: pairs [first, end) of bands[band].
+    struct Run
     {
         int band;
-        float x, y;
+        std::uint32_t first, end;
     };
-    std::vector<Entry> walked; // one tree's, in drawing order
-    std::size_t walkedCount = 0;
-    std::vector<float> points;          // x, y pairs
-    std::vector<std::uint32_t> buckets; // for each tree, where each band's points start, and the end
+    std::vector<Run> runs;   // this round's, tree after tree
+    std::vector<int> filing; // the bands the tree being walked has filed in
     std::uint64_t walkedPoints = 0, keptPoints = 0, splats = 0;
 
-    void keep(int band, float x, float y)
+    void reset(int bandCount)
     {
-        if (walkedCount == walked.size())
-            walked.resize(std::max<std::size_t>(4096, 2 * walked.size()));
-        walked[walkedCount++] = Entry{band, x, y};
+        bands.resize(std::size_t(bandCount));
+        lastTree.assign(std::size_t(bandCount), 0u);
+        begin.assign(std::size_t(bandCount), 0u);
+        walkedPoints = keptPoints = splats = 0;
+    }
+    void keep(std::uint32_t tree, int band, float x, float y)
+    {
+        std::vector<float>& to = bands[std::size_t(band)];
+        if (lastTree[std::size_t(band)] != tree + 1) {
+            lastTree[std::size_t(band)] = tree + 1;
+            begin[std::size_t(band)] = std::uint32_t(to.size() / 2);
+            filing.push_back(band);
+        }
+        to.push_back(x);
+        to.push_back(y);
+        ++keptPoints;
     }
 };
 
@@ -721,12 +739,12 @@ IcePoll workerPoll(ProgressData* progress, bool stepping)
     return poll;
 }
 
-// Where a tree's points lie in its worker's arena.
+// Where a tree's points lie: runs [firstRun, firstRun + runs) of its
+// worker's arena.
 struct TreeFiling
 {
-    std::uint32_t worker = 0;
-    std::size_t points = 0, buckets = 0; // the first of each in the arena
-    int firstBand = 0, bands = 0;        // none: nothing filed
+    std::uint32_t worker = 0, runs = 0;
+    std::size_t firstRun = 0;
 };
 
 } // namespace
@@ -744,7 +762,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         m_arenas.resize(workers);
     std::vector<NeedleArena>& arenas = m_arenas;
     for (NeedleArena& arena : arenas)
-        arena.walkedPoints = arena.keptPoints = arena.splats = 0;
+        arena.reset(bandCount);
     std::vector<TreeFiling> filings(trees.size());
     std::atomic<bool> stopped{false};
     auto stop = [&](const IcePoll& poll) {
@@ -753,10 +771,11 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         return stopped.load(std::memory_order_relaxed);
     };
 
-    // One tree walked by worker w: its points, then sorted by band.
+    // One tree walked by worker w, its points filed by band as they come.
     auto fileTree = [&](std::size_t t, std::uint32_t w, IcePoll& poll) {
         NeedleArena& arena = arenas[w];
-        arena.walkedCount = 0;
+        const std::uint32_t tree = std::uint32_t(t);
+        arena.filing.clear();
         auto point = [&](float X, float Y) {
             ++arena.walkedPoints;
             // The rows iy and iy + 1 and the columns ix and ix + 1 take the
@@ -768,53 +787,34 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
             const int upper = iy >= 0 ? iy / kNeedleBandRows : -1;
             const int lower = iy + 1 < H ? (iy + 1) / kNeedleBandRows : -1;
             if (upper >= 0)
-                arena.keep(upper, X, Y);
+                arena.keep(tree, upper, X, Y);
             if (lower >= 0 && lower != upper)
-                arena.keep(lower, X, Y);
+                arena.keep(tree, lower, X, Y);
         };
-        const Tree& tree = trees[t];
-        std::uint32_t seed = tree.seed;
-        iceWalkNeedlePoints(0, &seed, tree.x, tree.y, tree.u, tree.v, m_length, m_forkBelow, &poll, point);
+        const Tree& from = trees[t];
+        std::uint32_t seed = from.seed;
+        iceWalkNeedlePoints(0, &seed, from.x, from.y, from.u, from.v, m_length, m_forkBelow, &poll, point);
         TreeFiling& filing = filings[t];
         filing.worker = w;
-        filing.bands = 0;
-        if (arena.walkedCount == 0)
-            return;
-        const NeedleArena::Entry* walked = arena.walked.data();
-        const std::size_t count = arena.walkedCount;
-        int first = bandCount, last = -1;
-        for (std::size_t i = 0; i < count; ++i) {
-            first = std::min(first, walked[i].band);
-            last = std::max(last, walked[i].band);
-        }
-        filing.firstBand = first;
-        filing.bands = last - first + 1;
-        filing.points = arena.points.size() / 2;
-        filing.buckets = arena.buckets.size();
-        // A stable counting sort by band.
-        arena.buckets.resize(arena.buckets.size() + std::size_t(filing.bands) + 1, 0);
-        std::uint32_t* bucket = arena.buckets.data() + filing.buckets;
-        for (std::size_t i = 0; i < count; ++i)
-            ++bucket[walked[i].band - first + 1];
-        for (int b = 0; b < filing.bands; ++b)
-            bucket[b + 1] += bucket[b];
-        std::vector<std::uint32_t> at(bucket, bucket + filing.bands);
-        arena.points.resize(arena.points.size() + 2 * count);
-        float* out = arena.points.data() + 2 * filing.points;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t n = at[std::size_t(walked[i].band - first)]++;
-            out[2 * n] = walked[i].x;
-            out[2 * n + 1] = walked[i].y;
-        }
-        arena.keptPoints += count;
+        filing.firstRun = arena.runs.size();
+        filing.runs = std::uint32_t(arena.filing.size());
+        for (int band : arena.filing)
+            arena.runs.push_back(NeedleArena::Run{band, arena.begin[std::size_t(band)],
+                                                  std::uint32_t(arena.bands[std::size_t(band)].size() / 2)});
     };
 
+    struct BandRun
+    {
+        std::uint32_t worker, run;
+    };
     std::size_t next = 0;
-    std::vector<std::uint32_t> bandStart(std::size_t(bandCount) + 1), bandTrees;
+    std::vector<std::uint32_t> bandStart(std::size_t(bandCount) + 1);
+    std::vector<BandRun> bandRuns;
     while (next < trees.size() && !stopped.load()) {
         for (NeedleArena& arena : arenas) {
-            arena.points.clear();
-            arena.buckets.clear();
+            for (std::vector<float>& band : arena.bands)
+                band.clear();
+            arena.runs.clear();
         }
         // The trees of a round are a run from `next` on: each one taken is
         // filed, and none is taken once the round holds enough points.
@@ -838,19 +838,25 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
             break;
         const std::size_t end = std::min(cursor.load(), trees.size());
 
-        // The trees that reach each band, in order.
+        // The runs of each band, tree after tree.
         std::fill(bandStart.begin(), bandStart.end(), 0u);
-        for (std::size_t t = next; t < end; ++t)
-            for (int b = 0; b < filings[t].bands; ++b)
-                ++bandStart[std::size_t(filings[t].firstBand + b) + 1];
+        for (std::size_t t = next; t < end; ++t) {
+            const TreeFiling& f = filings[t];
+            for (std::uint32_t r = 0; r < f.runs; ++r)
+                ++bandStart[std::size_t(arenas[f.worker].runs[f.firstRun + r].band) + 1];
+        }
         for (int b = 0; b < bandCount; ++b)
             bandStart[std::size_t(b) + 1] += bandStart[std::size_t(b)];
-        bandTrees.resize(bandStart.back());
+        bandRuns.resize(bandStart.back());
         {
             std::vector<std::uint32_t> at(bandStart.begin(), bandStart.end() - 1);
-            for (std::size_t t = next; t < end; ++t)
-                for (int b = 0; b < filings[t].bands; ++b)
-                    bandTrees[at[std::size_t(filings[t].firstBand + b)]++] = std::uint32_t(t);
+            for (std::size_t t = next; t < end; ++t) {
+                const TreeFiling& f = filings[t];
+                for (std::uint32_t r = 0; r < f.runs; ++r) {
+                    const std::uint32_t run = std::uint32_t(f.firstRun + r);
+                    bandRuns[at[std::size_t(arenas[f.worker].runs[run].band)]++] = BandRun{f.worker, run};
+                }
+            }
         }
 
         std::atomic<int> nextBand{0};
@@ -864,11 +870,10 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
                 const int top = b * kNeedleBandRows, bottom = std::min(H, top + kNeedleBandRows);
                 for (std::uint32_t n = bandStart[std::size_t(b)];
                      n < bandStart[std::size_t(b) + 1] && !stopped.load(std::memory_order_relaxed); ++n) {
-                    const TreeFiling& f = filings[bandTrees[n]];
-                    const NeedleArena& arena = arenas[f.worker];
-                    const std::uint32_t* bucket = arena.buckets.data() + f.buckets + (b - f.firstBand);
-                    const float* xy = arena.points.data() + 2 * f.points;
-                    for (std::uint32_t i = bucket[0]; i < bucket[1]; ++i) {
+                    const NeedleArena& arena = arenas[bandRuns[n].worker];
+                    const NeedleArena::Run& run = arena.runs[bandRuns[n].run];
+                    const float* xy = arena.bands[std::size_t(b)].data();
+                    for (std::uint32_t i = run.first; i < run.end; ++i) {
                         if (poll.due() && stop(poll))
                             break;
                         splats += std::uint64_t(splatNeedlePoint(plane, W, top, bottom, k, xy[2 * i], xy[2 * i + 1]));
