@@ -224,6 +224,9 @@ public:
     // Whether enough trees wait for drawBehind to give the pool a share.
     bool ready() const;
 
+    // Whether addNeedle splats each tree itself (on one thread).
+    bool splatsAsItWalks() const { return m_workers <= 1; }
+
     // Hands the trees added so far to a drawing that runs beside the caller
     // while it adds more, once the one before has ended. False when
     // cancelled.

@@ -1,9 +1,9 @@
 #include "filters/ice/IceRender.h"
 
-#include "filters/RenderCacheKeys.h"
-#include "filters/RenderSupport.h"
 #include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
+#include "filters/RenderCacheKeys.h"
+#include "filters/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
@@ -183,11 +183,14 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
     poll.progress = progress;
     poll.stepsPerDrawing = int(std::max<long long>(1, std::min<long long>(64, 0x7FFFFFFF / std::max(N, 1LL))));
     poll.stepsLeft = poll.stepsPerDrawing;
-    // Half for taking the trees' numbers in order, half for drawing them.
-    nextStep(progress, 1.f, 2.f);
+    IceNeedlePlan plan(W, H, float(v.starSize), float(v.kStar) / 100.f, float(v.fork) / 333.f, threads);
+    // Half for taking the trees' numbers in order (the pool draws them
+    // meanwhile), half for drawing the last of them; all for the trees
+    // walked and splatted in turn on one thread.
+    const float walkShare = plan.splatsAsItWalks() ? 1.f : 0.5f;
+    nextStep(progress, walkShare, 1.f);
     if (progress)
         progress->setStepCount(std::int32_t(std::min<long long>(N * poll.stepsPerDrawing, 0x7FFFFFFF)));
-    IceNeedlePlan plan(W, H, float(v.starSize), float(v.kStar) / 100.f, float(v.fork) / 333.f, threads);
     {
         TileReadCache<std::uint8_t> maskAt(&mask);
         for (long long i = 0; i < N; ++i) {
@@ -205,7 +208,7 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
                 return false;
         }
     }
-    nextStep(progress, 1.f, 2.f);
+    nextStep(progress, 1.f - walkShare, 1.f);
     if (progress)
         progress->setStepCount(std::int32_t(plan.pendingSteps()));
     const bool drawn = plan.draw(progress) && plan.copyTo(cache.starLayer);

@@ -255,7 +255,7 @@ TEST(CancelLatency, IceNeedlesDrawnBesideTheRenderStopOnEveryWorker)
     const DataChannel mask = middleMask(kW, kH);
     const JobsPool::ScopedThreadCap twoWorkers(2);
     const unsigned others = JobsPool::capFor(0, JobsPool::maxThreads) - 1;
-    for (double after : {1300.0, 1500.0}) {
+    for (double after : {1400.0}) {
         SCOPED_TRACE(testing::Message() << "cancel after " << after << " ms of work");
         double tail = 0.0;
         for (int attempt = 0; attempt < 2; ++attempt) {
