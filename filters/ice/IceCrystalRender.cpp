@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -688,6 +690,8 @@ bool IceNeedlePlan::awaitBehind()
 {
     if (m_behind.joinable())
         m_behind.join();
+    if (m_behindError)
+        std::rethrow_exception(std::exchange(m_behindError, nullptr));
     return m_behindDrawn;
 }
 
@@ -702,8 +706,16 @@ bool IceNeedlePlan::drawBehind(ProgressData* progress)
     m_pendingPoints = 0;
     // The caller goes on taking numbers on its own thread meanwhile; the
     // steps of the bar are the caller's.
-    m_behind =
-        std::thread([this, progress] { m_behindDrawn = drawTrees(m_behindTrees, m_workers - 1, progress, false); });
+    m_behind = std::thread([this, progress] {
+        // What the drawing throws (memory running out) is thrown again on
+        // the caller's thread.
+        try {
+            m_behindDrawn = drawTrees(m_behindTrees, m_workers - 1, progress, false);
+        } catch (...) {
+            m_behindDrawn = false;
+            m_behindError = std::current_exception();
+        }
+    });
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -200,14 +201,15 @@ void iceWalkNeedle(int d, std::uint32_t* seed, float x, float y, float u, float 
 void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll,
                    std::uint64_t* points = nullptr);
 
-// The needles on the pool. The numbers of the trees are taken in order
-// first (polling as iceDrawNeedle does), each tree kept by the state of the
-// generator it starts from. The pool then walks each tree once and files
-// its points by bands of rows in drawing order, and the bands splat the
-// points filed for them tree after tree: every element sees its splats in
-// the order iceDrawNeedle makes them. Points whose elements are all
-// outside the picture are not filed. On one thread a tree is walked and
-// splatted at once, as iceDrawNeedle does.
+// The needles on the pool. The numbers of the trees are taken in order on
+// the caller's thread (polling as iceDrawNeedle does), each tree kept by
+// the state of the generator it starts from; meanwhile the pool draws the
+// trees taken before. It walks each tree once and files its points by
+// bands of rows in drawing order, and the bands splat the points filed for
+// them tree after tree: every element sees its splats in the order
+// iceDrawNeedle makes them. Points whose elements are all outside the
+// picture are not filed. On one thread a tree is walked and splatted at
+// once, as iceDrawNeedle does.
 class IceNeedlePlan
 {
 public:
@@ -276,6 +278,7 @@ private:
     std::vector<Tree> m_behindTrees;
     std::thread m_behind;
     bool m_behindDrawn = true;
+    std::exception_ptr m_behindError;
     std::atomic<bool> m_abandoned{false};
 };
 
