@@ -586,9 +586,9 @@ int splatNeedlePoint(float* plane, int W, int top, int bottom, float k, float X,
     return 4;
 }
 
-// The points one worker filed this round: each tree's points sorted by
-// band, in drawing order within a band. On a line of its own: the workers
-// count in their arenas point by point.
+// The points one worker filed this round, band by band, each tree's in
+// drawing order. On a line of its own: the workers count in their arenas
+// point by point.
 struct alignas(64) NeedleArena
 {
     // Per band: the x, y pairs of the points filed there this round, tree
@@ -640,6 +640,12 @@ IceNeedlePlan::IceNeedlePlan(int width, int height, float length, float transpar
 IceNeedlePlan::~IceNeedlePlan()
 {
     m_abandoned = true;
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_closing = true;
+        m_queue.clear();
+    }
+    m_queueChanged.notify_all();
     if (m_behind.joinable())
         m_behind.join();
 }
@@ -683,11 +689,48 @@ std::int64_t IceNeedlePlan::pendingSteps() const
 {
     // A step about every IcePoll::kEvery points walked, and as many again
     // at most for the points splatted.
-    return std::int64_t(std::min<std::uint64_t>(2 * (m_pendingPoints / IcePoll::kEvery) + 1, 0x3FFFFFFF));
+    const std::uint64_t drawn = std::min(m_handedPoints, m_drawnBehindPoints.load());
+    const std::uint64_t left = m_pendingPoints + (m_handedPoints - drawn);
+    return std::int64_t(std::min<std::uint64_t>(2 * (left / IcePoll::kEvery) + 1, 0x3FFFFFFF));
+}
+
+void IceNeedlePlan::drawQueued(ProgressData* progress)
+{
+    for (;;) {
+        std::vector<Tree> trees;
+        {
+            std::unique_lock<std::mutex> lock(m_queueLock);
+            m_queueChanged.wait(lock, [this] { return m_closing || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            trees = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        const std::uint64_t walked = m_counts.points;
+        const bool drawn = drawTrees(trees, m_workers - 1, progress);
+        m_drawnBehindPoints += m_counts.points - walked;
+        {
+            std::lock_guard<std::mutex> lock(m_queueLock);
+            m_queuedTrees -= trees.size();
+            if (!drawn) {
+                m_behindDrawn = false;
+                m_queue.clear();
+                m_queuedTrees = 0;
+            }
+        }
+        m_queueChanged.notify_all();
+        if (!drawn)
+            return;
+    }
 }
 
 bool IceNeedlePlan::awaitBehind()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_closing = true;
+    }
+    m_queueChanged.notify_all();
     if (m_behind.joinable())
         m_behind.join();
     if (m_behindError)
@@ -699,31 +742,48 @@ bool IceNeedlePlan::drawBehind(ProgressData* progress)
 {
     if (m_workers <= 1 || m_trees.empty())
         return !(progress && progress->isCanceled());
-    if (!awaitBehind())
+    if (!m_behind.joinable()) {
+        // The caller's steps move the bar while it takes numbers; the
+        // drawing's workers only say they are alive until draw.
+        m_stepping = false;
+        m_behind = std::thread([this, progress] {
+            // What the drawing throws (memory running out) is thrown again
+            // on the caller's thread.
+            try {
+                drawQueued(progress);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(m_queueLock);
+                m_behindDrawn = false;
+                m_behindError = std::current_exception();
+                m_queue.clear();
+                m_queuedTrees = 0;
+            }
+            m_queueChanged.notify_all();
+        });
+    }
+    // The trees wait in order; only very many tiny ones make the caller
+    // wait for the drawing.
+    constexpr std::size_t kQueuedTrees = 4 * kBatch;
+    std::unique_lock<std::mutex> lock(m_queueLock);
+    m_queueChanged.wait(lock, [this] { return !m_behindDrawn || m_queuedTrees < kQueuedTrees; });
+    if (!m_behindDrawn)
         return false;
-    m_behindTrees.swap(m_trees);
-    m_trees.clear();
+    m_queuedTrees += m_trees.size();
+    m_queue.push_back(std::move(m_trees));
+    m_trees = std::vector<Tree>();
+    m_handedPoints += m_pendingPoints;
     m_pendingPoints = 0;
-    // The caller goes on taking numbers on its own thread meanwhile; the
-    // steps of the bar are the caller's.
-    m_behind = std::thread([this, progress] {
-        // What the drawing throws (memory running out) is thrown again on
-        // the caller's thread.
-        try {
-            m_behindDrawn = drawTrees(m_behindTrees, m_workers - 1, progress, false);
-        } catch (...) {
-            m_behindDrawn = false;
-            m_behindError = std::current_exception();
-        }
-    });
+    lock.unlock();
+    m_queueChanged.notify_all();
     return true;
 }
 
 bool IceNeedlePlan::draw(ProgressData* progress)
 {
+    m_stepping = true;
     if (!awaitBehind())
         return false;
-    const bool drawn = m_workers <= 1 || drawTrees(m_trees, m_workers, progress, true);
+    const bool drawn = m_workers <= 1 || drawTrees(m_trees, m_workers, progress);
     m_trees.clear();
     m_pendingPoints = 0;
     return drawn && !(progress && progress->isCanceled());
@@ -761,7 +821,7 @@ struct TreeFiling
 
 } // namespace
 
-bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, ProgressData* progress, bool stepping)
+bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, ProgressData* progress)
 {
     const int W = m_width, H = m_height;
     if (trees.empty() || W == 0 || H == 0)
@@ -834,7 +894,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         std::atomic<std::uint32_t> nextWorker{0};
         onWorkers(workers, [&] {
             const std::uint32_t w = nextWorker.fetch_add(1);
-            IcePoll poll = workerPoll(progress, stepping);
+            IcePoll poll = workerPoll(progress, m_stepping.load());
             while (!stopped.load(std::memory_order_relaxed) && filed.load(std::memory_order_relaxed) < kRoundPoints) {
                 const std::size_t t = cursor.fetch_add(1);
                 if (t >= trees.size())
@@ -875,7 +935,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         std::atomic<std::uint32_t> applier{0};
         onWorkers(workers, [&] {
             NeedleArena& own = arenas[applier.fetch_add(1)];
-            IcePoll poll = workerPoll(progress, stepping);
+            IcePoll poll = workerPoll(progress, m_stepping.load());
             std::uint64_t splats = 0;
             for (int b = nextBand.fetch_add(1); b < bandCount && !stopped.load(std::memory_order_relaxed);
                  b = nextBand.fetch_add(1)) {

@@ -19,8 +19,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -229,18 +232,21 @@ public:
     // Whether addNeedle splats each tree itself (on one thread).
     bool splatsAsItWalks() const { return m_workers <= 1; }
 
-    // Hands the trees added so far to a drawing that runs beside the caller
-    // while it adds more, once the one before has ended. False when
-    // cancelled.
+    // Hands the trees added so far to the drawing that runs beside the
+    // caller, in turn after those handed before, while the caller adds
+    // more (it waits only while very many trees are still to draw). False
+    // when cancelled.
     bool drawBehind(DataStorage::ProgressData* progress);
 
     // Splats every tree added so far into the plan's picture (width x
     // height, empty at first), after those handed on before: what
-    // iceDrawNeedle gives for each in turn. A progress step about every
-    // IcePoll::kEvery points walked or splatted. False when cancelled.
+    // iceDrawNeedle gives for each in turn. From here on a progress step
+    // about every IcePoll::kEvery points walked or splatted (before, the
+    // drawing beside the caller only says it is alive). False when
+    // cancelled.
     bool draw(DataStorage::ProgressData* progress);
 
-    // Progress steps the trees added so far will take in draw.
+    // Progress steps that draw will take for the trees not drawn yet (about).
     std::int64_t pendingSteps() const;
 
     // The picture into layer (width x height); false when it cannot be
@@ -259,8 +265,8 @@ private:
         std::uint32_t seed;
         float x, y, u, v;
     };
-    bool drawTrees(const std::vector<Tree>& trees, unsigned workers, DataStorage::ProgressData* progress,
-                   bool stepping);
+    bool drawTrees(const std::vector<Tree>& trees, unsigned workers, DataStorage::ProgressData* progress);
+    void drawQueued(DataStorage::ProgressData* progress);
     bool awaitBehind();
     float* picture();
 
@@ -274,11 +280,19 @@ private:
     // What each worker filed, kept from one drawing to the next.
     std::vector<IceCrystalDetail::NeedleArena> m_arenas;
     IceNeedleCounts m_counts;
-    // The drawing beside the caller: its trees, its thread, how it ended.
-    std::vector<Tree> m_behindTrees;
+    // The drawing beside the caller: the trees handed to it, its thread,
+    // how it ended; whether its workers take progress steps.
+    std::mutex m_queueLock;
+    std::condition_variable m_queueChanged;
+    std::deque<std::vector<Tree>> m_queue;
+    std::size_t m_queuedTrees = 0;
+    bool m_closing = false;
+    std::uint64_t m_handedPoints = 0;
+    std::atomic<std::uint64_t> m_drawnBehindPoints{0};
     std::thread m_behind;
-    bool m_behindDrawn = true;
+    std::atomic<bool> m_behindDrawn{true};
     std::exception_ptr m_behindError;
+    std::atomic<bool> m_stepping{true};
     std::atomic<bool> m_abandoned{false};
 };
 

@@ -245,17 +245,16 @@ private:
 };
 
 // The ice at its largest visible values on two workers, cancelled while
-// the needles are drawn beside the rendering thread (the whole render is
-// about 2 s of that thread's work):
-// from the cancel to the return the other worker works less than the limit,
-// and the result stays the source.
+// the needles are drawn beside the rendering thread (from about 0.9 to 1.3
+// s of that thread's work): from the cancel to the return the other worker
+// works less than the limit, and the result stays the source.
 TEST(CancelLatency, IceNeedlesDrawnBesideTheRenderStopOnEveryWorker)
 {
     const PixelPlane source = greyImage(kW, kH);
     const DataChannel mask = middleMask(kW, kH);
     const JobsPool::ScopedThreadCap twoWorkers(2);
     const unsigned others = JobsPool::capFor(0, JobsPool::maxThreads) - 1;
-    for (double after : {1400.0}) {
+    for (double after : {950.0, 1150.0}) {
         SCOPED_TRACE(testing::Message() << "cancel after " << after << " ms of work");
         double tail = 0.0;
         for (int attempt = 0; attempt < 2; ++attempt) {
