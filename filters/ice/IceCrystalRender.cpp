@@ -31,6 +31,9 @@ constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 constexpr int kTile = 64;
 // Trunk points a band walks between two polls for a cancel.
 constexpr std::size_t kPointsPerPoll = 2048;
+// Branches a worker takes at once when searching the trunk centres they
+// reach.
+constexpr std::size_t kBranchGrab = 64;
 
 void lowerTo(std::atomic<std::uint32_t>& held, std::uint32_t value)
 {
@@ -289,7 +292,7 @@ void IceFeatherPlan::decideTrunkPoints(unsigned workers, ProgressData* progress)
     for (std::size_t s = 0; s < centres.size(); ++s)
         firstBranch[s].store(kNone, std::memory_order_relaxed);
     std::atomic<std::size_t> next{0};
-    constexpr std::size_t kGrab = 64;
+    constexpr std::size_t kGrab = kBranchGrab;
     onWorkers(workers, [&] {
         for (;;) {
             // A poll for a cancel between grabs: at the largest values the
@@ -297,7 +300,7 @@ void IceFeatherPlan::decideTrunkPoints(unsigned workers, ProgressData* progress)
             if (progress) {
                 if (progress->isCanceled())
                     return;
-                progress->step(0);
+                progress->step();
             }
             const std::size_t first = next.fetch_add(kGrab);
             if (first >= m_branches.size())
@@ -359,7 +362,7 @@ void IceFeatherPlan::stampBand(Band& band, ProgressData* progress) const
     const Rect& R = m_rect;
     // Every band walks all trunk points and their branches: at the largest
     // values that is a large part of a second, so the walk polls for a
-    // cancel (and says it is alive) every few thousand points and runs.
+    // cancel (and takes a step) every few thousand points and runs.
     std::size_t sincePoll = 0;
     auto stop = [&] {
         if (!progress || ++sincePoll < kPointsPerPoll)
@@ -367,7 +370,7 @@ void IceFeatherPlan::stampBand(Band& band, ProgressData* progress) const
         sincePoll = 0;
         if (progress->isCanceled())
             return true;
-        progress->step(0);
+        progress->step();
         return false;
     };
     for (const TrunkPoint& p : m_points) {
@@ -394,6 +397,16 @@ void IceFeatherPlan::stampBand(Band& band, ProgressData* progress) const
             }
         }
     }
+}
+
+std::int64_t IceFeatherPlan::drawSteps() const
+{
+    // A step per grab of branches searched (and one per worker as it
+    // ends); for each band of tile rows, one per poll of its walk over
+    // every trunk point and run, and one when it is stamped.
+    const std::int64_t bands = m_rect.isEmpty() ? 0 : (m_rect.bottom - 1) / kTile - m_rect.top / kTile + 1;
+    const std::int64_t polls = std::int64_t((m_points.size() + m_runs.size()) / kPointsPerPoll);
+    return std::int64_t(m_branches.size() / kBranchGrab) + JobsPool::maxThreads + bands * (polls + 1);
 }
 
 bool IceFeatherPlan::draw(DataChannel& layer, unsigned threads, ProgressData* progress)
@@ -687,11 +700,13 @@ bool IceNeedlePlan::ready() const
 
 std::int64_t IceNeedlePlan::pendingSteps() const
 {
-    // A step about every IcePoll::kEvery points walked, and as many again
-    // at most for the points splatted.
+    // A step about every IcePoll::kEvery points walked, and one about every
+    // IcePoll::kEvery points splatted (a point across two bands is
+    // splatted in both): rather a few too many, so that the bar does not
+    // stand at the end while the last are drawn.
     const std::uint64_t drawn = std::min(m_handedPoints, m_drawnBehindPoints.load());
     const std::uint64_t left = m_pendingPoints + (m_handedPoints - drawn);
-    return std::int64_t(std::min<std::uint64_t>(2 * (left / IcePoll::kEvery) + 1, 0x3FFFFFFF));
+    return std::int64_t(std::min<std::uint64_t>(9 * (left / IcePoll::kEvery) / 4 + 1, 0x3FFFFFFF));
 }
 
 void IceNeedlePlan::drawQueued(ProgressData* progress)
@@ -801,13 +816,13 @@ constexpr std::size_t kRoundPoints = std::size_t(1) << 23;
 // A worker's poll: a look for a cancel every IcePoll::kEvery points, with a
 // progress step (or, without stepping, a sign of life) for as long as the
 // drawing runs.
-IcePoll workerPoll(ProgressData* progress, bool stepping)
+IcePoll workerPoll(ProgressData* progress, const std::atomic<bool>& stepping)
 {
     IcePoll poll;
     poll.progress = progress;
+    poll.stepping = &stepping;
     poll.stepsPerDrawing = std::numeric_limits<int>::max();
     poll.stepsLeft = poll.stepsPerDrawing;
-    poll.stepSize = stepping ? 1 : 0;
     return poll;
 }
 
@@ -894,7 +909,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         std::atomic<std::uint32_t> nextWorker{0};
         onWorkers(workers, [&] {
             const std::uint32_t w = nextWorker.fetch_add(1);
-            IcePoll poll = workerPoll(progress, m_stepping.load());
+            IcePoll poll = workerPoll(progress, m_stepping);
             while (!stopped.load(std::memory_order_relaxed) && filed.load(std::memory_order_relaxed) < kRoundPoints) {
                 const std::size_t t = cursor.fetch_add(1);
                 if (t >= trees.size())
@@ -935,7 +950,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         std::atomic<std::uint32_t> applier{0};
         onWorkers(workers, [&] {
             NeedleArena& own = arenas[applier.fetch_add(1)];
-            IcePoll poll = workerPoll(progress, m_stepping.load());
+            IcePoll poll = workerPoll(progress, m_stepping);
             std::uint64_t splats = 0;
             for (int b = nextBand.fetch_add(1); b < bandCount && !stopped.load(std::memory_order_relaxed);
                  b = nextBand.fetch_add(1)) {

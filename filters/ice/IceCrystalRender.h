@@ -74,6 +74,9 @@ public:
     // false when cancelled (the layer is then incomplete).
     bool draw(DataStorage::DataChannel& layer, unsigned threads, DataStorage::ProgressData* progress);
 
+    // Progress steps that draw takes (about).
+    std::int64_t drawSteps() const;
+
 private:
     struct TrunkPoint
     {

@@ -126,6 +126,10 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
     return !canceled(progress);
 }
 
+// The feathers' share of their weight that walking the trunks in order
+// takes; stamping them on the pool takes the rest.
+constexpr float kFeatherTrunkShare = 0.5f;
+
 bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& cache, std::uint32_t* seed,
                    ProgressData* progress, float T, unsigned threads)
 {
@@ -147,7 +151,7 @@ bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& c
         if (canceled(progress))
             return false;
         if (progress)
-            progress->nextStep(double(300.f / T / float(N + 1)));
+            progress->nextStep(double(300.f * kFeatherTrunkShare / T / float(N + 1)));
         // With N 0 the one feather's x is 0 / 0: it draws nothing.
         f.px = float(i) * float(Bw - 1) / float(N) + r1.s() * float(Bw) / 150.f + float(B.left);
         f.py = float(int(r2.u() * float(B.height() - 1))) + float(B.top);
@@ -158,6 +162,11 @@ bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& c
         f.curve = r5.s() * f.spread;
         if (!plan.addTrunk(f, seed, progress))
             return false;
+    }
+    // The stamps drawn on the pool take the rest of the feathers' weight.
+    if (progress) {
+        progress->nextStep(double(300.f * (1.f - kFeatherTrunkShare) / T));
+        progress->setStepCount(std::int32_t(std::min<std::int64_t>(plan.drawSteps(), 0x7FFFFFFF)));
     }
     return plan.draw(cache.firLayer, threads, progress);
 }
@@ -222,7 +231,7 @@ bool IcePoll::look()
 {
     left = kEvery;
     if (progress && stepsLeft > 1) {
-        progress->step(stepSize);
+        progress->step(stepping && !stepping->load(std::memory_order_relaxed) ? 0 : 1);
         --stepsLeft;
     }
     stopped = canceled(progress);

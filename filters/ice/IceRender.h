@@ -10,6 +10,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -111,14 +112,14 @@ void iceDrawFeather(int depth, const DataStorage::Rect& r, TileWriteCache<float>
 // long needle tree (a million points and more at the largest values) still
 // stops quickly; once stopped, the drawing returns at once.
 // A drawing counts stepsPerDrawing progress steps: one at each look but
-// the last, the rest when it ends. A stepSize of 0 makes the looks only say
-// the drawing is alive.
+// the last, the rest when it ends. While `stepping` is given and false, the
+// looks only say the drawing is alive.
 struct IcePoll
 {
     static constexpr int kEvery = 1 << 15;
     DataStorage::ProgressData* progress = nullptr;
+    const std::atomic<bool>* stepping = nullptr;
     int stepsPerDrawing = 1;
-    int stepSize = 1;
     int left = kEvery;
     int stepsLeft = 1;
     bool stopped = false;
