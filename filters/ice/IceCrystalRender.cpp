@@ -10,8 +10,14 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Zelto::Document::Filters {
 
@@ -25,6 +31,9 @@ constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 constexpr int kTile = 64;
 // Trunk points a band walks between two polls for a cancel.
 constexpr std::size_t kPointsPerPoll = 2048;
+// Branches a worker takes at once when searching the trunk centres they
+// reach.
+constexpr std::size_t kBranchGrab = 64;
 
 void lowerTo(std::atomic<std::uint32_t>& held, std::uint32_t value)
 {
@@ -283,7 +292,7 @@ void IceFeatherPlan::decideTrunkPoints(unsigned workers, ProgressData* progress)
     for (std::size_t s = 0; s < centres.size(); ++s)
         firstBranch[s].store(kNone, std::memory_order_relaxed);
     std::atomic<std::size_t> next{0};
-    constexpr std::size_t kGrab = 64;
+    constexpr std::size_t kGrab = kBranchGrab;
     onWorkers(workers, [&] {
         for (;;) {
             // A poll for a cancel between grabs: at the largest values the
@@ -291,7 +300,7 @@ void IceFeatherPlan::decideTrunkPoints(unsigned workers, ProgressData* progress)
             if (progress) {
                 if (progress->isCanceled())
                     return;
-                progress->step(0);
+                progress->step();
             }
             const std::size_t first = next.fetch_add(kGrab);
             if (first >= m_branches.size())
@@ -353,7 +362,7 @@ void IceFeatherPlan::stampBand(Band& band, ProgressData* progress) const
     const Rect& R = m_rect;
     // Every band walks all trunk points and their branches: at the largest
     // values that is a large part of a second, so the walk polls for a
-    // cancel (and says it is alive) every few thousand points and runs.
+    // cancel (and takes a step) every few thousand points and runs.
     std::size_t sincePoll = 0;
     auto stop = [&] {
         if (!progress || ++sincePoll < kPointsPerPoll)
@@ -361,7 +370,7 @@ void IceFeatherPlan::stampBand(Band& band, ProgressData* progress) const
         sincePoll = 0;
         if (progress->isCanceled())
             return true;
-        progress->step(0);
+        progress->step();
         return false;
     };
     for (const TrunkPoint& p : m_points) {
@@ -390,6 +399,16 @@ void IceFeatherPlan::stampBand(Band& band, ProgressData* progress) const
     }
 }
 
+std::int64_t IceFeatherPlan::drawSteps() const
+{
+    // A step per grab of branches searched (and one per worker as it
+    // ends); for each band of tile rows, one per poll of its walk over
+    // every trunk point and run, and one when it is stamped.
+    const std::int64_t bands = m_rect.isEmpty() ? 0 : (m_rect.bottom - 1) / kTile - m_rect.top / kTile + 1;
+    const std::int64_t polls = std::int64_t((m_points.size() + m_runs.size()) / kPointsPerPoll);
+    return std::int64_t(m_branches.size() / kBranchGrab) + JobsPool::maxThreads + bands * (polls + 1);
+}
+
 bool IceFeatherPlan::draw(DataChannel& layer, unsigned threads, ProgressData* progress)
 {
     const Rect& R = m_rect;
@@ -399,12 +418,6 @@ bool IceFeatherPlan::draw(DataChannel& layer, unsigned threads, ProgressData* pr
     decideTrunkPoints(workers, progress);
 
     return inBands(layer, R, workers, progress, [&](Band& band) { stampBand(band, progress); });
-}
-
-IceNeedlePlan::IceNeedlePlan(int width, int height, float length, float transparency, float forkChance)
-    : m_width(width), m_height(height), m_length(length), m_transparency(transparency), m_forkChance(forkChance),
-      m_forkBelow(iceForkBelow(forkChance))
-{
 }
 
 int iceForkBelow(float c)
@@ -422,7 +435,7 @@ namespace {
 // state * mul[k] + add[k].
 struct IceJumps
 {
-    static constexpr int kMost = 8;
+    static constexpr int kMost = 32;
     std::uint32_t mul[kMost + 1], add[kMost + 1];
     IceJumps()
     {
@@ -433,17 +446,50 @@ struct IceJumps
             add[k] = add[k - 1] * 214013u + 2531011u;
         }
     }
+    std::uint32_t after(std::uint32_t state, int k) const { return state * mul[k] + add[k]; }
 };
 const IceJumps kJumps;
 
 } // namespace
 
-void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll)
+namespace {
+
+// Which of the `count` (up to 32) numbers after state fall below forkBelow,
+// bit k for the (k + 1)-th.
+std::uint32_t forksAhead(std::uint32_t state, int count, int forkBelow)
+{
+    std::uint32_t forks = 0;
+    for (int k = 0; k < count; ++k)
+        forks |= std::uint32_t(int((kJumps.after(state, k + 1) >> 16) & 0x7FFFu) < forkBelow) << k;
+    return forks;
+}
+
+// The numbers of `count` points of a needle at the last depth, where a fork
+// takes one number and draws nothing: a point forks when its number is
+// below forkBelow and then the next number is passed.
+std::uint32_t skipLastDepth(std::uint32_t state, int count, int forkBelow)
+{
+    while (count > 0) {
+        const int window = std::min(IceJumps::kMost, 2 * count);
+        const std::uint32_t forks = forksAhead(state, window, forkBelow);
+        int at = 0;
+        while (count > 0 && at < window - 1) {
+            at += 1 + int((forks >> at) & 1u);
+            --count;
+        }
+        state = kJumps.after(state, at);
+    }
+    return state;
+}
+
+} // namespace
+
+void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll* poll, std::uint64_t* points)
 {
     if (d > 5 || (poll && poll->stopped))
         return;
     const float m = float(double(len) * 0.7);
-    iceSkipDraws(seed, 4);
+    *seed = kJumps.after(*seed, 4);
     if (!(m >= 0.f))
         return;
     // One point: poll->due() without the call while it only counts down,
@@ -455,9 +501,11 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll
             else if (poll->due())
                 return false;
         }
+        if (points)
+            ++*points;
         if (iceNext(seed).v < forkBelow) {
             iceNext(seed);
-            iceSkipNeedle(d + 1, seed, m, forkBelow, poll);
+            iceSkipNeedle(d + 1, seed, m, forkBelow, poll, points);
         }
         return true;
     };
@@ -467,146 +515,478 @@ void iceSkipNeedle(int d, std::uint32_t* seed, float len, int forkBelow, IcePoll
                 return;
         return;
     }
-    // Below 2^24 the points are j = 0 .. int(m). The numbers of up to eight
-    // points are taken at once (independent of each other, so they need not
-    // wait for one another) up to the first fork, while the poll only counts
-    // down across them.
+    // Below 2^24 the points are j = 0 .. int(m).
     const int last = int(m);
+    if (d == 5 && (!poll || poll->left > last + 1)) {
+        // Most points of a tree lie at the last depth: there only where
+        // each point's number lies matters, and the poll only counts down.
+        if (poll)
+            poll->left -= last + 1;
+        if (points)
+            *points += std::uint64_t(last) + 1u;
+        *seed = skipLastDepth(*seed, last + 1, forkBelow);
+        return;
+    }
+    // The numbers of up to eight points are looked at together (independent
+    // of each other, so they need not wait for one another) up to the first
+    // fork, while the poll only counts down across them.
+    constexpr int kAhead = 8;
     for (int j = 0; j <= last;) {
-        const int n = std::min(IceJumps::kMost, last - j + 1);
+        const int n = std::min(kAhead, last - j + 1);
         if (poll && poll->left <= n) {
             if (!point())
                 return;
             ++j;
             continue;
         }
-        std::uint32_t state[IceJumps::kMost];
-        for (int k = 0; k < IceJumps::kMost; ++k)
-            state[k] = *seed * kJumps.mul[k + 1] + kJumps.add[k + 1];
-        int fork = n;
-        for (int k = 0; k < n; ++k)
-            if (int((state[k] >> 16) & 0x7FFFu) < forkBelow) {
-                fork = k;
-                break;
-            }
-        const int taken = fork < n ? fork + 1 : n;
+        const std::uint32_t forks = forksAhead(*seed, n, forkBelow);
+        const int taken = forks != 0 ? __builtin_ctz(forks) + 1 : n;
         if (poll)
             poll->left -= taken;
-        *seed = state[taken - 1];
+        if (points)
+            *points += std::uint64_t(taken);
+        *seed = kJumps.after(*seed, taken);
         j += taken;
-        if (fork < n) {
+        if (forks != 0) {
             iceNext(seed);
-            iceSkipNeedle(d + 1, seed, m, forkBelow, poll);
+            iceSkipNeedle(d + 1, seed, m, forkBelow, poll, points);
         }
     }
 }
 
+namespace IceCrystalDetail {
+
+// One splat of a needle as iceDrawNeedle makes it.
+inline void splatNeedleElement(float* old, float weight, float k)
+{
+    const float target = k * *old + 1.f - k;
+    *old = target * weight + (1.f - weight) * *old;
+}
+
+// The splats of a needle point (X, Y) into rows [top, bottom) of a picture
+// W elements across; the splats made.
+int splatNeedlePoint(float* plane, int W, int top, int bottom, float k, float X, float Y)
+{
+    const IceNeedleSplats q = iceNeedleSplats(X, Y);
+    if (q.ix < 0 || q.ix + 1 >= W || q.iy < top || q.iy + 1 >= bottom) {
+        int made = 0;
+        iceNeedleCorners(X, Y, [&](int px, int py, float weight) {
+            if (py < top || py >= bottom || px < 0 || px >= W)
+                return;
+            splatNeedleElement(plane + std::size_t(py) * std::size_t(W) + std::size_t(px), weight, k);
+            ++made;
+        });
+        return made;
+    }
+    // Most points have all four corners inside.
+    float* at = plane + std::size_t(q.iy) * std::size_t(W) + std::size_t(q.ix);
+#if defined(__SSE2__)
+    // The four at once, each lane as splatNeedleElement computes it.
+    const __m128 kk = _mm_set1_ps(k), one = _mm_set1_ps(1.f);
+    const __m128 w = _mm_setr_ps(q.weight[0], q.weight[2], q.weight[1], q.weight[3]);
+    __m128 old = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(at));
+    old = _mm_loadh_pi(old, reinterpret_cast<const __m64*>(at + W));
+    const __m128 target = _mm_sub_ps(_mm_add_ps(_mm_mul_ps(kk, old), one), kk);
+    const __m128 now = _mm_add_ps(_mm_mul_ps(target, w), _mm_mul_ps(_mm_sub_ps(one, w), old));
+    _mm_storel_pi(reinterpret_cast<__m64*>(at), now);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(at + W), now);
+#else
+    splatNeedleElement(at, q.weight[0], k);
+    splatNeedleElement(at + W, q.weight[1], k);
+    splatNeedleElement(at + 1, q.weight[2], k);
+    splatNeedleElement(at + W + 1, q.weight[3], k);
+#endif
+    return 4;
+}
+
+// The points one worker filed this round, band by band, each tree's in
+// drawing order. On a line of its own: the workers count in their arenas
+// point by point.
+struct alignas(64) NeedleArena
+{
+    // Per band: the x, y pairs of the points filed there this round, tree
+    // after tree.
+    std::vector<std::vector<float>> bands;
+    // Per band: 1 + the last tree that filed there, and where its points
+    // start.
+    std::vector<std::uint32_t> lastTree, begin;
+    // A tree's points in a band: pairs [first, end) of bands[band].
+    struct Run
+    {
+        int band;
+        std::uint32_t first, end;
+    };
+    std::vector<Run> runs;   // this round's, tree after tree
+    std::vector<int> filing; // the bands the tree being walked has filed in
+    std::uint64_t walkedPoints = 0, keptPoints = 0, splats = 0;
+
+    void reset(int bandCount)
+    {
+        bands.resize(std::size_t(bandCount));
+        lastTree.assign(std::size_t(bandCount), 0u);
+        begin.assign(std::size_t(bandCount), 0u);
+        walkedPoints = keptPoints = splats = 0;
+    }
+    void keep(std::uint32_t tree, int band, float x, float y)
+    {
+        std::vector<float>& to = bands[std::size_t(band)];
+        if (lastTree[std::size_t(band)] != tree + 1) {
+            lastTree[std::size_t(band)] = tree + 1;
+            begin[std::size_t(band)] = std::uint32_t(to.size() / 2);
+            filing.push_back(band);
+        }
+        to.push_back(x);
+        to.push_back(y);
+        ++keptPoints;
+    }
+};
+
+} // namespace IceCrystalDetail
+
+IceNeedlePlan::IceNeedlePlan(int width, int height, float length, float transparency, float forkChance,
+                             unsigned threads)
+    : m_width(std::max(0, width)), m_height(std::max(0, height)), m_length(length), m_transparency(transparency),
+      m_forkBelow(iceForkBelow(forkChance)), m_workers(JobsPool::capFor(threads, JobsPool::maxThreads))
+{
+}
+
+IceNeedlePlan::~IceNeedlePlan()
+{
+    m_abandoned = true;
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_closing = true;
+        m_queue.clear();
+    }
+    m_queueChanged.notify_all();
+    if (m_behind.joinable())
+        m_behind.join();
+}
+
+float* IceNeedlePlan::picture()
+{
+    if (m_picture.empty())
+        m_picture.assign(std::size_t(m_width) * std::size_t(m_height), 0.f);
+    return m_picture.data();
+}
+
 void IceNeedlePlan::addNeedle(std::uint32_t* seed, float x, float y, float u, float v, IcePoll* poll)
 {
-    m_trees.push_back(Tree{*seed, x, y, u, v, 0, 0, {}});
-    iceSkipNeedle(0, seed, m_length, m_forkBelow, poll);
+    if (m_workers > 1) {
+        m_trees.push_back(Tree{*seed, x, y, u, v});
+        iceSkipNeedle(0, seed, m_length, m_forkBelow, poll, &m_pendingPoints);
+        return;
+    }
+    // One thread: a single walk that splats as it goes.
+    const int W = m_width, H = m_height;
+    const float k = m_transparency;
+    float* const plane = W > 0 && H > 0 ? picture() : nullptr;
+    auto point = [&](float X, float Y) {
+        ++m_counts.points;
+        ++m_counts.keptPoints;
+        m_counts.splats += std::uint64_t(splatNeedlePoint(plane, W, 0, H, k, X, Y));
+    };
+    iceWalkNeedlePoints(0, seed, x, y, u, v, m_length, m_forkBelow, poll, point);
+    ++m_counts.needles;
 }
 
-void IceNeedlePlan::findRows(unsigned workers)
+bool IceNeedlePlan::ready() const
 {
-    std::atomic<std::size_t> next{0};
-    constexpr std::size_t kGrab = 16;
-    onWorkers(workers, [&] {
-        std::vector<std::uint32_t> open; // the forks being walked
-        for (;;) {
-            const std::size_t first = next.fetch_add(kGrab);
-            if (first >= m_trees.size())
+    // Enough points that the walks share out over the workers, few enough
+    // that the first drawing starts soon.
+    constexpr std::uint64_t kPoints = std::uint64_t(1) << 25;
+    return m_workers > 1 && (m_trees.size() >= kBatch || m_pendingPoints >= kPoints);
+}
+
+std::int64_t IceNeedlePlan::pendingSteps() const
+{
+    // A step about every IcePoll::kEvery points walked, and one about every
+    // IcePoll::kEvery points splatted (a point across two bands is
+    // splatted in both): rather a few too many, so that the bar does not
+    // stand at the end while the last are drawn.
+    const std::uint64_t drawn = std::min(m_handedPoints, m_drawnBehindPoints.load());
+    const std::uint64_t left = m_pendingPoints + (m_handedPoints - drawn);
+    return std::int64_t(std::min<std::uint64_t>(9 * (left / IcePoll::kEvery) / 4 + 1, 0x3FFFFFFF));
+}
+
+void IceNeedlePlan::drawQueued(ProgressData* progress)
+{
+    for (;;) {
+        std::vector<Tree> trees;
+        {
+            std::unique_lock<std::mutex> lock(m_queueLock);
+            m_queueChanged.wait(lock, [this] { return m_closing || !m_queue.empty(); });
+            if (m_queue.empty())
                 return;
-            for (std::size_t n = first; n < std::min(m_trees.size(), first + kGrab); ++n) {
-                Tree& tree = m_trees[n];
-                tree.top = m_height;
-                tree.bottom = 0;
-                auto rows = [&](int px, int py, float) {
-                    if (px < 0 || px >= m_width || py < 0 || py >= m_height)
-                        return;
-                    tree.top = std::min(tree.top, py);
-                    tree.bottom = std::max(tree.bottom, py + 1);
-                    for (std::uint32_t f : open) {
-                        tree.forks[f].top = std::min(tree.forks[f].top, py);
-                        tree.forks[f].bottom = std::max(tree.forks[f].bottom, py + 1);
-                    }
-                };
-                struct
-                {
-                    Tree& tree;
-                    std::vector<std::uint32_t>& open;
-                    int height;
-                    bool enter(int d, std::uint32_t*)
-                    {
-                        if (d <= kForkDepth) {
-                            open.push_back(std::uint32_t(tree.forks.size()));
-                            tree.forks.push_back(Fork{0, height, 0, 0});
-                        }
-                        return true;
-                    }
-                    void leave(int d, std::uint32_t* seed)
-                    {
-                        if (d <= kForkDepth) {
-                            Fork& f = tree.forks[open.back()];
-                            f.seedAfter = *seed;
-                            f.next = std::uint32_t(tree.forks.size());
-                            open.pop_back();
-                        }
-                    }
-                } forks{tree, open, m_height};
-                std::uint32_t seed = tree.seed;
-                iceWalkNeedle(0, &seed, tree.x, tree.y, tree.u, tree.v, m_length, m_forkChance, nullptr, rows, forks);
+            trees = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        const std::uint64_t walked = m_counts.points;
+        const bool drawn = drawTrees(trees, m_workers - 1, progress);
+        m_drawnBehindPoints += m_counts.points - walked;
+        {
+            std::lock_guard<std::mutex> lock(m_queueLock);
+            m_queuedTrees -= trees.size();
+            if (!drawn) {
+                m_behindDrawn = false;
+                m_queue.clear();
+                m_queuedTrees = 0;
             }
         }
-    });
+        m_queueChanged.notify_all();
+        if (!drawn)
+            return;
+    }
 }
 
-bool IceNeedlePlan::draw(DataChannel& layer, unsigned threads, ProgressData* progress)
+bool IceNeedlePlan::awaitBehind()
 {
-    if (m_trees.empty())
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_closing = true;
+    }
+    m_queueChanged.notify_all();
+    if (m_behind.joinable())
+        m_behind.join();
+    if (m_behindError)
+        std::rethrow_exception(std::exchange(m_behindError, nullptr));
+    return m_behindDrawn;
+}
+
+bool IceNeedlePlan::drawBehind(ProgressData* progress)
+{
+    if (m_workers <= 1 || m_trees.empty())
         return !(progress && progress->isCanceled());
-    const float k = m_transparency;
-    const unsigned workers = JobsPool::capFor(threads, JobsPool::maxThreads);
-    findRows(workers);
-    const bool drawn = inBands(layer, Rect(0, 0, m_width, m_height), workers, progress, [&](Band& band) {
-        auto splat = [&](int px, int py, float weight) {
-            if (py < band.top || py >= band.bottom || px < 0 || px >= m_width)
-                return;
-            float* old = band.at(px, py);
-            const float target = k * *old + 1.f - k;
-            *old = target * weight + (1.f - weight) * *old;
-            band.touch(px, px + 1);
-        };
-        for (const Tree& t : m_trees) {
-            if (!band.holdsRows(t.top, t.bottom))
-                continue;
-            // Forks that do not reach the band are passed by their numbers.
-            struct
-            {
-                const Tree& tree;
-                const Band& band;
-                std::uint32_t cursor;
-                bool enter(int d, std::uint32_t* seed)
-                {
-                    if (d > kForkDepth)
-                        return true;
-                    const Fork& f = tree.forks[cursor];
-                    if (band.holdsRows(f.top, f.bottom)) {
-                        ++cursor;
-                        return true;
-                    }
-                    *seed = f.seedAfter;
-                    cursor = f.next;
-                    return false;
-                }
-                void leave(int, std::uint32_t*) {}
-            } forks{t, band, 0};
-            std::uint32_t seed = t.seed;
-            iceWalkNeedle(0, &seed, t.x, t.y, t.u, t.v, m_length, m_forkChance, nullptr, splat, forks);
-        }
-    });
+    if (!m_behind.joinable()) {
+        // The caller's steps move the bar while it takes numbers; the
+        // drawing's workers only say they are alive until draw.
+        m_stepping = false;
+        m_behind = std::thread([this, progress] {
+            // What the drawing throws (memory running out) is thrown again
+            // on the caller's thread.
+            try {
+                drawQueued(progress);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(m_queueLock);
+                m_behindDrawn = false;
+                m_behindError = std::current_exception();
+                m_queue.clear();
+                m_queuedTrees = 0;
+            }
+            m_queueChanged.notify_all();
+        });
+    }
+    // The trees wait in order; only very many tiny ones make the caller
+    // wait for the drawing.
+    constexpr std::size_t kQueuedTrees = 4 * kBatch;
+    std::unique_lock<std::mutex> lock(m_queueLock);
+    m_queueChanged.wait(lock, [this] { return !m_behindDrawn || m_queuedTrees < kQueuedTrees; });
+    if (!m_behindDrawn)
+        return false;
+    m_queuedTrees += m_trees.size();
+    m_queue.push_back(std::move(m_trees));
+    m_trees = std::vector<Tree>();
+    m_handedPoints += m_pendingPoints;
+    m_pendingPoints = 0;
+    lock.unlock();
+    m_queueChanged.notify_all();
+    return true;
+}
+
+bool IceNeedlePlan::draw(ProgressData* progress)
+{
+    m_stepping = true;
+    if (!awaitBehind())
+        return false;
+    const bool drawn = m_workers <= 1 || drawTrees(m_trees, m_workers, progress);
     m_trees.clear();
-    return drawn;
+    m_pendingPoints = 0;
+    return drawn && !(progress && progress->isCanceled());
+}
+
+namespace {
+
+// Rows of a band of the needle picture: narrow, so that the bands where the
+// needles crowd are many and share out over the workers.
+constexpr int kNeedleBandRows = 16;
+// Points filed at most (about) before the bands splat them: bounds the
+// memory a round holds.
+constexpr std::size_t kRoundPoints = std::size_t(1) << 23;
+
+// A worker's poll: a look for a cancel every IcePoll::kEvery points, with a
+// progress step (or, without stepping, a sign of life) for as long as the
+// drawing runs.
+IcePoll workerPoll(ProgressData* progress, const std::atomic<bool>& stepping)
+{
+    IcePoll poll;
+    poll.progress = progress;
+    poll.stepping = &stepping;
+    poll.stepsPerDrawing = std::numeric_limits<int>::max();
+    poll.stepsLeft = poll.stepsPerDrawing;
+    return poll;
+}
+
+// Where a tree's points lie: runs [firstRun, firstRun + runs) of its
+// worker's arena.
+struct TreeFiling
+{
+    std::uint32_t worker = 0, runs = 0;
+    std::size_t firstRun = 0;
+};
+
+} // namespace
+
+bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, ProgressData* progress)
+{
+    const int W = m_width, H = m_height;
+    if (trees.empty() || W == 0 || H == 0)
+        return true;
+    workers = std::max(1u, workers);
+    float* const plane = picture();
+    const float k = m_transparency;
+    const int bandCount = (H + kNeedleBandRows - 1) / kNeedleBandRows;
+    if (m_arenas.size() < workers)
+        m_arenas.resize(workers);
+    std::vector<NeedleArena>& arenas = m_arenas;
+    for (NeedleArena& arena : arenas)
+        arena.reset(bandCount);
+    std::vector<TreeFiling> filings(trees.size());
+    std::atomic<bool> stopped{false};
+    auto stop = [&](const IcePoll& poll) {
+        if (poll.stopped || m_abandoned.load(std::memory_order_relaxed))
+            stopped = true;
+        return stopped.load(std::memory_order_relaxed);
+    };
+
+    // One tree walked by worker w, its points filed by band as they come.
+    auto fileTree = [&](std::size_t t, std::uint32_t w, IcePoll& poll) {
+        NeedleArena& arena = arenas[w];
+        const std::uint32_t tree = std::uint32_t(t);
+        arena.filing.clear();
+        auto point = [&](float X, float Y) {
+            ++arena.walkedPoints;
+            // The rows iy and iy + 1 and the columns ix and ix + 1 take the
+            // splats; a band gets the point when one of its rows does.
+            const int ix = X >= 0.f ? int(X) : int(X - 1.f);
+            const int iy = Y >= 0.f ? int(Y) : int(Y - 1.f);
+            if (ix < -1 || ix >= W || iy < -1 || iy >= H)
+                return;
+            const int upper = iy >= 0 ? iy / kNeedleBandRows : -1;
+            const int lower = iy + 1 < H ? (iy + 1) / kNeedleBandRows : -1;
+            if (upper >= 0)
+                arena.keep(tree, upper, X, Y);
+            if (lower >= 0 && lower != upper)
+                arena.keep(tree, lower, X, Y);
+        };
+        const Tree& from = trees[t];
+        std::uint32_t seed = from.seed;
+        iceWalkNeedlePoints(0, &seed, from.x, from.y, from.u, from.v, m_length, m_forkBelow, &poll, point);
+        TreeFiling& filing = filings[t];
+        filing.worker = w;
+        filing.firstRun = arena.runs.size();
+        filing.runs = std::uint32_t(arena.filing.size());
+        for (int band : arena.filing)
+            arena.runs.push_back(NeedleArena::Run{band, arena.begin[std::size_t(band)],
+                                                  std::uint32_t(arena.bands[std::size_t(band)].size() / 2)});
+    };
+
+    struct BandRun
+    {
+        std::uint32_t worker, run;
+    };
+    std::size_t next = 0;
+    std::vector<std::uint32_t> bandStart(std::size_t(bandCount) + 1);
+    std::vector<BandRun> bandRuns;
+    while (next < trees.size() && !stopped.load()) {
+        for (NeedleArena& arena : arenas) {
+            for (std::vector<float>& band : arena.bands)
+                band.clear();
+            arena.runs.clear();
+        }
+        // The trees of a round are a run from `next` on: each one taken is
+        // filed, and none is taken once the round holds enough points.
+        std::atomic<std::size_t> cursor{next}, filed{0};
+        std::atomic<std::uint32_t> nextWorker{0};
+        onWorkers(workers, [&] {
+            const std::uint32_t w = nextWorker.fetch_add(1);
+            IcePoll poll = workerPoll(progress, m_stepping);
+            while (!stopped.load(std::memory_order_relaxed) && filed.load(std::memory_order_relaxed) < kRoundPoints) {
+                const std::size_t t = cursor.fetch_add(1);
+                if (t >= trees.size())
+                    return;
+                const std::uint64_t before = arenas[w].keptPoints;
+                fileTree(t, w, poll);
+                if (stop(poll))
+                    return;
+                filed.fetch_add(std::size_t(arenas[w].keptPoints - before), std::memory_order_relaxed);
+            }
+        });
+        if (stopped.load())
+            break;
+        const std::size_t end = std::min(cursor.load(), trees.size());
+
+        // The runs of each band, tree after tree.
+        std::fill(bandStart.begin(), bandStart.end(), 0u);
+        for (std::size_t t = next; t < end; ++t) {
+            const TreeFiling& f = filings[t];
+            for (std::uint32_t r = 0; r < f.runs; ++r)
+                ++bandStart[std::size_t(arenas[f.worker].runs[f.firstRun + r].band) + 1];
+        }
+        for (int b = 0; b < bandCount; ++b)
+            bandStart[std::size_t(b) + 1] += bandStart[std::size_t(b)];
+        bandRuns.resize(bandStart.back());
+        {
+            std::vector<std::uint32_t> at(bandStart.begin(), bandStart.end() - 1);
+            for (std::size_t t = next; t < end; ++t) {
+                const TreeFiling& f = filings[t];
+                for (std::uint32_t r = 0; r < f.runs; ++r) {
+                    const std::uint32_t run = std::uint32_t(f.firstRun + r);
+                    bandRuns[at[std::size_t(arenas[f.worker].runs[run].band)]++] = BandRun{f.worker, run};
+                }
+            }
+        }
+
+        std::atomic<int> nextBand{0};
+        std::atomic<std::uint32_t> applier{0};
+        onWorkers(workers, [&] {
+            NeedleArena& own = arenas[applier.fetch_add(1)];
+            IcePoll poll = workerPoll(progress, m_stepping);
+            std::uint64_t splats = 0;
+            for (int b = nextBand.fetch_add(1); b < bandCount && !stopped.load(std::memory_order_relaxed);
+                 b = nextBand.fetch_add(1)) {
+                const int top = b * kNeedleBandRows, bottom = std::min(H, top + kNeedleBandRows);
+                for (std::uint32_t n = bandStart[std::size_t(b)];
+                     n < bandStart[std::size_t(b) + 1] && !stopped.load(std::memory_order_relaxed); ++n) {
+                    const NeedleArena& arena = arenas[bandRuns[n].worker];
+                    const NeedleArena::Run& run = arena.runs[bandRuns[n].run];
+                    const float* xy = arena.bands[std::size_t(b)].data();
+                    for (std::uint32_t i = run.first; i < run.end; ++i) {
+                        if (poll.due() && stop(poll))
+                            break;
+                        splats += std::uint64_t(splatNeedlePoint(plane, W, top, bottom, k, xy[2 * i], xy[2 * i + 1]));
+                    }
+                }
+            }
+            own.splats += splats;
+        });
+        if (!stopped.load())
+            next = end;
+    }
+    for (const NeedleArena& arena : arenas) {
+        m_counts.points += arena.walkedPoints;
+        m_counts.keptPoints += arena.keptPoints;
+        m_counts.splats += arena.splats;
+    }
+    m_counts.needles += next;
+    return !stopped.load();
+}
+
+bool IceNeedlePlan::copyTo(DataChannel& layer) const
+{
+    if (m_picture.empty())
+        return true;
+    return setData(layer, Rect(0, 0, m_width, m_height), m_picture.data(),
+                   std::uint32_t(m_width) * std::uint32_t(sizeof(float)));
 }
 
 } // namespace Zelto::Document::Filters

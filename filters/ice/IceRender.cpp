@@ -126,6 +126,10 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
     return !canceled(progress);
 }
 
+// The feathers' share of their weight that walking the trunks in order
+// takes; stamping them on the pool takes the rest.
+constexpr float kFeatherTrunkShare = 0.5f;
+
 bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& cache, std::uint32_t* seed,
                    ProgressData* progress, float T, unsigned threads)
 {
@@ -147,7 +151,7 @@ bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& c
         if (canceled(progress))
             return false;
         if (progress)
-            progress->nextStep(double(300.f / T / float(N + 1)));
+            progress->nextStep(double(300.f * kFeatherTrunkShare / T / float(N + 1)));
         // With N 0 the one feather's x is 0 / 0: it draws nothing.
         f.px = float(i) * float(Bw - 1) / float(N) + r1.s() * float(Bw) / 150.f + float(B.left);
         f.py = float(int(r2.u() * float(B.height() - 1))) + float(B.top);
@@ -158,6 +162,11 @@ bool buildFeathers(const IceValues& v, const Rect& R, const Rect& B, IceCache& c
         f.curve = r5.s() * f.spread;
         if (!plan.addTrunk(f, seed, progress))
             return false;
+    }
+    // The stamps drawn on the pool take the rest of the feathers' weight.
+    if (progress) {
+        progress->nextStep(double(300.f * (1.f - kFeatherTrunkShare) / T));
+        progress->setStepCount(std::int32_t(std::min<std::int64_t>(plan.drawSteps(), 0x7FFFFFFF)));
     }
     return plan.draw(cache.firLayer, threads, progress);
 }
@@ -183,9 +192,14 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
     poll.progress = progress;
     poll.stepsPerDrawing = int(std::max<long long>(1, std::min<long long>(64, 0x7FFFFFFF / std::max(N, 1LL))));
     poll.stepsLeft = poll.stepsPerDrawing;
+    IceNeedlePlan plan(W, H, float(v.starSize), float(v.kStar) / 100.f, float(v.fork) / 333.f, threads);
+    // Half for taking the trees' numbers in order (the pool draws them
+    // meanwhile), half for drawing the last of them; all for the trees
+    // walked and splatted in turn on one thread.
+    const float walkShare = plan.splatsAsItWalks() ? 1.f : 0.5f;
+    nextStep(progress, walkShare, 1.f);
     if (progress)
         progress->setStepCount(std::int32_t(std::min<long long>(N * poll.stepsPerDrawing, 0x7FFFFFFF)));
-    IceNeedlePlan plan(W, H, float(v.starSize), float(v.kStar) / 100.f, float(v.fork) / 333.f);
     {
         TileReadCache<std::uint8_t> maskAt(&mask);
         for (long long i = 0; i < N; ++i) {
@@ -199,22 +213,25 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
             if (poll.stopped || canceled(progress))
                 return false;
             poll.finishDrawing();
-            if (plan.full() && !plan.draw(cache.starLayer, threads, progress))
+            if (plan.ready() && !plan.drawBehind(progress))
                 return false;
         }
     }
-    return plan.draw(cache.starLayer, threads, progress);
+    nextStep(progress, 1.f - walkShare, 1.f);
+    if (progress)
+        progress->setStepCount(std::int32_t(plan.pendingSteps()));
+    const bool drawn = plan.draw(progress) && plan.copyTo(cache.starLayer);
+    cache.needleCounts = plan.counts();
+    return drawn && !canceled(progress);
 }
 
 } // namespace
 
-bool IcePoll::due()
+bool IcePoll::look()
 {
-    if (--left > 0)
-        return false;
     left = kEvery;
     if (progress && stepsLeft > 1) {
-        progress->step();
+        progress->step(stepping && !stepping->load(std::memory_order_relaxed) ? 0 : 1);
         --stepsLeft;
     }
     stopped = canceled(progress);
@@ -226,13 +243,6 @@ void IcePoll::finishDrawing()
     if (progress && stepsLeft > 0)
         progress->step(stepsLeft);
     stepsLeft = stepsPerDrawing;
-}
-
-bool iceUsablePoint(float x, float y)
-{
-    // Beyond this the conversion to int (or X - 1) is undefined.
-    constexpr float limit = 2147483520.f; // the largest float below 2^31
-    return std::isfinite(x) && std::isfinite(y) && x > -limit && x < limit && y > -limit && y < limit;
 }
 
 void iceDrawFeather(int d, const Rect& R, TileWriteCache<float>& layer, TileWriteCache<std::uint8_t>& owner,

@@ -10,6 +10,8 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 
+#include <atomic>
+#include <cmath>
 #include <cstdint>
 
 namespace Zelto::DataStorage {
@@ -45,6 +47,15 @@ extern const MaskEffectRow kIceRows[IceFieldCount];
 // The record's values with the fixed ones that have no row.
 IceValues iceValues(const MaskEffectParams& p);
 
+// What a needle layer took: the trees drawn, the points they walked, the
+// points kept for splatting (a point whose elements all lie outside the
+// picture is dropped; one across two bands counts twice) and the splats
+// made inside the picture.
+struct IceNeedleCounts
+{
+    std::uint64_t needles = 0, points = 0, keptPoints = 0, splats = 0;
+};
+
 struct IceCache
 {
     RenderCacheKey iceKey, firKey, starKey;
@@ -55,6 +66,8 @@ struct IceCache
     DataStorage::DataChannel height, gradientX, gradientY;
     // How often each layer was built (for the tests).
     int iceBuilds = 0, firBuilds = 0, starBuilds = 0, slopeBuilds = 0;
+    // What the last build of the needle layer took.
+    IceNeedleCounts needleCounts;
 
     // Frees the layers; the next render builds them all.
     void clear();
@@ -99,17 +112,22 @@ void iceDrawFeather(int depth, const DataStorage::Rect& r, TileWriteCache<float>
 // long needle tree (a million points and more at the largest values) still
 // stops quickly; once stopped, the drawing returns at once.
 // A drawing counts stepsPerDrawing progress steps: one at each look but
-// the last, the rest when it ends.
+// the last, the rest when it ends. While `stepping` is given and false, the
+// looks only say the drawing is alive.
 struct IcePoll
 {
     static constexpr int kEvery = 1 << 15;
     DataStorage::ProgressData* progress = nullptr;
+    const std::atomic<bool>* stepping = nullptr;
     int stepsPerDrawing = 1;
     int left = kEvery;
     int stepsLeft = 1;
     bool stopped = false;
-    bool due();
+    bool due() { return --left <= 0 && look(); }
     void finishDrawing();
+
+private:
+    bool look();
 };
 
 // One needle of bilinear splats that forks at random, up to depth 5.
@@ -118,6 +136,11 @@ void iceDrawNeedle(int depth, int width, int height, TileWriteCache<float>& laye
                    IcePoll* poll = nullptr);
 
 // Whether a point may become integer element coordinates.
-bool iceUsablePoint(float x, float y);
+inline bool iceUsablePoint(float x, float y)
+{
+    // Beyond this the conversion to int (or X - 1) is undefined.
+    constexpr float limit = 2147483520.f; // the largest float below 2^31
+    return std::isfinite(x) && std::isfinite(y) && x > -limit && x < limit && y > -limit && y < limit;
+}
 
 } // namespace Zelto::Document::Filters

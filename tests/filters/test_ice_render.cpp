@@ -737,52 +737,62 @@ TEST(IceCrystals, NeedlesOnThePoolMatchDrawingThemInTurn)
         int w, h, count;
         float length, transparency, fork;
     };
+    // The last three fork down to the last depth and pile many splats on
+    // each element, across many bands of rows: just visible, opaque (the
+    // elements reach 1) and at a transparency under which an element at 1
+    // does not stay there.
     const Case cases[] = {
         {"short and forking", 160, 200, 60, 20.f, 0.2f, 0.3f},
         {"long, overlapping", 100, 150, 25, 60.f, 0.f, 0.1f},
         {"faint, many", 200, 130, 300, 8.f, 0.7f, 0.5f},
+        {"every depth, just visible", 90, 120, 30, 40.f, 0.99f, 0.3f},
+        {"every depth, opaque", 60, 70, 40, 30.f, 0.f, 0.3f},
+        {"every depth, full does not stay", 60, 70, 40, 30.f, 0.8f, 0.3f},
     };
-    for (const Case& c : cases) {
-        // Starts anywhere, a few beyond the image; directions both ways.
-        struct Start
-        {
-            float x, y, u, v;
-        };
-        std::vector<Start> starts;
-        std::uint32_t pick = 7;
-        for (int i = 0; i < c.count; ++i) {
-            auto next = [&] { return iceDraw(&pick); };
-            starts.push_back({next() * float(c.w + 20) - 10.f, next() * float(c.h + 20) - 10.f, next() * 2.f - 1.f,
-                              next() * 2.f - 1.f});
-        }
-        DataChannel expected(c.w, c.h, DataStorage::ElemF32);
-        std::uint32_t expectedSeed = 101;
-        {
-            TileWriteCache<float> layer(&expected);
-            for (const Start& s : starts)
-                iceDrawNeedle(0, c.w, c.h, layer, &expectedSeed, s.x, s.y, s.u, s.v, c.length, c.transparency,
-                              c.fork);
-        }
-        const std::vector<float> want = floatsOf(expected);
-        // All at once, and in batches that each splat onto the ones before.
-        for (const auto& run : {std::make_pair(1u, 0), std::make_pair(2u, 0), std::make_pair(0u, 0),
-                               std::make_pair(0u, 7)}) {
-            const unsigned threads = run.first;
-            DataChannel layer(c.w, c.h, DataStorage::ElemF32);
-            std::uint32_t seed = 101;
-            IceNeedlePlan plan(c.w, c.h, c.length, c.transparency, c.fork);
-            int added = 0;
-            for (const Start& s : starts) {
-                plan.addNeedle(&seed, s.x, s.y, s.u, s.v, nullptr);
-                if (run.second > 0 && ++added % run.second == 0) {
-                    ASSERT_TRUE(plan.draw(layer, threads, nullptr));
-                }
+    for (const Case& c : cases)
+        for (std::uint32_t pick : {7u, 4242u}) {
+            SCOPED_TRACE(pick);
+            // Starts anywhere, a few beyond the image; directions both ways.
+            struct Start
+            {
+                float x, y, u, v;
+            };
+            std::vector<Start> starts;
+            for (int i = 0; i < c.count; ++i) {
+                auto next = [&] { return iceDraw(&pick); };
+                starts.push_back({next() * float(c.w + 20) - 10.f, next() * float(c.h + 20) - 10.f, next() * 2.f - 1.f,
+                                  next() * 2.f - 1.f});
             }
-            ASSERT_TRUE(plan.draw(layer, threads, nullptr));
-            EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
-            expectSameElements(layer, want, c.name, threads);
+            DataChannel expected(c.w, c.h, DataStorage::ElemF32);
+            std::uint32_t expectedSeed = 101;
+            {
+                TileWriteCache<float> layer(&expected);
+                for (const Start& s : starts)
+                    iceDrawNeedle(0, c.w, c.h, layer, &expectedSeed, s.x, s.y, s.u, s.v, c.length, c.transparency,
+                                  c.fork);
+            }
+            const std::vector<float> want = floatsOf(expected);
+            // All at once, and in batches drawn beside the caller that each
+            // splat onto the ones before.
+            for (const auto& run : {std::make_pair(1u, 0), std::make_pair(2u, 0), std::make_pair(0u, 0),
+                                    std::make_pair(2u, 7), std::make_pair(0u, 7)}) {
+                const unsigned threads = run.first;
+                DataChannel layer(c.w, c.h, DataStorage::ElemF32);
+                std::uint32_t seed = 101;
+                IceNeedlePlan plan(c.w, c.h, c.length, c.transparency, c.fork, threads);
+                int added = 0;
+                for (const Start& s : starts) {
+                    plan.addNeedle(&seed, s.x, s.y, s.u, s.v, nullptr);
+                    if (run.second > 0 && ++added % run.second == 0) {
+                        ASSERT_TRUE(plan.drawBehind(nullptr));
+                    }
+                }
+                ASSERT_TRUE(plan.draw(nullptr));
+                ASSERT_TRUE(plan.copyTo(layer));
+                EXPECT_EQ(seed, expectedSeed) << c.name << ", " << threads << " threads";
+                expectSameElements(layer, want, c.name, threads);
+            }
         }
-    }
 }
 
 TEST(IceCrystals, SkippingNumbersEqualsDrawingThem)
@@ -821,6 +831,10 @@ TEST(IceCrystals, SkippingANeedleTreeEqualsWalkingIt)
         {35.f, 0.15f, 0, false},   {35.f, 0.5f, 0, false},    {100.3f, 0.1f, 0, false}, {-1.f, 0.2f, 0, false},
         {35.f, 0.15f, 1, false},   {35.f, 0.15f, 5, false},   {35.f, 0.15f, 9, false},  {60.f, 0.3f, 37, false},
         {35.f, 0.15f, 5, true},    {60.f, 0.3f, 37, true},    {60.f, 0.3f, 1, true},
+        // Needles at the last depth longer than the numbers looked at
+        // together, with and without a poll falling due inside them.
+        {2000.f, 0.004f, 0, false}, {2000.f, 0.004f, 70001, false}, {900.f, 0.02f, 0, false},
+        {900.f, 0.02f, 4099, true},
     };
     for (const Case& c : cases)
         for (std::uint32_t start : {101u, 7u, 0xDEADBEEFu}) {

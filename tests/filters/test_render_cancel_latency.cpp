@@ -279,6 +279,79 @@ TEST(CancelLatency, IceAtItsLargestValues)
     }
 }
 
+// Cancels at the first step once cancelAfterMs of the rendering thread's
+// work are done, and keeps the processor time of the whole process and of
+// that thread then: the ice draws its needles on the pool beside the
+// rendering thread, and those workers must stop too.
+class ProcessCancelProbe : public ProgressData
+{
+public:
+    explicit ProcessCancelProbe(double cancelAfterMs) : m_cancelAfter(cancelAfterMs), m_start(m_clock.ms()) {}
+    void step(std::int32_t n) override
+    {
+        ProgressData::step(n);
+        std::lock_guard<std::mutex> lock(m_lock);
+        const double now = m_clock.ms();
+        if (!isCanceled() && now - m_start >= m_cancelAfter) {
+            m_processAtCancel = processMs();
+            m_threadAtCancel = now;
+            setCanceled(true);
+        }
+    }
+    // Processor time of the other threads from the cancel to now.
+    double othersSinceCancel() const
+    {
+        return isCanceled() ? (processMs() - m_processAtCancel) - (m_clock.ms() - m_threadAtCancel) : 0.0;
+    }
+
+private:
+    static double processMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    std::mutex m_lock;
+    ThreadClock m_clock; // of the rendering thread
+    double m_cancelAfter, m_start, m_processAtCancel = 0.0, m_threadAtCancel = 0.0;
+};
+
+// The ice at its largest visible values on two workers, cancelled while
+// the needles are drawn beside the rendering thread (from about 0.9 to 1.3
+// s of that thread's work): from the cancel to the return the other worker
+// works less than the limit, and the result stays the source.
+TEST(CancelLatency, IceNeedlesDrawnBesideTheRenderStopOnEveryWorker)
+{
+    const PixelPlane source = greyImage(kW, kH);
+    const DataChannel mask = middleMask(kW, kH);
+    const JobsPool::ScopedThreadCap twoWorkers(2);
+    const unsigned others = JobsPool::capFor(0, JobsPool::maxThreads) - 1;
+    for (double after : {950.0, 1150.0}) {
+        SCOPED_TRACE(testing::Message() << "cancel after " << after << " ms of work");
+        double tail = 0.0;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ProcessCancelProbe probe(after);
+            PixelPlane result = source;
+            MaskEffectParams p;
+            p.values = QVector<std::int32_t>(IceFieldCount, 100);
+            p.values[IceKStar] = 99;
+            p.values[IceKFir] = 99;
+            p.values[IceIceColor] = std::int32_t(0xFFEDEEFFu);
+            p.values[IceStarColor] = std::int32_t(0xFFC8D2FFu);
+            p.values[IceFirColor] = std::int32_t(0xFFA0D9FFu);
+            IceCache cache;
+            ASSERT_EQ(renderIce(p, source, mask, result, cache, &probe), IceOutcome::Cancelled);
+            EXPECT_TRUE(AuroraTest::samePixels(result, source));
+            tail = probe.othersSinceCancel();
+            // A page fault stalled by a busy machine is measured once more.
+            if (tail < kLimitMs * double(others))
+                break;
+        }
+        std::printf("  cancel after %6.0f ms of work: the other workers answered in %6.1f ms\n", after, tail);
+        EXPECT_LT(tail, kLimitMs * double(others));
+    }
+}
+
 // The fire (on one thread) and the frost, every value at its maximum.
 TEST(CancelLatency, FireAndFrostAtTheirLargestValues)
 {
