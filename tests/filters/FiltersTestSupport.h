@@ -14,6 +14,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
+
+#include <pthread.h>
 
 namespace FiltersTest {
 
@@ -26,6 +29,29 @@ QString artifactsDir();
 
 // The image saved as PNG.
 QByteArray pngOf(const QImage& image);
+
+// The processor time of the thread that started it, readable from any
+// thread: the work a render did, whatever else the machine is running.
+class ThreadWorkClock
+{
+public:
+    void start()
+    {
+        pthread_getcpuclockid(pthread_self(), &m_id);
+        m_start = now();
+    }
+    qint64 nsecsElapsed() const { return now() - m_start; }
+
+private:
+    qint64 now() const
+    {
+        timespec t{};
+        clock_gettime(m_id, &t);
+        return qint64(t.tv_sec) * 1000000000LL + qint64(t.tv_nsec);
+    }
+    clockid_t m_id = CLOCK_THREAD_CPUTIME_ID;
+    qint64 m_start = 0;
+};
 
 // A small grey PNG whose header claims side x side pixels (the header's
 // checksum fixed up), for readers that must refuse it by its header.
@@ -40,7 +66,7 @@ public:
     std::int64_t atStep = -1;
     qint64 afterNs = -1;
     std::atomic<std::int64_t> steps{0};
-    QElapsedTimer clock;
+    ThreadWorkClock clock; // the work of the thread that starts it, not wall time
     std::atomic<qint64> cancelledNs{-1};
     void step(std::int32_t n) override
     {
