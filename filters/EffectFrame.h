@@ -130,14 +130,12 @@ public:
     {
         Effect& e = self();
         FillBuiltInPresets();
-        const bool firstUse = ToolFilter::isFirstUse(settingsGroup);
-        e.readSettings(settingsGroup);
-        // A first use starts on the first built-in preset, which the combo
-        // shows unedited, not on the settings defaults: those match no
-        // preset row, and a history step holding them would name whichever
-        // preset the combo showed last as edited.
-        if (e.firstUseStartsOnFirstPreset() && firstUse && !m_presets.empty())
+        // A first use may start on the first built-in preset as it is, not
+        // on the settings defaults, which match no preset row.
+        if (e.firstUseStartsOnFirstPreset() && ToolFilter::isFirstUse(settingsGroup) && !m_presets.empty())
             e.applyPreset(m_presets.front());
+        else
+            e.readSettings(settingsGroup);
         this->ParamsToWidgets();
         e.paramsReset(settingsGroup);
     }
@@ -302,7 +300,7 @@ protected:
     // whether a preset row shows the current values.
     bool sameRun(const Record& a, const Record& b) const { return a == b; }
     bool samePreset(const Record& row, const Record& shown) const { return row == shown; }
-    bool firstUseStartsOnFirstPreset() const { return true; }
+    bool firstUseStartsOnFirstPreset() const { return false; }
     // A colour of the record as a button's value: 0xAARRGGBB, 0 while not
     // set.
     std::int64_t colourWord(const QColor& c) const { return c.isValid() ? std::int64_t(c.rgba()) : 0; }

@@ -62,6 +62,7 @@ private:
     // The record's rules for the frame.
     void clampRecord(AuroraParams& p) const { p.validate(); }
     AuroraParams presetOf(const AuroraParams& p) const;
+    bool firstUseStartsOnFirstPreset() const { return true; }
     bool clearWithoutDocumentRecord();
 
     struct PanelRow

@@ -71,10 +71,7 @@ void Ice7::Retranslate()
 
 void Ice7::paramsReset(const QString& settingsGroup)
 {
-    // Missing colour keys give the settings' own colours, not the table's;
-    // a first use starts on the first preset's colours instead.
-    if (isFirstUse(settingsGroup))
-        return;
+    // Missing colour keys give the settings' own colours, not the table's.
     const SettingsGroupRO group(filterSettings(), settingsGroup);
     bool changed = false;
     const std::pair<IceField, std::uint32_t> fallbacks[] = {{IceIceColor, kIceColorSetting},

@@ -56,7 +56,9 @@
 #include <QPainter>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -478,6 +480,36 @@ TEST_F(FirstUseTest, WhileARunRendersThePresetRowIsDisabledWithThePanel)
     QObject::disconnect(sample);
 }
 
+namespace {
+
+// How far the text of a widget's picture stands out from its face: the
+// largest difference in grey level from the commonest colour, in the middle
+// of the picture where the label lies (away from frames and arrows). A
+// disabled label is drawn with less contrast than a usable one.
+int inkContrast(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect middle = image.rect().adjusted(image.width() / 5, image.height() / 4, -image.width() / 5,
+                                               -image.height() / 4);
+    QMap<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb face = 0;
+    int most = -1;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    int contrast = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        contrast = std::max(contrast, std::abs(qGray(it.key()) - qGray(face)));
+    return contrast;
+}
+
+} // namespace
+
 TEST_F(FirstUseTest, WhileARunRendersTheEffectAndPresetChoiceDrawDisabledInEverySkin)
 {
     const Ui::PluginUIClass& form = ui->form();
@@ -515,7 +547,7 @@ TEST_F(FirstUseTest, WhileARunRendersTheEffectAndPresetChoiceDrawDisabledInEvery
             w->setEnabled(true);
             const QImage usable = w->grab().toImage();
             w->setEnabled(was);
-            EXPECT_NE(busy[i], usable) << "drawn as if it took input";
+            EXPECT_LT(inkContrast(busy[i]) + 20, inkContrast(usable)) << "drawn as if it took input";
         }
     }
     Style::applyStyle(Style::createStyle(Style::defaultStyleName()), 1.0);
