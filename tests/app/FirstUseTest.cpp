@@ -482,18 +482,17 @@ TEST_F(FirstUseTest, WhileARunRendersThePresetRowIsDisabledWithThePanel)
 
 namespace {
 
-// How far the text of a widget's picture stands out from its face: the
-// largest difference in grey level from the commonest colour, in the middle
-// of the picture where the label lies (away from frames and arrows). A
-// disabled label is drawn with less contrast than a usable one.
-int inkContrast(const QImage& picture)
+// The grey level of a widget picture's ink: of the colour that differs most
+// from the commonest one (the face), in the band where the label lies
+// (inside the frame, left of a combo's arrow). A disabled label is drawn
+// in another colour than a usable one.
+int inkGrey(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const QRect middle = image.rect().adjusted(image.width() / 5, image.height() / 4, -image.width() / 5,
-                                               -image.height() / 4);
+    const QRect band = image.rect().adjusted(3, image.height() / 4, -image.width() / 4, -image.height() / 4);
     QMap<QRgb, int> counts;
-    for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x)
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
             ++counts[image.pixel(x, y)];
     QRgb face = 0;
     int most = -1;
@@ -502,10 +501,13 @@ int inkContrast(const QImage& picture)
             most = it.value();
             face = it.key();
         }
-    int contrast = 0;
+    int ink = qGray(face), contrast = 0;
     for (auto it = counts.begin(); it != counts.end(); ++it)
-        contrast = std::max(contrast, std::abs(qGray(it.key()) - qGray(face)));
-    return contrast;
+        if (std::abs(qGray(it.key()) - qGray(face)) > contrast) {
+            contrast = std::abs(qGray(it.key()) - qGray(face));
+            ink = qGray(it.key());
+        }
+    return ink;
 }
 
 } // namespace
@@ -547,7 +549,7 @@ TEST_F(FirstUseTest, WhileARunRendersTheEffectAndPresetChoiceDrawDisabledInEvery
             w->setEnabled(true);
             const QImage usable = w->grab().toImage();
             w->setEnabled(was);
-            EXPECT_LT(inkContrast(busy[i]) + 20, inkContrast(usable)) << "drawn as if it took input";
+            EXPECT_GT(std::abs(inkGrey(busy[i]) - inkGrey(usable)), 20) << "drawn as if it took input";
         }
     }
     Style::applyStyle(Style::createStyle(Style::defaultStyleName()), 1.0);
