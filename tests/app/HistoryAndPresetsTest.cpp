@@ -76,6 +76,8 @@ TEST_F(HistoryAndPresetsTest, UndoBackOverAnEditedRunNamesThePresetOfTheValuesSh
         expectShows(second, "undo");
         undo();
         expectShows(first, "undo twice");
+        const QString shot = GuiTest::artifactDir() + QStringLiteral("/undo-to-first-preset-effect%1.png").arg(id);
+        EXPECT_TRUE(ui->grab().save(shot)) << shot.toStdString();
         redo();
         expectShows(second, "redo");
         redo();
