@@ -118,11 +118,6 @@ void ModernStyle::drawComboBoxLabel(const QStyleOption* option, QPainter* painte
     }
     if (enabled && (combo->state & (State_MouseOver | State_Sunken | State_On)))
         painter->setPen(color(TabSelectedTextColor));
-    // The widget's pen is its text colour, which some skins keep bright when
-    // disabled: a combo disabled with its frame (a render running) would
-    // look as usable as before.
-    if (!enabled)
-        painter->setPen(combo->palette.color(QPalette::Disabled, QPalette::WindowText));
     const bool left = boolProperty(widget, "leftTextAlign");
     const QRect textRect = edit.translated(left ? 5 : 1, 0);
     const QFontMetrics fm = widget ? widget->fontMetrics() : combo->fontMetrics;

@@ -482,11 +482,11 @@ TEST_F(FirstUseTest, WhileARunRendersThePresetRowIsDisabledWithThePanel)
 
 namespace {
 
-// The grey level of a widget picture's ink: of the colour that differs most
-// from the commonest one (the face), in the band where the label lies
-// (inside the frame, left of a combo's arrow). A disabled label is drawn
-// in another colour than a usable one.
-int inkGrey(const QImage& picture)
+// How far a widget picture's ink stands out from its face: the largest
+// difference in grey level from the commonest colour, in the band where
+// the label lies (inside the frame, left of a combo's arrow). A disabled
+// label stands out much less than a usable one, as the panel's rows do.
+int inkContrast(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const QRect band = image.rect().adjusted(3, image.height() / 4, -image.width() / 4, -image.height() / 4);
@@ -501,13 +501,10 @@ int inkGrey(const QImage& picture)
             most = it.value();
             face = it.key();
         }
-    int ink = qGray(face), contrast = 0;
+    int contrast = 0;
     for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (std::abs(qGray(it.key()) - qGray(face)) > contrast) {
-            contrast = std::abs(qGray(it.key()) - qGray(face));
-            ink = qGray(it.key());
-        }
-    return ink;
+        contrast = std::max(contrast, std::abs(qGray(it.key()) - qGray(face)));
+    return contrast;
 }
 
 } // namespace
@@ -522,9 +519,11 @@ TEST_F(FirstUseTest, WhileARunRendersTheEffectAndPresetChoiceDrawDisabledInEvery
     ASSERT_TRUE(editPanel());
     QWidget* const widgets[] = {form.comboEffect, form.comboPresets, form.savePreset, form.deletePreset,
                                 form.resetParam};
-    for (const QString& skin : Style::styleNames()) {
+    for (const QString& skin : Style::styleNames())
+        for (double scale : {1.0, 1.25}) {
         SCOPED_TRACE(skin.toStdString());
-        Style::applyStyle(Style::createStyle(skin), 1.0);
+        SCOPED_TRACE(scale);
+        Style::applyStyle(Style::createStyle(skin), scale);
         // Each one as it looks while the run has the panel, sampled while
         // the work thread waits for the window to open the run.
         std::vector<QImage> busy;
@@ -540,7 +539,8 @@ TEST_F(FirstUseTest, WhileARunRendersTheEffectAndPresetChoiceDrawDisabledInEvery
         ASSERT_TRUE(run());
         QObject::disconnect(sample);
         ASSERT_EQ(busy.size(), std::size(widgets));
-        const QString shot = GuiTest::artifactDir() + QStringLiteral("/run-busy-preset-block-%1.png").arg(skin);
+        const QString shot =
+            GuiTest::artifactDir() + QStringLiteral("/run-busy-preset-block-%1-%2.png").arg(skin).arg(int(scale * 100));
         EXPECT_TRUE(window.save(shot)) << shot.toStdString();
         for (std::size_t i = 0; i < std::size(widgets); ++i) {
             QWidget* w = widgets[i];
@@ -549,9 +549,10 @@ TEST_F(FirstUseTest, WhileARunRendersTheEffectAndPresetChoiceDrawDisabledInEvery
             w->setEnabled(true);
             const QImage usable = w->grab().toImage();
             w->setEnabled(was);
-            EXPECT_GT(std::abs(inkGrey(busy[i]) - inkGrey(usable)), 20) << "drawn as if it took input";
+            // At most 60 % of the usable label's contrast.
+            EXPECT_LE(10 * inkContrast(busy[i]), 6 * inkContrast(usable)) << "drawn as if it took input";
         }
-    }
+        }
     Style::applyStyle(Style::createStyle(Style::defaultStyleName()), 1.0);
 }
 
