@@ -119,6 +119,7 @@ inline void acceptPresetRow(ToolFilter& filter, int row)
 struct ShownPreset
 {
     int row = -1;
+    QString rowText;
     bool edited = false;
     QString name;
 };
@@ -130,18 +131,20 @@ inline ShownPreset shownPreset(const ToolFilter& filter)
     if (!combo)
         return shown;
     shown.row = combo->currentIndex();
+    shown.rowText = combo->itemText(shown.row);
     shown.edited = combo->isEditable() && combo->lineEdit();
     if (shown.edited)
         shown.name = combo->lineEdit()->text();
     return shown;
 }
 
-// Shows the preset as it was seen; false when its row is no longer a
-// preset row (the list changed since), which leaves the combo alone.
+// Shows the preset as it was seen; false when its row no longer holds that
+// preset (the list changed since), which leaves the combo alone.
 inline bool showPreset(ToolFilter& filter, const ShownPreset& shown)
 {
     QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
-    if (!combo || shown.row < 0 || shown.row >= combo->count() || combo->itemText(shown.row).isEmpty())
+    if (!combo || shown.row < 0 || shown.row >= combo->count() || shown.rowText.isEmpty() ||
+        combo->itemText(shown.row) != shown.rowText)
         return false;
     if (combo->currentIndex() != shown.row)
         combo->setCurrentIndex(shown.row);

@@ -5,6 +5,9 @@
 
 #include "FirstUseWindow.h"
 
+#include <QLineEdit>
+#include <QMessageBox>
+
 using namespace FirstUse;
 
 namespace {
@@ -154,4 +157,34 @@ TEST_F(HistoryAndPresetsTest, RedoOntoTheNewestStepShowsItsValuesAndStartsNoRun)
         EXPECT_EQ(ui->currentRunState(), 1);
         QObject::disconnect(count);
     }
+}
+
+TEST_F(HistoryAndPresetsTest, UndoAfterAPresetWasDeletedNamesThePresetByItsValuesNotItsOldRow)
+{
+    choose(kSun);
+    Zelto::Window::PluginUI& window = *ui;
+    const Ui::PluginUIClass& form = window.form();
+    dialogs_.answer = QMessageBox::Yes;
+    // Three presets of the person's own, each a step further from the last.
+    for (const char* name : {"Mine A", "Mine B", "Mine C"}) {
+        ASSERT_TRUE(editPanel());
+        QLineEdit* field = form.comboPresets->lineEdit();
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(name));
+        QTest::mouseClick(form.savePreset, Qt::LeftButton);
+        ASSERT_EQ(form.comboPresets->currentText(), QString::fromLatin1(name));
+    }
+    ASSERT_TRUE(pickPreset(QStringLiteral("Mine B")));
+    ASSERT_TRUE(run());
+    const Step onB = shown();
+    // Deleting the row above moves "Mine C" into the row "Mine B" had.
+    ASSERT_TRUE(pickPreset(QStringLiteral("Mine A")));
+    QTest::mouseClick(form.deletePreset, Qt::LeftButton);
+    ASSERT_EQ(form.comboPresets->findText(QStringLiteral("Mine A")), -1);
+    ASSERT_TRUE(pickPreset(QStringLiteral("Mine C")));
+    ASSERT_TRUE(run());
+
+    undo();
+    expectShows(onB, "undo to the run on the deleted row's neighbour");
 }
