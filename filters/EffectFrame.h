@@ -62,8 +62,12 @@ public:
     {
     public:
         ParamsDataHolder() = default;
-        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params) {}
+        ParamsDataHolder(const ParamsDataHolder& o) : VariantDataHolder(o), params(o.params), preset(o.preset) {}
         Record params;
+        // The preset combo as the step showed it: the step brings back the
+        // preset it was made with, edited or not, not a guess from the
+        // values (the settings defaults, for one, match no preset row).
+        ShownPreset preset;
     };
 
     using Base::Base;
@@ -148,7 +152,9 @@ public:
 
     bool ParamsToDocument(WorkSpace* workSpace) override
     {
-        return storeParamsRecord<ParamsDataHolder>(workSpace, self().documentKey(), m_current);
+        const ShownPreset preset = shownPreset(*this);
+        return storeParamsRecord<ParamsDataHolder>(workSpace, self().documentKey(), m_current,
+                                                   [&](ParamsDataHolder& holder) { holder.preset = preset; });
     }
 
     bool ParamsFromDocument(const DocumentData& document) override
@@ -170,6 +176,7 @@ public:
         m_lastRun.set(m_current);
         e.documentRecordRead();
         this->ParamsToWidgets();
+        showPreset(*this, holder->preset);
         e.documentRecordTaken(before);
         return true;
     }

@@ -15,10 +15,10 @@
 
 namespace Zelto::Document::Filters {
 
-// Writes `params` into the workspace's current document; false when it has
-// no section to write to.
-template <class Holder, class Params>
-bool storeParamsRecord(WorkSpace* workSpace, const char* key, const Params& params)
+// Writes `params` into the workspace's current document, and with `more`
+// the holder's other members; false when it has no section to write to.
+template <class Holder, class Params, class More>
+bool storeParamsRecord(WorkSpace* workSpace, const char* key, const Params& params, More&& more)
 {
     MetaDataSection::ptr_t* slot = workSpace ? workSpace->metaDataSectionForWrite(Strokes::kSection) : nullptr;
     if (!slot || !*slot)
@@ -28,6 +28,7 @@ bool storeParamsRecord(WorkSpace* workSpace, const char* key, const Params& para
     if (!holder)
         return false;
     holder->params = params;
+    more(*holder);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -111,6 +112,51 @@ inline void acceptPresetRow(ToolFilter& filter, int row)
     }
     if (ui->deletePreset)
         ui->deletePreset->setEnabled(isUserPresetRow(combo, row));
+}
+
+// The preset combo as the person sees it: its row, and whether the values
+// are shown as edited under the name in its edit field.
+struct ShownPreset
+{
+    int row = -1;
+    QString rowText;
+    bool edited = false;
+    QString name;
+};
+
+inline ShownPreset shownPreset(const ToolFilter& filter)
+{
+    ShownPreset shown;
+    const QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
+    if (!combo)
+        return shown;
+    shown.row = combo->currentIndex();
+    shown.rowText = combo->itemText(shown.row);
+    shown.edited = combo->isEditable() && combo->lineEdit();
+    if (shown.edited)
+        shown.name = combo->lineEdit()->text();
+    return shown;
+}
+
+// Shows the preset as it was seen; false when its row no longer holds that
+// preset (the list changed since), which leaves the combo alone.
+inline bool showPreset(ToolFilter& filter, const ShownPreset& shown)
+{
+    QComboBox* combo = filter.host() ? filter.host()->comboPresets : nullptr;
+    if (!combo || shown.row < 0 || shown.row >= combo->count() || shown.rowText.isEmpty() ||
+        combo->itemText(shown.row) != shown.rowText)
+        return false;
+    if (combo->currentIndex() != shown.row)
+        combo->setCurrentIndex(shown.row);
+    if (!shown.edited) {
+        acceptPresetRow(filter, shown.row);
+        return true;
+    }
+    filter.setCurrentPresetIndex(shown.row);
+    filter.setPresetEdited();
+    if (combo->lineEdit())
+        combo->lineEdit()->setText(shown.name);
+    return true;
 }
 
 // Keeps the current row when its record matches values (same(row record,

@@ -75,7 +75,7 @@ Or decrease the value of 'History States'.</source>
     </message>
     <message>
         <source>startTEXT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;欢迎&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;将鼠标移到按钮、工具或参数上，即可在此处阅读其说明。用&lt;b&gt;方向&lt;/b&gt;工具在图像上画线，在右侧选择设置，然后点击&lt;b&gt;运行&lt;/b&gt;查看结果。点击&lt;b&gt;应用&lt;/b&gt;将结果应用到图像。</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;欢迎&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;将鼠标移到按钮、工具或参数上，即可在此处阅读其说明。如果效果需要，请用它的工具在图像上标出作用的位置，在右侧选择设置，然后点击&lt;b&gt;运行&lt;/b&gt;查看结果。点击&lt;b&gt;应用&lt;/b&gt;将结果应用到图像。</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ oder verringern Sie den Wert 'Protokollschritte'.</translation>
     </message>
     <message>
         <source>startTEXT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Willkommen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Bewegen Sie die Maus über eine Schaltfläche, ein Werkzeug oder einen Parameter, um hier zu lesen, was es bewirkt. Zeichnen Sie mit dem Werkzeug &lt;b&gt;Richtung&lt;/b&gt; Linien auf das Bild, wählen Sie rechts die Einstellungen und klicken Sie auf &lt;b&gt;Ausführen&lt;/b&gt;, um das Ergebnis zu sehen. Mit &lt;b&gt;Anwenden&lt;/b&gt; wird das Ergebnis auf das Bild übertragen.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Willkommen&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Bewegen Sie die Maus über eine Schaltfläche, ein Werkzeug oder einen Parameter, um hier zu lesen, was es bewirkt. Wo ein Effekt danach fragt, zeigen Sie ihm mit seinen Werkzeugen auf dem Bild, wo er wirken soll, wählen Sie rechts die Einstellungen und klicken Sie auf &lt;b&gt;Ausführen&lt;/b&gt;, um das Ergebnis zu sehen. Mit &lt;b&gt;Anwenden&lt;/b&gt; wird das Ergebnis auf das Bild übertragen.</translation>
     </message>
 </context>
 <context>

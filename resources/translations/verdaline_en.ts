@@ -75,7 +75,7 @@ or decrease the value of 'History States'.</translation>
     </message>
     <message>
         <source>startTEXT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Welcome&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Move the mouse over a button, a tool or a parameter to read here what it does. Draw lines on the image with the &lt;b&gt;Direction&lt;/b&gt; tool, choose the settings on the right and press &lt;b&gt;Run&lt;/b&gt; to see the result. Press &lt;b&gt;Apply&lt;/b&gt; to give the result to the image.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Welcome&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Move the mouse over a button, a tool or a parameter to read here what it does. Where an effect asks for it, show it on the image with its tools where to work, choose the settings on the right and press &lt;b&gt;Run&lt;/b&gt; to see the result. Press &lt;b&gt;Apply&lt;/b&gt; to give the result to the image.</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ o reduzca el valor de «Estados de historia».</translation>
     </message>
     <message>
         <source>startTEXT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bienvenido&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Coloque el ratón sobre un botón, una herramienta o un parámetro para leer aquí lo que hace. Dibuje líneas en la imagen con la herramienta &lt;b&gt;Dirección&lt;/b&gt;, elija los ajustes a la derecha y pulse &lt;b&gt;Ejecutar&lt;/b&gt; para ver el resultado. Pulse &lt;b&gt;Aplicar&lt;/b&gt; para pasar el resultado a la imagen.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bienvenido&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Coloque el ratón sobre un botón, una herramienta o un parámetro para leer aquí lo que hace. Si el efecto lo pide, marque en la imagen con sus herramientas dónde debe actuar, elija los ajustes a la derecha y pulse &lt;b&gt;Ejecutar&lt;/b&gt; para ver el resultado. Pulse &lt;b&gt;Aplicar&lt;/b&gt; para pasar el resultado a la imagen.</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ ou réduisez la valeur « États d'historique ».</translation>
     </message>
     <message>
         <source>startTEXT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bienvenue&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Placez la souris sur un bouton, un outil ou un paramètre pour lire ici son rôle. Tracez des lignes sur l'image avec l'outil &lt;b&gt;Direction&lt;/b&gt;, choisissez les réglages à droite et cliquez sur &lt;b&gt;Exécuter&lt;/b&gt; pour voir le résultat. Cliquez sur &lt;b&gt;Appliquer&lt;/b&gt; pour transmettre le résultat à l'image.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bienvenue&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Placez la souris sur un bouton, un outil ou un paramètre pour lire ici son rôle. Si l'effet le demande, indiquez sur l'image avec ses outils où il doit agir, choisissez les réglages à droite et cliquez sur &lt;b&gt;Exécuter&lt;/b&gt; pour voir le résultat. Cliquez sur &lt;b&gt;Appliquer&lt;/b&gt; pour transmettre le résultat à l'image.</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ o riduci il valore di «Stati cronologia».</translation>
     </message>
     <message>
         <source>startTEXT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Benvenuto&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Passa il mouse su un pulsante, uno strumento o un parametro per leggere qui a cosa serve. Disegna linee sull'immagine con lo strumento &lt;b&gt;Direzione&lt;/b&gt;, scegli le impostazioni a destra e premi &lt;b&gt;Esegui&lt;/b&gt; per vedere il risultato. Premi &lt;b&gt;Applica&lt;/b&gt; per trasferire il risultato all'immagine.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Benvenuto&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Passa il mouse su un pulsante, uno strumento o un parametro per leggere qui a cosa serve. Se l'effetto lo richiede, indica sull'immagine con i suoi strumenti dove deve agire, scegli le impostazioni a destra e premi &lt;b&gt;Esegui&lt;/b&gt; per vedere il risultato. Premi &lt;b&gt;Applica&lt;/b&gt; per trasferire il risultato all'immagine.</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ Or decrease the value of 'History States'.</source>
     </message>
     <message>
         <source>startTEXT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ようこそ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ボタン、ツール、パラメーターの上にマウスを置くと、その説明がここに表示されます。&lt;b&gt;方向&lt;/b&gt;ツールで画像に線を描き、右側で設定を選んで&lt;b&gt;実行&lt;/b&gt;を押すと結果が表示されます。&lt;b&gt;適用&lt;/b&gt;を押すと結果が画像に反映されます。</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;ようこそ&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;ボタン、ツール、パラメーターの上にマウスを置くと、その説明がここに表示されます。効果が必要とする場合は、そのツールで画像上に効果をかける場所を示し、右側で設定を選んで&lt;b&gt;実行&lt;/b&gt;を押すと結果が表示されます。&lt;b&gt;適用&lt;/b&gt;を押すと結果が画像に反映されます。</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ ou diminua o valor de 'Estados do histórico'.</translation>
     </message>
     <message>
         <source>startTEXT</source>
-        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bem-vindo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Passe o mouse sobre um botão, uma ferramenta ou um parâmetro para ler aqui o que ele faz. Desenhe linhas na imagem com a ferramenta &lt;b&gt;Direção&lt;/b&gt;, escolha as configurações à direita e clique em &lt;b&gt;Executar&lt;/b&gt; para ver o resultado. Clique em &lt;b&gt;Aplicar&lt;/b&gt; para passar o resultado para a imagem.</translation>
+        <translation>&lt;font color="#18115A"&gt;&lt;b&gt;Bem-vindo&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Passe o mouse sobre um botão, uma ferramenta ou um parâmetro para ler aqui o que ele faz. Se o efeito pedir, marque na imagem com as ferramentas dele onde ele deve atuar, escolha as configurações à direita e clique em &lt;b&gt;Executar&lt;/b&gt; para ver o resultado. Clique em &lt;b&gt;Aplicar&lt;/b&gt; para passar o resultado para a imagem.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "../gui/GuiTestSupport.h"
 #include "../filters/FilterFakes.h"
 #include "../support/PlanesAndMessages.h"
+#include "FirstUseWindow.h"
 #include "ViewDrag.h"
 #include "RPC/FakeHost.h"
 
@@ -50,11 +51,14 @@
 #include <QTextEdit>
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QMap>
 #include <QPainter>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -65,96 +69,10 @@ using namespace Zelto;
 using namespace FakeHostTest;
 using Window::PluginUI;
 
+using namespace FirstUse;
+
 namespace {
-
-constexpr int kRain = 0;
-constexpr int kLightning = 3;
-constexpr int kAurora = 9;
-
-void noAlert(const std::string&, const std::string&) {}
-
-// Records the title of every modal dialog that opens and closes it.
-class DialogWatch : public QObject
-{
-public:
-    DialogWatch()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog == last_)
-                return;
-            last_ = dialog;
-            seen << dialog->windowTitle();
-            QTimer::singleShot(0, dialog, &QDialog::reject);
-        });
-        timer_.start(20);
-    }
-    QStringList seen;
-
-private:
-    QTimer timer_;
-    QPointer<QDialog> last_;
-};
-
-class FirstUseTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        GuiTest::app();
-        App::registerSeams();
-        // The built-in presets and line sets, as the program has them.
-        Resources::registerBundles();
-    }
-    static void TearDownTestSuite() { Resources::unregisterBundles(); }
-    void SetUp() override
-    {
-        GuiTest::app()->settings().remove(QString());
-        PluginUI::resetProcessFlags();
-        oldAlert_ = Platform::setAlertHook(&noAlert);
-        Document::Filters::FilterDialogs::set(&dialogs_);
-        open();
-    }
-    // A new window on the host's picture.
-    void open()
-    {
-        ui.reset();
-        // A window closed outside an event loop leaves a quit request that
-        // would end the next one at once.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-        ui = std::make_unique<PluginUI>(nullptr, &host.record, &result);
-        GuiTest::showActive(ui.get());
-        QTest::qWait(20);
-    }
-    void TearDown() override
-    {
-        ui.reset();
-        Document::Filters::FilterDialogs::set(nullptr);
-        Platform::setAlertHook(oldAlert_);
-        GuiTest::app()->settings().remove(QString());
-    }
-
-    // Chooses the effect in the list with the keyboard, as a person would.
-    void choose(int id)
-    {
-        QComboBox* list = ui->form().comboEffect;
-        list->setFocus();
-        for (int step = 0; step < 2 * list->count() && list->currentData().toInt() != id; ++step)
-            QTest::keyClick(list, list->findData(id) > list->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(list->currentData().toInt(), id);
-        ASSERT_TRUE(ui->currentEffect());
-        ASSERT_EQ(Document::Filters::effectIdByName(ui->currentEffect()->metaObject()->className()), id);
-        QTest::qWait(20);
-    }
-
-    FakeHost host{3, 96, 64, 3, 1};
-    int16_t result = 5;
-    std::unique_ptr<PluginUI> ui;
-    Platform::AlertHook oldAlert_ = nullptr;
-    Document::Filters::FakeDialogs dialogs_;
-};
-
+using FirstUseTest = Fixture;
 } // namespace
 
 TEST_F(FirstUseTest, EveryBuiltEffectChosenAfterTheFirstStartShowsItsToolPalette)
@@ -268,22 +186,6 @@ TEST_F(FirstUseTest, ImportingPresetsIntoTheCurrentEffectLeavesItsPanelEnabled)
     EXPECT_TRUE(panel->isEnabled()) << "the panel takes input without a run";
 }
 
-namespace {
-
-constexpr int kAllEffects[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-constexpr int kHandTool = 11;
-constexpr int kZoomTool = 12;
-
-// The palette button of the tool with the id.
-QToolButton* toolButton(PluginUI& ui, int toolId)
-{
-    for (QToolButton* b : ui.toolPaletteWidget()->findChildren<QToolButton*>())
-        if (b->defaultAction() && b->defaultAction()->data().toInt() == toolId && b->isVisible())
-            return b;
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(FirstUseTest, EveryEffectsHandAndZoomToolsZoomAndPanTheView)
 {
@@ -335,157 +237,25 @@ TEST_F(FirstUseTest, EveryEffectsHandAndZoomToolsZoomAndPanTheView)
     }
 }
 
-namespace {
-
-// The panel's values, as the effect stores them in its settings.
-QMap<QString, QVariant> panelValues(Document::Filters::ToolFilter& effect)
-{
-    static int snapshot = 0;
-    const QString group = QStringLiteral("PanelSnapshot%1").arg(++snapshot);
-    effect.SaveParams(group);
-    QMap<QString, QVariant> values;
-    const SettingsGroupRO stored(Document::Filters::filterSettings(), group);
-    for (const QString& key : stored.allKeys())
-        values.insert(key, stored.value(key));
-    return values;
-}
-
-std::string differences(const QMap<QString, QVariant>& a, const QMap<QString, QVariant>& b)
-{
-    std::string out;
-    for (auto it = a.begin(); it != a.end(); ++it)
-        if (b.value(it.key()) != it.value())
-            out += it.key().toStdString() + ": " + it.value().toString().toStdString() + " / " +
-                   b.value(it.key()).toString().toStdString() + "\n";
-    return out;
-}
-
-// The layer's colours, pixel by pixel.
-std::vector<std::uint8_t> picture(PluginUI& ui)
-{
-    std::vector<std::uint8_t> out;
-    const DataStorage::PixelPlane::ptr_t* plane = ui.workSpaceObject()->rasterPlane(ui.currentLayerId());
-    if (!plane || !*plane)
-        return out;
-    const QSize size = (*plane)->size();
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            for (std::uint32_t c : {DataStorage::ChannelRed, DataStorage::ChannelGreen, DataStorage::ChannelBlue})
-                out.push_back(ZeltoTest::pixelAt(**plane, c, x, y));
-    return out;
-}
-
-// What the panel, the preset combo and the picture show at one step.
-struct Step
-{
-    QMap<QString, QVariant> values;
-    QString preset;
-    std::vector<std::uint8_t> image;
-};
-
-} // namespace
 
 TEST_F(FirstUseTest, UndoAndRedoBringBackEachRunsParametersAndTheNextRunRendersThem)
 {
-    QComboBox* presets = ui->form().comboPresets;
-    const auto pickPreset = [&](int row) {
-        presets->setFocus();
-        for (int step = 0; step < 2 * presets->count() && presets->currentIndex() != row; ++step)
-            QTest::keyClick(presets, row > presets->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
-        return presets->currentIndex() == row;
-    };
-    const auto run = [&] {
-        QTest::mouseClick(ui->form().btnRun, Qt::LeftButton);
-        return QTest::qWaitFor(
-            [&] {
-                return !PluginUI::isRunInProgress() && ui->currentRunState() == 1 &&
-                       !ui->workSpaceObject()->inTransaction();
-            },
-            30000) ||
-               (ADD_FAILURE() << "run state " << ui->currentRunState() << ", in progress "
-                              << PluginUI::isRunInProgress() << ", in a transaction "
-                              << ui->workSpaceObject()->inTransaction(),
-                false);
-    };
-    const auto shown = [&] { return Step{panelValues(*ui->currentEffect()), presets->currentText(), picture(*ui)}; };
-    const auto expectShows = [&](const Step& step, const char* when) {
-        SCOPED_TRACE(when);
-        const Step now = shown();
-        EXPECT_TRUE(now.values == step.values) << differences(step.values, now.values);
-        EXPECT_EQ(now.preset.toStdString(), step.preset.toStdString());
-        EXPECT_FALSE(presets->isEditable()) << "the step's values are the preset's, unedited";
-        EXPECT_TRUE(now.image == step.image) << "the step's picture";
-    };
-
-    // What a person gives each effect before it can render: strokes of a
-    // mask brush or lines of a line tool, in picture points (96 x 64); sun,
-    // water, rainbow and snow render without any.
-    struct Stroke
-    {
-        int tool;
-        QPointF from, to;
-    };
-    const std::vector<Stroke> band = {{1, {20, 28}, {76, 28}}, {1, {20, 36}, {76, 36}}};
-    const struct
-    {
-        int id;
-        std::vector<Stroke> strokes;
-    } cases[] = {
-        {0, band},                                          // rain: a band of the brush
-        {1, {}},                                            // sun
-        {2, {}},                                            // water
-        {3, {{1, {20, 32}, {76, 32}}}},                     // lightning: one line
-        {4, band},                                          // clouds
-        {5, {{1, {38, 32}, {58, 32}}}},                     // frost: a short stroke
-        {6, {{1, {36, 44}, {60, 44}}, {1, {36, 50}, {60, 50}}}}, // fire: low in the picture
-        {7, band},                                          // ice
-        {8, {}},                                            // rainbow
-        {9, {{1, {18, 50}, {78, 50}}}},                     // aurora: one line
-        // Night sky: a band of stars, a stroke of nebula inside it.
-        {10, {{1, {18, 18}, {78, 18}}, {1, {18, 26}, {78, 26}}, {4, {40, 22}, {56, 22}}}},
-        {11, {}},                                           // snow
-    };
-    for (const auto& c : cases) {
-        const int id = c.id;
+    for (int id : kAllEffects) {
         SCOPED_TRACE(id);
-        // A window of its own: the history holds this effect's runs only.
-        open();
-        presets = ui->form().comboPresets;
-        choose(id);
-        for (const Stroke& stroke : c.strokes) {
-            QToolButton* tool = toolButton(*ui, stroke.tool);
-            ASSERT_NE(tool, nullptr) << "tool " << stroke.tool;
-            if (!tool->defaultAction()->isChecked())
-                QTest::mouseClick(tool, Qt::LeftButton);
-            ASSERT_TRUE(tool->defaultAction()->isChecked());
-            ASSERT_TRUE(ViewDrag::dragOnView(ui->form().mainView, stroke.from, stroke.to));
-            // The stroke is painted into the mask by a job of its own.
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    return !Window::EffectWait::jobInProgress(*ui->currentEffect()) &&
-                           !ui->workSpaceObject()->inTransaction();
-                },
-                5000));
-        }
-        // Two runs with two presets.
-        // Each run is pressed right after the preset changed.
-        ASSERT_TRUE(pickPreset(1));
-        ASSERT_TRUE(run());
-        const Step first = shown();
-        ASSERT_TRUE(pickPreset(2));
-        ASSERT_TRUE(run());
-        const Step second = shown();
-        ASSERT_FALSE(first.values == second.values) << "the presets differ";
+        Step first, second;
+        runTwoPresets(id, first, second);
+        if (HasFatalFailure())
+            return;
 
-        QTest::mouseClick(ui->form().btnUndo, Qt::LeftButton);
+        undo();
         expectShows(first, "undo");
-        QTest::mouseClick(ui->form().btnRedo, Qt::LeftButton);
+        redo();
         expectShows(second, "redo onto the newest step");
-        QTest::mouseClick(ui->form().btnUndo, Qt::LeftButton);
-        QTest::mouseClick(ui->form().btnUndo, Qt::LeftButton);
-        QTest::mouseClick(ui->form().btnRedo, Qt::LeftButton);
+        undo();
+        undo();
+        redo();
         expectShows(first, "undo twice, redo");
-        QTest::mouseClick(ui->form().btnRedo, Qt::LeftButton);
+        redo();
         expectShows(second, "undo twice, redo twice");
 
         // The next run renders what the panel shows: the step's picture.
@@ -708,4 +478,114 @@ TEST_F(FirstUseTest, WhileARunRendersThePresetRowIsDisabledWithThePanel)
     ASSERT_TRUE(run());
     EXPECT_EQ(presetRow(form), none);
     QObject::disconnect(sample);
+}
+
+namespace {
+
+// How far a widget picture's ink stands out from its face: the largest
+// difference in grey level from the commonest colour, in the band where
+// the label lies (inside the frame, left of a combo's arrow). A disabled
+// label stands out much less than a usable one, as the panel's rows do.
+int inkContrast(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect band = image.rect().adjusted(3, image.height() / 4, -image.width() / 4, -image.height() / 4);
+    QMap<QRgb, int> counts;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb face = 0;
+    int most = -1;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    int contrast = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        contrast = std::max(contrast, std::abs(qGray(it.key()) - qGray(face)));
+    return contrast;
+}
+
+} // namespace
+
+TEST_F(FirstUseTest, WhileARunRendersTheEffectAndPresetChoiceDrawDisabledInEverySkin)
+{
+    const Ui::PluginUIClass& form = ui->form();
+    choose(kFrost);
+    paint(strokesFor(kFrost));
+    // Edited, so that Save and Reset take clicks and the preset combo shows
+    // its edit field until the run takes them away.
+    ASSERT_TRUE(editPanel());
+    QWidget* const widgets[] = {form.comboEffect, form.comboPresets, form.savePreset, form.deletePreset,
+                                form.resetParam};
+    for (const QString& skin : Style::styleNames())
+        for (double scale : {1.0, 1.25}) {
+        SCOPED_TRACE(skin.toStdString());
+        SCOPED_TRACE(scale);
+        Style::applyStyle(Style::createStyle(skin), scale);
+        // Each one as it looks while the run has the panel, sampled while
+        // the work thread waits for the window to open the run.
+        std::vector<QImage> busy;
+        QImage window;
+        const QMetaObject::Connection sample =
+            QObject::connect(ui->workSpaceObject(), &Document::WorkSpace::WorkSpaceBusyChanged, [&] {
+                if (!ui->workSpaceObject()->inTransaction() || !busy.empty())
+                    return;
+                for (QWidget* w : widgets)
+                    busy.push_back(w->grab().toImage());
+                window = ui->grab().toImage();
+            });
+        ASSERT_TRUE(run());
+        QObject::disconnect(sample);
+        ASSERT_EQ(busy.size(), std::size(widgets));
+        const QString shot =
+            GuiTest::artifactDir() + QStringLiteral("/run-busy-preset-block-%1-%2.png").arg(skin).arg(int(scale * 100));
+        EXPECT_TRUE(window.save(shot)) << shot.toStdString();
+        for (std::size_t i = 0; i < std::size(widgets); ++i) {
+            QWidget* w = widgets[i];
+            SCOPED_TRACE(w->objectName().toStdString());
+            const bool was = w->isEnabled();
+            w->setEnabled(true);
+            const QImage usable = w->grab().toImage();
+            w->setEnabled(was);
+            // At most 60 % of the usable label's contrast.
+            EXPECT_LE(10 * inkContrast(busy[i]), 6 * inkContrast(usable)) << "drawn as if it took input";
+        }
+        }
+    Style::applyStyle(Style::createStyle(Style::defaultStyleName()), 1.0);
+}
+
+TEST_F(FirstUseTest, TheWelcomeHintNamesOnlyWhatEveryEffectHasInEveryLanguage)
+{
+    // The one hint stands under every effect's panel: besides its greeting
+    // it may name the Run and Apply commands, which every effect has, but
+    // no tool, which some effects lack.
+    const char* const languages[] = {"en", "de", "fr", "es", "it", "pt", "jp", "cn", "ru"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        GuiTest::app()->switchLanguage(QString::fromLatin1(language));
+        open();
+        const Ui::PluginUIClass& form = ui->form();
+        const QString hint = QCoreApplication::translate("PluginUI", "startTEXT");
+        ASSERT_NE(hint, QStringLiteral("startTEXT")) << "translated";
+        const QString commands = form.btnRun->toolTip() + QLatin1Char('\n') + form.btnOK->toolTip();
+        QStringList named;
+        const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"));
+        for (auto it = bold.globalMatch(hint); it.hasNext();)
+            named << it.next().captured(1);
+        ASSERT_GE(named.size(), 3) << hint.toStdString();
+        for (const QString& name : named.mid(1))
+            EXPECT_TRUE(commands.contains(name, Qt::CaseInsensitive))
+                << name.toStdString() << " is no command of " << commands.toStdString();
+        EXPECT_TRUE(form.PLtextInfo->toPlainText().contains(named.first())) << "the window shows it";
+        // The same hint under every effect (the language does not change that).
+        if (language == languages[0])
+            for (int id : kAllEffects) {
+                SCOPED_TRACE(id);
+                choose(id);
+                EXPECT_TRUE(form.PLtextInfo->toPlainText().contains(named.first()));
+            }
+    }
+    GuiTest::app()->switchLanguage(QStringLiteral("en"));
 }
