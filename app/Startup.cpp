@@ -3,7 +3,7 @@
 #include "cmm/ProfileManager.h"
 #include "datastorage/ColorExchange.h"
 #include "document/panels/Panels.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "filters/aurora/Aurora.h"
 #include "filters/clouds/Cumulus.h"
 #include "filters/fire/Fire.h"

@@ -4,7 +4,7 @@
 // and a shield image that is an 8-bit mask within the size bound and goes
 // into the shield channel.
 
-#include "filters/EffectPointFile.h"
+#include "filters/files/EffectPointFile.h"
 #include "filters/rainbow/RainbowParams.h"
 #include "filters/sun/SunParams.h"
 

@@ -2,7 +2,7 @@
 // both mask modes. Reading never fails badly; an accepted image is an 8-bit
 // mask within the size bounds, and it always goes into the mask channel.
 
-#include "filters/MaskStrokesFile.h"
+#include "filters/files/MaskStrokesFile.h"
 
 #include "datastorage/DataChannel.h"
 

@@ -4,10 +4,10 @@
 // effect reads with its own parameter table, and its own reader takes the
 // presets into its record, which must come out within its ranges.
 
-#include "filters/PresetListFile.h"
+#include "filters/files/PresetListFile.h"
 
-#include "filters/EffectTable.h"
-#include "filters/MaskEffectShell.h"
+#include "filters/files/EffectTable.h"
+#include "filters/frame/MaskEffectShell.h"
 #include "filters/aurora/AuroraParams.h"
 #include "filters/clouds/Cumulus.h"
 #include "filters/fire/Fire.h"

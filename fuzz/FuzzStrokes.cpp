@@ -3,7 +3,7 @@
 // no more than the bound, no line is a single point, and every end point
 // stays within the margin the reader clamps to.
 
-#include "filters/StrokesFile.h"
+#include "filters/files/StrokesFile.h"
 
 #include <QByteArray>
 

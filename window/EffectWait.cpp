@@ -1,7 +1,7 @@
 #include "window/EffectWait.h"
 
 #include "document/model/DocumentData.h"
-#include "filters/ToolFilter.h"
+#include "filters/tools/ToolFilter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -5,7 +5,7 @@
 #include "datastorage/ColorExchangeEngine.h"
 #include "datastorage/PixelFormat.h"
 #include "document/model/DocumentData.h"
-#include "filters/ToolFilter.h"
+#include "filters/tools/ToolFilter.h"
 
 #include <QVariant>
 

@@ -2,7 +2,7 @@
 
 #include "window/AppSettings.h"
 #include "window/CommandTexts.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "window/HotKeys.h"
 #include "window/News.h"
 #include "window/NewsWidgets.h"

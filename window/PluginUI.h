@@ -13,7 +13,7 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"
 #include "document/model/UndoRedo.h"
-#include "filters/ToolFilter.h"
+#include "filters/tools/ToolFilter.h"
 #include "gui/MainWindow.h"
 
 #include "ui_PluginUI.h"

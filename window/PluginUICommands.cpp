@@ -6,7 +6,7 @@
 
 #include "window/AppSettings.h"
 #include "window/CommandTexts.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "window/OptionsUI.h"
 #include "window/PresetCommands.h"
 #include "window/WindowViews.h"
@@ -14,7 +14,7 @@
 #include "dataview/ImageWindow.h"
 #include "dataview/ZoomScale.h"
 #include "document/model/WorkSpace.h"
-#include "filters/StrokesFile.h"
+#include "filters/files/StrokesFile.h"
 #include "gui/PopupDialog.h"
 #include "gui/Rollup.h"
 #include "kernel/Locations.h"

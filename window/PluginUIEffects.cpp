@@ -4,12 +4,12 @@
 
 #include "window/AppSettings.h"
 #include "window/CommandTexts.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "window/HotKeys.h"
 #include "window/WindowViews.h"
 
 #include "document/model/WorkSpace.h"
-#include "filters/MaskToolFilter.h"
+#include "filters/tools/MaskToolFilter.h"
 #include "gui/ToolPalette.h"
 #include "gui/WheelFocus.h"
 

@@ -6,7 +6,7 @@
 
 #include "window/AppSettings.h"
 #include "window/CommandTexts.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "window/EffectWait.h"
 #include "window/HostImageExchange.h"
 #include "window/WindowViews.h"

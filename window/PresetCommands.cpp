@@ -1,6 +1,6 @@
 #include "PresetCommands.h"
 
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "PresetsUI.h"
 
 namespace Zelto {

@@ -4,7 +4,7 @@
 // presets to a file, and import a file's presets into the user presets of
 // the effect the file names (switching to it when it is another one).
 
-#include "filters/PresetListFile.h"
+#include "filters/files/PresetListFile.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "PresetsUI.h"
 
 #include "AppSettings.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "ui_PresetsUI.h"
 
 #include "kernel/FileWriter.h"

@@ -4,7 +4,7 @@
 // of one effect with a check box each, the file names it suggests and
 // remembers, and the merge of imported presets into an effect's list.
 
-#include "filters/PresetListFile.h"
+#include "filters/files/PresetListFile.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "window/HotKeys.h"
 
-#include "filters/FilterSeams.h"
+#include "filters/base/FilterSeams.h"
 #include "gui/Param.h"
 #include "style/StyleIcons.h"
 

@@ -8,7 +8,7 @@
 
 #include "dataview/MoveTool.h"
 #include "document/model/WorkSpaceSeams.h"
-#include "filters/FilterSeams.h"
+#include "filters/base/FilterSeams.h"
 
 #include <QColor>
 #include <QObject>

@@ -9,9 +9,9 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 
-#include "filters/EffectTable.h"
-#include "filters/MaskEffectShell.h"
-#include "filters/PresetListFile.h"
+#include "filters/files/EffectTable.h"
+#include "filters/frame/MaskEffectShell.h"
+#include "filters/files/PresetListFile.h"
 
 #include "kernel/JobsPool.h"
 #include "resources/Resources.h"

@@ -14,7 +14,7 @@
 #include "BenchSupport.h"
 #include "EffectBenchSupport.h"
 
-#include "filters/EffectRandom.h"
+#include "filters/render/EffectRandom.h"
 #include "filters/aurora/AuroraRender.h"
 #include "filters/aurora/Aurora.h"
 

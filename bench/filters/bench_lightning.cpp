@@ -10,11 +10,11 @@
 #include "BenchSupport.h"
 #include "EffectBenchSupport.h"
 
-#include "filters/FloatBlur.h"
-#include "filters/PresetListFile.h"
+#include "filters/render/FloatBlur.h"
+#include "filters/files/PresetListFile.h"
 #include "filters/lightning/Lightning.h"
 #include "filters/lightning/LightningDraw.h"
-#include "filters/StrokesFile.h"
+#include "filters/files/StrokesFile.h"
 
 #include "kernel/JobsPool.h"
 #include "resources/Resources.h"

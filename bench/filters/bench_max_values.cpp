@@ -30,8 +30,8 @@
 #include "BenchSupport.h"
 #include "EffectBenchSupport.h"
 
-#include "filters/EffectFieldTable.h"
-#include "filters/StrokesFile.h"
+#include "filters/frame/EffectFieldTable.h"
+#include "filters/files/StrokesFile.h"
 #include "filters/aurora/Aurora.h"
 #include "filters/aurora/AuroraRender.h"
 #include "filters/clouds/Cumulus.h"

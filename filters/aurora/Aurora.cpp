@@ -1,10 +1,10 @@
 #include "filters/aurora/Aurora.h"
 
 #include "filters/aurora/ColorFraction.h"
-#include "filters/EffectPanel.h"
-#include "filters/EffectParamsRecord.h"
-#include "filters/EffectPresetRows.h"
-#include "filters/FilterSeams.h"
+#include "filters/tools/EffectPanel.h"
+#include "filters/frame/EffectParamsRecord.h"
+#include "filters/frame/EffectPresetRows.h"
+#include "filters/base/FilterSeams.h"
 
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
@@ -12,7 +12,7 @@
 #include "kernel/SettingsGroup.h"
 #include "style/StyleBase.h"
 #include "style/StyleTypes.h"
-#include "filters/PresetListFile.h"
+#include "filters/files/PresetListFile.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -6,11 +6,11 @@
 
 #include "filters/aurora/AuroraParams.h"
 #include "filters/aurora/AuroraRender.h"
-#include "filters/EffectFrame.h"
-#include "filters/EffectIdentity.h"
-#include "filters/TrunkToolFilter.h"
+#include "filters/frame/EffectFrame.h"
+#include "filters/frame/EffectIdentity.h"
+#include "filters/tools/TrunkToolFilter.h"
 
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 
 #include <QList>
 

@@ -3,9 +3,9 @@
 // validation, and the one table that names every value for the settings,
 // the presets, the scripting keys and the panel.
 
-#include "filters/EffectFieldTable.h"
-#include "filters/EffectTable.h"
-#include "filters/Trunk.h"
+#include "filters/frame/EffectFieldTable.h"
+#include "filters/files/EffectTable.h"
+#include "filters/files/Trunk.h"
 
 #include <array>
 #include <cstdint>

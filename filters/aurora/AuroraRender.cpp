@@ -1,11 +1,11 @@
 #include "filters/aurora/AuroraRender.h"
 
-#include "filters/FloatBlur.h"
-#include "filters/EffectRandom.h"
-#include "filters/FloatLayer.h"
-#include "filters/RenderSupport.h"
-#include "filters/ToolFilter.h"
-#include "filters/ZeroInSteps.h"
+#include "filters/render/FloatBlur.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/render/FloatLayer.h"
+#include "filters/render/RenderSupport.h"
+#include "filters/tools/ToolFilter.h"
+#include "filters/render/ZeroInSteps.h"
 
 #include "cmm/PlaneConversion.h"
 #include "datastorage/PlaneTransfer.h"

@@ -5,7 +5,7 @@
 // render with its cached noise field.
 
 #include "filters/clouds/CumulusRender.h"
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 namespace Zelto::Document::Filters {
 

@@ -1,9 +1,9 @@
 #include "filters/clouds/CumulusRender.h"
 
-#include "filters/ApplyOperands.h"
-#include "filters/CubicKernel.h"
-#include "filters/EffectRandom.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/ApplyOperands.h"
+#include "filters/render/CubicKernel.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PlaneTransfer.h"

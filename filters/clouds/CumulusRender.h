@@ -5,7 +5,7 @@
 // ellipse thresholded against noise and mask, blurred, scaled up and
 // composed over the image in the clouds' colour with noise shading.
 
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"

@@ -5,7 +5,7 @@
 // render with its cached heat field.
 
 #include "filters/fire/FireRender.h"
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 #include <QRgb>
 

@@ -2,10 +2,10 @@
 
 #include "filters/fire/FireMergeLanes.h"
 
-#include "filters/EffectRandom.h"
-#include "filters/FloatBlur.h"
-#include "filters/RenderSupport.h"
-#include "filters/ZeroInSteps.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/render/FloatBlur.h"
+#include "filters/render/RenderSupport.h"
+#include "filters/render/ZeroInSteps.h"
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"

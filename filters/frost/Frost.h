@@ -5,7 +5,7 @@
 // groups of rows and the render with its three cached stages.
 
 #include "filters/frost/FrostRender.h"
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 namespace Zelto::Document::Filters {
 

@@ -1,7 +1,7 @@
 #include "filters/frost/FrostPasses.h"
 
-#include "filters/EffectRandom.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"

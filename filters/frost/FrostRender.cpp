@@ -1,8 +1,8 @@
 #include "filters/frost/FrostRender.h"
 
-#include "filters/EffectRandom.h"
-#include "filters/RenderCacheKeys.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/frame/RenderCacheKeys.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"

@@ -8,7 +8,7 @@
 // shaped it and the image size.
 
 #include "filters/frost/FrostPasses.h"
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"

@@ -1,7 +1,7 @@
 #include "filters/ice/Ice7.h"
 
-#include "filters/EffectPanel.h"
-#include "filters/FilterSeams.h"
+#include "filters/tools/EffectPanel.h"
+#include "filters/base/FilterSeams.h"
 
 #include "kernel/SettingsGroup.h"
 #include "style/StyleBase.h"

@@ -4,7 +4,7 @@
 // shell gives it its record, presets and document copy; it adds its table,
 // its tabbed panel and the render with its three cached layers.
 
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 #include "filters/ice/IceRender.h"
 
 namespace Zelto::Document::Filters {

@@ -1,6 +1,6 @@
 #include "filters/ice/IceCrystalRender.h"
 
-#include "filters/RenderSupport.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ProgressData.h"
 

@@ -1,7 +1,7 @@
 #include "filters/ice/IceGradient.h"
 
 #include "filters/ice/IceTurns.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ProgressData.h"
 

@@ -2,7 +2,7 @@
 
 #include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceTurns.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ProgressData.h"
 #include "kernel/JobsPool.h"

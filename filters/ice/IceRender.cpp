@@ -2,8 +2,8 @@
 
 #include "filters/ice/IceCrystalRender.h"
 #include "filters/ice/IceGradient.h"
-#include "filters/RenderCacheKeys.h"
-#include "filters/RenderSupport.h"
+#include "filters/frame/RenderCacheKeys.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"

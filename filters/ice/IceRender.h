@@ -4,7 +4,7 @@
 // each rebuilt only when its own values, the strokes or the image size
 // change; then the screened height, its slope and the lit shading.
 
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 #include "filters/ice/IcePasses.h"
 
 #include "datastorage/DataChannel.h"

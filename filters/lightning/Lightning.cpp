@@ -5,16 +5,16 @@
 #include "filters/lightning/Lightning.h"
 #include "filters/lightning/LightningFields.h"
 
-#include "filters/StoredSettings.h"
-#include "filters/EffectParamsRecord.h"
-#include "filters/EffectPresetRows.h"
-#include "filters/FilterSeams.h"
-#include "filters/FiltersLog.h"
+#include "filters/files/StoredSettings.h"
+#include "filters/frame/EffectParamsRecord.h"
+#include "filters/frame/EffectPresetRows.h"
+#include "filters/base/FilterSeams.h"
+#include "filters/base/FiltersLog.h"
 
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
 #include "kernel/SettingsGroup.h"
-#include "filters/PresetListFile.h"
+#include "filters/files/PresetListFile.h"
 
 #include <QAbstractButton>
 #include <QAction>

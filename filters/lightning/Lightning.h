@@ -4,12 +4,12 @@
 // the twelve values with the line list (current and last-run copies), the
 // panel, the line-set and preset lists, and the float buffers of its render.
 
-#include "filters/EffectFrame.h"
-#include "filters/EffectIdentity.h"
+#include "filters/frame/EffectFrame.h"
+#include "filters/frame/EffectIdentity.h"
 #include "filters/lightning/LightningParams.h"
-#include "filters/TrunkToolFilter.h"
+#include "filters/tools/TrunkToolFilter.h"
 
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 
 #include <QColor>
 #include <QList>

@@ -6,7 +6,7 @@
 // linear congruential state, so a line, its parameters and the image size
 // always give the same bolt.
 
-#include "filters/EffectRandom.h"
+#include "filters/render/EffectRandom.h"
 
 #include <algorithm>
 #include <cstdint>

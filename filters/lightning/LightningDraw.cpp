@@ -1,8 +1,8 @@
 #include "filters/lightning/LightningDraw.h"
 
 #include "datastorage/ProgressData.h"
-#include "filters/FloatBlur.h"
-#include "filters/ZeroInSteps.h"
+#include "filters/render/FloatBlur.h"
+#include "filters/render/ZeroInSteps.h"
 
 #include "kernel/JobsPool.h"
 

@@ -4,7 +4,7 @@
 
 #include "filters/lightning/Lightning.h"
 
-#include "filters/EffectPanel.h"
+#include "filters/tools/EffectPanel.h"
 
 #include "gui/ColorButton.h"
 #include "gui/Param.h"

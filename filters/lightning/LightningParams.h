@@ -2,8 +2,8 @@
 // The lightning's record: the twelve values with the direction lines.
 
 #include "filters/lightning/LightningDraw.h"
-#include "filters/EffectFieldTable.h"
-#include "filters/Trunk.h"
+#include "filters/frame/EffectFieldTable.h"
+#include "filters/files/Trunk.h"
 
 #include <QColor>
 

@@ -4,8 +4,8 @@
 
 #include "filters/lightning/Lightning.h"
 
-#include "filters/ApplyOperands.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/ApplyOperands.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ElementConvert.h"
 #include "datastorage/PixelFormat.h"

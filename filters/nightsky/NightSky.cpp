@@ -1,7 +1,7 @@
 #include "filters/nightsky/NightSky.h"
 
-#include "filters/EffectPanel.h"
-#include "filters/EffectPresetRows.h"
+#include "filters/tools/EffectPanel.h"
+#include "filters/frame/EffectPresetRows.h"
 
 #include "gui/ColorButton.h"
 #include "gui/Param.h"

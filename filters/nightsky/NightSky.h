@@ -6,7 +6,7 @@
 // buttons, and the render with its two caches.
 
 #include "filters/nightsky/NightSkyRender.h"
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 namespace Zelto::Document::Filters {
 

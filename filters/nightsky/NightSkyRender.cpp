@@ -2,10 +2,10 @@
 
 #include "filters/nightsky/NightSkyLanes.h"
 
-#include "filters/EffectRandom.h"
-#include "filters/FloatLayer.h"
-#include "filters/RenderSupport.h"
-#include "filters/ToolFilter.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/render/FloatLayer.h"
+#include "filters/render/RenderSupport.h"
+#include "filters/tools/ToolFilter.h"
 
 #include "cmm/PlaneConversion.h"
 #include "datastorage/ElementType.h"

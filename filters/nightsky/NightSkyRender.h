@@ -6,7 +6,7 @@
 // the image. Two caches spare work: the finished layer with the record and
 // image size it was made for, and the nebula with its own key.
 
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"

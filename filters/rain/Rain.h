@@ -5,7 +5,7 @@
 // with its cached streak layer.
 
 #include "filters/rain/RainRender.h"
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 namespace Zelto::Document::Filters {
 

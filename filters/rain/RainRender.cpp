@@ -1,8 +1,8 @@
 #include "filters/rain/RainRender.h"
 
-#include "filters/ApplyOperands.h"
-#include "filters/EffectRandom.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/ApplyOperands.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/render/RenderSupport.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PlaneTransfer.h"

@@ -5,7 +5,7 @@
 // renders, and laid over the image as light, semi-transparent strokes
 // around the mask.
 
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"

@@ -1,13 +1,13 @@
 #include "filters/rainbow/Rainbow.h"
 
-#include "filters/PlacementOverlays.h"
+#include "filters/tools/PlacementOverlays.h"
 
-#include "filters/Circle.h"
-#include "filters/EffectPaletteTools.h"
-#include "filters/EffectPanel.h"
-#include "filters/EffectPointFile.h"
-#include "filters/FilterSeams.h"
-#include "filters/StrokesFile.h"
+#include "filters/tools/Circle.h"
+#include "filters/tools/EffectPaletteTools.h"
+#include "filters/tools/EffectPanel.h"
+#include "filters/files/EffectPointFile.h"
+#include "filters/base/FilterSeams.h"
+#include "filters/files/StrokesFile.h"
 
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"

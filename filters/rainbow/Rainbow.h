@@ -7,13 +7,13 @@
 
 #include "filters/rainbow/RainbowParams.h"
 #include "filters/rainbow/RainbowRender.h"
-#include "filters/EffectFrame.h"
-#include "filters/EffectIdentity.h"
-#include "filters/PenTool.h"
-#include "filters/PlacementOverlays.h"
-#include "filters/ToolFilter.h"
+#include "filters/frame/EffectFrame.h"
+#include "filters/frame/EffectIdentity.h"
+#include "filters/tools/PenTool.h"
+#include "filters/tools/PlacementOverlays.h"
+#include "filters/tools/ToolFilter.h"
 
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "gpu/Decoration.h"
 
 #include <QPointF>

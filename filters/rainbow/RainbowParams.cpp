@@ -1,6 +1,6 @@
 #include "filters/rainbow/RainbowParams.h"
 
-#include "filters/EffectPointFile.h"
+#include "filters/files/EffectPointFile.h"
 
 #include <QXmlStreamReader>
 

@@ -3,8 +3,8 @@
 // the panel and the shield's stroke revision, with the one table that names
 // the values for the settings, the presets, the scripting keys and the panel.
 
-#include "filters/EffectFieldTable.h"
-#include "filters/EffectTable.h"
+#include "filters/frame/EffectFieldTable.h"
+#include "filters/files/EffectTable.h"
 
 #include <QPointF>
 #include <QSize>

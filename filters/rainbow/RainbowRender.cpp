@@ -1,9 +1,9 @@
 #include "filters/rainbow/RainbowRender.h"
 
-#include "filters/Circle.h"
-#include "filters/PerlinNoiseGen.h"
-#include "filters/RenderSupport.h"
-#include "filters/ToolFilter.h"
+#include "filters/tools/Circle.h"
+#include "filters/render/PerlinNoiseGen.h"
+#include "filters/render/RenderSupport.h"
+#include "filters/tools/ToolFilter.h"
 
 #include "cmm/PlaneConversion.h"
 #include "datastorage/PlaneTransfer.h"

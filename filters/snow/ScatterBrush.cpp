@@ -1,7 +1,7 @@
 #include "filters/snow/ScatterBrush.h"
 
-#include "filters/StoredSettings.h"
-#include "filters/FilterSeams.h"
+#include "filters/files/StoredSettings.h"
+#include "filters/base/FilterSeams.h"
 #include "kernel/SettingsGroup.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "filters/snow/ScatterToolPage.h"
 
-#include "filters/PenTypes.h"
+#include "filters/tools/PenTypes.h"
 #include "filters/snow/ScatterBrush.h"
 #include "gui/AngleDial.h"
 #include "gui/ColorButton.h"

@@ -1,11 +1,11 @@
 #include "filters/snow/Snow.h"
 
-#include "filters/EffectPaletteTools.h"
-#include "filters/EffectPanel.h"
-#include "filters/EffectPointFile.h"
-#include "filters/FilterSeams.h"
-#include "filters/PlacementOverlays.h"
-#include "filters/StrokesFile.h"
+#include "filters/tools/EffectPaletteTools.h"
+#include "filters/tools/EffectPanel.h"
+#include "filters/files/EffectPointFile.h"
+#include "filters/base/FilterSeams.h"
+#include "filters/tools/PlacementOverlays.h"
+#include "filters/files/StrokesFile.h"
 #include "filters/snow/ScatterToolPage.h"
 
 #include "document/model/DocumentData.h"

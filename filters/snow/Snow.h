@@ -10,13 +10,13 @@
 #include "filters/snow/SnowRenderDriver.h"
 #include "filters/snow/SnowScatter.h"
 #include "filters/snow/SnowSettings.h"
-#include "filters/EffectFrame.h"
-#include "filters/EffectIdentity.h"
-#include "filters/EffectOwnTools.h"
-#include "filters/PenTool.h"
-#include "filters/ToolFilter.h"
+#include "filters/frame/EffectFrame.h"
+#include "filters/frame/EffectIdentity.h"
+#include "filters/tools/EffectOwnTools.h"
+#include "filters/tools/PenTool.h"
+#include "filters/tools/ToolFilter.h"
 
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 
 #include <QStringList>
 

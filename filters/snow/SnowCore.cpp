@@ -6,7 +6,7 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
 #include "datastorage/Tile.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/RenderSupport.h"
 #include "filters/snow/SnowLayers.h"
 #include "filters/snow/SnowPasses.h"
 

@@ -3,8 +3,8 @@
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/ProgressData.h"
-#include "filters/PerlinNoiseGen.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/PerlinNoiseGen.h"
+#include "filters/render/RenderSupport.h"
 #include "filters/snow/SnowPasses.h"
 #include "kernel/JobsPool.h"
 

@@ -1,7 +1,7 @@
 #include "filters/snow/SnowParams.h"
 
-#include "filters/StoredSettings.h"
-#include "filters/EffectTable.h"
+#include "filters/files/StoredSettings.h"
+#include "filters/files/EffectTable.h"
 
 #include "kernel/SettingsGroup.h"
 

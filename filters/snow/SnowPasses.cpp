@@ -5,8 +5,8 @@
 #include "datastorage/ProgressData.h"
 #include "datastorage/Tile.h"
 #include "datastorage/raster/BlurInRect.h"
-#include "filters/PerlinNoiseGen.h"
-#include "filters/RenderSupport.h"
+#include "filters/render/PerlinNoiseGen.h"
+#include "filters/render/RenderSupport.h"
 #include "filters/snow/SnowStreakBands.h"
 #include "kernel/JobsPool.h"
 

@@ -4,8 +4,8 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PlaneTransfer.h"
 #include "datastorage/ProgressData.h"
-#include "filters/RenderSupport.h"
-#include "filters/ToolFilter.h"
+#include "filters/render/RenderSupport.h"
+#include "filters/tools/ToolFilter.h"
 
 #include <cstdint>
 

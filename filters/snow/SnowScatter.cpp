@@ -4,8 +4,8 @@
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/Tile.h"
-#include "filters/EffectRandom.h"
-#include "filters/ToolFilter.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/tools/ToolFilter.h"
 #include "filters/snow/SnowflakeBlur.h"
 #include "filters/snow/SnowflakeSynthesis.h"
 

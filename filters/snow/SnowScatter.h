@@ -20,7 +20,7 @@
 #include "datastorage/MatrixDynamic.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/Rect.h"
-#include "filters/PenTypes.h"
+#include "filters/tools/PenTypes.h"
 #include "filters/snow/IceCrystal.h"
 #include "filters/snow/ScatterBrush.h"
 

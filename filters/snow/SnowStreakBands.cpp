@@ -3,7 +3,7 @@
 #include "datastorage/ProgressData.h"
 #include "datastorage/raster/BlurInRect.h"
 #include "datastorage/raster/BoxBlur.h"
-#include "filters/PerlinNoiseGen.h"
+#include "filters/render/PerlinNoiseGen.h"
 #include "filters/snow/SnowPasses.h"
 #include "kernel/JobsPool.h"
 

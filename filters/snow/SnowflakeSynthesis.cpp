@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "filters/EffectRandom.h"
+#include "filters/render/EffectRandom.h"
 
 namespace Zelto::Document::Filters {
 

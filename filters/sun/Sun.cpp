@@ -5,8 +5,8 @@
 
 #include "filters/sun/SunRender.h"
 
-#include "filters/EffectPanel.h"
-#include "filters/FilterSeams.h"
+#include "filters/tools/EffectPanel.h"
+#include "filters/base/FilterSeams.h"
 
 #include "gui/ColorButton.h"
 #include "gui/Param.h"

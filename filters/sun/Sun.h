@@ -4,14 +4,14 @@
 // and its overlays, and the per-distance colours of its render; the frame
 // keeps the parameter record and the preset records.
 
-#include "filters/EffectFrame.h"
-#include "filters/EffectIdentity.h"
-#include "filters/PenTool.h"
-#include "filters/PlacementOverlays.h"
-#include "filters/ToolFilter.h"
+#include "filters/frame/EffectFrame.h"
+#include "filters/frame/EffectIdentity.h"
+#include "filters/tools/PenTool.h"
+#include "filters/tools/PlacementOverlays.h"
+#include "filters/tools/ToolFilter.h"
 #include "filters/sun/SunParams.h"
 
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "gpu/Decoration.h"
 
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "filters/sun/SunParams.h"
 
-#include "filters/EffectPointFile.h"
-#include "filters/StoredSettings.h"
+#include "filters/files/EffectPointFile.h"
+#include "filters/files/StoredSettings.h"
 
 #include "kernel/SettingsGroup.h"
 

@@ -4,8 +4,8 @@
 // giving the same picture, the copies in the settings and the preset
 // records, and the placement's content in the effect point files.
 
-#include "filters/EffectFieldTable.h"
-#include "filters/EffectTable.h"
+#include "filters/frame/EffectFieldTable.h"
+#include "filters/files/EffectTable.h"
 
 #include <QColor>
 #include <QSize>

@@ -4,11 +4,11 @@
 
 #include "filters/sun/Sun.h"
 
-#include "filters/PlacementOverlays.h"
+#include "filters/tools/PlacementOverlays.h"
 
-#include "filters/EffectPointFile.h"
-#include "filters/FilterSeams.h"
-#include "filters/StrokesFile.h"
+#include "filters/files/EffectPointFile.h"
+#include "filters/base/FilterSeams.h"
+#include "filters/files/StrokesFile.h"
 
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"

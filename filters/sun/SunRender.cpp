@@ -1,7 +1,7 @@
 #include "filters/sun/SunRender.h"
 
-#include "filters/EffectRandom.h"
-#include "filters/ToolFilter.h"
+#include "filters/render/EffectRandom.h"
+#include "filters/tools/ToolFilter.h"
 
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"

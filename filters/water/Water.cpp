@@ -1,8 +1,8 @@
 #include "filters/water/Water.h"
 
-#include "filters/EffectPanel.h"
-#include "filters/FilterSeams.h"
-#include "filters/PlacementOverlays.h"
+#include "filters/tools/EffectPanel.h"
+#include "filters/base/FilterSeams.h"
+#include "filters/tools/PlacementOverlays.h"
 
 #include "dataview/ImageWindow.h"
 #include "document/model/DocumentData.h"

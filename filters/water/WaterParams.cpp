@@ -1,7 +1,7 @@
 #include "filters/water/WaterParams.h"
 
-#include "filters/StoredSettings.h"
-#include "filters/EffectTable.h"
+#include "filters/files/StoredSettings.h"
+#include "filters/files/EffectTable.h"
 
 #include "RPC/ParamSet.h"
 #include "kernel/SettingsGroup.h"

@@ -5,7 +5,7 @@
 // the scripting keys, and the holder that keeps a record in the document.
 
 #include "document/model/MetaData.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "filters/water/WaterWaves.h"
 
-#include "filters/CubicKernel.h"
+#include "filters/render/CubicKernel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "datastorage/ColorExchangeEngine.h"
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
-#include "filters/ToolFilter.h"
+#include "filters/tools/ToolFilter.h"
 #include "window/HostImageExchange.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "style/Scaling.h"
 #include "style/Style.h"
 #include "style/StyleBase.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "app/Startup.h"
 #include "document/model/WorkSpace.h"
 #include "platform/Alert.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "window/PluginUI.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 
 #include "FilterFakes.h"
 
-#include "filters/EffectTable.h"
-#include "filters/StrokesFile.h"
-#include "filters/ToolFilter.h"
+#include "filters/files/EffectTable.h"
+#include "filters/files/StrokesFile.h"
+#include "filters/tools/ToolFilter.h"
 #include "support/FileSizeLimit.h"
 
 #include <QComboBox>

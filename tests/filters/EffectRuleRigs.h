@@ -10,7 +10,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
-#include "filters/MaskEffectShell.h"
+#include "filters/frame/MaskEffectShell.h"
 #include "filters/aurora/AuroraParams.h"
 #include "filters/lightning/Lightning.h"
 #include "filters/rainbow/RainbowParams.h"

@@ -3,8 +3,8 @@
 // layers above hand the filters (view, clock, dialogs), plus a workspace
 // holding a one-layer document.
 
-#include "filters/FilterSeams.h"
-#include "filters/ToolFilter.h"
+#include "filters/base/FilterSeams.h"
+#include "filters/tools/ToolFilter.h"
 
 #include "document/model/WorkSpace.h"
 #include "kernel/Settings.h"

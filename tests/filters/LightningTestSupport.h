@@ -7,8 +7,8 @@
 
 #include "datastorage/PixelPlane.h"
 
-#include "filters/EffectTable.h"
-#include "filters/PresetListFile.h"
+#include "filters/files/EffectTable.h"
+#include "filters/files/PresetListFile.h"
 
 #include "resources/Resources.h"
 

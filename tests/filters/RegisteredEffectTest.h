@@ -9,9 +9,9 @@
 #include "FilterFakes.h"
 #include "FiltersTestSupport.h"
 
-#include "filters/EffectTable.h"
-#include "filters/MaskEffectShell.h"
-#include "filters/PresetListFile.h"
+#include "filters/files/EffectTable.h"
+#include "filters/frame/MaskEffectShell.h"
+#include "filters/files/PresetListFile.h"
 #include "document/model/DocumentData.h"
 #include "resources/Resources.h"
 

@@ -5,7 +5,7 @@
 
 #include "kernel/ProductInfo.h"
 #include "window/CommandTexts.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 
 #include <gtest/gtest.h>
 

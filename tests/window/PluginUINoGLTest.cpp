@@ -13,7 +13,7 @@
 #include "gpu/GPUWidget.h"
 #include "kernel/ZeltoApplication.h"
 #include "resources/Resources.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "support/Waits.h"
 #include "window/PluginUI.h"
 

@@ -10,7 +10,7 @@
 
 #include "dataview/ImageWindow.h"
 #include "document/model/WorkSpace.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 #include "filters/aurora/Aurora.h"
 #include "filters/lightning/Lightning.h"
 #include "gpu/FastViewport.h"

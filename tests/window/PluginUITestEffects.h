@@ -5,7 +5,7 @@
 // filter tests.
 
 #include "filters/FilterFakes.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectTable.h"
 // The program builds the ice: the window meets the real one under its name.
 #include "filters/ice/Ice7.h"
 

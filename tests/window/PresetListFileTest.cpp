@@ -3,7 +3,7 @@
 
 #include "PresetTables.h"
 
-#include "filters/PresetListFile.h"
+#include "filters/files/PresetListFile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // Small parameter tables for the rain and ice effects, standing in for the
 // effects' own: an integer, a real, a boolean and a colour.
 
-#include "filters/EffectTable.h"
-#include "filters/PresetListFile.h"
+#include "filters/files/EffectTable.h"
+#include "filters/files/PresetListFile.h"
 
 #include <QStringList>
 

@@ -8,8 +8,8 @@
 #include "RPC/FakeHost.h"
 #include "filters/FilterFakes.h"
 
-#include "filters/FilterSeams.h"
-#include "filters/ToolFilter.h"
+#include "filters/base/FilterSeams.h"
+#include "filters/tools/ToolFilter.h"
 #include "filters/aurora/Aurora.h"
 #include "filters/lightning/Lightning.h"
 #include "gui/QuitDialog.h"

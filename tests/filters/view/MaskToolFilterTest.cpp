@@ -5,9 +5,9 @@
 #include "ViewFilterFixture.h"
 #include "filters/EffectFixtureParts.h"
 
-#include "filters/MaskStrokesFile.h"
-#include "filters/MaskToolFilter.h"
-#include "filters/StrokesFile.h"
+#include "filters/files/MaskStrokesFile.h"
+#include "filters/tools/MaskToolFilter.h"
+#include "filters/files/StrokesFile.h"
 
 #include <QBuffer>
 #include <QFile>

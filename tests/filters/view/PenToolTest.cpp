@@ -4,7 +4,7 @@
 
 #include "dataview/ViewFixture.h"
 
-#include "filters/PenTool.h"
+#include "filters/tools/PenTool.h"
 
 #include <QSignalSpy>
 

@@ -5,7 +5,7 @@
 #include "dataview/ViewFixture.h"
 #include "support/Waits.h"
 
-#include "filters/TransformTool.h"
+#include "filters/tools/TransformTool.h"
 
 #include <QSignalSpy>
 

@@ -5,8 +5,8 @@
 #include "ViewFilterFixture.h"
 #include "filters/EffectFixtureParts.h"
 
-#include "filters/StrokesFile.h"
-#include "filters/TrunkToolFilter.h"
+#include "filters/files/StrokesFile.h"
+#include "filters/tools/TrunkToolFilter.h"
 
 #include "document/model/DocumentData.h"
 

@@ -6,7 +6,7 @@
 #include "dataview/ViewFixture.h"
 
 #include "filters/FilterFakes.h"
-#include "filters/ToolFilter.h"
+#include "filters/tools/ToolFilter.h"
 
 #include "document/model/WorkSpace.h"
 #include "gpu/Decoration.h"

@@ -5,7 +5,7 @@
 
 #include "ViewFilterFixture.h"
 
-#include "filters/Circle.h"
+#include "filters/tools/Circle.h"
 #include "filters/rainbow/Rainbow.h"
 
 #include "document/model/DocumentData.h"

@@ -12,8 +12,8 @@
 #include "document/model/DocumentData.h"
 #include "gui/Param.h"
 #include "resources/Resources.h"
-#include "filters/EffectPointFile.h"
-#include "filters/EffectTable.h"
+#include "filters/files/EffectPointFile.h"
+#include "filters/files/EffectTable.h"
 #include "kernel/ProductInfo.h"
 
 #include <QCheckBox>
