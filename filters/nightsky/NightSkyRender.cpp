@@ -748,7 +748,13 @@ bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progr
 {
     const int W = source.width();
     const Rect& box = c.layerRect;
-    PixelPlane L(kLayerChannels, ElemU16, source.size());
+    // Kept between renders: a tile the plane already owns is opened for
+    // writing with a moment under its channel's lock, where a new plane's
+    // tiles are made, and their memory first touched, under it. Only the
+    // box is written and read.
+    if (c.staging.size() != source.size())
+        c.staging = PixelPlane(kLayerChannels, ElemU16, source.size());
+    PixelPlane& L = c.staging;
     const NightSkyPlane<float>* bufs[4] = {&c.red, &c.green, &c.blue, &c.alpha};
     if (progress)
         progress->nextStep(0.6);
