@@ -761,8 +761,16 @@ bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progr
     if (!writeU16Layer(L, bufs, W, box, progress, threads,
                        [](float v) { return std::uint16_t(std::clamp(v, 0.f, 1.f) * 65535.f + 0.5f); }))
         return false;
-    if (keepOrRemakeLayer(c.layerPlane, source))
-        c.layerPlane.channelRW(ChannelAlpha)->fillRect(c.layerPlane.rect(), nullptr);
+    // The conversion writes every pixel of the box: only the alpha around
+    // it is cleared, so that the box's tiles stay the plane's own.
+    if (keepOrRemakeLayer(c.layerPlane, source)) {
+        DataChannel* alpha = c.layerPlane.channelRW(ChannelAlpha);
+        const int H = source.height();
+        for (const Rect& r : {Rect(0, 0, W, box.top), Rect(0, box.bottom, W, H), Rect(0, box.top, box.left, box.bottom),
+                              Rect(box.right, box.top, W, box.bottom)})
+            if (!r.isEmpty())
+                alpha->fillRect(r, nullptr);
+    }
     // Converted on the pool by bands of tile rows, with a step after each:
     // a large layer takes long. Each pixel converts alone, and each call
     // makes its own converter.

@@ -607,9 +607,16 @@ TEST(NightSkyRender, TheLayerConvertsAndComposesByBandsAsInOneCall)
                 SCOPED_TRACE(::testing::Message() << w << " x " << h << ", channels 0x" << std::hex
                                                   << format.channels << std::dec << ", type " << format.type
                                                   << ", threads " << threads);
+                // A larger sky first: the layer plane is kept, and what
+                // lies outside the new layer rectangle must be cleared.
                 NightSkyCache cache;
                 PixelPlane result = emptyLike(source);
+                MaskEffectParams larger = skyParams();
+                ASSERT_EQ(renderNightSky(larger, source, zones, result, cache, nullptr, threads),
+                          NightSkyOutcome::Rendered);
+                const Rect before = cache.layerRect;
                 MaskEffectParams p = skyParams();
+                p.revision = 2;
                 p.values[NsStarSize] = 20;
                 p.values[NsUseMeteors] = 0;
                 p.values[NsUseShoots] = 0;
@@ -620,6 +627,7 @@ TEST(NightSkyRender, TheLayerConvertsAndComposesByBandsAsInOneCall)
                 ASSERT_NE(R.top % 64, 0);
                 ASSERT_NE(R.bottom % 64, 0);
                 ASSERT_GT(R.height(), 128);
+                ASSERT_TRUE(before.contains(R) && before != R);
 
                 PixelPlane staging(0x201Cu, DataStorage::ElemU16, source.size());
                 const NightSkyPlane<float>* planes[4] = {&cache.red, &cache.green, &cache.blue, &cache.alpha};
@@ -640,7 +648,23 @@ TEST(NightSkyRender, TheLayerConvertsAndComposesByBandsAsInOneCall)
                 PixelPlane layer = emptyLike(source);
                 layer.channelRW(DataStorage::ChannelAlpha)->fillRect(layer.rect(), nullptr);
                 DataStorage::convertPlane(layer, staging, R, QPoint(R.left, R.top));
-                EXPECT_EQ(AuroraTest::checksum(cache.layerPlane), AuroraTest::checksum(layer)) << "the layer";
+                // Every channel over the rectangle, and the alpha (which
+                // alone counts outside it) everywhere.
+                auto bytes = [](const PixelPlane& plane, std::uint32_t id, const Rect& r) {
+                    const DataChannel& channel = *plane.channel(id);
+                    std::vector<std::uint8_t> out(std::size_t(r.width()) * std::size_t(r.height()) *
+                                                  channel.elemSize());
+                    EXPECT_TRUE(DataStorage::getData(channel, r, out.data(), std::uint32_t(r.width()) *
+                                                                                 channel.elemSize()));
+                    return out;
+                };
+                for (std::uint32_t id = 1; id <= 30; ++id)
+                    if (layer.hasChannel(id)) {
+                        EXPECT_EQ(bytes(cache.layerPlane, id, R), bytes(layer, id, R)) << "layer channel " << id;
+                    }
+                EXPECT_EQ(bytes(cache.layerPlane, DataStorage::ChannelAlpha, layer.rect()),
+                          bytes(layer, DataStorage::ChannelAlpha, layer.rect()))
+                    << "layer alpha";
 
                 PixelPlane composed = emptyLike(source);
                 DataStorage::copyPlane(composed, source, DataStorage::kAllChannelsMask, source.rect(), QPoint(0, 0));
