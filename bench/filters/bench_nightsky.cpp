@@ -15,7 +15,9 @@
 //     written by tile rows and the layer converted and composed by bands on
 //     the pool, five runs in turns with the version before, at load 6 to 9:
 //     one thread 0.92-1.22 s, all cores 0.22-0.46 s (2.6 to 4.4 times,
-//     median 3.95; before: 2.3 to 5.1, median 3.2, all cores 0.25-0.47 s).
+//     median 3.95; before: 2.3 to 5.1, median 3.2, all cores 0.25-0.47 s);
+//     six more at load 6 to 7: all cores 0.29-0.39 s, 3.1 to 4.25 times
+//     (median 3.2; before 0.34-0.43 s, 2.4 to 3.4, median 2.9).
 //     At load 7 the stages on all cores: warp 130-140 ms, puffs 35-66,
 //     stars 14-19 (their placing alone on the caller), 16-bit layer and
 //     conversion 18-24 (100 on one thread), composition 6-8 (17), zones and
