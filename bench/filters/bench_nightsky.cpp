@@ -11,7 +11,18 @@
 // Measured on the shared 15-core machine, the pool held to 8 processors
 // (tools/corecount 8), 4096 x 3072, one run each:
 //   first preset: one thread 0.94 s, all cores 0.24 s (3.95 times) at load
-//     13; 1.05 s and 0.31 s (3.4) at load 20
+//     13; 1.05 s and 0.31 s (3.4) at load 20. With the 16-bit layer kept and
+//     written by tile rows and the layer converted and composed by bands on
+//     the pool, five runs in turns with the version before, at load 6 to 9:
+//     one thread 0.92-1.22 s, all cores 0.22-0.46 s (2.6 to 4.4 times,
+//     median 3.95; before: 2.3 to 5.1, median 3.2, all cores 0.25-0.47 s);
+//     six more at load 6 to 7: all cores 0.29-0.39 s, 3.1 to 4.25 times
+//     (median 3.2; before 0.34-0.43 s, 2.4 to 3.4, median 2.9).
+//     At load 7 the stages on all cores: warp 130-140 ms, puffs 35-66,
+//     stars 14-19 (their placing alone on the caller), 16-bit layer and
+//     conversion 18-24 (100 on one thread), composition 6-8 (17), zones and
+//     clearing 8-16. A channel's tiles are opened for writing under its spin
+//     lock: on a loaded machine workers writing one channel wait for it.
 //   every maximum: one thread 34.6 s, all cores 9.8 s at load 13; 40.4 s
 //     and 11.1 s at load 20 (before the batched bands and the lanes: 78.5 s
 //     on 5 cores; 1024 x 768 on one thread 5.35 s, now 1.1 s)

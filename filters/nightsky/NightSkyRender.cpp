@@ -707,38 +707,82 @@ int objectCount(std::int64_t elements, std::int32_t density, float perTenThousan
     return int(float(elements) * k);
 }
 
+// A rectangle cut into bands of whole tile rows (the first and last
+// clipped to it), so that no tile lies in two bands.
+struct TileBands
+{
+    Rect box;
+    int top, rows, count;
+
+    TileBands(const Rect& r, int tileRows)
+        : box(r), top(r.top & ~(TileDim - 1)), rows(tileRows * TileDim),
+          count(r.isEmpty() ? 0 : (r.bottom - top + rows - 1) / rows)
+    {
+    }
+    Rect band(int i) const
+    {
+        return Rect(box.left, std::max(box.top, top + i * rows), box.right, std::min(box.bottom, top + (i + 1) * rows));
+    }
+};
+
+// Runs write(band) for each band on the pool, in turn, a progress step
+// after each. The plane's channels are made its own here first: a channel
+// still shared would be copied by whichever worker wrote it first.
+template <class Write>
+void writeByBands(PixelPlane& plane, const TileBands& bands, ProgressData* progress, unsigned threads,
+                  const Write& write)
+{
+    for (std::uint32_t id = 1; id <= 30; ++id)
+        if (plane.hasChannel(id))
+            plane.channelRW(id);
+    eachInTurn(0, bands.count, JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int i) {
+        write(bands.band(i));
+        if (progress)
+            progress->step();
+    });
+}
+
 // The layer (in 16-bit) converted into the cached plane in the source's
 // format over the layer rectangle; false when cancelled.
 bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progress, unsigned threads)
 {
     const int W = source.width();
     const Rect& box = c.layerRect;
-    PixelPlane L(kLayerChannels, ElemU16, source.size());
+    // Kept between renders: a tile the plane already owns is opened for
+    // writing with a moment under its channel's lock, where a new plane's
+    // tiles are made, and their memory first touched, under it. Only the
+    // box is written and read.
+    if (c.staging.size() != source.size())
+        c.staging = PixelPlane(kLayerChannels, ElemU16, source.size());
+    PixelPlane& L = c.staging;
     const NightSkyPlane<float>* bufs[4] = {&c.red, &c.green, &c.blue, &c.alpha};
     if (progress)
         progress->nextStep(0.6);
     if (!writeU16Layer(L, bufs, W, box, progress, threads,
                        [](float v) { return std::uint16_t(std::clamp(v, 0.f, 1.f) * 65535.f + 0.5f); }))
         return false;
-    if (keepOrRemakeLayer(c.layerPlane, source))
-        c.layerPlane.channelRW(ChannelAlpha)->fillRect(c.layerPlane.rect(), nullptr);
-    // Converted by bands of tile rows, with a step and a look at the cancel
-    // flag after each: a large layer takes long. Each pixel converts alone.
-    const int bandRows = 4 * TileDim;
-    const int bands = (box.bottom - box.top + bandRows - 1) / bandRows;
+    // The conversion writes every pixel of the box: only the alpha around
+    // it is cleared, so that the box's tiles stay the plane's own.
+    if (keepOrRemakeLayer(c.layerPlane, source)) {
+        DataChannel* alpha = c.layerPlane.channelRW(ChannelAlpha);
+        const int H = source.height();
+        for (const Rect& r : {Rect(0, 0, W, box.top), Rect(0, box.bottom, W, H), Rect(0, box.top, box.left, box.bottom),
+                              Rect(box.right, box.top, W, box.bottom)})
+            if (!r.isEmpty())
+                alpha->fillRect(r, nullptr);
+    }
+    // Converted on the pool by bands of tile rows, with a step after each:
+    // a large layer takes long. Each pixel converts alone, and each call
+    // makes its own converter.
+    const TileBands bands(box, 4);
     if (progress) {
         progress->nextStep(0.4);
-        progress->setStepCount(bands);
+        progress->setStepCount(bands.count);
     }
-    for (int b = 0; b < bands; ++b) {
-        if (canceled(progress))
-            return false;
-        const Rect band(box.left, box.top + b * bandRows, box.right, std::min(box.bottom, box.top + (b + 1) * bandRows));
+    writeByBands(c.layerPlane, bands, progress, threads, [&](const Rect& band) {
         convertPlane(c.layerPlane, L, band, QPoint(band.left, band.top));
-        if (progress)
-            progress->step();
-    }
-    return true;
+    });
+    return !canceled(progress);
 }
 
 // Resizes the planes to n elements, the new ones 0, zeroed on the pool.
@@ -885,7 +929,14 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
         copySource(result, source);
         if (progress)
             progress->nextStep(weight);
-        ToolFilter::BlendLayerWithMode(RectSet(c.layerRect), 1, c.layerPlane, source, result, progress, 1.0f);
+        // Each pixel is composed alone: bands of tile rows on the pool.
+        ProgressStage stage(progress);
+        const TileBands bands(c.layerRect, 2);
+        if (progress)
+            progress->setStepCount(bands.count);
+        writeByBands(result, bands, progress, threads, [&](const Rect& band) {
+            ToolFilter::BlendLayerWithMode(RectSet(band), 1, c.layerPlane, source, result, nullptr, 1.0f);
+        });
     };
     if (c.valid && c.width == W && c.height == H && !c.layerRect.isEmpty() && !nightSkyParamsDiffer(c.params, P)) {
         compose(0.5);

@@ -140,6 +140,8 @@ struct NightSkyCache
     bool valid = false;
     DataStorage::Rect layerRect;
     DataStorage::PixelPlane layerPlane;
+    // The layer in 16 bits, on its way to layerPlane.
+    DataStorage::PixelPlane staging;
 
     // Work planes, W x H, kept between renders; a render that grows them
     // sets the new elements to 0.

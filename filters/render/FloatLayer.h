@@ -33,33 +33,28 @@ bool writeU16Layer(PixelPlane& staging, const Plane* const planes[4], int W, con
     DataChannel* channels[4];
     for (int k = 0; k < 4; ++k)
         channels[k] = staging.channelRW(ids[k]);
-    // One channel per worker: tiles of one channel would contend for its lock.
-    JobsPool::parallelFor(
-        0, 4,
-        [&](std::uint32_t first, std::uint32_t last) {
-            for (std::uint32_t k = first; k < last; ++k) {
-                DataChannel* channel = channels[k];
-                const float* src = planes[k]->data();
-                for (int ty = ty0; ty <= ty1; ++ty) {
-                    for (int tx = tx0; tx <= tx1; ++tx) {
-                        if (canceled(progress))
-                            return;
-                        const int tileNum = ty * int(channel->tilesX()) + tx;
-                        const Rect piece = channel->tileRect(tileNum).intersected(box);
-                        DataChannel::TileReadWrite tile(channel, tileNum, 0);
-                        std::uint16_t* out = tile.ptr<std::uint16_t>();
-                        const int ox = tx << TileShift, oy = ty << TileShift;
-                        for (int y = piece.top; y < piece.bottom; ++y)
-                            for (int x = piece.left; x < piece.right; ++x)
-                                out[(y - oy) * TileDim + (x - ox)] =
-                                    toU16(src[std::size_t(y) * std::size_t(W) + std::size_t(x)]);
-                        if (progress)
-                            progress->step();
-                    }
-                }
-            }
-        },
-        1, threads);
+    // One job per tile row of a channel, the four channels interleaved so
+    // that workers running side by side seldom take one channel's lock.
+    const int tileRows = ty1 - ty0 + 1;
+    eachInTurn(0, 4 * tileRows, JobsPool::capFor(threads, JobsPool::maxThreads), progress, [&](int job) {
+        DataChannel* channel = channels[job % 4];
+        const float* src = planes[job % 4]->data();
+        const int ty = ty0 + job / 4;
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            if (canceled(progress))
+                return;
+            const int tileNum = ty * int(channel->tilesX()) + tx;
+            const Rect piece = channel->tileRect(tileNum).intersected(box);
+            DataChannel::TileReadWrite tile(channel, tileNum, 0);
+            std::uint16_t* out = tile.ptr<std::uint16_t>();
+            const int ox = tx << TileShift, oy = ty << TileShift;
+            for (int y = piece.top; y < piece.bottom; ++y)
+                for (int x = piece.left; x < piece.right; ++x)
+                    out[(y - oy) * TileDim + (x - ox)] = toU16(src[std::size_t(y) * std::size_t(W) + std::size_t(x)]);
+            if (progress)
+                progress->step();
+        }
+    });
     return !canceled(progress);
 }
 

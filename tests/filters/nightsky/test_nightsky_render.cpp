@@ -5,6 +5,7 @@
 #include "AuroraTestSupport.h"
 
 #include "filters/render/EffectRandom.h"
+#include "filters/tools/ToolFilter.h"
 #include "filters/nightsky/NightSkyRender.h"
 #include "support/Waits.h"
 
@@ -12,7 +13,9 @@
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/ProgressData.h"
+#include "datastorage/PlaneTransfer.h"
 #include "datastorage/SimdLevel.h"
+#include "cmm/PlaneConversion.h"
 
 #include <QImage>
 #include <QPainter>
@@ -566,6 +569,108 @@ TEST(NightSkyRender, BatchedAndVectorDrawingMatchDrawingEachObjectAtOnce)
                 ASSERT_EQ(planes[k]->size(), reference[k].size());
                 EXPECT_EQ(std::memcmp(planes[k]->data(), reference[k].data(), reference[k].size() * sizeof(float)), 0)
                     << "plane " << k;
+            }
+        }
+    }
+}
+
+// The float layer is written to 16 bits, converted to the source's format
+// and composed over the source by bands of tile rows on the pool: on any
+// thread count each must give what one call over the whole layer
+// rectangle gives. Sizes whose layer rectangle starts and ends inside a
+// tile row and spans several bands; RGB sources of each element type and a
+// Lab source, which needs a colour converter.
+TEST(NightSkyRender, TheLayerConvertsAndComposesByBandsAsInOneCall)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    const Size sizes[] = {{90, 610}, {333, 517}, {250, 330}};
+    struct Format
+    {
+        std::uint32_t channels;
+        std::int32_t type;
+    };
+    const Format formats[] = {{0x201Cu, DataStorage::ElemU8},
+                              {0x201Cu, DataStorage::ElemU16},
+                              {0x201Cu, DataStorage::ElemF32},
+                              {0x2E00u, DataStorage::ElemU16}};
+    for (const Size& size : sizes) {
+        const int w = size.w, h = size.h;
+        const PixelPlane rgb = AuroraTest::planeFromImage(AuroraTest::syntheticSky(w, h), DataStorage::ElemU16);
+        const DataChannel zones = zoneChannel(w, h, QRect(w / 5, h / 5, w * 3 / 5, h * 3 / 5), QRect(w / 3, h / 3, w / 3, h / 4));
+        for (const Format& format : formats) {
+            PixelPlane source(format.channels, format.type, rgb.size());
+            DataStorage::convertPlane(source, rgb, rgb.rect(), QPoint(0, 0));
+            for (unsigned threads : {1u, 3u, 0u}) {
+                SCOPED_TRACE(::testing::Message() << w << " x " << h << ", channels 0x" << std::hex
+                                                  << format.channels << std::dec << ", type " << format.type
+                                                  << ", threads " << threads);
+                // A larger sky first: the layer plane is kept, and what
+                // lies outside the new layer rectangle must be cleared.
+                NightSkyCache cache;
+                PixelPlane result = emptyLike(source);
+                MaskEffectParams larger = skyParams();
+                ASSERT_EQ(renderNightSky(larger, source, zones, result, cache, nullptr, threads),
+                          NightSkyOutcome::Rendered);
+                const Rect before = cache.layerRect;
+                MaskEffectParams p = skyParams();
+                p.revision = 2;
+                p.values[NsStarSize] = 20;
+                p.values[NsUseMeteors] = 0;
+                p.values[NsUseShoots] = 0;
+                p.values[NsNebulaDeform] = 3;
+                ASSERT_EQ(renderNightSky(p, source, zones, result, cache, nullptr, threads),
+                          NightSkyOutcome::Rendered);
+                const Rect& R = cache.layerRect;
+                ASSERT_NE(R.top % 64, 0);
+                ASSERT_NE(R.bottom % 64, 0);
+                ASSERT_GT(R.height(), 128);
+                ASSERT_TRUE(before.contains(R) && before != R);
+
+                PixelPlane staging(0x201Cu, DataStorage::ElemU16, source.size());
+                const NightSkyPlane<float>* planes[4] = {&cache.red, &cache.green, &cache.blue, &cache.alpha};
+                const std::uint32_t ids[4] = {DataStorage::ChannelRed, DataStorage::ChannelGreen,
+                                              DataStorage::ChannelBlue, DataStorage::ChannelAlpha};
+                std::vector<std::uint16_t> row(std::size_t(R.width()) * std::size_t(R.height()));
+                for (int k = 0; k < 4; ++k) {
+                    for (int y = R.top; y < R.bottom; ++y)
+                        for (int x = R.left; x < R.right; ++x)
+                            row[std::size_t(y - R.top) * std::size_t(R.width()) + std::size_t(x - R.left)] =
+                                std::uint16_t(std::clamp((*planes[k])[std::size_t(y) * std::size_t(w) + std::size_t(x)],
+                                                         0.f, 1.f) *
+                                                  65535.f +
+                                              0.5f);
+                    ASSERT_TRUE(DataStorage::setData(*staging.channelRW(ids[k]), R, row.data(),
+                                                     std::uint32_t(R.width()) * 2));
+                }
+                PixelPlane layer = emptyLike(source);
+                layer.channelRW(DataStorage::ChannelAlpha)->fillRect(layer.rect(), nullptr);
+                DataStorage::convertPlane(layer, staging, R, QPoint(R.left, R.top));
+                // Every channel over the rectangle, and the alpha (which
+                // alone counts outside it) everywhere.
+                auto bytes = [](const PixelPlane& plane, std::uint32_t id, const Rect& r) {
+                    const DataChannel& channel = *plane.channel(id);
+                    std::vector<std::uint8_t> out(std::size_t(r.width()) * std::size_t(r.height()) *
+                                                  channel.elemSize());
+                    EXPECT_TRUE(DataStorage::getData(channel, r, out.data(), std::uint32_t(r.width()) *
+                                                                                 channel.elemSize()));
+                    return out;
+                };
+                for (std::uint32_t id = 1; id <= 30; ++id)
+                    if (layer.hasChannel(id)) {
+                        EXPECT_EQ(bytes(cache.layerPlane, id, R), bytes(layer, id, R)) << "layer channel " << id;
+                    }
+                EXPECT_EQ(bytes(cache.layerPlane, DataStorage::ChannelAlpha, layer.rect()),
+                          bytes(layer, DataStorage::ChannelAlpha, layer.rect()))
+                    << "layer alpha";
+
+                PixelPlane composed = emptyLike(source);
+                DataStorage::copyPlane(composed, source, DataStorage::kAllChannelsMask, source.rect(), QPoint(0, 0));
+                ASSERT_TRUE(ToolFilter::BlendLayerWithMode(DataStorage::RectSet(R), 1, layer, source, composed,
+                                                           nullptr, 1.0f));
+                EXPECT_EQ(AuroraTest::checksum(result), AuroraTest::checksum(composed)) << "the composition";
             }
         }
     }
