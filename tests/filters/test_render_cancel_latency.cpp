@@ -42,8 +42,6 @@
 #include <mutex>
 #include <vector>
 
-#include <pthread.h>
-
 using namespace Zelto;
 using namespace Zelto::Document::Filters;
 using DataStorage::DataChannel;
@@ -57,19 +55,9 @@ constexpr double kLimitMs = 100.0;
 
 // Processor time of the thread that created the clock, readable from any
 // thread.
-class ThreadClock
-{
-public:
-    ThreadClock() { pthread_getcpuclockid(pthread_self(), &m_id); }
-    double ms() const
-    {
-        timespec t{};
-        clock_gettime(m_id, &t);
-        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-    }
-
-private:
-    clockid_t m_id{};
+struct ThreadClock : FiltersTest::ThreadWorkClock {
+    ThreadClock() { start(); }
+    double ms() const { return double(nsecsElapsed()) / 1e6; }
 };
 
 // Cancels at the first step once cancelAfterMs of work are done (never
