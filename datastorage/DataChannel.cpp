@@ -596,28 +596,39 @@ DataChannel::TileReadWrite::~TileReadWrite()
     release();
 }
 
-void DataChannel::TileReadWrite::makeUnique()
-{
-    TilePtr& slot = m_channel->m_tiles.writable(std::uint32_t(m_tileNum));
-    Tile* old = slot.get();
-    if (old->refs() >= 2) {
-        TilePtr keep(slot);
-        slot.reset(new Tile(m_channel->m_elemSize));
-        slot->lock(1);
-        std::memcpy(slot->data(), old->data(), std::size_t(TileElems) * m_channel->m_elemSize);
-        old->unlock(1);
-    }
-    slot->setState(TileMixed);
-    m_data = slot->data();
-}
-
+// A shared tile is copied outside the channel's spin lock: the allocation
+// and the first touch of fresh pages would otherwise stall every other writer
+// of the channel. The copy is installed only if the slot still holds the tile
+// it was made from (held meanwhile, so its address cannot be reused).
 void DataChannel::TileReadWrite::open(int n)
 {
-    ChannelLock lock(m_channel);
-    m_tileNum = n;
-    m_channel->m_tiles[n]->lock(1);
-    makeUnique();
-    m_tile = m_channel->m_tiles[n].get();
+    TilePtr source;
+    TilePtr copy;
+    for (;;) {
+        {
+            ChannelLock lock(m_channel);
+            if (source && (!m_channel->validTile(n) || m_channel->m_elemSize != source->elemSize())) {
+                // The grid changed while copying: nothing is opened.
+                m_tileNum = -1;
+                return;
+            }
+            TilePtr& slot = m_channel->m_tiles.writable(std::uint32_t(n));
+            const bool copied = source && slot.get() == source.get();
+            if (copied || slot->refs() < 2) {
+                if (copied)
+                    slot = std::move(copy);
+                slot->lock(1);
+                slot->setState(TileMixed);
+                m_tileNum = n;
+                m_data = slot->data();
+                m_tile = slot.get();
+                return;
+            }
+            source = slot;
+        }
+        copy.reset(new Tile(source->elemSize()));
+        std::memcpy(copy->data(), source->data(), std::size_t(TileElems) * source->elemSize());
+    }
 }
 
 void DataChannel::TileReadWrite::release()

@@ -147,7 +147,6 @@ public:
 
     private:
         void open(int tileNum);
-        void makeUnique(); // under the channel's spin lock
 
         DataChannel* m_channel = nullptr;
         int m_tileNum = -1;

@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "datastorage/DataChannel.h"
+#include "datastorage/Tile.h"
 #include "kernel/JobsPool.h"
 
 using namespace Zelto::DataStorage;
@@ -139,4 +141,59 @@ TEST(ChannelConcurrency, ParallelBulkCopiesMatchSerialAccessors)
             r.switchTo(c.tileNumberAt(x, y));
             ASSERT_EQ(r.ptr<std::uint16_t>()[(y & 63) * 64 + (x & 63)], img[std::size_t(y) * 1000 + x]);
         }
+}
+
+// Eight writers open every tile of a copy at the same time, each writing its
+// own rows of each tile: the tiles are shared, so each first open copies one
+// outside the channel's lock. Every write must land in the one copy the slot
+// ends up with, the original must stay as it was, and no copy may be left
+// over. The writers keep a tile open until all have written it (a tile's
+// flatness is sampled when its last writer lets go).
+TEST(ChannelConcurrency, WritersOpeningOneSharedTileAtOnceAllLand)
+{
+    constexpr int kWriters = 8;
+    const std::int64_t tilesBefore = Tile::liveCount();
+    for (int round = 0; round < 6; ++round) {
+        DataChannel original(kSize, kSize, ElemU8);
+        initial(original);
+        const auto before = pixels(original);
+        DataChannel copy(original);
+        const int tiles = int(copy.tileCount());
+        std::vector<std::atomic<int>> written(std::size_t(tiles) + 1);
+        std::vector<std::thread> writers;
+        for (int job = 0; job < kWriters; ++job)
+            writers.emplace_back([&, job] {
+                // All start each tile together: the last one's barrier.
+                auto allAt = [&](int t) {
+                    written[std::size_t(t)].fetch_add(1);
+                    while (written[std::size_t(t)].load() < kWriters)
+                        std::this_thread::yield();
+                };
+                allAt(tiles);
+                DataChannel::TileReadWrite w(&copy);
+                for (int t = 0; t < tiles; ++t) {
+                    w.switchTo(t);
+                    std::uint8_t* d = w.ptr<std::uint8_t>();
+                    for (int y = job * 8; y < job * 8 + 8; ++y)
+                        for (int x = 0; x < TileDim; ++x)
+                            d[y * TileDim + x] = std::uint8_t(job * 31 + t + round);
+                    allAt(t);
+                }
+            });
+        for (std::thread& t : writers)
+            t.join();
+        EXPECT_EQ(pixels(original), before) << "round " << round;
+        const auto got = pixels(copy);
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const int t = copy.tileNumberAt(x, y);
+                const int job = (y & 63) / 8;
+                wrong += got[std::size_t(y) * kSize + x] != std::uint8_t(job * 31 + t + round);
+            }
+        EXPECT_EQ(wrong, 0) << "round " << round;
+        for (int t = 0; t < tiles; ++t)
+            EXPECT_FALSE(copy.isTileShared(t)) << "tile " << t;
+    }
+    EXPECT_EQ(Tile::liveCount(), tilesBefore);
 }
