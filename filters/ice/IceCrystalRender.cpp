@@ -600,17 +600,23 @@ int splatNeedlePoint(float* plane, int W, int top, int bottom, float k, float X,
 }
 
 // The points one worker filed this round, band by band, each tree's in
-// drawing order. On a line of its own: the workers count in their arenas
-// point by point.
+// drawing order. A band's points lie in blocks of a fixed size from the
+// worker's store, all given back each round: the store holds what one round
+// files, where a vector per band would keep the most each band ever held
+// (gigabytes once the dense bands have moved across the picture). On a line
+// of its own: the workers count in their arenas point by point.
 struct alignas(64) NeedleArena
 {
-    // Per band: the x, y pairs of the points filed there this round, tree
-    // after tree.
-    std::vector<std::vector<float>> bands;
+    static constexpr std::uint32_t kBlockPoints = 1024;
+    static constexpr std::uint32_t kSlabBlocks = 64;
+
+    // Per band: the blocks of its points, in order, and how many it holds.
+    std::vector<std::vector<std::uint32_t>> bandBlocks;
+    std::vector<std::uint32_t> bandPoints;
     // Per band: 1 + the last tree that filed there, and where its points
     // start.
     std::vector<std::uint32_t> lastTree, begin;
-    // A tree's points in a band: pairs [first, end) of bands[band].
+    // A tree's points in a band: points [first, end) of the band.
     struct Run
     {
         int band;
@@ -622,23 +628,61 @@ struct alignas(64) NeedleArena
 
     void reset(int bandCount)
     {
-        bands.resize(std::size_t(bandCount));
+        bandBlocks.resize(std::size_t(bandCount));
+        bandPoints.assign(std::size_t(bandCount), 0u);
         lastTree.assign(std::size_t(bandCount), 0u);
         begin.assign(std::size_t(bandCount), 0u);
         walkedPoints = keptPoints = splats = 0;
     }
+    // A new round: every block back to the store, nothing filed.
+    void clearRound()
+    {
+        for (std::vector<std::uint32_t>& blocks : bandBlocks)
+            blocks.clear();
+        std::fill(bandPoints.begin(), bandPoints.end(), 0u);
+        usedBlocks = 0;
+        runs.clear();
+    }
     void keep(std::uint32_t tree, int band, float x, float y)
     {
-        std::vector<float>& to = bands[std::size_t(band)];
-        if (lastTree[std::size_t(band)] != tree + 1) {
-            lastTree[std::size_t(band)] = tree + 1;
-            begin[std::size_t(band)] = std::uint32_t(to.size() / 2);
+        const std::size_t b = std::size_t(band);
+        const std::uint32_t n = bandPoints[b];
+        if (lastTree[b] != tree + 1) {
+            lastTree[b] = tree + 1;
+            begin[b] = n;
             filing.push_back(band);
         }
-        to.push_back(x);
-        to.push_back(y);
+        if (n % kBlockPoints == 0)
+            bandBlocks[b].push_back(takeBlock());
+        float* to = block(bandBlocks[b].back()) + 2 * std::size_t(n % kBlockPoints);
+        to[0] = x;
+        to[1] = y;
+        bandPoints[b] = n + 1;
         ++keptPoints;
     }
+    // The x, y pairs of the band's points from `first` to the end of the
+    // block that holds it, and how many the block holds from there.
+    const float* pointsFrom(int band, std::uint32_t first, std::uint32_t* count) const
+    {
+        *count = kBlockPoints - first % kBlockPoints;
+        return block(bandBlocks[std::size_t(band)][first / kBlockPoints]) + 2 * std::size_t(first % kBlockPoints);
+    }
+    // Blocks this worker holds, used this round or not.
+    std::size_t storedBlocks() const { return slabs.size() * kSlabBlocks; }
+
+private:
+    float* block(std::uint32_t n) const
+    {
+        return slabs[n / kSlabBlocks].get() + std::size_t(n % kSlabBlocks) * 2 * kBlockPoints;
+    }
+    std::uint32_t takeBlock()
+    {
+        if (usedBlocks == slabs.size() * kSlabBlocks)
+            slabs.emplace_back(new float[std::size_t(kSlabBlocks) * 2 * kBlockPoints]);
+        return usedBlocks++;
+    }
+    std::vector<std::unique_ptr<float[]>> slabs;
+    std::uint32_t usedBlocks = 0;
 };
 
 } // namespace IceCrystalDetail
@@ -809,9 +853,6 @@ namespace {
 // Rows of a band of the needle picture: narrow, so that the bands where the
 // needles crowd are many and share out over the workers.
 constexpr int kNeedleBandRows = 16;
-// Points filed at most (about) before the bands splat them: bounds the
-// memory a round holds.
-constexpr std::size_t kRoundPoints = std::size_t(1) << 23;
 
 // A worker's poll: a look for a cancel every IcePoll::kEvery points, with a
 // progress step (or, without stepping, a sign of life) for as long as the
@@ -886,8 +927,8 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         filing.firstRun = arena.runs.size();
         filing.runs = std::uint32_t(arena.filing.size());
         for (int band : arena.filing)
-            arena.runs.push_back(NeedleArena::Run{band, arena.begin[std::size_t(band)],
-                                                  std::uint32_t(arena.bands[std::size_t(band)].size() / 2)});
+            arena.runs.push_back(
+                NeedleArena::Run{band, arena.begin[std::size_t(band)], arena.bandPoints[std::size_t(band)]});
     };
 
     struct BandRun
@@ -898,11 +939,8 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
     std::vector<std::uint32_t> bandStart(std::size_t(bandCount) + 1);
     std::vector<BandRun> bandRuns;
     while (next < trees.size() && !stopped.load()) {
-        for (NeedleArena& arena : arenas) {
-            for (std::vector<float>& band : arena.bands)
-                band.clear();
-            arena.runs.clear();
-        }
+        for (NeedleArena& arena : arenas)
+            arena.clearRound();
         // The trees of a round are a run from `next` on: each one taken is
         // filed, and none is taken once the round holds enough points.
         std::atomic<std::size_t> cursor{next}, filed{0};
@@ -910,7 +948,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         onWorkers(workers, [&] {
             const std::uint32_t w = nextWorker.fetch_add(1);
             IcePoll poll = workerPoll(progress, m_stepping);
-            while (!stopped.load(std::memory_order_relaxed) && filed.load(std::memory_order_relaxed) < kRoundPoints) {
+            while (!stopped.load(std::memory_order_relaxed) && filed.load(std::memory_order_relaxed) < m_roundPoints) {
                 const std::size_t t = cursor.fetch_add(1);
                 if (t >= trees.size())
                     return;
@@ -959,11 +997,17 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
                      n < bandStart[std::size_t(b) + 1] && !stopped.load(std::memory_order_relaxed); ++n) {
                     const NeedleArena& arena = arenas[bandRuns[n].worker];
                     const NeedleArena::Run& run = arena.runs[bandRuns[n].run];
-                    const float* xy = arena.bands[std::size_t(b)].data();
-                    for (std::uint32_t i = run.first; i < run.end; ++i) {
-                        if (poll.due() && stop(poll))
-                            break;
-                        splats += std::uint64_t(splatNeedlePoint(plane, W, top, bottom, k, xy[2 * i], xy[2 * i + 1]));
+                    for (std::uint32_t i = run.first; i < run.end && !stopped.load(std::memory_order_relaxed);) {
+                        std::uint32_t inBlock;
+                        const float* xy = arena.pointsFrom(b, i, &inBlock);
+                        const std::uint32_t count = std::min(inBlock, run.end - i);
+                        for (std::uint32_t j = 0; j < count; ++j) {
+                            if (poll.due() && stop(poll))
+                                break;
+                            splats +=
+                                std::uint64_t(splatNeedlePoint(plane, W, top, bottom, k, xy[2 * j], xy[2 * j + 1]));
+                        }
+                        i += count;
                     }
                 }
             }

@@ -16,6 +16,7 @@
 
 #include "datastorage/DataChannel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -258,6 +259,11 @@ public:
 
     const IceNeedleCounts& counts() const { return m_counts; }
 
+    // Points filed at most (about) before the bands splat them: bounds the
+    // memory a round holds. Smaller rounds give the same picture.
+    static constexpr std::size_t kRoundPoints = std::size_t(1) << 23;
+    void setRoundPoints(std::size_t points) { m_roundPoints = std::max<std::size_t>(1, points); }
+
     // Trees kept at most: very many tiny needles would otherwise hold
     // gigabytes.
     static constexpr std::size_t kBatch = std::size_t(1) << 20;
@@ -283,6 +289,7 @@ private:
     // What each worker filed, kept from one drawing to the next.
     std::vector<IceCrystalDetail::NeedleArena> m_arenas;
     IceNeedleCounts m_counts;
+    std::size_t m_roundPoints = kRoundPoints;
     // The drawing beside the caller: the trees handed to it, its thread,
     // how it ended; whether its workers take progress steps.
     std::mutex m_queueLock;

@@ -772,18 +772,29 @@ TEST(IceCrystals, NeedlesOnThePoolMatchDrawingThemInTurn)
                                   c.fork);
             }
             const std::vector<float> want = floatsOf(expected);
-            // All at once, and in batches drawn beside the caller that each
-            // splat onto the ones before.
-            for (const auto& run : {std::make_pair(1u, 0), std::make_pair(2u, 0), std::make_pair(0u, 0),
-                                    std::make_pair(2u, 7), std::make_pair(0u, 7)}) {
-                const unsigned threads = run.first;
+            // All at once, in batches drawn beside the caller that each
+            // splat onto the ones before, and in rounds of a few thousand
+            // points (the bands' stores given back and filed again, a
+            // tree's points across many blocks).
+            struct Run
+            {
+                unsigned threads;
+                int batch;
+                std::size_t roundPoints;
+            };
+            const std::size_t full = IceNeedlePlan::kRoundPoints;
+            for (const Run& run : {Run{1u, 0, full}, Run{2u, 0, full}, Run{0u, 0, full}, Run{2u, 7, full},
+                                   Run{0u, 7, full}, Run{2u, 0, 3000}, Run{0u, 7, 5000}}) {
+                const unsigned threads = run.threads;
+                SCOPED_TRACE(testing::Message() << "rounds of " << run.roundPoints << " points");
                 DataChannel layer(c.w, c.h, DataStorage::ElemF32);
                 std::uint32_t seed = 101;
                 IceNeedlePlan plan(c.w, c.h, c.length, c.transparency, c.fork, threads);
+                plan.setRoundPoints(run.roundPoints);
                 int added = 0;
                 for (const Start& s : starts) {
                     plan.addNeedle(&seed, s.x, s.y, s.u, s.v, nullptr);
-                    if (run.second > 0 && ++added % run.second == 0) {
+                    if (run.batch > 0 && ++added % run.batch == 0) {
                         ASSERT_TRUE(plan.drawBehind(nullptr));
                     }
                 }
