@@ -785,19 +785,38 @@ bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progr
     return !canceled(progress);
 }
 
-// Resizes the planes to n elements, the new ones 0, zeroed on the pool.
+constexpr std::uint32_t kGrowChunk = 1u << 16;
+
+// Chunks growZeroed clears to bring the planes to n elements.
 template <class T>
-void growZeroed(std::initializer_list<NightSkyPlane<T>*> planes, std::size_t n, unsigned threads)
+std::size_t growChunks(std::initializer_list<NightSkyPlane<T>*> planes, std::size_t n)
+{
+    std::size_t chunks = 0;
+    for (NightSkyPlane<T>* plane : planes)
+        chunks += (n - std::min(plane->size(), n) + kGrowChunk - 1) / kGrowChunk;
+    return chunks;
+}
+
+// Resizes the planes to n elements, the new ones 0, zeroed on the pool with
+// a step a chunk: the first render at a new size touches a few hundred
+// megabytes of fresh pages here.
+template <class T>
+void growZeroed(std::initializer_list<NightSkyPlane<T>*> planes, std::size_t n, ProgressData* progress,
+                unsigned threads)
 {
     for (NightSkyPlane<T>* plane : planes) {
         const std::size_t old = std::min(plane->size(), n);
         plane->resize(n);
-        constexpr std::uint32_t kChunk = 1u << 16;
         JobsPool::parallelFor(
-            0, std::uint32_t((n - old + kChunk - 1) / kChunk),
+            0, std::uint32_t((n - old + kGrowChunk - 1) / kGrowChunk),
             [&](std::uint32_t first, std::uint32_t last) {
-                std::fill(plane->begin() + std::ptrdiff_t(old + std::size_t(first) * kChunk),
-                          plane->begin() + std::ptrdiff_t(std::min(n, old + std::size_t(last) * kChunk)), T(0));
+                for (std::uint32_t chunk = first; chunk < last; ++chunk) {
+                    std::fill(plane->begin() + std::ptrdiff_t(old + std::size_t(chunk) * kGrowChunk),
+                              plane->begin() + std::ptrdiff_t(std::min(n, old + std::size_t(chunk + 1) * kGrowChunk)),
+                              T(0));
+                    if (progress)
+                        progress->step();
+                }
             },
             16, threads);
     }
@@ -947,11 +966,20 @@ NightSkyOutcome renderSky(MaskEffectParams& params, const PixelPlane& source, co
     c.valid = false;
     c.layerRect = Rect();
     ++c.fullRenders;
-    if (progress)
-        progress->nextStep(0.8);
     const std::size_t n = std::size_t(W) * std::size_t(H);
-    growZeroed({&c.red, &c.green, &c.blue, &c.alpha, &c.scratch}, n, threads);
-    growZeroed({&c.zones}, n, threads);
+    if (progress)
+        progress->nextStep(0.02);
+    {
+        ProgressStage grow(progress);
+        if (progress)
+            progress->setStepCount(std::int32_t(std::min<std::size_t>(
+                growChunks({&c.red, &c.green, &c.blue, &c.alpha, &c.scratch}, n) + growChunks({&c.zones}, n),
+                0x7FFFFFFF)));
+        growZeroed({&c.red, &c.green, &c.blue, &c.alpha, &c.scratch}, n, progress, threads);
+        growZeroed({&c.zones}, n, progress, threads);
+    }
+    if (progress)
+        progress->nextStep(0.78);
 
     const bool useStars = v[NsUseStars] != 0, useNebulas = v[NsUseNebulas] != 0;
     const bool useShoots = v[NsUseShoots] != 0, useMeteors = v[NsUseMeteors] != 0;
