@@ -257,7 +257,7 @@ void IceFeatherPlan::addBranch(const TrunkPoint& from, float dx, float dy, float
     // An invisible branch stamps nothing: its points are not walked.
     b.points = f.opacity > 0.f ? points : 0;
     b.firstRun = m_runs.size();
-    m_runs.resize(m_runs.size() + std::size_t((b.points + kRun - 1) / kRun));
+    m_runs.grow(std::size_t((b.points + kRun - 1) / kRun));
     m_branches.push_back(b);
     // A branch's points do not depend on its numbers (two, then two a
     // point): they are only passed.
@@ -1025,12 +1025,32 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
     return !stopped.load();
 }
 
-bool IceNeedlePlan::copyTo(DataChannel& layer) const
+std::int64_t IceNeedlePlan::copySteps() const
+{
+    return (std::int64_t(m_height) + 63) / 64;
+}
+
+bool IceNeedlePlan::copyTo(DataChannel& layer, ProgressData* progress) const
 {
     if (m_picture.empty())
         return true;
-    return setData(layer, Rect(0, 0, m_width, m_height), m_picture.data(),
-                   std::uint32_t(m_width) * std::uint32_t(sizeof(float)));
+    // A whole layer of new tiles: by rows of tiles side by side, a step each.
+    const std::uint32_t stride = std::uint32_t(m_width) * std::uint32_t(sizeof(float));
+    std::atomic<bool> written{true};
+    JobsPool::parallelFor(
+        0, std::uint32_t(copySteps()),
+        [&](std::uint32_t first, std::uint32_t last) {
+            for (std::uint32_t row = first; row < last; ++row) {
+                const int top = int(row) * 64, bottom = std::min(m_height, top + 64);
+                if (!setData(layer, Rect(0, top, m_width, bottom),
+                             m_picture.data() + std::size_t(top) * std::size_t(m_width), stride))
+                    written = false;
+                if (progress)
+                    progress->step();
+            }
+        },
+        1, m_workers);
+    return written.load();
 }
 
 } // namespace Zelto::Document::Filters

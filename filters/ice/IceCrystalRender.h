@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -102,6 +103,27 @@ private:
     {
         int top, bottom;
     };
+    // The runs of every branch in blocks of a fixed size: one vector would
+    // be copied whole each time it grew (tens of millions of runs at the
+    // largest values, a stall of the bar each time).
+    class RunStore
+    {
+    public:
+        std::size_t size() const { return m_size; }
+        void grow(std::size_t n)
+        {
+            m_size += n;
+            while (m_blocks.size() * kBlock < m_size)
+                m_blocks.emplace_back(new RunRows[kBlock]());
+        }
+        RunRows& operator[](std::size_t i) { return m_blocks[i / kBlock][i % kBlock]; }
+        const RunRows& operator[](std::size_t i) const { return m_blocks[i / kBlock][i % kBlock]; }
+
+    private:
+        static constexpr std::size_t kBlock = std::size_t(1) << 16;
+        std::vector<std::unique_ptr<RunRows[]>> m_blocks;
+        std::size_t m_size = 0;
+    };
 
     void addBranch(const TrunkPoint& from, float dx, float dy, float lengthBase, float curve, const IceFeather& f,
                    std::uint32_t* seed);
@@ -111,7 +133,7 @@ private:
     DataStorage::Rect m_rect;
     std::vector<TrunkPoint> m_points;
     std::vector<Branch> m_branches;
-    std::vector<RunRows> m_runs;
+    RunStore m_runs;
 };
 
 // The four splats of a needle point (X, Y): the cell (ix, iy) it lies in
@@ -253,9 +275,10 @@ public:
     // Progress steps that draw will take for the trees not drawn yet (about).
     std::int64_t pendingSteps() const;
 
-    // The picture into layer (width x height); false when it cannot be
-    // written.
-    bool copyTo(DataStorage::DataChannel& layer) const;
+    // The picture into layer (width x height), with a progress step for
+    // each of copySteps() rows of tiles; false when it cannot be written.
+    bool copyTo(DataStorage::DataChannel& layer, DataStorage::ProgressData* progress = nullptr) const;
+    std::int64_t copySteps() const;
 
     const IceNeedleCounts& counts() const { return m_counts; }
 

@@ -206,7 +206,7 @@ void iceDetailPass(const DataChannel& blurred, DataChannel& iceLayer, DataChanne
 }
 
 void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataChannel& star, DataChannel& height,
-                   const Rect& rect, unsigned threads)
+                   const Rect& rect, unsigned threads, ProgressData* progress)
 {
     if (rect.isEmpty())
         return;
@@ -229,6 +229,8 @@ void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataCha
                     const float s = a[i] + b[i] - a[i] * b[i];
                     h[i] = s + c[i] - s * c[i];
                 }
+            if (progress)
+                progress->step();
         });
     });
 }

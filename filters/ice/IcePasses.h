@@ -127,10 +127,10 @@ void iceDetailPass(const DataStorage::DataChannel& blurred, DataStorage::DataCha
                    const DataStorage::Rect& rect, DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // height = screen(screen(ice, fir), star), the tiles on up to `threads`
-// threads of the pool (0: all).
+// threads of the pool (0: all), with a progress step a tile.
 void iceScreenPass(const DataStorage::DataChannel& ice, const DataStorage::DataChannel& fir,
                    const DataStorage::DataChannel& star, DataStorage::DataChannel& height,
-                   const DataStorage::Rect& rect, unsigned threads = 0);
+                   const DataStorage::Rect& rect, unsigned threads = 0, DataStorage::ProgressData* progress = nullptr);
 
 // The layers and their slope shading the result; result must start as a
 // copy of the source. T is the planes' element type (8-bit, 16-bit, float).

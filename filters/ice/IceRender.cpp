@@ -57,6 +57,14 @@ using Draw = IceDrawn;
 
 Draw draw(std::uint32_t* seed) { return iceNext(seed); }
 
+// Tiles that hold part of r (r inside the picture).
+std::int64_t tileCountOf(const Rect& r)
+{
+    if (r.isEmpty())
+        return 0;
+    return std::int64_t((r.right - 1) / 64 - r.left / 64 + 1) * std::int64_t((r.bottom - 1) / 64 - r.top / 64 + 1);
+}
+
 void nextStep(ProgressData* progress, float weight, float total)
 {
     if (progress)
@@ -100,9 +108,12 @@ bool buildIceLayers(const IceValues& v, const DataChannel& mask, const Rect& R, 
     {
         DataChannel coarse(Q.width(), Q.height(), ElemF32);
         iceNoisePass(coarse, Q, seed, threads);
+        // The enlargement writes a whole new layer: a step a tile.
+        if (!stepOn(progress, 10.f, T))
+            return false;
+        RegionOps::resampleNearest(cache.iceLayer, coarse, R, Q, progress);
         if (canceled(progress))
             return false;
-        RegionOps::resampleNearest(cache.iceLayer, coarse, R, Q, nullptr);
     }
     if (!stepOn(progress, 60.f, T))
         return false;
@@ -219,8 +230,8 @@ bool buildNeedles(const IceValues& v, const DataChannel& mask, const Rect& R, Ic
     }
     nextStep(progress, 1.f - walkShare, 1.f);
     if (progress)
-        progress->setStepCount(std::int32_t(plan.pendingSteps()));
-    const bool drawn = plan.draw(progress) && plan.copyTo(cache.starLayer);
+        progress->setStepCount(std::int32_t(std::min<std::int64_t>(plan.pendingSteps() + plan.copySteps(), 0x7FFFFFFF)));
+    const bool drawn = plan.draw(progress) && plan.copyTo(cache.starLayer, progress);
     cache.needleCounts = plan.counts();
     return drawn && !canceled(progress);
 }
@@ -390,7 +401,7 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     const bool ice = !cache.iceKey.matches(iceKey);
     const bool fir = !cache.firKey.matches(firKey);
     const bool star = !cache.starKey.matches(starKey);
-    const float T = 255.f + (ice ? 176.f : 0.f) + (fir ? 300.f : 0.f) + (star ? 200.f : 0.f);
+    const float T = 255.f + (ice ? 186.f : 0.f) + (fir ? 300.f : 0.f) + (star ? 200.f : 0.f);
 
     if (ice && !rebuilt(cache.iceKey, iceKey, cache.iceBuilds,
                         [&] { return buildIceLayers(v, mask, R, E, cache, &seed, progress, T, threads); }))
@@ -408,10 +419,15 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
     if (!cache.slopeKey.matches(slopeKey)) {
         const bool built = rebuilt(cache.slopeKey, slopeKey, cache.slopeBuilds, [&] {
             cache.height = DataChannel(W, H, ElemF32);
-            iceScreenPass(cache.iceLayer, cache.firLayer, cache.starLayer, cache.height, R, threads);
+            // The screen pass writes a whole new layer: steps of its own.
+            if (!stepOn(progress, 5.f, T))
+                return false;
+            if (progress)
+                progress->setStepCount(std::int32_t(std::min<std::int64_t>(tileCountOf(R), 0x7FFFFFFF)));
+            iceScreenPass(cache.iceLayer, cache.firLayer, cache.starLayer, cache.height, R, threads, progress);
             cache.gradientX = DataChannel(W, H, ElemF32);
             cache.gradientY = DataChannel(W, H, ElemF32);
-            return stepOn(progress, 55.f, T) &&
+            return stepOn(progress, 50.f, T) &&
                    GradientMegatiles(&cache.height, &cache.gradientX, &cache.gradientY, 0.85f).run(R, progress);
         });
         if (!built)

@@ -850,6 +850,34 @@ TEST(CancelLatency, ProgressRunsForwardAtTheVisibleMaximum)
              WaterPipeline pipeline;
              EXPECT_EQ(pipeline.renderFull(p, source, result, progress), WaterRenderOutcome::Rendered);
          }},
+        // A first render at its size: the work planes are grown as a step.
+        {"night sky",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             DataChannel zones(kW, kH, DataStorage::ElemU8);
+             zones.fillRect(zones.rect(), &kNightSkyStarZone);
+             zones.fillRect(DataStorage::Rect(0, kH / 3, kW, kH * 2 / 3), &kNightSkyNebulaZone);
+             MaskEffectParams p;
+             p.values = QVector<std::int32_t>(NightSkyFieldCount, 0);
+             for (int f = 0; f < NightSkyFieldCount; ++f)
+                 p.values[f] = kNightSkyRows[f].colour ? std::int32_t(0xFFC0D0FFu) : kNightSkyRows[f].maximum;
+             p.revision = 1;
+             NightSkyCache sky;
+             EXPECT_EQ(renderNightSky(p, source, zones, result, sky, progress, threads), NightSkyOutcome::Rendered);
+         }},
+        // Needles just visible on a small picture (their count grows with
+        // it): the enlargement, the needles' copy and the screen pass step.
+        {"ice",
+         [&](ProgressData* progress, PixelPlane& result, unsigned threads) {
+             const int w = kW / 2, h = kH / 2;
+             const PixelPlane small = greyImage(w, h);
+             const DataChannel mask = middleMask(w, h);
+             MaskEffectParams p;
+             p.values = QVector<std::int32_t>(IceFieldCount, 100);
+             p.values[IceKStar] = 99;
+             p.values[IceKFir] = 99;
+             IceCache cache;
+             EXPECT_EQ(renderIce(p, small, mask, result, cache, progress, threads), IceOutcome::Rendered);
+         }},
     };
     for (const Case& c : cases) {
         for (unsigned threads : {1u, 0u}) {

@@ -342,7 +342,11 @@ TEST(IcePasses, ScreenOnThePoolOfManyTiles)
     const Rect r(5, 3, 190, 141);
     for (unsigned threads : {1u, 2u, 3u, 0u}) {
         DataChannel h = floatChannel(W, H, [](int, int) { return 9.f; });
-        iceScreenPass(a, b, c, h, r, threads);
+        // A step a tile, so that the bar moves while a large layer is made.
+        DataStorage::ProgressData progress;
+        progress.setStepCount(1000);
+        iceScreenPass(a, b, c, h, r, threads, &progress);
+        EXPECT_EQ(progress.doneCount.load(), 3 * 3) << threads << " threads";
         const std::vector<float> out = floatsOf(h);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
@@ -690,6 +694,10 @@ TEST(IceCrystals, FeathersOnThePoolMatchDrawingThemInTurn)
         {"invisible", 120, 120, 120.f, 0.6f, 1.4f, 0.6f, 0.f, 0.6f, {{60.f, 80.f, 0.f, 1.f, 0.3f}}},
         {"beyond the edges", 130, 70, 70.f, 1.f, 1.4f, 1.f, 1.f, 0.8f,
          {{-30.f, 60.f, 0.f, 1.f, 0.2f}, {125.f, 5.f, 0.2f, 0.98f, -0.2f}, {60.f, 400.f, 0.f, 1.f, 0.f}}},
+        // Long trunks branching at every point: over a hundred thousand
+        // runs of branch points, more than one block of the plan's store.
+        {"long, every point branching", 420, 480, 480.f, 1.f, 1.4f, 1.f, 1.f, 0.6f,
+         {{100.f, 460.f, 0.f, 1.f, 0.2f}, {210.f, 470.f, 0.05f, 1.f, -0.2f}, {320.f, 450.f, -0.05f, 1.f, 0.1f}}},
     };
     for (const Case& c : cases) {
         auto feather = [&](const Trunk& t) {
