@@ -610,12 +610,17 @@ struct alignas(64) NeedleArena
     static constexpr std::uint32_t kBlockPoints = 1024;
     static constexpr std::uint32_t kSlabBlocks = 64;
 
-    // Per band: the blocks of its points, in order, and how many it holds.
+    // What filing a point into a band touches, together: where it goes,
+    // the room left in the band's block, the band's points this round, and
+    // 1 + the last tree that filed there with where its points start.
+    struct BandFile
+    {
+        float* cursor = nullptr;
+        std::uint32_t room = 0, points = 0, lastTree = 0, begin = 0;
+    };
+    std::vector<BandFile> files;
+    // Per band: its blocks, in order.
     std::vector<std::vector<std::uint32_t>> bandBlocks;
-    std::vector<std::uint32_t> bandPoints;
-    // Per band: 1 + the last tree that filed there, and where its points
-    // start.
-    std::vector<std::uint32_t> lastTree, begin;
     // A tree's points in a band: points [first, end) of the band.
     struct Run
     {
@@ -628,36 +633,42 @@ struct alignas(64) NeedleArena
 
     void reset(int bandCount)
     {
+        files.assign(std::size_t(bandCount), BandFile{});
         bandBlocks.resize(std::size_t(bandCount));
-        bandPoints.assign(std::size_t(bandCount), 0u);
-        lastTree.assign(std::size_t(bandCount), 0u);
-        begin.assign(std::size_t(bandCount), 0u);
+        clearRound();
         walkedPoints = keptPoints = splats = 0;
     }
-    // A new round: every block back to the store, nothing filed.
+    // A new round: every block back to the store, nothing filed (the trees
+    // of a drawing are numbered apart, so the last trees stay).
     void clearRound()
     {
         for (std::vector<std::uint32_t>& blocks : bandBlocks)
             blocks.clear();
-        std::fill(bandPoints.begin(), bandPoints.end(), 0u);
+        for (BandFile& f : files) {
+            f.cursor = nullptr;
+            f.room = 0;
+            f.points = 0;
+        }
         usedBlocks = 0;
         runs.clear();
     }
-    void keep(std::uint32_t tree, int band, float x, float y)
+    // Inlined into the walk, which calls it for nearly every point; a new
+    // block (one point in a thousand) is taken out of line.
+    __attribute__((always_inline)) void keep(std::uint32_t tree, int band, float x, float y)
     {
-        const std::size_t b = std::size_t(band);
-        const std::uint32_t n = bandPoints[b];
-        if (lastTree[b] != tree + 1) {
-            lastTree[b] = tree + 1;
-            begin[b] = n;
+        BandFile& f = files[std::size_t(band)];
+        if (f.lastTree != tree + 1) {
+            f.lastTree = tree + 1;
+            f.begin = f.points;
             filing.push_back(band);
         }
-        if (n % kBlockPoints == 0)
-            bandBlocks[b].push_back(takeBlock());
-        float* to = block(bandBlocks[b].back()) + 2 * std::size_t(n % kBlockPoints);
-        to[0] = x;
-        to[1] = y;
-        bandPoints[b] = n + 1;
+        if (f.room == 0)
+            nextBlock(band, f);
+        f.cursor[0] = x;
+        f.cursor[1] = y;
+        f.cursor += 2;
+        --f.room;
+        ++f.points;
         ++keptPoints;
     }
     // The x, y pairs of the band's points from `first` to the end of the
@@ -667,10 +678,15 @@ struct alignas(64) NeedleArena
         *count = kBlockPoints - first % kBlockPoints;
         return block(bandBlocks[std::size_t(band)][first / kBlockPoints]) + 2 * std::size_t(first % kBlockPoints);
     }
-    // Blocks this worker holds, used this round or not.
-    std::size_t storedBlocks() const { return slabs.size() * kSlabBlocks; }
 
 private:
+    __attribute__((noinline)) void nextBlock(int band, BandFile& f)
+    {
+        const std::uint32_t id = takeBlock();
+        bandBlocks[std::size_t(band)].push_back(id);
+        f.cursor = block(id);
+        f.room = kBlockPoints;
+    }
     float* block(std::uint32_t n) const
     {
         return slabs[n / kSlabBlocks].get() + std::size_t(n % kSlabBlocks) * 2 * kBlockPoints;
@@ -904,7 +920,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         NeedleArena& arena = arenas[w];
         const std::uint32_t tree = std::uint32_t(t);
         arena.filing.clear();
-        auto point = [&](float X, float Y) {
+        auto point = [&](float X, float Y) __attribute__((always_inline)) {
             ++arena.walkedPoints;
             // The rows iy and iy + 1 and the columns ix and ix + 1 take the
             // splats; a band gets the point when one of its rows does.
@@ -928,7 +944,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
         filing.runs = std::uint32_t(arena.filing.size());
         for (int band : arena.filing)
             arena.runs.push_back(
-                NeedleArena::Run{band, arena.begin[std::size_t(band)], arena.bandPoints[std::size_t(band)]});
+                NeedleArena::Run{band, arena.files[std::size_t(band)].begin, arena.files[std::size_t(band)].points});
     };
 
     struct BandRun
