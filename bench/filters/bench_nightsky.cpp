@@ -21,8 +21,12 @@
 //     At load 7 the stages on all cores: warp 130-140 ms, puffs 35-66,
 //     stars 14-19 (their placing alone on the caller), 16-bit layer and
 //     conversion 18-24 (100 on one thread), composition 6-8 (17), zones and
-//     clearing 8-16. A channel's tiles are opened for writing under its spin
-//     lock: on a loaded machine workers writing one channel wait for it.
+//     clearing 8-16. With a shared tile copied outside the channel's spin
+//     lock (the lock's share of samples 10.2 % -> 0.86 %), three runs in
+//     turns with the version before on 8 free cores (load 4), medians of 5:
+//     all cores 172-173 ms, one thread 0.81-0.87 s, 4.70 to 5.03 times
+//     (before: 180-198 ms, 4.25 to 4.99 times). With four busy loops on the
+//     same 8 cores either version gives 2.75 to 3.17 times.
 //   every maximum: one thread 34.6 s, all cores 9.8 s at load 13; 40.4 s
 //     and 11.1 s at load 20 (before the batched bands and the lanes: 78.5 s
 //     on 5 cores; 1024 x 768 on one thread 5.35 s, now 1.1 s)
