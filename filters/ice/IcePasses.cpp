@@ -215,6 +215,10 @@ void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataCha
         DataChannel::TileReadOnly iceTile(&ice), firTile(&fir), starTile(&star);
         DataChannel::TileReadWrite out(&height);
         eachTile([&](int tx, int ty, const Rect& part) {
+            // Cancelled: the remaining tiles are passed over (the caller
+            // drops the layer).
+            if (progress && progress->isCanceled())
+                return;
             iceTile.switchToXY(tx, ty);
             firTile.switchToXY(tx, ty);
             starTile.switchToXY(tx, ty);

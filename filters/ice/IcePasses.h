@@ -127,7 +127,8 @@ void iceDetailPass(const DataStorage::DataChannel& blurred, DataStorage::DataCha
                    const DataStorage::Rect& rect, DataStorage::ProgressData* progress, unsigned threads = 0);
 
 // height = screen(screen(ice, fir), star), the tiles on up to `threads`
-// threads of the pool (0: all), with a progress step a tile.
+// threads of the pool (0: all), with a progress step a tile; once cancelled
+// the remaining tiles are left as they were.
 void iceScreenPass(const DataStorage::DataChannel& ice, const DataStorage::DataChannel& fir,
                    const DataStorage::DataChannel& star, DataStorage::DataChannel& height,
                    const DataStorage::Rect& rect, unsigned threads = 0, DataStorage::ProgressData* progress = nullptr);

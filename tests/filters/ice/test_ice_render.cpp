@@ -347,6 +347,12 @@ TEST(IcePasses, ScreenOnThePoolOfManyTiles)
         progress.setStepCount(1000);
         iceScreenPass(a, b, c, h, r, threads, &progress);
         EXPECT_EQ(progress.doneCount.load(), 3 * 3) << threads << " threads";
+        // Cancelled before it starts: no tile is written.
+        DataChannel untouched = floatChannel(W, H, [](int, int) { return 9.f; });
+        DataStorage::ProgressData cancelled;
+        cancelled.setCanceled(true);
+        iceScreenPass(a, b, c, untouched, r, threads, &cancelled);
+        EXPECT_EQ(floatsOf(untouched), std::vector<float>(std::size_t(W) * H, 9.f)) << threads << " threads";
         const std::vector<float> out = floatsOf(h);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
