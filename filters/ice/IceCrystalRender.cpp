@@ -1043,7 +1043,7 @@ bool IceNeedlePlan::drawTrees(const std::vector<Tree>& trees, unsigned workers, 
 
 std::int64_t IceNeedlePlan::copySteps() const
 {
-    return (std::int64_t(m_height) + 63) / 64;
+    return (std::int64_t(m_height) + kTile - 1) / kTile;
 }
 
 bool IceNeedlePlan::copyTo(DataChannel& layer, ProgressData* progress) const
@@ -1057,7 +1057,7 @@ bool IceNeedlePlan::copyTo(DataChannel& layer, ProgressData* progress) const
         0, std::uint32_t(copySteps()),
         [&](std::uint32_t first, std::uint32_t last) {
             for (std::uint32_t row = first; row < last; ++row) {
-                const int top = int(row) * 64, bottom = std::min(m_height, top + 64);
+                const int top = int(row) * kTile, bottom = std::min(m_height, top + kTile);
                 if (!setData(layer, Rect(0, top, m_width, bottom),
                              m_picture.data() + std::size_t(top) * std::size_t(m_width), stride))
                     written = false;

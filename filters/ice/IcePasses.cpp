@@ -239,6 +239,14 @@ void iceScreenPass(const DataChannel& ice, const DataChannel& fir, const DataCha
     });
 }
 
+std::int64_t iceScreenSteps(const Rect& rect)
+{
+    if (rect.isEmpty())
+        return 0;
+    const TileRange t = tileRange(rect);
+    return std::int64_t(t.x1 - t.x0) * std::int64_t(t.y1 - t.y0);
+}
+
 IceShadeConstants iceShadeConstants(const IceValues& v)
 {
     IceShadeConstants k;

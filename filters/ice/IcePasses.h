@@ -132,6 +132,8 @@ void iceDetailPass(const DataStorage::DataChannel& blurred, DataStorage::DataCha
 void iceScreenPass(const DataStorage::DataChannel& ice, const DataStorage::DataChannel& fir,
                    const DataStorage::DataChannel& star, DataStorage::DataChannel& height,
                    const DataStorage::Rect& rect, unsigned threads = 0, DataStorage::ProgressData* progress = nullptr);
+// Progress steps iceScreenPass takes over rect.
+std::int64_t iceScreenSteps(const DataStorage::Rect& rect);
 
 // The layers and their slope shading the result; result must start as a
 // copy of the source. T is the planes' element type (8-bit, 16-bit, float).

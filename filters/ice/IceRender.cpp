@@ -57,14 +57,6 @@ using Draw = IceDrawn;
 
 Draw draw(std::uint32_t* seed) { return iceNext(seed); }
 
-// Tiles that hold part of r (r inside the picture).
-std::int64_t tileCountOf(const Rect& r)
-{
-    if (r.isEmpty())
-        return 0;
-    return std::int64_t((r.right - 1) / 64 - r.left / 64 + 1) * std::int64_t((r.bottom - 1) / 64 - r.top / 64 + 1);
-}
-
 void nextStep(ProgressData* progress, float weight, float total)
 {
     if (progress)
@@ -423,7 +415,7 @@ IceOutcome renderIce(const IceValues& v, std::uint32_t revision, const PixelPlan
             if (!stepOn(progress, 5.f, T))
                 return false;
             if (progress)
-                progress->setStepCount(std::int32_t(std::min<std::int64_t>(tileCountOf(R), 0x7FFFFFFF)));
+                progress->setStepCount(std::int32_t(std::min<std::int64_t>(iceScreenSteps(R), 0x7FFFFFFF)));
             iceScreenPass(cache.iceLayer, cache.firLayer, cache.starLayer, cache.height, R, threads, progress);
             cache.gradientX = DataChannel(W, H, ElemF32);
             cache.gradientY = DataChannel(W, H, ElemF32);

@@ -787,13 +787,19 @@ bool finishLayer(NightSkyCache& c, const PixelPlane& source, ProgressData* progr
 
 constexpr std::uint32_t kGrowChunk = 1u << 16;
 
+// Chunks of new elements a plane of `size` grown to n elements clears.
+std::size_t newChunks(std::size_t size, std::size_t n)
+{
+    return (n - std::min(size, n) + kGrowChunk - 1) / kGrowChunk;
+}
+
 // Chunks growZeroed clears to bring the planes to n elements.
 template <class T>
 std::size_t growChunks(std::initializer_list<NightSkyPlane<T>*> planes, std::size_t n)
 {
     std::size_t chunks = 0;
     for (NightSkyPlane<T>* plane : planes)
-        chunks += (n - std::min(plane->size(), n) + kGrowChunk - 1) / kGrowChunk;
+        chunks += newChunks(plane->size(), n);
     return chunks;
 }
 
@@ -806,9 +812,10 @@ void growZeroed(std::initializer_list<NightSkyPlane<T>*> planes, std::size_t n, 
 {
     for (NightSkyPlane<T>* plane : planes) {
         const std::size_t old = std::min(plane->size(), n);
+        const std::size_t chunks = newChunks(plane->size(), n);
         plane->resize(n);
         JobsPool::parallelFor(
-            0, std::uint32_t((n - old + kGrowChunk - 1) / kGrowChunk),
+            0, std::uint32_t(chunks),
             [&](std::uint32_t first, std::uint32_t last) {
                 for (std::uint32_t chunk = first; chunk < last; ++chunk) {
                     std::fill(plane->begin() + std::ptrdiff_t(old + std::size_t(chunk) * kGrowChunk),
