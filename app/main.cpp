@@ -17,6 +17,7 @@
 #include "style/StyleImages.h"
 #include "window/PluginUI.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -88,6 +89,10 @@ void registerColorEngine()
 
 int main(int argc, char** argv)
 {
+    // A host or shell may start the program under a file-size limit, whose
+    // signal would end the process at the first write past it: ignored, the
+    // write fails (EFBIG) and its writer reports it and keeps the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The icons, the translations and the language list live in the
     // executable; the application object registers them while it lives.
     ZeltoApplication::setResourceHooks(&Zelto::Resources::registerBundles, &Zelto::Resources::unregisterBundles);

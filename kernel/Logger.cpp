@@ -10,6 +10,7 @@
 #include <QTime>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -525,6 +526,34 @@ QByteArray formatLine(const QByteArray& linePrefix, const QTime& time, const QBy
     return line;
 }
 
+namespace {
+
+// Appends the text whole or not at all: a write cut short (a full disk, a
+// file-size limit) is taken back to the length the file had.
+bool appendWhole(int fd, const QByteArray& text)
+{
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    if (before < 0)
+        return false;
+    qint64 done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // Nothing more can be done if this fails too; the log is not
+            // reported into itself while it opens.
+            const int undone = ::ftruncate(fd, before);
+            (void)undone;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
 int openLogFile(const QString& path, const QDateTime& now, const QByteArray& start, QString* failure)
 {
     const auto fail = [failure](const QString& text) {
@@ -553,12 +582,9 @@ int openLogFile(const QString& path, const QDateTime& now, const QByteArray& sta
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_APPEND, 0600);
     if (fd < 0)
         return fail(cannotOpen.arg(path));
-    if (append) {
-        const QByteArray text = "\n\n\n" + start;
-        if (::write(fd, text.constData(), size_t(text.size())) != text.size()) {
-            ::close(fd);
-            return fail(cannotOpen.arg(path));
-        }
+    if (append && !appendWhole(fd, "\n\n\n" + start)) {
+        ::close(fd);
+        return fail(QStringLiteral("can't write %1").arg(path));
     }
     return fd;
 }

@@ -27,6 +27,8 @@ public:
     virtual void remove(const QString& key) = 0;
     // True for a stored key and for a group that holds keys.
     virtual bool contains(const QString& key) const = 0;
+    // The file the store writes, for messages; empty for one in memory.
+    virtual QString fileName() const { return QString(); }
 
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
@@ -72,6 +74,7 @@ public:
         m_store->remove(key);
     }
     bool contains(const QString& key) const override { return m_store->contains(key); }
+    QString fileName() const override { return m_store->fileName(); }
 
     Store* store() const { return m_store; }
 

@@ -118,9 +118,8 @@ const char* systemLanguageCode()
 
 ZeltoApplication::ZeltoApplication()
     : QApplication(g_argc, nullptr)
-    , m_settings(QSettings::UserScope, QString::fromLatin1(ProductInfo::organizationName()),
-                 QString::fromUtf8(ProductInfo::name()))
-    , m_store(&m_settings)
+    , m_store(QSettings(QSettings::UserScope, QString::fromLatin1(ProductInfo::organizationName()),
+                        QString::fromUtf8(ProductInfo::name())))
 {
     qRegisterMetaType<QMessageBox::StandardButtons>("QMessageBox::StandardButtons");
     qRegisterMetaType<QMessageBox::Icon>("QMessageBox::Icon");
@@ -147,7 +146,7 @@ ZeltoApplication::ZeltoApplication()
 
     trace("ZeltoApplication ctor: set lang");
     loadLanguageSettings();
-    QString lang = m_settings.value(QStringLiteral("LangNo")).toString();
+    QString lang = m_store.value(QStringLiteral("LangNo")).toString();
     if (lang.isEmpty())
         lang = QString::fromLatin1(systemLanguageCode());
     switchLanguage(lang.toLower());
@@ -162,7 +161,7 @@ ZeltoApplication::ZeltoApplication()
     QApplication::setWindowIcon(m_icon);
     trace("ZeltoApplication ctor: icon done");
 
-    m_noInternet = m_settings.value(QStringLiteral("NoInternet"), false).toBool();
+    m_noInternet = m_store.value(QStringLiteral("NoInternet"), false).toBool();
     trace("ZeltoApplication ctor: params done");
 
     trace("ZeltoApplication ctor: async ssl");
@@ -183,7 +182,7 @@ ZeltoApplication::~ZeltoApplication()
     QCoreApplication::removeTranslator(&m_qtTranslator);
     QCoreApplication::removeTranslator(&m_productFallback);
     QCoreApplication::removeTranslator(&m_libraryFallback);
-    m_settings.sync();
+    Zelto::syncSettings(&m_store);
     if (g_unregisterBundles)
         g_unregisterBundles();
     // The warm-up touches no member, but its watcher must not report to a
@@ -294,7 +293,7 @@ void ZeltoApplication::switchLanguage(const QString& requested)
     if (m_productFallback.isEmpty())
         m_productFallback.load(productStem() + "_en.qm", translations);
 
-    m_settings.setValue(QStringLiteral("LangNo"), code);
+    m_store.setValue(QStringLiteral("LangNo"), code);
     m_language = code;
     emit languageChanged(code);
 }

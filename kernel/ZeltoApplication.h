@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "kernel/FileSettings.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 
@@ -107,8 +108,7 @@ private:
     // another catalogue leaves out reads in English rather than as its key.
     QTranslator m_libraryFallback;
     QTranslator m_productFallback;
-    QSettings m_settings;
-    Zelto::TSettings<QSettings> m_store;
+    Zelto::FileSettings m_store;
     QString m_language;
     QIcon m_icon;
     double m_styleScale = 1.0;

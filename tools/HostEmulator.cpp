@@ -18,6 +18,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Zelto::HostEmu {
@@ -157,6 +158,14 @@ bool HostEmulator::start(const std::string& executable, const std::vector<std::s
                 ::dup2(err, 2);
                 ::close(err);
             }
+        }
+        if (options_.fileSizeLimit >= 0) {
+            ::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(options_.fileSizeLimit);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                std::_Exit(126);
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(executable.c_str()));

@@ -37,6 +37,9 @@ struct Options {
     // minutes for a loaded machine.
     int answerTimeoutMs = 121000 + 5 * 60 * 1000;
     std::string stderrPath;          // when set: the slave's standard error goes there
+    // When >= 0: the slave starts under this file-size limit in bytes, with
+    // the limit's signal at its default action, as a shell would pass it.
+    int64_t fileSizeLimit = -1;
 };
 
 struct Message {

@@ -117,6 +117,11 @@ public:
     // the same pixels, which marks the document modified all the same.
     bool hasChangesToApply() const;
     void askInterrupt();
+    // The window's own keys into the settings store.
+    void storeWindowSettings();
+    // The window's keys and the effect's values and presets, and the
+    // settings file written; a failure is told over the window.
+    void storeSettingsAtClose();
     // The least window's road, kept for its callers: the host image as read
     // (host format, alpha always) and the selection, and a plain write-back.
     bool loadFromHost();

@@ -11,6 +11,7 @@
 #include "window/WindowViews.h"
 
 #include "RPC/EntryPoint.h"
+#include "filters/base/FilterSeams.h"
 #include "datastorage/PixelFormat.h"
 #include "document/model/WorkSpace.h"
 #include "gui/QuitDialog.h"
@@ -130,7 +131,29 @@ void PluginUI::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    storeSettingsAtClose();
     QCoreApplication::quit();
+}
+
+void PluginUI::storeWindowSettings()
+{
+    setAppSetting(QStringLiteral("geometry"), saveGeometry());
+    if (const int id = currentEffectId(); id >= 0)
+        setAppSetting(QStringLiteral("Effect"), id);
+    setAppSetting(QStringLiteral("Topbar/isExpanded"), ui.topRollup->isExpanded());
+    setAppSetting(QStringLiteral("boxNavgExpanded"), ui.boxNavigator->isExpanded());
+}
+
+// What closing keeps reaches the file while the window is still there to
+// say that it could not.
+void PluginUI::storeSettingsAtClose()
+{
+    storeWindowSettings();
+    if (effect) {
+        effect->SaveParams(effect->filterSettingsGroup());
+        effect->WritePresetsToSettings();
+    }
+    Document::Filters::storeSettingsNow(this);
 }
 
 PluginUI::~PluginUI()
@@ -138,11 +161,7 @@ PluginUI::~PluginUI()
     qWarning("PU.!1\n");
     qApp->removeEventFilter(this);
 
-    setAppSetting(QStringLiteral("geometry"), saveGeometry());
-    if (const int id = currentEffectId(); id >= 0)
-        setAppSetting(QStringLiteral("Effect"), id);
-    setAppSetting(QStringLiteral("Topbar/isExpanded"), ui.topRollup->isExpanded());
-    setAppSetting(QStringLiteral("boxNavgExpanded"), ui.boxNavigator->isExpanded());
+    storeWindowSettings();
 
     // No result of the work thread may reach the window from here on.
     if (effect) {

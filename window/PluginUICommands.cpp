@@ -12,6 +12,7 @@
 #include "window/WindowViews.h"
 
 #include "dataview/ImageWindow.h"
+#include "filters/base/FilterSeams.h"
 #include "dataview/ZoomScale.h"
 #include "document/model/WorkSpace.h"
 #include "filters/files/StrokesFile.h"
@@ -84,6 +85,7 @@ public:
         // is left.
         effect->SetUserPresets(presets);
         Document::Filters::ToolFilter::SavePresetsToSettings(effect->filterSettingsGroup(), presets);
+        Document::Filters::storeSettingsNow(&m_window);
     }
     QList<Preset> storedPresets(const QString& group) override
     {
@@ -94,6 +96,7 @@ public:
     void storePresets(const QString& group, const QList<Preset>& presets) override
     {
         Document::Filters::ToolFilter::SavePresetsToSettings(group, presets);
+        Document::Filters::storeSettingsNow(&m_window);
     }
     void switchToEffect(int effectId) override
     {

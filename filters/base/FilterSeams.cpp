@@ -2,6 +2,8 @@
 
 #include "filters/base/FiltersLog.h"
 
+#include "kernel/FileSettings.h"
+#include "kernel/ProductInfo.h"
 #include "kernel/Settings.h"
 #include "kernel/ZeltoApplication.h"
 #include "RPC/PluginEntry.h"
@@ -101,6 +103,15 @@ ISettings* filterSettings()
 void setFilterSettings(ISettings* store)
 {
     g_settings = store;
+}
+
+bool storeSettingsNow(QWidget* parent)
+{
+    const QString failure = syncSettings(filterSettings());
+    if (failure.isEmpty())
+        return true;
+    FilterDialogs::current().critical(parent, QString::fromUtf8(ProductInfo::name()), failure);
+    return false;
 }
 
 } // namespace Zelto::Document::Filters

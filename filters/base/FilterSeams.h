@@ -151,4 +151,10 @@ struct ToolPaletteServices
 ISettings* filterSettings();
 void setFilterSettings(ISettings* store);
 
+// Writes the settings store at once, after a change the person made (a
+// preset saved, deleted or imported, the values kept at close): a failure
+// is shown over `parent` ("Error writing <settings file>") and logged, and
+// the old file stays. False when the store could not be written.
+bool storeSettingsNow(QWidget* parent);
+
 } // namespace Zelto::Document::Filters

@@ -238,6 +238,9 @@ public:
     virtual void GetUserPresets(QList<Preset>&) {}
     virtual void ConnectPresets();
     virtual void DisconnectPresets();
+    // The user rows and the panel's preset state into the settings store,
+    // as leaving the panel keeps them (the file is written by a sync).
+    void WritePresetsToSettings();
     virtual void StorePreset(int) {}
     virtual void DeletePreset(int) {}
     virtual void ParamsToWidgets() {}
@@ -426,6 +429,9 @@ private:
     void recreatePyramid(DataStorage::DataPyramid& pyramid, int which, QSize size);
     void readPenSettings();
     void writePenSettings() const;
+    // After a preset command: the rows into the settings and the file
+    // written, a failure told over the view.
+    void storePresetsNow();
     void rebuildMessageTexts();
     bool pushQueuedPoints();
     std::uint32_t currentPenKind() const;

@@ -155,6 +155,7 @@ void ToolFilter::OnSavePresetClicked()
     setEnabled(m_host->savePreset, false);
     setEnabled(m_host->deletePreset, true);
     setEnabled(m_host->resetParam, false);
+    storePresetsNow();
 }
 
 void ToolFilter::OnDeletePresetClicked()
@@ -177,6 +178,7 @@ void ToolFilter::OnDeletePresetClicked()
     }
     m_currentPreset = index;
     OnLoadPreset(index);
+    storePresetsNow();
 }
 
 void ToolFilter::OnResetParamClicked()
@@ -222,8 +224,6 @@ void ToolFilter::ConnectPresets()
 
 void ToolFilter::DisconnectPresets()
 {
-    m_editedName.clear();
-    bool edited = false;
     QComboBox* combo = m_host ? m_host->comboPresets : nullptr;
     if (combo) {
         disconnect(combo, SIGNAL(activated(int)), this, SLOT(OnLoadPreset(int)));
@@ -233,6 +233,16 @@ void ToolFilter::DisconnectPresets()
             disconnect(m_host->deletePreset, SIGNAL(clicked()), this, SLOT(OnDeletePresetClicked()));
         if (m_host->savePreset)
             disconnect(m_host->savePreset, SIGNAL(clicked()), this, SLOT(OnSavePresetClicked()));
+    }
+    WritePresetsToSettings();
+}
+
+void ToolFilter::WritePresetsToSettings()
+{
+    m_editedName.clear();
+    bool edited = false;
+    QComboBox* combo = m_host ? m_host->comboPresets : nullptr;
+    if (combo) {
         edited = combo->isEditable();
         if (edited && combo->lineEdit())
             m_editedName = combo->lineEdit()->text();
@@ -244,6 +254,12 @@ void ToolFilter::DisconnectPresets()
     group.setValue(QStringLiteral("currentPreset"), m_currentPreset);
     group.setValue(QStringLiteral("currentPrName"), m_editedName);
     group.setValue(QStringLiteral("currentEdited"), edited);
+}
+
+void ToolFilter::storePresetsNow()
+{
+    WritePresetsToSettings();
+    storeSettingsNow(view() ? view()->widget() : nullptr);
 }
 
 void ToolFilter::SavePresetsToSettings(const QString& groupName, const QList<Preset>& presets)

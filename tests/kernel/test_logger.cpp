@@ -410,6 +410,43 @@ TEST_F(LogFileTest, StartingAfreshOntoAFullDiskKeepsTheOldLog)
     EXPECT_EQ(readAll(path), header);
 }
 
+// A log of today is appended to: on a disk that fills within the header the
+// log keeps none of it (it stays byte for byte), and the failure says the
+// log could not be written, not opened. With room the header goes on whole.
+TEST_F(LogFileTest, AppendingOntoAFullDiskAddsTheHeaderWholeOrNotAtAll)
+{
+    const QByteArray header = "****\nActive Log Rules:\n*=critical\n****\n";
+    const QByteArray old = "[1] [09:00:00] [main] [crt] [lib.ds] earlier today\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(old), old.size());
+    }
+    const auto append = [&]() {
+        QString failure;
+        const int fd = LogDetail::openLogFile(path, QDateTime::currentDateTime(), header, &failure);
+        if (fd >= 0)
+            ::close(fd);
+        return std::make_pair(fd >= 0, failure);
+    };
+    for (const rlim_t room : {rlim_t(2), rlim_t(3 + header.size() - 1)}) {
+        SCOPED_TRACE(room);
+        std::pair<bool, QString> r;
+        {
+            const TestSupport::FileSizeLimit limit(rlim_t(old.size()) + room);
+            ASSERT_TRUE(limit.active());
+            r = append();
+        }
+        EXPECT_FALSE(r.first);
+        EXPECT_EQ(r.second, "can't write " + path);
+        EXPECT_EQ(readAll(path), old);
+    }
+    const std::pair<bool, QString> r = append();
+    EXPECT_TRUE(r.first);
+    EXPECT_EQ(r.second, QString());
+    EXPECT_EQ(readAll(path), old + "\n\n\n" + header);
+}
+
 TEST_F(LogFileTest, UnopenablePathFails)
 {
     EXPECT_EQ(LogDetail::openLogFile(QString(), QDateTime::currentDateTime()), -1);

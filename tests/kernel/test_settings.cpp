@@ -10,6 +10,7 @@
 
 #include "QtPrinters.h"
 #include "TempHome.h"
+#include "kernel/FileSettings.h"
 #include "kernel/FileWriter.h"
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
@@ -358,4 +359,115 @@ TEST(SettingsArray, ReadableByQSettingsArrays)
     }
     settings.endArray();
     settings.endGroup();
+}
+
+// ---------------------------------------------------------------- the settings file
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+QString freshFolder(const QString& name)
+{
+    const QString folder = TestSupport::TempHome::path() + "/" + name;
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+// Values of every kind the program stores reach the file only by a sync and
+// read back as they were given; keys another program wrote meanwhile stay,
+// and a removal reaches the file.
+TEST(FileSettings, SyncMergesIntoTheFileAndReadsBack)
+{
+    const QString path = freshFolder("file-settings") + "/Verdaline.conf";
+    {
+        QSettings before(path, QSettings::IniFormat);
+        before.setValue("Filters/Rain/Angle", 12);
+        before.setValue("gone/a", 1);
+        before.setValue("gone/b/c", 2);
+    }
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    EXPECT_EQ(store.fileName(), path);
+    EXPECT_EQ(store.value("Filters/Rain/Angle").toInt(), 12);
+
+    const QList<QPair<QString, QVariant>> values = {
+        {"LangNo", "de"},
+        {"geometry", QByteArray("\x01\x00\xd9\xd0\xff", 5)},
+        {"Filters/Sun/Color", uint(0xff80ff00u)},
+        {"Filters/Water/Scale", 0.1},
+        {"Topbar/isExpanded", true},
+        {"Filters/Rain/Presets/preset1", "Name=Mist; \"quoted\", 50% = 7\n"},
+        {"names", QStringList{"a", "b,c"}},
+    };
+    for (const auto& v : values)
+        store.setValue(v.first, v.second);
+    store.remove("gone");
+    EXPECT_EQ(fileBytes(path).contains("LangNo"), false) << "nothing is written before the sync";
+    {
+        QSettings other(path, QSettings::IniFormat);
+        other.setValue("OtherProgram", "kept");
+    }
+
+    store.sync();
+    ASSERT_EQ(store.status(), QSettings::NoError) << store.lastError().toStdString();
+    EXPECT_FALSE(store.hasPendingChanges());
+    QSettings again(path, QSettings::IniFormat);
+    for (const auto& v : values)
+        EXPECT_EQ(again.value(v.first), v.second) << v.first.toStdString();
+    EXPECT_EQ(again.value("Filters/Rain/Angle").toInt(), 12);
+    EXPECT_EQ(again.value("OtherProgram").toString(), "kept");
+    EXPECT_FALSE(again.contains("gone/a") || again.contains("gone/b/c"));
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Verdaline.conf"})
+        << "no scratch file is left";
+}
+
+// On a disk that fills at the last block (the file-size limit one byte
+// below the new file, or a little above the old one), the sync says so by
+// its status and the message, the old file stays byte for byte and the
+// changes wait: the next sync with room writes them and the status is good
+// again.
+TEST(FileSettings, AFailedSyncKeepsTheOldFileAndTheChanges)
+{
+    const QString folder = freshFolder("file-settings-full");
+    const QByteArray old = "[General]\nLangNo=fr\n";
+    FileSettings* kept = nullptr;
+    std::unique_ptr<FileSettings> holder;
+    const auto sync = [&](const QString& path) {
+        holder = std::make_unique<FileSettings>(QSettings(path, QSettings::IniFormat));
+        kept = holder.get();
+        kept->setValue("LangNo", "de");
+        kept->setValue("Filters/Rain/Presets/preset1", QString(300, QLatin1Char('r')));
+        return syncSettings(kept);
+    };
+    const TestSupport::FullDiskWrite r = TestSupport::writeOntoFullDisk(folder, "Verdaline.conf", old, sync);
+    ASSERT_TRUE(r.limited);
+    const QString target = folder + "/Verdaline.conf";
+    EXPECT_EQ(r.message, "Error writing " + target);
+    EXPECT_EQ(r.after, old);
+    EXPECT_EQ(r.files, QStringList{"Verdaline.conf"});
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->status(), QSettings::AccessError);
+    EXPECT_TRUE(kept->lastError().startsWith("Error writing " + target)) << kept->lastError().toStdString();
+    EXPECT_TRUE(kept->hasPendingChanges());
+    EXPECT_EQ(kept->value("LangNo").toString(), "de") << "the running program keeps the values";
+
+    // A limit just above the old file: the new text is cut in the middle.
+    {
+        const TestSupport::FileSizeLimit limit(rlim_t(old.size() + 10));
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(syncSettings(kept), "Error writing " + target);
+    }
+    EXPECT_EQ(fileBytes(target), old);
+
+    EXPECT_EQ(syncSettings(kept), QString());
+    EXPECT_EQ(kept->status(), QSettings::NoError);
+    EXPECT_EQ(QSettings(target, QSettings::IniFormat).value("LangNo").toString(), "de");
 }

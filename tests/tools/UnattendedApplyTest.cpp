@@ -65,6 +65,7 @@ struct ApplyRun {
     double cpuSec = -1;  // processor time the program had used by then
     HostDocument output;
     std::string log; // the end of the program's log, for a failure's message
+    QByteArray settingsAfter; // the settings file once the program ended
 };
 
 // User and system time a live process has used so far, in seconds; -1 when
@@ -86,10 +87,17 @@ double processorSeconds(pid_t pid)
     return (fields[11].toDouble() + fields[12].toDouble()) / ticks; // utime, stime
 }
 
+// What a run may add to the program's start: more settings text, a
+// file-size limit (bytes) the program is started under.
+struct RunSetup {
+    QByteArray moreSettings;
+    int64_t fileSizeLimit = -1;
+};
+
 // Starts the program for Parameters, Prepare and Start on the document with
 // the effect chosen in its settings and Apply pressed by the autopilot as
 // soon as the window shows.
-ApplyRun applyUnattended(const HostDocument& document, int effect)
+ApplyRun applyUnattendedWith(const HostDocument& document, int effect, const RunSetup& setup)
 {
     ApplyRun run;
     QTemporaryDir dir;
@@ -100,7 +108,8 @@ ApplyRun applyUnattended(const HostDocument& document, int effect)
         ADD_FAILURE() << "cannot write " << settings.fileName().toStdString();
         return run;
     }
-    settings.write(QStringLiteral("[General]\nEffect=%1\nNoInternet=true\n").arg(effect).toUtf8());
+    settings.write(QStringLiteral("[General]\nEffect=%1\nNoInternet=true\n").arg(effect).toUtf8() +
+                   setup.moreSettings);
     settings.close();
 
     Options o;
@@ -112,6 +121,7 @@ ApplyRun applyUnattended(const HostDocument& document, int effect)
             .toStdString();
     o.answerTimeoutMs = Zelto::Test::kHangLimitMs;
     o.stderrPath = dir.filePath(QStringLiteral("stderr.txt")).toStdString();
+    o.fileSizeLimit = setup.fileSizeLimit;
     HostEmulator host(o);
     host.document = document;
     host.title = "picture.tif";
@@ -148,7 +158,15 @@ ApplyRun applyUnattended(const HostDocument& document, int effect)
         if (f.open(QIODevice::ReadOnly))
             run.log += "--- " + std::string(name) + "\n" + f.readAll().right(3000).toStdString();
     }
+    QFile stored(settings.fileName());
+    if (stored.open(QIODevice::ReadOnly))
+        run.settingsAfter = stored.readAll();
     return run;
+}
+
+ApplyRun applyUnattended(const HostDocument& document, int effect)
+{
+    return applyUnattendedWith(document, effect, RunSetup());
 }
 
 // Every Start ends within the limit, applies (result 0) and writes the whole
@@ -296,4 +314,22 @@ TEST(UnattendedApplyBand, UntouchedRowsKeepTheHostsSamplesInEveryMode)
         EXPECT_EQ(changedSamples(doc, run.output, 90, 120), 0u) << "below the bow";
         EXPECT_GT(changedSamples(doc, run.output, 45, 75), 40u * 2) << "the bow is there";
     }
+}
+
+// Started under a file-size limit below the size of its settings file (a
+// host or shell may pass one on), the program still answers Start and ends
+// normally: the settings it cannot write are logged as not saved, and the
+// old file stays as it was.
+TEST(UnattendedApplyLimits, AFileSizeLimitBelowTheSettingsFileFailsTheWriteNotTheProgram)
+{
+    RunSetup setup;
+    setup.moreSettings = "\n[Padding]\nfill=" + QByteArray(20000, 'x') + "\n";
+    setup.fileSizeLimit = 16 * 1024;
+    const HostDocument doc = HostDocument::patterned(3, 64, 48);
+    const ApplyRun run = applyUnattendedWith(doc, 1, setup);
+    ASSERT_TRUE(run.replied) << "Start was not answered\n" << run.log;
+    EXPECT_EQ(run.result, 0) << run.log;
+    EXPECT_EQ(run.exitStatus, 0) << "153 is the limit's signal\n" << run.log;
+    EXPECT_NE(run.log.find("Settings not saved"), std::string::npos) << run.log;
+    EXPECT_TRUE(run.settingsAfter.endsWith(QByteArray(20000, 'x') + "\n")) << "the old settings file stays";
 }
