@@ -5,6 +5,8 @@
 
 #include "FirstUseWindow.h"
 
+#include "datastorage/DataPyramid.h"
+
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -187,4 +189,77 @@ TEST_F(HistoryAndPresetsTest, UndoAfterAPresetWasDeletedNamesThePresetByItsValue
 
     undo();
     expectShows(onB, "undo to the run on the deleted row's neighbour");
+}
+
+namespace {
+
+// The colours of the picture the view is handed, once the renderer has
+// brought it up to date; empty when it never does.
+std::vector<std::uint8_t> viewPicture(PluginUI& ui)
+{
+    using namespace Zelto::DataStorage;
+    Zelto::Document::WorkSpace* ws = ui.workSpaceObject();
+    if (!QTest::qWaitFor([&] { return ws->busyState() == 0 && ws->renderer().isValidated(); },
+                         Zelto::Test::kHangLimitMs))
+        return {};
+    auto* shown = static_cast<DataPyramid*>(const_cast<void*>(ws->renderer().mainSource()));
+    if (!shown || shown->levelCount() == 0)
+        return {};
+    DataPyramidLevel& level = shown->level(0);
+    const Rect all = level.rect();
+    std::vector<std::uint8_t> out(std::size_t(level.width()) * std::size_t(level.height()) * 3);
+    for (std::uint32_t c : {ChannelRed, ChannelGreen, ChannelBlue}) {
+        const DataChannel* channel = level.channel(all, c);
+        std::vector<std::uint8_t> plane(std::size_t(level.width()) * std::size_t(level.height()));
+        if (!channel || !getData(*channel, all, plane.data(), std::uint32_t(level.width())))
+            return {};
+        for (std::size_t i = 0; i < plane.size(); ++i)
+            out[i * 3 + (c - ChannelRed)] = plane[i];
+    }
+    return out;
+}
+
+} // namespace
+
+// A run of one effect, a switch to the next in the list and a run of that
+// one: undo back across the switch brings the first effect back into the
+// window with its step's values, preset and picture, and redo the second
+// with its own.
+TEST_F(HistoryAndPresetsTest, UndoAndRedoAcrossAnEffectSwitchShowEachStepsOwnEffect)
+{
+    struct Ran
+    {
+        int effect;
+        Step step;
+        std::vector<std::uint8_t> inView;
+    };
+    std::vector<Ran> runs;
+    for (int id : {kSun, kWater}) {
+        choose(id);
+        ASSERT_TRUE(editPanel());
+        ASSERT_TRUE(run());
+        runs.push_back({id, shown(), viewPicture(*ui)});
+        ASSERT_FALSE(runs.back().inView.empty());
+    }
+    ASSERT_FALSE(runs[0].step.image == runs[1].step.image) << "the two effects' pictures differ";
+    ASSERT_FALSE(runs[0].inView == runs[1].inView) << "the view showed each effect's picture";
+
+    const auto expectShowsRun = [&](const Ran& ran, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(ui->form().comboEffect->currentData().toInt(), ran.effect) << "the effect list";
+        ASSERT_TRUE(ui->currentEffect());
+        EXPECT_EQ(Zelto::Document::Filters::effectIdByName(ui->currentEffect()->metaObject()->className()),
+                  ran.effect)
+            << "the effect in the window";
+        expectShows(ran.step, when);
+        EXPECT_TRUE(ui->form().btnAfter->isChecked()) << "the step's result in view";
+        EXPECT_TRUE(viewPicture(*ui) == ran.inView) << "the view shows the step's picture";
+    };
+    // The switch is a step of its own: the cleared state.
+    undo();
+    undo();
+    expectShowsRun(runs[0], "undo back across the switch");
+    redo();
+    redo();
+    expectShowsRun(runs[1], "redo onto the second effect's run");
 }

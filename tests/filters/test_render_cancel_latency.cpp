@@ -18,6 +18,7 @@
 #include "filters/frost/FrostRender.h"
 #include "filters/ice/IceRender.h"
 #include "filters/lightning/Lightning.h"
+#include "filters/lightning/LightningBolt.h"
 #include "filters/nightsky/NightSkyRender.h"
 #include "filters/rain/RainRender.h"
 #include "filters/rainbow/RainbowRender.h"
@@ -40,6 +41,7 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace Zelto;
@@ -493,6 +495,72 @@ TEST(CancelLatency, LightningAtItsLargestValues)
         else
             expectPromptCancel(render, source, {-1.0}, false);
     }
+}
+
+// A cancel that the window raises while a branch grows, between the
+// line's reports (a line reports once per branch grown, and a cancel seen
+// at a report never needs the branch's own look): the branch ends at the
+// step it came in. The record holds a long main path with the most
+// branching, and discs wider than any picture's bolt make each step slow,
+// so that the first branch alone outlasts the limit several times over.
+TEST(CancelLatency, LightningBranchEndsAtTheStepACancelCameIn)
+{
+    constexpr int W = 1024, H = 1024, kPathPoints = 1200;
+    std::vector<float> coverage(std::size_t(W) * H, 0.0f), glow(coverage.size(), 0.0f);
+    // Room for every branch's records after the main path's.
+    std::vector<float> X(std::size_t(kPathPoints) * 40), Y(X.size()), T(X.size(), 1.0f);
+    for (int i = 0; i < kPathPoints; ++i) {
+        X[std::size_t(i)] = float(W) / 4.0f + float(i) * float(W) / 2.0f / float(kPathPoints);
+        Y[std::size_t(i)] = float(H) / 2.0f;
+    }
+    ProgressData progress;
+    progress.setStepCount(Bolt::LinePace::kUnits);
+    Bolt::LinePace pace(&progress);
+    Bolt::BoltCanvas canvas;
+    canvas.image = {0, 0, W, H};
+    canvas.work = canvas.image;
+    canvas.coverage = coverage.data();
+    canvas.glow = glow.data();
+    canvas.X = X.data();
+    canvas.Y = Y.data();
+    canvas.T = T.data();
+    canvas.capacity = std::int32_t(X.size());
+    canvas.pace = &pace;
+    Bolt::BranchParams branches;
+    branches.count = kPathPoints;
+    branches.endRadius = 60.0f;
+    branches.F = 0.5f;
+    branches.branching = 100;
+    branches.attenuation = 1.0f / 2000.0f; // the longest-lived branches
+    branches.Nb = 1;                       // the most winding: they stay inside longest
+
+    constexpr double kCancelAfterMs = 30.0;
+    ThreadClock clock; // restarted by the rendering thread
+    std::atomic<bool> started{false}, done{false};
+    double returnedAt = 0.0;
+    std::thread render([&] {
+        clock.start();
+        started.store(true, std::memory_order_release);
+        Bolt::Random random{1234};
+        Bolt::growBranches(canvas, branches, random);
+        returnedAt = clock.ms();
+        done.store(true, std::memory_order_release);
+    });
+    while (!started.load(std::memory_order_acquire))
+        std::this_thread::yield();
+    // Once the rendering thread has worked that long, as the window would
+    // cancel in the middle of a render.
+    while (!done.load(std::memory_order_acquire) && clock.ms() < kCancelAfterMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const double cancelledAt = clock.ms();
+    const std::int32_t reportsBefore = progress.doneCount.load();
+    progress.setCanceled(true);
+    render.join();
+    ASSERT_FALSE(returnedAt < cancelledAt) << "the branches were grown before the cancel";
+    const double tail = returnedAt - cancelledAt;
+    std::printf("  cancelled after %.1f ms of work, %d units reported: answered in %.1f ms\n", cancelledAt,
+                int(reportsBefore), tail);
+    EXPECT_LT(tail, kLimitMs);
 }
 
 // A progress that records whether its value ever went back or past the
