@@ -2,7 +2,9 @@
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QTabBar>
 #include <QWidget>
 
 namespace Zelto {
@@ -32,14 +34,34 @@ WheelFocusFilter* filter()
     return shared;
 }
 
-void prepare(QWidget* widget)
+// Focus by a click or Tab, never by the wheel.
+void takeFocusByClick(QWidget* widget)
 {
     const Qt::FocusPolicy policy = widget->focusPolicy();
     if (policy == Qt::NoFocus)
         widget->setFocusPolicy(Qt::ClickFocus);
     else if (policy == Qt::WheelFocus)
         widget->setFocusPolicy(Qt::StrongFocus);
-    widget->installEventFilter(filter());
+}
+
+// A tab bar switches the page on a click already; it keeps the focus its
+// tab widget gave it, only the wheel no longer gives it.
+void keepFocusPolicy(QWidget* widget)
+{
+    if (widget->focusPolicy() == Qt::WheelFocus)
+        widget->setFocusPolicy(Qt::StrongFocus);
+}
+
+// Widgets of root's window only: the list of an open combo is a popup of
+// its own, whose scroll bar goes on scrolling the list under the wheel.
+template <class Kind> void prepareAll(QWidget* root, void (*policy)(QWidget*))
+{
+    for (Kind* widget : root->findChildren<Kind*>()) {
+        if (widget->window() != root->window())
+            continue;
+        policy(widget);
+        widget->installEventFilter(filter());
+    }
 }
 
 } // namespace
@@ -48,10 +70,10 @@ void takeWheelOnlyWithFocus(QWidget* root)
 {
     if (!root)
         return;
-    for (QAbstractSlider* slider : root->findChildren<QAbstractSlider*>())
-        prepare(slider);
-    for (QAbstractSpinBox* spin : root->findChildren<QAbstractSpinBox*>())
-        prepare(spin);
+    prepareAll<QAbstractSlider>(root, &takeFocusByClick);
+    prepareAll<QAbstractSpinBox>(root, &takeFocusByClick);
+    prepareAll<QComboBox>(root, &takeFocusByClick);
+    prepareAll<QTabBar>(root, &keepFocusPolicy);
 }
 
 } // namespace GUI

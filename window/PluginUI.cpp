@@ -17,6 +17,7 @@
 #include "gui/PopupDialog.h"
 #include "gui/Rollup.h"
 #include "gui/ToolPalette.h"
+#include "gui/WheelFocus.h"
 #include "kernel/ProductInfo.h"
 #include "kernel/ZeltoApplication.h"
 #include "platform/Alert.h"
@@ -190,6 +191,9 @@ void PluginUI::buildWindow()
 
     fillEffectList();
     connect(ui.comboEffect, qOverload<int>(&QComboBox::activated), this, qOverload<int>(&PluginUI::OnEffectChanged));
+    // A wheel turn passing over the effect or preset list would switch it
+    // and drop the unapplied result or the edited values.
+    GUI::takeWheelOnlyWithFocus(ui.presetBlock);
     trace("PU.11");
 
     // News.

@@ -183,8 +183,8 @@ void PluginUI::setParamsPanel(QWidget* panel)
     if (panel) {
         layout->insertWidget(0, panel);
         panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        // The panel scrolls under the wheel; a value changes only where the
-        // user has put the focus.
+        // The panel scrolls under the wheel; a value, a list's row or a page
+        // changes only where the user has put the focus.
         GUI::takeWheelOnlyWithFocus(panel);
         panel->show();
     }

@@ -22,6 +22,7 @@
 #include "gui/ToolPalette.h"
 #include "platform/Alert.h"
 #include "support/Waits.h"
+#include "support/WheelSteps.h"
 #include "window/CommandTexts.h"
 #include "filters/files/EffectTable.h"
 #include "window/HotKeys.h"
@@ -1109,28 +1110,7 @@ TEST_F(EffectWindowTest, AnEffectClassBringsItsPresetTableWhenItHasOne)
     EXPECT_EQ(paramTableForEffect(2), water);
 }
 
-namespace {
-
-// One wheel notch over the middle of w (away from the user for a positive
-// delta), delivered as the application delivers a turn of the mouse wheel:
-// to the widget under the pointer, then to its parents while none takes it
-// (Qt passes on only spontaneous wheel events, which a test cannot make).
-void wheelOver(QWidget* w, int delta)
-{
-    const QPoint centre = w->rect().center();
-    QWidget* r = w->childAt(centre) ? w->childAt(centre) : w;
-    QPoint p = r->mapFrom(w, centre);
-    for (; r; r = r->parentWidget()) {
-        QWheelEvent event(p, r->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(r, &event);
-        if (event.isAccepted() || r->isWindow())
-            break;
-        p = r->mapToParent(p);
-    }
-}
-
-} // namespace
+using Zelto::Test::wheelOver;
 
 // The wheel over the panel scrolls it, whatever slider or spin box passes
 // under the pointer; a value follows the wheel only once the user has put
