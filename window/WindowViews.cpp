@@ -126,6 +126,14 @@ QRectF ViewportBinding::imageRectInViewport() const
     return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y));
 }
 
+QPointF ViewportBinding::imagePivot() const
+{
+    if (!m_viewport)
+        return QPointF();
+    const DataView::DPoint p = m_viewport->GetImagePivot();
+    return QPointF(p.x, p.y);
+}
+
 EffectViewBinding::~EffectViewBinding()
 {
     // The window outlives its binding: it must not keep a tool that dies here.

@@ -70,6 +70,7 @@ public:
     void blockSchemeSignals(bool block) override;
     QSize viewportSize() const override;
     QRectF imageRectInViewport() const override;
+    QPointF imagePivot() const override;
 
     GPU::FastViewport* viewport() const { return m_viewport; }
 

@@ -233,9 +233,14 @@ private slots:
     void ImageWindowSetBaseImage();
     void ImageWindowZoomed(double imageZoom);
     // The window's view was panned or resized.
-    void ImageWindowPanned();
+    void ImageWindowMoved();
+    void ImageWindowSized();
 
 private:
+    // Calls notify with the proxy of the current filter and of the current
+    // tool when the attached view holds them.
+    template <class Notify>
+    void notifyViewHolders(Notify notify);
     void requireTransaction() const;
     void popBusy();
     void moveInHistory(bool forward);

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -164,7 +165,8 @@ public:
     // disconnected by signal name: the window emits
     // "EffectSchemeChanged(int)", "SetBaseImage()", "ImageZoomed(double)",
     // and "ViewportMoved" and "ViewportSized" with its own point and size
-    // types (their arguments are not passed on). Null: none.
+    // types (the workspace reads the pivot and the size from the view
+    // instead). Null: none.
     virtual QObject* windowObject() { return nullptr; }
     virtual QObject* masterViewportObject() { return nullptr; }
     // The size of the first level of the active viewport's base image.
@@ -206,6 +208,8 @@ public:
     virtual QSize viewportSize() const { return QSize(); }
     virtual QRectF imageRectInViewport() const { return QRectF(); }
     virtual QPoint viewportToImagePoint(const QPoint& point, const void*) const { return point; }
+    // The image point at the viewport's centre, which its moves report.
+    virtual QPointF imagePivot() const { return QPointF(); }
 };
 
 // The stand-in renderer: always validated, renders nothing.

@@ -262,10 +262,10 @@ void WorkSpace::connectWindow(WorkSpaceView* view)
         {"EffectSchemeChanged", SLOT(ImageWindowEffectSchemeChanged(int))},
         {"SetBaseImage", SLOT(ImageWindowSetBaseImage())},
         {"ImageZoomed", SLOT(ImageWindowZoomed(double))},
-        // The window's point and size types live in a layer above this one;
-        // the renderer only needs to hear that the view moved.
-        {"ViewportMoved", SLOT(ImageWindowPanned())},
-        {"ViewportSized", SLOT(ImageWindowPanned())},
+        // The window's point and size types live in a layer above this one:
+        // the slots read the pivot and the size from the view.
+        {"ViewportMoved", SLOT(ImageWindowMoved())},
+        {"ViewportSized", SLOT(ImageWindowSized())},
     };
     for (const auto& link : links)
         if (!connectByName(window, link.signal, link.slot))
@@ -546,14 +546,35 @@ void WorkSpace::ImageWindowSetBaseImage()
         m_currentFilter->ViewResized(size);
 }
 
+// The filter's and the tool's overlays are drawn in view coordinates:
+// every change of the view's transform reaches the ones the view holds, the
+// window's first fit included.
+template <class Notify>
+void WorkSpace::notifyViewHolders(Notify notify)
+{
+    if (!m_view)
+        return;
+    for (const WorkSpaceFilter::ptr_t& f : {m_currentFilter, m_currentTool})
+        if (f && f->imageWindow() == m_view)
+            notify(f->proxy());
+}
+
 void WorkSpace::ImageWindowZoomed(double imageZoom)
 {
     m_renderer->viewportZoomed(imageZoom);
+    notifyViewHolders([imageZoom](Detail::ProxyWorkSpaceFilter& p) { p.imageZoomed(imageZoom); });
 }
 
-void WorkSpace::ImageWindowPanned()
+void WorkSpace::ImageWindowMoved()
 {
     m_renderer->viewportPanned();
+    notifyViewHolders([this](Detail::ProxyWorkSpaceFilter& p) { p.viewportMoved(m_view->imagePivot()); });
+}
+
+void WorkSpace::ImageWindowSized()
+{
+    m_renderer->viewportPanned();
+    notifyViewHolders([this](Detail::ProxyWorkSpaceFilter& p) { p.viewportResized(m_view->viewportSize()); });
 }
 
 void WorkSpace::updateViewResolution()

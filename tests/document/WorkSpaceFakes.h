@@ -169,6 +169,8 @@ struct FakeView : Zelto::Document::WorkSpaceView
     QSize viewportSize() const override { return viewport; }
     QRectF imageRectInViewport() const override { return image; }
     QPoint viewportToImagePoint(const QPoint& p, const void*) const override { return p - QPoint(10, 10); }
+    QPointF pivot{40, 25};
+    QPointF imagePivot() const override { return pivot; }
 
     // The window and viewport objects the workspace connects to by name.
     QObject* window = nullptr;

@@ -722,11 +722,13 @@ public:
     int panelsBuilt = 0;
     QObject* builtPanel = nullptr;
     std::vector<double> zooms;
+    std::vector<QPointF> moved;
     std::vector<QSize> resized;
     std::vector<std::uint32_t> changes;
     void AttachViewport() override { ++viewportAttached; }
     void DetachViewport() override { ++viewportDetached; }
     void ViewZoomed(double z) override { zooms.push_back(z); }
+    void ViewMoved(const QPointF& p) override { moved.push_back(p); }
     void ViewResized(const QSize& s) override { resized.push_back(s); }
     void Activate() override { ++activated; }
     void Deactivate() override { ++deactivated; }
@@ -819,6 +821,52 @@ TEST_F(WorkSpaceTest, WindowSignalsAreConnectedByNameUntilTheWindowLeaves)
     ws->Undo();
     EXPECT_EQ(reachedViewport, 0);
     ws->SetFilter(nullptr);
+}
+
+// An effect draws its overlays in view coordinates: it hears every change
+// of the view's transform while the view holds it, in the filter slot or
+// the tool slot, with the pivot and the size the view reports; one the view
+// let go hears nothing.
+TEST_F(WorkSpaceTest, TheViewsZoomMovesAndSizeReachTheFilterOrToolItHolds)
+{
+    openDocument();
+    struct Case
+    {
+        const char* slot;
+        void (WorkSpace::*bind)(WorkSpaceFilter*);
+    };
+    const Case cases[] = {{"filter", &WorkSpace::SetFilter}, {"tool", &WorkSpace::SetTool}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        WindowSignals window;
+        FakeView view;
+        view.window = &window;
+        ws->setImageWindow(&view);
+        RefPtr<NamedFilter> held(new NamedFilter);
+        (ws.get()->*c.bind)(held.get());
+        renderer->zooms.clear();
+        renderer->pans = 0;
+
+        emit window.ImageZoomed(0.25);
+        view.pivot = QPointF(320.5, 240.25);
+        emit window.ViewportMoved(QPointF(1, 2));
+        view.viewport = QSize(700, 500);
+        emit window.ViewportSized(QSize(3, 4));
+        EXPECT_EQ(held->zooms, (std::vector<double>{0.25}));
+        EXPECT_EQ(held->moved, (std::vector<QPointF>{QPointF(320.5, 240.25)})) << "the view's own pivot";
+        EXPECT_EQ(held->resized, (std::vector<QSize>{QSize(700, 500)})) << "the view's own size";
+        EXPECT_EQ(renderer->zooms, (std::vector<double>{0.25})) << "the renderer still hears the zoom";
+        EXPECT_EQ(renderer->pans, 2);
+
+        (ws.get()->*c.bind)(nullptr);
+        emit window.ImageZoomed(2);
+        emit window.ViewportMoved(QPointF(1, 2));
+        emit window.ViewportSized(QSize(3, 4));
+        EXPECT_EQ(held->zooms.size(), 1u) << "let go by the view";
+        EXPECT_EQ(held->moved.size(), 1u);
+        EXPECT_EQ(held->resized.size(), 1u);
+        ws->setImageWindow(nullptr);
+    }
 }
 
 TEST_F(WorkSpaceTest, RendererValidationReattachesDeferredViews)
