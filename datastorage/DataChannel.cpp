@@ -22,18 +22,15 @@ UniformTileRegistry& registry()
 }
 
 // Quick flatness sample at the end of a write: the first and the last
-// max(64 / size, 3) elements all equal element 0.
+// max(64 / size, 3) elements all equal element 0. A run of elements is one
+// value when it equals itself shifted by one element.
 bool sampleLooksFlat(const std::uint8_t* data, std::uint32_t es)
 {
-    const std::uint32_t k = std::max<std::uint32_t>(64 / es, 3);
+    const std::size_t k = std::max<std::uint32_t>(64 / es, 3);
+    const std::size_t run = (k - 1) * es;
     const std::uint8_t* last = data + (std::size_t(TileElems) - k) * es;
-    for (std::uint32_t i = 0; i < k; ++i) {
-        if (std::memcmp(data + std::size_t(i) * es, data, es) != 0)
-            return false;
-        if (std::memcmp(last + std::size_t(i) * es, data, es) != 0)
-            return false;
-    }
-    return true;
+    return std::memcmp(data + es, data, run) == 0 && std::memcmp(last, data, es) == 0 &&
+           std::memcmp(last + es, last, run) == 0;
 }
 } // namespace
 
@@ -631,6 +628,12 @@ void DataChannel::TileReadWrite::open(int n)
     }
 }
 
+// Only the last writer of a tile may look at its flatness, and only while no
+// other writer holds it: the count is read and lowered under the channel's
+// lock, where writers open tiles. The cheap sample is taken there too. The
+// whole-tile checks run outside the lock, with a reference of their own that
+// makes a writer opening the tile meanwhile write to a copy; the flat tile
+// goes to the slot only if the slot still holds the tile then.
 void DataChannel::TileReadWrite::release()
 {
     if (!m_tile) {
@@ -641,46 +644,50 @@ void DataChannel::TileReadWrite::release()
     Tile* t = m_tile;
     DataChannel* c = m_channel;
     const int n = m_tileNum;
+    const bool fullCheck = m_fullUniformCheck == 1;
     m_tile = nullptr;
     m_data = nullptr;
     m_tileNum = -1;
-    if (t->writers() > 1) {
-        t->unlock(1);
-        return;
-    }
-    const std::uint32_t es = c->m_elemSize;
-    const int tx = n % int(c->m_tilesX);
-    const int ty = n / int(c->m_tilesX);
-    const bool edge = (tx == int(c->m_tilesX) - 1 && (c->m_width & 63) != 0) ||
-                      (ty == int(c->m_tilesY) - 1 && (c->m_height & 63) != 0);
-    if (edge) {
-        if (!t->isUniformRect(es, c->tileRect(n))) {
+    const std::uint32_t es = t->elemSize();
+    TilePtr held;
+    Rect area;
+    bool edge = false;
+    {
+        ChannelLock lock(c);
+        // A slot replaced meanwhile (or a grid changed) leaves nothing to share.
+        if (t->writers() > 1 || !c->validTile(n) || c->m_elemSize != es || c->m_tiles[n].get() != t) {
             t->unlock(1);
             return;
         }
-        std::uint8_t first[MaxElemBytes];
-        ChannelLock lock(c);
-        std::memcpy(first, t->data(), es);
-        t->unlock(1);
-        if (c->m_tiles[n].get() == t)
-            registry().getUniformTile(c->m_tiles.writable(std::uint32_t(n)), es, first);
-        return;
-    }
-    if (m_fullUniformCheck == 1) {
-        t->setState(TileUndecided);
-        if (t->computeUniform(es)) {
-            ChannelLock lock(c);
+        area = c->tileRect(n);
+        edge = area.width() < TileDim || area.height() < TileDim;
+        if (!edge && !fullCheck) {
+            if (sampleLooksFlat(t->data(), es))
+                t->setState(TileUndecided);
             t->unlock(1);
-            if (c->m_tiles[n].get() == t)
-                registry().shareUniform(c->m_tiles.writable(std::uint32_t(n)), es);
-        } else {
-            t->unlock(1);
+            return;
         }
+        if (fullCheck && !edge)
+            t->setState(TileUndecided);
+        held.reset(t);
+        t->unlock(1);
+    }
+    std::uint8_t first[MaxElemBytes];
+    if (edge) {
+        if (!t->isUniformRect(es, area))
+            return;
+        std::memcpy(first, t->data(), es);
+    } else if (!t->computeUniform(es)) {
         return;
     }
-    if (sampleLooksFlat(t->data(), es))
-        t->setState(TileUndecided);
-    t->unlock(1);
+    ChannelLock lock(c);
+    if (!c->validTile(n) || c->m_elemSize != es || c->m_tiles[n].get() != t || t->writers() != 0)
+        return;
+    TilePtr& slot = c->m_tiles.writable(std::uint32_t(n));
+    if (edge)
+        registry().getUniformTile(slot, es, first);
+    else
+        registry().shareUniform(slot, es);
 }
 
 void DataChannel::TileReadWrite::switchTo(int n)
