@@ -611,10 +611,12 @@ void DataChannel::TileReadWrite::open(int n)
             }
             TilePtr& slot = m_channel->m_tiles.writable(std::uint32_t(n));
             const bool copied = source && slot.get() == source.get();
-            if (copied || slot->refs() < 2) {
-                if (copied)
-                    slot = std::move(copy);
+            if (copied) {
+                slot = std::move(copy);
                 slot->lock(1);
+            }
+            // A tile its last writer is sampling is copied like a shared one.
+            if (copied || (slot->refs() < 2 && slot->tryLockWrite())) {
                 slot->setState(TileMixed);
                 m_tileNum = n;
                 m_data = slot->data();
@@ -629,11 +631,9 @@ void DataChannel::TileReadWrite::open(int n)
 }
 
 // Only the last writer of a tile may look at its flatness, and only while no
-// other writer holds it: the count is read and lowered under the channel's
-// lock, where writers open tiles. The cheap sample is taken there too. The
-// whole-tile checks run outside the lock, with a reference of their own that
-// makes a writer opening the tile meanwhile write to a copy; the flat tile
-// goes to the slot only if the slot still holds the tile then.
+// other writer holds it: from its release until endSample a writer opening
+// the tile writes to a copy. A flat tile goes to the slot, under the
+// channel's lock, only if the slot still holds the tile.
 void DataChannel::TileReadWrite::release()
 {
     if (!m_tile) {
@@ -644,50 +644,41 @@ void DataChannel::TileReadWrite::release()
     Tile* t = m_tile;
     DataChannel* c = m_channel;
     const int n = m_tileNum;
-    const bool fullCheck = m_fullUniformCheck == 1;
     m_tile = nullptr;
     m_data = nullptr;
     m_tileNum = -1;
+    if (!t->unlockWriteLast())
+        return;
     const std::uint32_t es = t->elemSize();
-    TilePtr held;
-    Rect area;
-    bool edge = false;
-    {
-        ChannelLock lock(c);
-        // A slot replaced meanwhile (or a grid changed) leaves nothing to share.
-        if (t->writers() > 1 || !c->validTile(n) || c->m_elemSize != es || c->m_tiles[n].get() != t) {
-            t->unlock(1);
-            return;
-        }
-        area = c->tileRect(n);
-        edge = area.width() < TileDim || area.height() < TileDim;
-        if (!edge && !fullCheck) {
-            if (sampleLooksFlat(t->data(), es))
-                t->setState(TileUndecided);
-            t->unlock(1);
-            return;
-        }
-        if (fullCheck && !edge)
+    const Rect area = c->tileRect(n);
+    const bool edge = area.width() < TileDim || area.height() < TileDim;
+    if (!edge && m_fullUniformCheck != 1) {
+        if (sampleLooksFlat(t->data(), es))
             t->setState(TileUndecided);
-        held.reset(t);
-        t->unlock(1);
+        t->endSample();
+        return;
     }
     std::uint8_t first[MaxElemBytes];
+    bool flat;
     if (edge) {
-        if (!t->isUniformRect(es, area))
-            return;
-        std::memcpy(first, t->data(), es);
-    } else if (!t->computeUniform(es)) {
-        return;
+        flat = t->isUniformRect(es, area);
+        if (flat)
+            std::memcpy(first, t->data(), es);
+    } else {
+        t->setState(TileUndecided);
+        flat = t->computeUniform(es);
     }
-    ChannelLock lock(c);
-    if (!c->validTile(n) || c->m_elemSize != es || c->m_tiles[n].get() != t || t->writers() != 0)
-        return;
-    TilePtr& slot = c->m_tiles.writable(std::uint32_t(n));
-    if (edge)
-        registry().getUniformTile(slot, es, first);
-    else
-        registry().shareUniform(slot, es);
+    if (flat) {
+        ChannelLock lock(c);
+        if (c->validTile(n) && c->m_elemSize == es && c->m_tiles[n].get() == t) {
+            TilePtr& slot = c->m_tiles.writable(std::uint32_t(n));
+            if (edge)
+                registry().getUniformTile(slot, es, first);
+            else
+                registry().shareUniform(slot, es);
+        }
+    }
+    t->endSample();
 }
 
 void DataChannel::TileReadWrite::switchTo(int n)
