@@ -22,18 +22,15 @@ UniformTileRegistry& registry()
 }
 
 // Quick flatness sample at the end of a write: the first and the last
-// max(64 / size, 3) elements all equal element 0.
+// max(64 / size, 3) elements all equal element 0. A run of elements is one
+// value when it equals itself shifted by one element.
 bool sampleLooksFlat(const std::uint8_t* data, std::uint32_t es)
 {
-    const std::uint32_t k = std::max<std::uint32_t>(64 / es, 3);
+    const std::size_t k = std::max<std::uint32_t>(64 / es, 3);
+    const std::size_t run = (k - 1) * es;
     const std::uint8_t* last = data + (std::size_t(TileElems) - k) * es;
-    for (std::uint32_t i = 0; i < k; ++i) {
-        if (std::memcmp(data + std::size_t(i) * es, data, es) != 0)
-            return false;
-        if (std::memcmp(last + std::size_t(i) * es, data, es) != 0)
-            return false;
-    }
-    return true;
+    return std::memcmp(data + es, data, run) == 0 && std::memcmp(last, data, es) == 0 &&
+           std::memcmp(last + es, last, run) == 0;
 }
 } // namespace
 
@@ -614,10 +611,12 @@ void DataChannel::TileReadWrite::open(int n)
             }
             TilePtr& slot = m_channel->m_tiles.writable(std::uint32_t(n));
             const bool copied = source && slot.get() == source.get();
-            if (copied || slot->refs() < 2) {
-                if (copied)
-                    slot = std::move(copy);
+            if (copied) {
+                slot = std::move(copy);
                 slot->lock(1);
+            }
+            // A tile its last writer is sampling is copied like a shared one.
+            if (copied || (slot->refs() < 2 && slot->tryLockWrite())) {
                 slot->setState(TileMixed);
                 m_tileNum = n;
                 m_data = slot->data();
@@ -631,6 +630,10 @@ void DataChannel::TileReadWrite::open(int n)
     }
 }
 
+// Only the last writer of a tile may look at its flatness, and only while no
+// other writer holds it: from its release until endSample a writer opening
+// the tile writes to a copy. A flat tile goes to the slot, under the
+// channel's lock, only if the slot still holds the tile.
 void DataChannel::TileReadWrite::release()
 {
     if (!m_tile) {
@@ -644,43 +647,38 @@ void DataChannel::TileReadWrite::release()
     m_tile = nullptr;
     m_data = nullptr;
     m_tileNum = -1;
-    if (t->writers() > 1) {
-        t->unlock(1);
+    if (!t->unlockWriteLast())
+        return;
+    const std::uint32_t es = t->elemSize();
+    const Rect area = c->tileRect(n);
+    const bool edge = area.width() < TileDim || area.height() < TileDim;
+    if (!edge && m_fullUniformCheck != 1) {
+        if (sampleLooksFlat(t->data(), es))
+            t->setState(TileUndecided);
+        t->endSample();
         return;
     }
-    const std::uint32_t es = c->m_elemSize;
-    const int tx = n % int(c->m_tilesX);
-    const int ty = n / int(c->m_tilesX);
-    const bool edge = (tx == int(c->m_tilesX) - 1 && (c->m_width & 63) != 0) ||
-                      (ty == int(c->m_tilesY) - 1 && (c->m_height & 63) != 0);
+    std::uint8_t first[MaxElemBytes];
+    bool flat;
     if (edge) {
-        if (!t->isUniformRect(es, c->tileRect(n))) {
-            t->unlock(1);
-            return;
-        }
-        std::uint8_t first[MaxElemBytes];
+        flat = t->isUniformRect(es, area);
+        if (flat)
+            std::memcpy(first, t->data(), es);
+    } else {
+        t->setState(TileUndecided);
+        flat = t->computeUniform(es);
+    }
+    if (flat) {
         ChannelLock lock(c);
-        std::memcpy(first, t->data(), es);
-        t->unlock(1);
-        if (c->m_tiles[n].get() == t)
-            registry().getUniformTile(c->m_tiles.writable(std::uint32_t(n)), es, first);
-        return;
-    }
-    if (m_fullUniformCheck == 1) {
-        t->setState(TileUndecided);
-        if (t->computeUniform(es)) {
-            ChannelLock lock(c);
-            t->unlock(1);
-            if (c->m_tiles[n].get() == t)
-                registry().shareUniform(c->m_tiles.writable(std::uint32_t(n)), es);
-        } else {
-            t->unlock(1);
+        if (c->validTile(n) && c->m_elemSize == es && c->m_tiles[n].get() == t) {
+            TilePtr& slot = c->m_tiles.writable(std::uint32_t(n));
+            if (edge)
+                registry().getUniformTile(slot, es, first);
+            else
+                registry().shareUniform(slot, es);
         }
-        return;
     }
-    if (sampleLooksFlat(t->data(), es))
-        t->setState(TileUndecided);
-    t->unlock(1);
+    t->endSample();
 }
 
 void DataChannel::TileReadWrite::switchTo(int n)

@@ -92,6 +92,36 @@ void Tile::unlock(int mode) noexcept
     dropLife();
 }
 
+bool Tile::tryLockWrite() noexcept
+{
+    std::uint32_t w = m_writers.load(std::memory_order_acquire);
+    do {
+        if (w & SampledFlag)
+            return false;
+    } while (
+        !m_writers.compare_exchange_weak(w, w + 1, std::memory_order_acq_rel, std::memory_order_acquire));
+    m_life.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+bool Tile::unlockWriteLast() noexcept
+{
+    std::uint32_t w = m_writers.load(std::memory_order_relaxed);
+    while (!m_writers.compare_exchange_weak(w, w == 1 ? SampledFlag : w - 1, std::memory_order_acq_rel,
+                                            std::memory_order_relaxed)) {
+    }
+    if (w == 1)
+        return true;
+    dropLife();
+    return false;
+}
+
+void Tile::endSample() noexcept
+{
+    m_writers.fetch_and(~SampledFlag, std::memory_order_release);
+    dropLife();
+}
+
 void Tile::setState(TileState s) noexcept
 {
     if (s != TileMixed && m_elemSize <= 4) {

@@ -40,6 +40,14 @@ public:
     // last reference is gone; they never exclude one another.
     void lock(int mode) noexcept;
     void unlock(int mode) noexcept;
+    // Write pins of the channel's writers. tryLockWrite (under the channel's
+    // lock) refuses while the last writer samples the tile's flatness: the
+    // opener then writes to a copy. unlockWriteLast ends a write pin and
+    // tells whether it was the last one; that writer keeps the tile alive and
+    // closed to writers in place until endSample.
+    bool tryLockWrite() noexcept;
+    bool unlockWriteLast() noexcept;
+    void endSample() noexcept;
 
     void setState(TileState s) noexcept;
     TileState state() const noexcept { return TileState(m_state.load(std::memory_order_acquire)); }
@@ -50,7 +58,10 @@ public:
 
     std::uint32_t refs() const noexcept { return m_refs.load(std::memory_order_acquire); }
     std::uint32_t readers() const noexcept { return m_readers.load(std::memory_order_acquire); }
-    std::uint32_t writers() const noexcept { return m_writers.load(std::memory_order_acquire); }
+    std::uint32_t writers() const noexcept
+    {
+        return m_writers.load(std::memory_order_acquire) & ~SampledFlag;
+    }
     std::uint32_t elemSize() const noexcept { return m_elemSize; }
     std::uint8_t* data() noexcept { return m_data; }
     const std::uint8_t* data() const noexcept { return m_data; }
@@ -59,6 +70,9 @@ public:
     static std::int64_t liveCount() noexcept;
 
 private:
+    // In the writer count while the last writer samples the tile.
+    static constexpr std::uint32_t SampledFlag = 0x80000000u;
+
     void dropLife() noexcept;
 
     std::atomic<std::uint32_t> m_refs{0};

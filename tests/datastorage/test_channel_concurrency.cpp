@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -197,3 +199,118 @@ TEST(ChannelConcurrency, WritersOpeningOneSharedTileAtOnceAllLand)
     }
     EXPECT_EQ(Tile::liveCount(), tilesBefore);
 }
+
+namespace {
+
+// Eight writers share one tile, each owning a band of its rows, in short
+// open/write/release cycles: a writer that lets go while another still holds
+// the tile must not sample it, and a flat tile may only be shared while no
+// writer holds it. Most cycles write a band flat, the others with the
+// writer's marker, so the tile is often flat when a writer lets go.
+struct SharedTileCase
+{
+    const char* name;
+    bool edge;   // the channel's corner tile (36 x 36) or a whole one
+    bool reader; // a reader opens the tile all along, settling its flatness
+    std::uint32_t fullUniformCheck;
+};
+
+void PrintTo(const SharedTileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WritersCyclingOneTile : public ::testing::TestWithParam<SharedTileCase>
+{
+};
+
+constexpr int kCycleWriters = 8;
+constexpr int kCycles = 20000;
+constexpr int kBandRows = 4;
+constexpr int kCycleSide = 100; // 2 x 2 tiles, the last one 36 x 36
+
+std::uint8_t cycleValue(int writer, int cycle)
+{
+    return cycle % 3 == 0 ? std::uint8_t(writer + 1) : std::uint8_t(0);
+}
+
+} // namespace
+
+TEST_P(WritersCyclingOneTile, EveryWriteLands)
+{
+    const SharedTileCase& param = GetParam();
+    DataChannel c(kCycleSide, kCycleSide, ElemU8);
+    const int tile = param.edge ? 3 : 0;
+    const Rect area = c.tileRect(tile);
+    const int width = area.width();
+    ASSERT_GE(area.height(), kCycleWriters * kBandRows);
+
+    std::atomic<int> ready{0};
+    std::atomic<int> writing{kCycleWriters};
+    std::atomic<long> changed{0};
+    auto startTogether = [&] {
+        ready.fetch_add(1);
+        while (ready.load() < kCycleWriters + (param.reader ? 1 : 0))
+            std::this_thread::yield();
+    };
+    std::vector<std::thread> threads;
+    for (int job = 0; job < kCycleWriters; ++job)
+        threads.emplace_back([&, job] {
+            startTogether();
+            DataChannel::TileReadWrite w(&c);
+            w.setFullUniformCheck(param.fullUniformCheck);
+            std::uint8_t expected = 0;
+            long mine = 0;
+            for (int cycle = 0; cycle < kCycles; ++cycle) {
+                w.switchTo(tile);
+                const std::uint8_t v = cycleValue(job, cycle);
+                for (int y = job * kBandRows; y < (job + 1) * kBandRows; ++y) {
+                    std::uint8_t* row = w.ptr<std::uint8_t>() + y * TileDim;
+                    for (int x = 0; x < width; ++x) {
+                        mine += row[x] != expected;
+                        row[x] = v;
+                    }
+                }
+                expected = v;
+                w.release();
+            }
+            changed.fetch_add(mine);
+            writing.fetch_sub(1);
+        });
+    if (param.reader)
+        threads.emplace_back([&] {
+            startTogether();
+            DataChannel::TileReadOnly r(&c);
+            while (writing.load() > 0) {
+                r.switchTo(tile);
+                (void)r.isUniform();
+                r.switchTo(-1);
+                (void)c.isTileUniform(tile);
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+
+    EXPECT_EQ(changed.load(), 0) << "elements not as their writer left them at its next open";
+    std::vector<std::uint8_t> got(std::size_t(width) * std::size_t(area.height()));
+    ASSERT_TRUE(getData(c, area, got.data(), std::uint32_t(width)));
+    int wrong = 0;
+    for (int job = 0; job < kCycleWriters; ++job)
+        for (int y = job * kBandRows; y < (job + 1) * kBandRows; ++y)
+            for (int x = 0; x < width; ++x)
+                wrong += got[std::size_t(y) * width + x] != cycleValue(job, kCycles - 1);
+    EXPECT_EQ(wrong, 0) << "elements without their last write";
+}
+
+INSTANTIATE_TEST_SUITE_P(ChannelConcurrency, WritersCyclingOneTile,
+                         ::testing::Values(SharedTileCase{"EdgeSampled", true, false, 0},
+                                           SharedTileCase{"EdgeSampledWithReader", true, true, 0},
+                                           SharedTileCase{"EdgeFullCheck", true, false, 1},
+                                           SharedTileCase{"EdgeFullCheckWithReader", true, true, 1},
+                                           SharedTileCase{"InteriorSampled", false, false, 0},
+                                           SharedTileCase{"InteriorSampledWithReader", false, true, 0},
+                                           SharedTileCase{"InteriorFullCheck", false, false, 1},
+                                           SharedTileCase{"InteriorFullCheckWithReader", false, true, 1}),
+                         [](const ::testing::TestParamInfo<SharedTileCase>& info) {
+                             return std::string(info.param.name);
+                         });
