@@ -278,11 +278,34 @@ Area wholeSize()
     return Area(0, 0, fr->wholeSize.h, fr->wholeSize.v);
 }
 
+StatedDocument statedDocument()
+{
+    StatedDocument d;
+    const FilterRecord* fr = record();
+    if (!fr)
+        return d;
+    const Area whole = wholeSize();
+    d.width = int64_t(whole.right) - whole.left;
+    d.height = int64_t(whole.bottom) - whole.top;
+    d.mode = fr->imageMode;
+    d.colorPlanes = colorPlaneCount(d.mode);
+    d.sampleBytes = sampleBytes(d.mode);
+    d.transparency = inputHasTransparency();
+    d.selection = hasSelectionMask();
+    return d;
+}
+
 bool inputHasTransparency() { return record() && record()->inTransparencyMask != 0; }
 bool outputLacksTransparency() { return !record() || record()->outTransparencyMask == 0; }
 bool hasSelectionMask() { return record() && record()->haveMask != 0; }
 
 int colorPlaneCount(int16_t imageMode) { return modeInfo(imageMode).planes; }
+
+int sampleBytes(int16_t imageMode)
+{
+    const ModeInfo m = modeInfo(imageMode);
+    return m.planes < 0 ? 0 : int(elementSizeOf(m.type));
+}
 
 PixelFormat hostPixelFormat(bool withAlpha)
 {

@@ -35,6 +35,18 @@ int32_t lockedHandleSize(Glue::Handle handle);
 QString documentTitle();
 // (0, 0, width, height); the 32-bit size for a big document.
 Area wholeSize();
+
+// The document as the host states it, before anything is read: its whole
+// size, its mode and what comes with it.
+struct StatedDocument {
+    int64_t width = 0, height = 0;
+    int16_t mode = -1;
+    int colorPlanes = -1; // -1: a mode without pixel data here
+    int sampleBytes = 0;
+    bool transparency = false; // an alpha plane comes with the colours
+    bool selection = false;    // and a selection mask
+};
+StatedDocument statedDocument();
 bool inputHasTransparency();
 bool outputLacksTransparency();
 bool hasSelectionMask();
@@ -43,6 +55,9 @@ PixelFormat hostPixelFormat(bool withAlpha);
 int hostPlaneIndex(int channelId, bool input);
 // The mode's colour-plane count, or -1 when the mode is not supported.
 int colorPlaneCount(int16_t imageMode);
+// The bytes of one of the mode's samples as the window holds it, or 0 when
+// the mode is not supported.
+int sampleBytes(int16_t imageMode);
 
 bool loadPlane(DataChannel& channel, int channelId, const Area& area);
 bool loadMask(DataChannel& mask, const Area& area, Area& bounds, bool crop);

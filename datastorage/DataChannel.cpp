@@ -62,7 +62,7 @@ void DataChannel::init(int width, int height, std::int32_t type)
     height = std::max(height, 0);
     const std::uint64_t tx = (std::uint64_t(width) + 63) / 64;
     const std::uint64_t ty = (std::uint64_t(height) + 63) / 64;
-    if (tx * ty > std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+    if (tx * ty > MaxTiles)
         throw std::runtime_error("DataChannel too large");
     m_type = type;
     m_elemSize = es;

@@ -34,6 +34,12 @@ public:
     DataChannel(const DataChannel& other, std::int32_t type);
     ~DataChannel() override;
 
+    // What a channel addresses: tile numbers are ints, so a grid holds at
+    // most MaxTiles tiles; a side's tile walks step one tile past its last
+    // tile in int coordinates, so a side takes at most MaxSide pixels.
+    static constexpr std::uint64_t MaxTiles = 0x7FFFFFFFu;
+    static constexpr std::int64_t MaxSide = std::int64_t(0x80000000u) - TileDim;
+
     DataChannel& operator=(const DataChannel& other);
     void swap(DataChannel& other);
     void resize(QSize newSize, bool keep);

@@ -299,6 +299,17 @@ std::optional<int16_t> HostEmulator::startFilter()
     return std::nullopt;
 }
 
+HostEmulator::FilterRun HostEmulator::runFilter(const std::string& executable, const std::string& logDir,
+                                                const std::vector<std::string>& env)
+{
+    FilterRun run;
+    const auto begin = std::chrono::steady_clock::now();
+    if (start(executable, {options_.exchangePath, logDir + "/bridge.log", logDir + "/app.log"}, env))
+        run.result = startFilter();
+    run.ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
+    return run;
+}
+
 Message HostEmulator::handshake(int32_t entryPoint)
 {
     Wire init(RecordSize::Init);
@@ -357,6 +368,8 @@ void HostEmulator::setProfile(std::vector<uint8_t> bytes, std::optional<int32_t>
     profileSize_ = statedSize ? *statedSize : int32_t(bytes.size());
     profileHandle_ = newHandle(std::move(bytes));
 }
+
+void HostEmulator::stateDocumentSize(int32_t width, int32_t height) { statedSize_.emplace(width, height); }
 
 void HostEmulator::clearProfile()
 {
@@ -532,6 +545,10 @@ void HostEmulator::serve(const Message& m)
         // The slave asks for each block, so even a huge rectangle streams
         // only as far as it reads.
         const uint64_t total = from.rectBytes(a.left, a.top, a.right, a.bottom, a.lo, a.hi);
+        const uint64_t inside = from.rectBytes(std::max(a.left, 0), std::max(a.top, 0), std::min(a.right, from.width),
+                                               std::min(a.bottom, from.height), a.lo,
+                                               std::min(a.hi, from.planes() - 1));
+        bytesAskedPastPicture += total - std::min(inside, total);
         sendStream(total, [&](uint64_t offset, uint8_t* dst, size_t n) {
             from.readRectPart(a.left, a.top, a.right, a.bottom, a.lo, a.hi, offset, dst, n);
         });
@@ -774,6 +791,11 @@ SelectorSetup HostEmulator::selectorSetup() const
     s.depth = d.depth;
     s.iccProfile = profileHandle_;
     s.iccProfileSize = profileSize_;
+    if (statedSize_) {
+        const auto [w, h] = *statedSize_;
+        s.width = s.wholeSize[0] = s.filterRect[3] = w;
+        s.height = s.wholeSize[1] = s.filterRect[2] = h;
+    }
     return s;
 }
 

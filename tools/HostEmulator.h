@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace boost::interprocess {
@@ -96,6 +97,16 @@ public:
     // environment additions ("NAME=value").
     bool start(const std::string& executable, const std::vector<std::string>& args,
                const std::vector<std::string>& env = {});
+    // Starts the executable with the exchange file and the logs bridge.log
+    // and app.log in logDir, then plays Parameters, Prepare and Start as
+    // startFilter does: Start's result code (none when the slave did not
+    // answer) and the milliseconds from the start to the answer.
+    struct FilterRun {
+        std::optional<int16_t> result;
+        int64_t ms = 0;
+    };
+    FilterRun runFilter(const std::string& executable, const std::string& logDir,
+                        const std::vector<std::string>& env = {});
     // M2S_Init with the entry-point index; the S2M_Inited answer or none.
     Message handshake(int32_t entryPoint = 0);
     // As a host runs the filter on its document: the handshake, then
@@ -132,6 +143,12 @@ public:
     bool answerCallbacks = true; // false: a call-back gets no answer
     bool overlongStrings = false; // GetString replies claim and send more than asked
     bool misnumberBlocks = false; // data-stream blocks carry the wrong block number
+    // The document size the selector records state (image, whole and filter
+    // sizes; the slave reads them as 16-bit or 32-bit fields by their size)
+    // instead of the picture's own: a host at odds with what it sends.
+    // Reads past the picture get zeros.
+    void stateDocumentSize(int32_t width, int32_t height);
+    void clearStatedSize() { statedSize_.reset(); }
 
     // The host side.
     HostDocument document;
@@ -142,6 +159,7 @@ public:
     std::map<uint64_t, std::vector<uint8_t>> handles;
     std::vector<Event> transcript;
     std::vector<uint64_t> streamSizes; // bytes of every data stream, both ways
+    uint64_t bytesAskedPastPicture = 0; // GetRectData bytes outside the picture (they come as zeros)
     std::string recordDir;     // when set: every master message is written there (header and payload)
     int32_t slavePid() const { return pid_; }
     uint8_t* header() { return map_; }
@@ -180,6 +198,7 @@ private:
     uint64_t nextHandle_ = 0x1000;
     uint64_t profileHandle_ = 0;
     int32_t profileSize_ = 0;
+    std::optional<std::pair<int32_t, int32_t>> statedSize_; // width, height
     std::map<uint64_t, std::map<uint32_t, std::vector<uint8_t>>> descriptors_;
 };
 

@@ -4,7 +4,7 @@
 //              [--layer-mask FILE] [--synthetic WxHxPLANESxDEPTH] [--mode N] [--counter]
 //              [--commands About,Parameters,Prepare,Start,Continue,Finish,Automation,Alien,Stop]
 //              [--title TEXT] [--log-dir DIR] [--record DIR]
-//              [--profile FILE [--profile-size N]]
+//              [--profile FILE [--profile-size N]] [--stated-size WxH]
 //              [--fault none|version|short|size|code|timeout|fatal|die]
 //
 // --mode N makes the synthetic document one of host image mode N (4 CMYK,
@@ -14,6 +14,10 @@
 // --profile FILE hands the program the file's bytes as the document's
 // embedded profile; --profile-size N makes the record state N bytes for it
 // whatever the handle holds (a host at odds with itself).
+//
+// --stated-size WxH makes the records state a document of W x H pixels
+// (image, whole and filter sizes) while the picture sent stays as it is;
+// whatever is read past the picture comes as zeros.
 //
 // Prints the message transcript and Start's result code, and ends with the
 // slave's exit status; when that is 0 but Start did not succeed (the person
@@ -29,6 +33,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,14 +60,16 @@ int startResultOf(const Message& reply)
     return reply.record(RecordSize::SelectorReturn).get<int16_t>(kResultOffset);
 }
 
-int usage()
+int usage(FILE* to = stderr, int status = 2)
 {
-    std::fprintf(stderr,
+    std::fprintf(to,
                  "usage: zelto-host --exe PATH [--image FILE] [--output FILE] [--selection FILE] [--layer-mask FILE]\n"
                  "       [--synthetic WxHxPLANESxDEPTH] [--mode N] [--counter] [--commands LIST] [--title TEXT]\n"
-                 "       [--log-dir DIR] [--record DIR] [--profile FILE [--profile-size N]]\n"
-                 "       [--fault none|version|short|size|code|timeout|fatal|die]\n");
-    return 2;
+                 "       [--log-dir DIR] [--record DIR] [--profile FILE [--profile-size N]] [--stated-size WxH]\n"
+                 "       [--fault none|version|short|size|code|timeout|fatal|die]\n"
+                 "  --stated-size WxH  the records state a W x H document (image, whole and filter sizes)\n"
+                 "                     while the picture sent stays as it is; reads past it get zeros\n");
+    return status;
 }
 } // namespace
 
@@ -75,6 +82,8 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         if (a == "--counter") {
             counter = true;
+        } else if (a == "--help") {
+            return usage(stdout, 0);
         } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
             opt[a.substr(2)] = argv[++i];
         } else {
@@ -145,6 +154,17 @@ int main(int argc, char** argv)
         if (opt.count("profile-size"))
             stated = int32_t(std::strtol(opt["profile-size"].c_str(), nullptr, 10));
         host.setProfile(std::vector<uint8_t>(bytes.begin(), bytes.end()), stated);
+    }
+
+    if (opt.count("stated-size")) {
+        long long w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(opt["stated-size"].c_str(), "%lldx%lld%c", &w, &h, &tail) != 2 || w < INT32_MIN ||
+            w > INT32_MAX || h < INT32_MIN || h > INT32_MAX) {
+            std::fprintf(stderr, "--stated-size wants WxH, each a 32-bit number\n");
+            return 2;
+        }
+        host.stateDocumentSize(int32_t(w), int32_t(h));
     }
 
     std::string createError;

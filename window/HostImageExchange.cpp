@@ -6,11 +6,14 @@
 #include "datastorage/PixelFormat.h"
 #include "document/model/DocumentData.h"
 #include "filters/tools/ToolFilter.h"
+#include "platform/SystemInfo.h"
 
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace Zelto::Window::HostImageExchange {
@@ -23,12 +26,92 @@ constexpr int kRgbModel = 2;
 
 ProfileRef hostProfile() { return ProfileRef(CMM::hostImageProfile().get()); }
 
+std::atomic<std::uint64_t> g_memoryLimit{0};
+
+// a * b, or UINT64_MAX where the product does not fit.
+std::uint64_t productOrMax(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t p = 0;
+    return __builtin_mul_overflow(a, b, &p) ? std::numeric_limits<std::uint64_t>::max() : p;
+}
+
+QString refusalText(Refusal refusal, std::uint64_t memoryBytes)
+{
+    switch (refusal) {
+    case Refusal::Empty:
+        return QStringLiteral("it has no pixels");
+    case Refusal::Side:
+        return QStringLiteral("a side is longer than the %1 pixels a channel addresses").arg(DataChannel::MaxSide);
+    case Refusal::Tiles:
+        return QStringLiteral("a channel addresses at most %1 tiles of 64 x 64").arg(DataChannel::MaxTiles);
+    case Refusal::Memory:
+        return QStringLiteral("that is more than the %1 bytes of memory").arg(memoryBytes);
+    case Refusal::None:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
+
+DocumentNeed documentNeed(const HostBridge::StatedDocument& d, std::uint64_t memoryBytes)
+{
+    DocumentNeed need;
+    const std::int64_t w = d.width, h = d.height;
+    const bool sidesPositive = w >= 1 && h >= 1;
+    if (sidesPositive && d.colorPlanes > 0 && d.sampleBytes > 0) {
+        // In thirds of a byte per pixel, so the pyramids' third stays exact.
+        const std::uint64_t e = std::uint64_t(d.sampleBytes);
+        const std::uint64_t hostPlanes = std::uint64_t(d.colorPlanes) + (d.transparency ? 1 : 0);
+        const std::uint64_t rgba = 4 * e;
+        const std::uint64_t thirds = 3 * hostPlanes * e                     // the host copy
+                                     + 3 * rgba                             // the document copy
+                                     + 3 * rgba                             // the result layer
+                                     + 2 * rgba                             // a pyramid over each
+                                     + 3 * std::uint64_t(d.colorPlanes) * e // the answer to the host
+                                     + (d.selection ? 3 : 0);               // the selection mask
+        const std::uint64_t total = productOrMax(productOrMax(std::uint64_t(w), std::uint64_t(h)), thirds);
+        need.bytes = total == std::numeric_limits<std::uint64_t>::max() ? total : total / 3 + (total % 3 ? 1 : 0);
+    }
+    if (!sidesPositive || d.colorPlanes <= 0 || d.sampleBytes <= 0)
+        need.refusal = Refusal::Empty;
+    else if (w > DataChannel::MaxSide || h > DataChannel::MaxSide)
+        need.refusal = Refusal::Side;
+    else if (std::uint64_t((w + TileDim - 1) / TileDim) * std::uint64_t((h + TileDim - 1) / TileDim) >
+             DataChannel::MaxTiles)
+        need.refusal = Refusal::Tiles;
+    else if (need.bytes > memoryBytes)
+        need.refusal = Refusal::Memory;
+    return need;
+}
+
+std::uint64_t documentMemoryLimit()
+{
+    const std::uint64_t fixed = g_memoryLimit.load();
+    return fixed ? fixed : ::Platform::physicalMemoryBytes();
+}
+
+void setDocumentMemoryLimit(std::uint64_t bytes) { g_memoryLimit.store(bytes); }
+
+bool hostDocumentFits()
+{
+    const HostBridge::StatedDocument d = HostBridge::statedDocument();
+    const std::uint64_t memory = documentMemoryLimit();
+    const DocumentNeed need = documentNeed(d, memory);
+    if (need.refusal == Refusal::None)
+        return true;
+    const bool past64Bits = need.bytes == std::numeric_limits<std::uint64_t>::max();
+    qCritical("The host's document of %lld x %lld pixels (mode %d) needs %s%llu bytes: refused, %s\n",
+              static_cast<long long>(d.width), static_cast<long long>(d.height), int(d.mode),
+              past64Bits ? "more than " : "", static_cast<unsigned long long>(need.bytes),
+              qPrintable(refusalText(need.refusal, memory)));
+    return false;
+}
 
 bool loadHostImage(PixelPlane& plane, Area rect, bool withAlpha)
 {
     const PixelFormat format = HostBridge::hostPixelFormat(withAlpha);
-    if (format.channelMask() == 0)
+    if (format.channelMask() == 0 || !hostDocumentFits())
         return false;
     if (!rect.isEmpty())
         rect = rect.intersected(HostBridge::wholeSize());

@@ -10,6 +10,8 @@
 #include "datastorage/PixelPlane.h"
 #include "document/model/UndoRedo.h"
 
+#include <cstdint>
+
 namespace Zelto::Window::HostImageExchange {
 
 using Area = HostBridge::Area;
@@ -17,10 +19,38 @@ using Area = HostBridge::Area;
 // The channels the document works in: red, green, blue and alpha.
 constexpr uint32_t kDocumentChannels = 0x201Cu;
 
+// Why a document the host states cannot be held.
+enum class Refusal { None, Empty, Side, Tiles, Memory };
+
+struct DocumentNeed {
+    std::uint64_t bytes = 0; // what the window takes for it; UINT64_MAX past 64 bits
+    Refusal refusal = Refusal::None;
+};
+
+// What the window takes for a document of the stated size and mode: the
+// host copy (its planes as read), the document copy and the result layer of
+// a run (RGBA at the host's sample size), the view's pyramids over both (a
+// third of each), the answer in the host's format and the selection mask.
+// Refused, by the first reason that holds: no pixels (a mode without
+// samples, a side below one), a side or a tile grid past what a channel
+// addresses, or a need beyond memoryBytes.
+DocumentNeed documentNeed(const HostBridge::StatedDocument& document, std::uint64_t memoryBytes);
+
+// The memory a document may take: the machine's physical memory.
+std::uint64_t documentMemoryLimit();
+// Test seam: a fixed figure instead (0: the machine's own again).
+void setDocumentMemoryLimit(std::uint64_t bytes);
+
+// Whether the window can hold the document the host states; when not, a
+// critical log line names the stated size and what it needs.
+bool hostDocumentFits();
+
 // Replaces the plane by the host image over the rectangle (clipped to the
 // document; empty means the whole document), in the host's format (alpha
 // when asked or when the host has transparency) and the host image's
-// profile. False for a mode the bridge does not support or a failed read.
+// profile. False for a mode the bridge does not support, a document the
+// window cannot hold (refused before any plane is asked for) or a failed
+// read.
 bool loadHostImage(DataStorage::PixelPlane& plane, Area rect, bool withAlpha);
 
 // The document's plane made from a host plane: the same size and element

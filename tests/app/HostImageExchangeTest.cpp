@@ -12,13 +12,16 @@
 #include "document/model/DocumentData.h"
 #include "document/model/WorkSpace.h"
 #include "filters/tools/ToolFilter.h"
+#include "support/PlanesAndMessages.h"
 #include "window/HostImageExchange.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace Zelto;
@@ -125,6 +128,117 @@ TEST_F(HostImageExchangeTest, ReadsAClippedRectangleAndRefusesWhatItCannotRead)
     failing.failAt = 1;
     EXPECT_FALSE(Exchange::loadHostImage(kept, HostBridge::wholeSize(), false));
     EXPECT_EQ(kept.size(), QSize(3, 3)) << "a failed read leaves the plane as it was";
+}
+
+namespace {
+
+constexpr uint64_t k23GB = 25270341632u; // the memory of the machine the sizes were first tried on
+constexpr uint64_t kAll = std::numeric_limits<uint64_t>::max();
+
+HostBridge::StatedDocument stated(int64_t width, int64_t height, int16_t mode, bool alpha = false,
+                                  bool selection = false)
+{
+    HostBridge::StatedDocument d;
+    d.width = width;
+    d.height = height;
+    d.mode = mode;
+    d.colorPlanes = HostBridge::colorPlaneCount(mode);
+    d.sampleBytes = HostBridge::sampleBytes(mode);
+    d.transparency = alpha;
+    d.selection = selection;
+    return d;
+}
+
+} // namespace
+
+TEST(DocumentNeed, HoldsWhatFitsAndRefusesWhatDoesNot)
+{
+    using Exchange::Refusal;
+    constexpr int64_t side = DataChannel::MaxSide;
+    const struct {
+        const char* what;
+        HostBridge::StatedDocument document;
+        uint64_t memory;
+        Refusal refusal;
+        uint64_t bytes; // 0: not checked
+    } cases[] = {
+        // Per pixel, in thirds of a byte: 3 per host plane and sample byte,
+        // 12 each for the document and the result (RGBA), 8 for the two
+        // pyramids, 3 per plane of the answer, 3 for a selection.
+        {"a small RGB picture", stated(64, 48, 3), k23GB, Refusal::None, 64 * 48 * 50 / 3},
+        {"RGB 16-bit with alpha and a selection", stated(10, 10, 11, true, true), k23GB, Refusal::None, 3634},
+        {"one grey float pixel", stated(1, 1, 17), k23GB, Refusal::None, 51},
+        {"need and memory alike", stated(64, 48, 3), 51200, Refusal::None, 51200},
+        {"a byte short", stated(64, 48, 3), 51199, Refusal::Memory, 51200},
+        {"30001 square RGB 8-bit on 23 GB", stated(30001, 30001, 3), k23GB, Refusal::None, 15001000017u},
+        {"1048576 x 1024 RGB 8-bit on 23 GB", stated(1048576, 1024, 3), k23GB, Refusal::None, 17895697067u},
+        {"30001 square CMYK 16-bit on 23 GB", stated(30001, 30001, 13), k23GB, Refusal::Memory, 33602240038u},
+        {"the same on 64 GB", stated(30001, 30001, 13), uint64_t(64) << 30, Refusal::None, 33602240038u},
+        {"3 x 2147483647", stated(3, 2147483647, 3), kAll, Refusal::Side, 107374182350u},
+        {"2147483647 x 48", stated(2147483647, 48, 3), kAll, Refusal::Side, 0},
+        {"2147483647 x 96", stated(2147483647, 96, 3), kAll, Refusal::Side, 0},
+        {"2147483647 square: past 64 bits", stated(2147483647, 2147483647, 3), kAll, Refusal::Side, kAll},
+        {"the longest side", stated(side, 1, 1), kAll, Refusal::None, 0},
+        {"one pixel more", stated(side + 1, 1, 1), kAll, Refusal::Side, 0},
+        {"the same on the other side", stated(1, side + 1, 1), kAll, Refusal::Side, 0},
+        {"the largest grid", stated(65535 * 64, 32768 * 64, 1), kAll, Refusal::None, 0},
+        {"one tile column more", stated(65536 * 64, 32768 * 64, 1), kAll, Refusal::Tiles, 0},
+        {"both sides at their longest", stated(side, side, 13), kAll, Refusal::Tiles, kAll},
+        {"no width", stated(0, 48, 3), k23GB, Refusal::Empty, 0},
+        {"a negative height", stated(64, -48, 3), k23GB, Refusal::Empty, 0},
+        {"a mode without samples", stated(64, 48, 2), k23GB, Refusal::Empty, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Exchange::DocumentNeed need = Exchange::documentNeed(c.document, c.memory);
+        EXPECT_EQ(need.refusal, c.refusal);
+        if (c.bytes != 0) {
+            EXPECT_EQ(need.bytes, c.bytes);
+        }
+    }
+}
+
+TEST_F(HostImageExchangeTest, ADocumentTooBigToHoldIsRefusedBeforeAnyHostCall)
+{
+    Exchange::setDocumentMemoryLimit(k23GB);
+    const struct {
+        const char* what;
+        int16_t mode;
+        int planes, sample;
+        int32_t width, height;
+        bool big; // the 32-bit record
+    } cases[] = {
+        {"a side past what a channel addresses", 3, 3, 1, 3, 2147483647, true},
+        {"a need past 64 bits", 3, 3, 1, 2147483647, 2147483647, true},
+        {"more than the memory", 13, 4, 2, 30001, 30001, true},
+        {"more than the memory, 16-bit record", 13, 4, 2, 30000, 30000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The host sends a picture of 64 x 48 and states more.
+        FakeHost host(c.mode, 64, 48, c.planes, c.sample, false, false, c.big);
+        if (c.big)
+            host.big.wholeSize32 = Glue::VPoint{c.height, c.width};
+        else
+            host.record.wholeSize = Glue::Point16{int16_t(c.height), int16_t(c.width)};
+        ZeltoTest::MessageCapture log;
+        PixelPlane kept(PixelFormat(kRGBMask, ElemU8), QSize(3, 3));
+        EXPECT_FALSE(Exchange::loadHostImage(kept, HostBridge::wholeSize(), true));
+        EXPECT_TRUE(host.calls.empty()) << "no plane asked for";
+        EXPECT_EQ(kept.size(), QSize(3, 3));
+        bool named = false;
+        for (const auto& m : log.messages())
+            named = named || (m.type == QtCriticalMsg &&
+                              m.text.contains(QStringLiteral("%1 x %2 pixels").arg(c.width).arg(c.height)) &&
+                              m.text.contains(QRegularExpression(QStringLiteral("needs (more than )?\\d+ bytes"))));
+        EXPECT_TRUE(named) << log.texts().join('\n').toStdString();
+    }
+    // The picture's own size loads as before.
+    FakeHost host(13, 64, 48, 4, 2, false, false, true);
+    PixelPlane read;
+    EXPECT_TRUE(Exchange::loadHostImage(read, HostBridge::wholeSize(), true));
+    EXPECT_EQ(read.size(), QSize(64, 48));
+    Exchange::setDocumentMemoryLimit(0);
 }
 
 TEST_F(HostImageExchangeTest, TheDocumentPlaneIsRgbaInTheHostElementTypeAndSrgb)

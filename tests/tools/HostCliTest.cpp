@@ -119,6 +119,27 @@ TEST_P(HostCli, FaultsEndWithTheirStatus)
     }
 }
 
+// --stated-size makes the records state another document than the picture
+// sent: one the program cannot hold ends Start with the user's cancel, and
+// nothing is written back. --help names the option.
+TEST_P(HostCli, AStatedSizeGoesIntoTheRecords)
+{
+    QTemporaryDir dir;
+    const CliRun run = runHost(mode() + QStringList{"--synthetic", "64x48x3x8", "--log-dir", dir.path(),
+                                                   "--stated-size", "3x2147483647"});
+    EXPECT_EQ(run.exitCode, 4) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("start result -128 (cancelled)\n")) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains("S> 286 ")) << "no plane asked for";
+    EXPECT_TRUE(run.output.contains("no output written"));
+
+    EXPECT_EQ(runHost({"--stated-size", "3x"}).exitCode, 2) << "a size needs both sides";
+    QProcess help;
+    help.start(ZELTO_HOST_PATH, {"--help"});
+    ASSERT_TRUE(help.waitForFinished(Zelto::Test::kHangLimitMs));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--stated-size WxH"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, HostCli, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "Counter" : "Semaphore");

@@ -5,11 +5,11 @@
 
 #include "RPC/RpcProtocol.h"
 #include "tools/HostEmulator.h"
+#include "support/UnattendedProgram.h"
 #include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -101,16 +101,12 @@ ApplyRun applyUnattendedWith(const HostDocument& document, int effect, const Run
 {
     ApplyRun run;
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("home/.config/ZELTO"));
-    QDir().mkpath(config);
-    QFile settings(config + QStringLiteral("/Verdaline.conf"));
-    if (!settings.open(QIODevice::WriteOnly)) {
-        ADD_FAILURE() << "cannot write " << settings.fileName().toStdString();
+    const QByteArray settings =
+        QStringLiteral("[General]\nEffect=%1\nNoInternet=true\n").arg(effect).toUtf8() + setup.moreSettings;
+    const std::vector<std::string> env =
+        Zelto::Test::unattendedEnvironment(dir.filePath(QStringLiteral("home")), settings);
+    if (env.empty())
         return run;
-    }
-    settings.write(QStringLiteral("[General]\nEffect=%1\nNoInternet=true\n").arg(effect).toUtf8() +
-                   setup.moreSettings);
-    settings.close();
 
     Options o;
     // The semaphores are named after the exchange file's name: one name per
@@ -130,18 +126,10 @@ ApplyRun applyUnattendedWith(const HostDocument& document, int effect, const Run
         ADD_FAILURE() << error;
         return run;
     }
-    const std::string home = dir.filePath(QStringLiteral("home")).toStdString();
-    const std::vector<std::string> env = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
-                                          "QT_QPA_PLATFORM=offscreen", "ZELTO_RPC_LOG=0", "ZELTO_UI_AUTOPILOT=apply"};
-    const std::string logs = dir.path().toStdString();
-    QElapsedTimer clock;
-    clock.start();
-    host.start(ZELTO_VERDALINE_PATH, {o.exchangePath, logs + "/bridge.log", logs + "/app.log"}, env);
-    if (const std::optional<int16_t> result = host.startFilter()) {
-        run.replied = true;
-        run.result = *result;
-    }
-    run.ms = clock.elapsed();
+    const HostEmulator::FilterRun started = host.runFilter(ZELTO_VERDALINE_PATH, dir.path().toStdString(), env);
+    run.replied = started.result.has_value();
+    run.result = started.result.value_or(run.result);
+    run.ms = started.ms;
     run.cpuSec = processorSeconds(host.slavePid());
     if (run.replied) {
         host.finish();
@@ -158,7 +146,7 @@ ApplyRun applyUnattendedWith(const HostDocument& document, int effect, const Run
         if (f.open(QIODevice::ReadOnly))
             run.log += "--- " + std::string(name) + "\n" + f.readAll().right(3000).toStdString();
     }
-    QFile stored(settings.fileName());
+    QFile stored(dir.filePath(QStringLiteral("home/.config/ZELTO/Verdaline.conf")));
     if (stored.open(QIODevice::ReadOnly))
         run.settingsAfter = stored.readAll();
     return run;
