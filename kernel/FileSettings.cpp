@@ -3,10 +3,12 @@
 #include "kernel/FileWriter.h"
 #include "kernel/Logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -99,29 +101,100 @@ FileSettings::FileSettings(const QSettings& reader)
     m_values.setModified(false);
 }
 
+QSettings::Status FileSettings::status() const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_status;
+}
+
+bool FileSettings::hasKeys() const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_values.hasKeys();
+}
+
+QStringList FileSettings::allKeys() const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_values.allKeys();
+}
+
+QVariant FileSettings::value(const QString& key, const QVariant& defaultValue) const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_values.value(key, defaultValue);
+}
+
+bool FileSettings::contains(const QString& key) const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_values.contains(key);
+}
+
+QString FileSettings::lastError() const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_error;
+}
+
+bool FileSettings::hasPendingChanges() const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return !m_changes.empty();
+}
+
+FileSettings::~FileSettings()
+{
+    if (hasPendingChanges())
+        syncSettings(this);
+}
+
 void FileSettings::clear()
 {
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_modified = true;
     m_values.clear();
     m_changes.push_back({QString(), QVariant(), true});
+    queueSync();
 }
 
 void FileSettings::setValue(const QString& key, const QVariant& value)
 {
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_modified = true;
     m_values.setValue(key, value);
     m_changes.push_back({key, value, false});
+    queueSync();
 }
 
 void FileSettings::remove(const QString& key)
 {
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_modified = true;
     m_values.remove(key);
     m_changes.push_back({key, QVariant(), true});
+    queueSync();
+}
+
+void FileSettings::queueSync()
+{
+    if (m_syncQueued || !QCoreApplication::instance())
+        return;
+    m_syncQueued = true;
+    QTimer::singleShot(0, &m_syncContext, [this] {
+        {
+            const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            m_syncQueued = false;
+            if (m_changes.empty())
+                return;
+        }
+        syncSettings(this);
+    });
 }
 
 void FileSettings::sync()
 {
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_changes.empty() && m_status == QSettings::NoError)
         return;
     // What the file holds now, with this process's changes on top: another

@@ -8,14 +8,18 @@
 // sync are merged as QSettings would, written in QSettings' own format into
 // a scratch file that is read back and compared, and that text replaces the
 // file through the checked writer. A failed sync keeps the old file and the
-// changes, and says so; the next sync tries again.
+// changes, and says so; the next sync tries again. As QSettings did, a
+// change is also written from the event loop soon after it is made, so that
+// it is on disk even if the process ends abruptly; a failure there is logged.
 
 #include "kernel/Settings.h"
 
+#include <QObject>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 
+#include <mutex>
 #include <vector>
 
 namespace Zelto {
@@ -27,28 +31,27 @@ public:
     // reads them) are the starting ones; the file written is the reader's
     // own file, in its format. The reader is not kept.
     explicit FileSettings(const QSettings& reader);
+    // What is not written yet is written now, as QSettings does.
+    ~FileSettings() override;
 
     void clear() override;
     // Writes the file; status() and lastError() tell how it went.
     void sync() override;
-    QSettings::Status status() const override { return m_status; }
+    QSettings::Status status() const override;
     bool isWritable() const override { return m_writable; }
     QString group() const override { return QString(); }
-    bool hasKeys() const override { return m_values.hasKeys(); }
-    QStringList allKeys() const override { return m_values.allKeys(); }
+    bool hasKeys() const override;
+    QStringList allKeys() const override;
     void setValue(const QString& key, const QVariant& value) override;
-    QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const override
-    {
-        return m_values.value(key, defaultValue);
-    }
+    QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const override;
     void remove(const QString& key) override;
-    bool contains(const QString& key) const override { return m_values.contains(key); }
+    bool contains(const QString& key) const override;
     QString fileName() const override { return m_path; }
 
     // What the last sync said when it failed ("Error writing <file>" and the
     // reason); empty when it succeeded or none ran.
-    QString lastError() const { return m_error; }
-    bool hasPendingChanges() const { return !m_changes.empty(); }
+    QString lastError() const;
+    bool hasPendingChanges() const;
 
 private:
     struct Change
@@ -67,6 +70,14 @@ private:
     std::vector<Change> m_changes;
     QSettings::Status m_status = QSettings::NoError;
     QString m_error;
+    // Readers and writers may be on any thread, as with QSettings.
+    mutable std::recursive_mutex m_mutex;
+    // The event loop's write after a change; gone with the store, so a
+    // write still queued never reaches it.
+    QObject m_syncContext;
+    bool m_syncQueued = false;
+
+    void queueSync();
 };
 
 // Syncs the store and answers the message of a failure (empty when it

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRect>
@@ -470,4 +471,33 @@ TEST(FileSettings, AFailedSyncKeepsTheOldFileAndTheChanges)
     EXPECT_EQ(syncSettings(kept), QString());
     EXPECT_EQ(kept->status(), QSettings::NoError);
     EXPECT_EQ(QSettings(target, QSettings::IniFormat).value("LangNo").toString(), "de");
+}
+
+// As QSettings did, a change reaches the file from the event loop soon after
+// it is made, in one write for the changes made meanwhile; a store that goes
+// first writes its changes as it goes and leaves no queued write behind.
+TEST(FileSettings, TheEventLoopWritesAChangeSoonAfterItIsMade)
+{
+    int argc = 1;
+    char name[] = "test_kernel_settings";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QString path = freshFolder("file-settings-event-loop") + "/Verdaline.conf";
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    store.setValue("LangNo", "de");
+    store.setValue("Effect", 3);
+    EXPECT_FALSE(QFileInfo::exists(path)) << "written from the event loop, not inside setValue";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(store.hasPendingChanges());
+    const QSettings written(path, QSettings::IniFormat);
+    EXPECT_EQ(written.value("LangNo").toString(), "de");
+    EXPECT_EQ(written.value("Effect").toInt(), 3);
+
+    {
+        FileSettings gone{QSettings(path, QSettings::IniFormat)};
+        gone.setValue("LangNo", "fr");
+    }
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("LangNo").toString(), "fr");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("LangNo").toString(), "fr");
 }
