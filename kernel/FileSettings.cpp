@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <memory>
-
 namespace Zelto {
 
 namespace {
@@ -26,29 +24,18 @@ ValueMap readValues(const QSettings& reader)
     return values;
 }
 
-// Whether the file QSettings wrote reads back as what it was given: a file
-// cut short loses its last keys or the end of a value (or only its last
-// line break, which the caller looks at). The text form of a
-// value comes back as text (a number as its digits), which QVariant's
-// comparison converts.
-bool readsBackAs(const QString& path, QSettings::Format format, const ValueMap& meant)
+void readInto(const QSettings& reader, SettingsMap& into)
 {
-    const QSettings reader(path, format);
-    if (reader.status() != QSettings::NoError)
-        return false;
-    const ValueMap stored = readValues(reader);
-    if (stored.size() != meant.size())
-        return false;
-    for (auto it = meant.cbegin(); it != meant.cend(); ++it) {
-        const auto found = stored.constFind(it.key());
-        if (found == stored.cend() || !(found.value() == it.value()))
-            return false;
-    }
-    return true;
+    for (const QString& key : reader.allKeys())
+        into.setValue(key, reader.value(key));
 }
 
 // The file's text in QSettings' format for `values`, made in a scratch
-// folder beside the file; false when it could not be made whole.
+// folder beside the file; false when it could not be made whole. The draft
+// must read back as it was given (a file cut short loses its last keys or
+// the end of a value; the text form of a value comes back as text, which
+// QVariant's comparison converts) and end in its last line break (a file
+// cut just before it reads back the same but is not whole).
 bool formatValues(const QString& path, QSettings::Format format, const ValueMap& values, QByteArray* text,
                   QString* reason)
 {
@@ -69,19 +56,21 @@ bool formatValues(const QString& path, QSettings::Format format, const ValueMap&
             return false;
         }
     }
-    if (!readsBackAs(draft, format, values)) {
+    const QSettings reader(draft, format);
+    if (reader.status() != QSettings::NoError || readValues(reader) != values) {
         *reason = QStringLiteral("the settings did not read back whole");
         return false;
     }
+    text->clear();
+    if (values.isEmpty())
+        return true;
     QFile file(draft);
-    if (!values.isEmpty() && !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         *reason = file.errorString();
         return false;
     }
-    *text = values.isEmpty() ? QByteArray() : file.readAll();
-    // Every line QSettings writes ends with a line break: a file cut just
-    // before its last one reads back the same but is not whole.
-    if (!values.isEmpty() && !text->endsWith('\n')) {
+    *text = file.readAll();
+    if (!text->endsWith('\n')) {
         *reason = QStringLiteral("the settings did not read back whole");
         return false;
     }
@@ -95,9 +84,7 @@ FileSettings::FileSettings(const QSettings& reader)
     , m_format(reader.format())
     , m_writable(reader.isWritable())
 {
-    const ValueMap values = readValues(reader);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        m_values.setValue(it.key(), it.value());
+    readInto(reader, m_values);
     m_values.setModified(false);
 }
 
@@ -200,12 +187,7 @@ void FileSettings::sync()
     // What the file holds now, with this process's changes on top: another
     // program's keys are kept as QSettings keeps them.
     SettingsMap merged;
-    {
-        const QSettings stored(m_path, m_format);
-        const ValueMap values = readValues(stored);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            merged.setValue(it.key(), it.value());
-    }
+    readInto(QSettings(m_path, m_format), merged);
     for (const Change& change : m_changes) {
         if (change.removal)
             merged.remove(change.key);
@@ -220,9 +202,7 @@ void FileSettings::sync()
     QString failure;
     QByteArray text;
     QString reason;
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        failure = texts.write.arg(m_path);
-    else if (!formatValues(m_path, m_format, values, &text, &reason))
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !formatValues(m_path, m_format, values, &text, &reason))
         failure = texts.write.arg(m_path);
     else if (!(values.isEmpty() && !QFileInfo::exists(m_path)))
         failure = writeFileWhole(m_path, [&](QIODevice& device) { return device.write(text) == text.size(); }, texts);

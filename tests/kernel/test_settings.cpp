@@ -471,6 +471,20 @@ TEST(FileSettings, AFailedSyncKeepsTheOldFileAndTheChanges)
     EXPECT_EQ(syncSettings(kept), QString());
     EXPECT_EQ(kept->status(), QSettings::NoError);
     EXPECT_EQ(QSettings(target, QSettings::IniFormat).value("LangNo").toString(), "de");
+
+    // A limit that cuts the text just after a line break, before its last
+    // group: what is left ends as a whole text does but lacks keys.
+    const QByteArray whole = fileBytes(target);
+    const int lastGroup = whole.indexOf("[Filters]");
+    ASSERT_GT(lastGroup, 0);
+    ASSERT_EQ(whole.at(lastGroup - 1), '\n');
+    kept->setValue("LangNo", "es");
+    {
+        const TestSupport::FileSizeLimit limit{rlim_t(lastGroup)};
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(syncSettings(kept), "Error writing " + target);
+    }
+    EXPECT_EQ(fileBytes(target), whole);
 }
 
 // As QSettings did, a change reaches the file from the event loop soon after
