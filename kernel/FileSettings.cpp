@@ -5,16 +5,28 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
+#include <exception>
+#include <new>
 
 namespace Zelto {
 
 namespace {
 
 using ValueMap = QMap<QString, QVariant>;
+
+// The scratch folders of a sync, beside the file; one is left only by a
+// sync that was killed while it wrote.
+const char kScratchStem[] = ".settings-";
 
 ValueMap readValues(const QSettings& reader)
 {
@@ -30,22 +42,152 @@ void readInto(const QSettings& reader, SettingsMap& into)
         into.setValue(key, reader.value(key));
 }
 
-// The file's text in QSettings' format for `values`, made in a scratch
-// folder beside the file; false when it could not be made whole. The draft
-// must read back as it was given (a file cut short loses its last keys or
-// the end of a value; the text form of a value comes back as text, which
-// QVariant's comparison converts) and end in its last line break (a file
-// cut just before it reads back the same but is not whole).
-bool formatValues(const QString& path, QSettings::Format format, const ValueMap& values, QByteArray* text,
-                  QString* reason)
+QString tooLarge(const QString& path, qint64 size)
 {
-    const QFileInfo target(path);
-    QTemporaryDir scratch(target.absolutePath() + QStringLiteral("/.settings-XXXXXX"));
-    if (!scratch.isValid()) {
-        *reason = scratch.errorString();
+    return QStringLiteral("%1 is %2 bytes, more than the %3 a settings file may be")
+        .arg(path)
+        .arg(size)
+        .arg(FileSettings::MaxFileBytes);
+}
+
+// The reason of a failure that came as an exception.
+QString exceptionReason(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("not enough memory");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("an unexpected error");
+}
+
+// QSettings names the file of a scope without reading it only for a format
+// of ours. It names it with that format's ending, and it caches what it read
+// by file name, so the format has an ending of its own: a cached empty read
+// must never stand for the real file.
+bool readNothing(QIODevice&, QSettings::SettingsMap&) { return true; }
+bool writeNothing(QIODevice&, const QSettings::SettingsMap&) { return false; }
+
+QString nativeFilePath(QSettings::Scope scope, const QString& organization, const QString& application)
+{
+    static const QString ending = QStringLiteral("zelto-path");
+    static const QSettings::Format naming = QSettings::registerFormat(ending, readNothing, writeNothing);
+    const QSettings probe(naming, scope, organization, application);
+    QString path = probe.fileName();
+    if (path.endsWith(QLatin1Char('.') + ending))
+        path.chop(ending.size());
+    return path + QStringLiteral("conf");
+}
+
+// Takes the file's lock, as QSettings does, within `waitMs`. A lock whose
+// holder is gone is taken over at once (QLockFile sees its process is not
+// there); one older than QLockFile's stale time, as QSettings would.
+bool takeLock(QLockFile& lock, int waitMs, QString* reason)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Another writer holds it for a few milliseconds: look again soon,
+    // then less often.
+    unsigned long pause = 1;
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError) {
+            *reason = QStringLiteral("its lock file could not be made");
+            return false;
+        }
+        const qint64 left = waitMs - clock.elapsed();
+        if (left <= 0) {
+            qint64 pid = 0;
+            QString host;
+            QString holder;
+            *reason = lock.getLockInfo(&pid, &host, &holder)
+                          ? QStringLiteral("another program (%1, process %2) held it for %3 s")
+                                .arg(holder)
+                                .arg(pid)
+                                .arg(waitMs / 1000.0)
+                          : QStringLiteral("another program held it for %1 s").arg(waitMs / 1000.0);
+            return false;
+        }
+        QThread::msleep(std::min<unsigned long>(pause, (unsigned long)left));
+        pause = std::min<unsigned long>(pause * 2, 50);
+    }
+}
+
+// Removes what a killed sync left beside the file: a folder of the scratch
+// form that holds nothing but files. Called with the lock held, so no sync
+// is using one.
+void removeLeftScratch(const QString& folder)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(QString::fromLatin1(kScratchStem))));
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({QString::fromLatin1(kScratchStem) + QLatin1Char('*')},
+                                   QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& left : found) {
+        if (!form.match(left.fileName()).hasMatch())
+            continue;
+        QDir dir(left.absoluteFilePath());
+        const QFileInfoList inside = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                       QDir::NoDotAndDotDot);
+        const bool onlyFiles = std::all_of(inside.cbegin(), inside.cend(), [](const QFileInfo& entry) {
+            return entry.isFile() && !entry.isSymLink();
+        });
+        if (onlyFiles && !dir.removeRecursively())
+            qCWarning(kernelLogCategory).noquote() << "Could not remove" << left.absoluteFilePath();
+    }
+}
+
+// The stored file's values into `into`. It is read from a copy in the
+// scratch folder: QSettings caches a file it read by name and takes it as
+// unchanged while its size and time are, which another writer's text of the
+// same size, written within the file system's time step, would defeat.
+bool readStored(const QString& path, QSettings::Format format, const QString& scratch, SettingsMap& into,
+                QString* reason)
+{
+    QFile stored(path);
+    if (!stored.exists())
+        return true;
+    if (stored.size() > FileSettings::MaxFileBytes) {
+        *reason = tooLarge(path, stored.size());
         return false;
     }
-    const QString draft = scratch.filePath(target.fileName());
+    if (!stored.open(QIODevice::ReadOnly)) {
+        *reason = QStringLiteral("it could not be read: ") + stored.errorString();
+        return false;
+    }
+    const QByteArray text = stored.readAll();
+    if (stored.error() != QFileDevice::NoError) {
+        *reason = QStringLiteral("it could not be read: ") + stored.errorString();
+        return false;
+    }
+    if (text.size() > FileSettings::MaxFileBytes) {
+        *reason = tooLarge(path, text.size());
+        return false;
+    }
+    QFile copy(scratch + QLatin1Char('/') + QFileInfo(path).fileName() + QStringLiteral(".stored"));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size() || !copy.flush()) {
+        *reason = QStringLiteral("it could not be read: ") + copy.errorString();
+        return false;
+    }
+    copy.close();
+    readInto(QSettings(copy.fileName(), format), into);
+    return true;
+}
+
+// The file's text in QSettings' format for `values`, made in the scratch
+// folder; false when it could not be made whole. The draft must read back as
+// it was given (a file cut short loses its last keys or the end of a value;
+// the text form of a value comes back as text, which QVariant's comparison
+// converts) and end in its last line break (a file cut just before it reads
+// back the same but is not whole).
+bool formatValues(const QString& path, QSettings::Format format, const QString& scratch, const ValueMap& values,
+                  QByteArray* text, QString* reason)
+{
+    const QString draft = scratch + QLatin1Char('/') + QFileInfo(path).fileName();
     {
         QSettings writer(draft, format);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -85,6 +227,26 @@ FileSettings::FileSettings(const QSettings& reader)
     , m_writable(reader.isWritable())
 {
     readInto(reader, m_values);
+    m_values.setModified(false);
+}
+
+FileSettings::FileSettings(QSettings::Scope scope, const QString& organization, const QString& application)
+    : m_path(nativeFilePath(scope, organization, application))
+{
+    const QFileInfo stored(m_path);
+    if (stored.size() > MaxFileBytes) {
+        m_readError = tooLarge(m_path, stored.size());
+        return;
+    }
+    try {
+        const QSettings reader(scope, organization, application);
+        m_path = reader.fileName();
+        m_writable = reader.isWritable();
+        readInto(reader, m_values);
+    } catch (...) {
+        m_values.clear();
+        m_readError = m_path + QStringLiteral(": ") + exceptionReason(std::current_exception());
+    }
     m_values.setModified(false);
 }
 
@@ -179,15 +341,31 @@ void FileSettings::queueSync()
     });
 }
 
-void FileSettings::sync()
+bool FileSettings::writeChanges(QString* reason)
 {
-    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (m_changes.empty() && m_status == QSettings::NoError)
-        return;
+    const QFileInfo target(m_path);
+    const QString folder = target.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *reason = QStringLiteral("its folder could not be made");
+        return false;
+    }
+    // Held from reading the stored file to putting the new text in place;
+    // the scratch folder goes before the lock does.
+    QLockFile fileLock(m_path + QStringLiteral(".lock"));
+    if (!takeLock(fileLock, LockWaitMs, reason))
+        return false;
+    removeLeftScratch(folder);
+    QTemporaryDir scratch(folder + QLatin1Char('/') + QString::fromLatin1(kScratchStem) + QStringLiteral("XXXXXX"));
+    if (!scratch.isValid()) {
+        *reason = scratch.errorString();
+        return false;
+    }
+
     // What the file holds now, with this process's changes on top: another
     // program's keys are kept as QSettings keeps them.
     SettingsMap merged;
-    readInto(QSettings(m_path, m_format), merged);
+    if (!readStored(m_path, m_format, scratch.path(), merged, reason))
+        return false;
     for (const Change& change : m_changes) {
         if (change.removal)
             merged.remove(change.key);
@@ -198,18 +376,40 @@ void FileSettings::sync()
     for (const QString& key : merged.allKeys())
         values.insert(key, merged.value(key));
 
-    const FileWriteTexts texts = errorWritingTexts();
-    QString failure;
     QByteArray text;
-    QString reason;
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !formatValues(m_path, m_format, values, &text, &reason))
-        failure = texts.write.arg(m_path);
-    else if (!(values.isEmpty() && !QFileInfo::exists(m_path)))
-        failure = writeFileWhole(m_path, [&](QIODevice& device) { return device.write(text) == text.size(); }, texts);
-
+    if (!formatValues(m_path, m_format, scratch.path(), values, &text, reason))
+        return false;
+    if (values.isEmpty() && !target.exists())
+        return true;
+    // The writer answers the system's reason alone; the sync names the file.
+    const QString onlyReason = QStringLiteral("%2");
+    const QString failure = writeFileWhole(
+        m_path, [&](QIODevice& device) { return device.write(text) == text.size(); },
+        FileWriteTexts{onlyReason, onlyReason, onlyReason});
     if (!failure.isEmpty()) {
+        *reason = failure;
+        return false;
+    }
+    return true;
+}
+
+void FileSettings::sync()
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_changes.empty() && m_status == QSettings::NoError)
+        return;
+    QString reason;
+    bool written = false;
+    try {
+        written = writeChanges(&reason);
+    } catch (...) {
+        reason = exceptionReason(std::current_exception());
+    }
+    if (!written) {
         m_status = QSettings::AccessError;
-        m_error = reason.isEmpty() ? failure : failure + QStringLiteral(": ") + reason;
+        m_error = errorWritingTexts().write.arg(m_path);
+        if (!reason.isEmpty())
+            m_error += QStringLiteral(": ") + reason;
         return;
     }
     m_changes.clear();

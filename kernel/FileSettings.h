@@ -11,6 +11,11 @@
 // changes, and says so; the next sync tries again. As QSettings did, a
 // change is also written from the event loop soon after it is made, so that
 // it is on disk even if the process ends abruptly; a failure there is logged.
+//
+// Other processes write the same file (a second window, another host, a
+// QSettings of any program): a sync holds the lock file QSettings itself
+// takes ("<file>.lock") from reading the stored file to putting the new text
+// in place, so that no writer's changes are lost to another's.
 
 #include "kernel/Settings.h"
 
@@ -27,15 +32,27 @@ namespace Zelto {
 class FileSettings : public ISettings
 {
 public:
+    // A settings file is a few kilobytes. One far larger than the program
+    // ever writes is not handed to QSettings, whose reader does not survive
+    // running out of memory: it is neither read nor written over.
+    static constexpr qint64 MaxFileBytes = qint64(16) << 20;
+    // How long a sync waits for another writer's lock before it fails.
+    static constexpr int LockWaitMs = 5000;
+
     // The values of `reader` (the file and its fallbacks, as QSettings
     // reads them) are the starting ones; the file written is the reader's
     // own file, in its format. The reader is not kept.
     explicit FileSettings(const QSettings& reader);
+    // The user's or the system's file of the application, in the native
+    // format, with its fallbacks; a file too large to read (or that runs out
+    // of memory) leaves the store empty and says so in readError().
+    FileSettings(QSettings::Scope scope, const QString& organization, const QString& application);
     // What is not written yet is written now, as QSettings does.
     ~FileSettings() override;
 
     void clear() override;
-    // Writes the file; status() and lastError() tell how it went.
+    // Writes the file; status() and lastError() tell how it went. Never
+    // throws: running out of memory is a failed sync like any other.
     void sync() override;
     QSettings::Status status() const override;
     bool isWritable() const override { return m_writable; }
@@ -51,6 +68,9 @@ public:
     // What the last sync said when it failed ("Error writing <file>" and the
     // reason); empty when it succeeded or none ran.
     QString lastError() const;
+    // Why the stored values could not be read at the start; empty when they
+    // were.
+    QString readError() const { return m_readError; }
     bool hasPendingChanges() const;
 
 private:
@@ -62,7 +82,7 @@ private:
     };
 
     QString m_path;
-    QSettings::Format m_format;
+    QSettings::Format m_format = QSettings::NativeFormat;
     bool m_writable = true;
     SettingsMap m_values;
     // In the order they were made, so that a removal after a write (or a
@@ -70,6 +90,7 @@ private:
     std::vector<Change> m_changes;
     QSettings::Status m_status = QSettings::NoError;
     QString m_error;
+    QString m_readError;
     // Readers and writers may be on any thread, as with QSettings.
     mutable std::recursive_mutex m_mutex;
     // The event loop's write after a change; gone with the store, so a
@@ -78,6 +99,9 @@ private:
     bool m_syncQueued = false;
 
     void queueSync();
+    // Merges the changes onto the stored file and writes it, under the
+    // file's lock; false with the reason when it did not.
+    bool writeChanges(QString* reason);
 };
 
 // Syncs the store and answers the message of a failure (empty when it

@@ -118,8 +118,8 @@ const char* systemLanguageCode()
 
 ZeltoApplication::ZeltoApplication()
     : QApplication(g_argc, nullptr)
-    , m_store(QSettings(QSettings::UserScope, QString::fromLatin1(ProductInfo::organizationName()),
-                        QString::fromUtf8(ProductInfo::name())))
+    , m_store(QSettings::UserScope, QString::fromLatin1(ProductInfo::organizationName()),
+              QString::fromUtf8(ProductInfo::name()))
 {
     qRegisterMetaType<QMessageBox::StandardButtons>("QMessageBox::StandardButtons");
     qRegisterMetaType<QMessageBox::Icon>("QMessageBox::Icon");
@@ -129,6 +129,8 @@ ZeltoApplication::ZeltoApplication()
     trace("ZeltoApplication ctor: init logger");
     initLogger();
     trace("ZeltoApplication ctor: logger done");
+    if (!m_store.readError().isEmpty())
+        qCCritical(kernelLogCategory).noquote() << "Settings not read:" << m_store.readError();
 
     trace("ZeltoApplication ctor: init qrc");
     if (g_registerBundles)

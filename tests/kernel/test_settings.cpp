@@ -3,11 +3,16 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRect>
 #include <QSettings>
 
+#include <cstdlib>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include "QtPrinters.h"
 #include "TempHome.h"
@@ -16,6 +21,7 @@
 #include "kernel/Settings.h"
 #include "kernel/SettingsGroup.h"
 #include "support/FileSizeLimit.h"
+#include "support/Waits.h"
 
 using namespace Zelto;
 
@@ -514,4 +520,285 @@ TEST(FileSettings, TheEventLoopWritesAChangeSoonAfterItIsMade)
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("LangNo").toString(), "fr");
     QCoreApplication::processEvents();
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("LangNo").toString(), "fr");
+}
+
+// ---------------------------------------------------------------- other writers of the file
+
+namespace {
+
+// A second program on the settings file (tests/kernel/SettingsWriter.cpp).
+class Writer
+{
+public:
+    explicit Writer(const QStringList& arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(ZELTO_SETTINGS_WRITER), arguments);
+    }
+    ~Writer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(Zelto::Test::kHangLimitMs);
+        }
+    }
+    // The first line it prints (an empty text when it ended first).
+    QString firstLine()
+    {
+        while (!m_process.canReadLine() && m_process.state() != QProcess::NotRunning)
+            m_process.waitForReadyRead(Zelto::Test::kHangLimitMs);
+        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    }
+    // Waits for its end: its exit code and what it printed on the way.
+    int finish(QString* printed)
+    {
+        m_process.waitForFinished(Zelto::Test::kHangLimitMs);
+        *printed = QString::fromLocal8Bit(m_process.readAll());
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+    // Kills it and waits until it is gone (reaped, as a host would).
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(Zelto::Test::kHangLimitMs);
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+// Programs syncing one settings file at once, each its own keys, a sync
+// after each, some through the program's store and some through QSettings:
+// every key of every writer is in the file and no sync failed.
+TEST(FileSettingsWriters, EveryKeyOfEveryWriterLands)
+{
+    const QString path = freshFolder("file-settings-writers") + "/Verdaline.conf";
+    struct Kind
+    {
+        const char* store;
+        const char* prefix;
+    };
+    const Kind kinds[] = {{"ours", "a"}, {"ours", "b"}, {"ours", "c"}, {"qt", "q"}, {"qt", "r"}};
+    const int count = 150;
+    std::vector<std::unique_ptr<Writer>> writers;
+    for (const Kind& kind : kinds)
+        writers.push_back(std::make_unique<Writer>(
+            QStringList{kind.store, path, kind.prefix, QString::number(count)}));
+    for (std::size_t w = 0; w < writers.size(); ++w) {
+        QString printed;
+        EXPECT_EQ(writers[w]->finish(&printed), 0) << kinds[w].prefix << ": " << printed.toStdString();
+    }
+    const QSettings file(path, QSettings::IniFormat);
+    for (const Kind& kind : kinds) {
+        QStringList missing;
+        for (int k = 0; k < count; ++k) {
+            const QString key = QStringLiteral("%1/k%2").arg(kind.prefix).arg(k);
+            if (file.value(key).toInt() != k || !file.contains(key))
+                missing << key;
+        }
+        EXPECT_TRUE(missing.isEmpty()) << kind.store << " " << kind.prefix << ": " << missing.size() << " of "
+                                       << count << " keys missing, e.g. " << missing.value(0).toStdString();
+    }
+}
+
+// A writer that holds the lock while it writes a text of its own: the sync
+// started meanwhile waits for it, then merges onto what it wrote.
+TEST(FileSettingsWriters, ASyncWaitsForAHeldLockAndWritesOnceItIsLetGo)
+{
+    const QString path = freshFolder("file-settings-held") + "/Verdaline.conf";
+    {
+        QSettings before(path, QSettings::IniFormat);
+        before.setValue("LangNo", "fr");
+    }
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    Writer holder({"hold", path, "theirs", "300"});
+    ASSERT_EQ(holder.firstLine(), "held");
+    store.setValue("Effect", 4);
+    store.sync();
+    EXPECT_EQ(store.status(), QSettings::NoError) << store.lastError().toStdString();
+    QString printed;
+    EXPECT_EQ(holder.finish(&printed), 0) << printed.toStdString();
+    const QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value("Effect").toInt(), 4) << fileBytes(path).toStdString();
+    EXPECT_EQ(file.value("Holder/theirs").toInt(), 1) << "the holder's text is kept";
+    EXPECT_EQ(file.value("LangNo").toString(), "fr");
+}
+
+// A lock that is never let go fails the sync within a few seconds, says so
+// and keeps the changes; once its holder is killed (in the middle of a
+// sync, its scratch folder left beside the file) the next sync takes the
+// lock at once and removes what the killed sync left, and only that.
+TEST(FileSettingsWriters, AKilledWritersLockAndScratchDoNotStopTheNextSync)
+{
+    const QString folder = freshFolder("file-settings-killed");
+    const QString path = folder + "/Verdaline.conf";
+    {
+        QSettings before(path, QSettings::IniFormat);
+        before.setValue("LangNo", "fr");
+    }
+    const QByteArray old = fileBytes(path);
+    // Folders of someone else's, beside the file: not a sync's.
+    const QStringList others = {".settings-keeps", ".settings-abc123/inner", "settings-abc123"};
+    for (const QString& other : others)
+        ASSERT_TRUE(QDir().mkpath(folder + "/" + other));
+
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    store.setValue("Effect", 4);
+    Writer killed({"die", path});
+    const QString held = killed.firstLine();
+    ASSERT_TRUE(held.startsWith("held ")) << held.toStdString();
+    const QString scratch = held.mid(5);
+    ASSERT_TRUE(QFileInfo(scratch).isDir());
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(syncSettings(&store), "Error writing " + path);
+    EXPECT_GE(clock.elapsed(), FileSettings::LockWaitMs - 100) << "a held lock is waited for";
+    EXPECT_TRUE(store.lastError().contains("held it")) << store.lastError().toStdString();
+    EXPECT_TRUE(store.hasPendingChanges());
+    EXPECT_EQ(fileBytes(path), old);
+
+    killed.kill();
+    ASSERT_TRUE(QFileInfo::exists(path + ".lock")) << "the killed writer's lock is left";
+    clock.restart();
+    EXPECT_EQ(syncSettings(&store), QString()) << store.lastError().toStdString();
+    EXPECT_LT(clock.elapsed(), FileSettings::LockWaitMs / 2) << "the lock of a writer that is gone is taken at once";
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Effect").toInt(), 4);
+    EXPECT_FALSE(QFileInfo::exists(scratch)) << "the killed sync's scratch folder is removed";
+    EXPECT_FALSE(QFileInfo::exists(path + ".lock"));
+    for (const QString& other : others)
+        EXPECT_TRUE(QFileInfo(folder + "/" + other).isDir()) << other.toStdString() << " is kept";
+}
+
+// ---------------------------------------------------------------- a file too large to hold
+
+namespace {
+
+// A settings text of exactly `size` bytes with "LangNo=de" in it.
+QByteArray paddedSettings(qint64 size)
+{
+    const QByteArray head = "[General]\nLangNo=de\nfill=";
+    QByteArray text = head + QByteArray(int(size - head.size() - 1), 'x') + "\n";
+    return text;
+}
+
+bool writeBytes(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+// What the data limit counts of this process now (VmData), in bytes.
+qint64 dataBytesInUse()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmData:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+} // namespace
+
+// The application's store reads a file up to the bound and leaves one a
+// byte larger unread and unwritten: its syncs fail and say why, the file
+// stays byte for byte, and once the file is small again a sync writes.
+TEST(FileSettingsBounds, AFileLargerThanASettingsFileMayBeIsNeitherReadNorWritten)
+{
+    const QString app = "BoundsTest";
+    const QString path = QSettings(QSettings::UserScope, "ZELTO", app).fileName();
+    QDir().mkpath(QFileInfo(path).path());
+    struct Case
+    {
+        qint64 size;
+        bool read;
+    };
+    for (const Case c : {Case{FileSettings::MaxFileBytes, true}, Case{FileSettings::MaxFileBytes + 1, false}}) {
+        SCOPED_TRACE(c.size);
+        const QByteArray text = paddedSettings(c.size);
+        ASSERT_TRUE(writeBytes(path, text));
+        FileSettings store(QSettings::UserScope, "ZELTO", app);
+        EXPECT_EQ(store.fileName(), path);
+        EXPECT_EQ(store.readError().isEmpty(), c.read) << store.readError().toStdString();
+        EXPECT_EQ(store.value("LangNo").toString(), c.read ? QString("de") : QString());
+        store.setValue("Effect", 2);
+        store.sync();
+        if (c.read) {
+            EXPECT_EQ(store.status(), QSettings::NoError) << store.lastError().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(store.readError().contains("more than the 16777216")) << store.readError().toStdString();
+        EXPECT_EQ(store.status(), QSettings::AccessError);
+        EXPECT_TRUE(store.lastError().startsWith("Error writing " + path + ": " + path + " is 16777217 bytes"))
+            << store.lastError().toStdString();
+        EXPECT_TRUE(fileBytes(path) == text) << "the file stays byte for byte";
+        EXPECT_TRUE(store.hasPendingChanges());
+
+        ASSERT_TRUE(writeBytes(path, "[General]\nLangNo=fr\n"));
+        store.sync();
+        EXPECT_EQ(store.status(), QSettings::NoError) << store.lastError().toStdString();
+        const QSettings file(path, QSettings::IniFormat);
+        EXPECT_EQ(file.value("Effect").toInt(), 2);
+        EXPECT_EQ(file.value("LangNo").toString(), "fr");
+    }
+}
+
+// A file that grows past the bound after the store read it (another
+// program wrote it) fails the sync the same way, also one too large for a
+// byte array, which a plain read answers as empty.
+TEST(FileSettingsBounds, AFileThatGrewPastTheBoundFailsTheSync)
+{
+    const QString path = freshFolder("file-settings-grew") + "/Verdaline.conf";
+    for (const qint64 size : {FileSettings::MaxFileBytes + 1, qint64(3) << 30}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(writeBytes(path, "[General]\nLangNo=fr\n"));
+        FileSettings store{QSettings(path, QSettings::IniFormat)};
+        {
+            // Sparse: no disk is spent on it.
+            QFile grown(path);
+            ASSERT_TRUE(grown.open(QIODevice::ReadWrite) && grown.resize(size));
+        }
+        store.setValue("Effect", 2);
+        EXPECT_EQ(syncSettings(&store), "Error writing " + path);
+        EXPECT_TRUE(store.lastError().contains(QString("is %1 bytes, more than the").arg(size)))
+            << store.lastError().toStdString();
+        EXPECT_EQ(QFileInfo(path).size(), size);
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.read(20), "[General]\nLangNo=fr\n");
+    }
+    QFile::remove(path);
+}
+
+// Memory that runs out in the middle of a sync (here at the read of the
+// stored file, under a data limit a little above what the process uses) is
+// a failed sync like any other: it says so and nothing is thrown. Run in a
+// process of its own, the limit being the whole process's.
+TEST(FileSettingsBounds, RunningOutOfMemoryIsAFailedSync)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto syncUnderALimit = [] {
+        const QString path = freshFolder("file-settings-memory") + "/Verdaline.conf";
+        if (!writeBytes(path, "[General]\nLangNo=fr\n"))
+            std::_Exit(2);
+        FileSettings store{QSettings(path, QSettings::IniFormat)};
+        const QByteArray big = paddedSettings(FileSettings::MaxFileBytes - 1024);
+        if (!writeBytes(path, big))
+            std::_Exit(3);
+        store.setValue("Effect", 2);
+        rlimit limit{};
+        getrlimit(RLIMIT_DATA, &limit);
+        limit.rlim_cur = rlim_t(dataBytesInUse() + (4 << 20));
+        if (setrlimit(RLIMIT_DATA, &limit) != 0)
+            std::_Exit(4);
+        store.sync();
+        const bool told = store.status() == QSettings::AccessError &&
+                          store.lastError() == "Error writing " + path + ": not enough memory";
+        std::_Exit(told && store.hasPendingChanges() ? 0 : 5);
+    };
+    EXPECT_EXIT(syncUnderALimit(), ::testing::ExitedWithCode(0), "");
 }

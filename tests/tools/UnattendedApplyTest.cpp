@@ -321,3 +321,22 @@ TEST(UnattendedApplyLimits, AFileSizeLimitBelowTheSettingsFileFailsTheWriteNotTh
     EXPECT_NE(run.log.find("Settings not saved"), std::string::npos) << run.log;
     EXPECT_TRUE(run.settingsAfter.endsWith(QByteArray(20000, 'x') + "\n")) << "the old settings file stays";
 }
+
+// A settings file far larger than any the program writes (hundreds of
+// megabytes of one could not be held) is neither read nor written over: the
+// program starts on its defaults, applies, answers Start and ends normally,
+// the log says the settings were not read and not saved, and the file stays
+// as it was.
+TEST(UnattendedApplyLimits, ASettingsFileTooLargeToHoldIsLeftAsItIsAndStartIsAnswered)
+{
+    RunSetup setup;
+    setup.moreSettings = "\n[Padding]\nfill=" + QByteArray(16 << 20, 'x') + "\n";
+    const HostDocument doc = HostDocument::patterned(3, 64, 48);
+    const ApplyRun run = applyUnattendedWith(doc, 1, setup);
+    expectApplied(run, doc);
+    EXPECT_NE(run.log.find("Settings not read:"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("more than the 16777216 a settings file may be"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Settings not saved: Error writing"), std::string::npos) << run.log;
+    EXPECT_TRUE(run.settingsAfter == "[General]\nEffect=1\nNoInternet=true\n" + setup.moreSettings)
+        << "the settings file stays";
+}

@@ -1,0 +1,117 @@
+// A second writer of a settings file, started by the settings tests as
+// another program would be:
+//   settings_writer ours <file> <prefix> <count>   one key at a time through
+//                                                   the program's store, a
+//                                                   sync after each
+//   settings_writer qt <file> <prefix> <count>     the same through QSettings
+//   settings_writer hold <file> <key> <ms>         takes the file's lock as a
+//                                                   writer does, says "held",
+//                                                   and <ms> later writes the
+//                                                   text it read with <key>
+//                                                   added and lets go
+//   settings_writer die <file>                     takes the lock and makes
+//                                                   a sync's scratch folder,
+//                                                   says "held <folder>" and
+//                                                   waits to be killed
+// Exits 0 when every sync succeeded; prints what failed otherwise.
+
+#include "kernel/FileSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int fail(const QString& what)
+{
+    std::printf("%s\n", qPrintable(what));
+    return 1;
+}
+
+int writeOurs(const QString& path, const QString& prefix, int count)
+{
+    Zelto::FileSettings store{QSettings(path, QSettings::IniFormat)};
+    for (int k = 0; k < count; ++k) {
+        store.setValue(QStringLiteral("%1/k%2").arg(prefix).arg(k), k);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return fail(store.lastError());
+    }
+    return 0;
+}
+
+int writeQt(const QString& path, const QString& prefix, int count)
+{
+    QSettings store(path, QSettings::IniFormat);
+    for (int k = 0; k < count; ++k) {
+        store.setValue(QStringLiteral("%1/k%2").arg(prefix).arg(k), k);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return fail(QStringLiteral("QSettings status %1").arg(int(store.status())));
+    }
+    return 0;
+}
+
+int holdThenWrite(const QString& path, const QString& key, int ms)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(Zelto::FileSettings::LockWaitMs))
+        return fail(QStringLiteral("no lock"));
+    QFile stored(path);
+    const QByteArray before = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+    stored.close();
+    std::printf("held\n");
+    std::fflush(stdout);
+    QThread::msleep(ulong(ms));
+    QSaveFile after(path);
+    if (!after.open(QIODevice::WriteOnly))
+        return fail(after.errorString());
+    after.write(before + "\n[Holder]\n" + key.toUtf8() + "=1\n");
+    return after.commit() ? 0 : fail(after.errorString());
+}
+
+int holdAndDie(const QString& path)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(Zelto::FileSettings::LockWaitMs))
+        return fail(QStringLiteral("no lock"));
+    QTemporaryDir scratch(QFileInfo(path).absolutePath() + QStringLiteral("/.settings-XXXXXX"));
+    scratch.setAutoRemove(false);
+    QFile draft(scratch.filePath(QFileInfo(path).fileName()));
+    if (!scratch.isValid() || !draft.open(QIODevice::WriteOnly) || draft.write("[General]\nhalf") != 14)
+        return fail(QStringLiteral("no scratch"));
+    draft.close();
+    std::printf("held %s\n", qPrintable(scratch.path()));
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    return fail(QStringLiteral("not killed"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 2 ? argv[1] : "";
+    const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (mode == "ours" && argc == 5)
+        return writeOurs(path, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
+    if (mode == "qt" && argc == 5)
+        return writeQt(path, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
+    if (mode == "hold" && argc == 5)
+        return holdThenWrite(path, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
+    if (mode == "die" && argc == 3)
+        return holdAndDie(path);
+    std::fprintf(stderr, "usage: settings_writer ours|qt <file> <prefix> <count> | hold <file> <key> <ms> | die <file>\n");
+    return 2;
+}
