@@ -113,8 +113,16 @@ public:
         e.presetLoaded();
     }
 
-    void StorePreset(int index) override { storePresetRow(m_presets, index, self().presetOf(m_current)); }
-    void DeletePreset(int index) override { removePresetRow(m_presets, index); }
+    void StorePreset(int index) override
+    {
+        if (storePresetRow(m_presets, index, self().presetOf(m_current)))
+            this->markUserPresetsChanged();
+    }
+    void DeletePreset(int index) override
+    {
+        if (removePresetRow(m_presets, index))
+            this->markUserPresetsChanged();
+    }
 
     // Replaces the user rows by the records and loads the last row.
     void SetUserPresets(const QList<Preset>& records) override

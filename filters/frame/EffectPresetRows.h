@@ -253,23 +253,28 @@ int replaceUserPresets(ToolFilter& filter, Presets& presets, const QList<Preset>
 }
 
 // The record of a row the user saved: a row past the list appends it.
+// False when the row is no row (nothing stored).
 template <class Presets>
-void storePresetRow(Presets& presets, int row, const typename Presets::value_type& record)
+bool storePresetRow(Presets& presets, int row, const typename Presets::value_type& record)
 {
     if (row < 0)
-        return;
+        return false;
     if (row >= int(presets.size()))
         presets.push_back(record);
     else
         presets[std::size_t(row)] = record;
+    return true;
 }
 
-// Drops the record of a deleted row; any other index changes nothing.
+// Drops the record of a deleted row; any other index changes nothing and
+// answers false.
 template <class Presets>
-void removePresetRow(Presets& presets, int row)
+bool removePresetRow(Presets& presets, int row)
 {
-    if (row >= 0 && row < int(presets.size()))
-        presets.erase(presets.begin() + row);
+    if (row < 0 || row >= int(presets.size()))
+        return false;
+    presets.erase(presets.begin() + row);
+    return true;
 }
 
 } // namespace Zelto::Document::Filters

@@ -238,8 +238,10 @@ public:
     virtual void GetUserPresets(QList<Preset>&) {}
     virtual void ConnectPresets();
     virtual void DisconnectPresets();
-    // The user rows and the panel's preset state into the settings store,
-    // as leaving the panel keeps them (the file is written by a sync).
+    // The panel's preset state into the settings store, as leaving the
+    // panel keeps it, and the user rows when this panel changed them since
+    // they were last written (the file is written by a sync). Rows only
+    // loaded are left alone: another window may have saved the list since.
     void WritePresetsToSettings();
     virtual void StorePreset(int) {}
     virtual void DeletePreset(int) {}
@@ -373,6 +375,8 @@ private slots:
     void setPopupOpacity(int n);
 
 protected:
+    // The user rows changed here: the next WritePresetsToSettings writes them.
+    void markUserPresetsChanged() { m_userPresetsChanged = true; }
     // A checkable action for the tool with the tool's icon, entered in the
     // tool list and, unless the caller places it itself, in the palette.
     QAction* addPaletteTool(ToolPaletteHost* palette, std::uint32_t toolId, std::uint32_t penKind,
@@ -450,6 +454,8 @@ private:
     QAction* m_ownActions[3] = {nullptr, nullptr, nullptr};
     int m_currentPreset = 0;
     QString m_editedName;
+    // A preset saved or deleted here that the settings store has not got yet.
+    bool m_userPresetsChanged = false;
     QPointer<QWidget> m_brushPopup;
     QPointer<PopupKeyFilter> m_popupKeyFilter;
     BrushParamRow* m_popupRows[4] = {nullptr, nullptr, nullptr, nullptr};

@@ -148,6 +148,7 @@ void ToolFilter::OnSavePresetClicked()
         target = row;
     }
     StorePreset(target);
+    markUserPresetsChanged();
     m_currentPreset = target;
     if (combo->currentIndex() != target)
         combo->setCurrentIndex(target);
@@ -171,6 +172,7 @@ void ToolFilter::OnDeletePresetClicked()
         return;
     combo->removeItem(row);
     DeletePreset(row);
+    markUserPresetsChanged();
     int index = std::max(0, combo->currentIndex());
     if (combo->itemText(index).isEmpty() && index > 0) {
         --index;
@@ -246,9 +248,14 @@ void ToolFilter::WritePresetsToSettings()
         edited = combo->isEditable();
         if (edited && combo->lineEdit())
             m_editedName = combo->lineEdit()->text();
-        QList<Preset> presets;
-        GetUserPresets(presets);
-        SavePresetsToSettings(filterSettingsGroup(), presets);
+        // The store writes only this process's changes onto the file: a
+        // list merely loaded would undo what another window saved since.
+        if (m_userPresetsChanged) {
+            QList<Preset> presets;
+            GetUserPresets(presets);
+            SavePresetsToSettings(filterSettingsGroup(), presets);
+            m_userPresetsChanged = false;
+        }
     }
     SettingsGroupRW group(filterSettings(), filterSettingsGroup());
     group.setValue(QStringLiteral("currentPreset"), m_currentPreset);

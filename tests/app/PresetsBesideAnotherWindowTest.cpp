@@ -1,0 +1,255 @@
+// The user presets of an effect while another window saves presets to the
+// same settings file: a window writes its preset list only when the person
+// changed it there (save, delete, import), so a list it merely loaded never
+// undoes the other window's; when both change theirs, the last writer's
+// list stays. Each case ends as the program does (close, the window gone,
+// the store's last write) and looks at the list the next start shows.
+
+#include "FirstUseWindow.h"
+
+#include "filters/files/PresetListFile.h"
+#include "kernel/FileSettings.h"
+#include "window/PresetCommands.h"
+#include "window/PresetsUI.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace FirstUse;
+using Zelto::Document::Filters::Preset;
+using Zelto::Document::Filters::ToolFilter;
+
+namespace {
+
+QString g_importFile;
+QString importFile(QWidget*, const QString&, const QString&, const QString&, bool) { return g_importFile; }
+int acceptImport(Zelto::Window::PresetsUI&) { return QDialog::Accepted; }
+
+std::string listed(const QStringList& rows)
+{
+    return rows.join(QStringLiteral(" | ")).toStdString();
+}
+
+QList<Preset> named(const QStringList& names)
+{
+    QList<Preset> presets;
+    for (const QString& name : names) {
+        Preset preset;
+        preset.setName(name);
+        preset.version = QStringLiteral("1.1");
+        presets.append(preset);
+    }
+    return presets;
+}
+
+// What the person does in the open window.
+enum class Act { Nothing, EditWithoutSaving, SwitchEffect, Save, Delete, Import };
+
+class PresetsBesideAnotherWindowTest : public Fixture
+{
+protected:
+    void TearDown() override
+    {
+        // The window goes while the store it writes to is still there.
+        ui.reset();
+        Zelto::Document::Filters::setFilterSettings(nullptr);
+        fresh_.reset();
+        Fixture::TearDown();
+    }
+
+    Zelto::ISettings* store() { return GuiTest::app()->settingsStore(); }
+    QString path() { return store()->fileName(); }
+    QString sunGroup() { return Zelto::Window::effectSettingsGroup(kSun); }
+
+    // Empty settings on disk, then the user presets the file holds when
+    // the window opens, written through the window's own store.
+    void startWith(const QStringList& names)
+    {
+        ui.reset();
+        GuiTest::app()->settings().remove(QString());
+        if (!names.isEmpty())
+            ToolFilter::SavePresetsToSettings(sunGroup(), named(names));
+        ASSERT_EQ(Zelto::syncSettings(store()), QString());
+        open();
+        choose(kSun);
+        // What the window has written so far is on disk, as in a window
+        // that has been open a while.
+        ASSERT_EQ(Zelto::syncSettings(store()), QString());
+    }
+
+    // Another window's Save: its own store of the file, the list laid out
+    // as the program writes it, and its write.
+    void anotherWindowSaves(const QStringList& names)
+    {
+        Zelto::FileSettings other(QSettings(path(), QSettings::NativeFormat));
+        Zelto::Document::Filters::setFilterSettings(&other);
+        ToolFilter::SavePresetsToSettings(sunGroup(), named(names));
+        Zelto::Document::Filters::setFilterSettings(nullptr);
+        ASSERT_EQ(Zelto::syncSettings(&other), QString());
+    }
+
+    void saveAs(const QString& name)
+    {
+        ASSERT_TRUE(editPanel());
+        QLineEdit* field = ui->form().comboPresets->lineEdit();
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QTest::keyClicks(field, name);
+        QTest::mouseClick(ui->form().savePreset, Qt::LeftButton);
+        ASSERT_EQ(ui->form().comboPresets->currentText(), name);
+        ASSERT_FALSE(ui->form().comboPresets->isEditable());
+    }
+
+    void act(Act what, const QString& name)
+    {
+        QComboBox* presets = ui->form().comboPresets;
+        switch (what) {
+        case Act::Nothing:
+            break;
+        case Act::EditWithoutSaving:
+            ASSERT_TRUE(editPanel());
+            break;
+        case Act::SwitchEffect:
+            choose(kFrost);
+            break;
+        case Act::Save:
+            saveAs(name);
+            break;
+        case Act::Delete:
+            dialogs_.answer = QMessageBox::Yes;
+            ASSERT_TRUE(pickPreset(name));
+            QTest::mouseClick(ui->form().deletePreset, Qt::LeftButton);
+            ASSERT_EQ(presets->findText(name), -1);
+            break;
+        case Act::Import: {
+            QTemporaryDir dir;
+            g_importFile = dir.filePath(QStringLiteral("presets.verdaline"));
+            {
+                QFile file(g_importFile);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                ASSERT_TRUE(Zelto::Document::Filters::PresetListWriter().write(&file, named({name}), kSun));
+            }
+            Zelto::Window::PresetsUI::setFileDialogFunction(&importFile);
+            Zelto::Window::setPresetDialogRunner(&acceptImport);
+            QTest::mouseClick(ui->form().btnLoadPreset, Qt::LeftButton);
+            Zelto::Window::PresetsUI::setFileDialogFunction(nullptr);
+            Zelto::Window::setPresetDialogRunner(nullptr);
+            ASSERT_EQ(presets->currentText(), name);
+            break;
+        }
+        }
+    }
+
+    // Closing as the person does, the window taken down and the store's
+    // last write, as at the end of the process.
+    void endProcess()
+    {
+        ui->close();
+        ASSERT_FALSE(ui->isVisible());
+        ui.reset();
+        ASSERT_EQ(Zelto::syncSettings(store()), QString());
+    }
+
+    // The user rows of the effect's preset combo at the next start: a new
+    // window on a new store of the file. `inWindow` runs there before that
+    // process ends in turn.
+    void nextStart(QStringList& rows, const std::function<void()>& inWindow = {})
+    {
+        rows.clear();
+        fresh_ = std::make_unique<Zelto::FileSettings>(QSettings(path(), QSettings::NativeFormat));
+        Zelto::Document::Filters::setFilterSettings(fresh_.get());
+        open();
+        choose(kSun);
+        if (HasFatalFailure())
+            return;
+        const QComboBox* presets = ui->form().comboPresets;
+        for (int row = 0; row < presets->count(); ++row)
+            if (!presets->itemData(row, Qt::UserRole).isValid() && !presets->itemText(row).isEmpty())
+                rows << presets->itemText(row);
+        if (inWindow)
+            inWindow();
+        if (HasFatalFailure())
+            return;
+        ui->close();
+        ui.reset();
+        EXPECT_EQ(Zelto::syncSettings(fresh_.get()), QString());
+        Zelto::Document::Filters::setFilterSettings(nullptr);
+        fresh_.reset();
+    }
+
+    std::unique_ptr<Zelto::FileSettings> fresh_;
+};
+
+} // namespace
+
+TEST_F(PresetsBesideAnotherWindowTest, AWindowWritesItsPresetListOnlyWhenThePersonChangedItThere)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList atStart;
+        Act act;
+        const char* name;
+        bool actsFirst;
+        QStringList theirs;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"untouched", {}, Act::Nothing, "", false, {"Theirs"}, {"Theirs"}},
+        {"own rows untouched", {"Mine A"}, Act::Nothing, "", false, {"Mine A", "Theirs"}, {"Mine A", "Theirs"}},
+        {"values edited, not saved", {}, Act::EditWithoutSaving, "", false, {"Theirs"}, {"Theirs"}},
+        {"another effect chosen", {}, Act::SwitchEffect, "", false, {"Theirs"}, {"Theirs"}},
+        // The window's save is older than the other's: closing keeps the other's.
+        {"saved, then the other saves", {}, Act::Save, "Mine", true, {"Mine", "Theirs"}, {"Mine", "Theirs"}},
+        {"saved after the other", {}, Act::Save, "Mine", false, {"Theirs"}, {"Mine"}},
+        {"deleted after the other", {"Mine A", "Mine B"}, Act::Delete, "Mine A", false,
+         {"Mine A", "Mine B", "Theirs"}, {"Mine B"}},
+        {"imported after the other", {}, Act::Import, "Imported", false, {"Theirs"}, {"Imported"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startWith(c.atStart);
+        if (HasFatalFailure())
+            return;
+        if (c.actsFirst)
+            act(c.act, QString::fromLatin1(c.name));
+        anotherWindowSaves(c.theirs);
+        if (!c.actsFirst)
+            act(c.act, QString::fromLatin1(c.name));
+        if (HasFatalFailure())
+            return;
+        endProcess();
+        if (HasFatalFailure())
+            return;
+        QStringList rows;
+        nextStart(rows);
+        EXPECT_EQ(listed(rows), listed(c.expected));
+    }
+}
+
+TEST_F(PresetsBesideAnotherWindowTest, PresetsOfTheOlderLayoutStayUntilTheListChanges)
+{
+    // One group per preset under "Presets", no layout version.
+    GuiTest::app()->settings().remove(QString());
+    GuiTest::app()->settings(sunGroup() + QStringLiteral("/Presets/Old Sun")).setValue(QStringLiteral("Number"), 7);
+    ASSERT_EQ(Zelto::syncSettings(store()), QString());
+    open();
+    choose(kSun);
+    ASSERT_GE(ui->form().comboPresets->findText(QStringLiteral("Old Sun")), 0);
+    endProcess();
+
+    QStringList rows;
+    nextStart(rows, [&] { saveAs(QStringLiteral("Mine")); });
+    EXPECT_EQ(listed(rows), "Old Sun") << "listed again after a close that changed nothing";
+    // The first change writes the list, the older rows with it, in the
+    // current layout.
+    nextStart(rows);
+    EXPECT_EQ(listed(rows), "Old Sun | Mine");
+}
