@@ -148,7 +148,6 @@ void ToolFilter::OnSavePresetClicked()
         target = row;
     }
     StorePreset(target);
-    markUserPresetsChanged();
     m_currentPreset = target;
     if (combo->currentIndex() != target)
         combo->setCurrentIndex(target);
@@ -172,7 +171,6 @@ void ToolFilter::OnDeletePresetClicked()
         return;
     combo->removeItem(row);
     DeletePreset(row);
-    markUserPresetsChanged();
     int index = std::max(0, combo->currentIndex());
     if (combo->itemText(index).isEmpty() && index > 0) {
         --index;
