@@ -2,6 +2,7 @@
 
 #include "kernel/FileWriter.h"
 #include "kernel/Logger.h"
+#include "kernel/SettingsGroup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,10 +83,13 @@ QString nativeFilePath(QSettings::Scope scope, const QString& organization, cons
     return path + QStringLiteral("conf");
 }
 
-// Takes the file's lock, as QSettings does, within `waitMs`. A lock whose
-// holder is gone is taken over at once (QLockFile sees its process is not
-// there); one older than QLockFile's stale time, as QSettings would.
-bool takeLock(QLockFile& lock, int waitMs, QString* reason)
+enum class Lock { Taken, Held, Failed };
+
+// Takes the file's lock, as QSettings does, within `waitMs` (0: one try). A
+// lock whose holder is gone is taken over at once (QLockFile sees its
+// process is not there); one older than QLockFile's stale time, as QSettings
+// would.
+Lock takeLock(QLockFile& lock, int waitMs, QString* reason)
 {
     QElapsedTimer clock;
     clock.start();
@@ -94,10 +98,10 @@ bool takeLock(QLockFile& lock, int waitMs, QString* reason)
     unsigned long pause = 1;
     for (;;) {
         if (lock.tryLock(0))
-            return true;
+            return Lock::Taken;
         if (lock.error() != QLockFile::LockFailedError) {
             *reason = QStringLiteral("its lock file could not be made");
-            return false;
+            return Lock::Failed;
         }
         const qint64 left = waitMs - clock.elapsed();
         if (left <= 0) {
@@ -110,7 +114,7 @@ bool takeLock(QLockFile& lock, int waitMs, QString* reason)
                                 .arg(pid)
                                 .arg(waitMs / 1000.0)
                           : QStringLiteral("another program held it for %1 s").arg(waitMs / 1000.0);
-            return false;
+            return Lock::Held;
         }
         QThread::msleep(std::min<unsigned long>(pause, (unsigned long)left));
         pause = std::min<unsigned long>(pause * 2, 50);
@@ -118,10 +122,24 @@ bool takeLock(QLockFile& lock, int waitMs, QString* reason)
 }
 
 // Removes what a killed sync left beside the file: a folder of the scratch
-// form that holds nothing but files. Called with the lock held, so no sync
-// is using one.
-void removeLeftScratch(const QString& folder)
+// form that holds nothing but files, and the writer's temporary file (the
+// file's name, a dot and six letters or digits, as QSaveFile names it), a
+// whole copy of the settings. Called with the lock held, so no sync (ours or
+// QSettings') is using one.
+void removeLeftScratch(const QString& path)
 {
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    static const QRegularExpression draftEnding(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& draft : files) {
+        if (draft.isSymLink() || !draft.isFile() || !draft.fileName().startsWith(target.fileName()) ||
+            !draftEnding.match(draft.fileName().mid(target.fileName().size())).hasMatch())
+            continue;
+        if (!QFile::remove(draft.absoluteFilePath()))
+            qCWarning(kernelLogCategory).noquote() << "Could not remove" << draft.absoluteFilePath();
+    }
+
     static const QRegularExpression form(
         QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(QString::fromLatin1(kScratchStem))));
     const QFileInfoList found =
@@ -336,12 +354,16 @@ void FileSettings::queueSync()
             m_syncQueued = false;
             if (m_changes.empty())
                 return;
+            if (m_syncHolds > 0) {
+                m_syncAfterHold = true;
+                return;
+            }
         }
         syncSettings(this);
     });
 }
 
-bool FileSettings::writeChanges(QString* reason)
+bool FileSettings::writeChanges(int lockWaitMs, QString* reason, bool* lockTimedOut)
 {
     const QFileInfo target(m_path);
     const QString folder = target.absolutePath();
@@ -352,9 +374,11 @@ bool FileSettings::writeChanges(QString* reason)
     // Held from reading the stored file to putting the new text in place;
     // the scratch folder goes before the lock does.
     QLockFile fileLock(m_path + QStringLiteral(".lock"));
-    if (!takeLock(fileLock, LockWaitMs, reason))
+    const Lock taken = takeLock(fileLock, lockWaitMs, reason);
+    *lockTimedOut = taken == Lock::Held;
+    if (taken != Lock::Taken)
         return false;
-    removeLeftScratch(folder);
+    removeLeftScratch(m_path);
     QTemporaryDir scratch(folder + QLatin1Char('/') + QString::fromLatin1(kScratchStem) + QStringLiteral("XXXXXX"));
     if (!scratch.isValid()) {
         *reason = scratch.errorString();
@@ -367,7 +391,9 @@ bool FileSettings::writeChanges(QString* reason)
     if (!readStored(m_path, m_format, scratch.path(), merged, reason))
         return false;
     for (const Change& change : m_changes) {
-        if (change.removal)
+        if (change.edit)
+            change.edit(merged);
+        else if (change.removal)
             merged.remove(change.key);
         else
             merged.setValue(change.key, change.value);
@@ -390,45 +416,111 @@ bool FileSettings::writeChanges(QString* reason)
         *reason = failure;
         return false;
     }
+    // An update's group now holds what the file holds, other writers' keys
+    // with it.
+    for (const Change& change : m_changes) {
+        if (!change.edit)
+            continue;
+        m_values.remove(change.key);
+        const QString prefix = change.key.isEmpty() ? QString() : change.key + QLatin1Char('/');
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            if (it.key() == change.key || it.key().startsWith(prefix))
+                m_values.setValue(it.key(), it.value());
+    }
     return true;
 }
 
 void FileSettings::sync()
 {
     const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    syncWaiting(m_lockTimedOut ? LockWait::OnceAfterTimeout : LockWait::Full);
+}
+
+void FileSettings::syncAsked()
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    syncWaiting(LockWait::Full);
+}
+
+void FileSettings::syncWaiting(LockWait wait)
+{
     if (m_changes.empty() && m_status == QSettings::NoError)
         return;
+    const int waitMs = wait == LockWait::Full ? LockWaitMs : 0;
     QString reason;
     bool written = false;
+    bool lockTimedOut = false;
     try {
-        written = writeChanges(&reason);
+        written = writeChanges(waitMs, &reason, &lockTimedOut);
     } catch (...) {
         reason = exceptionReason(std::current_exception());
     }
     if (!written) {
+        // One try that finds the lock still held goes on the failure
+        // already told: it says nothing new.
+        const bool stillHeld = lockTimedOut && m_lockTimedOut && waitMs == 0 && !m_error.isEmpty();
         m_status = QSettings::AccessError;
-        m_error = errorWritingTexts().write.arg(m_path);
-        if (!reason.isEmpty())
-            m_error += QStringLiteral(": ") + reason;
+        m_lockTimedOut = lockTimedOut;
+        if (!stillHeld) {
+            m_error = errorWritingTexts().write.arg(m_path);
+            if (!reason.isEmpty())
+                m_error += QStringLiteral(": ") + reason;
+        }
         return;
     }
     m_changes.clear();
     m_status = QSettings::NoError;
     m_error.clear();
+    m_toldError.clear();
+    m_lockTimedOut = false;
     m_modified = false;
 }
 
-QString syncSettings(ISettings* store)
+void FileSettings::holdSyncs(bool held)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_syncHolds = std::max(0, m_syncHolds + (held ? 1 : -1));
+    if (m_syncHolds == 0 && m_syncAfterHold) {
+        m_syncAfterHold = false;
+        queueSync();
+    }
+}
+
+void FileSettings::update(const QString& group, const SettingsEdit& edit)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_modified = true;
+    // The running program sees its change at once; the sync makes it again
+    // onto the stored values.
+    edit(m_values);
+    m_changes.push_back({SettingsGroupRO::normalizePath(group), QVariant(), false, edit});
+    queueSync();
+}
+
+QString FileSettings::untoldError()
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_error.isEmpty() || m_error == m_toldError)
+        return QString();
+    m_toldError = m_error;
+    return m_error;
+}
+
+QString syncSettings(ISettings* store, SyncRequest request)
 {
     if (!store)
         return QString();
-    store->sync();
+    if (request == SyncRequest::Asked)
+        store->syncAsked();
+    else
+        store->sync();
     if (store->status() == QSettings::NoError)
         return QString();
     const QString message = errorWritingTexts().write.arg(store->fileName());
-    const auto* file = dynamic_cast<const FileSettings*>(store);
-    qCCritical(kernelLogCategory).noquote()
-        << "Settings not saved:" << (file && !file->lastError().isEmpty() ? file->lastError() : message);
+    auto* file = dynamic_cast<FileSettings*>(store);
+    const QString untold = file ? file->untoldError() : message;
+    if (!untold.isEmpty())
+        qCCritical(kernelLogCategory).noquote() << "Settings not saved:" << untold;
     return message;
 }
 

@@ -15,7 +15,11 @@
 // Other processes write the same file (a second window, another host, a
 // QSettings of any program): a sync holds the lock file QSettings itself
 // takes ("<file>.lock") from reading the stored file to putting the new text
-// in place, so that no writer's changes are lost to another's.
+// in place, so that no writer's changes are lost to another's. A lock that
+// another program keeps past the wait costs that wait once: until a sync has
+// the file again, the syncs that follow (the event loop's, a close's, the
+// store's end) try the lock once, so that a close or an apply still ends
+// soon and the host gets its answer; a sync the person asked for waits.
 
 #include "kernel/Settings.h"
 
@@ -54,6 +58,9 @@ public:
     // Writes the file; status() and lastError() tell how it went. Never
     // throws: running out of memory is a failed sync like any other.
     void sync() override;
+    void syncAsked() override;
+    void holdSyncs(bool held) override;
+    void update(const QString& group, const SettingsEdit& edit) override;
     QSettings::Status status() const override;
     bool isWritable() const override { return m_writable; }
     QString group() const override { return QString(); }
@@ -68,6 +75,10 @@ public:
     // What the last sync said when it failed ("Error writing <file>" and the
     // reason); empty when it succeeded or none ran.
     QString lastError() const;
+    // The last failure when it has not been told yet (marking it told);
+    // empty otherwise. A failure that lasts over several syncs (a lock that
+    // is not let go) is told once.
+    QString untoldError();
     // Why the stored values could not be read at the start; empty when they
     // were.
     QString readError() const { return m_readError; }
@@ -79,7 +90,11 @@ private:
         QString key;
         QVariant value;
         bool removal = false;
+        // An update: made onto the stored values when they are written;
+        // `key` is then the group it refreshes.
+        SettingsEdit edit;
     };
+    enum class LockWait { Full, OnceAfterTimeout };
 
     QString m_path;
     QSettings::Format m_format = QSettings::NativeFormat;
@@ -90,6 +105,11 @@ private:
     std::vector<Change> m_changes;
     QSettings::Status m_status = QSettings::NoError;
     QString m_error;
+    QString m_toldError;
+    // The last sync waited the full time for another writer's lock.
+    bool m_lockTimedOut = false;
+    int m_syncHolds = 0;
+    bool m_syncAfterHold = false;
     QString m_readError;
     // Readers and writers may be on any thread, as with QSettings.
     mutable std::recursive_mutex m_mutex;
@@ -99,13 +119,16 @@ private:
     bool m_syncQueued = false;
 
     void queueSync();
+    void syncWaiting(LockWait wait);
     // Merges the changes onto the stored file and writes it, under the
-    // file's lock; false with the reason when it did not.
-    bool writeChanges(QString* reason);
+    // file's lock; false with the reason when it did not (`lockTimedOut`
+    // when another writer kept the lock past the wait).
+    bool writeChanges(int lockWaitMs, QString* reason, bool* lockTimedOut);
 };
 
+enum class SyncRequest { Automatic, Asked };
 // Syncs the store and answers the message of a failure (empty when it
-// succeeded); a failure is logged as well.
-QString syncSettings(ISettings* store);
+// succeeded); a failure is logged as well, once.
+QString syncSettings(ISettings* store, SyncRequest request = SyncRequest::Automatic);
 
 } // namespace Zelto

@@ -6,7 +6,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace Zelto {
+
+class ISettings;
+// A change made to the values as the store holds them (see ISettings::update).
+using SettingsEdit = std::function<void(ISettings&)>;
 
 // A flat dictionary from keys to values; '/' separates the levels of a key.
 // Code reaches a store through settings groups, which build the keys.
@@ -29,6 +35,24 @@ public:
     virtual bool contains(const QString& key) const = 0;
     // The file the store writes, for messages; empty for one in memory.
     virtual QString fileName() const { return QString(); }
+    // A sync the person asked for (a Save): it waits for another writer as
+    // long as a first sync does, even after syncs that could not have the
+    // file. Other syncs may give up sooner.
+    virtual void syncAsked() { sync(); }
+    // While held, the store writes nothing on its own (its event-loop write
+    // waits until it is let go): a box that tells of a failed write runs an
+    // event loop of its own.
+    virtual void holdSyncs(bool held) { (void)held; }
+    // Applies `edit` to the values as they are stored at the moment they are
+    // written, so that a change that depends on the stored values (a preset
+    // added to a list) is made onto what other programs wrote meanwhile;
+    // afterwards the store's keys below `group` are the stored ones. A store
+    // without a file of its own applies it at once.
+    virtual void update(const QString& group, const SettingsEdit& edit)
+    {
+        (void)group;
+        edit(*this);
+    }
 
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
@@ -100,6 +124,27 @@ public:
 
 private:
     QMap<QString, QVariant> m_map;
+};
+
+// Holds a store's own writes for as long as it lives.
+class SettingsSyncHold
+{
+public:
+    explicit SettingsSyncHold(ISettings* store) : m_store(store)
+    {
+        if (m_store)
+            m_store->holdSyncs(true);
+    }
+    ~SettingsSyncHold()
+    {
+        if (m_store)
+            m_store->holdSyncs(false);
+    }
+    SettingsSyncHold(const SettingsSyncHold&) = delete;
+    SettingsSyncHold& operator=(const SettingsSyncHold&) = delete;
+
+private:
+    ISettings* m_store;
 };
 
 } // namespace Zelto

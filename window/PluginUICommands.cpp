@@ -85,7 +85,7 @@ public:
         // is left.
         effect->SetUserPresets(presets);
         Document::Filters::ToolFilter::SavePresetsToSettings(effect->filterSettingsGroup(), presets);
-        Document::Filters::storeSettingsNow(&m_window);
+        Document::Filters::storeSettingsNow(&m_window, SyncRequest::Asked);
     }
     QList<Preset> storedPresets(const QString& group) override
     {
@@ -96,7 +96,7 @@ public:
     void storePresets(const QString& group, const QList<Preset>& presets) override
     {
         Document::Filters::ToolFilter::SavePresetsToSettings(group, presets);
-        Document::Filters::storeSettingsNow(&m_window);
+        Document::Filters::storeSettingsNow(&m_window, SyncRequest::Asked);
     }
     void switchToEffect(int effectId) override
     {

@@ -105,11 +105,13 @@ void setFilterSettings(ISettings* store)
     g_settings = store;
 }
 
-bool storeSettingsNow(QWidget* parent)
+bool storeSettingsNow(QWidget* parent, SyncRequest request)
 {
-    const QString failure = syncSettings(filterSettings());
+    ISettings* store = filterSettings();
+    const QString failure = syncSettings(store, request);
     if (failure.isEmpty())
         return true;
+    const SettingsSyncHold hold(store);
     FilterDialogs::current().critical(parent, QString::fromUtf8(ProductInfo::name()), failure);
     return false;
 }

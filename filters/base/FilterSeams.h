@@ -7,6 +7,8 @@
 // boxes, the settings store and a timer source. The window layer hands real
 // implementations in; tests hand fakes.
 
+#include "kernel/FileSettings.h"
+
 #include <QObject>
 #include <QString>
 
@@ -154,7 +156,11 @@ void setFilterSettings(ISettings* store);
 // Writes the settings store at once, after a change the person made (a
 // preset saved, deleted or imported, the values kept at close): a failure
 // is shown over `parent` ("Error writing <settings file>") and logged, and
-// the old file stays. False when the store could not be written.
-bool storeSettingsNow(QWidget* parent);
+// the old file stays. False when the store could not be written. A Save,
+// Delete or import the person asked for waits for another writer's lock as
+// long as a first write does (SyncRequest::Asked); a close may give up at
+// once after an earlier write could not have the file. The store writes
+// nothing on its own while the box is up.
+bool storeSettingsNow(QWidget* parent, SyncRequest request = SyncRequest::Automatic);
 
 } // namespace Zelto::Document::Filters

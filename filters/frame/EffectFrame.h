@@ -127,15 +127,11 @@ public:
     // Replaces the user rows by the records and loads the last row.
     void SetUserPresets(const QList<Preset>& records) override
     {
-        Effect& e = self();
-        Record running = e.presetStart();
-        const int last = replaceUserPresets(*this, m_presets, records, e.separatorRow(),
-                                            [&](Record& entry, const Preset& record) {
-                                                entry = e.userRow(running, record);
-                                            });
+        const int last = replaceUserRows(records);
         if (last >= 0)
             OnLoadPreset(last);
     }
+    void ShowUserPresets(const QList<Preset>& records) override { replaceUserRows(records); }
 
     void GetUserPresets(QList<Preset>& out) override
     {
@@ -350,6 +346,14 @@ protected:
     Presets m_presets;
 
 private:
+    int replaceUserRows(const QList<Preset>& records)
+    {
+        Effect& e = self();
+        Record running = e.presetStart();
+        return replaceUserPresets(*this, m_presets, records, e.separatorRow(),
+                                  [&](Record& entry, const Preset& record) { entry = e.userRow(running, record); });
+    }
+
     Effect& self() { return static_cast<Effect&>(*this); }
     const Effect& self() const { return static_cast<const Effect&>(*this); }
 };

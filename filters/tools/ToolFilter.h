@@ -235,6 +235,9 @@ public:
     virtual void OnStrokesChanged() {}
     // Replaces the user rows of the preset combo (the preset import).
     virtual void SetUserPresets(const QList<Preset>&) {}
+    // The same without loading a row: the rows follow the settings file,
+    // the values shown stay.
+    virtual void ShowUserPresets(const QList<Preset>&) {}
     virtual void GetUserPresets(QList<Preset>&) {}
     virtual void ConnectPresets();
     virtual void DisconnectPresets();
@@ -242,6 +245,8 @@ public:
     // panel keeps it, and the user rows when this panel changed them since
     // they were last written (the file is written by a sync). Rows only
     // loaded are left alone: another window may have saved the list since.
+    // The current row is kept by its name as well: another window's Save or
+    // Delete may move it.
     void WritePresetsToSettings();
     virtual void StorePreset(int) {}
     virtual void DeletePreset(int) {}
@@ -276,6 +281,16 @@ public:
     static void appendPresetItem(QComboBox* combo, const QString& text, const QVariant& itemData);
     static void SavePresetsToSettings(const QString& group, const QList<Preset>& presets);
     static int LoadPresetsFromSettings(const QString& group, QList<Preset>& presets);
+    // The same on a given store.
+    static void SavePresetsToSettings(ISettings* store, const QString& group, const QList<Preset>& presets);
+    static int LoadPresetsFromSettings(ISettings* store, const QString& group, QList<Preset>& presets);
+    // A Save (the preset replaces the one of its name or is added) or a
+    // Delete (the one of its name goes) made on the user presets of the
+    // group as the store holds them when it writes them, so that another
+    // window's presets saved meanwhile stay; `own` is the panel's rows after
+    // the change, the list for a store without one in the current layout.
+    static void ChangeStoredPreset(ISettings* store, const QString& group, const QList<Preset>& own,
+                                   const Preset& preset, bool removal);
     int currentPresetIndex() const { return m_currentPreset; }
     void setCurrentPresetIndex(int index) { m_currentPreset = index; }
 
@@ -433,9 +448,15 @@ private:
     void recreatePyramid(DataStorage::DataPyramid& pyramid, int which, QSize size);
     void readPenSettings();
     void writePenSettings() const;
+    // A Save or Delete of the preset `name` into the settings store, made
+    // on its list as the file holds it (ChangeStoredPreset): writing this
+    // panel's whole list would lose what another window saved.
+    void storeUserPresetChange(const QString& name, bool removal);
     // After a preset command: the rows into the settings and the file
-    // written, a failure told over the view.
+    // written (waiting for another writer as a first write does), a failure
+    // told over the view; then the user rows show what the file holds.
     void storePresetsNow();
+    void showStoredPresets();
     void rebuildMessageTexts();
     bool pushQueuedPoints();
     std::uint32_t currentPenKind() const;

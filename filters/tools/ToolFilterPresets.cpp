@@ -43,6 +43,8 @@ void setEnabled(QAbstractButton* button, bool on)
 
 const char kVersionKey[] = "versionPreset";
 const char kCountKey[] = "presetCount";
+// The text of the current row, beside its number.
+const char kRowNameKey[] = "currentPrRow";
 constexpr int kPresetLayoutVersion = 2;
 
 // The "preset<k>" keys of the group with 1 <= k <= last, by k. The stored
@@ -148,6 +150,7 @@ void ToolFilter::OnSavePresetClicked()
         target = row;
     }
     StorePreset(target);
+    storeUserPresetChange(combo->itemText(target), false);
     m_currentPreset = target;
     if (combo->currentIndex() != target)
         combo->setCurrentIndex(target);
@@ -169,8 +172,10 @@ void ToolFilter::OnDeletePresetClicked()
     if (FilterDialogs::current().ask(view() ? view()->widget() : nullptr, trTool("Warning"),
                                      trTool("Delete this preset?")) != QMessageBox::Yes)
         return;
+    const QString name = combo->itemText(row);
     combo->removeItem(row);
     DeletePreset(row);
+    storeUserPresetChange(name, true);
     int index = std::max(0, combo->currentIndex());
     if (combo->itemText(index).isEmpty() && index > 0) {
         --index;
@@ -194,11 +199,27 @@ void ToolFilter::ConnectPresets()
     int index = group.value(QStringLiteral("currentPreset"), 0).toInt();
     QString name = group.value(QStringLiteral("currentPrName"), QString()).toString();
     bool edited = group.value(QStringLiteral("currentEdited"), !name.isEmpty()).toBool();
+    const QString rowName = group.value(QString::fromLatin1(kRowNameKey), QString()).toString();
     m_currentPreset = index;
     m_editedName = name;
     QComboBox* combo = m_host ? m_host->comboPresets : nullptr;
     if (!combo)
         return;
+    // Another window's Save or Delete may have moved the row, or removed
+    // its preset: the values restored are then shown as edited under their
+    // own name, never as another preset's.
+    if (!rowName.isEmpty() && combo->itemText(index) != rowName) {
+        index = combo->findText(rowName, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (index < 0) {
+            index = 0;
+            if (!edited) {
+                edited = true;
+                name = rowName;
+            }
+        }
+        m_currentPreset = index;
+        m_editedName = name;
+    }
     if (index < 0 || index >= combo->count() || combo->itemText(index).isEmpty()) {
         index = 0;
         name.clear();
@@ -259,17 +280,100 @@ void ToolFilter::WritePresetsToSettings()
     group.setValue(QStringLiteral("currentPreset"), m_currentPreset);
     group.setValue(QStringLiteral("currentPrName"), m_editedName);
     group.setValue(QStringLiteral("currentEdited"), edited);
+    group.setValue(QString::fromLatin1(kRowNameKey), combo ? combo->itemText(m_currentPreset) : QString());
+}
+
+void ToolFilter::storeUserPresetChange(const QString& name, bool removal)
+{
+    QList<Preset> own;
+    GetUserPresets(own);
+    Preset changed;
+    changed.setName(name);
+    if (!removal) {
+        const auto it = std::find_if(own.cbegin(), own.cend(), [&](const Preset& p) { return p.name() == name; });
+        if (it == own.cend())
+            return;
+        changed = *it;
+    }
+    ChangeStoredPreset(filterSettings(), filterSettingsGroup(), own, changed, removal);
+    // The update carries the change: the whole list need not be written.
+    m_userPresetsChanged = false;
+}
+
+void ToolFilter::ChangeStoredPreset(ISettings* store, const QString& groupName, const QList<Preset>& own,
+                                    const Preset& preset, bool removal)
+{
+    store->update(groupName + QStringLiteral("/Presets"), [=](ISettings& stored) {
+        QList<Preset> list;
+        if (LoadPresetsFromSettings(&stored, groupName, list) < kPresetLayoutVersion) {
+            list = own;
+        } else {
+            const auto it = std::find_if(list.begin(), list.end(),
+                                         [&](const Preset& p) { return p.name() == preset.name(); });
+            if (it == list.end() && !removal)
+                list.append(preset);
+            else if (it != list.end() && !removal)
+                *it = preset;
+            else if (it != list.end())
+                list.erase(it);
+        }
+        SavePresetsToSettings(&stored, groupName, list);
+    });
 }
 
 void ToolFilter::storePresetsNow()
 {
     WritePresetsToSettings();
-    storeSettingsNow(view() ? view()->widget() : nullptr);
+    storeSettingsNow(view() ? view()->widget() : nullptr, SyncRequest::Asked);
+    showStoredPresets();
+}
+
+void ToolFilter::showStoredPresets()
+{
+    QComboBox* combo = m_host ? m_host->comboPresets : nullptr;
+    QList<Preset> stored;
+    if (!combo || LoadPresetsFromSettings(filterSettingsGroup(), stored) < kPresetLayoutVersion)
+        return;
+    QList<Preset> own;
+    GetUserPresets(own);
+    const auto text = [](const Preset& p) {
+        QString t;
+        p.toString(t);
+        return t;
+    };
+    if (std::equal(own.cbegin(), own.cend(), stored.cbegin(), stored.cend(),
+                   [&](const Preset& a, const Preset& b) { return text(a) == text(b); }))
+        return;
+    // The current row again by its name: a built-in row keeps its place.
+    const int row = combo->currentIndex();
+    const QString rowText = combo->itemText(row);
+    const bool builtIn = row >= 0 && isBuiltIn(combo, row);
+    ShowUserPresets(stored);
+    int shown = builtIn ? row : -1;
+    for (int r = 0; r < combo->count() && shown < 0; ++r)
+        if (!isBuiltIn(combo, r) && !rowText.isEmpty() && combo->itemText(r) == rowText)
+            shown = r;
+    shown = std::max(0, shown);
+    combo->setCurrentIndex(shown);
+    m_currentPreset = shown;
+    if (!combo->isEditable())
+        setEnabled(m_host->deletePreset, !isBuiltIn(combo, shown));
+    WritePresetsToSettings();
 }
 
 void ToolFilter::SavePresetsToSettings(const QString& groupName, const QList<Preset>& presets)
 {
-    SettingsGroupRW group(filterSettings(), groupName + QStringLiteral("/Presets"));
+    SavePresetsToSettings(filterSettings(), groupName, presets);
+}
+
+int ToolFilter::LoadPresetsFromSettings(const QString& groupName, QList<Preset>& presets)
+{
+    return LoadPresetsFromSettings(filterSettings(), groupName, presets);
+}
+
+void ToolFilter::SavePresetsToSettings(ISettings* store, const QString& groupName, const QList<Preset>& presets)
+{
+    SettingsGroupRW group(store, groupName + QStringLiteral("/Presets"));
     group.setValue(QString::fromLatin1(kVersionKey), kPresetLayoutVersion);
     group.setValue(QString::fromLatin1(kCountKey), presets.size());
     for (int k = 1; k <= presets.size(); ++k) {
@@ -283,9 +387,9 @@ void ToolFilter::SavePresetsToSettings(const QString& groupName, const QList<Pre
             group.remove(entry.second);
 }
 
-int ToolFilter::LoadPresetsFromSettings(const QString& groupName, QList<Preset>& presets)
+int ToolFilter::LoadPresetsFromSettings(ISettings* store, const QString& groupName, QList<Preset>& presets)
 {
-    SettingsGroupRO group(filterSettings(), groupName + QStringLiteral("/Presets"));
+    SettingsGroupRO group(store, groupName + QStringLiteral("/Presets"));
     const int version = group.value(QString::fromLatin1(kVersionKey), 0).toInt();
     if (version < kPresetLayoutVersion)
         return version;

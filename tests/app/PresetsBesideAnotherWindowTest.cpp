@@ -1,12 +1,15 @@
 // The user presets of an effect while another window saves presets to the
 // same settings file: a window writes its preset list only when the person
-// changed it there (save, delete, import), so a list it merely loaded never
-// undoes the other window's; when both change theirs, the last writer's
-// list stays. Each case ends as the program does (close, the window gone,
-// the store's last write) and looks at the list the next start shows.
+// changed it there, so a list it merely loaded never undoes the other
+// window's; a Save or Delete changes its one preset in the list as the file
+// holds it, so both windows' presets land, while an import replaces the
+// list. Each case ends as the program does (close, the window gone, the
+// store's last write) and looks at the list the next start shows, and at
+// the preset it starts on.
 
 #include "FirstUseWindow.h"
 
+#include "filters/files/EffectTable.h"
 #include "filters/files/PresetListFile.h"
 #include "kernel/FileSettings.h"
 #include "window/PresetCommands.h"
@@ -18,6 +21,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -184,7 +188,62 @@ protected:
         fresh_.reset();
     }
 
+    // The user rows the window's preset combo shows now.
+    QStringList windowRows()
+    {
+        QStringList rows;
+        const QComboBox* presets = ui->form().comboPresets;
+        for (int row = 0; row < presets->count(); ++row)
+            if (!presets->itemData(row, Qt::UserRole).isValid() && !presets->itemText(row).isEmpty())
+                rows << presets->itemText(row);
+        return rows;
+    }
+    // The user presets the file holds now.
+    QStringList fileRows()
+    {
+        Zelto::FileSettings file(QSettings(path(), QSettings::NativeFormat));
+        QList<Preset> presets;
+        ToolFilter::LoadPresetsFromSettings(&file, sunGroup(), presets);
+        QStringList names;
+        for (const Preset& p : presets)
+            names << p.name();
+        return names;
+    }
+
     std::unique_ptr<Zelto::FileSettings> fresh_;
+};
+
+// Another window on the file, doing what a window's Save and Delete do on
+// its own store: it read the file when it started.
+class OtherWindow
+{
+public:
+    OtherWindow(const QString& path, const QString& group)
+        : store_(QSettings(path, QSettings::NativeFormat)), group_(group)
+    {
+        ToolFilter::LoadPresetsFromSettings(&store_, group_, rows_);
+    }
+    void save(const QString& name, int number = 0)
+    {
+        Preset preset = named({name}).front();
+        if (number)
+            preset.setInt(Zelto::Document::Filters::fourCharCode("aSu9"), number); // the sun's Number
+        rows_.append(preset);
+        ToolFilter::ChangeStoredPreset(&store_, group_, rows_, preset, false);
+        ASSERT_EQ(Zelto::syncSettings(&store_, Zelto::SyncRequest::Asked), QString());
+    }
+    void remove(const QString& name)
+    {
+        rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [&](const Preset& p) { return p.name() == name; }),
+                    rows_.end());
+        ToolFilter::ChangeStoredPreset(&store_, group_, rows_, named({name}).front(), true);
+        ASSERT_EQ(Zelto::syncSettings(&store_, Zelto::SyncRequest::Asked), QString());
+    }
+
+private:
+    Zelto::FileSettings store_;
+    QString group_;
+    QList<Preset> rows_;
 };
 
 } // namespace
@@ -208,9 +267,9 @@ TEST_F(PresetsBesideAnotherWindowTest, AWindowWritesItsPresetListOnlyWhenThePers
         {"another effect chosen", {}, Act::SwitchEffect, "", false, {"Theirs"}, {"Theirs"}},
         // The window's save is older than the other's: closing keeps the other's.
         {"saved, then the other saves", {}, Act::Save, "Mine", true, {"Mine", "Theirs"}, {"Mine", "Theirs"}},
-        {"saved after the other", {}, Act::Save, "Mine", false, {"Theirs"}, {"Mine"}},
+        {"saved after the other", {}, Act::Save, "Mine", false, {"Theirs"}, {"Theirs", "Mine"}},
         {"deleted after the other", {"Mine A", "Mine B"}, Act::Delete, "Mine A", false,
-         {"Mine A", "Mine B", "Theirs"}, {"Mine B"}},
+         {"Mine A", "Mine B", "Theirs"}, {"Mine B", "Theirs"}},
         {"imported after the other", {}, Act::Import, "Imported", false, {"Theirs"}, {"Imported"}},
     };
     for (const Case& c : cases) {
@@ -252,4 +311,111 @@ TEST_F(PresetsBesideAnotherWindowTest, PresetsOfTheOlderLayoutStayUntilTheListCh
     // current layout.
     nextStart(rows);
     EXPECT_EQ(listed(rows), "Old Sun | Mine");
+}
+
+// Two windows started on the same file save and delete presets in turn,
+// each from the rows it read at its start: every preset saved and not
+// deleted since is in the file and at the next start, and after each of its
+// commands the window shows the file's list, the other window's presets
+// with it.
+TEST_F(PresetsBesideAnotherWindowTest, SavesAndDeletesOfTwoWindowsInTurnAllLand)
+{
+    startWith({"Kept"});
+    if (HasFatalFailure())
+        return;
+    OtherWindow other(path(), sunGroup());
+    struct Turn
+    {
+        bool window;
+        Act act;
+        const char* name;
+        QStringList listed;
+    };
+    const Turn turns[] = {
+        {false, Act::Save, "Two", {"Kept", "Two"}},
+        {true, Act::Save, "One", {"Kept", "Two", "One"}},
+        {false, Act::Save, "Three", {"Kept", "Two", "One", "Three"}},
+        {true, Act::Delete, "One", {"Kept", "Two", "Three"}},
+        {false, Act::Delete, "Two", {"Kept", "Three"}},
+        // The other window's Save of a name the file holds replaces it.
+        {false, Act::Save, "Kept", {"Kept", "Three"}},
+        {true, Act::Save, "Four", {"Kept", "Three", "Four"}},
+        {true, Act::Delete, "Kept", {"Three", "Four"}},
+    };
+    for (const Turn& turn : turns) {
+        const QString name = QString::fromLatin1(turn.name);
+        SCOPED_TRACE((turn.window ? "window " : "other ") + name.toStdString());
+        if (!turn.window && turn.act == Act::Save)
+            other.save(name);
+        else if (!turn.window)
+            other.remove(name);
+        else
+            act(turn.act, name);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(listed(fileRows()), listed(turn.listed));
+        if (turn.window)
+            EXPECT_EQ(listed(windowRows()), listed(turn.listed)) << "the window shows the file's list";
+    }
+    endProcess();
+    if (HasFatalFailure())
+        return;
+    QStringList rows;
+    nextStart(rows);
+    EXPECT_EQ(listed(rows), "Three | Four");
+}
+
+// The window saves its values as a preset and closes last, after the other
+// window saved or deleted presets: the next start shows the window's preset
+// by its name with its values, not edited; when the other window deleted
+// that preset, the values are shown as edited under their own name, never
+// as another preset.
+TEST_F(PresetsBesideAnotherWindowTest, TheNextStartFindsItsPresetByNameOrShowsItsValuesEdited)
+{
+    struct Case
+    {
+        const char* what;
+        const char* otherSaves;
+        const char* otherDeletes;
+        bool edited;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"the other saves after it", "Two", "", false, {"Before", "Mine", "Two"}},
+        {"the other deletes a preset above it", "", "Before", false, {"Mine"}},
+        {"the other deletes it", "", "Mine", true, {"Before"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startWith({"Before"});
+        if (HasFatalFailure())
+            return;
+        OtherWindow other(path(), sunGroup());
+        ASSERT_TRUE(editPanel());
+        ASSERT_TRUE(editPanel());
+        saveAs(QStringLiteral("Mine"));
+        if (HasFatalFailure())
+            return;
+        const QMap<QString, QVariant> saved = panelValues(*ui->currentEffect());
+        if (*c.otherSaves)
+            other.save(QString::fromLatin1(c.otherSaves), 3);
+        if (*c.otherDeletes)
+            other.remove(QString::fromLatin1(c.otherDeletes));
+        if (HasFatalFailure())
+            return;
+        endProcess();
+        if (HasFatalFailure())
+            return;
+        QStringList rows;
+        nextStart(rows, [&] {
+            const QComboBox* presets = ui->form().comboPresets;
+            EXPECT_EQ(presets->currentText(), QStringLiteral("Mine"));
+            EXPECT_EQ(presets->isEditable(), c.edited);
+            EXPECT_EQ(ui->form().savePreset->isEnabled(), c.edited);
+            EXPECT_EQ(ui->form().resetParam->isEnabled(), c.edited);
+            const QMap<QString, QVariant> shown = panelValues(*ui->currentEffect());
+            EXPECT_TRUE(shown == saved) << differences(saved, shown);
+        });
+        EXPECT_EQ(listed(rows), listed(c.listed));
+    }
 }

@@ -327,7 +327,10 @@ TEST_F(PresetPanelTest, PanelStateRoundTripsThroughTheSettings)
 
     combo.setEditable(false);
     combo.setCurrentIndex(0);
+    // The row by its number alone, as settings written before the row's
+    // name was kept beside it have it.
     seams.settings.setValue(QStringLiteral("Filters/Glow7/currentPreset"), 3);
+    seams.settings.remove(QStringLiteral("Filters/Glow7/currentPrRow"));
     ws->SetFilter(filter.get());
     EXPECT_EQ(combo.currentIndex(), 3);
     EXPECT_TRUE(combo.isEditable());
@@ -338,9 +341,59 @@ TEST_F(PresetPanelTest, PanelStateRoundTripsThroughTheSettings)
     filter->Deactivate();
     ws->SetFilter(nullptr);
     seams.settings.setValue(QStringLiteral("Filters/Glow7/currentPreset"), 2);
+    seams.settings.remove(QStringLiteral("Filters/Glow7/currentPrRow"));
     ws->SetFilter(filter.get());
     EXPECT_EQ(combo.currentIndex(), 0);
     EXPECT_FALSE(combo.isEditable());
+}
+
+// Another window's Save or Delete moves rows or removes the remembered one:
+// the start finds its row by the name kept beside its number, and values
+// whose preset is gone are shown as edited under their own name.
+TEST_F(PresetPanelTest, TheStartFindsTheRememberedRowByItsName)
+{
+    struct Case
+    {
+        const char* what;
+        int index;
+        const char* rowName;
+        bool edited;
+        const char* editedName;
+        int expectedRow;
+        bool expectedEdited;
+        const char* expectedText;
+    };
+    const Case cases[] = {
+        {"in its place", 3, "Mine", false, "", 3, false, "Mine"},
+        {"moved down a row", 2, "Mine", false, "", 3, false, "Mine"},
+        {"past the end", 7, "Mine", false, "", 3, false, "Mine"},
+        {"a built-in row", 3, "Strong", false, "", 1, false, "Strong"},
+        {"gone", 3, "Theirs", false, "", 0, true, "Theirs"},
+        {"gone while edited", 3, "Theirs", true, "Draft", 0, true, "Draft"},
+        {"moved while edited", 0, "Mine", true, "Draft", 3, true, "Draft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        filter->Deactivate();
+        ws->SetFilter(nullptr);
+        combo.setEditable(false);
+        combo.setCurrentIndex(0);
+        seams.settings.setValue(QStringLiteral("Filters/Glow7/currentPreset"), c.index);
+        seams.settings.setValue(QStringLiteral("Filters/Glow7/currentPrRow"), QString::fromLatin1(c.rowName));
+        seams.settings.setValue(QStringLiteral("Filters/Glow7/currentEdited"), c.edited);
+        seams.settings.setValue(QStringLiteral("Filters/Glow7/currentPrName"), QString::fromLatin1(c.editedName));
+        ws->SetFilter(filter.get());
+        EXPECT_EQ(combo.currentIndex(), c.expectedRow);
+        EXPECT_EQ(combo.isEditable(), c.expectedEdited);
+        EXPECT_EQ(save.isEnabled(), c.expectedEdited);
+        EXPECT_EQ(reset.isEnabled(), c.expectedEdited);
+        EXPECT_EQ(combo.currentText(), QString::fromLatin1(c.expectedText));
+    }
+    // What the panel shows is kept again: the row by its own name.
+    filter->Deactivate();
+    ws->SetFilter(nullptr);
+    EXPECT_EQ(setting(QStringLiteral("Filters/Glow7/currentPrRow")).toString(), QStringLiteral("Mine"));
+    EXPECT_EQ(setting(QStringLiteral("Filters/Glow7/currentPreset")).toInt(), 3);
 }
 
 Preset preset(const QString& name, int strength)
