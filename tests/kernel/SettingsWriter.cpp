@@ -13,10 +13,16 @@
 //                                                   a sync's scratch folder,
 //                                                   says "held <folder>" and
 //                                                   waits to be killed
+//   settings_writer once <file> <key>              sets the key through the
+//                                                   program's store, syncs
+//                                                   once and prints the
+//                                                   milliseconds it took and
+//                                                   the store's error
 // Exits 0 when every sync succeeded; prints what failed otherwise.
 
 #include "kernel/FileSettings.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -98,6 +104,17 @@ int holdAndDie(const QString& path)
     return fail(QStringLiteral("not killed"));
 }
 
+int writeOnce(const QString& path, const QString& key)
+{
+    Zelto::FileSettings store{QSettings(path, QSettings::IniFormat)};
+    store.setValue(key, 1);
+    QElapsedTimer clock;
+    clock.start();
+    store.sync();
+    std::printf("%lld %s\n", static_cast<long long>(clock.elapsed()), qPrintable(store.lastError()));
+    return store.status() == QSettings::NoError ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,6 +129,9 @@ int main(int argc, char** argv)
         return holdThenWrite(path, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     if (mode == "die" && argc == 3)
         return holdAndDie(path);
-    std::fprintf(stderr, "usage: settings_writer ours|qt <file> <prefix> <count> | hold <file> <key> <ms> | die <file>\n");
+    if (mode == "once" && argc == 4)
+        return writeOnce(path, QString::fromLocal8Bit(argv[3]));
+    std::fprintf(stderr, "usage: settings_writer ours|qt <file> <prefix> <count> | hold <file> <key> <ms> | die <file> | "
+                         "once <file> <key>\n");
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "QtPrinters.h"
 #include "TempHome.h"
@@ -378,6 +380,12 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
 }
 
+bool writeFile(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
 QString freshFolder(const QString& name)
 {
     const QString folder = TestSupport::TempHome::path() + "/" + name;
@@ -672,6 +680,249 @@ TEST(FileSettingsWriters, AKilledWritersLockAndScratchDoNotStopTheNextSync)
         EXPECT_TRUE(QFileInfo(folder + "/" + other).isDir()) << other.toStdString() << " is kept";
 }
 
+namespace {
+
+// Counts the "Settings not saved" lines logged while it lives.
+class NotSavedLines
+{
+public:
+    NotSavedLines() : m_previous(qInstallMessageHandler(&NotSavedLines::handle)) { s_count = 0; }
+    ~NotSavedLines() { qInstallMessageHandler(m_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (text.contains(QLatin1String("Settings not saved")))
+            ++s_count;
+    }
+    static inline int s_count = 0;
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+// A lock another program never lets go costs the wait once: until a sync
+// has the file again the syncs that follow try it once and fail at once,
+// while a sync the person asked for waits the full time again; the failure
+// is logged once. Once the lock is free the next sync writes, and a new
+// lock held later is waited for again.
+TEST(FileSettingsWriters, ALockNeverLetGoCostsOneWaitAndIsToldOnce)
+{
+    const QString path = freshFolder("file-settings-never") + "/Verdaline.conf";
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    const NotSavedLines logged;
+    auto holder = std::make_unique<Writer>(QStringList{"die", path});
+    ASSERT_TRUE(holder->firstLine().startsWith("held "));
+
+    QElapsedTimer clock;
+    store.setValue("Effect", 4);
+    clock.start();
+    EXPECT_EQ(syncSettings(&store), "Error writing " + path);
+    EXPECT_GE(clock.elapsed(), FileSettings::LockWaitMs - 100) << "the first sync waits";
+    const QString told = store.lastError();
+    struct Step
+    {
+        const char* what;
+        SyncRequest request;
+        bool waits;
+    };
+    const Step steps[] = {
+        {"the event loop's", SyncRequest::Automatic, false},
+        {"a close's", SyncRequest::Automatic, false},
+        {"a Save's", SyncRequest::Asked, true},
+        {"the store's end", SyncRequest::Automatic, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        store.setValue(QStringLiteral("key/%1").arg(step.what), 1);
+        clock.restart();
+        EXPECT_EQ(syncSettings(&store, step.request), "Error writing " + path);
+        if (step.waits)
+            EXPECT_GE(clock.elapsed(), FileSettings::LockWaitMs - 100);
+        else
+            EXPECT_LT(clock.elapsed(), FileSettings::LockWaitMs / 5) << "one try, no wait";
+        EXPECT_EQ(store.lastError(), told);
+    }
+    EXPECT_EQ(logged.count(), 1) << "one failure, one line";
+
+    holder->kill();
+    clock.restart();
+    EXPECT_EQ(syncSettings(&store), QString()) << store.lastError().toStdString();
+    EXPECT_LT(clock.elapsed(), FileSettings::LockWaitMs / 2);
+    const QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value("Effect").toInt(), 4);
+    EXPECT_EQ(file.value("key/a Save's").toInt(), 1);
+
+    holder = std::make_unique<Writer>(QStringList{"die", path});
+    ASSERT_TRUE(holder->firstLine().startsWith("held "));
+    store.setValue("Effect", 5);
+    clock.restart();
+    EXPECT_EQ(syncSettings(&store), "Error writing " + path);
+    EXPECT_GE(clock.elapsed(), FileSettings::LockWaitMs - 100) << "after a sync that had the file, a lock is waited for";
+    EXPECT_EQ(logged.count(), 2) << "a new failure is told";
+}
+
+// A lock file that cannot be made (a folder the writer may not write in)
+// fails the sync at once, with its own reason, and the file stays.
+TEST(FileSettingsWriters, ALockFileThatCannotBeMadeFailsTheSyncAtOnce)
+{
+    char pattern[] = "/tmp/zelto-settings-readonly-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const QString folder = QString::fromLocal8Bit(pattern);
+    const QString path = folder + "/Verdaline.conf";
+    const QByteArray old = "[General]\nLangNo=fr\n";
+    ASSERT_TRUE(writeFile(path, old));
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                               QFileDevice::ReadOther);
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile(folder).setPermissions(readOnly));
+    // The superuser writes anywhere: the writer then runs as nobody.
+    QString program = QStringLiteral(ZELTO_SETTINGS_WRITER);
+    QStringList arguments = {"once", path, "Effect"};
+    if (geteuid() == 0) {
+        arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + arguments;
+        program = QStringLiteral("setpriv");
+    }
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(program, arguments);
+    ASSERT_TRUE(writer.waitForFinished(Zelto::Test::kHangLimitMs));
+    const QString printed = QString::fromLocal8Bit(writer.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(writer.exitCode(), 1) << printed.toStdString();
+    const qint64 ms = printed.section(' ', 0, 0).toLongLong();
+    EXPECT_LT(ms, FileSettings::LockWaitMs / 5) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Error writing " + path + ": its lock file could not be made"))
+        << printed.toStdString();
+    EXPECT_EQ(fileBytes(path), old);
+    QFile(folder).setPermissions(readOnly | QFileDevice::WriteOwner);
+    QDir(folder).removeRecursively();
+}
+
+// Holding the lock, a sync removes the temporary file of a writer that was
+// killed before it put its text in place (the file's name, a dot and six
+// letters or digits, a plain file), and nothing of any other name or kind.
+TEST(FileSettingsWriters, ASyncRemovesTheTemporaryFileAKilledWriterLeft)
+{
+    const QString folder = freshFolder("file-settings-drafts");
+    const QString path = folder + "/Verdaline.conf";
+    ASSERT_TRUE(writeFile(path, "[General]\nLangNo=fr\n"));
+    const QStringList left = {"Verdaline.conf.Ab12Z9", "Verdaline.conf.lock12"};
+    const QStringList kept = {"Verdaline.conf.bak",    "Verdaline.conf.abc12", "Verdaline.conf.abc1234",
+                              "Verdaline.conf.ab-123", "Other.conf.abc123",    "Verdaline.confabc123",
+                              "target"};
+    for (const QString& name : left + kept)
+        ASSERT_TRUE(writeFile(folder + "/" + name, "[General]\nhalf"));
+    ASSERT_TRUE(QFile::link(folder + "/target", folder + "/Verdaline.conf.lnk123"));
+    ASSERT_TRUE(QDir().mkpath(folder + "/Verdaline.conf.dir123"));
+
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    store.setValue("Effect", 4);
+    ASSERT_EQ(syncSettings(&store), QString()) << store.lastError().toStdString();
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(folder + "/" + name)) << name.toStdString() << " is removed";
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo(folder + "/" + name).isFile()) << name.toStdString() << " is kept";
+    EXPECT_TRUE(QFileInfo(folder + "/Verdaline.conf.lnk123").isSymLink()) << "a link is kept";
+    EXPECT_TRUE(QFileInfo(folder + "/Verdaline.conf.dir123").isDir()) << "a folder is kept";
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Effect").toInt(), 4);
+}
+
+// Another writer's text of the same size and modification time as the text
+// this process last read is read again and merged onto, not taken from a
+// cached read.
+TEST(FileSettingsWriters, ATextOfTheSameSizeAndTimeAsTheLastReadIsMergedOnto)
+{
+    const QString path = freshFolder("file-settings-same-size") + "/Verdaline.conf";
+    const QByteArray first = "[General]\nLangNo=de\n";
+    const QByteArray theirs = "[General]\nLangNo=fr\n";
+    ASSERT_EQ(first.size(), theirs.size());
+    ASSERT_TRUE(writeFile(path, first));
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    store.setValue("Effect", 4);
+    ASSERT_EQ(syncSettings(&store), QString());
+
+    ASSERT_TRUE(writeFile(path, theirs));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(path).lastModified(), stamp);
+    store.setValue("Topbar/isExpanded", true);
+    ASSERT_EQ(syncSettings(&store), QString());
+    const QSettings file(path, QSettings::IniFormat);
+    EXPECT_EQ(file.value("LangNo").toString(), "fr") << fileBytes(path).toStdString();
+    EXPECT_TRUE(file.value("Topbar/isExpanded").toBool());
+}
+
+// An update is made onto the values the file holds when it is written (what
+// another program wrote meanwhile included), and the store's group then
+// holds the file's keys; the store sees its change at once. A failed sync
+// keeps the update, and the next one makes it onto the file as it is then.
+TEST(FileSettings, AnUpdateIsMadeOntoTheStoredValuesWhenTheyAreWritten)
+{
+    const QString path = freshFolder("file-settings-update") + "/Verdaline.conf";
+    ASSERT_TRUE(writeFile(path, "[list]\nitems=a\n"));
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    const auto append = [](const QString& item) {
+        return [item](ISettings& s) { s.setValue("list/items", s.value("list/items").toString() + item); };
+    };
+    {
+        QSettings other(path, QSettings::IniFormat);
+        other.setValue("list/items", "ab");
+        other.setValue("list/extra", 1);
+        other.setValue("outside", 5);
+    }
+    store.update("list", append("c"));
+    EXPECT_EQ(store.value("list/items").toString(), "ac") << "its own view at once";
+    ASSERT_EQ(syncSettings(&store), QString()) << store.lastError().toStdString();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("list/items").toString(), "abc");
+    EXPECT_EQ(store.value("list/items").toString(), "abc");
+    EXPECT_EQ(store.value("list/extra").toInt(), 1) << "the group holds the file's keys";
+    EXPECT_FALSE(store.contains("outside")) << "keys outside the group are the file's business";
+
+    store.update("list", append("d"));
+    {
+        const TestSupport::FileSizeLimit limit{rlim_t(8)};
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(syncSettings(&store), "Error writing " + path);
+    }
+    EXPECT_TRUE(store.hasPendingChanges());
+    {
+        QSettings other(path, QSettings::IniFormat);
+        other.setValue("list/items", "x");
+    }
+    ASSERT_EQ(syncSettings(&store), QString()) << store.lastError().toStdString();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("list/items").toString(), "xd");
+    EXPECT_EQ(store.value("list/items").toString(), "xd");
+}
+
+// While held (a box telling of a failed write is up), the store writes
+// nothing from the event loop; let go, it writes soon after.
+TEST(FileSettings, WhileHeldTheEventLoopWritesNothing)
+{
+    int argc = 1;
+    char name[] = "test_kernel_settings";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QString path = freshFolder("file-settings-held-syncs") + "/Verdaline.conf";
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    {
+        const SettingsSyncHold hold(&store);
+        store.setValue("LangNo", "de");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(store.hasPendingChanges());
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    EXPECT_TRUE(store.hasPendingChanges()) << "written from the event loop, not when let go";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(store.hasPendingChanges());
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("LangNo").toString(), "de");
+}
+
 // ---------------------------------------------------------------- a file too large to hold
 
 namespace {
@@ -682,12 +933,6 @@ QByteArray paddedSettings(qint64 size)
     const QByteArray head = "[General]\nLangNo=de\nfill=";
     QByteArray text = head + QByteArray(int(size - head.size() - 1), 'x') + "\n";
     return text;
-}
-
-bool writeBytes(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
 // What the data limit counts of this process now (VmData), in bytes.
@@ -720,7 +965,7 @@ TEST(FileSettingsBounds, AFileLargerThanASettingsFileMayBeIsNeitherReadNorWritte
     for (const Case c : {Case{FileSettings::MaxFileBytes, true}, Case{FileSettings::MaxFileBytes + 1, false}}) {
         SCOPED_TRACE(c.size);
         const QByteArray text = paddedSettings(c.size);
-        ASSERT_TRUE(writeBytes(path, text));
+        ASSERT_TRUE(writeFile(path, text));
         FileSettings store(QSettings::UserScope, "ZELTO", app);
         EXPECT_EQ(store.fileName(), path);
         EXPECT_EQ(store.readError().isEmpty(), c.read) << store.readError().toStdString();
@@ -738,7 +983,7 @@ TEST(FileSettingsBounds, AFileLargerThanASettingsFileMayBeIsNeitherReadNorWritte
         EXPECT_TRUE(fileBytes(path) == text) << "the file stays byte for byte";
         EXPECT_TRUE(store.hasPendingChanges());
 
-        ASSERT_TRUE(writeBytes(path, "[General]\nLangNo=fr\n"));
+        ASSERT_TRUE(writeFile(path, "[General]\nLangNo=fr\n"));
         store.sync();
         EXPECT_EQ(store.status(), QSettings::NoError) << store.lastError().toStdString();
         const QSettings file(path, QSettings::IniFormat);
@@ -755,7 +1000,7 @@ TEST(FileSettingsBounds, AFileThatGrewPastTheBoundFailsTheSync)
     const QString path = freshFolder("file-settings-grew") + "/Verdaline.conf";
     for (const qint64 size : {FileSettings::MaxFileBytes + 1, qint64(3) << 30}) {
         SCOPED_TRACE(size);
-        ASSERT_TRUE(writeBytes(path, "[General]\nLangNo=fr\n"));
+        ASSERT_TRUE(writeFile(path, "[General]\nLangNo=fr\n"));
         FileSettings store{QSettings(path, QSettings::IniFormat)};
         {
             // Sparse: no disk is spent on it.
@@ -783,11 +1028,11 @@ TEST(FileSettingsBounds, RunningOutOfMemoryIsAFailedSync)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto syncUnderALimit = [] {
         const QString path = freshFolder("file-settings-memory") + "/Verdaline.conf";
-        if (!writeBytes(path, "[General]\nLangNo=fr\n"))
+        if (!writeFile(path, "[General]\nLangNo=fr\n"))
             std::_Exit(2);
         FileSettings store{QSettings(path, QSettings::IniFormat)};
         const QByteArray big = paddedSettings(FileSettings::MaxFileBytes - 1024);
-        if (!writeBytes(path, big))
+        if (!writeFile(path, big))
             std::_Exit(3);
         store.setValue("Effect", 2);
         rlimit limit{};
