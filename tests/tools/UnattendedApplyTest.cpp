@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,7 @@ struct ApplyRun {
     int writes = 0;       // output blocks sent back
     int exitStatus = -1;
     qint64 ms = 0;       // from the program's start to Start's answer
+    qint64 exitMs = -1;  // from Start's answer to the program's end
     double cpuSec = -1;  // processor time the program had used by then
     HostDocument output;
     std::string log; // the end of the program's log, for a failure's message
@@ -92,6 +95,9 @@ double processorSeconds(pid_t pid)
 struct RunSetup {
     QByteArray moreSettings;
     int64_t fileSizeLimit = -1;
+    // The settings file's lock held by this process for the whole run, as
+    // another program that never lets go would.
+    bool settingsLockHeld = false;
 };
 
 // Starts the program for Parameters, Prepare and Start on the document with
@@ -107,6 +113,11 @@ ApplyRun applyUnattendedWith(const HostDocument& document, int effect, const Run
         Zelto::Test::unattendedEnvironment(dir.filePath(QStringLiteral("home")), settings);
     if (env.empty())
         return run;
+    QLockFile settingsLock(dir.filePath(QStringLiteral("home/.config/ZELTO/Verdaline.conf.lock")));
+    if (setup.settingsLockHeld && !settingsLock.tryLock(0)) {
+        ADD_FAILURE() << "the settings file's lock could not be taken";
+        return run;
+    }
 
     Options o;
     // The semaphores are named after the exchange file's name: one name per
@@ -132,8 +143,11 @@ ApplyRun applyUnattendedWith(const HostDocument& document, int effect, const Run
     run.ms = started.ms;
     run.cpuSec = processorSeconds(host.slavePid());
     if (run.replied) {
+        QElapsedTimer toExit;
+        toExit.start();
         host.finish();
         run.exitStatus = host.waitExit(Zelto::Test::kHangLimitMs);
+        run.exitMs = toExit.elapsed();
     }
     if (run.exitStatus < 0 && host.slavePid() > 0)
         ::kill(host.slavePid(), SIGKILL); // a Start that never ends
@@ -339,4 +353,29 @@ TEST(UnattendedApplyLimits, ASettingsFileTooLargeToHoldIsLeftAsItIsAndStartIsAns
     EXPECT_NE(run.log.find("Settings not saved: Error writing"), std::string::npos) << run.log;
     EXPECT_TRUE(run.settingsAfter == "[General]\nEffect=1\nNoInternet=true\n" + setup.moreSettings)
         << "the settings file stays";
+}
+
+// Another program holds the settings file's lock and never lets it go: the
+// program waits for it once, applies, answers Start within a few seconds of
+// that wait and ends soon after, the failure logged once; the file stays.
+TEST(UnattendedApplyLimits, ASettingsLockNeverLetGoCostsOneWaitAndOneLogLine)
+{
+    RunSetup setup;
+    setup.settingsLockHeld = true;
+    const HostDocument doc = HostDocument::patterned(3, 64, 48);
+    const ApplyRun run = applyUnattendedWith(doc, 1, setup);
+    expectApplied(run, doc);
+    // The one wait is five seconds; the rest is the run itself.
+    EXPECT_LT(run.ms, 5000 + 10000) << run.log;
+    EXPECT_LT(run.exitMs, 5000) << "no further waits once Start is answered\n" << run.log;
+    // The program's log file (the same lines also reach its error output).
+    const size_t logFile = run.log.find("--- app.log");
+    ASSERT_NE(logFile, std::string::npos) << run.log;
+    size_t lines = 0;
+    for (size_t at = run.log.find("Settings not saved", logFile); at != std::string::npos;
+         at = run.log.find("Settings not saved", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << run.log;
+    EXPECT_NE(run.log.find("held it for 5 s"), std::string::npos) << run.log;
+    EXPECT_TRUE(run.settingsAfter == "[General]\nEffect=1\nNoInternet=true\n") << "the settings file stays";
 }
