@@ -11,7 +11,9 @@
 #include "window/PresetCommands.h"
 #include "window/PresetsUI.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -24,7 +26,8 @@ QString g_presetFile;
 QString presetFile(QWidget*, const QString&, const QString&, const QString&, bool) { return g_presetFile; }
 int acceptImport(Zelto::Window::PresetsUI&) { return QDialog::Accepted; }
 
-// Also notes whether the window the box belongs to was still on screen.
+// Also notes whether the window the box belongs to was still on screen;
+// `whileUp` runs while the box is up, as its event loop would.
 class WatchedDialogs : public Zelto::Document::Filters::FakeDialogs
 {
 public:
@@ -32,8 +35,11 @@ public:
     {
         FakeDialogs::critical(parent, title, text);
         overVisibleWindow.push_back(parent && parent->window()->isVisible());
+        if (whileUp)
+            whileUp();
     }
     std::vector<bool> overVisibleWindow;
+    std::function<void()> whileUp;
 };
 
 class SettingsOnFullDiskTest : public Fixture
@@ -120,4 +126,64 @@ TEST_F(SettingsOnFullDiskTest, PresetCommandsAndTheValuesKeptAtCloseAreToldWhenT
 
     ASSERT_TRUE(editPanel());
     expectToldAndKept("close", [&] { ui->close(); });
+}
+
+// Another program holds the settings file's lock. A Save waits for it as
+// long as a first write does, then tells; while the box is up the store
+// writes nothing (the lock let go meanwhile, its write waits for the box to
+// close). A close under a lock held still is told after one wait, and the
+// writes that follow it (the store's end) give up at once.
+TEST_F(SettingsOnFullDiskTest, ALockAnotherProgramKeepsIsWaitedForOnceAndNoWriteRunsUnderTheBox)
+{
+    choose(kSun);
+    const QByteArray old = written();
+    auto lock = std::make_unique<QLockFile>(path() + ".lock");
+    ASSERT_TRUE(lock->tryLock(0));
+    ASSERT_TRUE(editPanel());
+    const QString name = ui->form().comboPresets->lineEdit()->text();
+
+    bool pendingUnderTheBox = false;
+    bool fileKeptUnderTheBox = false;
+    QElapsedTimer clock;
+    qint64 untilTheBox = -1;
+    watched.whileUp = [&] {
+        untilTheBox = clock.elapsed();
+        lock->unlock();
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        pendingUnderTheBox = static_cast<Zelto::FileSettings*>(store())->hasPendingChanges();
+        fileKeptUnderTheBox = fileNow() == old;
+    };
+    clock.start();
+    QTest::mouseClick(ui->form().savePreset, Qt::LeftButton);
+    watched.whileUp = nullptr;
+    ASSERT_EQ(watched.errors.size(), 1u);
+    EXPECT_EQ(watched.errors[0].second, "Error writing " + path());
+    EXPECT_GE(untilTheBox, Zelto::FileSettings::LockWaitMs - 100) << "a Save waits for the lock";
+    EXPECT_LT(untilTheBox, Zelto::FileSettings::LockWaitMs + 3000) << "and tells at once after it";
+    EXPECT_TRUE(pendingUnderTheBox) << "no write while the box is up";
+    EXPECT_TRUE(fileKeptUnderTheBox);
+    // The box gone, the event loop writes what waited.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !static_cast<Zelto::FileSettings*>(store())->hasPendingChanges(); },
+                                Zelto::Test::kHangLimitMs));
+    EXPECT_TRUE(fileNow().contains(name.toUtf8()));
+
+    // Held again, and never let go: a close.
+    const QByteArray before = written();
+    lock = std::make_unique<QLockFile>(path() + ".lock");
+    ASSERT_TRUE(lock->tryLock(0));
+    ASSERT_TRUE(editPanel());
+    watched.errors.clear();
+    clock.restart();
+    ui->close();
+    const qint64 closing = clock.elapsed();
+    ASSERT_EQ(watched.errors.size(), 1u);
+    EXPECT_LT(closing, Zelto::FileSettings::LockWaitMs + 3000);
+    clock.restart();
+    ui.reset();
+    EXPECT_EQ(Zelto::syncSettings(store()), "Error writing " + path());
+    EXPECT_LT(clock.elapsed(), Zelto::FileSettings::LockWaitMs / 5) << "after the close's wait, one try";
+    EXPECT_TRUE(fileNow() == before);
+    lock.reset();
+    EXPECT_EQ(Zelto::syncSettings(store()), QString());
 }
