@@ -386,6 +386,19 @@ bool writeFile(const QString& path, const QByteArray& text)
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
+// The application object of the tests that need an event loop.
+class EventLoopApp
+{
+public:
+    EventLoopApp() : m_app(m_argc, m_argv) {}
+
+private:
+    int m_argc = 1;
+    char m_name[21] = "test_kernel_settings";
+    char* m_argv[2] = {m_name, nullptr};
+    QCoreApplication m_app;
+};
+
 QString freshFolder(const QString& name)
 {
     const QString folder = TestSupport::TempHome::path() + "/" + name;
@@ -506,10 +519,7 @@ TEST(FileSettings, AFailedSyncKeepsTheOldFileAndTheChanges)
 // first writes its changes as it goes and leaves no queued write behind.
 TEST(FileSettings, TheEventLoopWritesAChangeSoonAfterItIsMade)
 {
-    int argc = 1;
-    char name[] = "test_kernel_settings";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    const EventLoopApp app;
     const QString path = freshFolder("file-settings-event-loop") + "/Verdaline.conf";
     FileSettings store{QSettings(path, QSettings::IniFormat)};
     store.setValue("LangNo", "de");
@@ -904,10 +914,7 @@ TEST(FileSettings, AnUpdateIsMadeOntoTheStoredValuesWhenTheyAreWritten)
 // nothing from the event loop; let go, it writes soon after.
 TEST(FileSettings, WhileHeldTheEventLoopWritesNothing)
 {
-    int argc = 1;
-    char name[] = "test_kernel_settings";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    const EventLoopApp app;
     const QString path = freshFolder("file-settings-held-syncs") + "/Verdaline.conf";
     FileSettings store{QSettings(path, QSettings::IniFormat)};
     {
