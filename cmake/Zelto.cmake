@@ -20,8 +20,11 @@ function(zelto_add_layer name)
   target_link_libraries(zelto_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# zelto_add_test(<layer> <name> SOURCES ... [LIBS ...] [WIDGETS] [OPENGL] [TIMEOUT s])
-# One GoogleTest executable registered in CTest with the layer as its label.
+# zelto_add_test(<layer> <name> SOURCES ... [LIBS ...] [WIDGETS] [OPENGL] [TIMEOUT s] [LABELS ...])
+# One GoogleTest executable registered in CTest with the layer as its label,
+# and the LABELS beside it (e.g. "qtpaint": it checks pixels that Qt's raster
+# painter draws, so the test script runs it once more with Qt's plain drawing
+# routines).
 # WIDGETS runs it on the offscreen platform; OPENGL gives it the "opengl"
 # label so the test script can run it under Xvfb. The OpenGL tests of a run
 # share that one X server, its pointer and its focus: a window another test
@@ -36,7 +39,8 @@ set(ZELTO_SHARED_TEST_SOURCES
   tests/support/PlanesAndMessages.cpp tests/support/OffscreenMain.cpp
   tests/document/DocTestSupport.cpp tests/document/SceneTestSupport.cpp
   tests/filters/FiltersTestSupport.cpp tests/filters/FilterFakes.cpp
-  tests/cmm/CmmTestUtil.cpp tests/gui/GuiTestSupport.cpp tests/window/WindowTestSupport.cpp)
+  tests/cmm/CmmTestUtil.cpp tests/gui/GuiTestSupport.cpp tests/window/WindowTestSupport.cpp
+  tests/support/ReferencePicture.cpp)
 list(TRANSFORM ZELTO_SHARED_TEST_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/")
 
 # The object library of one shared support source, made by its first user
@@ -50,13 +54,13 @@ function(_zelto_shared_test_object src libs out)
     target_include_directories(${obj} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${obj} PRIVATE
       ZELTO_ARTIFACT_DIR="${CMAKE_BINARY_DIR}/artifacts" ZELTO_ARTIFACTS_DIR="${CMAKE_BINARY_DIR}/artifacts"
-      ZELTO_CMM_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/profile")
+      ZELTO_CMM_RESOURCE_DIR="${PROJECT_SOURCE_DIR}/resources/profile" ZELTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   endif()
   set(${out} ${obj} PARENT_SCOPE)
 endfunction()
 
 function(zelto_add_test layer name)
-  cmake_parse_arguments(ARG "WIDGETS;OPENGL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS;OPENGL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   set(sources "")
   set(objects "")
   foreach(src IN LISTS ARG_SOURCES)
@@ -72,7 +76,7 @@ function(zelto_add_test layer name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set(labels ${layer})
+  set(labels ${layer} ${ARG_LABELS})
   set(env "")
   if(ARG_WIDGETS)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

@@ -11,6 +11,11 @@ cd "$BUILD"
 JOBS="$(nproc)"
 status=0
 ctest -LE opengl --output-on-failure -j "$JOBS" || status=1
+# The tests that check pixels drawn by Qt's raster painter (label "qtpaint")
+# once more with Qt's plain drawing routines: Qt picks its routines by the
+# processor, so a check that holds for one machine's drawing alone fails
+# here on every machine.
+QT_NO_CPU_FEATURE=sse4.1 ctest -L qtpaint --output-on-failure -j "$JOBS" || status=1
 if ctest -N -L opengl | grep -q "Total Tests: [1-9]"; then
   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest -L opengl --output-on-failure -j 1 || status=1

@@ -1,7 +1,8 @@
 // Vector shapes: outline revisions and caches, bounds, combination,
 // flattening and path transforms; the shape style's equality; the shapes
-// layer's stroke margin, plane sizing, drawing (checksum of a small fixture,
-// saved as a picture), dirty tiles after an edit and transforms.
+// layer's stroke margin, plane sizing, drawing (a small fixture held to its
+// reference picture, saved as a picture), dirty tiles after an edit and
+// transforms.
 
 #include "datastorage/PlaneTransfer.h"
 #include "document/model/BufferMgr.h"
@@ -23,9 +24,14 @@ using namespace Zelto;
 using namespace Zelto::Document;
 using DataStorage::PixelPlane;
 using DataStorage::Rect;
+using RenderTest::colour;
+using RenderTest::kQtPaintedBounds;
 using RenderTest::matrix;
-using RenderTest::planeChecksum;
 using RenderTest::saveArtifact;
+using RenderTest::toImage;
+using Zelto::Test::matchesReference;
+using Zelto::Test::outsideBounds;
+using Zelto::Test::referencePicture;
 
 namespace {
 
@@ -276,6 +282,23 @@ ShapesLayer::sDataHolder::ptr_t fixture()
     return fitted(d);
 }
 
+// A 100 x 40 rectangle filled with the default gradient (black to white)
+// and a red 2-pixel round stroke.
+ShapesLayer::sDataHolder::ptr_t gradientFixture()
+{
+    auto d = holder({rectOutline(0, 0, 100, 40)});
+    d->style.fillMode = 2;
+    d->style.gradientSettings.dither = 0;
+    d->style.strokeOn = 1;
+    d->style.penWidth = 2;
+    d->style.joinStyle = Qt::RoundJoin;
+    d->style.strokeColor = DataStorage::ColorExchange::fromQColor(QColor(200, 0, 0));
+    return fitted(d);
+}
+
+const QString kFillStrokeReference = QStringLiteral("tests/document/reference/shapes_fill_stroke.png");
+const QString kGradientReference = QStringLiteral("tests/document/reference/shapes_gradient.png");
+
 TEST(ShapesLayerTest, FillAndStrokeOfASmallFixture)
 {
     RenderCache cache;
@@ -291,21 +314,13 @@ TEST(ShapesLayerTest, FillAndStrokeOfASmallFixture)
     EXPECT_EQ(px(3, 17, 12), 140);
     EXPECT_EQ(px(4, 1, 1), 200);
     EXPECT_EQ(px(13, 120, 5), 0);
-    // Golden of the picture saved above, reviewed by eye.
-    EXPECT_EQ(planeChecksum(d->plane), 1437802171u);
+    EXPECT_TRUE(matchesReference(toImage(d->plane), kFillStrokeReference, kQtPaintedBounds));
 }
 
 TEST(ShapesLayerTest, GradientFillIsComposedAndCached)
 {
     RenderCache cache;
-    auto d = holder({rectOutline(0, 0, 100, 40)});
-    d->style.fillMode = 2; // the default gradient: black to white
-    d->style.gradientSettings.dither = 0;
-    d->style.strokeOn = 1;
-    d->style.penWidth = 2;
-    d->style.joinStyle = Qt::RoundJoin;
-    d->style.strokeColor = DataStorage::ColorExchange::fromQColor(QColor(200, 0, 0));
-    fitted(d);
+    auto d = gradientFixture();
     ShapesLayer::renderShapes(*d, QSize(300, 300), QPoint(), cache, nullptr);
     saveArtifact(d->plane, QStringLiteral("shapes_gradient.png"));
     auto px = [&](std::uint32_t id, int x, int y) { return pixel8(d->plane, id, x, y); };
@@ -316,8 +331,7 @@ TEST(ShapesLayerTest, GradientFillIsComposedAndCached)
     EXPECT_EQ(px(2, 1, 20), 200);
     EXPECT_EQ(px(3, 1, 20), 0);
     EXPECT_EQ(px(13, 110, 20), 0);
-    // Golden of the picture saved above, reviewed by eye.
-    EXPECT_EQ(planeChecksum(d->plane), 323814355u);
+    EXPECT_TRUE(matchesReference(toImage(d->plane), kGradientReference, kQtPaintedBounds));
 
     auto* fc = fillCache(cache, false);
     ASSERT_NE(fc, nullptr);
@@ -339,6 +353,68 @@ TEST(ShapesLayerTest, GradientFillIsComposedAndCached)
         ShapesLayer::renderShapes(*d, QSize(300, 300), QPoint(), cache, nullptr);
         EXPECT_EQ(fc->gradientRenders, step.renders) << step.what;
         EXPECT_EQ(fc->strokeFills, step.fills) << step.what;
+    }
+}
+
+void moveOutline(Shape_Elements& e, double dx, double dy)
+{
+    e.transform(matrix(1, 0, 0, 1, dx, dy));
+}
+
+void moveAll(ShapesLayer::sDataHolder& d, double dx, double dy)
+{
+    for (auto& e : d.shapes->elements)
+        moveOutline(*e, dx, dy);
+}
+
+// Each fixture drawn wrongly in each way stands outside the bounds that
+// Qt's drawing routines keep to.
+TEST(ShapesLayerTest, AWronglyDrawnFixtureDiffersFromItsReference)
+{
+    using Holder = ShapesLayer::sDataHolder;
+    struct Fixture
+    {
+        Holder::ptr_t (*make)();
+        QSize canvas;
+        const QString& reference;
+    } fillStroke{fixture, QSize(200, 200), kFillStrokeReference},
+        gradient{gradientFixture, QSize(300, 300), kGradientReference};
+    struct Case
+    {
+        const Fixture& fixture;
+        const char* what;
+        void (*edit)(Holder&);
+    } cases[] = {
+        {fillStroke, "both shapes moved right by a pixel", [](Holder& d) { moveAll(d, 1, 0); }},
+        {fillStroke, "the disc moved down by a pixel", [](Holder& d) { moveOutline(*d.shapes->elements[1], 0, 1); }},
+        {fillStroke, "a triangle corner moved out by a pixel",
+         [](Holder& d) {
+             d.shapes->elements[0]->points[1].x += 1;
+             d.shapes->elements[0]->markChanged();
+         }},
+        {fillStroke, "the stroke left out", [](Holder& d) { d.style.strokeOn = 0; }},
+        {fillStroke, "the stroke a pixel thinner", [](Holder& d) { d.style.penWidth = 2; }},
+        {fillStroke, "the fill's green 140 -> 128", [](Holder& d) { d.style.fillColor = colour(255, 128, 0); }},
+        // Within the largest difference at a pixel, but on every pixel of
+        // the fill.
+        {fillStroke, "the fill's green 140 -> 137", [](Holder& d) { d.style.fillColor = colour(255, 137, 0); }},
+        {fillStroke, "the stroke's blue 200 -> 180", [](Holder& d) { d.style.strokeColor = colour(20, 40, 180); }},
+        {fillStroke, "a speck of fill outside the outlines",
+         [](Holder& d) { d.shapes->elements.push_back(rectOutline(110, 50, 112, 52)); }},
+        {gradient, "moved down by a pixel", [](Holder& d) { moveAll(d, 0, 1); }},
+        {gradient, "the stroke left out", [](Holder& d) { d.style.strokeOn = 0; }},
+        {gradient, "the gradient reversed", [](Holder& d) { d.style.gradientSettings.reverse = 1; }},
+        {gradient, "the stroke's red 200 -> 180", [](Holder& d) { d.style.strokeColor = colour(180, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        const QImage reference = referencePicture(c.fixture.reference);
+        ASSERT_FALSE(reference.isNull()) << c.fixture.reference.toStdString();
+        RenderCache cache;
+        auto d = c.fixture.make();
+        c.edit(*d);
+        ShapesLayer::renderShapes(*d, c.fixture.canvas, QPoint(), cache, nullptr);
+        ASSERT_EQ(d->plane.size(), reference.size()) << c.what;
+        EXPECT_TRUE(outsideBounds(toImage(d->plane), reference, kQtPaintedBounds)) << c.what;
     }
 }
 

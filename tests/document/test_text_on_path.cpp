@@ -1,7 +1,7 @@
 // Text on a path: the point and direction at an arc length, glyph placement
 // for every alignment and orientation (on glyphs of known boxes), the
-// layout cache's change flags, rendering along a curve (checksum of a small
-// fixture, saved as a picture) and the layer operations.
+// layout cache's change flags, rendering along a curve (a small fixture held
+// to its reference picture, saved as a picture) and the layer operations.
 
 #include "datastorage/PlaneTransfer.h"
 #include "document/model/BufferMgr.h"
@@ -24,8 +24,14 @@ using DataStorage::PixelPlane;
 using DataStorage::Rect;
 using DataStorage::RectSet;
 using Cache = Private::sTextOnPathLayerCache;
-using RenderTest::planeChecksum;
+using RenderTest::colour;
+using RenderTest::kQtPaintedBounds;
 using RenderTest::saveArtifact;
+using RenderTest::shifted;
+using RenderTest::toImage;
+using Zelto::Test::matchesReference;
+using Zelto::Test::outsideBounds;
+using Zelto::Test::referencePicture;
 
 namespace {
 
@@ -293,9 +299,9 @@ std::vector<QPointF> arc()
     return points;
 }
 
-TEST(TextOnPathRender, BoxesAlongAnArcFollowThePath)
+// Six boxes along the arc, filled in orange with a blue 2-pixel stroke.
+TextOnPathLayer::sDataHolder::ptr_t arcText()
 {
-    RenderCache cache;
     auto h = textHolder(QStringLiteral("abcdef"));
     h->points = arc();
     h->letterSpacing = 4;
@@ -305,6 +311,15 @@ TEST(TextOnPathRender, BoxesAlongAnArcFollowThePath)
     h->style.penWidth = 2;
     h->style.joinStyle = Qt::RoundJoin;
     h->style.strokeColor = DataStorage::ColorExchange::fromQColor(QColor(20, 40, 200));
+    return h;
+}
+
+const QString kArcReference = QStringLiteral("tests/document/reference/text_on_path_arc.png");
+
+TEST(TextOnPathRender, BoxesAlongAnArcFollowThePath)
+{
+    RenderCache cache;
+    auto h = arcText();
     const Cache& c = prime(*h, cache, boxGlyphs(6));
     RectSet dirty;
     TextOnPathLayer::renderText(*h, QSize(200, 200), c.offset, cache, &dirty);
@@ -328,14 +343,48 @@ TEST(TextOnPathRender, BoxesAlongAnArcFollowThePath)
         EXPECT_EQ(alphaAt(h->plane, int(inPlane.x()), int(inPlane.y())), 255) << "glyph " << i;
     }
     EXPECT_EQ(alphaAt(h->plane, -c.offset.x(), 100 - c.offset.y()), 0);
-    // Golden of the picture saved above, reviewed by eye.
-    EXPECT_EQ(planeChecksum(h->plane), 2040306610u);
+    EXPECT_TRUE(matchesReference(toImage(h->plane), kArcReference, kQtPaintedBounds));
 
     // Drawn again unchanged: the same plane object's tiles stay shared.
     const PixelPlane before(h->plane);
     TextOnPathLayer::renderText(*h, QSize(200, 200), c.offset, cache, nullptr);
     EXPECT_EQ(h->plane.channel(DataStorage::ChannelAlpha)->tileIdentity(0),
               before.channel(DataStorage::ChannelAlpha)->tileIdentity(0));
+}
+
+// The boxes drawn wrongly in each way stand outside the bounds that Qt's
+// drawing routines keep to.
+TEST(TextOnPathRender, WronglyDrawnBoxesDifferFromTheirReference)
+{
+    using Holder = TextOnPathLayer::sDataHolder;
+    const QImage reference = referencePicture(kArcReference);
+    ASSERT_FALSE(reference.isNull());
+    struct Case
+    {
+        const char* what;
+        void (*edit)(Holder&);
+        int glyphs;
+        QPoint shift; // of the drawing within the plane
+    } cases[] = {
+        {"moved right by a pixel", [](Holder&) {}, 6, {1, 0}},
+        {"moved up by a pixel", [](Holder&) {}, 6, {0, -1}},
+        {"one box fewer", [](Holder&) {}, 5, {}},
+        {"a pixel more between the boxes", [](Holder& h) { h.letterSpacing = 5; }, 6, {}},
+        {"the stroke left out", [](Holder& h) { h.style.strokeOn = 0; }, 6, {}},
+        {"the stroke a pixel thinner", [](Holder& h) { h.style.penWidth = 1; }, 6, {}},
+        {"the fill's green 140 -> 128", [](Holder& h) { h.style.fillColor = colour(255, 128, 0); }, 6, {}},
+        {"the stroke's blue 200 -> 180", [](Holder& h) { h.style.strokeColor = colour(20, 40, 180); }, 6, {}},
+    };
+    for (const Case& c : cases) {
+        RenderCache cache;
+        auto h = arcText();
+        c.edit(*h);
+        const Cache& layout = prime(*h, cache, boxGlyphs(c.glyphs));
+        TextOnPathLayer::renderText(*h, QSize(200, 200), layout.offset, cache, nullptr);
+        ASSERT_EQ(h->plane.size(), reference.size()) << c.what;
+        const QImage drawn = shifted(toImage(h->plane), c.shift.x(), c.shift.y());
+        EXPECT_TRUE(outsideBounds(drawn, reference, kQtPaintedBounds)) << c.what;
+    }
 }
 
 TEST(TextOnPathRender, EmptyTextAndPlaneSizing)
