@@ -13,6 +13,11 @@
 //                                                   a sync's scratch folder,
 //                                                   says "held <folder>" and
 //                                                   waits to be killed
+//   settings_writer list <file> <prefix> <count>   adds <prefix>0 .. to the
+//                                                   list "list/items" (one
+//                                                   text, items separated by
+//                                                   commas) by updates, a
+//                                                   sync after each
 //   settings_writer once <file> <key>              sets the key through the
 //                                                   program's store, syncs
 //                                                   once and prints the
@@ -104,6 +109,24 @@ int holdAndDie(const QString& path)
     return fail(QStringLiteral("not killed"));
 }
 
+int addToList(const QString& path, const QString& prefix, int count)
+{
+    Zelto::FileSettings store{QSettings(path, QSettings::IniFormat)};
+    for (int k = 0; k < count; ++k) {
+        const QString item = QStringLiteral("%1%2").arg(prefix).arg(k);
+        store.update(QStringLiteral("list"), [item](Zelto::ISettings& s) {
+            QStringList items = s.value(QStringLiteral("list/items")).toString().split(
+                QLatin1Char(','), Qt::SkipEmptyParts);
+            items << item;
+            s.setValue(QStringLiteral("list/items"), items.join(QLatin1Char(',')));
+        });
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return fail(store.lastError());
+    }
+    return 0;
+}
+
 int writeOnce(const QString& path, const QString& key)
 {
     Zelto::FileSettings store{QSettings(path, QSettings::IniFormat)};
@@ -129,9 +152,11 @@ int main(int argc, char** argv)
         return holdThenWrite(path, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     if (mode == "die" && argc == 3)
         return holdAndDie(path);
+    if (mode == "list" && argc == 5)
+        return addToList(path, QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
     if (mode == "once" && argc == 4)
         return writeOnce(path, QString::fromLocal8Bit(argv[3]));
-    std::fprintf(stderr, "usage: settings_writer ours|qt <file> <prefix> <count> | hold <file> <key> <ms> | die <file> | "
-                         "once <file> <key>\n");
+    std::fprintf(stderr, "usage: settings_writer ours|qt|list <file> <prefix> <count> | hold <file> <key> <ms> | "
+                         "die <file> | once <file> <key>\n");
     return 2;
 }

@@ -621,6 +621,33 @@ TEST(FileSettingsWriters, EveryKeyOfEveryWriterLands)
     }
 }
 
+// Programs adding items to one list in the file at once, each by updates
+// made onto the list as the file holds it (as a window's preset Save does):
+// every item of every writer is in the list, once.
+TEST(FileSettingsWriters, UpdatesOfOneListByWritersAtOnceAllLand)
+{
+    const QString path = freshFolder("file-settings-list") + "/Verdaline.conf";
+    const QStringList prefixes = {"a", "b", "c"};
+    const int count = 60;
+    std::vector<std::unique_ptr<Writer>> writers;
+    for (const QString& prefix : prefixes)
+        writers.push_back(std::make_unique<Writer>(QStringList{"list", path, prefix, QString::number(count)}));
+    for (std::size_t w = 0; w < writers.size(); ++w) {
+        QString printed;
+        EXPECT_EQ(writers[w]->finish(&printed), 0) << prefixes[int(w)].toStdString() << ": " << printed.toStdString();
+    }
+    const QStringList items = QSettings(path, QSettings::IniFormat).value("list/items").toString().split(',');
+    EXPECT_EQ(items.size(), prefixes.size() * count);
+    for (const QString& prefix : prefixes) {
+        QStringList missing;
+        for (int k = 0; k < count; ++k)
+            if (items.count(prefix + QString::number(k)) != 1)
+                missing << prefix + QString::number(k);
+        EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << count << " items of " << prefix.toStdString()
+                                       << " missing or twice, e.g. " << missing.value(0).toStdString();
+    }
+}
+
 // A writer that holds the lock while it writes a text of its own: the sync
 // started meanwhile waits for it, then merges onto what it wrote.
 TEST(FileSettingsWriters, ASyncWaitsForAHeldLockAndWritesOnceItIsLetGo)
