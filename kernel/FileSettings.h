@@ -126,7 +126,6 @@ private:
     bool writeChanges(int lockWaitMs, QString* reason, bool* lockTimedOut);
 };
 
-enum class SyncRequest { Automatic, Asked };
 // Syncs the store and answers the message of a failure (empty when it
 // succeeded); a failure is logged as well, once.
 QString syncSettings(ISettings* store, SyncRequest request = SyncRequest::Automatic);

@@ -13,6 +13,8 @@ namespace Zelto {
 class ISettings;
 // A change made to the values as the store holds them (see ISettings::update).
 using SettingsEdit = std::function<void(ISettings&)>;
+// Whether a sync is one the person asked for (ISettings::syncAsked).
+enum class SyncRequest { Automatic, Asked };
 
 // A flat dictionary from keys to values; '/' separates the levels of a key.
 // Code reaches a store through settings groups, which build the keys.

@@ -7,7 +7,7 @@
 // boxes, the settings store and a timer source. The window layer hands real
 // implementations in; tests hand fakes.
 
-#include "kernel/FileSettings.h"
+#include "kernel/Settings.h"
 
 #include <QObject>
 #include <QString>
