@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -53,6 +54,14 @@ QList<Preset> named(const QStringList& names)
     return presets;
 }
 
+// A preset of the name whose sun Number is `number`.
+Preset numbered(const QString& name, int number)
+{
+    Preset preset = named({name}).front();
+    preset.setInt(Zelto::Document::Filters::fourCharCode("aSu9"), number);
+    return preset;
+}
+
 // What the person does in the open window.
 enum class Act { Nothing, EditWithoutSaving, SwitchEffect, Save, Delete, Import };
 
@@ -74,12 +83,13 @@ protected:
 
     // Empty settings on disk, then the user presets the file holds when
     // the window opens, written through the window's own store.
-    void startWith(const QStringList& names)
+    void startWith(const QStringList& names) { startWith(named(names)); }
+    void startWith(const QList<Preset>& presets)
     {
         ui.reset();
         GuiTest::app()->settings().remove(QString());
-        if (!names.isEmpty())
-            ToolFilter::SavePresetsToSettings(sunGroup(), named(names));
+        if (!presets.isEmpty())
+            ToolFilter::SavePresetsToSettings(sunGroup(), presets);
         ASSERT_EQ(Zelto::syncSettings(store()), QString());
         open();
         choose(kSun);
@@ -199,15 +209,45 @@ protected:
         return rows;
     }
     // The user presets the file holds now.
-    QStringList fileRows()
+    QList<Preset> filePresets()
     {
         Zelto::FileSettings file(QSettings(path(), QSettings::NativeFormat));
         QList<Preset> presets;
         ToolFilter::LoadPresetsFromSettings(&file, sunGroup(), presets);
+        return presets;
+    }
+    // The file's preset of the name as text (empty without one).
+    QString filePresetText(const QString& name)
+    {
+        QString text;
+        for (const Preset& p : filePresets())
+            if (p.name() == name)
+                p.toString(text);
+        return text;
+    }
+    QStringList fileRows()
+    {
         QStringList names;
-        for (const Preset& p : presets)
+        for (const Preset& p : filePresets())
             names << p.name();
         return names;
+    }
+    // The values the panel shows once the preset's row is chosen, coming
+    // from a built-in row, so that they are the row's and not the panel's.
+    QMap<QString, QVariant> valuesOfRow(const QString& name)
+    {
+        if (!pickPreset(0)) {
+            ADD_FAILURE() << "no built-in row";
+            return {};
+        }
+        const QMap<QString, QVariant> builtIn = panelValues(*ui->currentEffect());
+        if (!pickPreset(name)) {
+            ADD_FAILURE() << "no row " << name.toStdString();
+            return {};
+        }
+        const QMap<QString, QVariant> values = panelValues(*ui->currentEffect());
+        EXPECT_FALSE(values == builtIn) << name.toStdString() << " shows other values than the built-in row";
+        return values;
     }
 
     std::unique_ptr<Zelto::FileSettings> fresh_;
@@ -225,9 +265,7 @@ public:
     }
     void save(const QString& name, int number = 0)
     {
-        Preset preset = named({name}).front();
-        if (number)
-            preset.setInt(Zelto::Document::Filters::fourCharCode("aSu9"), number); // the sun's Number
+        const Preset preset = number ? numbered(name, number) : named({name}).front();
         rows_.append(preset);
         ToolFilter::ChangeStoredPreset(&store_, group_, rows_, preset, false);
         ASSERT_EQ(Zelto::syncSettings(&store_, Zelto::SyncRequest::Asked), QString());
@@ -415,6 +453,71 @@ TEST_F(PresetsBesideAnotherWindowTest, TheNextStartFindsItsPresetByNameOrShowsIt
             EXPECT_EQ(ui->form().resetParam->isEnabled(), c.edited);
             const QMap<QString, QVariant> shown = panelValues(*ui->currentEffect());
             EXPECT_TRUE(shown == saved) << differences(saved, shown);
+        });
+        EXPECT_EQ(listed(rows), listed(c.listed));
+    }
+}
+
+// A Save under the name of a user preset the file holds writes the panel's
+// values into that preset: in the window after "Overwrite this preset?" is
+// answered Yes, and over the preset another window saved under that name
+// meanwhile, which this window does not show and so does not ask about. The
+// file holds the one preset of the name with the new values, and the
+// window's row and the next start's show them.
+TEST_F(PresetsBesideAnotherWindowTest, ASaveOverAPresetOfTheSameNameWritesItsNewValues)
+{
+    struct Case
+    {
+        const char* what;
+        QList<Preset> atStart;
+        const char* theirs; // another window's Save after the window started
+        bool asked;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"overwritten in the window", {numbered("Before", 2), numbered("Mine", 3)}, "", true, {"Before", "Mine"}},
+        {"over another window's preset", {numbered("Before", 2)}, "Mine", false, {"Before", "Mine"}},
+    };
+    const QString name = QStringLiteral("Mine");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startWith(c.atStart);
+        if (HasFatalFailure())
+            return;
+        if (*c.theirs) {
+            OtherWindow other(path(), sunGroup());
+            other.save(QString::fromLatin1(c.theirs), 3);
+        }
+        if (HasFatalFailure())
+            return;
+        const QString before = filePresetText(name);
+        ASSERT_FALSE(before.isEmpty()) << "the file holds the preset before the Save";
+
+        if (c.asked)
+            ASSERT_TRUE(pickPreset(name));
+        ASSERT_TRUE(editPanel());
+        dialogs_.asked.clear();
+        dialogs_.answer = QMessageBox::Yes;
+        saveAs(name);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(dialogs_.asked.size(), c.asked ? 1u : 0u);
+        if (c.asked && !dialogs_.asked.empty())
+            EXPECT_EQ(dialogs_.asked[0].second, QStringLiteral("Overwrite this preset?"));
+        const QMap<QString, QVariant> saved = panelValues(*ui->currentEffect());
+
+        EXPECT_EQ(listed(fileRows()), listed(c.listed)) << "one preset of the name";
+        EXPECT_NE(filePresetText(name).toStdString(), before.toStdString()) << "the file's preset holds the new values";
+        const QMap<QString, QVariant> row = valuesOfRow(name);
+        EXPECT_TRUE(row == saved) << "the window's row: " << differences(saved, row);
+        endProcess();
+        if (HasFatalFailure())
+            return;
+
+        QStringList rows;
+        nextStart(rows, [&] {
+            const QMap<QString, QVariant> next = valuesOfRow(name);
+            EXPECT_TRUE(next == saved) << "the next start's row: " << differences(saved, next);
         });
         EXPECT_EQ(listed(rows), listed(c.listed));
     }

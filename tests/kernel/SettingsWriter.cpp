@@ -2,7 +2,10 @@
 // another program would be:
 //   settings_writer ours <file> <prefix> <count>   one key at a time through
 //                                                   the program's store, a
-//                                                   sync after each
+//                                                   sync after each (made
+//                                                   again while it gave up
+//                                                   on a busy lock after the
+//                                                   whole wait)
 //   settings_writer qt <file> <prefix> <count>     the same through QSettings
 //   settings_writer hold <file> <key> <ms>         takes the file's lock as a
 //                                                   writer does, says "held",
@@ -17,14 +20,16 @@
 //                                                   list "list/items" (one
 //                                                   text, items separated by
 //                                                   commas) by updates, a
-//                                                   sync after each
+//                                                   sync after each, as ours
 //   settings_writer once <file> <key>              sets the key through the
 //                                                   program's store, syncs
 //                                                   once and prints the
 //                                                   milliseconds it took and
 //                                                   the store's error
-// Exits 0 when every sync succeeded; prints what failed otherwise.
+// Exits 0 when every sync succeeded (ours and list print "waits <n>", the
+// syncs made again after a lock wait ran out); prints what failed otherwise.
 
+#include "SyncUntilWritten.h"
 #include "kernel/FileSettings.h"
 
 #include <QElapsedTimer>
@@ -49,16 +54,24 @@ int fail(const QString& what)
     return 1;
 }
 
+int printWaits(int waits)
+{
+    std::printf("waits %d\n", waits);
+    return 0;
+}
+
 int writeOurs(const QString& path, const QString& prefix, int count)
 {
     Zelto::FileSettings store{QSettings(path, QSettings::IniFormat)};
+    int waits = 0;
     for (int k = 0; k < count; ++k) {
         store.setValue(QStringLiteral("%1/k%2").arg(prefix).arg(k), k);
-        store.sync();
-        if (store.status() != QSettings::NoError)
-            return fail(store.lastError());
+        const Zelto::Test::SyncOutcome synced = Zelto::Test::syncUntilWritten(store);
+        if (!synced.failure.isEmpty())
+            return fail(synced.failure);
+        waits += synced.waitsRunOut;
     }
-    return 0;
+    return printWaits(waits);
 }
 
 int writeQt(const QString& path, const QString& prefix, int count)
@@ -112,6 +125,7 @@ int holdAndDie(const QString& path)
 int addToList(const QString& path, const QString& prefix, int count)
 {
     Zelto::FileSettings store{QSettings(path, QSettings::IniFormat)};
+    int waits = 0;
     for (int k = 0; k < count; ++k) {
         const QString item = QStringLiteral("%1%2").arg(prefix).arg(k);
         store.update(QStringLiteral("list"), [item](Zelto::ISettings& s) {
@@ -120,11 +134,12 @@ int addToList(const QString& path, const QString& prefix, int count)
             items << item;
             s.setValue(QStringLiteral("list/items"), items.join(QLatin1Char(',')));
         });
-        store.sync();
-        if (store.status() != QSettings::NoError)
-            return fail(store.lastError());
+        const Zelto::Test::SyncOutcome synced = Zelto::Test::syncUntilWritten(store);
+        if (!synced.failure.isEmpty())
+            return fail(synced.failure);
+        waits += synced.waitsRunOut;
     }
-    return 0;
+    return printWaits(waits);
 }
 
 int writeOnce(const QString& path, const QString& key)

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSettings>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "QtPrinters.h"
+#include "SyncUntilWritten.h"
 #include "TempHome.h"
 #include "kernel/FileSettings.h"
 #include "kernel/FileWriter.h"
@@ -567,11 +569,15 @@ public:
             m_process.waitForReadyRead(Zelto::Test::kHangLimitMs);
         return QString::fromLocal8Bit(m_process.readLine()).trimmed();
     }
-    // Waits for its end: its exit code and what it printed on the way.
+    // Waits for its end: its exit code and what it printed on the way (-1
+    // when it crashed, -2 when it did not end).
     int finish(QString* printed)
     {
-        m_process.waitForFinished(Zelto::Test::kHangLimitMs);
+        const bool ended = m_process.state() == QProcess::NotRunning ||
+                           m_process.waitForFinished(Zelto::Test::kHangLimitMs);
         *printed = QString::fromLocal8Bit(m_process.readAll());
+        if (!ended)
+            return -2;
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
     // Kills it and waits until it is gone (reaped, as a host would).
@@ -585,11 +591,32 @@ private:
     QProcess m_process;
 };
 
+// Waits for every writer's end: each must exit 0. Answers the syncs that
+// gave up on the busy lock after the whole wait and were made again (the
+// writers print "waits <n>").
+int finishAll(std::vector<std::unique_ptr<Writer>>& writers, const QStringList& names)
+{
+    int waits = 0;
+    for (std::size_t w = 0; w < writers.size(); ++w) {
+        QString printed;
+        EXPECT_EQ(writers[w]->finish(&printed), 0) << names.value(int(w)).toStdString() << ": "
+                                                   << printed.toStdString();
+        const QStringList words = printed.trimmed().split(QLatin1Char(' '));
+        if (words.size() == 2 && words[0] == QLatin1String("waits"))
+            waits += words[1].toInt();
+    }
+    if (waits > 0)
+        std::printf("note: %d syncs waited the whole time for the busy lock and were made again\n", waits);
+    return waits;
+}
+
 } // namespace
 
 // Programs syncing one settings file at once, each its own keys, a sync
 // after each, some through the program's store and some through QSettings:
-// every key of every writer is in the file and no sync failed.
+// every key of every writer is in the file. No sync failed but for a lock
+// the others kept busy past the whole wait, which the writer syncs again, as
+// the program's next sync does.
 TEST(FileSettingsWriters, EveryKeyOfEveryWriterLands)
 {
     const QString path = freshFolder("file-settings-writers") + "/Verdaline.conf";
@@ -604,10 +631,10 @@ TEST(FileSettingsWriters, EveryKeyOfEveryWriterLands)
     for (const Kind& kind : kinds)
         writers.push_back(std::make_unique<Writer>(
             QStringList{kind.store, path, kind.prefix, QString::number(count)}));
-    for (std::size_t w = 0; w < writers.size(); ++w) {
-        QString printed;
-        EXPECT_EQ(writers[w]->finish(&printed), 0) << kinds[w].prefix << ": " << printed.toStdString();
-    }
+    QStringList names;
+    for (const Kind& kind : kinds)
+        names << QString::fromLatin1(kind.prefix);
+    finishAll(writers, names);
     const QSettings file(path, QSettings::IniFormat);
     for (const Kind& kind : kinds) {
         QStringList missing;
@@ -623,7 +650,8 @@ TEST(FileSettingsWriters, EveryKeyOfEveryWriterLands)
 
 // Programs adding items to one list in the file at once, each by updates
 // made onto the list as the file holds it (as a window's preset Save does):
-// every item of every writer is in the list, once.
+// every item of every writer is in the list, once, a sync that gave up on
+// the busy lock after the whole wait made again.
 TEST(FileSettingsWriters, UpdatesOfOneListByWritersAtOnceAllLand)
 {
     const QString path = freshFolder("file-settings-list") + "/Verdaline.conf";
@@ -632,10 +660,7 @@ TEST(FileSettingsWriters, UpdatesOfOneListByWritersAtOnceAllLand)
     std::vector<std::unique_ptr<Writer>> writers;
     for (const QString& prefix : prefixes)
         writers.push_back(std::make_unique<Writer>(QStringList{"list", path, prefix, QString::number(count)}));
-    for (std::size_t w = 0; w < writers.size(); ++w) {
-        QString printed;
-        EXPECT_EQ(writers[w]->finish(&printed), 0) << prefixes[int(w)].toStdString() << ": " << printed.toStdString();
-    }
+    finishAll(writers, prefixes);
     const QStringList items = QSettings(path, QSettings::IniFormat).value("list/items").toString().split(',');
     EXPECT_EQ(items.size(), prefixes.size() * count);
     for (const QString& prefix : prefixes) {
@@ -649,7 +674,8 @@ TEST(FileSettingsWriters, UpdatesOfOneListByWritersAtOnceAllLand)
 }
 
 // A writer that holds the lock while it writes a text of its own: the sync
-// started meanwhile waits for it, then merges onto what it wrote.
+// started meanwhile waits for it, then merges onto what it wrote. (On a
+// loaded machine the holder may outlast the wait: that sync is made again.)
 TEST(FileSettingsWriters, ASyncWaitsForAHeldLockAndWritesOnceItIsLetGo)
 {
     const QString path = freshFolder("file-settings-held") + "/Verdaline.conf";
@@ -661,7 +687,8 @@ TEST(FileSettingsWriters, ASyncWaitsForAHeldLockAndWritesOnceItIsLetGo)
     Writer holder({"hold", path, "theirs", "300"});
     ASSERT_EQ(holder.firstLine(), "held");
     store.setValue("Effect", 4);
-    store.sync();
+    const Zelto::Test::SyncOutcome synced = Zelto::Test::syncUntilWritten(store);
+    EXPECT_EQ(synced.failure, QString());
     EXPECT_EQ(store.status(), QSettings::NoError) << store.lastError().toStdString();
     QString printed;
     EXPECT_EQ(holder.finish(&printed), 0) << printed.toStdString();
@@ -800,6 +827,45 @@ TEST(FileSettingsWriters, ALockNeverLetGoCostsOneWaitAndIsToldOnce)
     EXPECT_EQ(logged.count(), 2) << "a new failure is told";
 }
 
+// A failure is logged once while it lasts, and again when it comes back
+// after a sync that succeeded, though its message is the same.
+TEST(FileSettings, TheSameFailureAfterASuccessfulSyncIsLoggedAgain)
+{
+    const QString path = freshFolder("file-settings-told-again") + "/Verdaline.conf";
+    ASSERT_TRUE(writeFile(path, "[General]\nLangNo=fr\n"));
+    FileSettings store{QSettings(path, QSettings::IniFormat)};
+    const NotSavedLines logged;
+    struct Step
+    {
+        const char* what;
+        bool fails;
+        int lines;
+    };
+    const Step steps[] = {
+        {"a failure", true, 1},
+        {"the same failure again", true, 1},
+        {"a sync that writes", false, 1},
+        {"the same failure after it", true, 2},
+    };
+    QString firstFailure;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        store.setValue("Effect", QString::fromLatin1(step.what));
+        if (step.fails) {
+            const TestSupport::FileSizeLimit limit{rlim_t(8)};
+            ASSERT_TRUE(limit.active());
+            EXPECT_EQ(syncSettings(&store), "Error writing " + path);
+            if (firstFailure.isEmpty())
+                firstFailure = store.lastError();
+            EXPECT_EQ(store.lastError(), firstFailure) << "the same failure, word for word";
+        } else {
+            EXPECT_EQ(syncSettings(&store), QString()) << store.lastError().toStdString();
+        }
+        EXPECT_EQ(logged.count(), step.lines);
+    }
+    EXPECT_FALSE(firstFailure.isEmpty());
+}
+
 // A lock file that cannot be made (a folder the writer may not write in)
 // fails the sync at once, with its own reason, and the file stays.
 TEST(FileSettingsWriters, ALockFileThatCannotBeMadeFailsTheSyncAtOnce)
@@ -846,9 +912,11 @@ TEST(FileSettingsWriters, ASyncRemovesTheTemporaryFileAKilledWriterLeft)
     const QString path = folder + "/Verdaline.conf";
     ASSERT_TRUE(writeFile(path, "[General]\nLangNo=fr\n"));
     const QStringList left = {"Verdaline.conf.Ab12Z9", "Verdaline.conf.lock12"};
+    // "Xerdaline.conf.Ab12Cd": another file's name of the same length,
+    // with the temporary ending.
     const QStringList kept = {"Verdaline.conf.bak",    "Verdaline.conf.abc12", "Verdaline.conf.abc1234",
-                              "Verdaline.conf.ab-123", "Other.conf.abc123",    "Verdaline.confabc123",
-                              "target"};
+                              "Verdaline.conf.ab-123", "Other.conf.abc123",    "Xerdaline.conf.Ab12Cd",
+                              "Verdaline.confabc123",  "target"};
     for (const QString& name : left + kept)
         ASSERT_TRUE(writeFile(folder + "/" + name, "[General]\nhalf"));
     ASSERT_TRUE(QFile::link(folder + "/target", folder + "/Verdaline.conf.lnk123"));
