@@ -606,7 +606,7 @@ int finishAll(std::vector<std::unique_ptr<Writer>>& writers, const QStringList& 
             waits += words[1].toInt();
     }
     if (waits > 0)
-        std::printf("note: %d syncs waited the whole time for the busy lock and were made again\n", waits);
+        std::printf("note: syncs that waited the whole time for the busy lock and were made again: %d\n", waits);
     return waits;
 }
 
