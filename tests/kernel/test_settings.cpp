@@ -591,10 +591,10 @@ private:
     QProcess m_process;
 };
 
-// Waits for every writer's end: each must exit 0. Answers the syncs that
+// Waits for every writer's end: each must exit 0. Notes the syncs that
 // gave up on the busy lock after the whole wait and were made again (the
 // writers print "waits <n>").
-int finishAll(std::vector<std::unique_ptr<Writer>>& writers, const QStringList& names)
+void finishAll(std::vector<std::unique_ptr<Writer>>& writers, const QStringList& names)
 {
     int waits = 0;
     for (std::size_t w = 0; w < writers.size(); ++w) {
@@ -607,7 +607,6 @@ int finishAll(std::vector<std::unique_ptr<Writer>>& writers, const QStringList& 
     }
     if (waits > 0)
         std::printf("note: syncs that waited the whole time for the busy lock and were made again: %d\n", waits);
-    return waits;
 }
 
 } // namespace
