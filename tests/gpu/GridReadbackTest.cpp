@@ -9,6 +9,7 @@
 #include <QOpenGLFunctions_1_1>
 
 #include <cmath>
+#include <set>
 
 using namespace Zelto;
 using namespace Zelto::GPU;
@@ -25,10 +26,29 @@ protected:
         width = 320;
         height = 240;
         GLWidgetTest::SetUp();
-        pyramid = Zelto::GPU::Test::makePyramid({2, 3, 4, 13}, 300, 200, [](int x, int y, int k, uint8_t* o) {
+        pyramid = makeImage();
+    }
+
+    // 300 x 200 pixels: three by two tiles, the last column and row partial.
+    static std::unique_ptr<DataPyramid> makeImage()
+    {
+        return Zelto::GPU::Test::makePyramid({2, 3, 4, 13}, 300, 200, [](int x, int y, int k, uint8_t* o) {
             const int v[4] = {(x * 7 + y * 3) & 255, (x ^ y) & 255, (y * 5) & 255, 255};
             *o = uint8_t(v[k]);
         });
+    }
+
+    // Paints `r` of level 0 white and tells the grid it changed.
+    void paintWhite(cTextureGrid& grid, const Rect& r)
+    {
+        const uint8_t white[4] = {255, 255, 255, 255};
+        const uint32_t ids[] = {ChannelRed, ChannelGreen, ChannelBlue, ChannelAlpha};
+        RectSet area;
+        area.rects.push_back(r);
+        pyramid->changed().rects.clear();
+        pyramid->fillRects(area, white, PixelFormat(ids, 4, ElemU8));
+        pyramid->changed().rects.assign(1, r);
+        grid.InvalidateRegion(5);
     }
 
     // Draws level `level` scaled by s and moved by (dx, dy); returns the frame.
@@ -97,20 +117,49 @@ TEST_F(GridReadback, ChangedRegionReuploadsOnlyItsTiles)
 {
     cTextureGrid grid;
     show(grid, 0, 1.0, 0, 0, 0);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    const uint32_t ids[] = {ChannelRed, ChannelGreen, ChannelBlue, ChannelAlpha};
-    RectSet area;
-    area.rects.push_back(Rect(130, 10, 140, 20));
-    pyramid->changed().rects.clear();
-    pyramid->fillRects(area, white, PixelFormat(ids, 4, ElemU8));
-    pyramid->changed().rects.assign(1, Rect(130, 10, 140, 20));
-    grid.InvalidateRegion(5);
+    paintWhite(grid, Rect(130, 10, 140, 20));
     EXPECT_EQ(grid.StaleCount(), 1);
     EXPECT_EQ(grid.Node(1).flags & cTextureGrid::Uploaded, 0u);
     EXPECT_NE(grid.Node(0).flags & cTextureGrid::Uploaded, 0u);
     const QImage img = show(grid, 0, 1.0, 0, 0, 0);
     EXPECT_EQ(img.pixel(135, 15), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(5, 5), imagePixel(0, 5, 5));
+}
+
+TEST_F(GridReadback, AChangeAcrossTileBordersReuploadsEveryTileItTouches)
+{
+    // Tiles of 128 x 128 pixels; node n is tile (n % 3, n / 3). A change's
+    // right and bottom ends are exclusive.
+    struct Case
+    {
+        const char* what;
+        Rect changed;
+        std::set<int> tiles;
+    } cases[] = {
+        {"changed-column-border", Rect(120, 10, 136, 20), {0, 1}},
+        {"changed-row-border", Rect(10, 120, 20, 136), {0, 3}},
+        {"changed-both-borders", Rect(120, 120, 136, 136), {0, 1, 3, 4}},
+        {"changed-inside-to-next", Rect(140, 140, 260, 150), {4, 5}},
+        {"changed-inside-to-border", Rect(140, 10, 256, 128), {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pyramid = makeImage();
+        cTextureGrid grid;
+        show(grid, 0, 1.0, 0, 0, 0);
+        paintWhite(grid, c.changed);
+        EXPECT_EQ(grid.StaleCount(), int(c.tiles.size()));
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ((grid.Node(n).flags & cTextureGrid::Uploaded) == 0, c.tiles.count(n) == 1) << "tile " << n;
+
+        const QImage img = show(grid, 0, 1.0, 0, 0, 0);
+        // The change's corners, each in its own tile when it crosses a border.
+        const Rect& r = c.changed;
+        for (QPoint p : {QPoint(r.left, r.top), QPoint(r.right - 1, r.top), QPoint(r.left, r.bottom - 1),
+                         QPoint(r.right - 1, r.bottom - 1)})
+            EXPECT_EQ(img.pixel(p), qRgb(255, 255, 255)) << p.x() << "," << p.y();
+        expectMatches(img, 0, 1.0, 0, 0, 1, c.what);
+    }
 }
 
 TEST_F(GridReadback, BudgetUploadsNearestTheCentreFirst)

@@ -2,10 +2,13 @@
 // their simplification.
 
 #include "gpu/MaskOutline.h"
+#include "gpu/SelectionOutline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 using namespace Zelto;
@@ -180,4 +183,73 @@ TEST(SimplifyContours, CountsContoursWhenNotTold)
     out.clear();
     SimplifyContours(out, in, 3);
     EXPECT_EQ(contours(out).size(), 1u);
+}
+
+// --- The selection's threshold ------------------------------------------------------
+
+namespace {
+
+using Bounds = std::vector<std::tuple<int, int, int, int>>;
+
+struct ThresholdCase
+{
+    const char* what;
+    std::function<uint8_t(int, int)> value;  // the varied left tile's pixels
+    int rightTile;                           // the uniform right tile's value
+    Bounds want;                             // each contour's inside pixels' bounds
+};
+
+// A 128 x 64 mask: the left tile holds per-pixel values, the right one a
+// single value, so the tracer reads one tile pixel by pixel and the other by
+// its value.
+Bounds outlineBounds(const ThresholdCase& c)
+{
+    DataChannel::ptr_t ch(new DataChannel(128, 64, DataStorage::ElemU8));
+    std::vector<uint8_t> px(64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            px[size_t(y) * 64 + size_t(x)] = c.value(x, y);
+    DataStorage::setData(*ch, DataStorage::Rect(0, 0, 64, 64), px.data(), 64u);
+    const uint8_t right = uint8_t(c.rightTile);
+    ch->resetTile(1, &right);
+    EXPECT_FALSE(ch->isTileUniform(0));
+    EXPECT_TRUE(ch->isTileUniform(1));
+
+    SelectionOutline outline;
+    outline.BuildFromChannel(ch.get());
+    Bounds got;
+    for (const auto& contour : outline.Contours())
+        got.emplace_back(contour.bounds.left, contour.bounds.top, contour.bounds.right, contour.bounds.bottom);
+    std::sort(got.begin(), got.end());
+    return got;
+}
+
+// Values in bands of eight pixels along one axis from `from`: 127, 128, 126,
+// so 128 sits between the threshold itself and the value below it.
+uint8_t bands(int along, int across, int from)
+{
+    if (across < 8 || across >= 24 || along < from || along >= from + 24)
+        return 0;
+    static const uint8_t band[] = {127, 128, 126};
+    return band[(along - from) / 8];
+}
+
+}  // namespace
+
+TEST(SelectionOutline, TakesInOnlyValuesAboveTheThreshold)
+{
+    // A feathered edge holds every value: 127 stays out, 128 comes in, in a
+    // varied tile and in a uniform one alike.
+    const ThresholdCase cases[] = {
+        {"127, 128, 126 across a row", [](int x, int y) { return bands(x, y, 8); }, 0, {{16, 8, 24, 24}}},
+        {"127, 128, 126 down a column", [](int x, int y) { return bands(y, x, 8); }, 0, {{8, 16, 24, 24}}},
+        {"uniform 127 beside a varied tile of 127 and 126",
+         [](int x, int) { return uint8_t(x % 2 ? 127 : 126); }, 127, {}},
+        {"uniform 128 beside a varied tile's 127", [](int x, int) { return uint8_t(x >= 56 ? 127 : 0); }, 128,
+         {{64, 0, 128, 64}}},
+        {"uniform 128 beside a varied tile's 128", [](int x, int) { return uint8_t(x >= 56 ? 128 : 127); }, 128,
+         {{56, 0, 128, 64}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(outlineBounds(c), c.want) << c.what;
 }

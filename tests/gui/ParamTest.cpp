@@ -50,6 +50,40 @@ TEST(ParamScale, LinearScalesRoundAndSurviveDegenerateRanges)
     EXPECT_EQ(reals.positionOf(std::nan("")), 0);
 }
 
+namespace {
+
+// Linear scales whose ratio of values to positions is not whole, as on most
+// sliders, with positions whose products fall below, on and above a half.
+// The ratios are exact in binary, so each product is what it reads.
+struct RoundingCase
+{
+    const char* what;
+    int min, max;  // a track of 201 positions
+    int position;
+    int value;
+};
+const RoundingCase roundingCases[] = {
+    {"1.25 per position, 1.25 rounds down", -100, 150, 1, -99},
+    {"1.25 per position, 2.5 rounds away from zero", -100, 150, 2, -97},
+    {"1.25 per position, 3.75 rounds up", -100, 150, 3, -96},
+    {"1.25 per position, 248.75 rounds up", -100, 150, 199, 149},
+    {"0.625 per position, 0.625 rounds up", 0, 125, 1, 1},
+    {"0.625 per position, 1.25 rounds down", 0, 125, 2, 1},
+    {"0.625 per position, 2.5 rounds away from zero", 0, 125, 4, 3},
+    {"0.625 per position, 123.125 rounds down", 0, 125, 197, 123},
+};
+constexpr int roundingSteps = 201;
+
+} // namespace
+
+TEST(ParamScale, LinearPositionsRoundToTheNearestValue)
+{
+    for (const auto& c : roundingCases) {
+        const IntDrawingScale scale(roundingSteps, c.max - c.min + 1, c.min);
+        EXPECT_EQ(scale.valueAt(c.position), c.value) << c.what;
+    }
+}
+
 class ParamTest : public ::testing::Test
 {
 protected:
@@ -124,6 +158,33 @@ TEST_F(ParamTest, DraggedHandleReportsAfterRestingAndOnceMoreAtTheRelease)
     EXPECT_EQ(ints(changed), (QList<int>{80, 90}));
     EXPECT_EQ(ints(finalized), (QList<int>{90}));
     EXPECT_EQ(row.restTimerId(), 0);
+}
+
+TEST_F(ParamTest, DraggedPositionsRoundToTheNearestValue)
+{
+    // The slider's positions are its pixels: a track as long as the table's.
+    row.resize(roundingSteps + 2 * half, 47);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(row.scale().steps, roundingSteps);
+    GeneralSlider* slider = row.slider();
+    for (const auto& c : roundingCases) {
+        SCOPED_TRACE(c.what);
+        row.setRange(c.min, c.max);
+        row.setValue(c.max);
+        QSignalSpy changed(&row, &Param::valueChanged);
+        QSignalSpy finalized(&row, &Param::finalizedValue);
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(slider->maximum()), 5));
+        GuiTest::drag(slider, QPoint(xOf(c.position), 5));
+        ASSERT_NE(row.restTimerId(), 0);
+        GuiTest::tick(&row, row.restTimerId(), 8);
+        EXPECT_EQ(ints(changed), (QList<int>{c.value}));
+        EXPECT_EQ(row.spinBox()->spinBox()->text(), QString::number(c.value));
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(c.position), 5));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ints(changed), (QList<int>{c.value}));
+        EXPECT_EQ(ints(finalized), (QList<int>{c.value}));
+        EXPECT_EQ(row.value(), c.value);
+    }
 }
 
 TEST_F(ParamTest, WheelStepReportsAtOnceAndFinalizesFromTheEventLoop)
