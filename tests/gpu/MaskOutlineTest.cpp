@@ -18,15 +18,20 @@ using IRect = Zelto::Detail::RectT<int>;
 
 namespace {
 
-DataChannel::ptr_t mask(int w, int h, const std::function<bool(int, int)>& inside)
+DataChannel::ptr_t maskOfValues(int w, int h, const std::function<uint8_t(int, int)>& value)
 {
     DataChannel::ptr_t c(new DataChannel(w, h, -1));
     std::vector<uint8_t> px(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            px[size_t(y) * w + x] = inside(x, y) ? 255 : 100;
+            px[size_t(y) * w + x] = value(x, y);
     DataStorage::setData(*c, DataStorage::Rect(0, 0, w, h), px.data(), uint32_t(w));
     return c;
+}
+
+DataChannel::ptr_t mask(int w, int h, const std::function<bool(int, int)>& inside)
+{
+    return maskOfValues(w, h, [&](int x, int y) { return uint8_t(inside(x, y) ? 255 : 100); });
 }
 
 using Points = std::vector<std::pair<int, int>>;
@@ -195,7 +200,7 @@ struct ThresholdCase
 {
     const char* what;
     std::function<uint8_t(int, int)> value;  // the varied left tile's pixels
-    int rightTile;                           // the uniform right tile's value
+    uint8_t rightTile;                       // the uniform right tile's value
     Bounds want;                             // each contour's inside pixels' bounds
 };
 
@@ -204,14 +209,8 @@ struct ThresholdCase
 // its value.
 Bounds outlineBounds(const ThresholdCase& c)
 {
-    DataChannel::ptr_t ch(new DataChannel(128, 64, DataStorage::ElemU8));
-    std::vector<uint8_t> px(64 * 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            px[size_t(y) * 64 + size_t(x)] = c.value(x, y);
-    DataStorage::setData(*ch, DataStorage::Rect(0, 0, 64, 64), px.data(), 64u);
-    const uint8_t right = uint8_t(c.rightTile);
-    ch->resetTile(1, &right);
+    auto ch = maskOfValues(128, 64, [&](int x, int y) { return x < 64 ? c.value(x, y) : uint8_t(0); });
+    ch->resetTile(1, &c.rightTile);
     EXPECT_FALSE(ch->isTileUniform(0));
     EXPECT_TRUE(ch->isTileUniform(1));
 
